@@ -1,0 +1,43 @@
+#pragma once
+// A user interface without a screen: it records what it was asked to show and answers
+// from a script of replies (the first button of the box when the script is empty).
+
+#include "platform/ui/UserInterface.h"
+
+#include <deque>
+#include <vector>
+
+class CHeadlessUserInterface : public CUserInterface {
+public:
+    struct CShownMessage {
+        CString text;
+        CString caption;
+        UINT type;
+    };
+
+    int MessageBox(const CString& text, const CString& caption, UINT type) override;
+    void BeginWaitCursor() override { ++m_waitDepth; ++m_waitCount; }
+    void EndWaitCursor() override { --m_waitDepth; }
+
+    void QueueAnswer(int answer) { m_answers.push_back(answer); }
+    const std::vector<CShownMessage>& Messages() const { return m_messages; }
+    void Clear();
+    // How deep the wait cursor is nested now, and how often it was shown in all.
+    int WaitDepth() const { return m_waitDepth; }
+    int WaitCount() const { return m_waitCount; }
+
+    static int FirstButton(UINT type);
+
+private:
+    std::vector<CShownMessage> m_messages;
+    std::deque<int> m_answers;
+    int m_waitDepth = 0;
+    int m_waitCount = 0;
+};
+
+// Installs a headless interface for the lifetime of the object (for tests).
+class CScopedHeadlessUserInterface : public CHeadlessUserInterface {
+public:
+    CScopedHeadlessUserInterface() { SetUserInterface(this); }
+    ~CScopedHeadlessUserInterface() override { SetUserInterface(nullptr); }
+};

@@ -1,0 +1,52 @@
+#pragma once
+// What the model asks of a user interface outside drawing: message boxes and the wait
+// cursor. The program installs its real interface at start-up; until then, and in tests,
+// a headless one answers.
+
+#include "platform/mfc/String.h"
+
+inline constexpr UINT MB_OK = 0x00000000;
+inline constexpr UINT MB_OKCANCEL = 0x00000001;
+inline constexpr UINT MB_ABORTRETRYIGNORE = 0x00000002;
+inline constexpr UINT MB_YESNOCANCEL = 0x00000003;
+inline constexpr UINT MB_YESNO = 0x00000004;
+inline constexpr UINT MB_RETRYCANCEL = 0x00000005;
+inline constexpr UINT MB_TYPEMASK = 0x0000000F;
+inline constexpr UINT MB_ICONERROR = 0x00000010;
+inline constexpr UINT MB_ICONQUESTION = 0x00000020;
+inline constexpr UINT MB_ICONWARNING = 0x00000030;
+inline constexpr UINT MB_ICONINFORMATION = 0x00000040;
+inline constexpr UINT MB_DEFBUTTON2 = 0x00000100;
+
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDABORT = 3;
+inline constexpr int IDRETRY = 4;
+inline constexpr int IDIGNORE = 5;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+
+class CUserInterface {
+public:
+    virtual ~CUserInterface() = default;
+    // Shows a message box and answers the button the user pressed (IDOK, IDYES, ...).
+    virtual int MessageBox(const CString& text, const CString& caption, UINT type) = 0;
+    virtual void BeginWaitCursor() = 0;
+    virtual void EndWaitCursor() = 0;
+};
+
+// The interface in use: the one installed last, or the process's headless one.
+CUserInterface& GetUserInterface();
+// Installs an interface (not owned); NULL goes back to the headless one.
+void SetUserInterface(CUserInterface* userInterface);
+
+int AfxMessageBox(LPCTSTR text, UINT type = MB_OK, UINT helpId = 0);
+
+// Shows the wait cursor while it lives.
+class CWaitCursor {
+public:
+    CWaitCursor() { GetUserInterface().BeginWaitCursor(); }
+    ~CWaitCursor() { GetUserInterface().EndWaitCursor(); }
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+};
