@@ -1,0 +1,135 @@
+#include "platform/win32/RegistryNode.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Upper case of a Windows-1252 character.
+unsigned char upper(unsigned char c)
+{
+    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
+        return static_cast<unsigned char>(c - 0x20);
+    switch (c) {
+    case 0x9A: return 0x8A;
+    case 0x9C: return 0x8C;
+    case 0x9E: return 0x8E;
+    case 0xFF: return 0x9F;
+    default: return c;
+    }
+}
+
+bool isControl(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+
+} // namespace
+
+int compareRegistryNames(std::string_view a, std::string_view b)
+{
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const int difference = upper(static_cast<unsigned char>(a[i])) - upper(static_cast<unsigned char>(b[i]));
+        if (difference != 0)
+            return difference;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+bool registryNameLess(std::string_view a, std::string_view b)
+{
+    return compareRegistryNames(a, b) < 0;
+}
+
+bool registryNamesEqual(std::string_view a, std::string_view b)
+{
+    return compareRegistryNames(a, b) == 0;
+}
+
+bool isValidRegistryName(std::string_view name)
+{
+    return std::none_of(name.begin(), name.end(), isControl);
+}
+
+RegistryNode::RegistryNode(std::string name)
+    : name_(std::move(name))
+{
+}
+
+const RegistryNode* RegistryNode::find(const RegistryPath& path) const
+{
+    const RegistryNode* node = this;
+    for (const std::string& name : path) {
+        node = node->child(name);
+        if (!node)
+            return nullptr;
+    }
+    return node;
+}
+
+RegistryNode* RegistryNode::find(const RegistryPath& path)
+{
+    return const_cast<RegistryNode*>(std::as_const(*this).find(path));
+}
+
+RegistryNode& RegistryNode::create(const RegistryPath& path)
+{
+    RegistryNode* node = this;
+    for (const std::string& name : path) {
+        auto at = node->subkeys_.begin() + (node->lowerBound(name) - node->subkeys_.cbegin());
+        if (at == node->subkeys_.end() || !registryNamesEqual(at->name_, name))
+            at = node->subkeys_.insert(at, RegistryNode(name));
+        node = &*at;
+    }
+    return *node;
+}
+
+bool RegistryNode::removeSubkey(std::string_view name)
+{
+    const auto at = lowerBound(name);
+    if (at == subkeys_.cend() || !registryNamesEqual(at->name_, name))
+        return false;
+    subkeys_.erase(at);
+    return true;
+}
+
+const RegistryValue* RegistryNode::value(std::string_view name) const
+{
+    const auto at = std::find_if(values_.begin(), values_.end(),
+                                 [&](const RegistryValue& value) { return registryNamesEqual(value.name, name); });
+    return at == values_.end() ? nullptr : &*at;
+}
+
+void RegistryNode::setValue(std::string_view name, DWORD type, std::vector<BYTE> data)
+{
+    auto* existing = const_cast<RegistryValue*>(value(name));
+    if (!existing) {
+        values_.push_back({std::string(name), type, std::move(data)});
+        return;
+    }
+    existing->type = type;
+    existing->data = std::move(data);
+}
+
+bool RegistryNode::removeValue(std::string_view name)
+{
+    const RegistryValue* existing = value(name);
+    if (!existing)
+        return false;
+    values_.erase(values_.begin() + (existing - values_.data()));
+    return true;
+}
+
+std::vector<RegistryNode>::const_iterator RegistryNode::lowerBound(std::string_view name) const
+{
+    return std::lower_bound(subkeys_.begin(), subkeys_.end(), name,
+                            [](const RegistryNode& node, std::string_view name) { return registryNameLess(node.name_, name); });
+}
+
+const RegistryNode* RegistryNode::child(std::string_view name) const
+{
+    const auto at = lowerBound(name);
+    return at != subkeys_.end() && registryNamesEqual(at->name_, name) ? &*at : nullptr;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// One registry root kept in a text file (see RegistryText.h), shared with other processes.
+//
+// Every call first reloads the file when it changed on disk. Readers hold a shared flock
+// on "<root>.reg.lock" beside the file, writers an exclusive one for the whole
+// read-modify-write; a change is written to a temporary file, synced and renamed over the
+// store, so the file is always either the old or the new whole. A file that cannot be
+// parsed is reported once, never overwritten, and makes every call answer ERROR_BADDB.
+
+#include "platform/win32/RegistryNode.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+struct stat;
+
+class RegistryStore {
+public:
+    RegistryStore(const std::filesystem::path& folder, std::string rootName);
+    ~RegistryStore();
+    RegistryStore(const RegistryStore&) = delete;
+    RegistryStore& operator=(const RegistryStore&) = delete;
+
+    const std::filesystem::path& file() const { return file_; }
+
+    // Runs `action` on the current tree.
+    LONG read(const std::function<LONG(const RegistryNode&)>& action);
+    // Runs `action` on the current tree and writes the tree through when it succeeds.
+    // `action` changes nothing when it fails.
+    LONG update(const std::function<LONG(RegistryNode&)>& action);
+
+private:
+    // What identifies one version of the file; a missing file is the default.
+    struct Stamp {
+        bool exists = false;
+        unsigned long long device = 0;
+        unsigned long long inode = 0;
+        long long size = 0;
+        long long modifiedSeconds = 0;
+        long long modifiedNanoseconds = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    static Stamp stampOf(const struct stat& status);
+
+    LONG load();
+    LONG parse(int fd, const Stamp& stamp);
+    LONG save();
+    void keep(int fd, const Stamp& stamp);
+    LONG writeFailed(const std::string& what);
+
+    std::filesystem::path folder_;
+    std::filesystem::path file_;
+    std::filesystem::path lockFile_;
+    std::filesystem::path temporaryFile_;
+    std::string rootName_;
+    RegistryNode tree_;
+    std::optional<Stamp> stamp_; // empty: the tree must be loaded again
+    bool damaged_ = false;
+    bool writeFailureReported_ = false;
+    // The loaded file stays open so that its inode cannot be reused by a later version
+    // of the file while `stamp_` names it.
+    int loadedFd_ = -1;
+};

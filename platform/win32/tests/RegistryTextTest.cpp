@@ -1,0 +1,81 @@
+#include "platform/win32/RegistryText.h"
+
+#include "platform/win32/Registry.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+#define HEADER "Windows Registry Editor Version 5.00\n\n"
+
+struct Malformed {
+    const char* fault;
+    const char* text;
+    std::size_t line;
+};
+
+const Malformed malformed[] = {
+    {"empty file", "", 1},
+    {"other header", "REGEDIT4\n\n[HKEY_CURRENT_USER]\n", 1},
+    {"value before any key", HEADER "\"a\"=dword:00000001\n", 3},
+    {"key of another root", HEADER "[HKEY_LOCAL_MACHINE\\x]\n", 3},
+    {"root name as a prefix only", HEADER "[HKEY_CURRENT_USERS]\n", 3},
+    {"unclosed key line", HEADER "[HKEY_CURRENT_USER\\x\n", 3},
+    {"control character in a key", HEADER "[HKEY_CURRENT_USER\\a\x01]\n", 3},
+    {"short dword", HEADER "[HKEY_CURRENT_USER]\n\"a\"=dword:12\n", 4},
+    {"dword of nine digits", HEADER "[HKEY_CURRENT_USER]\n\"a\"=dword:000000012\n", 4},
+    {"unknown escape", HEADER "[HKEY_CURRENT_USER]\n\"a\"=\"x\\ty\"\n", 4},
+    {"unclosed text", HEADER "[HKEY_CURRENT_USER]\n\"a\"=\"abc\n", 4},
+    {"text after the closing quote", HEADER "[HKEY_CURRENT_USER]\n\"a\"=\"abc\"x\n", 4},
+    {"missing equals", HEADER "[HKEY_CURRENT_USER]\n\"a\" dword:00000001\n", 4},
+    {"unquoted name", HEADER "[HKEY_CURRENT_USER]\na=dword:00000001\n", 4},
+    {"control character in a name", HEADER "[HKEY_CURRENT_USER]\n\"a\tb\"=hex:01\n", 4},
+    {"bad hex byte", HEADER "[HKEY_CURRENT_USER]\n\"a\"=hex:01,0g\n", 4},
+    {"single-digit byte", HEADER "[HKEY_CURRENT_USER]\n\"a\"=hex:1,02\n", 4},
+    {"trailing comma", HEADER "[HKEY_CURRENT_USER]\n\"a\"=hex:01,\n", 4},
+    {"unclosed hex type", HEADER "[HKEY_CURRENT_USER]\n\"a\"=hex(1:01\n", 4},
+    {"deletion mark", HEADER "[HKEY_CURRENT_USER]\n\"a\"=-\n", 4},
+    {"fault after good lines", HEADER "[HKEY_CURRENT_USER]\n\"a\"=hex:01\n\n[HKEY_CURRENT_USER\\b]\n@=dword:x\n", 7},
+};
+
+TEST(RegistryTextTest, MalformedTextNamesTheLineOfTheFault)
+{
+    for (const Malformed& row : malformed) {
+        const auto result = RegistryText::read(row.text, "HKEY_CURRENT_USER");
+        const auto* error = std::get_if<RegistryText::Error>(&result);
+        ASSERT_NE(error, nullptr) << row.fault;
+        EXPECT_EQ(error->line, row.line) << row.fault << ": " << error->message;
+        EXPECT_FALSE(error->message.empty()) << row.fault;
+    }
+}
+
+TEST(RegistryTextTest, AwkwardNamesAndTextsSurviveARoundTrip)
+{
+    RegistryNode root;
+    RegistryNode& key = root.create({"[odd] \"key\"", "=@"});
+    key.setValue("say \"hi\" \\ now", REG_SZ, {'a', '\\', '"', 0});
+    key.setValue("@", REG_DWORD, {1, 0, 0, 0});
+    key.setValue("", REG_SZ, {'@', 0});
+    key.setValue("a=b", REG_BINARY, {0xFF});
+
+    const std::string text = RegistryText::write("HKEY_USERS", root);
+    EXPECT_THAT(text, testing::HasSubstr("[HKEY_USERS\\[odd] \"key\"\\=@]\n"
+                                         "\"say \\\"hi\\\" \\\\ now\"=\"a\\\\\\\"\"\n"
+                                         "\"@\"=dword:00000001\n"
+                                         "@=\"@\"\n"
+                                         "\"a=b\"=hex:ff\n"));
+
+    const auto reread = RegistryText::read(text, "HKEY_USERS");
+    const auto* tree = std::get_if<RegistryNode>(&reread);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(RegistryText::write("HKEY_USERS", *tree), text);
+    const RegistryNode* found = tree->find({"[ODD] \"KEY\"", "=@"});
+    ASSERT_NE(found, nullptr);
+    ASSERT_EQ(found->values().size(), 4u);
+    EXPECT_EQ(found->values()[0].name, "say \"hi\" \\ now");
+    EXPECT_EQ(found->values()[0].data, (std::vector<BYTE>{'a', '\\', '"', 0}));
+    EXPECT_EQ(found->values()[1].name, "@");
+    EXPECT_EQ(found->values()[2].name, "");
+}
+
+} // namespace
