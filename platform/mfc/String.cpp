@@ -56,6 +56,13 @@ double ParseDoubleInCLocale(const char* text, char** end)
     return strtod_l(text, end, CLocale());
 }
 
+std::string FormatTimeInCLocale(const char* format, const std::tm& time, std::size_t bufferSize)
+{
+    std::string text(bufferSize, '\0');
+    text.resize(strftime_l(text.data(), text.size(), format, &time, CLocale()));
+    return text;
+}
+
 CString::CString(const char* text, int length) : m_text(text != nullptr ? std::string(text, std::max(length, 0)) : "") {}
 
 CString::CString(char ch, int repeat) : m_text(static_cast<std::size_t>(std::max(repeat, 0)), ch) {}

@@ -4,6 +4,7 @@
 #include "platform/win32/WinTypes.h"
 
 #include <cstdarg>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -96,3 +97,5 @@ private:
 std::string FormatInCLocale(const char* format, va_list args);
 // strtod in the C locale.
 double ParseDoubleInCLocale(const char* text, char** end);
+// strftime in the C locale into a buffer of bufferSize characters; empty when the text does not fit.
+std::string FormatTimeInCLocale(const char* format, const std::tm& time, std::size_t bufferSize);

@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-namespace {
-
-using Bytes = std::vector<BYTE>;
+// Serializable classes cannot live in an anonymous namespace: their run-time class
+// functions would be unused there.
+namespace archive_test {
 
 class CPlate : public CObject {
     DECLARE_SERIAL(CPlate)
@@ -54,6 +54,14 @@ public:
     }
 };
 IMPLEMENT_SERIAL(CJoint, CObject, 0)
+
+} // namespace archive_test
+
+using namespace archive_test;
+
+namespace {
+
+using Bytes = std::vector<BYTE>;
 
 Bytes Store(const std::function<void(CArchive&)>& write)
 {

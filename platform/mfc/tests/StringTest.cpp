@@ -87,3 +87,34 @@ TEST(String, IndexOutsideTheTextIsAnInvalidArgument)
     EXPECT_THROW(text.GetAt(2), CInvalidArgException);
     EXPECT_THROW(text.SetAt(-1, 'x'), CInvalidArgException);
 }
+
+namespace {
+
+std::tm SaturdayEvening()
+{
+    std::tm time{};
+    time.tm_year = 2026 - 1900;
+    time.tm_mon = 11;
+    time.tm_mday = 5;
+    time.tm_wday = 6;
+    time.tm_hour = 21;
+    time.tm_min = 5;
+    return time;
+}
+
+} // namespace
+
+TEST(String, FormatTimeInCLocaleNamesDaysInEnglish)
+{
+    const bool german = std::setlocale(LC_TIME, "de_DE.UTF-8") != nullptr;
+    const std::string text = FormatTimeInCLocale("%A, %B %d, %Y %I:%M %p", SaturdayEvening(), 128);
+    if (german)
+        std::setlocale(LC_TIME, "C");
+    EXPECT_EQ(text, "Saturday, December 05, 2026 09:05 PM");
+}
+
+TEST(String, FormatTimeInCLocaleAnswersEmptyWhenTheBufferIsTooSmall)
+{
+    EXPECT_EQ(FormatTimeInCLocale("%Y", SaturdayEvening(), 5), "2026");
+    EXPECT_EQ(FormatTimeInCLocale("%Y", SaturdayEvening(), 4), "");
+}

@@ -1,0 +1,97 @@
+#include "framework/util/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+struct FormatCase {
+    double value;
+    int decimals;
+    const char* text;
+};
+
+const FormatCase kFormatCases[] = {
+    {3.14159, 4, "3.1416"},
+    {2.0, 4, "2.0"},
+    {0.25, 4, "0.250"},
+    {100.0, 0, "100"},
+    {1.5, 4, "1.50"},
+    {1.234, 4, "1.2340"},
+    {0.9, 4, "0.90"},
+    {0.004, 4, "0.0040"},
+    {0.0025, 4, "0.0025"},
+    {12.5, 4, "12.50"},
+    {100.0, 2, "100.0"},
+    {1000.0, 4, "1000.0"},
+    {-2.0, 4, "-2.0"},
+    {0.0, 4, "0.0"},
+    {1.0, 1, "1.0"},
+    {123456.0, 3, "123456.0"},
+};
+
+struct RoundCase {
+    double value;
+    double rounded;
+};
+
+// Half away from zero, as the program's exported rounding does.
+const RoundCase kRoundCases[] = {
+    {2.5, 3.0}, {-2.5, -3.0}, {-2.7, -3.0}, {-2.3, -2.0}, {0.5, 1.0}, {-0.5, -1.0}, {0.49, 0.0}, {1.5, 2.0},
+};
+
+} // namespace
+
+TEST(Numbers, FormatDoubleShrinksTrailingZerosAfterThePoint)
+{
+    for (const FormatCase& c : kFormatCases)
+        EXPECT_EQ(FormatDouble(c.value, c.decimals), c.text) << c.value << " with " << c.decimals;
+}
+
+TEST(Numbers, StandardRoundIsTheProgramsRounding)
+{
+    for (const RoundCase& c : kRoundCases)
+        EXPECT_EQ(std::round(c.value), c.rounded) << c.value;
+}
+
+TEST(Numbers, FormatString)
+{
+    EXPECT_EQ(FormatString("12*d = 12*(%s) = %s", "0.50", "6.0"), "12*d = 12*(0.50) = 6.0");
+    EXPECT_EQ(FormatString("%d|%0.2lf", 7, 1.25), "7|1.25");
+}
+
+TEST(Numbers, NearnessIsStrict)
+{
+    EXPECT_TRUE(IsNearlyEqual(1.0, 1.25, 0.5));
+    EXPECT_FALSE(IsNearlyEqual(1.0, 1.5, 0.5));
+    EXPECT_FALSE(IsNearlyEqual(1.5, 1.0, 0.5));
+    EXPECT_TRUE(IsNearlyZero(-1e-6, 1e-5));
+    EXPECT_FALSE(IsNearlyZero(1e-5, 1e-5));
+    EXPECT_FALSE(IsNearlyZero(-1e-5, 1e-5));
+}
+
+TEST(Numbers, MaxDouble)
+{
+    EXPECT_EQ(MaxDouble(1.0, 2.0), 2.0);
+    EXPECT_EQ(MaxDouble(2.0, 1.0), 2.0);
+    EXPECT_EQ(MaxDouble(-3.0, -4.0), -3.0);
+}
+
+TEST(Numbers, Cotangent)
+{
+    EXPECT_DOUBLE_EQ(Cotangent(std::numbers::pi / 4), 1.0);
+    EXPECT_DOUBLE_EQ(Cotangent(std::numbers::pi / 6), std::sqrt(3.0));
+    EXPECT_DOUBLE_EQ(Cotangent(-std::numbers::pi / 3), -1.0 / std::sqrt(3.0));
+    EXPECT_EQ(Cotangent(0.0), DBL_MAX);
+}
+
+TEST(Numbers, IsNumberChar)
+{
+    for (char ch : {'0', '5', '9', '.'})
+        EXPECT_TRUE(IsNumberChar(ch)) << ch;
+    for (char ch : {'-', '+', 'e', ',', ' ', '/', ':'})
+        EXPECT_FALSE(IsNumberChar(ch)) << ch;
+}
