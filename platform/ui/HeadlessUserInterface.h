@@ -1,6 +1,7 @@
 #pragma once
 // A user interface without a screen: it records what it was asked to show and answers
-// from a script of replies (the first button of the box when the script is empty).
+// from a script of replies (the first button of the box when the script is empty). It has
+// one 1920 x 1080 monitor unless told otherwise.
 
 #include "platform/ui/UserInterface.h"
 
@@ -18,6 +19,8 @@ public:
     int MessageBox(const CString& text, const CString& caption, UINT type) override;
     void BeginWaitCursor() override { ++m_waitDepth; ++m_waitCount; }
     void EndWaitCursor() override { --m_waitDepth; }
+    std::vector<CRect> GetMonitorRects() override { return m_monitors; }
+    void SetMonitorRects(std::vector<CRect> monitors) { m_monitors = std::move(monitors); }
 
     void QueueAnswer(int answer) { m_answers.push_back(answer); }
     const std::vector<CShownMessage>& Messages() const { return m_messages; }
@@ -33,6 +36,7 @@ private:
     std::deque<int> m_answers;
     int m_waitDepth = 0;
     int m_waitCount = 0;
+    std::vector<CRect> m_monitors{CRect(0, 0, 1920, 1080)};
 };
 
 // Installs a headless interface for the lifetime of the object (for tests).

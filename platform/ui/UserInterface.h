@@ -1,9 +1,12 @@
 #pragma once
-// What the model asks of a user interface outside drawing: message boxes and the wait
-// cursor. The program installs its real interface at start-up; until then, and in tests,
+// What the model asks of a user interface outside drawing: message boxes, the wait
+// cursor and the monitor layout. The program installs its real interface at start-up; until then, and in tests,
 // a headless one answers.
 
+#include "platform/mfc/PointSizeRect.h"
 #include "platform/mfc/String.h"
+
+#include <vector>
 
 inline constexpr UINT MB_OK = 0x00000000;
 inline constexpr UINT MB_OKCANCEL = 0x00000001;
@@ -33,6 +36,8 @@ public:
     virtual int MessageBox(const CString& text, const CString& caption, UINT type) = 0;
     virtual void BeginWaitCursor() = 0;
     virtual void EndWaitCursor() = 0;
+    // The rectangles of the display monitors, in the platform's enumeration order.
+    virtual std::vector<CRect> GetMonitorRects() = 0;
 };
 
 // The interface in use: the one installed last, or the process's headless one.

@@ -1,0 +1,20 @@
+#pragma once
+// Hint numbers sent through CSubject::Notify. The application shell uses 1, 4, 5, 6, 12,
+// 14 to 17, 26, 28 to 33, 35, 40, 41, 44 and 45 among its own windows; none of them may be
+// reused with another meaning.
+
+enum ETHint : int {
+    HINT_PROPERTY_CHANGED = 10,        // a page: first = the item's index (-1: not one of its items)
+    HINT_ITEM_VALUE_CHANGED = 13,      // a property item after a user edit
+    HINT_ELEMENT_ADDED = 18,           // a collection: first = the element
+    HINT_ELEMENT_CHANGED = 19,
+    HINT_ELEMENT_REMOVED = 20,         // first = the removed element's former address
+    HINT_RESULTS_RECALCULATED = 34,
+    HINT_INPUT_MODIFIED = 36,          // first = the property index
+    HINT_TITLE_BLOCK_CHANGED = 37,
+    HINT_LOAD_COMBINATIONS_EDITED = 38,
+    HINT_UNITS_CHANGED = 39,
+    HINT_AFTER_PREFERENCES = 40,
+    HINT_BEFORE_PREFERENCES = 41,
+    HINT_SEISMIC_FRICTION_RULE_RAN = 200,
+};

@@ -1,0 +1,30 @@
+#include "framework/core/InputObject.h"
+
+#include "framework/core/Hints.h"
+
+void CInputObject::SetDefaultsLocation(HKEY root, const CString& key)
+{
+    m_defaultsRoot = root;
+    m_defaultsKey = key;
+}
+
+void CInputObject::SaveDefaults()
+{
+    if (m_defaultsRoot != nullptr && !m_defaultsKey.IsEmpty())
+        SaveDefaultsTo(m_defaultsRoot, m_defaultsKey);
+}
+
+void CInputObject::LoadDefaults()
+{
+    if (m_defaultsRoot != nullptr && !m_defaultsKey.IsEmpty())
+        LoadDefaultsFrom(m_defaultsRoot, m_defaultsKey);
+}
+
+void CInputObject::HandlePropertyChange(int propertyIndex)
+{
+    OnPropertyChanged(propertyIndex);
+    if (m_notifyEnabled == 1)
+        Notify(HINT_INPUT_MODIFIED, static_cast<DWORD_PTR>(static_cast<INT_PTR>(propertyIndex)), 0);
+    else
+        m_changePending = 1;
+}
