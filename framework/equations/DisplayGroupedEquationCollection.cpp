@@ -25,32 +25,6 @@ CDisplayGroupedEquationCollection::~CDisplayGroupedEquationCollection()
     RemoveAll(m_ownsGroups);
 }
 
-void CDisplayGroupedEquationCollection::AddEquation(CEquation* equation)
-{
-    if (equation != nullptr)
-        m_equations.Add(equation);
-}
-
-void CDisplayGroupedEquationCollection::AddGroup(CEquationDisplayGroup* group)
-{
-    if (group != nullptr)
-        m_groups.Add(group);
-}
-
-CEquation* CDisplayGroupedEquationCollection::GetEquation(int index) const
-{
-    if (index < 0 || index >= GetEquationCount())
-        return nullptr;
-    return m_equations[index];
-}
-
-CEquationDisplayGroup* CDisplayGroupedEquationCollection::GetGroup(int index) const
-{
-    if (index < 0 || index >= GetGroupCount())
-        return nullptr;
-    return m_groups[index];
-}
-
 void CDisplayGroupedEquationCollection::RemoveAll(bool deleteGroups)
 {
     m_equations.RemoveAll();

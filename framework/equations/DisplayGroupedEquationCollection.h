@@ -2,7 +2,7 @@
 // CDisplayGroupedEquationCollection: the display groups (and loose equations) that one
 // results view shows. It deletes its groups when it owns them; it never owns equations.
 
-#include "platform/mfc/Array.h"
+#include "framework/equations/PointerList.h"
 #include "platform/mfc/String.h"
 
 class CEquation;
@@ -16,13 +16,13 @@ public:
     virtual ~CDisplayGroupedEquationCollection();
 
     // NULL is ignored by both.
-    void AddEquation(CEquation* equation);
-    void AddGroup(CEquationDisplayGroup* group);
+    void AddEquation(CEquation* equation) { m_equations.Add(equation); }
+    void AddGroup(CEquationDisplayGroup* group) { m_groups.Add(group); }
     // NULL outside the lists.
-    CEquation* GetEquation(int index) const;
-    CEquationDisplayGroup* GetGroup(int index) const;
-    int GetEquationCount() const { return static_cast<int>(m_equations.GetSize()); }
-    int GetGroupCount() const { return static_cast<int>(m_groups.GetSize()); }
+    CEquation* GetEquation(int index) const { return m_equations.GetAt(index); }
+    CEquationDisplayGroup* GetGroup(int index) const { return m_groups.GetAt(index); }
+    int GetEquationCount() const { return m_equations.GetCount(); }
+    int GetGroupCount() const { return m_groups.GetCount(); }
 
     // Empties both lists; deletes the groups when asked.
     void RemoveAll(bool deleteGroups);
@@ -32,8 +32,8 @@ public:
     void SetOwnsGroups(bool owns) { m_ownsGroups = owns; }
 
 private:
-    CArray<CEquation*, CEquation*> m_equations;
-    CArray<CEquationDisplayGroup*, CEquationDisplayGroup*> m_groups;
+    CPointerList<CEquation> m_equations;
+    CPointerList<CEquationDisplayGroup> m_groups;
     bool m_ownsGroups = true;
 };
 

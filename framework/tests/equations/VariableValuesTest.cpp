@@ -50,6 +50,30 @@ TEST(GuardedDouble, AssigningAnUnsetCellLeavesTheTargetAsItWas)
     EXPECT_EQ(static_cast<double>(fresh), -1.0);
 }
 
+// The contract both stores keep: an identifier not held is answered false, its output left
+// alone, and reads as minus the largest double; a value set twice keeps the second.
+template <class TStore>
+class VariableValueStoreTest : public testing::Test {};
+
+using TStores = testing::Types<CVariableValuePtrCollection, CSimpleVariableValueCollection>;
+TYPED_TEST_SUITE(VariableValueStoreTest, TStores);
+
+TYPED_TEST(VariableValueStoreTest, AbsentIdentifierAndOverwrite)
+{
+    TypeParam store;
+    double value = 6.0;
+    EXPECT_FALSE(store.TryGetValue(12, &value));
+    EXPECT_EQ(value, 6.0);
+    EXPECT_EQ(store.GetValue(12), -DBL_MAX);
+
+    store.SetValue(12, 8.0);
+    store.SetValue(12, 9.0);
+    EXPECT_TRUE(store.TryGetValue(12, &value));
+    EXPECT_EQ(value, 9.0);
+    EXPECT_EQ(store.GetValue(12), 9.0);
+    EXPECT_EQ(SortedIds(store), std::vector<int>{12});
+}
+
 TEST(VariableValuePtrCollection, SetValueWritesTheBoundMemberCellAndSetsIt)
 {
     CGuardedDouble member;
@@ -65,21 +89,13 @@ TEST(VariableValuePtrCollection, SetValueWritesTheBoundMemberCellAndSetsIt)
     EXPECT_EQ(static_cast<double>(member), 3.25);
 }
 
-TEST(VariableValuePtrCollection, UnboundIdentifierGetsAnOwnedCellThatLaterReadsFind)
+TEST(VariableValuePtrCollection, UnboundIdentifierGetsAnOwnedCellThatIsSet)
 {
     CVariableValuePtrCollection variables;
-    double value = 1.0;
-    EXPECT_FALSE(variables.TryGetValue(12, &value));
-    EXPECT_EQ(value, 1.0);
-    EXPECT_EQ(variables.GetValue(12), -DBL_MAX);
-
     variables.SetValue(12, 8.0);
-    variables.SetValue(12, 9.0);
-    EXPECT_TRUE(variables.TryGetValue(12, &value));
-    EXPECT_EQ(value, 9.0);
-    EXPECT_EQ(variables.GetValue(12), 9.0);
     ASSERT_NE(variables.FindCell(12), nullptr);
     EXPECT_TRUE(variables.FindCell(12)->IsSet());
+    EXPECT_EQ(*variables.FindCell(12), 8.0);
 }
 
 TEST(VariableValuePtrCollection, ListsBoundAndOwnedIdentifiersAndRebindingReplaces)
@@ -94,20 +110,6 @@ TEST(VariableValuePtrCollection, ListsBoundAndOwnedIdentifiersAndRebindingReplac
 
     EXPECT_EQ(SortedIds(variables), (std::vector<int>{3, 40}));
     EXPECT_EQ(variables.GetValue(3), 2.0);
-}
-
-TEST(SimpleVariableValueCollection, AbsentIdentifierLeavesTheOutputAloneAndReadsMinusMax)
-{
-    CSimpleVariableValueCollection values;
-    double value = 6.0;
-    EXPECT_FALSE(values.TryGetValue(1, &value));
-    EXPECT_EQ(value, 6.0);
-    EXPECT_EQ(values.GetValue(1), -DBL_MAX);
-
-    values.SetValue(1, 0.5);
-    values.SetValue(1, 0.75);
-    EXPECT_EQ(values.GetValue(1), 0.75);
-    EXPECT_EQ(values.GetCount(), 1);
 }
 
 TEST(SimpleVariableValueCollection, CopyValuesFromOverwritesAndRemovesNothing)
