@@ -63,8 +63,8 @@ void CEquationManager::ResetDisplayCollection(CDisplayGroupedEquationCollection*
     (*collection)->SetOwnsGroups(false);
 }
 
-void CEquationManager::CopyVariableValue(CVariableValueProvider* destination, int destinationId, CValueProvider* source,
-                                         int sourceId)
+void CEquationManager::CopyVariableValue(CVariableValueProvider* destination, int destinationId,
+                                         const CValueProvider* source, int sourceId)
 {
     destination->SetValue(destinationId, source->GetValue(sourceId));
 }

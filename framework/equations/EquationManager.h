@@ -66,7 +66,7 @@ public:
                                    int displayGroupId, const char* titleSuffix = nullptr);
     // Replaces the collection held there by a new, empty one that does not own its groups.
     static void ResetDisplayCollection(CDisplayGroupedEquationCollection** collection);
-    static void CopyVariableValue(CVariableValueProvider* destination, int destinationId, CValueProvider* source,
+    static void CopyVariableValue(CVariableValueProvider* destination, int destinationId, const CValueProvider* source,
                                   int sourceId);
 
 protected:

@@ -2,7 +2,7 @@
 
 #include "framework/equations/Equation.h"
 
-double CLogicalEquationGroup::GetValue(int id)
+double CLogicalEquationGroup::GetValue(int id) const
 {
     double value = 0.0;
     m_values.TryGetValue(id, &value);

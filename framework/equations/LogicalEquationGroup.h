@@ -25,7 +25,7 @@ public:
     CLogicalEquationGroup& operator=(const CLogicalEquationGroup&) = delete;
 
     // The value in the store; 0.0 for an identifier it does not hold.
-    double GetValue(int id) override;
+    double GetValue(int id) const override;
     ~CLogicalEquationGroup() override = default;
     // Copies the inputs into the store, then calculates the equations against it.
     virtual void Calculate(CVariableValueProvider* inputs) = 0;

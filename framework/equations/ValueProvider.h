@@ -5,7 +5,7 @@
 class CValueProvider {
 public:
     virtual ~CValueProvider() = default;
-    virtual double GetValue(int id) = 0;
+    virtual double GetValue(int id) const = 0;
 };
 
 // Every input object and result object, and every equation group, is one of these.

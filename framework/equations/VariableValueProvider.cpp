@@ -2,7 +2,7 @@
 
 #include <cfloat>
 
-double CVariableValueProvider::GetValue(int id)
+double CVariableValueProvider::GetValue(int id) const
 {
     double value = -DBL_MAX;
     TryGetValue(id, &value);

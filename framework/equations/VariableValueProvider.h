@@ -8,7 +8,7 @@
 class CVariableValueProvider : public CValueProvider {
 public:
     // Minus the largest double for an identifier that the store does not hold.
-    double GetValue(int id) override;
+    double GetValue(int id) const override;
 
     // False, leaving *value alone, when the identifier is not held.
     virtual bool TryGetValue(int id, double* value) const = 0;

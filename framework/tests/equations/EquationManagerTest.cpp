@@ -18,7 +18,7 @@ namespace {
 // The soil as an input object serves it: 1 φ, 2 γ, 3 H, 4 c; 30°, 120 pcf, 10 ft, no cohesion.
 class CTestSoil : public CEquationInputProvider {
 public:
-    double GetValue(int id) override
+    double GetValue(int id) const override
     {
         switch (id) {
         case 1: return std::numbers::pi / 6;
