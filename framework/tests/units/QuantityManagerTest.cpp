@@ -67,6 +67,12 @@ protected:
         return value;
     }
 
+    // The units of height, thickness and pressure, in that order.
+    static std::vector<int> Units(const TestQuantityManager& target)
+    {
+        return {target.Unit(HEIGHT), target.Unit(THICKNESS), target.Unit(PRESSURE)};
+    }
+
     TestQuantityManager manager;
 };
 
@@ -110,9 +116,7 @@ TEST_F(QuantityManagerTest, AFirstStartShowsEnglishWithTheConstructorsUnits)
 {
     manager.LoadUnits();
     EXPECT_EQ(manager.GetSystem(), UNITS_ENGLISH);
-    EXPECT_EQ(manager.Unit(HEIGHT), FT);
-    EXPECT_EQ(manager.Unit(THICKNESS), IN);
-    EXPECT_EQ(manager.Unit(PRESSURE), PSF);
+    EXPECT_EQ(Units(manager), (std::vector<int>{FT, IN, PSF}));
 }
 
 TEST_F(QuantityManagerTest, SwitchingSystemsKeepsEachSystemsChoices)
@@ -122,19 +126,15 @@ TEST_F(QuantityManagerTest, SwitchingSystemsKeepsEachSystemsChoices)
 
     manager.SwitchSystem(UNITS_METRIC);
     EXPECT_EQ(manager.GetSystem(), UNITS_METRIC);
-    EXPECT_EQ(manager.Unit(HEIGHT), M);
-    EXPECT_EQ(manager.Unit(PRESSURE), KPA);
+    EXPECT_EQ(Units(manager), (std::vector<int>{M, MM, KPA}));
     EXPECT_EQ(Stored(kEnglishKey, "3"), CM);
     manager.GetQuantity(HEIGHT)->SetUnit(MM);
 
     manager.SwitchSystem(UNITS_ENGLISH);
-    EXPECT_EQ(manager.Unit(HEIGHT), CM);
-    EXPECT_EQ(manager.Unit(THICKNESS), IN);
-    EXPECT_EQ(manager.Unit(PRESSURE), PSF);
+    EXPECT_EQ(Units(manager), (std::vector<int>{CM, IN, PSF}));
 
     manager.SwitchSystem(UNITS_METRIC);
-    EXPECT_EQ(manager.Unit(HEIGHT), MM);
-    EXPECT_EQ(manager.Unit(THICKNESS), MM);
+    EXPECT_EQ(Units(manager), (std::vector<int>{MM, MM, KPA}));
 }
 
 TEST_F(QuantityManagerTest, ChoosingTheCurrentSystemAgainChangesNothing)
@@ -157,8 +157,7 @@ TEST_F(QuantityManagerTest, SavedSettingsAreWhatTheNextSessionLoads)
     Locate(next);
     next.LoadUnits();
     EXPECT_EQ(next.GetSystem(), UNITS_METRIC);
-    EXPECT_EQ(next.Unit(PRESSURE), MPA);
-    EXPECT_EQ(next.Unit(HEIGHT), M);
+    EXPECT_EQ(Units(next), (std::vector<int>{M, MM, MPA}));
 }
 
 TEST_F(QuantityManagerTest, AMetricStartWithoutEnglishValuesKeepsTheMetricUnits)
@@ -166,11 +165,10 @@ TEST_F(QuantityManagerTest, AMetricStartWithoutEnglishValuesKeepsTheMetricUnits)
     Store(kEnglishKey, nullptr, UNITS_METRIC);
     manager.LoadUnits();
     EXPECT_EQ(manager.GetSystem(), UNITS_METRIC);
-    EXPECT_EQ(manager.Unit(HEIGHT), M);
+    EXPECT_EQ(Units(manager), (std::vector<int>{M, MM, KPA}));
 
     manager.SwitchSystem(UNITS_ENGLISH);
-    EXPECT_EQ(manager.Unit(HEIGHT), M);
-    EXPECT_EQ(manager.Unit(PRESSURE), KPA);
+    EXPECT_EQ(Units(manager), (std::vector<int>{M, MM, KPA}));
     EXPECT_EQ(Stored(kMetricKey, "20"), KPA);
 }
 
@@ -182,9 +180,7 @@ TEST_F(QuantityManagerTest, StoredValuesOutsideTheListsAreIgnored)
     Store(kEnglishKey, "0", CM);
     manager.LoadUnits();
     EXPECT_EQ(manager.GetSystem(), UNITS_ENGLISH);
-    EXPECT_EQ(manager.Unit(HEIGHT), FT);
-    EXPECT_EQ(manager.Unit(PRESSURE), PSF);
-    EXPECT_EQ(manager.Unit(THICKNESS), CM);
+    EXPECT_EQ(Units(manager), (std::vector<int>{FT, CM, PSF}));
 }
 
 TEST_F(QuantityManagerTest, WithoutARegistryLocationNothingIsWritten)
