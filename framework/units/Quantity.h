@@ -46,8 +46,8 @@ public:
     CString& FormatDefault(CString& out, double internal) const;
     CString& FormatEx(CString& out, double internal, BOOL showUnit, int maxDecimals, int unit,
                       BOOL marksAllowed) const;
-    // A displayed value with at most four significant digits before the point (never fewer
-    // decimals than needed to keep those) and without trailing zeros.
+    // A displayed value with at most maxDecimals decimals, fewer above 1 so that no more than
+    // four digits are shown unless the whole part needs more; trailing zeros dropped.
     CString& FormatNumber(CString& out, double shown, int unit, int maxDecimals, BOOL appendUnit) const;
 
     // The internal value of a typed number followed by one of the kind's unit names, a
