@@ -22,6 +22,11 @@ CString FormatOperand(double value, const CValueFormat& format)
     return format.Format(value);
 }
 
+CString FormatOperand(double value, const CQuantity& quantity)
+{
+    return FormatOperand(value, CQuantityFormat(quantity));
+}
+
 CString FormatOperand(double value, int decimals)
 {
     return FormatOperand(value, CNumberFormat(decimals));

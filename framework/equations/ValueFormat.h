@@ -5,6 +5,8 @@
 
 #include "platform/mfc/String.h"
 
+class CQuantity;
+
 class CValueFormat {
 public:
     virtual ~CValueFormat() = default;
@@ -20,4 +22,14 @@ public:
 
 private:
     int m_decimals;
+};
+
+// A physical value in the unit the user chose for its quantity, with its unit name.
+class CQuantityFormat : public CValueFormat {
+public:
+    explicit CQuantityFormat(const CQuantity& quantity) : m_quantity(quantity) {}
+    CString Format(double value) const override;
+
+private:
+    const CQuantity& m_quantity;
 };

@@ -1,6 +1,8 @@
 #include "framework/equations/FormulaText.h"
 #include "framework/equations/SimpleVariableValueCollection.h"
 #include "framework/tests/equations/TestEquations.h"
+#include "framework/units/Quantity.h"
+#include "framework/units/UnitTable.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +35,14 @@ TEST(FormulaText, OperandsThatAreNotFiniteShowAsInf)
     EXPECT_EQ(FormatOperand(0.9), "0.90");
     EXPECT_EQ(FormatOperand(1.0 / 3.0), "0.3333");
     EXPECT_EQ(FormatOperand(2.77777777, kPsf), "400.0 psf");
+}
+
+TEST(FormulaText, PhysicalOperandsShowInTheQuantitysChosenUnit)
+{
+    CQuantity pressure("Soil Pressure", QK_PRESSURE, 1); // psf
+    EXPECT_EQ(FormatOperand(400.0 / 144.0, pressure), "400 psf");
+    pressure.SetUnit(5); // kPa: 1 kPa = 1000 / 6894.757 psi
+    EXPECT_EQ(FormatOperand(400.0 / 144.0, pressure), "19.15 kPa");
 }
 
 TEST(FormulaText, FillsTheMarkersInOrder)
