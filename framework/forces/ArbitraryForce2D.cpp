@@ -89,10 +89,8 @@ CForce2D* CArbitraryForce2D::CreatePartInRange(BOOL byX, double from, double to)
 
 void CArbitraryForce2D::Translate(double dx, double dy)
 {
-    point1.x += dx;
-    point1.y += dy;
-    point2.x += dx;
-    point2.y += dy;
+    point1.Offset(dx, dy);
+    point2.Offset(dx, dy);
     UpdateResultant();
 }
 

@@ -70,10 +70,8 @@ void CLineForce2D::GetDescription(CString& text) const
 
 void CLineForce2D::Translate(double dx, double dy)
 {
-    start.x += dx;
-    start.y += dy;
-    end.x += dx;
-    end.y += dy;
+    start.Offset(dx, dy);
+    end.Offset(dx, dy);
     UpdateResultant();
 }
 

@@ -19,8 +19,7 @@ void CMoment2D::GetDescription(CString& text) const
 
 void CMoment2D::Translate(double dx, double dy)
 {
-    location.x += dx;
-    location.y += dy;
+    location.Offset(dx, dy);
 }
 
 void CMoment2D::Scale(double factor)

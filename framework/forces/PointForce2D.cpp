@@ -65,8 +65,7 @@ void CPointForce2D::GetDescription(CString& text) const
 
 void CPointForce2D::Translate(double dx, double dy)
 {
-    location.x += dx;
-    location.y += dy;
+    location.Offset(dx, dy);
 }
 
 void CPointForce2D::Scale(double factor)

@@ -20,6 +20,11 @@ public:
     // The point at that distance past the target, on the ray from this point through it.
     CPoint2D GetPointBeyond(const CPoint2D& target, double distance) const;
     void SetToMidpoint(const CPoint2D& p, const CPoint2D& q);
+    void Offset(double dx, double dy)
+    {
+        x += dx;
+        y += dy;
+    }
     void Swap(CPoint2D& other);
 
     double x = 0.0;

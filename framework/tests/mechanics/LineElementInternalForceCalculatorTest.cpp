@@ -201,43 +201,41 @@ TEST(LineElementInternalForceCalculator, SimplySupportedBeamUnderAPointLoad)
     EXPECT_EQ(atMin, 40.0); // the equal station 120 x 33 / 99 = 40 already carries the load
 }
 
-TEST(LineElementInternalForceCalculator, CantileverStemUnderTriangularPressure)
+namespace {
+
+// Stem 120 in high fixed at y = 0; pressure 10 lb/in at the base to 0 at the top, toward +x:
+// 600 lb at H/3. Base reactions: -600 lb and +600 x 40 = 24,000 lb-in. Below a section at s
+// the loads must balance those above it, q (H - s)^2 / 2H toward +x at (H - s) / 3 above s:
+// V(s) = -10 (120 - s)^2 / 240 and M(s) = 10 (120 - s)^3 / 720.
+void ExpectStemDiagram(CForce2D* pressure, double momentTolerance)
 {
-    // Stem 120 in high fixed at y = 0; pressure 10 lb/in at the base to 0 at the top, toward +x:
-    // 600 lb at H/3. Base reactions: -600 lb and +600 x 40 = 24,000 lb-in. Below a section at s
-    // the loads must balance those above it, q (H - s)^2 / 2H toward +x at (H - s) / 3 above s:
-    // V(s) = -10 (120 - s)^2 / 240 and M(s) = 10 (120 - s)^3 / 720.
     CForce2DCollection forces;
     forces.AddPointForce(-600, 0, {0, 0}, nullptr, 0, "");
     forces.Add(new CMoment2D(24000, {0, 0}, nullptr));
-    forces.AddLineForce(10, 0, {0, 0}, {0, 120}, "", "", 0, 0, nullptr);
+    forces.Add(pressure);
     CLineElementInternalForceCalculator calculator;
     calculator.CalculateAlongY(&forces, 0, 120, 0);
     for (const TResultPt& result : calculator.results) {
         const double above = 120.0 - result.position;
         SCOPED_TRACE(result.position);
         EXPECT_NEAR(result.shear, -10.0 * above * above / 240.0, 1e-6);
-        EXPECT_NEAR(result.moment, 10.0 * above * above * above / 720.0, 1e-6);
+        EXPECT_NEAR(result.moment, 10.0 * above * above * above / 720.0, momentTolerance);
     }
-    EXPECT_NEAR(calculator.maxMoment, 24000.0, 1e-6);
+    EXPECT_NEAR(calculator.maxMoment, 24000.0, momentTolerance);
     EXPECT_NEAR(calculator.minShear, -600.0, 1e-6);
+}
 
+} // namespace
+
+TEST(LineElementInternalForceCalculator, CantileverStemUnderTriangularPressure)
+{
+    ExpectStemDiagram(new CLineForce2D(10, 0, {0, 0}, {0, 120}, 0, nullptr), 1e-6);
     // The same pressure as a function of depth gives the same diagram, but for the midpoint rule's
     // first moment: 100 slices of h = 1.2 in miss h^2 / 24 x the integral of (z q)'' = 2 / 12 over
     // 120 in, 1.44 / 24 x 20 = 1.2 lb-in.
-    CForce2DCollection asFunction;
-    asFunction.AddPointForce(-600, 0, {0, 0}, nullptr, 0, "");
-    asFunction.Add(new CMoment2D(24000, {0, 0}, nullptr));
-    asFunction.Add(new CArbitraryForce2D([](double depth) { return depth / 12.0; }, 0, 120, {0, 120}, {0, 0}, nullptr,
-                                         1.0));
-    CLineElementInternalForceCalculator sampled;
-    sampled.CalculateAlongY(&asFunction, 0, 120, 0);
-    for (const TResultPt& result : sampled.results) {
-        const double above = 120.0 - result.position;
-        SCOPED_TRACE(result.position);
-        EXPECT_NEAR(result.shear, -10.0 * above * above / 240.0, 1e-6);
-        EXPECT_NEAR(result.moment, 10.0 * above * above * above / 720.0, 1.2 + 1e-6);
-    }
+    ExpectStemDiagram(
+        new CArbitraryForce2D([](double depth) { return depth / 12.0; }, 0, 120, {0, 120}, {0, 0}, nullptr, 1.0),
+        1.2 + 1e-6);
 }
 
 TEST(LineElementInternalForceCalculator, AxialForceAlongTheMember)
