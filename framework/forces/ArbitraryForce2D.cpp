@@ -16,14 +16,14 @@ double Coordinate(BOOL byX, const CPoint2D& point)
 
 CArbitraryForce2D::CArbitraryForce2D(IntensityFunction function, double fromPosition, double toPosition,
                                      const CPoint2D& first, const CPoint2D& second,
-                                     const CLabelFormatter* labelQuantity, double factor)
+                                     const CQuantity* labelQuantity, double factor)
     : scale(factor)
 {
     Set(std::move(function), fromPosition, toPosition, first, second, labelQuantity);
 }
 
 void CArbitraryForce2D::Set(IntensityFunction function, double fromPosition, double toPosition, const CPoint2D& first,
-                            const CPoint2D& second, const CLabelFormatter* labelQuantity)
+                            const CPoint2D& second, const CQuantity* labelQuantity)
 {
     intensityFunction = std::move(function);
     startPosition = fromPosition;
@@ -114,9 +114,9 @@ void CArbitraryForce2D::GetLabelTexts(CString& startText, CString& endText, CStr
         maxText = maxLabel;
         return;
     }
-    startText = quantity->FormatLabel(startIntensity);
-    endText = quantity->FormatLabel(endIntensity);
-    maxText = quantity->FormatLabel(maxIntensity);
+    startText = FormatForceLabel(*quantity, startIntensity);
+    endText = FormatForceLabel(*quantity, endIntensity);
+    maxText = FormatForceLabel(*quantity, maxIntensity);
 }
 
 CArbitraryForce2D* CArbitraryForce2D::CreateCopyIfVertical() const

@@ -11,11 +11,11 @@ class CArbitraryForce2D : public CForce2D {
 public:
     CArbitraryForce2D() = default;
     CArbitraryForce2D(IntensityFunction function, double fromPosition, double toPosition, const CPoint2D& first,
-                      const CPoint2D& second, const CLabelFormatter* labelQuantity, double factor);
+                      const CPoint2D& second, const CQuantity* labelQuantity, double factor);
 
     // Keeps the scale.
     void Set(IntensityFunction function, double fromPosition, double toPosition, const CPoint2D& first,
-             const CPoint2D& second, const CLabelFormatter* labelQuantity);
+             const CPoint2D& second, const CQuantity* labelQuantity);
 
     double GetForceX() const override { return resultant.forceX; }
     double GetForceY() const override { return resultant.forceY; }
@@ -46,7 +46,7 @@ public:
     CString endLabel;
     CString maxLabel;
     // Not owned; NULL for fixed labels.
-    const CLabelFormatter* quantity = nullptr;
+    const CQuantity* quantity = nullptr;
     // Applied to the function's values.
     double scale = 1.0;
 

@@ -12,7 +12,7 @@ void CForce2DCollection::Add(CForce2D* force)
 
 void CForce2DCollection::AddLineForce(double startIntensity, double endIntensity, const CPoint2D& start,
                                       const CPoint2D& end, const CString& startLabel, const CString& endLabel,
-                                      double inclination, int tag, const CLabelFormatter* quantity)
+                                      double inclination, int tag, const CQuantity* quantity)
 {
     auto* load = new CLineForce2D(startIntensity, endIntensity, start, end, inclination, quantity);
     load->startLabel = startLabel;
@@ -22,7 +22,7 @@ void CForce2DCollection::AddLineForce(double startIntensity, double endIntensity
 }
 
 void CForce2DCollection::AddPointForce(double forceX, double forceY, const CPoint2D& location,
-                                       const CLabelFormatter* quantity, int tag, const CString& labelSuffix)
+                                       const CQuantity* quantity, int tag, const CString& labelSuffix)
 {
     auto* force = new CPointForce2D(forceX, forceY, location, quantity);
     force->labelSuffix = labelSuffix;

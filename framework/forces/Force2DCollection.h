@@ -3,7 +3,7 @@
 // deletes its forces when it is destroyed.
 
 #include "framework/forces/Force2D.h"
-#include "framework/forces/LabelFormatter.h"
+#include "framework/forces/ForceLabel.h"
 #include "framework/geometry/Point2DArray.h"
 #include "platform/mfc/Array.h"
 
@@ -18,8 +18,8 @@ public:
     void Add(CForce2D* force);
     void AddLineForce(double startIntensity, double endIntensity, const CPoint2D& start, const CPoint2D& end,
                       const CString& startLabel, const CString& endLabel, double inclination, int tag,
-                      const CLabelFormatter* quantity);
-    void AddPointForce(double forceX, double forceY, const CPoint2D& location, const CLabelFormatter* quantity, int tag,
+                      const CQuantity* quantity);
+    void AddPointForce(double forceX, double forceY, const CPoint2D& location, const CQuantity* quantity, int tag,
                        const CString& labelSuffix);
     void AddLabelledPointForce(double forceX, double forceY, const CPoint2D& location, const CString& label, int tag);
 

@@ -7,13 +7,13 @@
 #include <numbers>
 
 CLineForce2D::CLineForce2D(double startValue, double endValue, const CPoint2D& from, const CPoint2D& to, double angle,
-                           const CLabelFormatter* labelQuantity)
+                           const CQuantity* labelQuantity)
 {
     Set(startValue, endValue, from, to, angle, labelQuantity);
 }
 
 void CLineForce2D::Set(double startValue, double endValue, const CPoint2D& from, const CPoint2D& to, double angle,
-                       const CLabelFormatter* labelQuantity)
+                       const CQuantity* labelQuantity)
 {
     startIntensity = startValue;
     endIntensity = endValue;
@@ -107,8 +107,8 @@ void CLineForce2D::GetLabelTexts(CString& startText, CString& endText) const
         endText = endLabel;
         return;
     }
-    startText = quantity->FormatLabel(startIntensity);
-    endText = quantity->FormatLabel(endIntensity);
+    startText = FormatForceLabel(*quantity, startIntensity);
+    endText = FormatForceLabel(*quantity, endIntensity);
 }
 
 CLineForce2D* CLineForce2D::CreateXComponentLoad() const

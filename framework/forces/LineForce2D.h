@@ -10,10 +10,10 @@ class CLineForce2D : public CForce2D {
 public:
     CLineForce2D() = default;
     CLineForce2D(double startValue, double endValue, const CPoint2D& from, const CPoint2D& to, double angle,
-                 const CLabelFormatter* labelQuantity);
+                 const CQuantity* labelQuantity);
 
     void Set(double startValue, double endValue, const CPoint2D& from, const CPoint2D& to, double angle,
-             const CLabelFormatter* labelQuantity);
+             const CQuantity* labelQuantity);
 
     double GetForceX() const override { return resultant.forceX; }
     double GetForceY() const override { return resultant.forceY; }
@@ -47,7 +47,7 @@ public:
     CString startLabel;
     CString endLabel;
     // Not owned; NULL for fixed labels.
-    const CLabelFormatter* quantity = nullptr;
+    const CQuantity* quantity = nullptr;
 
 private:
     // The angle of the line's normal: the inclination at which the load acts toward +x.

@@ -39,5 +39,5 @@ BOOL CMoment2D::Combine(const CForce2D* other)
 
 CString CMoment2D::GetLabelText() const
 {
-    return quantity != nullptr ? quantity->FormatLabel(magnitude) : label;
+    return quantity != nullptr ? FormatForceLabel(*quantity, magnitude) : label;
 }

@@ -2,12 +2,12 @@
 // CMoment2D: a concentrated moment, counter-clockwise positive.
 
 #include "framework/forces/Force2D.h"
-#include "framework/forces/LabelFormatter.h"
+#include "framework/forces/ForceLabel.h"
 
 class CMoment2D : public CForce2D {
 public:
     CMoment2D() = default;
-    CMoment2D(double value, const CPoint2D& at, const CLabelFormatter* labelQuantity)
+    CMoment2D(double value, const CPoint2D& at, const CQuantity* labelQuantity)
         : magnitude(value), location(at), quantity(labelQuantity)
     {
     }
@@ -32,5 +32,5 @@ public:
     CPoint2D location;
     CString label;
     // Not owned; NULL for a fixed label.
-    const CLabelFormatter* quantity = nullptr;
+    const CQuantity* quantity = nullptr;
 };

@@ -26,14 +26,14 @@ double MergedCoordinate(double coordinate, double otherCoordinate, double across
 
 } // namespace
 
-CPointForce2D::CPointForce2D(double fx, double fy, const CPoint2D& at, const CLabelFormatter* labelQuantity)
+CPointForce2D::CPointForce2D(double fx, double fy, const CPoint2D& at, const CQuantity* labelQuantity)
     : forceX(fx), forceY(fy), location(at), quantity(labelQuantity)
 {
     if (quantity != nullptr)
-        label = quantity->FormatLabel(GetMagnitude());
+        label = FormatForceLabel(*quantity, GetMagnitude());
 }
 
-void CPointForce2D::Set(double fx, double fy, const CPoint2D& at, const CLabelFormatter* labelQuantity)
+void CPointForce2D::Set(double fx, double fy, const CPoint2D& at, const CQuantity* labelQuantity)
 {
     forceX = fx;
     forceY = fy;
@@ -98,7 +98,7 @@ CString CPointForce2D::GetLabelText() const
 {
     if (quantity == nullptr)
         return label;
-    return quantity->FormatLabel(GetMagnitude()) + labelSuffix;
+    return FormatForceLabel(*quantity, GetMagnitude()) + labelSuffix;
 }
 
 double CPointForce2D::GetMagnitude() const

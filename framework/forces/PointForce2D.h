@@ -2,16 +2,16 @@
 // CPointForce2D: a concentrated force.
 
 #include "framework/forces/Force2D.h"
-#include "framework/forces/LabelFormatter.h"
+#include "framework/forces/ForceLabel.h"
 
 class CPointForce2D : public CForce2D {
 public:
     CPointForce2D() = default;
     // With a quantity the label is the magnitude in its unit.
-    CPointForce2D(double fx, double fy, const CPoint2D& at, const CLabelFormatter* labelQuantity);
+    CPointForce2D(double fx, double fy, const CPoint2D& at, const CQuantity* labelQuantity);
 
     // Empties the label.
-    void Set(double fx, double fy, const CPoint2D& at, const CLabelFormatter* labelQuantity);
+    void Set(double fx, double fy, const CPoint2D& at, const CQuantity* labelQuantity);
 
     double GetForceX() const override { return forceX; }
     double GetForceY() const override { return forceY; }
@@ -40,5 +40,5 @@ public:
     CString label;
     CString labelSuffix;
     // Not owned; NULL for a fixed label.
-    const CLabelFormatter* quantity = nullptr;
+    const CQuantity* quantity = nullptr;
 };

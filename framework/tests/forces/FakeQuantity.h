@@ -1,10 +1,9 @@
 #pragma once
-// A label quantity for tests: kips with the unit shown.
+// A force quantity shown in kips.
 
-#include "framework/forces/LabelFormatter.h"
-#include "framework/util/Numbers.h"
+#include "framework/units/Quantity.h"
 
-class CFakeQuantity : public CLabelFormatter {
+class CFakeQuantity : public CQuantity {
 public:
-    CString FormatLabel(double internal) const override { return FormatString("%.2f k", internal / 1000.0); }
+    CFakeQuantity() : CQuantity("Force", QK_FORCE, 1) {}
 };

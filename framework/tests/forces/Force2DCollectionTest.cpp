@@ -39,7 +39,7 @@ TEST(Force2DCollection, LookupAndConcentratedLoadPoints)
 
     auto* first = dynamic_cast<CPointForce2D*>(forces.FindByTag(5));
     ASSERT_NE(first, nullptr); // the earlier of the two with tag 5
-    EXPECT_EQ(first->GetLabelText(), "5.00 k H");
+    EXPECT_EQ(first->GetLabelText(), "5 k H");
     EXPECT_EQ(static_cast<CPointForce2D*>(forces.FindByTag(6))->GetLabelText(), "Wt");
     EXPECT_EQ(forces.FindByTag(9), nullptr);
     auto* line = static_cast<CLineForce2D*>(forces.GetAt(1));

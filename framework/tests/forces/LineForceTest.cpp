@@ -149,7 +149,7 @@ TEST(LineForce2D, LabelsAndDescription)
     CString start;
     CString end;
     load.GetLabelTexts(start, end);
-    EXPECT_EQ(start, "1.50 k");
+    EXPECT_EQ(start, "1.5 k");
     EXPECT_EQ(end, "0.25 k");
     load.quantity = nullptr;
     load.GetLabelTexts(start, end);

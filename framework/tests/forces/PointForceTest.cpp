@@ -93,9 +93,9 @@ TEST(PointForce2D, LabelsComeFromTheQuantityOrStayFixed)
 {
     const CFakeQuantity kips;
     CPointForce2D force(3000, 4000, {0, 0}, &kips);
-    EXPECT_EQ(force.label, "5.00 k");
+    EXPECT_EQ(force.label, "5 k");
     force.labelSuffix = " Wt";
-    EXPECT_EQ(force.GetLabelText(), "5.00 k Wt");
+    EXPECT_EQ(force.GetLabelText(), "5 k Wt");
 
     force.Set(1, 2, {3, 4}, nullptr);
     EXPECT_EQ(force.label, "");
@@ -108,7 +108,7 @@ TEST(PointForce2D, LabelsComeFromTheQuantityOrStayFixed)
     EXPECT_EQ(force.label, "7.50 k"); // a whole factor keeps the decimals
 
     CMoment2D moment(-12000, {0, 0}, &kips);
-    EXPECT_EQ(moment.GetLabelText(), "-12.00 k");
+    EXPECT_EQ(moment.GetLabelText(), "-12 k");
     moment.quantity = nullptr;
     moment.label = "Mr";
     moment.Scale(2.0);
