@@ -1,0 +1,110 @@
+#include "model/criteria/SizingCriteria.h"
+
+#include "framework/core/RegistryKey.h"
+#include "platform/mfc/File.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+using Bytes = std::vector<BYTE>;
+
+Bytes Store(CSizingCriteria& criteria)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        criteria.Serialize(ar);
+    }
+    return file.GetData();
+}
+
+void Load(CSizingCriteria& criteria, const Bytes& bytes)
+{
+    CMemFile file(bytes);
+    CArchive ar(&file, CArchive::load);
+    criteria.Serialize(ar);
+}
+
+template <class T>
+void Append(Bytes& bytes, T value)
+{
+    const auto* raw = reinterpret_cast<const BYTE*>(&value);
+    bytes.insert(bytes.end(), raw, raw + sizeof value);
+}
+
+} // namespace
+
+TEST(SizingCriteria, RecordIsTheVersionAnd40Bytes)
+{
+    CSizingCriteria criteria;
+    criteria.m_BurialDepth = 30.0;
+    criteria.m_HasMaxHeelLength = TRUE;
+    criteria.m_MaxHeelLength = 72.0;
+    criteria.m_StemBarEmbedmentType = 2;
+
+    Bytes expected;
+    Append(expected, DWORD(1));
+    Append(expected, 30.0);
+    Append(expected, WORD(0));
+    Append(expected, 60.0);
+    Append(expected, WORD(1));
+    Append(expected, 72.0);
+    for (WORD flag : {1, 0, 0, 1, 0})
+        Append(expected, flag);
+    Append(expected, WORD(2));
+    const Bytes bytes = Store(criteria);
+    EXPECT_EQ(bytes.size(), 4u + 40u);
+    EXPECT_EQ(bytes, expected);
+
+    CSizingCriteria read;
+    Load(read, bytes);
+    EXPECT_EQ(Store(read), bytes);
+    EXPECT_EQ(read.GetMaxHeelLength(), 72.0);
+}
+
+TEST(SizingCriteria, VersionTwoFailsTheLoad)
+{
+    CSizingCriteria criteria;
+    Bytes bytes = Store(criteria);
+    bytes[0] = 2;
+    try {
+        Load(criteria, bytes);
+        FAIL() << "version 2 was read";
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.m_cause, CArchiveException::badSchema);
+    }
+}
+
+TEST(SizingCriteria, RegistryDefaultsByLabelRoundTrip)
+{
+    const CString key("Software\\ZvTest\\SizingCriteria");
+    CSizingCriteria saved;
+    saved.m_BurialDepth = 36.0;
+    saved.m_HasMaxToeLength = TRUE;
+    saved.m_AllowShearKey = FALSE;
+    saved.m_StemBarEmbedmentType = 0;
+    saved.SaveDefaultsTo(HKEY_CURRENT_USER, key);
+
+    CRegistryKey reader;
+    ASSERT_EQ(reader.Open(key, HKEY_CURRENT_USER), ERROR_SUCCESS);
+    double burial = 0;
+    DWORD hasToe = 0;
+    DWORD embedment = 9;
+    EXPECT_EQ(reader.QueryDouble("Burial Depth", burial), ERROR_SUCCESS);
+    EXPECT_EQ(reader.QueryDWORD("Has Max Toe Length", hasToe), ERROR_SUCCESS);
+    EXPECT_EQ(reader.QueryDWORD("Stem Bar Embedment Type", embedment), ERROR_SUCCESS);
+    EXPECT_EQ(burial, 36.0);
+    EXPECT_EQ(hasToe, 1u);
+    EXPECT_EQ(embedment, 0u);
+    reader.Close();
+
+    CSizingCriteria loaded;
+    loaded.LoadDefaultsFrom(HKEY_CURRENT_USER, key);
+    EXPECT_EQ(Store(loaded), Store(saved));
+
+    reader.Open(key, HKEY_CURRENT_USER);
+    reader.DeleteTree();
+}
