@@ -88,3 +88,16 @@ private:
     TState m_state;
     std::vector<TState> m_saved;
 };
+
+// Saves the device's drawing state and puts it back when it goes out of scope.
+class CSavedDC {
+public:
+    explicit CSavedDC(CDC* dc) : m_dc(dc), m_level(dc->SaveDC()) {}
+    ~CSavedDC() { m_dc->RestoreDC(m_level); }
+    CSavedDC(const CSavedDC&) = delete;
+    CSavedDC& operator=(const CSavedDC&) = delete;
+
+private:
+    CDC* m_dc;
+    int m_level;
+};

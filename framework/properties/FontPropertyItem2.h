@@ -1,0 +1,23 @@
+#pragma once
+// A font, chosen in the font dialog and stored without notification.
+
+#include "framework/properties/EllipsisPropertyItem2.h"
+#include "platform/gdi/LogFont.h"
+
+class CFontPropertyItem2 : public CEllipsisPropertyItem2 {
+public:
+    explicit CFontPropertyItem2(const CString& label) : CEllipsisPropertyItem2(label) {}
+
+    void OpenEditor() override;
+    // "Arial, 12 pt".
+    CString GetValueText() const override { return GetFont().GetDisplayText(); }
+
+    CLogFont GetFont() const { return m_boundFont != nullptr ? *m_boundFont : m_font; }
+    // Writes the own and the bound font.
+    void SetFont(const CLogFont& font);
+    void BindValue(CLogFont* font) { m_boundFont = font; }
+
+private:
+    CLogFont m_font;
+    CLogFont* m_boundFont = nullptr;
+};
