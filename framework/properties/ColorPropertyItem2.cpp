@@ -26,10 +26,3 @@ BOOL CColorPropertyItem2::OnLButtonDown(UINT flags, int x, int y)
     }
     return FALSE;
 }
-
-void CColorPropertyItem2::SetColor(COLORREF color)
-{
-    m_color = color;
-    if (m_boundColor != nullptr)
-        *m_boundColor = color;
-}

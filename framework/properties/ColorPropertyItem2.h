@@ -2,6 +2,7 @@
 // A colour: the value cell is filled with it, and a click opens the colour dialog. The chosen
 // colour is stored without notification.
 
+#include "framework/properties/BoundValue.h"
 #include "framework/properties/PropertyItem2.h"
 #include "platform/win32/WinTypes.h"
 
@@ -15,13 +16,12 @@ public:
     // The label is drawn, but the item answers none.
     CString GetLabel() const override { return CString(); }
 
-    COLORREF GetColor() const { return m_boundColor != nullptr ? *m_boundColor : m_color; }
-    // Writes the own and the bound colour.
-    void SetColor(COLORREF color);
+    COLORREF GetColor() const { return m_color.Get(); }
+    void SetColor(COLORREF color) { m_color.Set(color); }
+    void BindValue(COLORREF* color) { m_color.Bind(color); }
 
-    COLORREF* m_boundColor = nullptr;
     COLORREF m_frameColor = RGB(200, 200, 200);
 
 private:
-    COLORREF m_color = RGB(128, 128, 128);
+    TBoundValue<COLORREF> m_color{RGB(128, 128, 128)};
 };

@@ -87,13 +87,6 @@ BOOL CEditPropertyItem2::EndEdit(BOOL commit, int unused)
     return TRUE;
 }
 
-void CEditPropertyItem2::SetText(const CString& text)
-{
-    m_text = text;
-    if (m_boundText != nullptr)
-        *m_boundText = text;
-}
-
 BOOL CEditPropertyItem2::IsEditorFocused() const
 {
     return m_editCtrl != nullptr && m_editCtrl->HasFocus();

@@ -3,6 +3,7 @@
 // or, while bound, a model field's; writes go to both. The numeric and paragraph kinds
 // derive from it and change what goes into the editor and what a committed text means.
 
+#include "framework/properties/BoundValue.h"
 #include "framework/properties/PropertyItem2.h"
 #include "platform/win32/WinTypes.h"
 
@@ -32,10 +33,10 @@ public:
     // Style bits of the in-place editor.
     virtual DWORD GetEditStyle() const;
 
-    CString GetText() const { return m_boundText != nullptr ? *m_boundText : m_text; }
-    void SetText(const CString& text);
+    CString GetText() const { return m_text.Get(); }
+    void SetText(const CString& text) { m_text.Set(text); }
+    void BindValue(CString* text) { m_text.Bind(text); }
 
-    CString* m_boundText = nullptr;
     COLORREF m_frameColor = RGB(200, 200, 200);
     COLORREF m_backColor = RGB(255, 255, 255);
     BYTE m_readOnly = 0;
@@ -51,6 +52,6 @@ protected:
     COLORREF GetCellColor() const;
 
 private:
-    CString m_text = "Sample text";
+    TBoundValue<CString> m_text{"Sample text"};
     std::unique_ptr<CPropertyEditCtrl2> m_editCtrl;
 };

@@ -28,13 +28,6 @@ CFilePathPropertyItem2::CFilePathPropertyItem2(const CString& label) : CEllipsis
     m_pathEllipsis = 1;
 }
 
-void CFilePathPropertyItem2::SetPath(const CString& path)
-{
-    m_path = path;
-    if (m_boundPath != nullptr)
-        *m_boundPath = path;
-}
-
 void CFilePathPropertyItem2::OpenEditor()
 {
     if (m_owner == nullptr)

@@ -2,6 +2,7 @@
 // A file or folder path, chosen in the open-file dialog or the folder browser. The chosen path
 // is stored without notification.
 
+#include "framework/properties/BoundValue.h"
 #include "framework/properties/EllipsisPropertyItem2.h"
 
 class CFilePathPropertyItem2 : public CEllipsisPropertyItem2 {
@@ -11,10 +12,9 @@ public:
     void OpenEditor() override;
     CString GetValueText() const override { return GetPath(); }
 
-    CString GetPath() const { return m_boundPath != nullptr ? *m_boundPath : m_path; }
-    // Writes the own and the bound path.
-    void SetPath(const CString& path);
-    void BindValue(CString* path) { m_boundPath = path; }
+    CString GetPath() const { return m_path.Get(); }
+    void SetPath(const CString& path) { m_path.Set(path); }
+    void BindValue(CString* path) { m_path.Bind(path); }
 
     BYTE m_folderMode = 0;
     // Keep only the file name; the folder is the base folder item's path.
@@ -25,6 +25,5 @@ private:
     void ChooseFile();
     void ChooseFolder();
 
-    CString m_path;
-    CString* m_boundPath = nullptr;
+    TBoundValue<CString> m_path;
 };

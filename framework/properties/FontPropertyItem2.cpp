@@ -3,13 +3,6 @@
 #include "framework/properties/PropertyEditorHost.h"
 #include "framework/properties/PropertyGrid.h"
 
-void CFontPropertyItem2::SetFont(const CLogFont& font)
-{
-    m_font = font;
-    if (m_boundFont != nullptr)
-        *m_boundFont = font;
-}
-
 void CFontPropertyItem2::OpenEditor()
 {
     if (m_owner == nullptr)

@@ -1,6 +1,7 @@
 #pragma once
 // A font, chosen in the font dialog and stored without notification.
 
+#include "framework/properties/BoundValue.h"
 #include "framework/properties/EllipsisPropertyItem2.h"
 #include "platform/gdi/LogFont.h"
 
@@ -12,12 +13,10 @@ public:
     // "Arial, 12 pt".
     CString GetValueText() const override { return GetFont().GetDisplayText(); }
 
-    CLogFont GetFont() const { return m_boundFont != nullptr ? *m_boundFont : m_font; }
-    // Writes the own and the bound font.
-    void SetFont(const CLogFont& font);
-    void BindValue(CLogFont* font) { m_boundFont = font; }
+    CLogFont GetFont() const { return m_font.Get(); }
+    void SetFont(const CLogFont& font) { m_font.Set(font); }
+    void BindValue(CLogFont* font) { m_font.Bind(font); }
 
 private:
-    CLogFont m_font;
-    CLogFont* m_boundFont = nullptr;
+    TBoundValue<CLogFont> m_font;
 };

@@ -11,13 +11,9 @@ class TNumberPropertyItem2 : public CEditPropertyItem2 {
 public:
     using CEditPropertyItem2::CEditPropertyItem2;
 
-    T GetValue() const { return m_boundValue != nullptr ? *m_boundValue : m_value; }
-    void SetValue(T value)
-    {
-        m_value = value;
-        if (m_boundValue != nullptr)
-            *m_boundValue = value;
-    }
+    T GetValue() const { return m_value.Get(); }
+    void SetValue(T value) { m_value.Set(value); }
+    void BindValue(T* value) { m_value.Bind(value); }
 
     CString GetEditText() const override { return Format(GetValue()); }
     double GetDoubleValue() const override
@@ -32,13 +28,11 @@ public:
         return TRUE;
     }
 
-    T* m_boundValue = nullptr;
-
 protected:
     void ParseEditorText(const CString& typed) override { SetValue(Parse(typed)); }
     virtual T Parse(const CString& text) const = 0;
     virtual CString Format(T value) const = 0;
 
 private:
-    T m_value{};
+    TBoundValue<T> m_value;
 };

@@ -46,7 +46,7 @@ TEST_F(CEditTest, CommitStoresTheTextAndNotifiesOnlyAChange)
     CEditPropertyItem2 item("Name");
     Show(item);
     CString name = "Wall 1";
-    item.m_boundText = &name;
+    item.BindValue(&name);
 
     OpenEditor(item)->SetWindowText("Wall 2");
     EXPECT_TRUE(item.EndEdit(FALSE, 0));
@@ -63,7 +63,7 @@ TEST_F(CEditTest, CommitStoresTheTextAndNotifiesOnlyAChange)
     item.EndEdit(TRUE, 0);
     EXPECT_EQ(HintCount(HINT_ITEM_VALUE_CHANGED), 1u);
 
-    item.m_boundText = nullptr;
+    item.BindValue(nullptr);
     EXPECT_EQ(item.GetText(), "Wall 2");   // the own text was written too
 }
 
@@ -100,7 +100,7 @@ TEST_F(CEditTest, DoubleShowsTwoDecimalsAndChecksTheTypedNumberWhileEditing)
     CDoublePropertyItem2 item("Depth");
     Show(item);
     double depth = 3.14159;
-    item.m_boundValue = &depth;
+    item.BindValue(&depth);
     EXPECT_EQ(item.GetValueText(), "3.14");
     EXPECT_EQ(item.GetValueString(), "3.14");
     EXPECT_EQ(item.GetIntValue(), 0);
@@ -119,7 +119,7 @@ TEST_F(CEditTest, DoubleCommitStoresTheNumberAndComparesWithTheLastCommittedText
     CDoublePropertyItem2 item("Depth");
     Show(item);
     double depth = 2.0;
-    item.m_boundValue = &depth;
+    item.BindValue(&depth);
 
     // The first commit compares with "Sample text" and so always notifies.
     OpenEditor(item);
@@ -134,7 +134,7 @@ TEST_F(CEditTest, DoubleCommitStoresTheNumberAndComparesWithTheLastCommittedText
     EXPECT_DOUBLE_EQ(depth, 0.0);
     EXPECT_EQ(HintCount(HINT_ITEM_VALUE_CHANGED), 2u);
 
-    item.m_boundValue = nullptr;
+    item.BindValue(nullptr);
     EXPECT_DOUBLE_EQ(item.GetValue(), 0.0);
     // Storing a text does not change the number.
     item.SetValueText("9.75");
@@ -171,7 +171,7 @@ TEST_F(CEditTest, ParagraphButtonOpensTheTextDialog)
     CParagraphPropertyItem2 item("Notes");
     Show(item);
     CString notes = "First";
-    item.m_boundText = &notes;
+    item.BindValue(&notes);
     item.Draw(&m_dc, CRect(0, 0, 300, 96), 120);
     const CRect button = item.GetButtonRect();
 

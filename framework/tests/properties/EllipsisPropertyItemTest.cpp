@@ -27,7 +27,7 @@ TEST_F(CDialogTest, ColourDialogOpensOnTheCurrentColour)
     CColorPropertyItem2 item("Line Colour");
     Show(item);
     COLORREF stored = RGB(1, 1, 1);
-    item.m_boundColor = &stored;
+    item.BindValue(&stored);
     item.Draw(&m_dc, CRect(0, 0, 300, 16), 120);
 
     Host().m_colorDialog.AnswerCancel();
@@ -43,7 +43,7 @@ TEST_F(CDialogTest, ColourDialogOpensOnTheCurrentColour)
 
     item.OnLButtonDown(0, 50, 8);   // on the label
     EXPECT_EQ(Host().m_colorDialog.Requests().size(), 2u);
-    item.m_boundColor = nullptr;
+    item.BindValue(nullptr);
     EXPECT_EQ(item.GetColor(), RGB(1, 2, 3));
     EXPECT_TRUE(m_log.Notifications().empty());
 }

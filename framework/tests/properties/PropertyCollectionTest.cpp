@@ -30,10 +30,10 @@ public:
         for (int id = 0; id < static_cast<int>(m_indexed.size()); ++id)
             m_indexed[static_cast<size_t>(id)]->m_id = id;
         m_group.m_id = 100;
-        m_name.m_boundText = &footing.name;
-        m_thickness.m_boundValue = &footing.thickness;
+        m_name.BindValue(&footing.name);
+        m_thickness.BindValue(&footing.thickness);
         m_hasKey.m_boundByte = &footing.hasKey;
-        m_keyDepth.m_boundValue = &footing.keyDepth;
+        m_keyDepth.BindValue(&footing.keyDepth);
         m_keyDepth.AddDependencyValue(&m_hasKey, 1);
         AddItem(&m_name);
         AddItem(&m_thickness);
