@@ -35,7 +35,8 @@ public:
 
     int GetCount() const override { return m_count; }
     CString& GetString(CString& out, int index) const override;
-    int GetItemData(int index) const override { return index; }
+    // Outside the list an entry stores 0.
+    int GetItemData(int index) const override { return index >= 0 && index < m_count ? index : 0; }
 
 private:
     const char* const* m_texts;

@@ -1,0 +1,63 @@
+#include "framework/equations/DisplayGroupedEquationCollection.h"
+
+#include "framework/equations/EquationDisplayGroup.h"
+
+namespace {
+
+bool g_tms402_16References = false;
+
+struct TTitleReplacement {
+    const char* from;
+    const char* to;
+};
+
+// In this order, so that the clause numbers change before the bare edition name.
+const TTitleReplacement kTms402_16Replacements[] = {
+    {"TMS 402-13 8.1.6.3", "TMS 402-16 6.1.5.1.1"},
+    {"TMS 402-13 8.1.6.7.1.1", "TMS 402-16 6.1.6.1.1.1"},
+    {"TMS 402-13", "TMS 402-16"},
+};
+
+} // namespace
+
+CDisplayGroupedEquationCollection::~CDisplayGroupedEquationCollection()
+{
+    RemoveAll(m_ownsGroups);
+}
+
+void CDisplayGroupedEquationCollection::RemoveAll(bool deleteGroups)
+{
+    m_equations.RemoveAll();
+    if (deleteGroups) {
+        for (CEquationDisplayGroup* group : m_groups)
+            delete group;
+    }
+    m_groups.RemoveAll();
+}
+
+void CDisplayGroupedEquationCollection::ReplaceInGroupTitles(const CString& from, const CString& to)
+{
+    for (CEquationDisplayGroup* group : m_groups) {
+        CString title = group->GetTitle();
+        title.Replace(from, to);
+        group->SetTitle(title);
+    }
+}
+
+void SetTms402_16References(bool on)
+{
+    g_tms402_16References = on;
+}
+
+bool IsTms402_16References()
+{
+    return g_tms402_16References;
+}
+
+void ApplyTms402_16References(CDisplayGroupedEquationCollection* collection)
+{
+    if (collection == nullptr || !g_tms402_16References)
+        return;
+    for (const TTitleReplacement& replacement : kTms402_16Replacements)
+        collection->ReplaceInGroupTitles(replacement.from, replacement.to);
+}

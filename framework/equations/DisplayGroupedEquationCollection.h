@@ -1,0 +1,46 @@
+#pragma once
+// CDisplayGroupedEquationCollection: the display groups (and loose equations) that one
+// results view shows. It deletes its groups when it owns them; it never owns equations.
+
+#include "framework/equations/PointerList.h"
+#include "platform/mfc/String.h"
+
+class CEquation;
+class CEquationDisplayGroup;
+
+class CDisplayGroupedEquationCollection {
+public:
+    CDisplayGroupedEquationCollection() = default;
+    CDisplayGroupedEquationCollection(const CDisplayGroupedEquationCollection&) = delete;
+    CDisplayGroupedEquationCollection& operator=(const CDisplayGroupedEquationCollection&) = delete;
+    virtual ~CDisplayGroupedEquationCollection();
+
+    // NULL is ignored by both.
+    void AddEquation(CEquation* equation) { m_equations.Add(equation); }
+    void AddGroup(CEquationDisplayGroup* group) { m_groups.Add(group); }
+    // NULL outside the lists.
+    CEquation* GetEquation(int index) const { return m_equations.GetAt(index); }
+    CEquationDisplayGroup* GetGroup(int index) const { return m_groups.GetAt(index); }
+    int GetEquationCount() const { return m_equations.GetCount(); }
+    int GetGroupCount() const { return m_groups.GetCount(); }
+
+    // Empties both lists; deletes the groups when asked.
+    void RemoveAll(bool deleteGroups);
+    void ReplaceInGroupTitles(const CString& from, const CString& to);
+
+    bool OwnsGroups() const { return m_ownsGroups; }
+    void SetOwnsGroups(bool owns) { m_ownsGroups = owns; }
+
+private:
+    CPointerList<CEquation> m_equations;
+    CPointerList<CEquationDisplayGroup> m_groups;
+    bool m_ownsGroups = true;
+};
+
+// The process-wide switch by which the results calculation asks for TMS 402-16 clause
+// references (building code IBC 2018); off in a new process.
+void SetTms402_16References(bool on);
+bool IsTms402_16References();
+// While the switch is on, rewrites the TMS 402-13 references in the group titles; NULL or
+// the switch off changes nothing.
+void ApplyTms402_16References(CDisplayGroupedEquationCollection* collection);

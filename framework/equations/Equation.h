@@ -1,0 +1,130 @@
+#pragma once
+// CEquation: the base of every code provision the program evaluates. An equation is
+// calculated once: it fetches its inputs by variable identifier, computes, and publishes its
+// results by identifier into the same provider, so later equations of a group see them.
+//
+// A concrete equation declares its value cells once, in their fixed order, with the variable
+// identifier and the role of each (DeclareCells); the base fetches the inputs, binds cells in
+// the equation's own variables and publishes the results from that table. The equation
+// itself only computes (Compute) and words its formula line (GetFormulaText).
+
+#include "framework/equations/GuardedDouble.h"
+#include "framework/equations/VariableValuePtrCollection.h"
+#include "platform/mfc/Array.h"
+#include "platform/mfc/String.h"
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+// Roles of a declared cell; combine with |.
+enum ECellRole : unsigned {
+    CELL_LOCAL = 0,     // an intermediate value, reachable only by position
+    CELL_BOUND = 1,     // the storage of its identifier in the equation's variables
+    CELL_FETCHED = 2,   // given its value from the inputs by GetInputs
+    CELL_INPUT = CELL_BOUND | CELL_FETCHED,
+    CELL_PUBLISHED = 4, // written to the sink by OnCalculated
+};
+
+struct TCellDeclaration {
+    CGuardedDouble& cell;
+    int id = -1;
+    unsigned roles = CELL_LOCAL;
+};
+
+class CEquation {
+public:
+    CEquation();
+    CEquation(const CEquation&) = delete;
+    CEquation& operator=(const CEquation&) = delete;
+    // Deletes the notes and the sub-equations the equation owns.
+    virtual ~CEquation();
+
+    // Does nothing once calculated: a new calculation uses new equation objects.
+    virtual void Calculate(CVariableValueProvider* inputs);
+    virtual CString GetTitle() const = 0;
+    virtual int GetId() const = 0;
+    // The stored formula text: a note's line, or what Compute left there.
+    virtual CString GetFormulaText() const { return m_formulaText; }
+    virtual CString GetQualifier() const { return m_qualifier; }
+    virtual CString GetEquationNumber() const { return CString(); }
+    virtual double GetSecondaryValue() const { return 0.0; }
+    virtual bool IsSatisfied() const { return m_satisfied; }
+    virtual bool IsViolated() const { return m_violated; }
+    virtual bool IsLongFormula() const { return false; }
+    virtual bool FitsOnOneLine() const { return false; }
+    // Fetches every cell declared CELL_FETCHED, in declaration order; always true.
+    virtual bool GetInputs(CVariableValueProvider* inputs);
+    // Lets the sub-equations publish, in the order of their first calculation, then
+    // writes every cell declared CELL_PUBLISHED, set or not.
+    virtual void OnCalculated(CVariableValueProvider* sink);
+    // A fallback for an input that the provider lacks; none by default.
+    virtual bool GetDefaultInput(int id, double* value, CVariableValueProvider* inputs) { return false; }
+    virtual double Compute() { return 0.0; }
+
+    // The result once calculated; the largest double before, which marks "not calculated".
+    double GetValue() const;
+    bool IsCalculated() const { return m_calculated; }
+
+    // Takes the identifier's value from the inputs, else from GetDefaultInput, and hands it
+    // to the setter; false, without calling the setter, when neither has one.
+    bool GetInput(int id, const std::function<void(double)>& setter, CVariableValueProvider* inputs);
+
+    // Calculates the sub-equation against this equation's own variables (its inputs are
+    // this equation's bound cells, its results land in them) and lists it; with display it
+    // is also shown under this equation. NULL does nothing.
+    void CalculateSubEquation(CEquation* sub, bool display);
+    // 0.0 for NULL; else calculates the sub-equation without showing it.
+    double GetSubEquationValue(CEquation* sub);
+    // Append unless already listed; false when it was.
+    bool AddSubEquation(CEquation* sub);
+    bool AddDisplayedItem(CEquation* item);
+    // Shows a line of explanation among the displayed items; an empty text adds nothing.
+    void AddNote(const CString& text);
+
+    const CArray<CEquation*, CEquation*>& GetSubEquations() const { return m_subEquations; }
+    const CArray<CEquation*, CEquation*>& GetDisplayedItems() const { return m_displayedItems; }
+    CVariableValuePtrCollection& GetVariables() { return m_variables; }
+
+    // The declared cells in their fixed order, from 0; shared checks address cells this way.
+    // An index outside raises CInvalidArgException.
+    const CGuardedDouble& GetCell(int index) const;
+    int GetCellCount() const { return static_cast<int>(m_cells.size()); }
+
+protected:
+    // Appends to the cell table; call from the constructor, in the cells' fixed order.
+    void DeclareCells(std::initializer_list<TCellDeclaration> cells);
+    // Takes ownership of a sub-equation; it is deleted with this equation, in creation order.
+    template <class T>
+    T* Own(T* sub)
+    {
+        m_ownedEquations.emplace_back(sub);
+        return sub;
+    }
+
+    void SetFormulaText(const CString& text) { m_formulaText = text; }
+    void SetQualifier(const CString& text) { m_qualifier = text; }
+    // A check sets exactly one of its two flags.
+    void SetCheckResult(bool passed) { (passed ? m_satisfied : m_violated) = true; }
+
+private:
+    struct TCell {
+        CGuardedDouble* cell;
+        int id;
+        unsigned roles;
+    };
+
+    CArray<CEquation*, CEquation*> m_subEquations;
+    CArray<CEquation*, CEquation*> m_displayedItems;
+    CString m_formulaText;
+    CString m_qualifier;
+    bool m_satisfied = false;
+    bool m_violated = false;
+    CVariableValuePtrCollection m_variables;
+    bool m_calculated = false;
+    CGuardedDouble m_result;
+    std::vector<TCell> m_cells;
+    // Sub-equations and notes, in the order they were made.
+    std::vector<std::unique_ptr<CEquation>> m_ownedEquations;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// CEquationDisplayGroup: the equations shown together in one titled box of the results
+// window or the report. It does not own the equations; their group must outlive it.
+
+#include "framework/equations/PointerList.h"
+#include "platform/mfc/String.h"
+
+class CEquation;
+
+class CEquationDisplayGroup {
+public:
+    virtual ~CEquationDisplayGroup() = default;
+
+    // NULL is ignored.
+    void AddEquation(CEquation* equation) { m_equations.Add(equation); }
+    int GetEquationCount() const { return m_equations.GetCount(); }
+    // NULL outside the list.
+    CEquation* GetEquation(int index) const { return m_equations.GetAt(index); }
+
+    const CString& GetTitle() const { return m_title; }
+    void SetTitle(const CString& title) { m_title = title; }
+
+private:
+    CPointerList<CEquation> m_equations;
+    CString m_title;
+};

@@ -1,0 +1,53 @@
+#pragma once
+// NewEquationGroupBase: an equation group declared as a table. The constructor of a concrete
+// group adds its display groups in order, each with its title and the identifiers of its
+// equations; the base creates one equation per listed identifier on first use, calculates
+// them in that order and fills the display groups from the table.
+
+#include "framework/equations/LogicalEquationGroup.h"
+#include "platform/mfc/String.h"
+
+#include <memory>
+#include <vector>
+
+class NewEquationGroupBase : public CLogicalEquationGroup {
+public:
+    ~NewEquationGroupBase() override;
+
+    // A new equation of the group's edition, or NULL for an identifier it does not have.
+    virtual CEquation* CreateEquation(int equationId) = 0;
+
+    void Calculate(CVariableValueProvider* inputs) override;
+    bool FillDisplayGroup(int displayGroupId, CEquationDisplayGroup* group) override;
+    // Takes ownership of the new display groups: one per table row, in row order.
+    void FillDisplayCollection(CDisplayGroupedEquationCollection* collection) override;
+
+    // Creates the equations of every row, in row order, the first time only; an identifier
+    // listed in two rows is created twice.
+    void CreateEquationsOnce();
+    // The first equation created for the identifier; NULL when none was.
+    CEquation* GetEquation(int equationId) const;
+
+protected:
+    void AddDisplayGroup(int displayGroupId, const CString& title, std::vector<int> equationIds);
+    // Keeps the equations of that identifier out of the display groups; they still calculate.
+    void HideEquation(int equationId);
+
+private:
+    struct TDisplayGroupRow {
+        int displayGroupId;
+        CString title;
+        std::vector<int> equationIds;
+    };
+    struct TCreatedEquation {
+        int equationId;
+        std::unique_ptr<CEquation> equation;
+    };
+
+    bool IsHidden(int equationId) const;
+
+    std::vector<TDisplayGroupRow> m_rows;
+    std::vector<TCreatedEquation> m_equations;
+    std::vector<int> m_hiddenIds;
+    bool m_created = false;
+};

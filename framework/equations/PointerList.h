@@ -1,0 +1,29 @@
+#pragma once
+// CPointerList: a list of pointers that it does not own. NULL is never added, and reading
+// outside the list gives NULL.
+
+#include <vector>
+
+template <class T>
+class CPointerList {
+public:
+    void Add(T* item)
+    {
+        if (item != nullptr)
+            m_items.push_back(item);
+    }
+    T* GetAt(int index) const
+    {
+        if (index < 0 || index >= GetCount())
+            return nullptr;
+        return m_items[static_cast<std::size_t>(index)];
+    }
+    int GetCount() const { return static_cast<int>(m_items.size()); }
+    void RemoveAll() { m_items.clear(); }
+
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.end(); }
+
+private:
+    std::vector<T*> m_items;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// CSimpleVariableValueCollection: the value store of equation groups and managers, a plain
+// map from variable identifier to value.
+
+#include "framework/equations/VariableValueProvider.h"
+#include "platform/mfc/Map.h"
+
+class CSimpleVariableValueCollection : public CVariableValueProvider {
+public:
+    CSimpleVariableValueCollection();
+    CSimpleVariableValueCollection(const CSimpleVariableValueCollection&) = delete;
+    CSimpleVariableValueCollection& operator=(const CSimpleVariableValueCollection&) = delete;
+
+    bool TryGetValue(int id, double* value) const override;
+    // Maps the identifier or overwrites its value.
+    void SetValue(int id, double value) override;
+    void GetVariableIds(CArray<int, int>& ids) const override;
+
+    // Every identifier and value of the source, overwriting; nothing is removed.
+    void CopyValuesFrom(const CVariableValueProvider* source);
+    int GetCount() const { return static_cast<int>(m_values.GetCount()); }
+
+private:
+    CMap<int, int, double, double> m_values{10};
+};

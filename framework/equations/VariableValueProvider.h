@@ -1,0 +1,18 @@
+#pragma once
+// CVariableValueProvider: a store of doubles by variable identifier that equations read
+// their inputs from and publish their results into.
+
+#include "framework/equations/ValueProvider.h"
+#include "platform/mfc/Array.h"
+
+class CVariableValueProvider : public CValueProvider {
+public:
+    // Minus the largest double for an identifier that the store does not hold.
+    double GetValue(int id) const override;
+
+    // False, leaving *value alone, when the identifier is not held.
+    virtual bool TryGetValue(int id, double* value) const = 0;
+    virtual void SetValue(int id, double value) = 0;
+    // Appends every identifier held; the array is not emptied first.
+    virtual void GetVariableIds(CArray<int, int>& ids) const = 0;
+};

@@ -1,0 +1,48 @@
+#include "framework/equations/VariableValuePtrCollection.h"
+
+CVariableValuePtrCollection::CVariableValuePtrCollection()
+{
+    m_cells.InitHashTable(17);
+}
+
+void CVariableValuePtrCollection::Bind(int id, CGuardedDouble* cell)
+{
+    m_cells[id] = cell;
+}
+
+CGuardedDouble* CVariableValuePtrCollection::FindCell(int id) const
+{
+    CGuardedDouble* cell = nullptr;
+    m_cells.Lookup(id, cell);
+    return cell;
+}
+
+bool CVariableValuePtrCollection::TryGetValue(int id, double* value) const
+{
+    const CGuardedDouble* cell = FindCell(id);
+    if (cell == nullptr)
+        return false;
+    *value = *cell;
+    return true;
+}
+
+void CVariableValuePtrCollection::SetValue(int id, double value)
+{
+    CGuardedDouble* cell = FindCell(id);
+    if (cell == nullptr) {
+        cell = &m_ownedCells.emplace_back();
+        Bind(id, cell);
+    }
+    *cell = value;
+}
+
+void CVariableValuePtrCollection::GetVariableIds(CArray<int, int>& ids) const
+{
+    POSITION position = m_cells.GetStartPosition();
+    while (position != nullptr) {
+        int id = 0;
+        CGuardedDouble* cell = nullptr;
+        m_cells.GetNextAssoc(position, id, cell);
+        ids.Add(id);
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+// CVariableValuePtrCollection: an equation's own variables, a map from variable identifier
+// to a value cell. The equation binds its member cells; a value set under an identifier
+// that is not bound gets a cell that the collection owns.
+
+#include "framework/equations/GuardedDouble.h"
+#include "framework/equations/VariableValueProvider.h"
+#include "platform/mfc/Map.h"
+
+#include <deque>
+
+class CVariableValuePtrCollection : public CVariableValueProvider {
+public:
+    CVariableValuePtrCollection();
+    CVariableValuePtrCollection(const CVariableValuePtrCollection&) = delete;
+    CVariableValuePtrCollection& operator=(const CVariableValuePtrCollection&) = delete;
+
+    // Makes the cell the storage of the identifier, replacing an earlier binding.
+    void Bind(int id, CGuardedDouble* cell);
+    // The cell bound to the identifier, NULL when none is.
+    CGuardedDouble* FindCell(int id) const;
+
+    // True for every bound identifier, whether its cell is set or not.
+    bool TryGetValue(int id, double* value) const override;
+    void SetValue(int id, double value) override;
+    void GetVariableIds(CArray<int, int>& ids) const override;
+
+private:
+    CMap<int, int, CGuardedDouble*, CGuardedDouble*> m_cells;
+    std::deque<CGuardedDouble> m_ownedCells;
+};

@@ -1,0 +1,42 @@
+#include "framework/model/DescribedObject.h"
+
+#include "platform/mfc/Object.h"
+
+#include <typeinfo>
+
+void CDescribedObject::SerializeRecord(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << static_cast<DWORD>(GetVersion());
+        if (!StoreOverride(ar))
+            StoreFields(ar, GetDescription(), FieldOwner());
+        return;
+    }
+    DWORD stored = 0;
+    ar >> stored;
+    const int version = static_cast<int>(stored);
+    if (version < 1 || version > GetVersion()) {
+        const auto* object = dynamic_cast<const CObject*>(this);
+        throw CArchiveException(CArchiveException::badSchema,
+                                object != nullptr ? object->GetRuntimeClass()->m_lpszClassName : "");
+    }
+    if (!LoadOldVersion(ar, version))
+        LoadFields(ar, GetDescription(), FieldOwner(), version);
+    AfterLoad(version);
+}
+
+void CDescribedObject::SaveFieldsTo(HKEY root, const CString& key)
+{
+    SaveFieldsToRegistry(root, key, GetDescription(), FieldOwner());
+}
+
+void CDescribedObject::LoadFieldsFrom(HKEY root, const CString& key)
+{
+    LoadFieldsFromRegistry(root, key, GetDescription(), FieldOwner());
+}
+
+double CDescribedObject::GetDescribedValue(int valueId) const
+{
+    double value = 0.0;
+    return GetFieldValue(GetDescription(), FieldOwner(), valueId, value) ? value : 0.0;
+}

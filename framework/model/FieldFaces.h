@@ -1,0 +1,22 @@
+#pragma once
+// What a description does with the fields of one object: archive them, keep them as
+// registry defaults, and serve them by value identifier. `owner` is the object the
+// description was built for.
+
+#include "framework/model/ModelDescription.h"
+#include "platform/win32/Registry.h"
+
+// Writes every archived field in order.
+void StoreFields(CArchive& ar, const CModelDescription& description, void* owner);
+// Reads the fields that an archive of that version holds; the others keep their values.
+void LoadFields(CArchive& ar, const CModelDescription& description, void* owner, int version);
+
+// Creates the key and writes one value per registry field.
+void SaveFieldsToRegistry(HKEY root, const CString& key, const CModelDescription& description, void* owner);
+// Reads what the key holds; a missing key, a missing value, a value of the wrong type or
+// size and an enumeration outside its list leave the field as it was.
+void LoadFieldsFromRegistry(HKEY root, const CString& key, const CModelDescription& description, void* owner);
+
+// The field served under the identifier as a number (a bool as 1 or 0); FALSE when the
+// description serves no field under it.
+BOOL GetFieldValue(const CModelDescription& description, const void* owner, int valueId, double& value);

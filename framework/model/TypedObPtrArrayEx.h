@@ -1,0 +1,64 @@
+#pragma once
+// A typed array of objects that archives its elements and, after them, a table of keys that
+// other records use to refer to the elements; reading rebuilds the map from those keys to
+// the elements read. The array owns nothing: collections built on it delete their elements.
+
+#include "platform/mfc/Map.h"
+#include "platform/mfc/ObArray.h"
+#include "platform/mfc/TypedPtrArray.h"
+
+#include <cstdint>
+#include <vector>
+
+template <class T>
+class CTypedObPtrArrayEx : public CTypedPtrArray<CObArray, T*> {
+public:
+    // Storing: the elements, the count again and one 32-bit key per element. The keys are
+    // the positions counted from 1; older files hold addresses, which read just as well.
+    // Loading: the elements (each must be a T), then the key table.
+    void Serialize(CArchive& ar)
+    {
+        if (ar.IsStoring()) {
+            CObArray::Serialize(ar);
+            ar.WriteCount(static_cast<DWORD_PTR>(this->GetSize()));
+            for (INT_PTR i = 0; i < this->GetSize(); ++i)
+                ar << static_cast<DWORD>(i + 1);
+            return;
+        }
+        LoadElements(ar);
+        m_addressMap.RemoveAll();
+        const DWORD_PTR keyCount = ar.ReadCount();
+        ar.EnsureAvailable(keyCount * sizeof(DWORD));
+        std::vector<DWORD> keys(keyCount);
+        for (DWORD& key : keys)
+            ar >> key;
+        for (INT_PTR i = 0; i < this->GetSize(); ++i) {
+            if (static_cast<std::size_t>(i) >= keys.size())
+                throw CInvalidArgException();
+            m_addressMap[StoredAddress(keys[static_cast<std::size_t>(i)])] = this->GetAt(i);
+        }
+    }
+
+    // The element read for a key of the file, or NULL.
+    T* Lookup(DWORD storedKey) const
+    {
+        T* element = nullptr;
+        m_addressMap.Lookup(StoredAddress(storedKey), element);
+        return element;
+    }
+    INT_PTR GetAddressMapCount() const { return m_addressMap.GetCount(); }
+
+private:
+    static T* StoredAddress(DWORD key) { return reinterpret_cast<T*>(static_cast<std::uintptr_t>(key)); }
+
+    void LoadElements(CArchive& ar)
+    {
+        const DWORD_PTR count = ar.ReadCount();
+        ar.EnsureAvailable(count * sizeof(WORD));
+        this->SetSize(static_cast<INT_PTR>(count));
+        for (INT_PTR i = 0; i < this->GetSize(); ++i)
+            this->SetAt(i, static_cast<T*>(ar.ReadObject(RUNTIME_CLASS(T))));
+    }
+
+    CMap<T*, T*, T*, T*> m_addressMap;
+};

@@ -1,0 +1,131 @@
+#include "framework/model/TypedObPtrArrayEx.h"
+
+#include "platform/mfc/File.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace typed_array_test {
+
+class CPost : public CObject {
+    DECLARE_SERIAL(CPost)
+public:
+    LONG m_height = 0;
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            ar << m_height;
+        else
+            ar >> m_height;
+    }
+};
+IMPLEMENT_SERIAL(CPost, CObject, 0)
+
+class CBeam : public CObject {
+    DECLARE_SERIAL(CBeam)
+};
+IMPLEMENT_SERIAL(CBeam, CObject, 0)
+
+// Deletes what it holds, as the model collections do.
+class CPosts : public CTypedObPtrArrayEx<CPost> {
+public:
+    ~CPosts()
+    {
+        for (INT_PTR i = GetUpperBound(); i >= 0; --i)
+            delete GetAt(i);
+    }
+};
+
+} // namespace typed_array_test
+
+using namespace typed_array_test;
+
+namespace {
+
+std::vector<BYTE> Store(CPosts& posts)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        posts.Serialize(ar);
+    }
+    return file.GetData();
+}
+
+void Load(CPosts& posts, const std::vector<BYTE>& bytes)
+{
+    CMemFile file(bytes);
+    CArchive ar(&file, CArchive::load);
+    posts.Serialize(ar);
+}
+
+} // namespace
+
+TEST(TypedObPtrArrayEx, EmptyArrayWritesTwoZeroCounts)
+{
+    CPosts posts;
+    EXPECT_EQ(Store(posts), (std::vector<BYTE>{0, 0, 0, 0}));
+}
+
+TEST(TypedObPtrArrayEx, RoundTripRebuildsTheKeyMap)
+{
+    CPosts posts;
+    for (LONG height : {10, 20, 30}) {
+        auto* post = new CPost;
+        post->m_height = height;
+        posts.Add(post);
+    }
+    const std::vector<BYTE> bytes = Store(posts);
+    const std::vector<BYTE> tail{3, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0};
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), bytes.end() - tail.size()));
+
+    CPosts read;
+    Load(read, bytes);
+    ASSERT_EQ(read.GetSize(), 3);
+    EXPECT_EQ(read[2]->m_height, 30);
+    EXPECT_EQ(read.GetAddressMapCount(), 3);
+    EXPECT_EQ(read.Lookup(2), read[1]);
+    EXPECT_EQ(read.Lookup(9), nullptr);
+}
+
+TEST(TypedObPtrArrayEx, OldFilesKeyedByAddressLoad)
+{
+    CPosts posts;
+    posts.Add(new CPost);
+    std::vector<BYTE> bytes = Store(posts);
+    const std::vector<BYTE> address{0x10, 0xF3, 0x5A, 0x02};
+    std::copy(address.begin(), address.end(), bytes.end() - 4);
+    CPosts read;
+    Load(read, bytes);
+    EXPECT_EQ(read.Lookup(0x025AF310), read[0]);
+}
+
+TEST(TypedObPtrArrayEx, BadTablesAndForeignElements)
+{
+    CPosts posts;
+    posts.Add(new CPost);
+    posts.Add(new CPost);
+    std::vector<BYTE> bytes = Store(posts);
+
+    std::vector<BYTE> fewerKeys = bytes;
+    fewerKeys.resize(fewerKeys.size() - 10);
+    fewerKeys.insert(fewerKeys.end(), {1, 0, 1, 0, 0, 0});
+    CPosts shortTable;
+    EXPECT_THROW(Load(shortTable, fewerKeys), CInvalidArgException);
+
+    std::vector<BYTE> cut = bytes;
+    cut.resize(cut.size() - 2);
+    CPosts truncated;
+    EXPECT_THROW(Load(truncated, cut), CArchiveException);
+
+    CTypedObPtrArrayEx<CBeam> beams;
+    CMemFile file(bytes);
+    CArchive ar(&file, CArchive::load);
+    try {
+        beams.Serialize(ar);
+        FAIL() << "posts read as beams";
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.m_cause, CArchiveException::badClass);
+    }
+}

@@ -1,0 +1,195 @@
+#include "framework/units/QuantityManager.h"
+
+#include "framework/core/RegistryKey.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+const CString kBase("Software\\ZvTest\\QuantityManager");
+const CString kEnglishKey = kBase + "\\Units (English)";
+const CString kMetricKey = kBase + "\\Units (Metric)";
+
+enum { HEIGHT = 3, THICKNESS = 0, PRESSURE = 20 };
+enum { IN, FT, CM, M, MM };
+enum { PSI, PSF, KSI, KSF, PA, KPA, MPA };
+
+class TestQuantityManager : public CQuantityManager {
+public:
+    TestQuantityManager()
+    {
+        AddQuantity(THICKNESS, "Wall/Footing Thickness", QK_LENGTH, IN);
+        AddQuantity(HEIGHT, "Wall Height", QK_LENGTH, FT);
+        AddQuantity(PRESSURE, "Soil Pressure", QK_PRESSURE, PSF);
+    }
+
+    void SetMetricDefaults() override
+    {
+        GetQuantity(THICKNESS)->SetUnit(MM);
+        GetQuantity(HEIGHT)->SetUnit(M);
+        GetQuantity(PRESSURE)->SetUnit(KPA);
+    }
+
+    int Unit(UINT id) const { return GetQuantity(id)->GetUnit(); }
+};
+
+class QuantityManagerTest : public testing::Test {
+protected:
+    void SetUp() override { Locate(manager); }
+
+    void TearDown() override
+    {
+        CRegistryKey key;
+        if (key.Open(kBase, HKEY_CURRENT_USER) == ERROR_SUCCESS)
+            key.DeleteTree();
+    }
+
+    static void Locate(CQuantityManager& target) { target.SetRegistryLocation(HKEY_CURRENT_USER, kEnglishKey, kMetricKey); }
+
+    static void Store(const CString& keyPath, const char* name, DWORD value)
+    {
+        CRegistryKey key;
+        ASSERT_EQ(key.Create(keyPath, HKEY_CURRENT_USER), ERROR_SUCCESS);
+        if (name == nullptr)
+            key.SetDefaultDWORD(value);
+        else
+            key.SetDWORD(name, value);
+    }
+
+    static int Stored(const CString& keyPath, const char* name)
+    {
+        CRegistryKey key;
+        int value = -1;
+        if (key.Open(keyPath, HKEY_CURRENT_USER) == ERROR_SUCCESS)
+            key.QueryInt(name, value);
+        return value;
+    }
+
+    // The units of height, thickness and pressure, in that order.
+    static std::vector<int> Units(const TestQuantityManager& target)
+    {
+        return {target.Unit(HEIGHT), target.Unit(THICKNESS), target.Unit(PRESSURE)};
+    }
+
+    TestQuantityManager manager;
+};
+
+} // namespace
+
+TEST_F(QuantityManagerTest, QuantitiesAreFoundById)
+{
+    EXPECT_EQ(manager.GetQuantity(HEIGHT)->GetName(), "Wall Height");
+    EXPECT_EQ(manager.GetQuantity(1), nullptr);
+
+    CQuantity own("Own", QK_FORCE, 0);
+    manager.SetQuantity(1, &own);
+    EXPECT_EQ(manager.GetQuantity(1), &own);
+    manager.SetQuantity(1, nullptr);
+    EXPECT_EQ(manager.GetQuantity(1), &own);
+
+    manager.AddQuantity(HEIGHT, "Key Depth", QK_LENGTH, M);
+    EXPECT_EQ(manager.GetQuantity(HEIGHT)->GetName(), "Key Depth");
+    EXPECT_EQ(manager.GetQuantities().GetCount(), 4);
+}
+
+TEST_F(QuantityManagerTest, QuantitiesAreVisitedInHashMapOrder)
+{
+    TestQuantityManager full;
+    for (UINT id = 0; id < 35; ++id)
+        full.AddQuantity(id, "Q", QK_LENGTH, IN);
+    std::vector<UINT> order;
+    POSITION position = full.GetQuantities().GetStartPosition();
+    while (position != nullptr) {
+        UINT id = 0;
+        CQuantity* quantity = nullptr;
+        full.GetQuantities().GetNextAssoc(position, id, quantity);
+        order.push_back(id);
+    }
+    const std::vector<UINT> expected = {34, 17, 0,  31, 14, 28, 11, 25, 8,  22, 5,  19, 2,  33, 16, 30, 13, 27,
+                                        10, 24, 7,  21, 4,  18, 1,  32, 15, 29, 12, 26, 9,  23, 6,  20, 3};
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(QuantityManagerTest, AFirstStartShowsEnglishWithTheConstructorsUnits)
+{
+    manager.LoadUnits();
+    EXPECT_EQ(manager.GetSystem(), UNITS_ENGLISH);
+    EXPECT_EQ(Units(manager), (std::vector<int>{FT, IN, PSF}));
+}
+
+TEST_F(QuantityManagerTest, SwitchingSystemsKeepsEachSystemsChoices)
+{
+    manager.LoadUnits();
+    manager.GetQuantity(HEIGHT)->SetUnit(CM);
+
+    manager.SwitchSystem(UNITS_METRIC);
+    EXPECT_EQ(manager.GetSystem(), UNITS_METRIC);
+    EXPECT_EQ(Units(manager), (std::vector<int>{M, MM, KPA}));
+    EXPECT_EQ(Stored(kEnglishKey, "3"), CM);
+    manager.GetQuantity(HEIGHT)->SetUnit(MM);
+
+    manager.SwitchSystem(UNITS_ENGLISH);
+    EXPECT_EQ(Units(manager), (std::vector<int>{CM, IN, PSF}));
+
+    manager.SwitchSystem(UNITS_METRIC);
+    EXPECT_EQ(Units(manager), (std::vector<int>{MM, MM, KPA}));
+}
+
+TEST_F(QuantityManagerTest, ChoosingTheCurrentSystemAgainChangesNothing)
+{
+    manager.LoadUnits();
+    manager.GetQuantity(HEIGHT)->SetUnit(CM);
+    manager.SwitchSystem(UNITS_ENGLISH);
+    EXPECT_EQ(manager.Unit(HEIGHT), CM);
+    EXPECT_EQ(Stored(kEnglishKey, "3"), -1);
+}
+
+TEST_F(QuantityManagerTest, SavedSettingsAreWhatTheNextSessionLoads)
+{
+    manager.LoadUnits();
+    manager.SwitchSystem(UNITS_METRIC);
+    manager.GetQuantity(PRESSURE)->SetUnit(MPA);
+    manager.SaveUnitSettings(TRUE);
+
+    TestQuantityManager next;
+    Locate(next);
+    next.LoadUnits();
+    EXPECT_EQ(next.GetSystem(), UNITS_METRIC);
+    EXPECT_EQ(Units(next), (std::vector<int>{M, MM, MPA}));
+}
+
+TEST_F(QuantityManagerTest, AMetricStartWithoutEnglishValuesKeepsTheMetricUnits)
+{
+    Store(kEnglishKey, nullptr, UNITS_METRIC);
+    manager.LoadUnits();
+    EXPECT_EQ(manager.GetSystem(), UNITS_METRIC);
+    EXPECT_EQ(Units(manager), (std::vector<int>{M, MM, KPA}));
+
+    manager.SwitchSystem(UNITS_ENGLISH);
+    EXPECT_EQ(Units(manager), (std::vector<int>{M, MM, KPA}));
+    EXPECT_EQ(Stored(kMetricKey, "20"), KPA);
+}
+
+TEST_F(QuantityManagerTest, StoredValuesOutsideTheListsAreIgnored)
+{
+    Store(kEnglishKey, nullptr, 5);
+    Store(kEnglishKey, "3", 7);
+    Store(kEnglishKey, "20", 0xFFFFFFFF);
+    Store(kEnglishKey, "0", CM);
+    manager.LoadUnits();
+    EXPECT_EQ(manager.GetSystem(), UNITS_ENGLISH);
+    EXPECT_EQ(Units(manager), (std::vector<int>{FT, CM, PSF}));
+}
+
+TEST_F(QuantityManagerTest, WithoutARegistryLocationNothingIsWritten)
+{
+    TestQuantityManager unplaced;
+    unplaced.SaveUnitSettings(TRUE);
+    unplaced.SwitchSystem(UNITS_METRIC);
+    EXPECT_EQ(unplaced.Unit(HEIGHT), M);
+    DWORD type = 0;
+    EXPECT_NE(RegQueryValueEx(HKEY_CURRENT_USER, "3", nullptr, &type, nullptr, nullptr), ERROR_SUCCESS);
+    EXPECT_NE(RegQueryValueEx(HKEY_CURRENT_USER, nullptr, nullptr, &type, nullptr, nullptr), ERROR_SUCCESS);
+}

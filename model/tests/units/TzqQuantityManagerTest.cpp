@@ -1,0 +1,218 @@
+#include "model/units/TzqQuantityManager.h"
+
+#include "framework/core/RegistryKey.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct QuantityCase {
+    UINT id;
+    const char* name;
+    int kind;
+    const char* english;
+    const char* metric;
+};
+
+const QuantityCase kQuantityCases[] = {
+    {0, "Wall/Footing Thickness", QK_LENGTH, "in", "mm"},
+    {1, "Footing Width", QK_LENGTH, "ft", "m"},
+    {2, "Key Depth", QK_LENGTH, "ft", "m"},
+    {3, "Wall Height", QK_LENGTH, "ft", "m"},
+    {4, "Wall Weight Resultant", QK_FORCE_PER_LENGTH, "lb/in", "kN/m"},
+    {5, "Overturning Moment", QK_MOMENT_PER_LENGTH, "in\xB7lb/ft", "kN\xB7m/m"},
+    {6, "Concrete/Masonry Moment", QK_MOMENT_PER_LENGTH, "ft\xB7k/ft", "kN\xB7m/m"},
+    {7, "Concrete/Masonry Shear Force", QK_FORCE_PER_LENGTH, "k/ft", "kN/m"},
+    {8, "Concrete/Masonry Axial Force", QK_FORCE_PER_LENGTH, "k/ft", "kN/m"},
+    {9, "Wall/Footing Area Per Length", QK_AREA_PER_LENGTH, "ft\xB2/ft", "cm\xB2/m"},
+    {10, "Segmental Unit (Block) Dimension", QK_LENGTH, "in", "mm"},
+    {11, "Bar Spacing", QK_LENGTH, "in", "mm"},
+    {12, "Bar Length", QK_LENGTH, "in", "cm"},
+    {13, "Bar Cover", QK_LENGTH, "in", "mm"},
+    {14, "Bar Area", QK_AREA, "in\xB2", "mm\xB2"},
+    {15, "Bar Area Per Length (of wall)", QK_AREA_PER_LENGTH, "in\xB2/in", "cm\xB2/m"},
+    {16, "Bar Diameter", QK_LENGTH, "in", "mm"},
+    {17, "Material Stress", QK_PRESSURE, "psi", "MPa"},
+    {18, "Cohesion", QK_PRESSURE, "psf", "kPa"},
+    {19, "Friction Angle", QK_ANGLE, "\xB0", "\xB0"},
+    {20, "Soil Pressure", QK_PRESSURE, "psf", "kPa"},
+    {21, "Soil Pressure Resultant", QK_FORCE_PER_LENGTH, "lb/in", "kN/m"},
+    {22, "Backfill Slope Angle", QK_ANGLE, "\xB0", "\xB0"},
+    {23, "Soil Depth", QK_LENGTH, "ft", "m"},
+    {24, "Soil Unit Weight", QK_UNIT_WEIGHT, "lb/ft\xB3", "kN/m\xB3"},
+    {25, "Water Pressure", QK_PRESSURE, "psf", "kPa"},
+    {26, "Water Pressure Resultant", QK_FORCE_PER_LENGTH, "lb/in", "kN/m"},
+    {27, "Applied Lateral Pressure", QK_PRESSURE, "psf", "kPa"},
+    {28, "Applied Lateral Pressure Resultant", QK_FORCE_PER_LENGTH, "lb/ft", "kN/m"},
+    {29, "Axial Force", QK_FORCE_PER_LENGTH, "k/ft", "kN/m"},
+    {30, "Concrete Unit Weight", QK_UNIT_WEIGHT, "lb/ft\xB3", "kN/m\xB3"},
+    {31, "Force Eccentricity", QK_LENGTH, "in", "m"},
+    {32, "Section Modulus", QK_SECTION_MODULUS_PER_LENGTH, "in\xB3/ft", "cm\xB3/cm"},
+    {33, "Wall Deflection", QK_LENGTH, "in", "m"},
+    {34, "Soil Modulus", QK_UNIT_WEIGHT, "lb/ft\xB3", "kN/m\xB3"},
+};
+
+const CString kBase("Software\\ZvTest\\TzqUnits");
+
+class TzqQuantityManagerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetTzqQuantityManager();
+        manager = GetTzqQuantityManager();
+    }
+
+    void TearDown() override
+    {
+        ResetTzqQuantityManager();
+        CRegistryKey key;
+        if (key.Open(kBase, HKEY_CURRENT_USER) == ERROR_SUCCESS)
+            key.DeleteTree();
+    }
+
+    CString UnitName(UINT id) const
+    {
+        const CQuantity* quantity = manager->GetQuantity(id);
+        return quantity->GetUnitName(quantity->GetUnit());
+    }
+
+    void ExpectUnits(bool metric) const
+    {
+        for (const QuantityCase& c : kQuantityCases)
+            EXPECT_EQ(UnitName(c.id), metric ? c.metric : c.english) << c.name;
+    }
+
+    CTzqQuantityManager* manager = nullptr;
+};
+
+} // namespace
+
+TEST_F(TzqQuantityManagerTest, EveryQuantityHasItsNameKindAndEnglishDefault)
+{
+    EXPECT_EQ(manager->GetQuantities().GetCount(), TQ_COUNT);
+    for (const QuantityCase& c : kQuantityCases) {
+        const CQuantity* quantity = manager->GetQuantity(c.id);
+        ASSERT_NE(quantity, nullptr) << c.id;
+        EXPECT_EQ(quantity->GetName(), c.name);
+        EXPECT_EQ(quantity->GetKind(), c.kind) << c.name;
+    }
+    ExpectUnits(false);
+}
+
+TEST_F(TzqQuantityManagerTest, MetricDefaultsKeepAnglesInDegrees)
+{
+    manager->SetMetricDefaults();
+    ExpectUnits(true);
+}
+
+TEST_F(TzqQuantityManagerTest, SwitchingToMetricAndBackThroughTheRegistry)
+{
+    manager->SetRegistryLocation(HKEY_CURRENT_USER, kBase + "\\Units (English)", kBase + "\\Units (Metric)");
+    manager->LoadUnits();
+    ExpectUnits(false);
+    manager->GetQuantity(TQ_SOIL_PRESSURE)->SetUnit(3); // ksf
+
+    manager->SwitchSystem(UNITS_METRIC);
+    ExpectUnits(true);
+    manager->GetQuantity(TQ_SOIL_PRESSURE)->SetUnit(6); // MPa
+
+    manager->SwitchSystem(UNITS_ENGLISH);
+    EXPECT_EQ(UnitName(TQ_SOIL_PRESSURE), "ksf");
+    EXPECT_EQ(UnitName(TQ_WALL_HEIGHT), "ft");
+    manager->SaveUnitSettings(TRUE);
+
+    ResetTzqQuantityManager();
+    CTzqQuantityManager* next = GetTzqQuantityManager();
+    next->SetRegistryLocation(HKEY_CURRENT_USER, kBase + "\\Units (English)", kBase + "\\Units (Metric)");
+    next->LoadUnits();
+    EXPECT_EQ(next->GetSystem(), UNITS_ENGLISH);
+    next->SwitchSystem(UNITS_METRIC);
+    const CQuantity* pressure = next->GetQuantity(TQ_SOIL_PRESSURE);
+    EXPECT_EQ(pressure->GetUnitName(pressure->GetUnit()), "MPa");
+}
+
+TEST_F(TzqQuantityManagerTest, OneManagerServesTheProcess)
+{
+    EXPECT_EQ(GetTzqQuantityManager(), manager);
+    EXPECT_EQ(GetRetainingWallVarDefsQuantities()->GetSoilDepthQuantity(), manager->GetQuantity(TQ_SOIL_DEPTH));
+    EXPECT_EQ(GetConcDesnVarDefsQuantities()->GetCoverQuantity(), manager->GetBarCoverQuantity());
+    EXPECT_EQ(GetMasonryDesnVarDefsQuantities()->GetCoverQuantity(), manager->GetQuantity(TQ_BAR_COVER));
+}
+
+namespace {
+
+const char* const kDummy = "Dummy";
+
+std::vector<CString> Names(const std::vector<CQuantity*>& quantities)
+{
+    std::vector<CString> names;
+    for (const CQuantity* quantity : quantities)
+        names.push_back(quantity->GetName());
+    return names;
+}
+
+} // namespace
+
+TEST_F(TzqQuantityManagerTest, TheEarthPressureFaceAnswersBySoilRole)
+{
+    CRetainingWallVarDefsQuantities& face = *GetRetainingWallVarDefsQuantities();
+    const std::vector<CString> expected = {"Friction Angle", "Backfill Slope Angle", "Soil Unit Weight", "Soil Depth",
+                                           "Soil Pressure",  "Soil Pressure Resultant", "Concrete/Masonry Moment"};
+    EXPECT_EQ(Names({face.GetFrictionAngleQuantity(), face.GetSlopeAngleQuantity(), face.GetUnitWeightQuantity(),
+                     face.GetSoilDepthQuantity(), face.GetSoilPressureQuantity(),
+                     face.GetSoilPressureResultantQuantity(), face.GetMomentQuantity()}),
+              expected);
+}
+
+TEST_F(TzqQuantityManagerTest, TheConcreteFaceAnswersByDesignRole)
+{
+    CConcDesnVarDefsQuantities& face = *GetConcDesnVarDefsQuantities();
+    const std::vector<CString> expected = {
+        "Axial Force", "Axial Force", "Wall/Footing Thickness", "Concrete/Masonry Moment", "Concrete/Masonry Moment",
+        kDummy, "Wall/Footing Area Per Length", kDummy, "Material Stress", "Section Modulus", "Bar Area",
+        "Bar Area Per Length (of wall)", "Bar Area Per Length (of wall)", "Bar Cover", "Bar Diameter", "Bar Length",
+        "Bar Spacing", "Concrete/Masonry Shear Force", "Concrete/Masonry Shear Force", kDummy,
+        "Wall/Footing Thickness", kDummy};
+    EXPECT_EQ(Names({face.GetAxialForceQuantity(), face.GetAxialForcePerLengthQuantity(), face.GetDepthQuantity(),
+                     face.GetMomentQuantity(), face.GetMomentPerLengthQuantity(), face.GetAreaQuantity(),
+                     face.GetAreaPerLengthQuantity(), face.GetPolarMomentOfInertiaQuantity(),
+                     face.GetStressQuantity(), face.GetSectionModulusPerLengthQuantity(), face.GetBarAreaQuantity(),
+                     face.GetBarAreaPerLengthQuantity(), face.GetTemperatureSteelAreaQuantity(),
+                     face.GetCoverQuantity(), face.GetBarDiameterQuantity(), face.GetBarLengthQuantity(),
+                     face.GetBarSpacingQuantity(), face.GetShearForceQuantity(),
+                     face.GetShearForcePerLengthQuantity(), face.GetShearStressQuantity(),
+                     face.GetSectionWidthQuantity(), face.GetMemberLengthQuantity()}),
+              expected);
+    EXPECT_EQ(face.GetAreaQuantity(), &GetDummyQuantity());
+}
+
+TEST_F(TzqQuantityManagerTest, TheMasonryFaceAnswersByDesignRole)
+{
+    CMasonryDesnVarDefsQuantities& face = *GetMasonryDesnVarDefsQuantities();
+    const std::vector<CString> expected = {
+        "Axial Force", "Axial Force", "Concrete/Masonry Moment", "Concrete/Masonry Moment", kDummy, kDummy, kDummy,
+        kDummy, kDummy, "Material Stress", "Bar Area", "Bar Area Per Length (of wall)", "Bar Cover", "Bar Diameter",
+        "Bar Length", "Bar Spacing", "Section Modulus", "Concrete/Masonry Shear Force",
+        "Concrete/Masonry Shear Force", "Wall/Footing Thickness"};
+    EXPECT_EQ(Names({face.GetAxialForceQuantity(), face.GetAxialForcePerLengthQuantity(), face.GetMomentQuantity(),
+                     face.GetMomentPerLengthQuantity(), face.GetDeflectionQuantity(),
+                     face.GetMomentOfInertiaQuantity(), face.GetMemberLengthQuantity(), face.GetAreaQuantity(),
+                     face.GetAreaPerLengthQuantity(), face.GetStressQuantity(), face.GetBarAreaQuantity(),
+                     face.GetBarAreaPerLengthQuantity(), face.GetCoverQuantity(), face.GetBarDiameterQuantity(),
+                     face.GetBarLengthQuantity(), face.GetBarSpacingQuantity(), face.GetSectionModulusQuantity(),
+                     face.GetShearForceQuantity(), face.GetShearForcePerLengthQuantity(),
+                     face.GetSectionDimensionQuantity()}),
+              expected);
+}
+
+TEST_F(TzqQuantityManagerTest, TheFacesFollowTheUsersUnits)
+{
+    manager->SetMetricDefaults();
+    CString text;
+    GetConcDesnVarDefsQuantities()->GetStressQuantity()->Format(text, 4000.0);
+    EXPECT_EQ(text, "27.58 MPa");
+    GetRetainingWallVarDefsQuantities()->GetFrictionAngleQuantity()->Format(text, 30 * 0.017453292519943295);
+    EXPECT_EQ(text, "30\xB0");
+}
