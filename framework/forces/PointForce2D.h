@@ -1,0 +1,44 @@
+#pragma once
+// CPointForce2D: a concentrated force.
+
+#include "framework/forces/Force2D.h"
+#include "framework/forces/LabelFormatter.h"
+
+class CPointForce2D : public CForce2D {
+public:
+    CPointForce2D() = default;
+    // With a quantity the label is the magnitude in its unit.
+    CPointForce2D(double fx, double fy, const CPoint2D& at, const CLabelFormatter* labelQuantity);
+
+    // Empties the label.
+    void Set(double fx, double fy, const CPoint2D& at, const CLabelFormatter* labelQuantity);
+
+    double GetForceX() const override { return forceX; }
+    double GetForceY() const override { return forceY; }
+    double GetMomentAbout(const CPoint2D& point) const override;
+    CForce2D* CreatePartInXRange(double from, double to) const override;
+    CForce2D* CreatePartInYRange(double from, double to) const override;
+    void GetDescription(CString& text) const override;
+    void Translate(double dx, double dy) override;
+    void Scale(double factor) override;
+    CForce2D* Clone() const override { return new CPointForce2D(*this); }
+    // Same location: the components add, and differing label suffixes leave none.
+    BOOL Combine(const CForce2D* other) override;
+    BOOL IsZero() const override { return forceX == 0.0 && forceY == 0.0; }
+    virtual CString GetDebugString() const;
+
+    // The magnitude in the quantity's unit followed by the suffix, or the fixed label.
+    CString GetLabelText() const;
+    double GetMagnitude() const;
+    // Merges the other force in as one resultant: x is weighted by the magnitudes of the vertical
+    // components and y by those of the horizontal ones, so that the moment is kept.
+    void Accumulate(const CPointForce2D& other);
+
+    double forceX = 0.0;
+    double forceY = 0.0;
+    CPoint2D location;
+    CString label;
+    CString labelSuffix;
+    // Not owned; NULL for a fixed label.
+    const CLabelFormatter* quantity = nullptr;
+};

@@ -1,0 +1,17 @@
+#include "framework/geometry/PolygonSet.h"
+
+CPolygon2D* CPolygonSet::GetPolygon(int index) const
+{
+    if (index < 0 || index >= GetCount())
+        return nullptr;
+    return polygons[index];
+}
+
+void CPolygonSet::RemoveAll()
+{
+    if (ownsPolygons) {
+        for (CPolygon2D* polygon : polygons)
+            delete polygon;
+    }
+    polygons.RemoveAll();
+}

@@ -1,0 +1,69 @@
+#include "framework/mechanics/DeflectionCalculator.h"
+
+#include "framework/mechanics/CrackedSection.h"
+
+#include <algorithm>
+#include <cmath>
+
+double CDeflectionCalculator::CalculateDeflection(double x, const CMomentProvider& moments,
+                                                  const CGeometryProvider& geometry, BOOL useCracking) const
+{
+    if (length <= 0.0 || stepCount < 1)
+        return 0.0;
+    CDoubleArray stations;
+    GetStations(geometry, stations);
+    double deflection = 0.0;
+    for (INT_PTR i = 1; i < stations.GetSize(); ++i) {
+        const double s0 = stations[i - 1];
+        if (x < s0)
+            break;
+        const double e = std::min(stations[i], x);
+        const double moment = (moments.GetMomentAt(s0) + moments.GetMomentAt(e)) / 2.0;
+        const double stiffness = (GetEffectiveStiffness(s0, moments, geometry, useCracking) +
+                                  GetEffectiveStiffness(e, moments, geometry, useCracking)) /
+                                 2.0;
+        if (stiffness != 0.0)
+            deflection += std::fabs(x - (s0 + (e - s0) / 2.0)) * (moment / stiffness) * (e - s0);
+    }
+    return deflection;
+}
+
+double CDeflectionCalculator::GetEffectiveStiffness(double position, const CMomentProvider& moments,
+                                                    const CGeometryProvider& geometry, BOOL useCracking) const
+{
+    if (!useCracking || !geometry.ConsiderCracking())
+        return geometry.GetStiffness(position);
+    const double modulus = geometry.GetModulus(position);
+    const double moment = moments.GetMomentAt(position);
+    double As = 0.0;
+    double As2 = 0.0;
+    double d = 0.0;
+    double d2 = 0.0;
+    geometry.GetCrackedSectionInputs(position, moment < 0.0, As, As2, d, d2);
+    double inertia = 0.0;
+    if (modulus <= 0.0 ||
+        !CalcEffectiveMomentOfInertia(As, As2, geometry.GetConcreteStrength(), kSteelModulus / modulus,
+                                      geometry.GetWidth(), d, d2, geometry.GetGrossInertia(position), moment,
+                                      geometry.GetHalfThickness(position), inertia))
+        return geometry.GetStiffness(position);
+    return modulus * inertia;
+}
+
+void CDeflectionCalculator::GetStations(const CGeometryProvider& geometry, CDoubleArray& stations) const
+{
+    CDoubleArray changes;
+    geometry.GetSectionChangePositions(changes);
+    stations.Add(0.0);
+    double from = 0.0;
+    auto addPiece = [&](double to) {
+        const int steps = static_cast<int>(std::ceil((to - from) / length * stepCount));
+        for (int j = 1; j <= steps; ++j)
+            stations.Add(from + j * (to - from) / steps);
+        from = to;
+    };
+    for (double change : changes) {
+        if (change > from && change < length)
+            addPiece(change);
+    }
+    addPiece(length);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// CDeflectionCalculator: the lateral deflection of a cantilever fixed at position 0, by the
+// moment-area integral of M / EI along it.
+
+#include "framework/util/DoubleArray.h"
+#include "platform/win32/WinTypes.h"
+
+class CDeflectionCalculator {
+public:
+    class CMomentProvider {
+    public:
+        virtual ~CMomentProvider() = default;
+        // Inch-pounds at a position measured from the fixed end.
+        virtual double GetMomentAt(double position) const = 0;
+    };
+
+    // The member's sections, per unit width.
+    class CGeometryProvider {
+    public:
+        virtual ~CGeometryProvider() = default;
+        // EI of the uncracked section.
+        virtual double GetStiffness(double position) const = 0;
+        // Appends the positions, ascending, where the section changes.
+        virtual void GetSectionChangePositions(CDoubleArray& positions) const = 0;
+        // E, psi: also what the modular ratio of the cracked section is formed from.
+        virtual double GetModulus(double position) const = 0;
+        // From the gross section's neutral axis to the tension face.
+        virtual double GetHalfThickness(double position) const = 0;
+        // Tension steel area and depth, compression steel area and depth.
+        virtual void GetCrackedSectionInputs(double position, BOOL negativeMoment, double& As, double& As2,
+                                             double& d, double& d2) const = 0;
+        virtual double GetGrossInertia(double position) const = 0;
+        virtual double GetWidth() const = 0;
+        // f'c, psi, for the modulus of rupture.
+        virtual double GetConcreteStrength() const = 0;
+        virtual BOOL ConsiderCracking() const = 0;
+    };
+
+    CDeflectionCalculator() = default;
+    explicit CDeflectionCalculator(double memberLength) : length(memberLength) {}
+    virtual ~CDeflectionCalculator() = default;
+
+    // Inches at x, positive in the direction of positive curvature; beyond the length the whole
+    // member counts, each slice with its lever arm to x.
+    double CalculateDeflection(double x, const CMomentProvider& moments, const CGeometryProvider& geometry,
+                               BOOL useCracking) const;
+    // E Ie with Ie from the cracked section (n = Es / E) when cracking applies, else the uncracked
+    // stiffness, which also serves a section without a cracked neutral axis.
+    double GetEffectiveStiffness(double position, const CMomentProvider& moments, const CGeometryProvider& geometry,
+                                 BOOL useCracking) const;
+
+    double length = 0.0;
+    int stepCount = 1000;
+
+private:
+    // 0, then each piece between section changes in equal steps, at least its share of stepCount.
+    void GetStations(const CGeometryProvider& geometry, CDoubleArray& stations) const;
+};

@@ -1,0 +1,220 @@
+#include "framework/mechanics/LineElementInternalForceCalculator.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// Stations this far to either side of a concentrated load show its jump.
+constexpr double kStationOffset = 1e-5;
+// Sums below this are rounding noise.
+constexpr double kZeroLimit = 1e-4;
+
+using Calculator = CLineElementInternalForceCalculator;
+
+struct TComponent {
+    double TResultPt::*value;
+    double Calculator::*max;
+    double Calculator::*min;
+    const char* title;
+    const char* letter;
+};
+
+constexpr TComponent kComponents[] = {
+    {&TResultPt::moment, &Calculator::maxMoment, &Calculator::minMoment, "Moment", "M"},
+    {&TResultPt::shear, &Calculator::maxShear, &Calculator::minShear, "Shear", "V"},
+    {&TResultPt::axial, &Calculator::maxAxial, &Calculator::minAxial, "Axial Force", "P"},
+};
+
+const TComponent* FindComponent(int component)
+{
+    if (component < 0 || component >= static_cast<int>(std::size(kComponents)))
+        return nullptr;
+    return &kComponents[component];
+}
+
+double ZeroIfNoise(double value)
+{
+    return std::fabs(value) < kZeroLimit ? 0.0 : value;
+}
+
+} // namespace
+
+void CLineElementInternalForceCalculator::ClearResults()
+{
+    results.RemoveAll();
+}
+
+void CLineElementInternalForceCalculator::CalculateAlongX(const CForce2DCollection* forces, double from, double to,
+                                                          double fixedY)
+{
+    Calculate(TRUE, forces, from, to, fixedY);
+    horizontal = TRUE;
+}
+
+void CLineElementInternalForceCalculator::CalculateAlongY(const CForce2DCollection* forces, double from, double to,
+                                                          double fixedX)
+{
+    Calculate(FALSE, forces, from, to, fixedX);
+    horizontal = FALSE;
+}
+
+void CLineElementInternalForceCalculator::Calculate(BOOL byX, const CForce2DCollection* forces, double from,
+                                                    double to, double fixed)
+{
+    if (to <= from)
+        return;
+    ClearResults();
+    CollectLoadPositions(byX, forces, from, to);
+    CDoubleArray stations;
+    GetStations(from, to, stations);
+    for (double station : stations)
+        results.Add(CalculateStation(byX, forces, from, station, fixed));
+    StoreExtremes();
+}
+
+void CLineElementInternalForceCalculator::CollectLoadPositions(BOOL byX, const CForce2DCollection* forces,
+                                                               double from, double to)
+{
+    loadPositions.RemoveAll();
+    if (forces == nullptr)
+        return;
+    TPoint2DArray points;
+    forces->GetConcentratedLoadPoints(points);
+    for (const CPoint2D& point : points) {
+        const double position = byX ? point.x : point.y;
+        if (from < position && position < to)
+            loadPositions.Add(position);
+    }
+}
+
+void CLineElementInternalForceCalculator::GetStations(double from, double to, CDoubleArray& stations) const
+{
+    const int count = std::max(divisionCount, 2);
+    for (int i = 0; i < count; ++i)
+        stations.Add(from + (to - from) * i / (count - 1));
+    stations.InsertSorted(from + kStationOffset);
+    stations.InsertSorted(to - kStationOffset);
+    for (double position : loadPositions) {
+        stations.InsertSorted(position - kStationOffset);
+        stations.InsertSorted(position + kStationOffset);
+    }
+    stations.RemoveDuplicates();
+}
+
+TResultPt CLineElementInternalForceCalculator::CalculateStation(BOOL byX, const CForce2DCollection* forces,
+                                                                double from, double station, double fixed) const
+{
+    TResultPt result;
+    result.position = station;
+    const CPoint2D section = byX ? CPoint2D(station, fixed) : CPoint2D(fixed, station);
+    for (int i = 0; forces != nullptr && i < forces->GetCount(); ++i) {
+        const CForce2D* force = forces->GetAt(i);
+        if (force == nullptr)
+            continue;
+        const std::unique_ptr<CForce2D> part(byX ? force->CreatePartInXRange(from, station)
+                                                 : force->CreatePartInYRange(from, station));
+        if (!part)
+            continue;
+        result.axial += byX ? part->GetForceX() : part->GetForceY();
+        result.shear += byX ? part->GetForceY() : part->GetForceX();
+        result.moment += part->GetMomentAbout(section);
+    }
+    result.moment = ZeroIfNoise(result.moment);
+    result.shear = ZeroIfNoise(result.shear);
+    result.axial = ZeroIfNoise(result.axial);
+    return result;
+}
+
+void CLineElementInternalForceCalculator::StoreExtremes()
+{
+    for (const TComponent& component : kComponents) {
+        double max = 0.0;
+        double min = 0.0;
+        for (const TResultPt& result : results) {
+            max = std::max(max, result.*component.value);
+            min = std::min(min, result.*component.value);
+        }
+        this->*component.max = max;
+        this->*component.min = min;
+    }
+}
+
+BOOL CLineElementInternalForceCalculator::GetExtremesInRange(int component, double from, double to, double& max,
+                                                             double& min, double& positionOfMax,
+                                                             double& positionOfMin) const
+{
+    max = -DBL_MAX;
+    min = DBL_MAX;
+    const TComponent* info = FindComponent(component);
+    if (info == nullptr)
+        return FALSE;
+    BOOL found = FALSE;
+    for (const TResultPt& result : results) {
+        if (result.position < from || result.position > to)
+            continue;
+        found = TRUE;
+        const double value = result.*info->value;
+        if (value > max) {
+            max = value;
+            positionOfMax = result.position;
+        }
+        if (value < min) {
+            min = value;
+            positionOfMin = result.position;
+        }
+    }
+    return found;
+}
+
+TResultPt CLineElementInternalForceCalculator::GetResultAt(double position) const
+{
+    const TResultPt* nearest = nullptr;
+    for (const TResultPt& result : results) {
+        if (nearest == nullptr || std::fabs(result.position - position) < std::fabs(nearest->position - position))
+            nearest = &result;
+    }
+    return nearest != nullptr ? *nearest : TResultPt();
+}
+
+void CLineElementInternalForceCalculator::GetPlotPoints(TPlotPointArray& points, int) const
+{
+    const TComponent* info = FindComponent(plotComponent);
+    for (const TResultPt& result : results) {
+        const double value = info != nullptr ? result.*info->value : 0.0;
+        const double position = result.position + plotOffset;
+        points.Add(horizontal ? CPlotPoint2D(position, value) : CPlotPoint2D(value, position));
+    }
+}
+
+void CLineElementInternalForceCalculator::GetPlotExtents(double& xMin, double& xMax, double& yMin,
+                                                         double& yMax) const
+{
+    if (results.IsEmpty())
+        return;
+    const TComponent* info = FindComponent(plotComponent);
+    double valueMin = info != nullptr ? this->*info->min : -100.0;
+    double valueMax = info != nullptr ? this->*info->max : 100.0;
+    if (valueMin == valueMax) {
+        valueMin -= 100.0;
+        valueMax += 100.0;
+    }
+    const double positionMin = plotOffset + results[0].position;
+    const double positionMax = plotOffset + results[results.GetUpperBound()].position;
+    xMin = horizontal ? positionMin : valueMin;
+    xMax = horizontal ? positionMax : valueMax;
+    yMin = horizontal ? valueMin : positionMin;
+    yMax = horizontal ? valueMax : positionMax;
+}
+
+void CLineElementInternalForceCalculator::GetPlotTitles(CString& title, CString& xTitle, CString& yTitle) const
+{
+    const TComponent* info = FindComponent(plotComponent);
+    const CString letter = info != nullptr ? info->letter : "";
+    if (info != nullptr)
+        title = info->title;
+    xTitle = horizontal ? CString() : letter;
+    yTitle = horizontal ? letter : CString();
+}
