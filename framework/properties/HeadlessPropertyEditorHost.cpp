@@ -1,0 +1,67 @@
+#include "framework/properties/HeadlessPropertyEditorHost.h"
+
+template <class TInterface>
+THeadlessEditorWnd<TInterface>::~THeadlessEditorWnd()
+{
+    if (m_host.GetFocus() == this)
+        m_host.SetFocus(nullptr);
+}
+
+template <class TInterface>
+CPropertyEditorHost* THeadlessEditorWnd<TInterface>::GetHost() const
+{
+    return &m_host;
+}
+
+template <class TInterface>
+void THeadlessEditorWnd<TInterface>::ShowWindow(BOOL show)
+{
+    m_visible = show;
+    if (!show && HasFocus())
+        m_host.SetFocus(nullptr);
+}
+
+template <class TInterface>
+void THeadlessEditorWnd<TInterface>::SetFocus()
+{
+    m_host.SetFocus(this);
+}
+
+template <class TInterface>
+BOOL THeadlessEditorWnd<TInterface>::HasFocus() const
+{
+    return m_host.GetFocus() == this;
+}
+
+template class THeadlessEditorWnd<CPropertyEditCtrl2>;
+template class THeadlessEditorWnd<CPropertyListBoxCtrl>;
+
+void CHeadlessListBox::ResetContent()
+{
+    m_entries.RemoveAll();
+    m_selection = -1;
+}
+
+void CHeadlessListBox::SetCurSel(int index)
+{
+    m_selection = index >= 0 && index < m_entries.GetSize() ? index : -1;
+}
+
+std::unique_ptr<CPropertyEditCtrl2> CHeadlessPropertyEditorHost::CreateEditCtrl(DWORD style, const CRect& rect)
+{
+    ++m_createdCount;
+    return std::make_unique<CHeadlessEditCtrl>(*this, style, rect);
+}
+
+std::unique_ptr<CPropertyListBoxCtrl> CHeadlessPropertyEditorHost::CreateListBox(DWORD style, const CRect& rect, UINT id)
+{
+    ++m_createdCount;
+    return std::make_unique<CHeadlessListBox>(*this, style, rect, id);
+}
+
+void CHeadlessPropertyEditorHost::DoPropertyListDialog(CPropertyProviderCollection& collection, const TPropertyListSetup& setup)
+{
+    m_propertyListRequests.push_back(setup);
+    if (m_propertyListAction)
+        m_propertyListAction(collection);
+}

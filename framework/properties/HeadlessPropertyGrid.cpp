@@ -1,0 +1,72 @@
+#include "framework/properties/HeadlessPropertyGrid.h"
+
+#include "framework/properties/PropertyItem2.h"
+#include "framework/properties/PropertyProvider2.h"
+
+#include <algorithm>
+
+namespace {
+
+CFont MakeFont(const char* face, LONG height, LONG weight)
+{
+    LOGFONT logFont;
+    logFont.lfHeight = height;
+    logFont.lfWeight = weight;
+    logFont.SetFaceName(face);
+    return CFont(logFont);
+}
+
+} // namespace
+
+CHeadlessPropertyGrid::CHeadlessPropertyGrid() : m_font(MakeFont("Tahoma", 16, FW_NORMAL)), m_groupFont(MakeFont("Verdana", 15, FW_BOLD)) {}
+
+int CHeadlessPropertyGrid::GetGroupIconSize() const
+{
+    return m_groupIcons.IsEmpty() ? 0 : m_groupIcons.GetImageSize().cx;
+}
+
+BOOL CHeadlessPropertyGrid::IsItemHidden(const CPropertyItem2* item) const
+{
+    return std::find(m_hiddenIds.begin(), m_hiddenIds.end(), item->m_id) != m_hiddenIds.end();
+}
+
+void CHeadlessPropertyGrid::DrawExpandGlyph(CDC* dc, BOOL collapsed, int x, int y)
+{
+    m_glyphs.Draw(dc, collapsed ? 1 : 0, CPoint(x, y));
+}
+
+void CHeadlessPropertyGrid::DrawGroupIcon(CDC* dc, int index, int x, int y)
+{
+    m_groupIcons.Draw(dc, index, CPoint(x, y));
+}
+
+void CHeadlessPropertyGrid::Show(const CPropertyProvider2& page)
+{
+    for (int i = 0; i < page.GetItemCount(); ++i)
+        AddItem(page.GetItem(i));
+}
+
+void CHeadlessPropertyGrid::AddItem(CPropertyItem2* item)
+{
+    m_items.push_back(item);
+    item->m_owner = this;
+    for (int i = 0; i < item->GetChildCount(); ++i)
+        item->GetChild(i)->m_owner = this;
+}
+
+void CHeadlessPropertyGrid::Paint(CDC* dc)
+{
+    CRect inner = m_client;
+    inner.DeflateRect(m_margin, m_margin);
+    const int splitX = static_cast<int>(m_client.Width() * m_splitRatio);
+    int y = inner.top;
+    for (CPropertyItem2* item : m_items) {
+        if (item->IsHiddenByMasters() || IsItemHidden(item))
+            continue;
+        const int left = inner.left + (item->m_indented ? m_indent : 0);
+        const int height = item->Measure(dc, inner.right - left, splitX);
+        item->m_rowRect = CRect(left, y, inner.right, y + height);
+        item->Draw(dc, item->m_rowRect, splitX);
+        y += height + m_rowGap;
+    }
+}

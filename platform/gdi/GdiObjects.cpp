@@ -1,0 +1,26 @@
+#include "platform/gdi/GdiObjects.h"
+
+#include <cstring>
+
+void LOGFONT::SetFaceName(const char* face)
+{
+    std::memset(lfFaceName, 0, sizeof(lfFaceName));
+    if (face != nullptr)
+        std::strncpy(lfFaceName, face, LF_FACESIZE - 1);
+}
+
+BOOL CFont::CreateFontIndirect(const LOGFONT* logFont)
+{
+    if (logFont == nullptr)
+        return FALSE;
+    m_logFont = *logFont;
+    return TRUE;
+}
+
+int CFont::GetLogFont(LOGFONT* logFont) const
+{
+    if (logFont == nullptr)
+        return 0;
+    *logFont = m_logFont;
+    return static_cast<int>(sizeof(LOGFONT));
+}

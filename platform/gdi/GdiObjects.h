@@ -1,0 +1,86 @@
+#pragma once
+// The drawing objects a device context draws with: pens, brushes and fonts as small values,
+// and the font records of the platform.
+
+#include "platform/win32/WinTypes.h"
+
+inline constexpr int LF_FACESIZE = 32;
+inline constexpr BYTE DEFAULT_CHARSET = 1;
+inline constexpr LONG FW_NORMAL = 400;
+inline constexpr LONG FW_BOLD = 700;
+
+struct LOGFONT {
+    LONG lfHeight = 0;
+    LONG lfWidth = 0;
+    LONG lfEscapement = 0;
+    LONG lfOrientation = 0;
+    LONG lfWeight = 0;
+    BYTE lfItalic = 0;
+    BYTE lfUnderline = 0;
+    BYTE lfStrikeOut = 0;
+    BYTE lfCharSet = 0;
+    BYTE lfOutPrecision = 0;
+    BYTE lfClipPrecision = 0;
+    BYTE lfQuality = 0;
+    BYTE lfPitchAndFamily = 0;
+    char lfFaceName[LF_FACESIZE] = {};
+
+    bool operator==(const LOGFONT&) const = default;
+    // Copies at most 31 characters and clears the rest of the field.
+    void SetFaceName(const char* face);
+};
+
+struct TEXTMETRIC {
+    LONG tmHeight = 0;
+    LONG tmAscent = 0;
+    LONG tmDescent = 0;
+    LONG tmAveCharWidth = 0;
+};
+
+inline constexpr int PS_SOLID = 0;
+inline constexpr int PS_INSIDEFRAME = 6;
+
+class CPen {
+public:
+    // The device's default pen: solid, one pixel, black.
+    CPen() = default;
+    CPen(int style, int width, COLORREF color) : m_style(style), m_width(width), m_color(color) {}
+
+    int GetStyle() const { return m_style; }
+    int GetWidth() const { return m_width; }
+    COLORREF GetColor() const { return m_color; }
+    bool operator==(const CPen&) const = default;
+
+private:
+    int m_style = PS_SOLID;
+    int m_width = 1;
+    COLORREF m_color = RGB(0, 0, 0);
+};
+
+class CBrush {
+public:
+    // The device's default brush: solid white.
+    CBrush() = default;
+    explicit CBrush(COLORREF color) : m_color(color) {}
+
+    COLORREF GetColor() const { return m_color; }
+    bool operator==(const CBrush&) const = default;
+
+private:
+    COLORREF m_color = RGB(255, 255, 255);
+};
+
+class CFont {
+public:
+    // The device's default font (height 0: the device chooses).
+    CFont() = default;
+    explicit CFont(const LOGFONT& logFont) : m_logFont(logFont) {}
+
+    BOOL CreateFontIndirect(const LOGFONT* logFont);
+    int GetLogFont(LOGFONT* logFont) const;
+    const LOGFONT& GetLogFontRecord() const { return m_logFont; }
+    bool operator==(const CFont&) const = default;
+
+private:
+    LOGFONT m_logFont;
+};
