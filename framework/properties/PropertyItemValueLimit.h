@@ -29,6 +29,7 @@ public:
 
 protected:
     CPropertyItemValueLimit() = default;
+    double GetLimit() const { return m_limit; }
 
 private:
     enum class EBreach { Equal, Above, Below, None };

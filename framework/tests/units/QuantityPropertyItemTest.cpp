@@ -1,0 +1,158 @@
+#include "framework/tests/properties/PropertyTestSupport.h"
+
+#include "framework/core/Hints.h"
+#include "framework/properties/PropertyCollection.h"
+#include "framework/units/Quantity.h"
+#include "framework/units/QuantityDisplayOptions.h"
+#include "framework/units/QuantityPropertyItem2.h"
+
+#include <array>
+
+namespace {
+
+enum { IN, FT, CM, M, MM };
+
+constexpr double kInchesPerMillimetre = 0.03937;
+const char* const kLengthUnits = "in, ft, cm, m, mm";
+
+// A page as the model builds them: hint 10 with the index of the item the user changed.
+class CStemPage : public CPropertyCollection {
+public:
+    explicit CStemPage(CQuantityPropertyItem2& thickness)
+    {
+        AddItem(&m_name);
+        AddItem(&thickness);
+        m_indexed = {&m_name, &thickness};
+    }
+    void Update(int tag, CSubject* sender, int hint, DWORD_PTR first, DWORD_PTR second) override { NotifyItemIndex(sender, m_indexed); }
+
+private:
+    CEditPropertyItem2 m_name{"Name"};
+    std::array<CPropertyItem2*, 2> m_indexed{};
+};
+
+class CQuantityItemTest : public CGridTest {
+protected:
+    CQuantityItemTest()
+    {
+        ResetQuantityDisplayOptions();
+        m_item.BindValue(&m_thickness);
+        m_item.SetQuantity(&m_quantity);
+        m_grid.AddItem(&m_item);
+        m_page.Attach(&m_log);
+    }
+    ~CQuantityItemTest() override { ResetQuantityDisplayOptions(); }
+
+    CHeadlessEditCtrl* Type(const CString& text)
+    {
+        EXPECT_TRUE(m_item.BeginEdit());
+        CHeadlessEditCtrl* editor = Host().GetFocusedEdit();
+        editor->SetWindowText(text);
+        return editor;
+    }
+
+    double m_thickness = 12.0;
+    CQuantity m_quantity{"Wall/Footing Thickness", QK_LENGTH, IN};
+    CQuantityPropertyItem2 m_item{"Stem Thickness"};
+    CStemPage m_page{m_item};
+};
+
+} // namespace
+
+TEST_F(CQuantityItemTest, TypedValueIsStoredInInternalUnitsAndReachesThePage)
+{
+    EXPECT_EQ(m_item.GetValueText(), "12 in");
+    CHeadlessEditCtrl* editor = Type("300 mm");
+    EXPECT_EQ(editor->GetSel(), CSize(0, -1));
+    // While the editor is open the limits see the typed value, in inches.
+    EXPECT_DOUBLE_EQ(m_item.GetDoubleValue(), 300 * kInchesPerMillimetre);
+
+    CString message;
+    EXPECT_TRUE(m_item.CommitEdit(message));
+    EXPECT_DOUBLE_EQ(m_thickness, 300 * kInchesPerMillimetre);
+    EXPECT_FALSE(editor->IsWindowVisible());
+    EXPECT_EQ(m_item.GetValueText(), "11.81 in");
+    EXPECT_EQ(m_log.Notifications(), (std::vector<TNotification>{{&m_page, HINT_PROPERTY_CHANGED, 1}}));
+
+    m_quantity.SetUnit(MM);
+    EXPECT_EQ(m_item.GetValueText(), "300 mm");
+}
+
+TEST_F(CQuantityItemTest, FeetAreShownAndReadAsFeetAndInchesWithoutMarks)
+{
+    m_quantity.SetUnit(FT);
+    m_thickness = 150.0;
+    EXPECT_EQ(m_item.GetValueText(), "12 ft 6 in");
+
+    EXPECT_EQ(Type("12 ft 6 in")->GetWindowText(), "12 ft 6 in");
+    Type("5' 6\"");
+    CString message;
+    EXPECT_TRUE(m_item.CommitEdit(message));
+    EXPECT_DOUBLE_EQ(m_thickness, 66.0);
+}
+
+TEST_F(CQuantityItemTest, UnreadableTextIsRefusedAndChangesNothing)
+{
+    struct TCase {
+        const char* typed;
+        CString message;
+    };
+    const TCase cases[] = {
+        {"12", CString("Invalid unit:  Please choose from:  ") + kLengthUnits},
+        {"12 kg", CString("Invalid unit:  Please choose from:  ") + kLengthUnits},
+        {"about 12 in", CString("Invalid number:  Please type a number followed by one of these units:  ") + kLengthUnits},
+    };
+    for (const TCase& c : cases) {
+        CHeadlessEditCtrl* editor = Type(c.typed);
+        CString message;
+        EXPECT_FALSE(m_item.CommitEdit(message)) << c.typed;
+        EXPECT_EQ(message, c.message) << c.typed;
+        EXPECT_TRUE(editor->IsWindowVisible()) << c.typed;
+
+        // Even a commit forced past the check keeps the value.
+        EXPECT_TRUE(m_item.EndEdit(TRUE, 0));
+        EXPECT_FALSE(editor->IsWindowVisible());
+        EXPECT_EQ(m_thickness, 12.0) << c.typed;
+    }
+    EXPECT_TRUE(m_log.Notifications().empty());
+}
+
+TEST_F(CQuantityItemTest, LimitsCheckInternalValuesAndNameTheLimitInTheChosenUnit)
+{
+    m_quantity.SetUnit(MM);
+    struct TCase {
+        double limit;
+        int isMaximum;
+        int mayEqual;
+        const CQuantity* quantity;
+        const char* typed;
+        const char* message;   // empty: accepted
+    };
+    const TCase cases[] = {
+        {6.0, FALSE, TRUE, &m_quantity, "100 mm", "Stem Thickness cannot be less than 152.4 mm "},
+        {6.0, FALSE, TRUE, &m_quantity, "6 in", ""},
+        {48.0, TRUE, FALSE, &m_quantity, "4 ft", "Stem Thickness cannot be equal to 1219 mm "},
+        {48.0, TRUE, FALSE, &m_quantity, "5 ft", "Stem Thickness cannot be greater than 1219 mm "},
+        {0.0, FALSE, FALSE, &m_quantity, "0 mm", "Stem Thickness cannot be zero."},
+        {6.0, FALSE, TRUE, nullptr, "100 mm", "Stem Thickness cannot be less than 6.000 "},
+    };
+    for (const TCase& c : cases) {
+        m_item.RemoveValueLimits();
+        m_item.AddValueLimit(c.limit, c.isMaximum, c.mayEqual, c.quantity);
+        Type(c.typed);
+        CString message;
+        EXPECT_EQ(m_item.CommitEdit(message), *c.message == '\0') << c.typed;
+        EXPECT_EQ(message, c.message) << c.typed;
+        m_item.EndEdit(FALSE, 0);
+        m_thickness = 12.0;
+    }
+}
+
+TEST_F(CQuantityItemTest, StoredTextIsTheInternalValueWithFourDecimals)
+{
+    m_quantity.SetUnit(MM);
+    m_item.SetValueString("18.5");
+    EXPECT_EQ(m_thickness, 18.5);
+    EXPECT_EQ(m_item.GetValueString(), "18.5000");
+    EXPECT_TRUE(m_log.Notifications().empty());
+}
