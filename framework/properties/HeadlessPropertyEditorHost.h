@@ -2,7 +2,9 @@
 // Editors and dialogs without windows, for tests and for running pages without a screen.
 // The editors keep what they are told (text, place, visibility, focus); a test types into the
 // focused one. Each dialog kind records what it opened with and answers from a script: OK with
-// a value, or Cancel; a dialog without a scripted answer is cancelled.
+// a value, or Cancel; a dialog without a scripted answer is cancelled. The dialogs that check
+// their own OK run a test's action instead, which plays the user and answers how the dialog
+// closed; without an action they are cancelled.
 
 #include "framework/properties/PropertyEditorHost.h"
 #include "platform/gdi/RecordingDC.h"
@@ -116,6 +118,8 @@ public:
     BOOL DoFolderBrowser(CString& folder) override { return m_folderBrowser.Run(folder); }
     BOOL DoTextEntryDialog(CString& text) override { return m_textEntryDialog.Run(text); }
     void DoPropertyListDialog(CPropertyProviderCollection& collection, const TPropertyListSetup& setup) override;
+    BOOL DoRebarCheckListDialog(CRebarCheckListDlg& dialog) override { return RunAction(m_rebarCheckListAction, dialog); }
+    BOOL DoQuantityArrayChooserDialog(CQuantityArrayChooserDlg& dialog) override { return RunAction(m_quantityArrayChooserAction, dialog); }
     CDC* GetScreenDC() override { return &m_screen; }
 
     // The editor window that has the focus; NULL when none has it.
@@ -133,8 +137,16 @@ public:
     // Each opening of the property list window, and what runs while it is open (the user's work).
     std::vector<TPropertyListSetup> m_propertyListRequests;
     std::function<void(CPropertyProviderCollection&)> m_propertyListAction;
+    std::function<BOOL(CRebarCheckListDlg&)> m_rebarCheckListAction;
+    std::function<BOOL(CQuantityArrayChooserDlg&)> m_quantityArrayChooserAction;
 
 private:
+    template <class TDialog>
+    static BOOL RunAction(const std::function<BOOL(TDialog&)>& action, TDialog& dialog)
+    {
+        return action ? action(dialog) : FALSE;
+    }
+
     CRecordingDC m_screen;
     CPropertyEditorWnd* m_focus = nullptr;
     int m_createdCount = 0;

@@ -13,6 +13,8 @@
 class CDC;
 class CPropertyEditorHost;
 class CPropertyProviderCollection;
+class CQuantityArrayChooserDlg;
+class CRebarCheckListDlg;
 
 // What every in-place editor window does. Rectangles are in the grid's client coordinates.
 class CPropertyEditorWnd {
@@ -78,6 +80,10 @@ public:
     virtual BOOL DoFolderBrowser(CString& folder) = 0;
     virtual BOOL DoTextEntryDialog(CString& text) = 0;        // multi-line text
     virtual void DoPropertyListDialog(CPropertyProviderCollection& collection, const TPropertyListSetup& setup) = 0;
+    // Dialogs that check their own OK: the window stays open until the dialog accepts (TRUE)
+    // or the user cancels (FALSE).
+    virtual BOOL DoRebarCheckListDialog(CRebarCheckListDlg& dialog) = 0;
+    virtual BOOL DoQuantityArrayChooserDialog(CQuantityArrayChooserDlg& dialog) = 0;
 
     // A device context of the screen, for turning fonts into screen records and back.
     virtual CDC* GetScreenDC() = 0;
