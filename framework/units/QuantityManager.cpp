@@ -1,10 +1,12 @@
 #include "framework/units/QuantityManager.h"
 
+#include "framework/core/Hints.h"
 #include "framework/core/RegistryKey.h"
 
 namespace {
 
 constexpr UINT kHashTableSize = 17;
+const char* const kSystemNames[] = {"English", "Metric"};
 
 CString ValueName(UINT id)
 {
@@ -41,6 +43,68 @@ CQuantity* CQuantityManager::GetQuantity(UINT id) const
     return quantity;
 }
 
+void CQuantityManager::Update(int tag, CSubject* sender, int hint, DWORD_PTR first, DWORD_PTR second)
+{
+    if (hint != HINT_ITEM_VALUE_CHANGED)
+        return;
+    if (sender == &m_systemList)
+        SwitchSystem(m_systemList.GetCurSel());
+    else
+        OnUnitListChanged(sender);
+}
+
+void CQuantityManager::OnUnitListChanged(const CSubject* sender)
+{
+    for (const auto& [id, list] : m_unitLists) {
+        if (list.get() != sender)
+            continue;
+        if (CQuantity* quantity = GetQuantity(id))
+            quantity->SetUnit(list->GetCurSel());
+        return;
+    }
+}
+
+void CQuantityManager::BuildUnitsPage()
+{
+    if (m_page.GetItemCount() > 0)
+        return;
+    m_page.m_title = "Units System";
+    for (const char* name : kSystemNames)
+        m_systemList.AddString(name);
+    m_systemList.SetCurSel(m_system);
+    m_systemList.Attach(this);
+    m_page.AddItem(&m_systemList);
+
+    m_hintText.m_text = "Hint:  Select the overall system above, then modify individual units as desired below.";
+    m_hintText.m_textColor = RGB(0, 0, 192);
+    m_page.AddItem(&m_hintText);
+
+    ForEachQuantity([this](UINT id, const CQuantity& quantity) { m_page.AddItem(AddUnitList(id, quantity)); });
+
+    m_noteText.m_text = "Note that some units in the calculations display will not appear differently until checks have "
+                        "been re-performed.  Change any input value to cause those units to update.";
+    m_noteText.m_textColor = RGB(0, 0, 215);
+    m_page.AddItem(&m_noteText);
+}
+
+CDropListPropertyItem2* CQuantityManager::AddUnitList(UINT id, const CQuantity& quantity)
+{
+    auto list = std::make_unique<CDropListPropertyItem2>(quantity.GetName());
+    for (int unit = 0; unit < quantity.GetUnitCount(); ++unit)
+        list->AddString(quantity.GetUnitName(unit));
+    list->SetCurSel(quantity.GetUnit());
+    list->Attach(this);
+    return (m_unitLists[id] = std::move(list)).get();
+}
+
+void CQuantityManager::RefreshUnitLists()
+{
+    for (const auto& [id, list] : m_unitLists) {
+        if (const CQuantity* quantity = GetQuantity(id))
+            list->SetCurSel(quantity->GetUnit(), TRUE);
+    }
+}
+
 void CQuantityManager::SetRegistryLocation(HKEY root, const CString& englishKey, const CString& metricKey)
 {
     m_root = root;
@@ -51,6 +115,7 @@ void CQuantityManager::SetRegistryLocation(HKEY root, const CString& englishKey,
 void CQuantityManager::LoadUnits()
 {
     ReadUnitSettings(TRUE);
+    RefreshUnitLists();
 }
 
 void CQuantityManager::ReadUnitSettings(BOOL readSystem)
@@ -62,6 +127,7 @@ void CQuantityManager::ReadUnitSettings(BOOL readSystem)
         if (!m_englishKey.IsEmpty() && key.Open(m_englishKey, m_root) == ERROR_SUCCESS &&
             key.QueryDefaultDWORD(stored) == ERROR_SUCCESS && stored == UNITS_METRIC)
             m_system = UNITS_METRIC;
+        m_systemList.SetCurSel(m_system, TRUE);
     }
     if (m_system == UNITS_METRIC)
         SetMetricDefaults();
@@ -99,9 +165,11 @@ void CQuantityManager::SaveUnitsToKey(const CString& keyPath, HKEY root)
 void CQuantityManager::SwitchSystem(int system)
 {
     const int chosen = system == UNITS_METRIC ? UNITS_METRIC : UNITS_ENGLISH;
-    if (chosen == m_system)
-        return;
-    SaveUnitSettings(FALSE);
-    m_system = chosen;
-    ReadUnitSettings(FALSE);
+    if (chosen != m_system) {
+        SaveUnitSettings(FALSE);
+        m_system = chosen;
+        ReadUnitSettings(FALSE);
+        RefreshUnitLists();
+    }
+    m_systemList.SetCurSel(m_system, TRUE);
 }

@@ -1,13 +1,18 @@
 #pragma once
 // CQuantityManager: the product's quantities keyed by integer id, the unit system in use
 // (English or Metric) and the user's unit choices, kept in the registry apart for each
-// system so that switching systems restores each system's last choices.
+// system so that switching systems restores each system's last choices. Its "Units System"
+// page offers the system and a unit list per quantity; choices there take effect at once.
 
 #include "framework/core/Observer.h"
+#include "framework/properties/DropListPropertyItem2.h"
+#include "framework/properties/PropertyCollection.h"
+#include "framework/properties/TextPropertyItem2.h"
 #include "framework/units/Quantity.h"
 #include "platform/mfc/Map.h"
 #include "platform/win32/Registry.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -26,6 +31,8 @@ public:
     CQuantityManager(const CQuantityManager&) = delete;
     CQuantityManager& operator=(const CQuantityManager&) = delete;
 
+    // The page's system list and unit lists, on the user's choice (hint 13).
+    void Update(int tag, CSubject* sender, int hint, DWORD_PTR first, DWORD_PTR second) override;
     // Gives every quantity its metric default unit.
     virtual void SetMetricDefaults() = 0;
 
@@ -37,11 +44,18 @@ public:
     CQuantity* GetQuantity(UINT id) const;
     const TQuantityMap& GetQuantities() const { return m_quantities; }
 
+    // Fills the units page once the quantities exist: the system list, a hint, one unit list
+    // per quantity in the order the map hands them out, and a note. Later calls do nothing.
+    void BuildUnitsPage();
+    CPropertyCollection& GetUnitsPage() { return m_page; }
+    // Every unit list shows its quantity's unit.
+    void RefreshUnitLists();
+
     int GetSystem() const { return m_system; }
     // The system's unnamed value lives in the English key; each key holds one unit index per
     // quantity, named by its id. An empty key path (no location yet) reads and writes nothing.
     void SetRegistryLocation(HKEY root, const CString& englishKey, const CString& metricKey);
-    // At session start-up.
+    // At session start-up: reads the system and the units and shows them on the page.
     void LoadUnits();
     // Metric applies the metric defaults before the stored choices.
     void ReadUnitSettings(BOOL readSystem);
@@ -50,7 +64,7 @@ public:
     void SaveUnitSettings(BOOL saveSystem);
     void SaveUnitsToKey(const CString& key, HKEY root);
     // The user's choice of system: the current units are stored under the current system,
-    // then the new system's units are read. Any value other than Metric means English.
+    // then the new system's units are read and shown. Any value other than Metric means English.
     void SwitchSystem(int system);
 
 private:
@@ -66,11 +80,18 @@ private:
         }
     }
     const CString& GetSystemKey() const { return m_system == UNITS_METRIC ? m_metricKey : m_englishKey; }
+    CDropListPropertyItem2* AddUnitList(UINT id, const CQuantity& quantity);
+    void OnUnitListChanged(const CSubject* sender);
 
     TQuantityMap m_quantities;
     std::vector<std::unique_ptr<CQuantity>> m_ownedQuantities;
     HKEY m_root = HKEY_CURRENT_USER;
     int m_system = UNITS_ENGLISH;
+    std::map<UINT, std::unique_ptr<CDropListPropertyItem2>> m_unitLists;
+    CPropertyCollection m_page;
+    CTextPropertyItem2 m_hintText;
+    CTextPropertyItem2 m_noteText;
+    CDropListPropertyItem2 m_systemList{"Units System"};
     CString m_englishKey;
     CString m_metricKey;
 };

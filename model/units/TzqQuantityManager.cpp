@@ -141,6 +141,7 @@ CTzqQuantityManager_::CTzqQuantityManager_()
 {
     for (const TQuantityRow& row : kQuantities)
         AddQuantity(row.id, row.name, row.kind, row.english);
+    BuildUnitsPage();
 }
 
 void CTzqQuantityManager_::SetMetricDefaults()

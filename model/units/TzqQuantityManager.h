@@ -48,7 +48,7 @@ enum ETTzqQuantity : UINT {
 
 class CTzqQuantityManager_ : public CQuantityManager {
 public:
-    // Every quantity with its English default unit.
+    // Every quantity with its English default unit, and the units page.
     CTzqQuantityManager_();
 
     void SetMetricDefaults() override;

@@ -1,10 +1,11 @@
 #pragma once
 // Shared pieces of the property tests: a headless grid with a recording device (8 pixels a
-// character, a 16-pixel text font and a 15-pixel group font, 96 pixels per inch) and a log of
-// the notifications a subject sends.
+// character, a 16-pixel text font and a 15-pixel group font, 96 pixels per inch), a log of
+// the notifications a subject sends, and a user's choice in a drop list.
 
 #include "framework/core/Observer.h"
 #include "framework/core/Subject.h"
+#include "framework/properties/DropListPropertyItem2.h"
 #include "framework/properties/HeadlessPropertyGrid.h"
 #include "platform/gdi/RecordingDC.h"
 
@@ -42,6 +43,18 @@ public:
 private:
     std::vector<TNotification> m_notifications;
 };
+
+// The user opens a drop list shown in a headless grid, highlights the entry and closes the list.
+inline void ChooseEntry(CDropListPropertyItem2& list, int entry)
+{
+    ASSERT_NE(list.m_owner, nullptr);
+    CRecordingDC dc;
+    list.Draw(&dc, CRect(0, 0, 300, 16), 120);
+    ASSERT_TRUE(list.OnLButtonDown(0, 130, 8));
+    auto& host = dynamic_cast<CHeadlessPropertyEditorHost&>(list.m_owner->GetEditorHost());
+    host.GetFocusedList()->SetCurSel(entry);
+    list.EndEdit(TRUE, 0);
+}
 
 class CGridTest : public testing::Test {
 protected:

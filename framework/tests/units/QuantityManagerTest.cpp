@@ -1,6 +1,7 @@
 #include "framework/units/QuantityManager.h"
 
 #include "framework/core/RegistryKey.h"
+#include "framework/tests/properties/PropertyTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,8 @@ protected:
         return {target.Unit(HEIGHT), target.Unit(THICKNESS), target.Unit(PRESSURE)};
     }
 
+    // Outlives the manager: the page's lists keep the editors the grid made for them.
+    CHeadlessPropertyGrid grid;
     TestQuantityManager manager;
 };
 
@@ -192,4 +195,76 @@ TEST_F(QuantityManagerTest, WithoutARegistryLocationNothingIsWritten)
     DWORD type = 0;
     EXPECT_NE(RegQueryValueEx(HKEY_CURRENT_USER, "3", nullptr, &type, nullptr, nullptr), ERROR_SUCCESS);
     EXPECT_NE(RegQueryValueEx(HKEY_CURRENT_USER, nullptr, nullptr, &type, nullptr, nullptr), ERROR_SUCCESS);
+}
+
+namespace {
+
+CDropListPropertyItem2& ListAt(CQuantityManager& target, int index)
+{
+    return dynamic_cast<CDropListPropertyItem2&>(*target.GetUnitsPage().GetItem(index));
+}
+
+std::vector<CString> EntriesOf(const CDropListPropertyItem2& list)
+{
+    std::vector<CString> entries;
+    for (int i = 0; i < list.GetEntryCount(); ++i)
+        entries.push_back(list.GetEntry(i));
+    return entries;
+}
+
+} // namespace
+
+TEST_F(QuantityManagerTest, UnitsPageOffersTheSystemAHintAUnitListPerQuantityAndANote)
+{
+    manager.BuildUnitsPage();
+    manager.BuildUnitsPage();
+    CPropertyCollection& page = manager.GetUnitsPage();
+    EXPECT_EQ(page.GetTitle(), "Units System");
+    ASSERT_EQ(page.GetItemCount(), 6);
+
+    EXPECT_EQ(ListAt(manager, 0).GetLabel(), "Units System");
+    EXPECT_EQ(EntriesOf(ListAt(manager, 0)), (std::vector<CString>{"English", "Metric"}));
+    EXPECT_EQ(ListAt(manager, 0).GetCurSel(), UNITS_ENGLISH);
+
+    const auto& hint = dynamic_cast<const CTextPropertyItem2&>(*page.GetItem(1));
+    EXPECT_EQ(hint.m_text, "Hint:  Select the overall system above, then modify individual units as desired below.");
+    EXPECT_EQ(hint.m_textColor, RGB(0, 0, 192));
+
+    // The map's order: thickness (0), pressure (20), height (3).
+    EXPECT_EQ(ListAt(manager, 2).GetLabel(), "Wall/Footing Thickness");
+    EXPECT_EQ(ListAt(manager, 3).GetLabel(), "Soil Pressure");
+    EXPECT_EQ(ListAt(manager, 4).GetLabel(), "Wall Height");
+    EXPECT_EQ(EntriesOf(ListAt(manager, 3)), (std::vector<CString>{"psi", "psf", "ksi", "ksf", "Pa", "kPa", "MPa"}));
+    EXPECT_EQ(ListAt(manager, 3).GetCurSel(), PSF);
+    EXPECT_EQ(ListAt(manager, 4).GetCurSel(), FT);
+
+    const auto& note = dynamic_cast<const CTextPropertyItem2&>(*page.GetItem(5));
+    EXPECT_EQ(note.m_text, "Note that some units in the calculations display will not appear differently until checks "
+                           "have been re-performed.  Change any input value to cause those units to update.");
+    EXPECT_EQ(note.m_textColor, RGB(0, 0, 215));
+}
+
+TEST_F(QuantityManagerTest, AUnitChosenOnThePageTakesEffectAtOnce)
+{
+    manager.BuildUnitsPage();
+    grid.Show(manager.GetUnitsPage());
+    ChooseEntry(ListAt(manager, 4), CM);
+    EXPECT_EQ(manager.Unit(HEIGHT), CM);
+    EXPECT_EQ(Units(manager), (std::vector<int>{CM, IN, PSF}));
+}
+
+TEST_F(QuantityManagerTest, LoadingShowsTheStoredSystemAndUnitsOnThePage)
+{
+    Store(kEnglishKey, nullptr, UNITS_METRIC);
+    Store(kMetricKey, "3", CM);
+    manager.BuildUnitsPage();
+    manager.LoadUnits();
+    EXPECT_EQ(ListAt(manager, 0).GetCurSel(), UNITS_METRIC);
+    EXPECT_EQ(ListAt(manager, 2).GetCurSel(), MM);
+    EXPECT_EQ(ListAt(manager, 3).GetCurSel(), KPA);
+    EXPECT_EQ(ListAt(manager, 4).GetCurSel(), CM);
+
+    manager.SwitchSystem(UNITS_ENGLISH);
+    EXPECT_EQ(ListAt(manager, 0).GetCurSel(), UNITS_ENGLISH);
+    EXPECT_EQ(ListAt(manager, 4).GetCurSel(), manager.Unit(HEIGHT));
 }

@@ -1,9 +1,11 @@
 #include "model/units/TzqQuantityManager.h"
 
 #include "framework/core/RegistryKey.h"
+#include "framework/tests/properties/PropertyTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -84,6 +86,13 @@ protected:
             EXPECT_EQ(UnitName(c.id), metric ? c.metric : c.english) << c.name;
     }
 
+    CDropListPropertyItem2& PageItem(int index) const
+    {
+        return dynamic_cast<CDropListPropertyItem2&>(*manager->GetUnitsPage().GetItem(index));
+    }
+
+    // Outlives the manager, which TearDown drops: the page's lists keep the editors the grid made.
+    CHeadlessPropertyGrid grid;
     CTzqQuantityManager* manager = nullptr;
 };
 
@@ -215,4 +224,49 @@ TEST_F(TzqQuantityManagerTest, TheFacesFollowTheUsersUnits)
     EXPECT_EQ(text, "27.58 MPa");
     GetRetainingWallVarDefsQuantities()->GetFrictionAngleQuantity()->Format(text, 30 * 0.017453292519943295);
     EXPECT_EQ(text, "30\xB0");
+}
+
+TEST_F(TzqQuantityManagerTest, UnitsPageListsTheQuantitiesInTheMapsOrder)
+{
+    const UINT order[] = {34, 17, 0,  31, 14, 28, 11, 25, 8,  22, 5,  19, 2,  33, 16, 30, 13, 27,
+                          10, 24, 7,  21, 4,  18, 1,  32, 15, 29, 12, 26, 9,  23, 6,  20, 3};
+    CPropertyCollection& page = manager->GetUnitsPage();
+    ASSERT_EQ(page.GetItemCount(), 2 + TQ_COUNT + 1);
+    for (int i = 0; i < static_cast<int>(std::size(order)); ++i)
+        EXPECT_EQ(page.GetItem(2 + i)->GetLabel(), kQuantityCases[order[i]].name) << i;
+}
+
+namespace {
+
+enum { LIST_SYSTEM = 0, LIST_SOIL_PRESSURE = 2 + 33, LIST_WALL_HEIGHT = 2 + 34 };
+enum { PSF = 1, KSF = 3, KPA = 5, MPA = 6 };
+
+} // namespace
+
+TEST_F(TzqQuantityManagerTest, SwitchingSystemsOnThePageKeepsTheChosenUnits)
+{
+    manager->SetRegistryLocation(HKEY_CURRENT_USER, kBase + "\\Units (English)", kBase + "\\Units (Metric)");
+    manager->LoadUnits();
+    grid.Show(manager->GetUnitsPage());
+    ASSERT_EQ(PageItem(LIST_SOIL_PRESSURE).GetLabel(), "Soil Pressure");
+    ASSERT_EQ(PageItem(LIST_WALL_HEIGHT).GetLabel(), "Wall Height");
+
+    ChooseEntry(PageItem(LIST_SOIL_PRESSURE), KSF);
+    EXPECT_EQ(UnitName(TQ_SOIL_PRESSURE), "ksf");
+
+    ChooseEntry(PageItem(LIST_SYSTEM), UNITS_METRIC);
+    EXPECT_EQ(manager->GetSystem(), UNITS_METRIC);
+    ExpectUnits(true);
+    EXPECT_EQ(PageItem(LIST_SOIL_PRESSURE).GetCurSel(), KPA);
+    ChooseEntry(PageItem(LIST_SOIL_PRESSURE), MPA);
+
+    ChooseEntry(PageItem(LIST_SYSTEM), UNITS_ENGLISH);
+    EXPECT_EQ(UnitName(TQ_SOIL_PRESSURE), "ksf");
+    EXPECT_EQ(UnitName(TQ_WALL_HEIGHT), "ft");
+    EXPECT_EQ(PageItem(LIST_SOIL_PRESSURE).GetCurSel(), KSF);
+    EXPECT_EQ(PageItem(LIST_WALL_HEIGHT).GetValueText(), "ft");
+
+    ChooseEntry(PageItem(LIST_SYSTEM), UNITS_METRIC);
+    EXPECT_EQ(UnitName(TQ_SOIL_PRESSURE), "MPa");
+    EXPECT_EQ(PageItem(LIST_SOIL_PRESSURE).GetCurSel(), MPA);
 }
