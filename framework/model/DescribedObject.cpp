@@ -35,6 +35,11 @@ void CDescribedObject::LoadFieldsFrom(HKEY root, const CString& key)
     LoadFieldsFromRegistry(root, key, GetDescription(), FieldOwner());
 }
 
+void CDescribedObject::CopyFieldsFrom(const CDescribedObject& other)
+{
+    CopyFields(GetDescription(), other.FieldOwner(), FieldOwner());
+}
+
 double CDescribedObject::GetDescribedValue(int valueId) const
 {
     double value = 0.0;

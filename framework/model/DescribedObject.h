@@ -22,6 +22,8 @@ public:
     void SerializeRecord(CArchive& ar);
     void SaveFieldsTo(HKEY root, const CString& key);
     void LoadFieldsFrom(HKEY root, const CString& key);
+    // Copies the fields (not contained objects) of another object of the same class.
+    void CopyFieldsFrom(const CDescribedObject& other);
     // The described field served under the identifier; 0.0 when none is.
     double GetDescribedValue(int valueId) const;
 

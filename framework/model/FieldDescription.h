@@ -55,10 +55,12 @@ struct CModelField {
     const CDropListInfoProvider* choices = nullptr; // entries of a drop list, and the valid values
     CString help;
     bool indented = false;
+    bool hidden = false;                       // never shown, whatever its masters hold
     std::vector<CShownWhen> shownWhen;
 };
 
 struct CModelGroup {
     CString title;
+    int iconIndex = -1;
     std::vector<CShownWhen> shownWhen;
 };

@@ -122,6 +122,20 @@ void LoadFields(CArchive& ar, const CModelDescription& description, void* owner,
     }
 }
 
+void CopyFields(const CModelDescription& description, const void* from, void* to)
+{
+    void* source = const_cast<void*>(from);
+    for (const CModelField& field : description.Fields()) {
+        switch (field.type) {
+        case ETFieldType::Double: Member<double>(field, to) = Member<double>(field, source); break;
+        case ETFieldType::Bool: Member<BYTE>(field, to) = Member<BYTE>(field, source); break;
+        case ETFieldType::Int: Member<int>(field, to) = Member<int>(field, source); break;
+        case ETFieldType::Text: Member<CString>(field, to) = Member<CString>(field, source); break;
+        case ETFieldType::Object: break;
+        }
+    }
+}
+
 void SaveFieldsToRegistry(HKEY root, const CString& key, const CModelDescription& description, void* owner)
 {
     CRegistryKey registryKey;

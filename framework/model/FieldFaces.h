@@ -11,6 +11,9 @@ void StoreFields(CArchive& ar, const CModelDescription& description, void* owner
 // Reads the fields that an archive of that version holds; the others keep their values.
 void LoadFields(CArchive& ar, const CModelDescription& description, void* owner, int version);
 
+// Copies every field but contained objects from one object of the class to another.
+void CopyFields(const CModelDescription& description, const void* from, void* to);
+
 // Creates the key and writes one value per registry field.
 void SaveFieldsToRegistry(HKEY root, const CString& key, const CModelDescription& description, void* owner);
 // Reads what the key holds; a missing key, a missing value, a value of the wrong type or

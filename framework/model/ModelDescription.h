@@ -109,7 +109,7 @@ public:
 
     CDescriptionBuilder& Group(const char* title)
     {
-        m_description.m_groups.push_back({title, {}});
+        m_description.m_groups.push_back({title, -1, {}});
         m_inGroup = true;
         m_groupPending = true;
         return *this;
@@ -124,6 +124,13 @@ public:
             m_description.m_groups.back().shownWhen.push_back(condition);
         else
             Last().shownWhen.push_back(condition);
+        return *this;
+    }
+
+    // The icon of the group just started.
+    CDescriptionBuilder& Icon(int iconIndex)
+    {
+        m_description.m_groups.back().iconIndex = iconIndex;
         return *this;
     }
 
@@ -142,6 +149,11 @@ public:
     CDescriptionBuilder& Help(const char* text)
     {
         Last().help = text;
+        return *this;
+    }
+    CDescriptionBuilder& Hidden()
+    {
+        Last().hidden = true;
         return *this;
     }
     CDescriptionBuilder& Indented()

@@ -1,12 +1,18 @@
 #pragma once
 // Base of the generated bases of input objects: a described object that is also an input
-// object and hears its own page, whose hint 10 becomes HandlePropertyChange.
+// object with a property page built from its description; the page's hint 10 becomes
+// HandlePropertyChange.
 
 #include "framework/core/InputObject.h"
 #include "framework/core/Observer.h"
 #include "framework/equations/ValueProvider.h"
 #include "framework/model/DescribedObject.h"
+#include "framework/model/ModelPropertyPage.h"
 #include "platform/mfc/Object.h"
+
+#include <memory>
+
+class CQuantityManager;
 
 class CModelInputObject : public CObject,
                           public CInputObject,
@@ -20,4 +26,15 @@ public:
     void Update(int tag, CSubject* sender, int hint, DWORD_PTR first, DWORD_PTR second) override;
     // Values by identifier: the described fields; 0.0 for an identifier not served.
     double GetValue(int valueId) const override { return GetDescribedValue(valueId); }
+
+    CModelPropertyPage* GetPropertyPage() const { return m_Properties.get(); }
+
+protected:
+    CModelInputObject() = default;
+    // Called by the constructor of the class that builds the description, once its fields
+    // hold their defaults.
+    void BuildPropertyPage(CQuantityManager* quantities);
+
+private:
+    std::unique_ptr<CModelPropertyPage> m_Properties;
 };

@@ -5,6 +5,11 @@
 
 IMPLEMENT_SERIAL(CSizingCriteria, CObject, 0)
 
+CSizingCriteria_::CSizingCriteria_()
+{
+    BuildPropertyPage(GetTzqQuantityManager());
+}
+
 const CModelDescription& CSizingCriteria_::GetDescription() const
 {
     using C = CSizingCriteria_;

@@ -6,6 +6,7 @@
 
 class CSizingCriteria_ : public CModelInputObject {
 public:
+    CSizingCriteria_();
     virtual double GetMaxToeLength() const { return m_MaxToeLength; }
     virtual double GetMaxHeelLength() const { return m_MaxHeelLength; }
     const CModelDescription& GetDescription() const override;

@@ -108,3 +108,18 @@ TEST(SizingCriteria, RegistryDefaultsByLabelRoundTrip)
     reader.Open(key, HKEY_CURRENT_USER);
     reader.DeleteTree();
 }
+
+TEST(SizingCriteria, PageShowsTheMaximumsOnlyWhileChecked)
+{
+    CSizingCriteria criteria;
+    CModelPropertyPage& page = *criteria.GetPropertyPage();
+    ASSERT_EQ(page.GetFieldItemCount(), 11);
+    EXPECT_EQ(page.GetItemCount(), 3);
+    EXPECT_EQ(page.GetGroup(1)->GetLabel(), "Footing");
+    CPropertyItem2* maxToe = page.GetFieldItem(2);
+    EXPECT_EQ(maxToe->GetLabel(), "Max Toe Length");
+    EXPECT_TRUE(maxToe->IsHiddenByMasters());
+    page.GetFieldItem(1)->Toggle();
+    EXPECT_FALSE(maxToe->IsHiddenByMasters());
+    EXPECT_EQ(page.GetFieldItem(10)->GetValueText(), "Hook into heel");
+}
