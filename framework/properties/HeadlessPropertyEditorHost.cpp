@@ -1,16 +1,29 @@
 #include "framework/properties/HeadlessPropertyEditorHost.h"
 
 template <class TInterface>
+THeadlessEditorWnd<TInterface>::THeadlessEditorWnd(CHeadlessPropertyEditorHost& host, DWORD style, const CRect& rect)
+    : m_host(host.GetLifetime()), m_style(style), m_rect(rect)
+{
+}
+
+template <class TInterface>
 THeadlessEditorWnd<TInterface>::~THeadlessEditorWnd()
 {
-    if (m_host.GetFocus() == this)
-        m_host.SetFocus(nullptr);
+    if (HasFocus())
+        Host()->SetFocus(nullptr);
+}
+
+template <class TInterface>
+CHeadlessPropertyEditorHost* THeadlessEditorWnd<TInterface>::Host() const
+{
+    const auto host = m_host.lock();
+    return host ? *host : nullptr;
 }
 
 template <class TInterface>
 CPropertyEditorHost* THeadlessEditorWnd<TInterface>::GetHost() const
 {
-    return &m_host;
+    return Host();
 }
 
 template <class TInterface>
@@ -18,19 +31,21 @@ void THeadlessEditorWnd<TInterface>::ShowWindow(BOOL show)
 {
     m_visible = show;
     if (!show && HasFocus())
-        m_host.SetFocus(nullptr);
+        Host()->SetFocus(nullptr);
 }
 
 template <class TInterface>
 void THeadlessEditorWnd<TInterface>::SetFocus()
 {
-    m_host.SetFocus(this);
+    if (CHeadlessPropertyEditorHost* host = Host())
+        host->SetFocus(this);
 }
 
 template <class TInterface>
 BOOL THeadlessEditorWnd<TInterface>::HasFocus() const
 {
-    return m_host.GetFocus() == this;
+    const CHeadlessPropertyEditorHost* host = Host();
+    return host != nullptr && host->GetFocus() == this;
 }
 
 template class THeadlessEditorWnd<CPropertyEditCtrl2>;

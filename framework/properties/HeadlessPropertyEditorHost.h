@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -45,7 +46,7 @@ private:
 template <class TInterface>
 class THeadlessEditorWnd : public TInterface {
 public:
-    THeadlessEditorWnd(CHeadlessPropertyEditorHost& host, DWORD style, const CRect& rect) : m_host(host), m_style(style), m_rect(rect) {}
+    THeadlessEditorWnd(CHeadlessPropertyEditorHost& host, DWORD style, const CRect& rect);
     ~THeadlessEditorWnd() override;
 
     CPropertyEditorHost* GetHost() const override;
@@ -61,7 +62,11 @@ public:
     const CFont& GetFont() const { return m_font; }
 
 private:
-    CHeadlessPropertyEditorHost& m_host;
+    // The host, or NULL once it is gone: an item may keep its editor longer than the grid
+    // that made it lives, as a control outlives the window of its parent.
+    CHeadlessPropertyEditorHost* Host() const;
+
+    std::weak_ptr<CHeadlessPropertyEditorHost*> m_host;
     DWORD m_style;
     CRect m_rect;
     CFont m_font;
@@ -110,6 +115,10 @@ private:
 
 class CHeadlessPropertyEditorHost : public CPropertyEditorHost {
 public:
+    CHeadlessPropertyEditorHost() = default;
+    CHeadlessPropertyEditorHost(const CHeadlessPropertyEditorHost&) = delete;
+    CHeadlessPropertyEditorHost& operator=(const CHeadlessPropertyEditorHost&) = delete;
+
     std::unique_ptr<CPropertyEditCtrl2> CreateEditCtrl(DWORD style, const CRect& rect) override;
     std::unique_ptr<CPropertyListBoxCtrl> CreateListBox(DWORD style, const CRect& rect, UINT id) override;
     BOOL DoColorDialog(COLORREF& color) override { return m_colorDialog.Run(color); }
@@ -128,6 +137,8 @@ public:
     CHeadlessListBox* GetFocusedList() const { return dynamic_cast<CHeadlessListBox*>(m_focus); }
     void SetFocus(CPropertyEditorWnd* window) { m_focus = window; }
     int GetCreatedCount() const { return m_createdCount; }
+    // What the editors it made hold: it expires with the host.
+    std::weak_ptr<CHeadlessPropertyEditorHost*> GetLifetime() const { return m_self; }
 
     TScriptedDialog<COLORREF> m_colorDialog;
     TScriptedDialog<LOGFONT> m_fontDialog;
@@ -148,6 +159,7 @@ private:
     }
 
     CRecordingDC m_screen;
+    std::shared_ptr<CHeadlessPropertyEditorHost*> m_self = std::make_shared<CHeadlessPropertyEditorHost*>(this);
     CPropertyEditorWnd* m_focus = nullptr;
     int m_createdCount = 0;
 };

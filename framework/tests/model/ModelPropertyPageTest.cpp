@@ -1,4 +1,5 @@
 #include "framework/core/Hints.h"
+#include "framework/properties/HeadlessPropertyGrid.h"
 #include "framework/model/ModelInputObject.h"
 #include "framework/properties/CheckboxPropertyItem2.h"
 #include "framework/properties/DropListPropertyItem2.h"
@@ -155,4 +156,28 @@ TEST(ModelPropertyPage, LimitsRefuseWithTheItemsLabel)
     EXPECT_FALSE(page.GetFieldItem(3)->ValidateValue(-1.0, &message));
     EXPECT_EQ(message, "Plate Width cannot be less than zero.");
     EXPECT_TRUE(page.GetFieldItem(3)->ValidateValue(0.0, &message));
+}
+
+TEST(ModelPropertyPage, ATypedValueIsCheckedStoredAndReportedOnce)
+{
+    CTestQuantities quantities;
+    CAnchor_ anchor(&quantities);
+    CHintLog log;
+    anchor.Attach(&log);
+    CHeadlessPropertyGrid grid;
+    CPropertyItem2* length = anchor.GetPropertyPage()->GetFieldItem(1);
+    grid.AddItem(length);
+
+    CString message;
+    ASSERT_TRUE(length->BeginEdit());
+    grid.Host().GetFocusedEdit()->SetWindowText("0 in");
+    EXPECT_FALSE(length->CommitEdit(message));
+    EXPECT_EQ(message, "Length cannot be zero.");
+    EXPECT_TRUE(log.m_heard.empty());
+
+    grid.Host().GetFocusedEdit()->SetWindowText("3 ft");
+    EXPECT_TRUE(length->CommitEdit(message));
+    EXPECT_EQ(anchor.m_Length, 36.0);
+    EXPECT_EQ(anchor.m_changes, std::vector<int>{1});
+    EXPECT_EQ(log.m_heard, (std::vector<std::pair<int, int>>{{HINT_INPUT_MODIFIED, 1}}));
 }
