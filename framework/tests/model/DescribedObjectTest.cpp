@@ -2,7 +2,8 @@
 #include "framework/core/RegistryKey.h"
 #include "framework/model/ModelInputObject.h"
 #include "framework/properties/DropListInfoProvider.h"
-#include "platform/mfc/File.h"
+
+#include "testsupport/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -62,44 +63,18 @@ using namespace described_test;
 
 namespace {
 
-using Bytes = std::vector<BYTE>;
-
-Bytes Store(CBolt& bolt)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        bolt.Serialize(ar);
-    }
-    return file.GetData();
-}
-
-void Load(CBolt& bolt, const Bytes& bytes)
-{
-    CMemFile file(bytes);
-    CArchive ar(&file, CArchive::load);
-    bolt.Serialize(ar);
-}
-
-template <class T>
-void Append(Bytes& bytes, T value)
-{
-    const auto* raw = reinterpret_cast<const BYTE*>(&value);
-    bytes.insert(bytes.end(), raw, raw + sizeof value);
-}
-
 Bytes Record(DWORD version, bool withCoated, WORD galvanized, WORD shape)
 {
     Bytes bytes;
-    Append(bytes, version);
-    Append(bytes, 0.5);
+    AppendBytes(bytes, version);
+    AppendBytes(bytes, 0.5);
     bytes.insert(bytes.end(), {4, 'B', 'o', 'l', 't'});
-    Append(bytes, galvanized);
+    AppendBytes(bytes, galvanized);
     if (withCoated)
-        Append(bytes, WORD(1));
-    Append(bytes, shape);
-    Append(bytes, LONG(8));
-    Append(bytes, 6.0);
+        AppendBytes(bytes, WORD(1));
+    AppendBytes(bytes, shape);
+    AppendBytes(bytes, LONG(8));
+    AppendBytes(bytes, 6.0);
     return bytes;
 }
 
@@ -116,13 +91,13 @@ TEST(DescribedObject, ArchiveRecordHasTheDescribedWidths)
     bolt.m_Shape = 0;
     bolt.m_Grade = 8;
     bolt.m_Length = 6.0;
-    EXPECT_EQ(Store(bolt), Record(2, true, 1, 0));
+    EXPECT_EQ(StoreBytes(bolt), Record(2, true, 1, 0));
 }
 
 TEST(DescribedObject, ReadsBothVersions)
 {
     CBolt current;
-    Load(current, Record(2, true, 7, 0xFFFF));
+    LoadBytes(current, Record(2, true, 7, 0xFFFF));
     EXPECT_EQ(current.m_Coated, TRUE);
     EXPECT_EQ(current.m_Galvanized, TRUE);
     EXPECT_EQ(current.m_Shape, -1);
@@ -130,7 +105,7 @@ TEST(DescribedObject, ReadsBothVersions)
     EXPECT_EQ(current.m_Length, 6.0);
 
     CBolt old;
-    Load(old, Record(1, false, 0, 2));
+    LoadBytes(old, Record(1, false, 0, 2));
     EXPECT_EQ(old.m_Coated, FALSE);
     EXPECT_EQ(old.m_Galvanized, FALSE);
     EXPECT_EQ(old.m_Shape, 2);
@@ -141,7 +116,7 @@ TEST(DescribedObject, ReadsBothVersions)
     // Written again, the old record becomes a version 2 record with the bool as 1 or 0.
     Bytes expected = Record(2, true, 0, 2);
     expected[4 + 8 + 5 + 2] = 0; // "Coated" keeps its default, FALSE
-    EXPECT_EQ(Store(old), expected);
+    EXPECT_EQ(StoreBytes(old), expected);
 }
 
 TEST(DescribedObject, UnknownVersionsAreBadSchema)
@@ -149,7 +124,7 @@ TEST(DescribedObject, UnknownVersionsAreBadSchema)
     for (DWORD version : {0u, 3u, 0xFFFFFFFFu}) {
         CBolt bolt;
         try {
-            Load(bolt, Record(version, true, 1, 0));
+            LoadBytes(bolt, Record(version, true, 1, 0));
             FAIL() << "version " << version;
         } catch (const CArchiveException& e) {
             EXPECT_EQ(e.m_cause, CArchiveException::badSchema) << version;
@@ -163,7 +138,7 @@ TEST(DescribedObject, ShortRecordIsEndOfFile)
     Bytes bytes = Record(2, true, 1, 0);
     bytes.resize(bytes.size() - 3);
     CBolt bolt;
-    EXPECT_THROW(Load(bolt, bytes), CArchiveException);
+    EXPECT_THROW(LoadBytes(bolt, bytes), CArchiveException);
 }
 
 TEST(DescribedObject, RegistryDefaultsRoundTripByLabel)

@@ -1,7 +1,8 @@
 #include "model/criteria/SizingCriteria.h"
 
 #include "framework/core/RegistryKey.h"
-#include "platform/mfc/File.h"
+
+#include "testsupport/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,31 +10,6 @@
 
 namespace {
 
-using Bytes = std::vector<BYTE>;
-
-Bytes Store(CSizingCriteria& criteria)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        criteria.Serialize(ar);
-    }
-    return file.GetData();
-}
-
-void Load(CSizingCriteria& criteria, const Bytes& bytes)
-{
-    CMemFile file(bytes);
-    CArchive ar(&file, CArchive::load);
-    criteria.Serialize(ar);
-}
-
-template <class T>
-void Append(Bytes& bytes, T value)
-{
-    const auto* raw = reinterpret_cast<const BYTE*>(&value);
-    bytes.insert(bytes.end(), raw, raw + sizeof value);
-}
 
 } // namespace
 
@@ -46,32 +22,32 @@ TEST(SizingCriteria, RecordIsTheVersionAnd40Bytes)
     criteria.m_StemBarEmbedmentType = 2;
 
     Bytes expected;
-    Append(expected, DWORD(1));
-    Append(expected, 30.0);
-    Append(expected, WORD(0));
-    Append(expected, 60.0);
-    Append(expected, WORD(1));
-    Append(expected, 72.0);
+    AppendBytes(expected, DWORD(1));
+    AppendBytes(expected, 30.0);
+    AppendBytes(expected, WORD(0));
+    AppendBytes(expected, 60.0);
+    AppendBytes(expected, WORD(1));
+    AppendBytes(expected, 72.0);
     for (WORD flag : {1, 0, 0, 1, 0})
-        Append(expected, flag);
-    Append(expected, WORD(2));
-    const Bytes bytes = Store(criteria);
+        AppendBytes(expected, flag);
+    AppendBytes(expected, WORD(2));
+    const Bytes bytes = StoreBytes(criteria);
     EXPECT_EQ(bytes.size(), 4u + 40u);
     EXPECT_EQ(bytes, expected);
 
     CSizingCriteria read;
-    Load(read, bytes);
-    EXPECT_EQ(Store(read), bytes);
+    LoadBytes(read, bytes);
+    EXPECT_EQ(StoreBytes(read), bytes);
     EXPECT_EQ(read.GetMaxHeelLength(), 72.0);
 }
 
 TEST(SizingCriteria, VersionTwoFailsTheLoad)
 {
     CSizingCriteria criteria;
-    Bytes bytes = Store(criteria);
+    Bytes bytes = StoreBytes(criteria);
     bytes[0] = 2;
     try {
-        Load(criteria, bytes);
+        LoadBytes(criteria, bytes);
         FAIL() << "version 2 was read";
     } catch (const CArchiveException& e) {
         EXPECT_EQ(e.m_cause, CArchiveException::badSchema);
@@ -103,7 +79,7 @@ TEST(SizingCriteria, RegistryDefaultsByLabelRoundTrip)
 
     CSizingCriteria loaded;
     loaded.LoadDefaultsFrom(HKEY_CURRENT_USER, key);
-    EXPECT_EQ(Store(loaded), Store(saved));
+    EXPECT_EQ(StoreBytes(loaded), StoreBytes(saved));
 
     reader.Open(key, HKEY_CURRENT_USER);
     reader.DeleteTree();
