@@ -22,3 +22,10 @@ CString& CTextListDropListProvider::GetString(CString& out, int index) const
     out = (index >= 0 && index < m_count) ? m_texts[index] : "";
     return out;
 }
+
+int CTextListDropListProvider::GetItemData(int index) const
+{
+    if (index < 0 || index >= m_count)
+        return 0;
+    return m_data != nullptr ? m_data[index] : index;
+}

@@ -27,18 +27,26 @@ protected:
     ~CDropListInfoProvider() = default;
 };
 
-// A provider over a fixed table of texts, each storing its own position.
+// A provider over a fixed table of texts, each storing its own position or the value given
+// with it; a position outside the table stores 0.
 class CTextListDropListProvider : public CDropListInfoProvider {
 public:
     template <std::size_t N>
-    constexpr explicit CTextListDropListProvider(const char* const (&texts)[N]) : m_texts(texts), m_count(N) {}
+    constexpr explicit CTextListDropListProvider(const char* const (&texts)[N]) : m_texts(texts), m_count(N)
+    {
+    }
+    template <std::size_t N>
+    constexpr CTextListDropListProvider(const char* const (&texts)[N], const int (&data)[N])
+        : m_texts(texts), m_data(data), m_count(N)
+    {
+    }
 
     int GetCount() const override { return m_count; }
     CString& GetString(CString& out, int index) const override;
-    // Outside the list an entry stores 0.
-    int GetItemData(int index) const override { return index >= 0 && index < m_count ? index : 0; }
+    int GetItemData(int index) const override;
 
 private:
     const char* const* m_texts;
+    const int* m_data = nullptr;
     int m_count;
 };

@@ -1,0 +1,179 @@
+#pragma once
+// The retaining wall: footing with toe, heel and optional key, and a single (possibly tapered)
+// or multi-section stem. Adds to its described fields the footing and stem pages, the update
+// path that keeps related fields consistent after every change, and the values derived from
+// the fields, each computed once between two changes.
+
+#include "framework/materials/RebarSize.h"
+#include "framework/properties/PropertyCollection.h"
+#include "framework/properties/TextPropertyItem2.h"
+#include "model/wall/RetWall_.h"
+
+#include <array>
+
+class CRetWall : public CRetWall_ {
+    DECLARE_SERIAL(CRetWall)
+public:
+    // Property indices: the positions of the page items, in field order.
+    enum EItem {
+        ITEM_NAME = 0,
+        ITEM_LINK_FOOTING_SPACING = 8,
+        ITEM_HAS_HEEL_REINFORCEMENT = 9,
+        ITEM_HEEL_BAR_SPACING = 12,
+        ITEM_HAS_TOE_REINFORCEMENT = 15,
+        ITEM_TOE_BAR_EMBEDMENT = 16,
+        ITEM_TOE_BAR_SPACING = 18,
+        ITEM_HAS_TRANSVERSE_BARS = 21,
+        ITEM_STEM_TYPE = 29,
+        ITEM_HEIGHT = 30,
+        ITEM_HEIGHT_MEASURED_FROM = 31,
+        ITEM_HAS_LATERAL_SUPPORT = 33,
+        ITEM_REINFORCEMENT_LAYOUT = 44,
+        ITEM_VERTICAL_BAR_SPACING = 46,
+        ITEM_VERTICAL_BAR_EMBEDMENT = 47,
+        ITEM_NUMBER_OF_STEM_SECTIONS = 66,
+    };
+    // The groups of the page: the footing page shows the first seven, the stem page the rest.
+    enum EGroup {
+        GROUP_TRANSVERSE_BARS = 5,
+        GROUP_FOOTING_GEOMETRY = 2,
+        GROUP_STEM_GENERAL = 7,
+        GROUP_SECTIONS = 11,
+        GROUP_COUNT = 12,
+        FOOTING_GROUP_COUNT = 7,
+    };
+    static constexpr int kFirstComputedValue = 67;
+    static constexpr int kComputedValueCount = 42;
+
+    CRetWall();
+    ~CRetWall() override;
+    // Copies the fields and the stem sections; the copied sections belong to this wall.
+    CRetWall& operator=(const CRetWall& other);
+
+    CPropertyCollection& GetFootingPage() { return m_FootingPage; }
+    CPropertyCollection& GetStemPage() { return m_StemPage; }
+
+    void OnPropertyChanged(int propertyIndex) override;
+    void AfterLoad(int version) override;
+    // Gives the layout list the entries of a wall with or without lateral support, and moves
+    // a single curtain to the side the support needs.
+    void UpdateStemLayoutForRestraint();
+
+    // Values by identifier: stored fields 1 to 66 (effective values where the wall has them,
+    // 0.0 for bar sizes and the section count), computed values 67 to 108.
+    double GetValue(int valueId) const override;
+    void InvalidateCachedValues();
+
+    // Effective values: what the calculations use in place of the stored field.
+    double GetEffectiveToeBarSpacing() const;
+    double GetEffectiveKeyDepth() const;
+    double GetHeight() const { return m_Height; }
+    double GetEffectiveStemFy() const;
+    double GetEffectiveStemFc() const;
+    double GetEffectiveStemUnitWeight() const;
+    double GetEffectiveStemTopThickness() const;
+    double GetEffectiveExtraThicknessAtToe() const;
+    double GetEffectiveExtraThicknessAtHeel() const;
+    int GetEffectiveVerticalBarEmbedment() const;
+    bool HasEffectiveHorizontalBars() const;
+    double GetEffectiveSecondLayerHorzBarSpacing() const;
+    const CRebarSize& GetSecondLayerHorzBar() const;
+    const CRebarSize& GetEffectiveToeBar() const;
+    const CRebarSize& GetStemBaseBar() const;
+
+    // Cached derived values.
+    double GetStemHeight() const { return GetCachedValue(67); }
+    double GetTotalHeight() const { return GetCachedValue(68); }
+    double GetFootingWidth() const { return GetCachedValue(69); }
+    double GetKeyLocation() const { return GetCachedValue(70); }
+    double GetStemBaseThickness() const { return GetCachedValue(71); }
+    double GetHalfTotalHeight() const { return GetTotalHeight() * 0.5; }
+
+    // The computations behind the cached values, run afresh.
+    double CalcStemHeight() const;
+    double CalcStemBaseThickness() const;
+
+    // Stem sections.
+    CStemPiece* GetStemPiece(int index) const;
+    // The number of sections of a multi-section stem: the stored list index plus one.
+    int GetStemSectionCount() const;
+    bool IsMultiSection() const { return m_StemType == STEM_MULTI_SECTION; }
+    bool HasMasonryStemSection() const;
+    bool AllStemSectionsMasonry() const;
+    // The section at the height above the footing top; at a joint the lower one unless
+    // preferUpper. NULL for a single stem, outside the stem or with sections missing.
+    CStemPiece* GetStemPieceAtHeight(double y, bool preferUpper) const;
+    // Gives the heel and toe bars the spacing at the stem base.
+    void CopyStemBaseSpacingToFooting();
+
+    // Straight stem bars and the key that encases them.
+    bool StemBarsAreHooked() const;
+    void GetStraightStemBarGeometry(double& xTop, double& xAlongFooting, double& ld, double& xEnd, double& yEnd,
+                                    double& angle) const;
+    void GetKeyForEncasedBars(double& keyX, double& keyDepth, double& keyWidth) const;
+
+private:
+    using Computation = double (CRetWall::*)() const;
+    static const std::array<Computation, kComputedValueCount> kComputations;
+
+    void BuildPages();
+    void AddNoteLines();
+    double GetCachedValue(int valueId) const;
+    double GetStemBaseSpacing() const;
+    // Adds sections up to the section count and marks the top and bottom ones.
+    void RestackStemSections();
+    void UpdateToeEmbedmentFromStemBars();
+    void UpdateStemBarsFromToeEmbedment();
+    void UpdateTransverseBarsForFootingBars();
+    void ResetStemHeightIfEmpty();
+    void UpdateFootingSpacingLink();
+    void SetReinforcementLayout(int layout);
+    CPropertyItem2* GetItem(int itemIndex) const { return GetPropertyPage()->GetFieldItem(itemIndex); }
+
+    // The computations of values 68 to 108.
+    double CalcTotalHeight() const;
+    double CalcFootingWidth() const;
+    double CalcKeyLocation() const;
+    double CalcHeelFaceAngle() const;
+    double CalcToeFaceAngle() const;
+    double CalcToeBarDepth() const;
+    double CalcHeelBarDepth() const;
+    double CalcToeSteelArea() const;
+    double CalcHeelSteelArea() const;
+    double CalcToeBarDiameter() const;
+    double CalcToeBarClearSpacing() const;
+    double CalcZero() const { return 0.0; }
+    double CalcToeAvailableDevelopment() const;
+    double CalcToeBarsHookedIntoStem() const;
+    double CalcToeBarArea() const;
+    double CalcHeelBarDiameter() const;
+    double CalcHeelBarClearSpacing() const;
+    double CalcHeelAvailableDevelopment() const;
+    double CalcHeelBarsHookedDown() const;
+    double CalcHeelBarArea() const;
+    double CalcToeBarCover() const { return m_ToeBarCover; }
+    double CalcHeelBarTopDepth() const;
+    double CalcUnity() const { return 1.0; }
+    double CalcStemHookCover() const;
+    double CalcToeUnreinforced() const;
+    double CalcHeelUnreinforced() const;
+    double CalcStemUnreinforced() const;
+    double CalcFootingSectionModulus() const;
+    double CalcStemHorzSteelArea() const;
+    double CalcStemHorzBarArea() const;
+    double CalcStemHorzGrossArea() const;
+    double CalcFootingTransverseBarArea() const;
+    double CalcFootingTransverseSteelArea() const;
+    double CalcFootingTransverseGrossArea() const;
+
+    CPropertyCollection m_FootingPage;
+    CPropertyCollection m_StemPage;
+    std::array<CTextPropertyItem2, 4> m_NoteLines;
+    BYTE m_RememberedTransverseBars = TRUE;
+    // The layout toggle memory of the restraint rule, and the guard of the toe-embedment rule.
+    BYTE m_LayoutToggled = FALSE;
+    BYTE m_InToeEmbedmentRule = FALSE;
+
+    mutable std::array<double, kComputedValueCount> m_CachedValues{};
+    mutable std::array<bool, kComputedValueCount> m_CacheStale{};
+};

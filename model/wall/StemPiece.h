@@ -1,0 +1,72 @@
+#pragma once
+// One section of a multi-section stem: a rectangle of concrete or masonry block with one line
+// of vertical bars. Its toe-side face lies on the wall's toe-side stem face.
+
+#include "framework/drawing/GraphicsEntityProvider.h"
+#include "framework/model/ModelInputObject.h"
+
+#include <utility>
+
+class CRetWall;
+
+enum ETStemConstructionType : int { STEM_CONCRETE = 0, STEM_MASONRY = 1 };
+enum ETStemBarPosition : int { BARS_INNER_FACE = 0, BARS_CENTERED = 1, BARS_OUTER_FACE = 2 };
+
+class CStemPiece_ : public CModelInputObject, public CGraphicsEntityProvider {
+public:
+    CStemPiece_();
+    const CModelDescription& GetDescription() const override;
+
+    BYTE m_IsTop = FALSE;
+    BYTE m_IsBottom = FALSE;
+    int m_Type = STEM_CONCRETE;
+    double m_Height = 72.0;
+    double m_Thickness = 12.0;
+    double m_MasonryFm = 1500.0;
+    int m_BlockThickness = 1;
+    double m_BarFs = 24000.0;
+    int m_BarSize = 2;
+    double m_BarSpacing = 12.0;
+    int m_BarPosition = BARS_INNER_FACE;
+    double m_BarCover = 2.0;
+    double m_EmbedmentAbove = 0.0;
+    double m_EmbedmentBelow = 36.0;
+    int m_BaseEmbedmentType = 1;
+
+protected:
+    void* FieldOwner() override { return this; }
+};
+
+class CStemPiece : public CStemPiece_ {
+    DECLARE_SERIAL(CStemPiece)
+public:
+    enum EItem { ITEM_BAR_SPACING = 7, ITEM_EMBEDMENT_ABOVE = 10, ITEM_BASE_EMBEDMENT_TYPE = 12 };
+
+    // The block's actual width for masonry, else the thickness.
+    double GetEffectiveThickness() const;
+    double GetEffectiveBarCover() const { return m_BarCover; }
+    // The width of wall its elevation view shows: half the wall's total height.
+    double GetElevationWidth() const;
+    // Values 0 to 12 in field order, with the effective thickness and cover; 13 the
+    // elevation width; the bar size (6) has no value.
+    double GetValue(int valueId) const override;
+    // Page edits reach the section without a change notification of its own; only the
+    // bottom section's bar spacing, while the wall links the footing bars to it, matters.
+    void Update(int tag, CSubject* sender, int hint, DWORD_PTR first, DWORD_PTR second) override;
+
+    // The block thickness when it is one of the list's, else 0.
+    int GetBlockThicknessIndex() const;
+    // From the section's toe-side face to the centre of its bar line.
+    double GetBarDepth() const;
+    // The x of a horizontal bar of diameter s laid against the vertical bars; 0 without a wall.
+    double GetHorizontalBarX(double s) const;
+    // Whether the bars, with their extensions, reach the height above the footing top.
+    bool HasBarsAtHeight(double y) const;
+    // Bar area per inch of wall and the bars' depth from the toe-side face, or from the
+    // wall's stem base thickness back when not fromToeFace.
+    std::pair<double, double> GetSectionBars(bool fromToeFace) const;
+    // Shows or hides the two items that depend on the section's place in the stack.
+    void SetStackItems(bool isTop, bool isBottom);
+
+    CRetWall* m_Wall = nullptr;
+};
