@@ -1,0 +1,27 @@
+#pragma once
+// What the wall tests share: the hints an object sends, and a user's edit of a page item.
+
+#include "framework/core/Hints.h"
+#include "framework/core/Observer.h"
+#include "framework/model/ModelInputObject.h"
+
+#include <vector>
+
+// The property indices of the "input modified" hints an object sends, in order.
+class CInputChangeLog : public CObserver {
+public:
+    void Update(int, CSubject*, int hint, DWORD_PTR first, DWORD_PTR) override
+    {
+        if (hint == HINT_INPUT_MODIFIED)
+            m_indices.push_back(static_cast<int>(static_cast<INT_PTR>(first)));
+    }
+    std::vector<int> m_indices;
+};
+
+// Sets the field behind a page item as the grid does, then lets the item report the edit.
+template <class T, class V>
+void EditField(CModelInputObject& object, T& field, V value, int itemIndex)
+{
+    field = value;
+    object.GetPropertyPage()->Notify(HINT_PROPERTY_CHANGED, static_cast<DWORD_PTR>(itemIndex), 0);
+}
