@@ -11,6 +11,8 @@
 
 #include <array>
 
+class CPoint2D;
+
 class CRetWall : public CRetWall_ {
     DECLARE_SERIAL(CRetWall)
 public:
@@ -111,6 +113,21 @@ public:
     void GetStraightStemBarGeometry(double& xTop, double& xAlongFooting, double& ld, double& xEnd, double& yEnd,
                                     double& angle) const;
     void GetKeyForEncasedBars(double& keyX, double& keyDepth, double& keyWidth) const;
+
+    // Stem faces and thickness. A level y is measured from the footing bottom, a height h
+    // from the footing top.
+    void GetStemBackFacePointAtHeight(CPoint2D& out, double y) const;
+    void GetStemFrontFacePointAtHeight(CPoint2D& out, double y) const;
+    // 0.0 outside the stem.
+    double GetStemThicknessAtHeight(double h) const;
+    // Makes the stem h high above the footing top: a single stem through its "Height", a stem
+    // of sections through its top section (or all sections when the top one cannot absorb the
+    // change). Does nothing while the stem has no height or lacks sections.
+    void SetStemHeight(double h);
+    // The main and the second-layer vertical bars of a single stem, from the stem top to the
+    // footing top.
+    void GetMainBarLine(CPoint2D& top, CPoint2D& bottom) const;
+    void GetSecondBarLine(CPoint2D& top, CPoint2D& bottom) const;
 
 private:
     using Computation = double (CRetWall::*)() const;
