@@ -129,6 +129,17 @@ public:
     void GetMainBarLine(CPoint2D& top, CPoint2D& bottom) const;
     void GetSecondBarLine(CPoint2D& top, CPoint2D& bottom) const;
 
+    // The stem's vertical steel at a height above the footing top: up to two layers of area
+    // per inch of wall and depth, the one farther from the measuring face first; a missing
+    // layer is (0, 0). Depths run from the backfill-side face, or else from the toe-side face.
+    struct TStemBarLayers {
+        double area1 = 0.0;
+        double depth1 = 0.0;
+        double area2 = 0.0;
+        double depth2 = 0.0;
+    };
+    TStemBarLayers GetStemBarLayersAtHeight(double y, bool fromBackfillFace) const;
+
 private:
     using Computation = double (CRetWall::*)() const;
     static const std::array<Computation, kComputedValueCount> kComputations;
