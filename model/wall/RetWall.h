@@ -5,6 +5,7 @@
 // the fields, each computed once between two changes.
 
 #include "framework/materials/RebarSize.h"
+#include "framework/mechanics/DeflectionCalculator.h"
 #include "framework/properties/PropertyCollection.h"
 #include "framework/properties/TextPropertyItem2.h"
 #include "model/wall/RetWall_.h"
@@ -13,7 +14,7 @@
 
 class CPoint2D;
 
-class CRetWall : public CRetWall_ {
+class CRetWall : public CRetWall_, public CDeflectionCalculator::CGeometryProvider {
     DECLARE_SERIAL(CRetWall)
 public:
     // Property indices: the positions of the page items, in field order.
@@ -139,6 +140,22 @@ public:
         double depth2 = 0.0;
     };
     TStemBarLayers GetStemBarLayersAtHeight(double y, bool fromBackfillFace) const;
+
+    // The stem as a cantilever for its deflection, per inch of wall; x is a height above the
+    // footing top. Concrete works from the stem's own f'c, a masonry section from its f'm;
+    // where there is no stem there is no stiffness.
+    double GetStiffness(double x) const override;
+    // The joints between the sections, bottom first.
+    void GetSectionChangePositions(CDoubleArray& positions) const override;
+    double GetModulus(double x) const override;
+    double GetHalfThickness(double x) const override;
+    void GetCrackedSectionInputs(double x, BOOL negativeMoment, double& As, double& As2, double& d,
+                                 double& d2) const override;
+    double GetGrossInertia(double x) const override;
+    double GetWidth() const override { return 1.0; }
+    double GetConcreteStrength() const override { return GetEffectiveStemFc(); }
+    // Cracking applies unless the stem is a single unreinforced one.
+    BOOL ConsiderCracking() const override;
 
 private:
     using Computation = double (CRetWall::*)() const;
