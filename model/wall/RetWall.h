@@ -13,6 +13,7 @@
 #include <array>
 
 class CPoint2D;
+class CStringArray;
 
 class CRetWall : public CRetWall_, public CDeflectionCalculator::CGeometryProvider {
     DECLARE_SERIAL(CRetWall)
@@ -156,6 +157,9 @@ public:
     double GetConcreteStrength() const override { return GetEffectiveStemFc(); }
     // Cracking applies unless the stem is a single unreinforced one.
     BOOL ConsiderCracking() const override;
+
+    // The lines that describe the wall's materials beside its drawings, appended.
+    void GetMaterialsDescription(CStringArray& lines) const;
 
 private:
     using Computation = double (CRetWall::*)() const;
