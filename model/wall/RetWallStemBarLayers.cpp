@@ -71,10 +71,11 @@ const CStemPiece* GetBarNeighbour(const CRetWall& wall, int index, double y)
     return std::abs(own - below->GetBarDepth()) > std::abs(own - above->GetBarDepth()) ? below : above;
 }
 
+// The index of one of the stem's sections.
 int GetSectionIndex(const CRetWall& wall, const CStemPiece* section)
 {
     int index = 0;
-    while (wall.GetStemPiece(index) != section)
+    while (index + 1 < wall.GetStemSectionCount() && wall.GetStemPiece(index) != section)
         ++index;
     return index;
 }
