@@ -5,13 +5,17 @@
 // the fields, each computed once between two changes.
 
 #include "framework/materials/RebarSize.h"
+#include "framework/mechanics/DeflectionCalculator.h"
 #include "framework/properties/PropertyCollection.h"
 #include "framework/properties/TextPropertyItem2.h"
 #include "model/wall/RetWall_.h"
 
 #include <array>
 
-class CRetWall : public CRetWall_ {
+class CPoint2D;
+class CStringArray;
+
+class CRetWall : public CRetWall_, public CDeflectionCalculator::CGeometryProvider {
     DECLARE_SERIAL(CRetWall)
 public:
     // Property indices: the positions of the page items, in field order.
@@ -111,6 +115,51 @@ public:
     void GetStraightStemBarGeometry(double& xTop, double& xAlongFooting, double& ld, double& xEnd, double& yEnd,
                                     double& angle) const;
     void GetKeyForEncasedBars(double& keyX, double& keyDepth, double& keyWidth) const;
+
+    // Stem faces and thickness. A level y is measured from the footing bottom, a height h
+    // from the footing top.
+    void GetStemBackFacePointAtHeight(CPoint2D& out, double y) const;
+    void GetStemFrontFacePointAtHeight(CPoint2D& out, double y) const;
+    // 0.0 outside the stem.
+    double GetStemThicknessAtHeight(double h) const;
+    // Makes the stem h high above the footing top: a single stem through its "Height", a stem
+    // of sections through its top section (or all sections when the top one cannot absorb the
+    // change). Does nothing while the stem has no height or lacks sections.
+    void SetStemHeight(double h);
+    // The main and the second-layer vertical bars of a single stem, from the stem top to the
+    // footing top.
+    void GetMainBarLine(CPoint2D& top, CPoint2D& bottom) const;
+    void GetSecondBarLine(CPoint2D& top, CPoint2D& bottom) const;
+
+    // The stem's vertical steel at a height above the footing top: up to two layers of area
+    // per inch of wall and depth, the one farther from the measuring face first; a missing
+    // layer is (0, 0). Depths run from the backfill-side face, or else from the toe-side face.
+    struct TStemBarLayers {
+        double area1 = 0.0;
+        double depth1 = 0.0;
+        double area2 = 0.0;
+        double depth2 = 0.0;
+    };
+    TStemBarLayers GetStemBarLayersAtHeight(double y, bool fromBackfillFace) const;
+
+    // The stem as a cantilever for its deflection, per inch of wall; x is a height above the
+    // footing top. Concrete works from the stem's own f'c, a masonry section from its f'm;
+    // where there is no stem there is no stiffness.
+    double GetStiffness(double x) const override;
+    // The joints between the sections, bottom first.
+    void GetSectionChangePositions(CDoubleArray& positions) const override;
+    double GetModulus(double x) const override;
+    double GetHalfThickness(double x) const override;
+    void GetCrackedSectionInputs(double x, BOOL negativeMoment, double& As, double& As2, double& d,
+                                 double& d2) const override;
+    double GetGrossInertia(double x) const override;
+    double GetWidth() const override { return 1.0; }
+    double GetConcreteStrength() const override { return GetEffectiveStemFc(); }
+    // Cracking applies unless the stem is a single unreinforced one.
+    BOOL ConsiderCracking() const override;
+
+    // The lines that describe the wall's materials beside its drawings, appended.
+    void GetMaterialsDescription(CStringArray& lines) const;
 
 private:
     using Computation = double (CRetWall::*)() const;
