@@ -171,7 +171,8 @@ bool CStemPiece::HasBarsAtHeight(double y) const
 std::pair<double, double> CStemPiece::GetSectionBars(bool fromToeFace) const
 {
     const double area = m_BarSpacing > 0.0 ? GetRebarSize(m_BarSize).GetArea() / m_BarSpacing : 0.0;
-    const double depth = fromToeFace ? GetBarDepth() : m_Wall->CalcStemBaseThickness() - GetBarDepth();
+    const double baseThickness = m_Wall != nullptr ? m_Wall->CalcStemBaseThickness() : GetEffectiveThickness();
+    const double depth = fromToeFace ? GetBarDepth() : baseThickness - GetBarDepth();
     return {area, depth};
 }
 

@@ -63,7 +63,7 @@ public:
     // Whether the bars, with their extensions, reach the height above the footing top.
     bool HasBarsAtHeight(double y) const;
     // Bar area per inch of wall and the bars' depth from the toe-side face, or from the
-    // wall's stem base thickness back when not fromToeFace.
+    // wall's stem base thickness back when not fromToeFace (its own thickness without a wall).
     std::pair<double, double> GetSectionBars(bool fromToeFace) const;
     // Shows or hides the two items that depend on the section's place in the stack.
     void SetStackItems(bool isTop, bool isBottom);

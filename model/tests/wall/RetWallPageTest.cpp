@@ -146,8 +146,9 @@ TEST(RetWallPage, ItemsAndGroupsInOrder)
         const CPropertyItem2* item = page.GetFieldItem(id);
         EXPECT_EQ(item->m_id, id);
         EXPECT_EQ(item->GetLabel(), kItems[id].label) << id;
-        if (id > 0)
+        if (id > 0) {
             EXPECT_STREQ(groupOfItem[id], kItems[id].group) << id;
+        }
     }
     EXPECT_EQ(page.GetFieldItem(0)->m_helpText,
               "The name of this wall.  It is useful to give walls meaningful names to distinguish them from other "
@@ -241,8 +242,9 @@ TEST(RetWallPage, LimitsOfTheQuantityItems)
         CString message;
         const bool accepted = page.GetFieldItem(c.id)->ValidateValue(c.value, &message);
         EXPECT_EQ(accepted, *c.message == '\0') << c.id << " " << c.value;
-        if (!accepted)
+        if (!accepted) {
             EXPECT_EQ(message, c.message);
+        }
     }
 }
 
