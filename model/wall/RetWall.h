@@ -112,6 +112,19 @@ public:
                                     double& angle) const;
     void GetKeyForEncasedBars(double& keyX, double& keyDepth, double& keyWidth) const;
 
+    // Drawing entities of the cross-section and the elevation: points 0 to 44, outlines 45 to
+    // 49 and dimensions 50 to 68. Every answer is computed from the current fields.
+    int GetEntityKind(int id) const override;
+    CRealPoint GetPoint(int id) const override;
+    BOOL GetOutline(int id, TArrayRealPoints& vertices) const override;
+    // For a stem of sections: no single-stem outline (47), and the footing band of the
+    // elevation (48).
+    BOOL GetOutlines(int id, TArrayRealPoints& vertices, int& verticesPerOutline) const override;
+    BOOL GetLengthDimension(int id, int& startPointId, double& length, CString& text, int& placement,
+                            int& tier) const override;
+    BOOL GetPointToPointDimension(int id, int& fromPointId, int& toPointId, CString& text, int& placement,
+                                  int& tier) const override;
+
 private:
     using Computation = double (CRetWall::*)() const;
     static const std::array<Computation, kComputedValueCount> kComputations;
