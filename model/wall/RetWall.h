@@ -7,6 +7,7 @@
 #include "framework/materials/RebarSize.h"
 #include "framework/properties/PropertyCollection.h"
 #include "framework/properties/TextPropertyItem2.h"
+#include "model/wall/NamedPolygon.h"
 #include "model/wall/RetWall_.h"
 
 #include <array>
@@ -124,6 +125,9 @@ public:
                             int& tier) const override;
     BOOL GetPointToPointDimension(int id, int& fromPointId, int& toPointId, CString& text, int& placement,
                                   int& tier) const override;
+    // Appends the footing, the stem (or its sections) and the key, counter-clockwise, each with
+    // the unit weight of its material. The list is not emptied first.
+    void GetConcretePolygons(TNamedPolygonArray& polygons) const;
 
 private:
     using Computation = double (CRetWall::*)() const;
