@@ -8,6 +8,7 @@
 #include "model/units/TzqQuantityManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 #include <vector>
 

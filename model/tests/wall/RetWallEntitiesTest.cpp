@@ -212,68 +212,63 @@ namespace {
 struct TDimensionCase {
     int id;
     int from;    // start point
-    int to;      // end point of a point-to-point dimension
+    int to;      // end point of a point-to-point dimension, -2 for a length dimension
     double size; // length of a length dimension, else the distance between the points
     const char* text;
     int placement;
     int tier;
 };
 
-void ExpectLengthDimensions(const CRetWall& wall, const std::vector<TDimensionCase>& cases)
+// One question in either form, its out-arguments starting at values the wall never gives.
+struct TDimensionAnswer {
+    BOOL served = FALSE;
+    int from = -2;
+    int to = -2;
+    double length = -2.0;
+    CString text = "unchanged";
+    int placement = -2;
+    int tier = -2;
+
+    bool IsUntouched() const
+    {
+        return from == -2 && to == -2 && length == -2.0 && text == "unchanged" && placement == -2 && tier == -2;
+    }
+};
+
+enum EForm { BY_LENGTH, POINT_TO_POINT };
+
+TDimensionAnswer Ask(const CRetWall& wall, int id, EForm form)
+{
+    TDimensionAnswer a;
+    a.served = form == BY_LENGTH ? wall.GetLengthDimension(id, a.from, a.length, a.text, a.placement, a.tier)
+                                 : wall.GetPointToPointDimension(id, a.from, a.to, a.text, a.placement, a.tier);
+    return a;
+}
+
+void ExpectDimensions(const CRetWall& wall, EForm form, const std::vector<TDimensionCase>& cases)
 {
     for (const TDimensionCase& c : cases) {
-        int start = -1;
-        double length = -1.0;
-        CString text;
-        int placement = -1;
-        int tier = -1;
-        ASSERT_TRUE(wall.GetLengthDimension(c.id, start, length, text, placement, tier)) << c.id;
-        EXPECT_EQ(start, c.from) << c.id;
-        EXPECT_DOUBLE_EQ(length, c.size) << c.id;
-        EXPECT_EQ(text, c.text) << c.id;
-        EXPECT_EQ(placement, c.placement) << c.id;
-        EXPECT_EQ(tier, c.tier) << c.id;
+        const TDimensionAnswer a = Ask(wall, c.id, form);
+        ASSERT_TRUE(a.served) << c.id;
+        EXPECT_EQ(a.from, c.from) << c.id;
+        EXPECT_EQ(a.to, c.to) << c.id;
+        EXPECT_DOUBLE_EQ(form == BY_LENGTH ? a.length : wall.GetPointDistance(a.from, a.to), c.size) << c.id;
+        EXPECT_EQ(a.text, c.text) << c.id;
+        EXPECT_EQ(a.placement, c.placement) << c.id;
+        EXPECT_EQ(a.tier, c.tier) << c.id;
     }
 }
 
-void ExpectPointToPointDimensions(const CRetWall& wall, const std::vector<TDimensionCase>& cases)
-{
-    for (const TDimensionCase& c : cases) {
-        int from = -1;
-        int to = -1;
-        CString text;
-        int placement = -1;
-        int tier = -1;
-        ASSERT_TRUE(wall.GetPointToPointDimension(c.id, from, to, text, placement, tier)) << c.id;
-        EXPECT_EQ(from, c.from) << c.id;
-        EXPECT_EQ(to, c.to) << c.id;
-        EXPECT_DOUBLE_EQ(wall.GetPointDistance(from, to), c.size) << c.id;
-        EXPECT_EQ(text, c.text) << c.id;
-        EXPECT_EQ(placement, c.placement) << c.id;
-        EXPECT_EQ(tier, c.tier) << c.id;
-    }
-}
-
-// The ids the wall serves in each form; every other id of 0 to 10019 in neither.
-std::vector<int> ServedIds(const CRetWall& wall, bool byLength)
+// The ids the wall serves in one form; an id not served leaves the arguments as they were.
+std::vector<int> ServedIds(const CRetWall& wall, EForm form)
 {
     std::vector<int> served;
     for (int id = -1; id <= 10019; ++id) {
-        int start = -2;
-        int to = -2;
-        double length = -2.0;
-        CString text = "unchanged";
-        int placement = -2;
-        int tier = -2;
-        const BOOL answer = byLength ? wall.GetLengthDimension(id, start, length, text, placement, tier)
-                                     : wall.GetPointToPointDimension(id, start, to, text, placement, tier);
-        if (answer) {
+        const TDimensionAnswer a = Ask(wall, id, form);
+        if (a.served)
             served.push_back(id);
-            continue;
-        }
-        EXPECT_TRUE(start == -2 && to == -2 && length == -2.0 && text == "unchanged" && placement == -2 &&
-                    tier == -2)
-            << "dimension " << id << " not served changed its arguments";
+        else
+            EXPECT_TRUE(a.IsUntouched()) << "dimension " << id << " not served changed its arguments";
     }
     return served;
 }
@@ -284,20 +279,20 @@ std::vector<int> ServedIds(const CRetWall& wall, bool byLength)
 TEST_F(WallDrawingTest, DefaultWallDimensions)
 {
     const CRetWall wall;
-    ExpectLengthDimensions(wall, {{56, 0, -1, 60, "5' 0\"", 2, 3},
-                                  {57, 8, -1, 60, "5' 0\"", 2, 2},
-                                  {58, 7, -1, 48, "4' 0\"", 2, 1},
-                                  {59, 1, -1, 48, "4' 0\"", 2, 1},
-                                  {60, 2, -1, 48, "4' 0\"", 2, 2},
-                                  {66, 0, -1, 48, "4' 0\"", 2, 1}});
-    ExpectPointToPointDimensions(wall, {{50, 3, 5, 10, "10\"", 0, 1},
-                                        {51, 17, 18, 118, "9' 10\"", 4, 2},
-                                        {52, 17, 19, 48, "4' 0\"", 4, 1},
-                                        {53, 20, 18, 60, "5' 0\"", 4, 1},
-                                        {54, 0, 1, 12, "12\"", 0, 1},
-                                        {55, 7, 8, 12, "12\"", 1, 1}});
-    EXPECT_EQ(ServedIds(wall, true), (std::vector<int>{56, 57, 58, 59, 60, 66}));
-    EXPECT_EQ(ServedIds(wall, false), (std::vector<int>{50, 51, 52, 53, 54, 55}));
+    ExpectDimensions(wall, BY_LENGTH, {{56, 0, -2, 60, "5' 0\"", 2, 3},
+                                      {57, 8, -2, 60, "5' 0\"", 2, 2},
+                                      {58, 7, -2, 48, "4' 0\"", 2, 1},
+                                      {59, 1, -2, 48, "4' 0\"", 2, 1},
+                                      {60, 2, -2, 48, "4' 0\"", 2, 2},
+                                      {66, 0, -2, 48, "4' 0\"", 2, 1}});
+    ExpectDimensions(wall, POINT_TO_POINT, {{50, 3, 5, 10, "10\"", 0, 1},
+                                           {51, 17, 18, 118, "9' 10\"", 4, 2},
+                                           {52, 17, 19, 48, "4' 0\"", 4, 1},
+                                           {53, 20, 18, 60, "5' 0\"", 4, 1},
+                                           {54, 0, 1, 12, "12\"", 0, 1},
+                                           {55, 7, 8, 12, "12\"", 1, 1}});
+    EXPECT_EQ(ServedIds(wall, BY_LENGTH), (std::vector<int>{56, 57, 58, 59, 60, 66}));
+    EXPECT_EQ(ServedIds(wall, POINT_TO_POINT), (std::vector<int>{50, 51, 52, 53, 54, 55}));
 }
 
 TEST_F(WallDrawingTest, KeyAndBarDimensionsOfASingleStem)
@@ -307,23 +302,23 @@ TEST_F(WallDrawingTest, KeyAndBarDimensionsOfASingleStem)
     wall.m_LapWithDowels = TRUE;
     wall.m_LapLength = 30.0;
     // Bar lengths in inches; the key depth in feet and inches; the footing width at the key bottom.
-    ExpectLengthDimensions(wall, {{64, 6, -1, 30, "30\"", 1, 1},
-                                  {65, 6, -1, 40, "40\"", 1, 2},
-                                  {67, 33, -1, 40, "40\"", 1, 2},
-                                  {68, 33, -1, 30, "30\"", 1, 1}});
-    ExpectPointToPointDimensions(wall, {{50, 3, 5, 12, "12\"", 0, 1},
-                                        {51, 17, 18, 114, "9' 6\"", 4, 2},
-                                        {61, 0, 13, 42, "3' 6\"", 4, 1},
-                                        {62, 13, 14, 12, "12\"", 4, 1},
-                                        {63, 14, 16, 18, "1' 6\"", 1, 1}});
-    EXPECT_EQ(ServedIds(wall, true), (std::vector<int>{56, 57, 58, 59, 60, 64, 65, 66, 67, 68}));
-    EXPECT_EQ(ServedIds(wall, false), (std::vector<int>{50, 51, 52, 53, 54, 55, 61, 62, 63}));
+    ExpectDimensions(wall, BY_LENGTH, {{64, 6, -2, 30, "30\"", 1, 1},
+                                      {65, 6, -2, 40, "40\"", 1, 2},
+                                      {67, 33, -2, 40, "40\"", 1, 2},
+                                      {68, 33, -2, 30, "30\"", 1, 1}});
+    ExpectDimensions(wall, POINT_TO_POINT, {{50, 3, 5, 12, "12\"", 0, 1},
+                                           {51, 17, 18, 114, "9' 6\"", 4, 2},
+                                           {61, 0, 13, 42, "3' 6\"", 4, 1},
+                                           {62, 13, 14, 12, "12\"", 4, 1},
+                                           {63, 14, 16, 18, "1' 6\"", 1, 1}});
+    EXPECT_EQ(ServedIds(wall, BY_LENGTH), (std::vector<int>{56, 57, 58, 59, 60, 64, 65, 66, 67, 68}));
+    EXPECT_EQ(ServedIds(wall, POINT_TO_POINT), (std::vector<int>{50, 51, 52, 53, 54, 55, 61, 62, 63}));
 
     wall.m_LapWithDowels = FALSE;
-    EXPECT_EQ(ServedIds(wall, true), (std::vector<int>{56, 57, 58, 59, 60, 65, 66, 67}));
+    EXPECT_EQ(ServedIds(wall, BY_LENGTH), (std::vector<int>{56, 57, 58, 59, 60, 65, 66, 67}));
     wall.m_CutOffAlternateBars = FALSE;
     wall.m_LapWithDowels = TRUE;
-    EXPECT_EQ(ServedIds(wall, true), (std::vector<int>{56, 57, 58, 59, 60, 64, 66, 68}));
+    EXPECT_EQ(ServedIds(wall, BY_LENGTH), (std::vector<int>{56, 57, 58, 59, 60, 64, 66, 68}));
 }
 
 TEST_F(WallDrawingTest, AStemOfSectionsHasNoSingleStemDimensions)
@@ -333,8 +328,8 @@ TEST_F(WallDrawingTest, AStemOfSectionsHasNoSingleStemDimensions)
     wall.m_LapWithDowels = TRUE;
     wall.m_HasKey = TRUE;
     wall.InvalidateCachedValues();
-    EXPECT_EQ(ServedIds(wall, true), (std::vector<int>{56, 57, 58, 59, 60, 66}));
-    EXPECT_EQ(ServedIds(wall, false), (std::vector<int>{51, 52, 53, 54, 55, 61, 62, 63}));
+    EXPECT_EQ(ServedIds(wall, BY_LENGTH), (std::vector<int>{56, 57, 58, 59, 60, 66}));
+    EXPECT_EQ(ServedIds(wall, POINT_TO_POINT), (std::vector<int>{51, 52, 53, 54, 55, 61, 62, 63}));
 }
 
 TEST_F(WallDrawingTest, DimensionTextsFollowTheChosenUnits)
@@ -343,6 +338,6 @@ TEST_F(WallDrawingTest, DimensionTextsFollowTheChosenUnits)
     CRetWall wall;
     MakeTaperedKeyedWall(wall);
     // 135 in = 3.429 m; 15 in = 381 mm; 18 in = 0.4572 m; 40 in = 101.6 cm.
-    ExpectLengthDimensions(wall, {{56, 0, -1, 135, "3.43 m", 2, 3}, {65, 6, -1, 40, "101.6 cm", 1, 2}});
-    ExpectPointToPointDimensions(wall, {{54, 0, 1, 15, "381 mm", 0, 1}, {63, 14, 16, 18, "0.46 m", 1, 1}});
+    ExpectDimensions(wall, BY_LENGTH, {{56, 0, -2, 135, "3.43 m", 2, 3}, {65, 6, -2, 40, "101.6 cm", 1, 2}});
+    ExpectDimensions(wall, POINT_TO_POINT, {{54, 0, 1, 15, "381 mm", 0, 1}, {63, 14, 16, 18, "0.46 m", 1, 1}});
 }
