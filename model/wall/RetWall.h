@@ -8,6 +8,7 @@
 #include "framework/mechanics/DeflectionCalculator.h"
 #include "framework/properties/PropertyCollection.h"
 #include "framework/properties/TextPropertyItem2.h"
+#include "model/wall/NamedPolygon.h"
 #include "model/wall/RetWall_.h"
 
 #include <array>
@@ -160,6 +161,22 @@ public:
 
     // The lines that describe the wall's materials beside its drawings, appended.
     void GetMaterialsDescription(CStringArray& lines) const;
+
+    // Drawing entities of the cross-section and the elevation: points 0 to 44, outlines 45 to
+    // 49 and dimensions 50 to 68. Every answer is computed from the current fields.
+    int GetEntityKind(int id) const override;
+    CRealPoint GetPoint(int id) const override;
+    BOOL GetOutline(int id, TArrayRealPoints& vertices) const override;
+    // For a stem of sections: no single-stem outline (47), and the footing band of the
+    // elevation (48).
+    BOOL GetOutlines(int id, TArrayRealPoints& vertices, int& verticesPerOutline) const override;
+    BOOL GetLengthDimension(int id, int& startPointId, double& length, CString& text, int& placement,
+                            int& tier) const override;
+    BOOL GetPointToPointDimension(int id, int& fromPointId, int& toPointId, CString& text, int& placement,
+                                  int& tier) const override;
+    // Appends the footing, the stem (or its sections) and the key, counter-clockwise, each with
+    // the unit weight of its material. The list is not emptied first.
+    void GetConcretePolygons(TNamedPolygonArray& polygons) const;
 
 private:
     using Computation = double (CRetWall::*)() const;

@@ -68,5 +68,26 @@ public:
     // Shows or hides the two items that depend on the section's place in the stack.
     void SetStackItems(bool isTop, bool isBottom);
 
+    // Drawing entities: points 0 to 9, the section in its place in the wall (its own frame
+    // without a wall) and a strip of it seen from the front; outlines, dimensions and bars.
+    enum EEntity {
+        ENTITY_SECTION_OUTLINE = 10,
+        ENTITY_ELEVATION_OUTLINE = 11,
+        ENTITY_HEIGHT_DIMENSION = 12,
+        ENTITY_THICKNESS_DIMENSION = 13,
+        ENTITY_BAR_ANCHOR = 10000,
+        ENTITY_ELEVATION_ANCHOR = 10001,
+        ENTITY_BARS = 10002,
+        ENTITY_ELEVATION_BARS = 10003,
+    };
+    int GetEntityKind(int id) const override;
+    CRealPoint GetPoint(int id) const override;
+    BOOL GetOutline(int id, TArrayRealPoints& vertices) const override;
+    BOOL GetPointToPointDimension(int id, int& fromPointId, int& toPointId, CString& text, int& placement,
+                                  int& tier) const override;
+    // The bar line with its extensions and its hook into the footing, and the elevation's
+    // vertical bars; only for a section in a wall.
+    BOOL GetLineSet(int id, TArrayRealPoints& endpoints, double& lineWidth) const override;
+
     CRetWall* m_Wall = nullptr;
 };

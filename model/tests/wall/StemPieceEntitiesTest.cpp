@@ -1,0 +1,215 @@
+#include "model/tests/wall/WallDrawingFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<CRealPoint> Points(const TArrayRealPoints& points)
+{
+    return std::vector<CRealPoint>(points.GetData(), points.GetData() + points.GetSize());
+}
+
+// Sections in the three-section wall: section 0 from 12 to 60, 1 from 60 to 96, 2 from 96 to
+// 120, toe-side faces at x = 48; the elevation is W = H/2 = 60 wide, so W/2 = 30. Default bars:
+// #5 (0.625) on the inner face with 2 cover, so the bar depth is t - 2 - 0.3125.
+class StemPieceEntitiesTest : public WallDrawingTest {
+protected:
+    void SetUp() override { MakeThreeSectionWall(wall); }
+
+    CStemPiece& Section(int i) { return *wall.GetStemPiece(i); }
+
+    std::vector<CRealPoint> Bars(int section, int id)
+    {
+        TArrayRealPoints endpoints;
+        double width = -1.0;
+        EXPECT_TRUE(Section(section).GetLineSet(id, endpoints, width));
+        EXPECT_DOUBLE_EQ(width, 0.625);
+        return Points(endpoints);
+    }
+
+    // The elevation's bar abscissas, each bar once per pair of endpoints, all from top to bottom.
+    std::vector<double> ElevationBarXs(int section, double top, double bottom)
+    {
+        std::vector<double> xs;
+        const std::vector<CRealPoint> ends = Bars(section, CStemPiece::ENTITY_ELEVATION_BARS);
+        for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
+            EXPECT_EQ(ends[i].x, ends[i + 1].x);
+            EXPECT_DOUBLE_EQ(ends[i].y, top);
+            EXPECT_DOUBLE_EQ(ends[i + 1].y, bottom);
+            xs.push_back(ends[i].x);
+        }
+        return xs;
+    }
+
+    CRetWall wall;
+};
+
+} // namespace
+
+TEST_F(StemPieceEntitiesTest, PointsInTheWall)
+{
+    // Section 1: t 12, h 36 from y0 = 60; bar depth 12 - 2.3125 = 9.6875.
+    const struct {
+        int id;
+        double x;
+        double y;
+    } cases[] = {{0, 48, 60},       {1, 60, 60},  {2, 60, 96},        {3, 48, 96},  {4, 48, 67.2}, {5, 60, 67.2},
+                 {6, -30, 60},      {7, 30, 60},  {8, 30, 96},        {9, -30, 96}, {10000, 57.6875, 78},
+                 {10001, 0, 78},    {10, 48, 60}, {10002, 48, 60}};
+    for (const auto& c : cases) {
+        const CRealPoint point = Section(1).GetPoint(c.id);
+        EXPECT_DOUBLE_EQ(point.x, c.x) << c.id;
+        EXPECT_DOUBLE_EQ(point.y, c.y) << c.id;
+        EXPECT_EQ(point.z, 0.0) << c.id;
+    }
+    EXPECT_EQ(Section(2).GetPoint(0), CRealPoint(48, 96));
+    EXPECT_EQ(Section(2).GetPoint(6), CRealPoint(-30, 96));
+}
+
+TEST(StemPieceEntities, WithoutAWallPointsStayInTheSectionsFrameAndNoBarsAreDrawn)
+{
+    const CStemPiece section; // 12 thick, 72 high, bar depth 9.6875, no elevation width
+    EXPECT_EQ(section.GetPoint(0), CRealPoint(0, 0));
+    EXPECT_EQ(section.GetPoint(2), CRealPoint(12, 72));
+    EXPECT_EQ(section.GetPoint(4), CRealPoint(0, 14.4));
+    EXPECT_EQ(section.GetPoint(8), CRealPoint(0, 72));
+    EXPECT_EQ(section.GetPoint(10000), CRealPoint(9.6875, 36));
+    TArrayRealPoints endpoints;
+    double width = -1.0;
+    EXPECT_FALSE(section.GetLineSet(CStemPiece::ENTITY_BARS, endpoints, width));
+    EXPECT_FALSE(section.GetLineSet(CStemPiece::ENTITY_ELEVATION_BARS, endpoints, width));
+    EXPECT_EQ(endpoints.GetSize(), 0);
+    EXPECT_EQ(width, -1.0);
+}
+
+TEST_F(StemPieceEntitiesTest, KindsAndOutlines)
+{
+    const CStemPiece& section = Section(1);
+    for (int id = -1; id <= 20; ++id) {
+        const int expected = id >= 0 && id <= 9 ? 3 : id == 10 || id == 11 ? 0 : id == 12 || id == 13 ? 4 : 9;
+        EXPECT_EQ(section.GetEntityKind(id), expected) << id;
+    }
+    for (int id = 10000; id <= 10003; ++id)
+        EXPECT_EQ(section.GetEntityKind(id), 9) << id;
+
+    TArrayRealPoints outline;
+    ASSERT_TRUE(section.GetOutline(CStemPiece::ENTITY_SECTION_OUTLINE, outline));
+    EXPECT_EQ(Points(outline), (std::vector<CRealPoint>{{48, 60}, {48, 96}, {60, 96}, {60, 60}}));
+    outline.RemoveAll();
+    ASSERT_TRUE(section.GetOutline(CStemPiece::ENTITY_ELEVATION_OUTLINE, outline));
+    EXPECT_EQ(Points(outline), (std::vector<CRealPoint>{{-30, 60}, {-30, 96}, {30, 96}, {30, 60}}));
+    outline.RemoveAll();
+    for (int id : {9, 12, 10002})
+        EXPECT_FALSE(section.GetOutline(id, outline)) << id;
+    EXPECT_EQ(outline.GetSize(), 0);
+}
+
+TEST_F(StemPieceEntitiesTest, HeightAndThicknessDimensions)
+{
+    Section(2).m_Type = STEM_MASONRY; // 8 in block, 7.625 wide
+    const struct {
+        int section;
+        int id;
+        int from;
+        int to;
+        const char* text;
+        int placement;
+    } cases[] = {{1, 12, 3, 0, "3' 0\"", 2}, {1, 13, 4, 5, "12\"", 0}, {2, 12, 3, 0, "2' 0\"", 2},
+                 {2, 13, 4, 5, "7.6\"", 0}};
+    for (const auto& c : cases) {
+        int from = -1;
+        int to = -1;
+        CString text;
+        int placement = -1;
+        int tier = -1;
+        ASSERT_TRUE(Section(c.section).GetPointToPointDimension(c.id, from, to, text, placement, tier)) << c.id;
+        EXPECT_EQ(from, c.from);
+        EXPECT_EQ(to, c.to);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(placement, c.placement);
+        EXPECT_EQ(tier, 1);
+    }
+    int from = -1;
+    int to = -1;
+    CString text = "unchanged";
+    int placement = -1;
+    int tier = -1;
+    for (int id : {0, 11, 14, 10002})
+        EXPECT_FALSE(Section(1).GetPointToPointDimension(id, from, to, text, placement, tier)) << id;
+    EXPECT_TRUE(from == -1 && to == -1 && text == "unchanged" && placement == -1 && tier == -1);
+    double length = -1.0;
+    EXPECT_FALSE(Section(1).GetLengthDimension(12, from, length, text, placement, tier));
+}
+
+TEST_F(StemPieceEntitiesTest, BottomBarLineByBaseEmbedment)
+{
+    // Section 0: 16 thick, bar at x = 48 + 13.6875 from its top at 60. Toe cover 3, so the
+    // hook level is 0.3125 + 3 = 3.3125.
+    const double x = 61.6875;
+    const struct {
+        int embedment;
+        std::vector<CRealPoint> ends;
+    } cases[] = {
+        {STEM_BARS_HOOK_INTO_HEEL, {{x, 60}, {x, 3.9375}, {x, 3.9375}, {x + 12, 3.3125}}},
+        {STEM_BARS_HOOK_INTO_TOE, {{x, 60}, {x, 3.3125}, {x, 3.3125}, {3, 3.3125}}},
+        {STEM_BARS_STRAIGHT, {{x, 60}, {x, 12 - 36}}},
+    };
+    for (const auto& c : cases) {
+        Section(0).m_BaseEmbedmentType = c.embedment;
+        EXPECT_EQ(Bars(0, CStemPiece::ENTITY_BARS), c.ends) << c.embedment;
+    }
+}
+
+TEST_F(StemPieceEntitiesTest, UpperBarLinesRunIntoTheirNeighbours)
+{
+    Section(1).m_EmbedmentAbove = 10.0;
+    Section(2).m_EmbedmentAbove = 10.0; // kept from before it became the top section
+    // Section 1 (bar at 48 + 9.6875) laps 10 into section 2 and 36 down into section 0; only
+    // the bottom section hooks. The top section (bar at 48 + 5.6875) stops at the wall top.
+    EXPECT_EQ(Bars(1, CStemPiece::ENTITY_BARS), (std::vector<CRealPoint>{{57.6875, 106}, {57.6875, 24}}));
+    EXPECT_EQ(Bars(2, CStemPiece::ENTITY_BARS), (std::vector<CRealPoint>{{53.6875, 120}, {53.6875, 60}}));
+    // The top section's elevation bars still run the 10 above the top.
+    const std::vector<double> xs = ElevationBarXs(2, 130, 60);
+    EXPECT_EQ(xs.size(), 6u);
+}
+
+TEST_F(StemPieceEntitiesTest, ElevationBarsAtTheirSpacing)
+{
+    // W/2 = 30, spacing 12: bars at 0 (twice), 12, -12, 24 and -24. Section 0 shares its spacing
+    // with section 1, so it shifts by 2 db = 1.25; it hooks, so its bars end at the toe cover.
+    EXPECT_EQ(ElevationBarXs(0, 60, 3), (std::vector<double>{1.25, 1.25, 13.25, -10.75, 25.25, -22.75}));
+    EXPECT_EQ(ElevationBarXs(1, 96, 24), (std::vector<double>{0, 0, 12, -12, 24, -24}));
+    EXPECT_EQ(ElevationBarXs(2, 120, 60), (std::vector<double>{1.25, 1.25, 13.25, -10.75, 25.25, -22.75}));
+}
+
+TEST_F(StemPieceEntitiesTest, OnlyEvenSectionsBesideAnEqualNeighbourShift)
+{
+    Section(1).m_BarSpacing = 16.0;
+    EXPECT_EQ(ElevationBarXs(0, 60, 3).front(), 0.0);
+    EXPECT_EQ(ElevationBarXs(2, 120, 60).front(), 0.0);
+    // A section beyond the count still counts as a neighbour.
+    auto* extra = new CStemPiece;
+    extra->m_Wall = &wall;
+    wall.m_StemSections.Add(extra);
+    EXPECT_EQ(ElevationBarXs(2, 120, 60).front(), 1.25);
+    EXPECT_EQ(ElevationBarXs(1, 96, 24).front(), 0.0);
+}
+
+TEST_F(StemPieceEntitiesTest, ElevationBarsForAnySpacing)
+{
+    const struct {
+        double spacing;
+        std::vector<double> xs;
+    } cases[] = {
+        {30.0, {0, 0}},       // the next bar would stand on the strip's edge
+        {29.0, {0, 0, 29, -29}},
+        {0.0, {}},            // spacings that only a file can hold draw no bars
+        {-12.0, {}},
+    };
+    for (const auto& c : cases) {
+        Section(1).m_BarSpacing = c.spacing;
+        EXPECT_EQ(ElevationBarXs(1, 96, 24), c.xs) << c.spacing;
+    }
+}

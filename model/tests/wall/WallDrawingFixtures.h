@@ -1,0 +1,79 @@
+#pragma once
+// Walls whose drawing entities and cross-section pieces the tests work out by hand.
+
+#include "framework/units/QuantityDisplayOptions.h"
+#include "model/units/TzqQuantityManager.h"
+#include "model/wall/RetWall.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const CRealPoint& point, std::ostream* out)
+{
+    *out << "(" << point.x << ", " << point.y << ", " << point.z << ")";
+}
+
+// The default wall: Tf 12, Lt 48, Lh 60, Tt 10, not tapered (Et = Eh = 0), stem 48 above the
+// backfill surface with no backfill, so Hs = 48 and H = 60; Tb = 10, B = 48 + 10 + 60 = 118;
+// no key (Kd = 0), Kw 14 under the stem: Kx = 48 + (10 - 14) / 2 = 46.
+
+// Tapered, keyed, with its own stem material: Tf 15, Lt 36, Lh 54, Tt 12, Et 3, Eh 9, Hs 120
+// from the footing top, so H = 135, Tb = 12 + 3 + 9 = 24 and B = 36 + 24 + 54 = 114; key 18
+// deep and 12 wide under the stem: Kx = 36 + (24 - 12) / 2 = 42. Support 30 below the top,
+// alternate bars cut off 40 above the footing.
+inline void MakeTaperedKeyedWall(CRetWall& wall)
+{
+    wall.m_FootingThickness = 15.0;
+    wall.m_ToeLength = 36.0;
+    wall.m_HeelLength = 54.0;
+    wall.m_StemTopThickness = 12.0;
+    wall.m_Tapered = TRUE;
+    wall.m_ExtraThicknessAtToe = 3.0;
+    wall.m_ExtraThicknessAtHeel = 9.0;
+    wall.m_HeightMeasuredFrom = HEIGHT_FROM_FOOTING_TOP;
+    wall.m_Height = 120.0;
+    wall.m_HasKey = TRUE;
+    wall.m_KeyDepth = 18.0;
+    wall.m_KeyWidth = 12.0;
+    wall.m_KeyPosition = KEY_UNDER_STEM;
+    wall.m_SupportTopOffset = 30.0;
+    wall.m_CutOffAlternateBars = TRUE;
+    wall.m_CutoffLength = 40.0;
+    wall.m_StemMaterialDifferent = TRUE;
+    wall.m_StemUnitWeight = 145.0 / 1728.0;
+    wall.InvalidateCachedValues();
+}
+
+// Three concrete sections on the default footing (Tf 12, Lt 48, Lh 60), bottom first 48, 36
+// and 24 high and 16, 12 and 8 thick: Hs = 108, H = 120, Tb = 16, B = 48 + 16 + 60 = 124,
+// Tt = 8; no key, Kx = 48 + (16 - 14) / 2 = 49. The single-stem taper inputs stay on
+// (Et 2, Eh 8), as do the cut-off bars, which a stem of sections ignores; support 20 below
+// the top.
+inline void MakeThreeSectionWall(CRetWall& wall)
+{
+    wall.m_StemType = STEM_MULTI_SECTION;
+    wall.HandlePropertyChange(CRetWall::ITEM_STEM_TYPE);
+    const double heights[] = {48.0, 36.0, 24.0};
+    const double thicknesses[] = {16.0, 12.0, 8.0};
+    for (int i = 0; i < 3; ++i) {
+        wall.GetStemPiece(i)->m_Height = heights[i];
+        wall.GetStemPiece(i)->m_Thickness = thicknesses[i];
+    }
+    wall.m_Tapered = TRUE;
+    wall.m_ExtraThicknessAtToe = 2.0;
+    wall.m_ExtraThicknessAtHeel = 8.0;
+    wall.m_CutOffAlternateBars = TRUE;
+    wall.m_SupportTopOffset = 20.0;
+    wall.InvalidateCachedValues();
+}
+
+// Dimension texts come from the process-wide quantities and display options.
+class WallDrawingTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        ResetTzqQuantityManager();
+        ResetQuantityDisplayOptions();
+    }
+};
