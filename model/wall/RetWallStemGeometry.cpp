@@ -21,12 +21,8 @@ struct TStemCorners {
 
 TStemCorners GetStemCorners(const CRetWall& wall)
 {
-    const double top = wall.GetTotalHeight();
-    const double heelFace = wall.GetFootingWidth() - wall.m_HeelLength;
-    return {CPoint2D(wall.m_ToeLength, wall.m_FootingThickness),
-            CPoint2D(wall.m_ToeLength + wall.GetEffectiveExtraThicknessAtToe(), top),
-            CPoint2D(heelFace - wall.GetEffectiveExtraThicknessAtHeel(), top),
-            CPoint2D(heelFace, wall.m_FootingThickness)};
+    return {wall.GetPoint(2).ToPoint2D(), wall.GetPoint(3).ToPoint2D(), wall.GetPoint(5).ToPoint2D(),
+            wall.GetPoint(6).ToPoint2D()};
 }
 
 void SetSingleStemHeight(CRetWall& wall, double h)
