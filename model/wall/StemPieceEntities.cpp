@@ -84,8 +84,11 @@ double GetElevationBarOffset(const CStemPiece& section)
 void AppendElevationBars(const CStemPiece& section, TArrayRealPoints& endpoints)
 {
     const double spacing = section.m_BarSpacing;
-    // A spacing that is not positive, possible only from a file, shows no bars.
-    if (!(spacing > 0.0))
+    const double halfWidth = section.GetElevationWidth() / 2.0;
+    // A spacing that is not positive (possible only from a file), or so small that the bars
+    // could not be told apart on any drawing, shows no bars.
+    constexpr double kMostBarsPerSide = 1000.0;
+    if (!(spacing > 0.0) || halfWidth / spacing > kMostBarsPerSide)
         return;
     const CRetWall& wall = *section.m_Wall;
     const double base = GetBaseLevel(section);
@@ -93,7 +96,6 @@ void AppendElevationBars(const CStemPiece& section, TArrayRealPoints& endpoints)
     const bool hooked = GetBarEnd(section) != STEM_BARS_STRAIGHT;
     const double bottom = hooked ? wall.m_ToeBarCover : base - section.m_EmbedmentBelow;
     const double dx = GetElevationBarOffset(section);
-    const double halfWidth = section.GetElevationWidth() / 2.0;
     for (int j = 0; j * spacing < halfWidth; ++j) {
         for (const double x : {dx + j * spacing, dx - j * spacing}) {
             endpoints.Add({x, top});

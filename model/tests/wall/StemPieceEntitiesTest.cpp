@@ -207,6 +207,7 @@ TEST_F(StemPieceEntitiesTest, ElevationBarsForAnySpacing)
         {29.0, {0, 0, 29, -29}},
         {0.0, {}},            // spacings that only a file can hold draw no bars
         {-12.0, {}},
+        {1e-9, {}},           // far too many bars to draw: none rather than billions
     };
     for (const auto& c : cases) {
         Section(1).m_BarSpacing = c.spacing;
