@@ -15,7 +15,7 @@ class CTypedObPtrArrayEx : public CTypedPtrArray<CObArray, T*> {
 public:
     // Storing: the elements, the count again and one 32-bit key per element. The keys are
     // the positions counted from 1; older files hold addresses, which read just as well.
-    // Loading: the elements (each must be a T), then the key table.
+    // Loading: the elements (each a new T: no NULL, no element twice), then the key table.
     void Serialize(CArchive& ar)
     {
         if (ar.IsStoring()) {
@@ -57,7 +57,7 @@ private:
         ar.EnsureAvailable(count * sizeof(WORD));
         this->SetSize(static_cast<INT_PTR>(count));
         for (INT_PTR i = 0; i < this->GetSize(); ++i)
-            this->SetAt(i, static_cast<T*>(ar.ReadObject(RUNTIME_CLASS(T))));
+            this->SetAt(i, static_cast<T*>(ar.ReadNewObject(RUNTIME_CLASS(T))));
     }
 
     CMap<T*, T*, T*, T*> m_addressMap;

@@ -5,6 +5,8 @@
 #include "framework/properties/PropertyItemGroup2.h"
 #include "framework/units/QuantityPropertyItem2.h"
 
+#include <algorithm>
+
 IMPLEMENT_SERIAL(CRetWall, CObject, 0)
 
 namespace {
@@ -70,11 +72,30 @@ CRetWall& CRetWall::operator=(const CRetWall& other)
     for (int i = 0; i < other.m_StemSections.GetCount(); ++i) {
         auto* section = new CStemPiece;
         section->CopyFieldsFrom(*other.m_StemSections[i]);
-        section->m_Wall = this;
         m_StemSections.Add(section);
     }
-    InvalidateCachedValues();
+    RefreshFromFields();
     return *this;
+}
+
+void CRetWall::RefreshFromFields()
+{
+    InvalidateCachedValues();
+    for (int i = 0; i < m_StemSections.GetCount(); ++i)
+        m_StemSections[i]->m_Wall = this;
+    m_LayoutToggled = FALSE;
+    m_RememberedTransverseBars = m_HasTransverseBars;
+    const bool footingHasBars = m_HasHeelReinforcement || m_HasToeReinforcement;
+    GetPropertyPage()->GetGroup(GROUP_TRANSVERSE_BARS)->m_hidden = footingHasBars ? 0 : 1;
+    static_cast<CDropListPropertyItem2*>(GetItem(ITEM_REINFORCEMENT_LAYOUT))->m_provider =
+        m_HasLateralSupport ? &kRestrainedLayoutChoices : &kNormalLayoutChoices;
+    ShowFootingSpacingLink();
+}
+
+void CRetWall::LoadDefaultsFrom(HKEY root, const CString& key)
+{
+    CRetWall_::LoadDefaultsFrom(root, key);
+    RefreshFromFields();
 }
 
 void CRetWall::OnPropertyChanged(int propertyIndex)
@@ -111,8 +132,10 @@ void CRetWall::RestackStemSections()
             section->m_IsBottom = TRUE;
         m_StemSections.Add(section);
     }
-    for (int k = 0; k < count; ++k)
+    for (int k = 0; k < count; ++k) {
+        m_StemSections[k]->m_Wall = this;
         m_StemSections[k]->SetStackItems(k == count - 1, k == 0);
+    }
 }
 
 void CRetWall::UpdateToeEmbedmentFromStemBars()
@@ -161,17 +184,24 @@ void CRetWall::ResetStemHeightIfEmpty()
         m_Height = m_FootingThickness + kMinimumStemHeight;
     else if (m_HeightMeasuredFrom == HEIGHT_FROM_FOOTING_TOP)
         m_Height = kMinimumStemHeight;
+    else
+        return;
     HandlePropertyChange(ITEM_HEIGHT);
 }
 
 void CRetWall::UpdateFootingSpacingLink()
 {
+    ShowFootingSpacingLink();
+    if (m_LinkFootingBarSpacingToStem)
+        CopyStemBaseSpacingToFooting();
+}
+
+void CRetWall::ShowFootingSpacingLink()
+{
     const BYTE linked = m_LinkFootingBarSpacingToStem ? 1 : 0;
     static_cast<CQuantityPropertyItem2*>(GetItem(ITEM_HEEL_BAR_SPACING))->m_readOnly = linked;
     static_cast<CQuantityPropertyItem2*>(GetItem(ITEM_TOE_BAR_SPACING))->m_readOnly = linked;
     m_NoteLines[3].m_hidden = linked ? 0 : 1;
-    if (linked)
-        CopyStemBaseSpacingToFooting();
 }
 
 void CRetWall::CopyStemBaseSpacingToFooting()
@@ -215,9 +245,7 @@ void CRetWall::SetReinforcementLayout(int layout)
 
 void CRetWall::AfterLoad(int)
 {
-    InvalidateCachedValues();
-    for (int i = 0; i < m_StemSections.GetCount(); ++i)
-        m_StemSections[i]->m_Wall = this;
+    RefreshFromFields();
     if (!m_HasLateralSupport)
         return;
     if (m_ReinforcementLayout == LAYOUT_SINGLE_CURTAIN)
@@ -234,7 +262,9 @@ CStemPiece* CRetWall::GetStemPiece(int index) const
 
 int CRetWall::GetStemSectionCount() const
 {
-    return std::max(m_NumberOfStemSections + 1, 1);
+    // The stored list index, taken within the list "1" to "8" whatever a file holds.
+    constexpr long long kMostSections = 8;
+    return static_cast<int>(std::clamp(static_cast<long long>(m_NumberOfStemSections) + 1, 1LL, kMostSections));
 }
 
 bool CRetWall::HasMasonryStemSection() const

@@ -60,6 +60,7 @@ public:
 
     void OnPropertyChanged(int propertyIndex) override;
     void AfterLoad(int version) override;
+    void LoadDefaultsFrom(HKEY root, const CString& key) override;
     // Gives the layout list the entries of a wall with or without lateral support, and moves
     // a single curtain to the side the support needs.
     void UpdateStemLayoutForRestraint();
@@ -184,6 +185,10 @@ private:
 
     void BuildPages();
     void AddNoteLines();
+    // After the fields were replaced wholesale (loaded, copied): the sections belong to this
+    // wall, the cache is stale, the page shows what the fields hold, and the memories of the
+    // editing rules start afresh.
+    void RefreshFromFields();
     double GetCachedValue(int valueId) const;
     double GetStemBaseSpacing() const;
     // Adds sections up to the section count and marks the top and bottom ones.
@@ -193,6 +198,7 @@ private:
     void UpdateTransverseBarsForFootingBars();
     void ResetStemHeightIfEmpty();
     void UpdateFootingSpacingLink();
+    void ShowFootingSpacingLink();
     void SetReinforcementLayout(int layout);
     CPropertyItem2* GetItem(int itemIndex) const { return GetPropertyPage()->GetFieldItem(itemIndex); }
 

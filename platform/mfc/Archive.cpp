@@ -187,22 +187,36 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested)
 {
     DWORD objectTag = 0;
     const CRuntimeClass* runtimeClass = ReadClass(requested, objectTag);
-    if (runtimeClass == nullptr) {
-        if (objectTag >= m_loadArray.size() || (objectTag != 0 && m_loadArray[objectTag].object == nullptr))
-            throw CArchiveException(CArchiveException::badIndex);
-        CObject* object = m_loadArray[objectTag].object;
-        if (object != nullptr && requested != nullptr && !object->IsKindOf(requested))
-            throw CArchiveException(CArchiveException::badClass, object->GetRuntimeClass()->m_lpszClassName);
-        return object;
-    }
+    if (runtimeClass != nullptr)
+        return CreateAndLoad(runtimeClass);
+    if (objectTag >= m_loadArray.size() || (objectTag != 0 && m_loadArray[objectTag].object == nullptr))
+        throw CArchiveException(CArchiveException::badIndex);
+    CObject* object = m_loadArray[objectTag].object;
+    if (object != nullptr && requested != nullptr && !object->IsKindOf(requested))
+        throw CArchiveException(CArchiveException::badClass, object->GetRuntimeClass()->m_lpszClassName);
+    return object;
+}
+
+CObject* CArchive::ReadNewObject(const CRuntimeClass* requested)
+{
+    DWORD objectTag = 0;
+    const CRuntimeClass* runtimeClass = ReadClass(requested, objectTag);
+    if (runtimeClass == nullptr)
+        throw CArchiveException(CArchiveException::badIndex);
+    return CreateAndLoad(runtimeClass);
+}
+
+CObject* CArchive::CreateAndLoad(const CRuntimeClass* runtimeClass)
+{
     CObject* object = runtimeClass->CreateObject();
     if (object == nullptr)
         throw CArchiveException(CArchiveException::badClass, runtimeClass->m_lpszClassName);
+    const std::size_t index = m_loadArray.size();
     m_loadArray.push_back({nullptr, object});
     try {
         object->Serialize(*this);
     } catch (...) {
-        m_loadArray.back().object = nullptr;
+        m_loadArray[index].object = nullptr;
         delete object;
         throw;
     }

@@ -79,6 +79,9 @@ public:
     // Reads an object (or a reference to one read before, or NULL); with a requested
     // class, an object of another class raises badClass.
     CObject* ReadObject(const CRuntimeClass* requested);
+    // Reads an object that the stream creates here; NULL or a reference to an object read
+    // before raises badIndex. Owners of what they read use it.
+    CObject* ReadNewObject(const CRuntimeClass* requested);
 
     // Objects stored under an old class name are created as the given class.
     void SetClassAlias(LPCSTR storedName, const CRuntimeClass* runtimeClass);
@@ -103,6 +106,8 @@ private:
     // Answers the class of a new object, or NULL with objectTag set for a reference.
     const CRuntimeClass* ReadClass(const CRuntimeClass* requested, DWORD& objectTag);
     const CRuntimeClass* LoadClassRecord();
+    // Creates an object of the class and lets it read itself.
+    CObject* CreateAndLoad(const CRuntimeClass* runtimeClass);
 
     struct LoadedEntry {
         const CRuntimeClass* runtimeClass = nullptr;

@@ -202,9 +202,26 @@ TEST(RetWallRegistry, DefaultsRoundTripAndKeepPairsApart)
 
     CRegistryKey reader;
     ASSERT_EQ(reader.Open(key, HKEY_CURRENT_USER), ERROR_SUCCESS);
+    struct Stored {
+        const char* name;
+        double value;
+    };
+    for (const Stored& stored : {Stored{"Rebar Fy", 40000.0}, Stored{"Stem Rebar Fy", 75000.0},
+                                 Stored{"Concrete f'c", 4000.0}, Stored{"Stem Concrete f'c", 5000.0},
+                                 Stored{"Unit Weight", 150.0 / 1728.0}, Stored{"Stem Unit Weight", 145.0 / 1728.0}}) {
+        double value = 0.0;
+        EXPECT_EQ(reader.QueryDouble(stored.name, value), ERROR_SUCCESS) << stored.name;
+        EXPECT_EQ(value, stored.value) << stored.name;
+    }
+    DWORD heel = 0, toe = 0;
+    EXPECT_EQ(reader.QueryDWORD("Embedment Type", heel), ERROR_SUCCESS);
+    EXPECT_EQ(reader.QueryDWORD("Toe Embedment Type", toe), ERROR_SUCCESS);
+    EXPECT_EQ(heel, static_cast<DWORD>(HEEL_BARS_HOOK_DOWN));
+    EXPECT_EQ(toe, static_cast<DWORD>(TOE_BARS_SPECIFIED_LD));
+    CString name;
+    EXPECT_EQ(reader.QueryString("Name", name), ERROR_SUCCESS);
+    EXPECT_EQ(name, "Default wall");
     double fy = 0.0;
-    EXPECT_EQ(reader.QueryDouble("Rebar Fy", fy), ERROR_SUCCESS);
-    EXPECT_EQ(fy, 40000.0);
     EXPECT_NE(reader.QueryDouble("", fy), ERROR_SUCCESS) << "the backfill height has no value";
     reader.DeleteTree();
 }

@@ -111,8 +111,24 @@ TEST(StemPiece, ArchiveKeepsTheStackMarksTheRegistryDoesNot)
     section.m_IsTop = TRUE;
     section.m_Height = 40.0;
     const Bytes bytes = StoreBytes(section);
-    // Version, two 16-bit marks, four enumerations, one 32-bit bar size, eight doubles.
-    EXPECT_EQ(bytes.size(), 4u + 2 * 2 + 4 * 2 + 4 + 8 * 8);
+    Bytes expected;
+    AppendBytes(expected, DWORD(1));
+    AppendBytes(expected, WORD(1));   // top
+    AppendBytes(expected, WORD(0));   // bottom
+    AppendBytes(expected, WORD(0));   // concrete
+    AppendBytes(expected, 40.0);      // height
+    AppendBytes(expected, 12.0);      // thickness
+    AppendBytes(expected, 1500.0);    // f'm
+    AppendBytes(expected, WORD(1));   // 8 in block
+    AppendBytes(expected, 24000.0);   // Fs
+    AppendBytes(expected, LONG(2));   // #5
+    AppendBytes(expected, 12.0);      // spacing
+    AppendBytes(expected, WORD(0));   // inner face
+    AppendBytes(expected, 2.0);       // cover
+    AppendBytes(expected, 0.0);       // above
+    AppendBytes(expected, 36.0);      // below
+    AppendBytes(expected, WORD(1));   // hook into heel
+    EXPECT_EQ(bytes, expected);
     CStemPiece read;
     LoadBytes(read, bytes);
     EXPECT_EQ(read.m_IsTop, TRUE);
