@@ -373,3 +373,21 @@ TEST(Archive, FileRoundTrip)
     std::filesystem::remove(path);
     EXPECT_THROW(CFile(path.c_str(), CFile::modeRead), CFileException);
 }
+
+TEST(Archive, ANewObjectMustBeNew)
+{
+    CPlate plate;
+    const Bytes bytes = Store([&](CArchive& ar) { ar << &plate << &plate << static_cast<const CObject*>(nullptr); });
+    Load(bytes, [](CArchive& ar) {
+        std::unique_ptr<CObject> first(ar.ReadNewObject(RUNTIME_CLASS(CPlate)));
+        EXPECT_NE(first, nullptr);
+        for (const char* what : {"a reference to it", "a null"}) {
+            try {
+                ar.ReadNewObject(RUNTIME_CLASS(CPlate));
+                FAIL() << what;
+            } catch (const CArchiveException& e) {
+                EXPECT_EQ(e.m_cause, CArchiveException::badIndex) << what;
+            }
+        }
+    });
+}
