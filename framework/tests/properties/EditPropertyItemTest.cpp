@@ -114,25 +114,22 @@ TEST_F(CEditTest, DoubleShowsTwoDecimalsAndChecksTheTypedNumberWhileEditing)
     EXPECT_DOUBLE_EQ(item.GetDoubleValue(), 3.14159);
 }
 
-TEST_F(CEditTest, DoubleCommitStoresTheNumberAndComparesWithTheLastCommittedText)
+TEST_F(CEditTest, DoubleCommitOfTheShownTextKeepsTheExactNumber)
 {
     CDoublePropertyItem2 item("Depth");
     Show(item);
-    double depth = 2.0;
+    double depth = 3.14159;
     item.BindValue(&depth);
 
-    // The first commit compares with "Sample text" and so always notifies.
     OpenEditor(item);
     item.EndEdit(TRUE, 0);
-    EXPECT_EQ(HintCount(HINT_ITEM_VALUE_CHANGED), 1u);
-    OpenEditor(item);
-    item.EndEdit(TRUE, 0);
-    EXPECT_EQ(HintCount(HINT_ITEM_VALUE_CHANGED), 1u);
+    EXPECT_EQ(depth, 3.14159);
+    EXPECT_EQ(HintCount(HINT_ITEM_VALUE_CHANGED), 0u);
 
     OpenEditor(item)->SetWindowText("abc");
     item.EndEdit(TRUE, 0);
     EXPECT_DOUBLE_EQ(depth, 0.0);
-    EXPECT_EQ(HintCount(HINT_ITEM_VALUE_CHANGED), 2u);
+    EXPECT_EQ(HintCount(HINT_ITEM_VALUE_CHANGED), 1u);
 
     item.BindValue(nullptr);
     EXPECT_DOUBLE_EQ(item.GetValue(), 0.0);

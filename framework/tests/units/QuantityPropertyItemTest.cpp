@@ -91,6 +91,29 @@ TEST_F(CQuantityItemTest, FeetAreShownAndReadAsFeetAndInchesWithoutMarks)
     EXPECT_DOUBLE_EQ(m_thickness, 66.0);
 }
 
+TEST_F(CQuantityItemTest, CommittingTheShownTextKeepsTheExactValueAndTellsNoOne)
+{
+    // Each value shows rounded: 120 in is 3.048 m, 100.37 in is 8 ft 4.37 in, and 152.4 mm
+    // read back is 5.99999 in, below the limit the value sits on.
+    struct TCase {
+        int unit;
+        double inches;
+        const char* shown;
+    };
+    const TCase cases[] = {{M, 120.0, "3.05 m"}, {FT, 100.37, "8 ft 4.4 in"}, {MM, 6.0, "152.4 mm"}};
+    m_item.AddValueLimit(6.0, FALSE, TRUE, &m_quantity);
+    for (const TCase& c : cases) {
+        m_quantity.SetUnit(c.unit);
+        m_thickness = c.inches;
+        EXPECT_TRUE(m_item.BeginEdit());
+        EXPECT_EQ(Host().GetFocusedEdit()->GetWindowText(), c.shown);
+        CString message;
+        EXPECT_TRUE(m_item.CommitEdit(message)) << message;
+        EXPECT_EQ(m_thickness, c.inches) << c.shown;
+    }
+    EXPECT_TRUE(m_log.Notifications().empty());
+}
+
 TEST_F(CQuantityItemTest, UnreadableTextIsRefusedAndChangesNothing)
 {
     struct TCase {
