@@ -1,8 +1,8 @@
 #pragma once
 // TNumberPropertyItem2: an edit item holding a number, its own or a bound model field's (writes
-// go to both). The editor opens with all of its text selected; a commit stores the typed number,
-// and while the editor has the focus the limits check the typed number. The text the editor
-// opened with keeps the exact value.
+// go to both). The editor opens with all of its text selected; a commit stores the typed number
+// and notifies when the number changed, and while the editor has the focus the limits check the
+// typed number. The text the editor opened with keeps the exact value.
 
 #include "framework/properties/EditPropertyItem2.h"
 #include "framework/properties/PropertyEditorHost.h"
@@ -38,8 +38,9 @@ protected:
     {
         if (IsShownText(typed))
             return false;
+        const T before = GetValue();
         SetValue(Parse(typed));
-        return CEditPropertyItem2::ApplyEditorText(typed);
+        return GetValue() != before;
     }
     bool IsShownText(const CString& text) const { return text == m_shownText; }
     virtual T Parse(const CString& text) const = 0;

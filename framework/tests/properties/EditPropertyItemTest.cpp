@@ -138,6 +138,34 @@ TEST_F(CEditTest, DoubleCommitOfTheShownTextKeepsTheExactNumber)
     EXPECT_DOUBLE_EQ(item.GetValue(), 0.0);
 }
 
+TEST_F(CEditTest, NumberItemsNotifyExactlyWhenTheNumberChanges)
+{
+    CDoublePropertyItem2 depth("Depth");
+    CIntPropertyItem2 count("Count");
+    Show(depth);
+    Show(count);
+    depth.SetValue(2.0);
+    count.SetValue(4);
+
+    // Another text for the same number.
+    OpenEditor(depth)->SetWindowText("2");
+    depth.EndEdit(TRUE, 0);
+    OpenEditor(count)->SetWindowText("04");
+    count.EndEdit(TRUE, 0);
+    EXPECT_EQ(HintCount(HINT_ITEM_VALUE_CHANGED), 0u);
+
+    // The text committed before, after a command changed the number.
+    depth.SetValue(5.0);
+    count.SetValue(7);
+    OpenEditor(depth)->SetWindowText("2");
+    depth.EndEdit(TRUE, 0);
+    OpenEditor(count)->SetWindowText("04");
+    count.EndEdit(TRUE, 0);
+    EXPECT_EQ(depth.GetValue(), 2.0);
+    EXPECT_EQ(count.GetValue(), 4);
+    EXPECT_EQ(HintCount(HINT_ITEM_VALUE_CHANGED), 2u);
+}
+
 TEST_F(CEditTest, IntParsesLeadingDigits)
 {
     CIntPropertyItem2 item("Count");

@@ -114,6 +114,25 @@ TEST_F(CQuantityItemTest, CommittingTheShownTextKeepsTheExactValueAndTellsNoOne)
     EXPECT_TRUE(m_log.Notifications().empty());
 }
 
+TEST_F(CQuantityItemTest, TheHintFollowsTheStoredValueNotTheTypedText)
+{
+    CString message;
+    Type("1 ft");   // 12 in, as stored
+    EXPECT_TRUE(m_item.CommitEdit(message));
+    EXPECT_TRUE(m_log.Notifications().empty());
+
+    Type("10 in");
+    EXPECT_TRUE(m_item.CommitEdit(message));
+    EXPECT_EQ(m_log.Notifications().size(), 1u);
+
+    // A command changes the value; typing the text committed before changes it back.
+    m_thickness = 20.0;
+    Type("10 in");
+    EXPECT_TRUE(m_item.CommitEdit(message));
+    EXPECT_EQ(m_thickness, 10.0);
+    EXPECT_EQ(m_log.Notifications().size(), 2u);
+}
+
 TEST_F(CQuantityItemTest, UnreadableTextIsRefusedAndChangesNothing)
 {
     struct TCase {
