@@ -93,7 +93,10 @@ const FeetCase kFeetCases[] = {
     {true, false, 150.0, "12 ft 6 in", "12 ft 6 in"},
     {false, true, 150.0, "12.5'", "12.5 ft"},
     {false, false, 150.0, "12.5 ft", "12.5 ft"},
-    {true, true, -150.0, "-13' 6\"", "-13 ft 6 in"},
+    // A negative length is its sign before the feet and inches of its size.
+    {true, true, -150.0, "-12' 6\"", "-12 ft 6 in"},
+    {true, true, -6.0, "-0' 6\"", "-0 ft 6 in"},
+    {true, true, -155.98, "-13' 0\"", "-13 ft 0 in"},
     {true, true, 0.0, "0' 0\"", "0 ft 0 in"},
     {true, true, 14.25, "1' 2.3\"", "1 ft 2.3 in"},
     // Inches that round to twelve carry into the feet.
@@ -192,8 +195,13 @@ const ParseCase kParsed[] = {
     {QK_LENGTH, "5'0\"", 60.0},
     {QK_LENGTH, "5 ft 6 in", 66.0},
     {QK_LENGTH, "5ft6in", 66.0},
-    {QK_LENGTH, "-13' 6\"", -150.0},
-    {QK_LENGTH, "-13 ft 6 in", -150.0},
+    // A leading minus negates the whole length.
+    {QK_LENGTH, "-12' 6\"", -150.0},
+    {QK_LENGTH, "-12 ft 6 in", -150.0},
+    {QK_LENGTH, "-5 ft 6 in", -66.0},
+    {QK_LENGTH, "-0' 6\"", -6.0},
+    {QK_LENGTH, " -0 ft 6 in", -6.0},
+    {QK_LENGTH, "-6\"", -6.0},
     {QK_LENGTH, "1.5 ft", 18.0},
     {QK_LENGTH, "12 in", 12.0},
     {QK_LENGTH, "5 m", 5 * 39.37},
