@@ -275,7 +275,7 @@ int CQuantity::Parse(CString work, double& value) const
     if (!IsBlank(work.Mid(numberEnd, position - numberEnd)) || !IsBlank(work.Mid(nameEnd)))
         return QUANTITY_UNKNOWN_UNIT;
     value = number * CUnitTable::GetUnitFactor(m_kind, unit);
-    return QUANTITY_PARSED;
+    return std::isfinite(value) ? QUANTITY_PARSED : QUANTITY_NOT_A_NUMBER;
 }
 
 // The kind's names in list order; a later name found replaces the one found before only

@@ -143,6 +143,7 @@ TEST_F(CQuantityItemTest, UnreadableTextIsRefusedAndChangesNothing)
         {"12", CString("Invalid unit:  Please choose from:  ") + kLengthUnits},
         {"12 kg", CString("Invalid unit:  Please choose from:  ") + kLengthUnits},
         {"about 12 in", CString("Invalid number:  Please type a number followed by one of these units:  ") + kLengthUnits},
+        {"1e308 ft", CString("Invalid number:  Please type a number followed by one of these units:  ") + kLengthUnits},
     };
     for (const TCase& c : cases) {
         CHeadlessEditCtrl* editor = Type(c.typed);

@@ -190,6 +190,7 @@ const ParseCase kParsed[] = {
     {QK_FORCE, "3kN", 3 * 224.8},
     {QK_FORCE, "  -2.5 N  ", -2.5 * 0.2248},
     {QK_FORCE, "1e3 lb", 1000.0},
+    {QK_LENGTH, "1e308 in", 1e308},
     {QK_LENGTH, "5' 6\"", 66.0},
     {QK_LENGTH, "6\"", 6.0},
     {QK_LENGTH, "5'0\"", 60.0},
@@ -251,6 +252,9 @@ const RefusedCase kRefused[] = {
     {QK_LENGTH, "5 ft x in", QUANTITY_NOT_A_NUMBER},
     {QK_LENGTH, "inf ft", QUANTITY_NOT_A_NUMBER},
     {QK_LENGTH, "nan in", QUANTITY_NOT_A_NUMBER},
+    // Numbers that overflow once converted to internal units.
+    {QK_LENGTH, "1e308 ft", QUANTITY_NOT_A_NUMBER},
+    {QK_LENGTH, "1e307 m", QUANTITY_NOT_A_NUMBER},
     {QK_ANGLE, "a:1", QUANTITY_NOT_A_NUMBER},
     {QK_NO_UNIT, "seven", QUANTITY_NOT_A_NUMBER},
     {QK_NO_UNIT, "7 ft", QUANTITY_UNKNOWN_UNIT},
