@@ -191,6 +191,22 @@ TEST_F(CQuantityItemTest, LimitsCheckInternalValuesAndNameTheLimitInTheChosenUni
     }
 }
 
+TEST_F(CQuantityItemTest, WithoutAQuantityTheNumberIsShownButNotEdited)
+{
+    const CQuantity* const placeholders[] = {nullptr, &GetDummyQuantity()};
+    for (const CQuantity* none : placeholders) {
+        m_item.SetQuantity(none);
+        EXPECT_EQ(m_item.GetValueText(), "12 ");
+        EXPECT_FALSE(m_item.BeginEdit());
+        m_item.Draw(&m_dc, CRect(0, 0, 300, 16), 120);
+        EXPECT_FALSE(m_item.OnLButtonDown(0, 130, 8));
+    }
+    EXPECT_EQ(Host().GetCreatedCount(), 0);
+
+    m_item.SetQuantity(&m_quantity);
+    EXPECT_TRUE(m_item.BeginEdit());
+}
+
 TEST_F(CQuantityItemTest, StoredTextIsTheInternalValueWithFourDecimals)
 {
     m_quantity.SetUnit(MM);
