@@ -144,23 +144,23 @@ TEST_F(CEditTest, NumberItemsNotifyExactlyWhenTheNumberChanges)
     CIntPropertyItem2 count("Count");
     Show(depth);
     Show(count);
+    auto commitTwoAndFour = [&] {
+        OpenEditor(depth)->SetWindowText("2");
+        depth.EndEdit(TRUE, 0);
+        OpenEditor(count)->SetWindowText("04");
+        count.EndEdit(TRUE, 0);
+    };
     depth.SetValue(2.0);
     count.SetValue(4);
 
     // Another text for the same number.
-    OpenEditor(depth)->SetWindowText("2");
-    depth.EndEdit(TRUE, 0);
-    OpenEditor(count)->SetWindowText("04");
-    count.EndEdit(TRUE, 0);
+    commitTwoAndFour();
     EXPECT_EQ(HintCount(HINT_ITEM_VALUE_CHANGED), 0u);
 
     // The text committed before, after a command changed the number.
     depth.SetValue(5.0);
     count.SetValue(7);
-    OpenEditor(depth)->SetWindowText("2");
-    depth.EndEdit(TRUE, 0);
-    OpenEditor(count)->SetWindowText("04");
-    count.EndEdit(TRUE, 0);
+    commitTwoAndFour();
     EXPECT_EQ(depth.GetValue(), 2.0);
     EXPECT_EQ(count.GetValue(), 4);
     EXPECT_EQ(HintCount(HINT_ITEM_VALUE_CHANGED), 2u);
