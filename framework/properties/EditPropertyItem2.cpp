@@ -79,12 +79,16 @@ BOOL CEditPropertyItem2::EndEdit(BOOL commit, int unused)
     m_editCtrl->ShowWindow(FALSE);
     if (!commit)
         return TRUE;
-    ParseEditorText(typed);
-    const bool changed = typed != GetText();
-    SetText(typed);
-    if (changed)
+    if (ApplyEditorText(typed))
         NotifyValueChanged();
     return TRUE;
+}
+
+bool CEditPropertyItem2::ApplyEditorText(const CString& typed)
+{
+    const bool changed = typed != GetText();
+    SetText(typed);
+    return changed;
 }
 
 BOOL CEditPropertyItem2::IsEditorFocused() const

@@ -21,8 +21,8 @@ public:
     BOOL OnMouseMove(UINT flags, int x, int y) override;
     BOOL OnLButtonDown(UINT flags, int x, int y) override;
     BOOL BeginEdit() override;
-    // With commit the editor's text is stored, and hint 13 sent when it differs from the text
-    // held before; the editor is hidden either way.
+    // With commit the editor's text is applied, and hint 13 sent when the value changed; the
+    // editor is hidden either way.
     BOOL EndEdit(BOOL commit, int unused) override;
     CString GetValueText() const override { return GetEditText(); }
     void SetValueText(const CString& text) override { SetText(text); }
@@ -42,9 +42,8 @@ public:
     BYTE m_readOnly = 0;
 
 protected:
-    // What a committed editor text means beyond the text itself (a number, say); runs before
-    // the text is stored.
-    virtual void ParseEditorText(const CString& typed) {}
+    // Takes a committed editor text as the value; answers whether the value changed.
+    virtual bool ApplyEditorText(const CString& typed);
 
     CPropertyEditCtrl2* GetEditCtrl() const { return m_editCtrl.get(); }
     BOOL IsEditorFocused() const;

@@ -1,7 +1,8 @@
 #pragma once
 // TNumberPropertyItem2: an edit item holding a number, its own or a bound model field's (writes
 // go to both). The editor opens with all of its text selected; a commit stores the typed number
-// first and then the text, and while the editor has the focus the limits check the typed number.
+// and notifies when the number changed, and while the editor has the focus the limits check the
+// typed number. The text the editor opened with keeps the exact value.
 
 #include "framework/properties/EditPropertyItem2.h"
 #include "framework/properties/PropertyEditorHost.h"
@@ -18,21 +19,34 @@ public:
     CString GetEditText() const override { return Format(GetValue()); }
     double GetDoubleValue() const override
     {
-        return IsEditorFocused() ? static_cast<double>(Parse(GetEditCtrl()->GetWindowText())) : static_cast<double>(GetValue());
+        if (!IsEditorFocused() || IsShownText(GetEditCtrl()->GetWindowText()))
+            return static_cast<double>(GetValue());
+        return static_cast<double>(Parse(GetEditCtrl()->GetWindowText()));
     }
     BOOL BeginEdit() override
     {
         if (!CEditPropertyItem2::BeginEdit())
             return FALSE;
+        m_shownText = GetEditCtrl()->GetWindowText();
         GetEditCtrl()->SetSel(0, -1);
         return TRUE;
     }
 
 protected:
-    void ParseEditorText(const CString& typed) override { SetValue(Parse(typed)); }
+    // The text the editor opened with stands for the exact value, which its rounding lost.
+    bool ApplyEditorText(const CString& typed) override
+    {
+        if (IsShownText(typed))
+            return false;
+        const T before = GetValue();
+        SetValue(Parse(typed));
+        return GetValue() != before;
+    }
+    bool IsShownText(const CString& text) const { return text == m_shownText; }
     virtual T Parse(const CString& text) const = 0;
     virtual CString Format(T value) const = 0;
 
 private:
     TBoundValue<T> m_value;
+    CString m_shownText;
 };

@@ -65,6 +65,19 @@ bool RewriteSlope(CString& work)
     return true;
 }
 
+// The feet and inch pieces as inches; a minus before the feet negates the whole length, so
+// -5' 6" is -66 in.
+bool ReadFeetAndInches(const CString& feetPiece, const CString& inchPiece, double& total)
+{
+    double feet = 0.0;
+    double inches = 0.0;
+    if (!ReadPiece(feetPiece, feet) || !ReadPiece(inchPiece, inches))
+        return false;
+    const bool negative = CString(feetPiece).TrimLeft().Left(1) == "-";
+    total = feet * 12.0 + (negative ? -inches : inches);
+    return true;
+}
+
 // 5' 6" (or 6" alone) becomes inches; what follows the quotation mark is kept.
 bool RewriteFootInchMarks(CString& work)
 {
@@ -72,12 +85,11 @@ bool RewriteFootInchMarks(CString& work)
     const int quote = work.Find('"');
     if (quote < 0 || apostrophe > quote)
         return true;
-    double feet = 0.0;
-    double inches = 0.0;
     const CString feetPiece = apostrophe >= 0 ? work.Left(apostrophe) : CString();
-    if (!ReadPiece(feetPiece, feet) || !ReadPiece(work.Mid(apostrophe + 1, quote - apostrophe - 1), inches))
+    double inches = 0.0;
+    if (!ReadFeetAndInches(feetPiece, work.Mid(apostrophe + 1, quote - apostrophe - 1), inches))
         return false;
-    work = InchesText(feet * 12.0 + inches) + work.Mid(quote + 1);
+    work = InchesText(inches) + work.Mid(quote + 1);
     return true;
 }
 
@@ -88,11 +100,10 @@ bool RewriteFeetAndInchWords(CString& work)
     const int in = work.Find("in");
     if (ft < 0 || in < ft)
         return true;
-    double feet = 0.0;
     double inches = 0.0;
-    if (!ReadPiece(work.Left(ft), feet) || !ReadPiece(work.Mid(ft + 2, in - ft - 2), inches))
+    if (!ReadFeetAndInches(work.Left(ft), work.Mid(ft + 2, in - ft - 2), inches))
         return false;
-    work = InchesText(feet * 12.0 + inches) + work.Mid(in + 2);
+    work = InchesText(inches) + work.Mid(in + 2);
     return true;
 }
 
@@ -178,11 +189,13 @@ CString& CQuantity::FormatEx(CString& out, double internal, BOOL showUnit, int m
     return FormatNumber(out, shown, unit, maxDecimals, showUnit);
 }
 
+// The sign stands before the feet and inches of the size: -150 in is -12' 6".
 CString& CQuantity::FormatFeetAndInches(CString& out, double feet, int unit, bool marks) const
 {
-    double wholeFeet = std::floor(feet);
+    const double size = std::fabs(feet);
+    double wholeFeet = std::floor(size);
     // Inches are shown with one decimal; 11.96 shows as a whole foot more, never as 12 inches.
-    double inches = std::round((feet - wholeFeet) * 120.0) / 10.0;
+    double inches = std::round((size - wholeFeet) * 120.0) / 10.0;
     if (inches >= 12.0) {
         wholeFeet += 1.0;
         inches = 0.0;
@@ -192,10 +205,11 @@ CString& CQuantity::FormatFeetAndInches(CString& out, double feet, int unit, boo
     constexpr int kInchUnit = 0;
     FormatNumber(feetText, wholeFeet, unit, 0, !marks);
     FormatNumber(inchText, inches, kInchUnit, 1, !marks);
+    const char* sign = feet < 0.0 && (wholeFeet > 0.0 || inches > 0.0) ? "-" : "";
     if (marks)
-        out.Format("%s' %s\"", feetText.GetString(), inchText.GetString());
+        out.Format("%s%s' %s\"", sign, feetText.GetString(), inchText.GetString());
     else
-        out.Format("%s %s", feetText.GetString(), inchText.GetString());
+        out.Format("%s%s %s", sign, feetText.GetString(), inchText.GetString());
     return out;
 }
 
@@ -261,7 +275,7 @@ int CQuantity::Parse(CString work, double& value) const
     if (!IsBlank(work.Mid(numberEnd, position - numberEnd)) || !IsBlank(work.Mid(nameEnd)))
         return QUANTITY_UNKNOWN_UNIT;
     value = number * CUnitTable::GetUnitFactor(m_kind, unit);
-    return QUANTITY_PARSED;
+    return std::isfinite(value) ? QUANTITY_PARSED : QUANTITY_NOT_A_NUMBER;
 }
 
 // The kind's names in list order; a later name found replaces the one found before only

@@ -11,7 +11,7 @@ enum ETQuantityParseStatus : int {
     QUANTITY_PARSED = 0,
     // No unit of the quantity's kind, or more text than one unit name.
     QUANTITY_UNKNOWN_UNIT = 1,
-    // The text does not begin with a number.
+    // The text does not begin with a number, or the number overflows in internal units.
     QUANTITY_NOT_A_NUMBER = 2,
 };
 

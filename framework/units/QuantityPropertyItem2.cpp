@@ -8,6 +8,11 @@ void CQuantityPropertyItem2::AddValueLimit(double limit, int isMaximum, int mayE
     AddCustomValueLimit(new CQuantityPropertyItemValueLimit(limit, isMaximum, mayEqual, quantity));
 }
 
+BOOL CQuantityPropertyItem2::BeginEdit()
+{
+    return HasQuantity() && TNumberPropertyItem2::BeginEdit();
+}
+
 BOOL CQuantityPropertyItem2::CheckEditText(CString& message)
 {
     const int status = CheckEditorText();
@@ -47,7 +52,12 @@ CString CQuantityPropertyItem2::Format(double value) const
 
 const CQuantity& CQuantityPropertyItem2::Quantity() const
 {
-    return m_quantity != nullptr ? *m_quantity : GetDummyQuantity();
+    return HasQuantity() ? *m_quantity : GetDummyQuantity();
+}
+
+bool CQuantityPropertyItem2::HasQuantity() const
+{
+    return m_quantity != nullptr && m_quantity != &GetDummyQuantity();
 }
 
 int CQuantityPropertyItem2::CheckEditorText() const

@@ -1,7 +1,8 @@
 #pragma once
 // A number edited in the units of a quantity: the cell shows the internal value in the
 // quantity's chosen unit, and the user types a number with any unit of the quantity's kind.
-// A text the quantity cannot read is refused with its message and changes nothing.
+// A text the quantity cannot read is refused with its message and changes nothing. Without a
+// quantity the cell shows the plain number and cannot be edited.
 
 #include "framework/properties/NumberPropertyItem2.h"
 
@@ -11,12 +12,14 @@ class CQuantityPropertyItem2 : public TNumberPropertyItem2<double> {
 public:
     using TNumberPropertyItem2::TNumberPropertyItem2;
 
-    // Until a quantity is set the placeholder quantity serves: plain numbers, no typed text read.
+    // NULL or the placeholder quantity: the plain number is shown and the editor never opens.
     void SetQuantity(const CQuantity* quantity) { m_quantity = quantity; }
     const CQuantity* GetQuantity() const { return m_quantity; }
     // A fixed limit in internal units, named in the given quantity's unit when it refuses.
     void AddValueLimit(double limit, int isMaximum, int mayEqual, const CQuantity* quantity);
 
+    // Refused without a quantity.
+    BOOL BeginEdit() override;
     // Refuses an editor text the quantity cannot read.
     BOOL CheckEditText(CString& message) override;
     // A commit of a text the quantity cannot read is taken as a cancel.
@@ -31,6 +34,7 @@ protected:
 
 private:
     const CQuantity& Quantity() const;
+    bool HasQuantity() const;
     // 0 (parsed) when no edit is open.
     int CheckEditorText() const;
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 
 namespace {
@@ -41,18 +40,56 @@ TEST(RebarSize, EveryRecordCarriesItsOwnIdAndSystem)
     EXPECT_STREQ(GetRebarSize(34).GetName(), "50mm");
 }
 
-TEST(RebarSize, DiametersAreTheNominalSizesInInches)
+namespace {
+
+// A bar's published nominal size: inch-pound bars in inches and square inches (ASTM A615),
+// Canadian bars in millimetres and square millimetres (CSA G30.18), plain millimetre bars by
+// their diameter and the nominal areas of the metric bar tables.
+struct TNominalBar {
+    const char* name;
+    double diameter;
+    double area;
+    bool millimetres;
+};
+
+const TNominalBar kNominalBars[REBAR_SIZE_COUNT] = {
+    {"#3", 0.375, 0.11, false},  {"#4", 0.5, 0.20, false},    {"#5", 0.625, 0.31, false},
+    {"#6", 0.75, 0.44, false},   {"#7", 0.875, 0.60, false},  {"#8", 1.0, 0.79, false},
+    {"#9", 1.128, 1.00, false},  {"#10", 1.27, 1.27, false},  {"#11", 1.41, 1.56, false},
+    {"#14", 1.693, 2.25, false}, {"#18", 2.257, 4.00, false},
+
+    {"M10", 11.3, 100, true},    {"M15", 16.0, 200, true},    {"M20", 19.5, 300, true},
+    {"M25", 25.2, 500, true},    {"M30", 29.9, 700, true},    {"M35", 35.7, 1000, true},
+    {"M45", 43.7, 1500, true},   {"M55", 56.4, 2500, true},
+
+    {"6mm", 6, 28.3, true},      {"8mm", 8, 50.3, true},      {"10mm", 10, 78.5, true},
+    {"12mm", 12, 113.1, true},   {"14mm", 14, 153.9, true},   {"16mm", 16, 201.1, true},
+    {"18mm", 18, 254.5, true},   {"20mm", 20, 314.2, true},   {"22mm", 22, 380.1, true},
+    {"25mm", 25, 490.9, true},   {"28mm", 28, 615.8, true},   {"30mm", 30, 706.9, true},
+    {"32mm", 32, 804.2, true},   {"36mm", 36, 1017.9, true},  {"40mm", 40, 1256.6, true},
+    {"50mm", 50, 1963.5, true},
+};
+
+constexpr double kMillimetresPerInch = 25.4;
+constexpr double kSquareMillimetresPerSquareInch = 645.16;
+
+} // namespace
+
+TEST(RebarSize, DiametersAndAreasAreThePublishedNominalValues)
 {
-    // Inch-pound bars #3 to #8 are n/8 in; the Canadian bars' nominal diameters are 11.3 to
-    // 56.4 mm; the plain metric bars are named by their diameter in millimetres.
-    for (ETRebarSize size = 0; size <= 5; ++size)
-        EXPECT_EQ(GetRebarSize(size).GetDiameter(), (size + 3) / 8.0) << GetRebarSize(size).GetName();
-    const double canadianMillimetres[] = {11.3, 16.0, 19.5, 25.2, 29.9, 35.7, 43.7, 56.4};
-    for (ETRebarSize size = 11; size <= 18; ++size)
-        EXPECT_NEAR(GetRebarSize(size).GetDiameter(), canadianMillimetres[size - 11] / 25.4, 0.005);
-    for (ETRebarSize size = 19; size < REBAR_SIZE_COUNT; ++size) {
+    for (ETRebarSize size = 0; size < REBAR_SIZE_COUNT; ++size) {
+        const TNominalBar& nominal = kNominalBars[size];
         const CRebarSize& bar = GetRebarSize(size);
-        EXPECT_NEAR(bar.GetDiameter(), std::atof(bar.GetName()) / 25.4, 0.005) << bar.GetName();
+        SCOPED_TRACE(nominal.name);
+        EXPECT_STREQ(bar.GetName(), nominal.name);
+        if (!nominal.millimetres) {
+            EXPECT_EQ(bar.GetDiameter(), nominal.diameter);
+            EXPECT_EQ(bar.GetArea(), nominal.area);
+            continue;
+        }
+        // Metric sizes are kept in inches to two decimals.
+        EXPECT_NEAR(bar.GetDiameter(), nominal.diameter / kMillimetresPerInch, 0.005);
+        EXPECT_NEAR(bar.GetArea(), nominal.area / kSquareMillimetresPerSquareInch, 0.005);
     }
 }
 

@@ -114,31 +114,56 @@ TEST_F(CEditTest, DoubleShowsTwoDecimalsAndChecksTheTypedNumberWhileEditing)
     EXPECT_DOUBLE_EQ(item.GetDoubleValue(), 3.14159);
 }
 
-TEST_F(CEditTest, DoubleCommitStoresTheNumberAndComparesWithTheLastCommittedText)
+TEST_F(CEditTest, DoubleCommitOfTheShownTextKeepsTheExactNumber)
 {
     CDoublePropertyItem2 item("Depth");
     Show(item);
-    double depth = 2.0;
+    double depth = 3.14159;
     item.BindValue(&depth);
 
-    // The first commit compares with "Sample text" and so always notifies.
     OpenEditor(item);
     item.EndEdit(TRUE, 0);
-    EXPECT_EQ(HintCount(HINT_ITEM_VALUE_CHANGED), 1u);
-    OpenEditor(item);
-    item.EndEdit(TRUE, 0);
-    EXPECT_EQ(HintCount(HINT_ITEM_VALUE_CHANGED), 1u);
+    EXPECT_EQ(depth, 3.14159);
+    EXPECT_EQ(HintCount(HINT_ITEM_VALUE_CHANGED), 0u);
 
     OpenEditor(item)->SetWindowText("abc");
     item.EndEdit(TRUE, 0);
     EXPECT_DOUBLE_EQ(depth, 0.0);
-    EXPECT_EQ(HintCount(HINT_ITEM_VALUE_CHANGED), 2u);
+    EXPECT_EQ(HintCount(HINT_ITEM_VALUE_CHANGED), 1u);
 
     item.BindValue(nullptr);
     EXPECT_DOUBLE_EQ(item.GetValue(), 0.0);
     // Storing a text does not change the number.
     item.SetValueText("9.75");
     EXPECT_DOUBLE_EQ(item.GetValue(), 0.0);
+}
+
+TEST_F(CEditTest, NumberItemsNotifyExactlyWhenTheNumberChanges)
+{
+    CDoublePropertyItem2 depth("Depth");
+    CIntPropertyItem2 count("Count");
+    Show(depth);
+    Show(count);
+    auto commitTwoAndFour = [&] {
+        OpenEditor(depth)->SetWindowText("2");
+        depth.EndEdit(TRUE, 0);
+        OpenEditor(count)->SetWindowText("04");
+        count.EndEdit(TRUE, 0);
+    };
+    depth.SetValue(2.0);
+    count.SetValue(4);
+
+    // Another text for the same number.
+    commitTwoAndFour();
+    EXPECT_EQ(HintCount(HINT_ITEM_VALUE_CHANGED), 0u);
+
+    // The text committed before, after a command changed the number.
+    depth.SetValue(5.0);
+    count.SetValue(7);
+    commitTwoAndFour();
+    EXPECT_EQ(depth.GetValue(), 2.0);
+    EXPECT_EQ(count.GetValue(), 4);
+    EXPECT_EQ(HintCount(HINT_ITEM_VALUE_CHANGED), 2u);
 }
 
 TEST_F(CEditTest, IntParsesLeadingDigits)

@@ -91,6 +91,48 @@ TEST_F(CQuantityItemTest, FeetAreShownAndReadAsFeetAndInchesWithoutMarks)
     EXPECT_DOUBLE_EQ(m_thickness, 66.0);
 }
 
+TEST_F(CQuantityItemTest, CommittingTheShownTextKeepsTheExactValueAndTellsNoOne)
+{
+    // Each value shows rounded: 120 in is 3.048 m, 100.37 in is 8 ft 4.37 in, and 152.4 mm
+    // read back is 5.99999 in, below the limit the value sits on.
+    struct TCase {
+        int unit;
+        double inches;
+        const char* shown;
+    };
+    const TCase cases[] = {{M, 120.0, "3.05 m"}, {FT, 100.37, "8 ft 4.4 in"}, {MM, 6.0, "152.4 mm"}};
+    m_item.AddValueLimit(6.0, FALSE, TRUE, &m_quantity);
+    for (const TCase& c : cases) {
+        m_quantity.SetUnit(c.unit);
+        m_thickness = c.inches;
+        EXPECT_TRUE(m_item.BeginEdit());
+        EXPECT_EQ(Host().GetFocusedEdit()->GetWindowText(), c.shown);
+        CString message;
+        EXPECT_TRUE(m_item.CommitEdit(message)) << message;
+        EXPECT_EQ(m_thickness, c.inches) << c.shown;
+    }
+    EXPECT_TRUE(m_log.Notifications().empty());
+}
+
+TEST_F(CQuantityItemTest, TheHintFollowsTheStoredValueNotTheTypedText)
+{
+    CString message;
+    Type("1 ft");   // 12 in, as stored
+    EXPECT_TRUE(m_item.CommitEdit(message));
+    EXPECT_TRUE(m_log.Notifications().empty());
+
+    Type("10 in");
+    EXPECT_TRUE(m_item.CommitEdit(message));
+    EXPECT_EQ(m_log.Notifications().size(), 1u);
+
+    // A command changes the value; typing the text committed before changes it back.
+    m_thickness = 20.0;
+    Type("10 in");
+    EXPECT_TRUE(m_item.CommitEdit(message));
+    EXPECT_EQ(m_thickness, 10.0);
+    EXPECT_EQ(m_log.Notifications().size(), 2u);
+}
+
 TEST_F(CQuantityItemTest, UnreadableTextIsRefusedAndChangesNothing)
 {
     struct TCase {
@@ -101,6 +143,7 @@ TEST_F(CQuantityItemTest, UnreadableTextIsRefusedAndChangesNothing)
         {"12", CString("Invalid unit:  Please choose from:  ") + kLengthUnits},
         {"12 kg", CString("Invalid unit:  Please choose from:  ") + kLengthUnits},
         {"about 12 in", CString("Invalid number:  Please type a number followed by one of these units:  ") + kLengthUnits},
+        {"1e308 ft", CString("Invalid number:  Please type a number followed by one of these units:  ") + kLengthUnits},
     };
     for (const TCase& c : cases) {
         CHeadlessEditCtrl* editor = Type(c.typed);
@@ -146,6 +189,22 @@ TEST_F(CQuantityItemTest, LimitsCheckInternalValuesAndNameTheLimitInTheChosenUni
         m_item.EndEdit(FALSE, 0);
         m_thickness = 12.0;
     }
+}
+
+TEST_F(CQuantityItemTest, WithoutAQuantityTheNumberIsShownButNotEdited)
+{
+    const CQuantity* const placeholders[] = {nullptr, &GetDummyQuantity()};
+    for (const CQuantity* none : placeholders) {
+        m_item.SetQuantity(none);
+        EXPECT_EQ(m_item.GetValueText(), "12 ");
+        EXPECT_FALSE(m_item.BeginEdit());
+        m_item.Draw(&m_dc, CRect(0, 0, 300, 16), 120);
+        EXPECT_FALSE(m_item.OnLButtonDown(0, 130, 8));
+    }
+    EXPECT_EQ(Host().GetCreatedCount(), 0);
+
+    m_item.SetQuantity(&m_quantity);
+    EXPECT_TRUE(m_item.BeginEdit());
 }
 
 TEST_F(CQuantityItemTest, StoredTextIsTheInternalValueWithFourDecimals)
