@@ -52,6 +52,7 @@ bool CEquationManager::CreateDisplayGroup(CDisplayGroupedEquationCollection* col
         return false;
     if (titleSuffix != nullptr)
         displayGroup->SetTitle(displayGroup->GetTitle() + titleSuffix);
+    collection->SetOwnsGroups(true);
     collection->AddGroup(displayGroup.release());
     return true;
 }

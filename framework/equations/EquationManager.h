@@ -62,9 +62,11 @@ public:
     // Fills a new display group from the group and appends it to the collection, with the
     // suffix appended to its title; false, appending nothing, when the group has no such
     // display group.
+    // A collection filled here owns its groups; gather other collections' groups into another.
     static bool CreateDisplayGroup(CDisplayGroupedEquationCollection* collection, CLogicalEquationGroup* group,
                                    int displayGroupId, const char* titleSuffix = nullptr);
-    // Replaces the collection held there by a new, empty one that does not own its groups.
+    // Replaces the collection held there by a new, empty one that owns no groups until it is
+    // filled.
     static void ResetDisplayCollection(CDisplayGroupedEquationCollection** collection);
     static void CopyVariableValue(CVariableValueProvider* destination, int destinationId, const CValueProvider* source,
                                   int sourceId);

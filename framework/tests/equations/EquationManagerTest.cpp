@@ -192,3 +192,19 @@ TEST(EquationManager, ResetDisplayCollectionLeavesANewEmptyOneThatOwnsNoGroups)
     EXPECT_FALSE(collection->OwnsGroups());
     delete collection;
 }
+
+TEST_F(EquationManagerTest, AResetCollectionOwnsTheGroupsCreatedInItButNotThoseItGathers)
+{
+    m_manager.SetCodeAndCalculate(0);
+    CDisplayGroupedEquationCollection* own = nullptr;
+    CEquationManager::ResetDisplayCollection(&own);
+    ASSERT_TRUE(CEquationManager::CreateDisplayGroup(own, m_manager.GetGroupData(0)->GetGroup(), 0, " (stem)"));
+    EXPECT_TRUE(own->OwnsGroups()) << "the new group is deleted with the collection";
+
+    CDisplayGroupedEquationCollection* gathered = nullptr;
+    CEquationManager::ResetDisplayCollection(&gathered);
+    gathered->AddGroup(own->GetGroup(0));
+    EXPECT_FALSE(gathered->OwnsGroups()) << "the group belongs to the other collection";
+    delete gathered;
+    delete own;
+}
