@@ -92,9 +92,12 @@ void CLineElementInternalForceCalculator::CollectLoadPositions(BOOL byX, const C
 
 void CLineElementInternalForceCalculator::GetStations(double from, double to, CDoubleArray& stations) const
 {
+    // The ends exactly: interpolated, the last can fall short of to and miss a load there.
     const int count = std::max(divisionCount, 2);
-    for (int i = 0; i < count; ++i)
+    stations.Add(from);
+    for (int i = 1; i < count - 1; ++i)
         stations.Add(from + (to - from) * i / (count - 1));
+    stations.Add(to);
     stations.InsertSorted(from + kStationOffset);
     stations.InsertSorted(to - kStationOffset);
     for (double position : loadPositions) {
