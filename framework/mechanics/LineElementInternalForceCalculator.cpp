@@ -51,14 +51,12 @@ void CLineElementInternalForceCalculator::CalculateAlongX(const CForce2DCollecti
                                                           double fixedY)
 {
     Calculate(TRUE, forces, from, to, fixedY);
-    horizontal = TRUE;
 }
 
 void CLineElementInternalForceCalculator::CalculateAlongY(const CForce2DCollection* forces, double from, double to,
                                                           double fixedX)
 {
     Calculate(FALSE, forces, from, to, fixedX);
-    horizontal = FALSE;
 }
 
 void CLineElementInternalForceCalculator::Calculate(BOOL byX, const CForce2DCollection* forces, double from,
@@ -66,6 +64,7 @@ void CLineElementInternalForceCalculator::Calculate(BOOL byX, const CForce2DColl
 {
     if (to <= from)
         return;
+    horizontal = byX;
     ClearResults();
     CollectLoadPositions(byX, forces, from, to);
     CDoubleArray stations;

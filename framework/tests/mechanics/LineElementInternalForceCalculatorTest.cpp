@@ -148,6 +148,7 @@ TEST_F(CPushedPost, AnEmptyIntervalKeepsThePreviousResults)
 {
     calculator.CalculateAlongX(&forces, 5, 5, 0);
     EXPECT_EQ(calculator.GetResultCount(), 104);
+    EXPECT_TRUE(calculator.IsVertical()) << "still the post's results";
 }
 
 TEST(LineElementInternalForceCalculator, SimplySupportedBeamUnderUniformLoad)
