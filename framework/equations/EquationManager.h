@@ -46,7 +46,8 @@ public:
     virtual void CreateEquationGroups() = 0;
     virtual void SetGroupInputs() = 0;
     virtual bool CanCalculate() = 0;
-    // A group owned elsewhere to use instead of a new one; none by default.
+    // A group owned elsewhere to use instead of a new one; none by default. Each calculation
+    // resets it, deleting the equations that display groups were filled from.
     virtual CLogicalEquationGroup* GetSharedEquationGroup(int codeId, int groupId) { return nullptr; }
     // Whether a display group of the group is to be shown; all are by default.
     virtual bool AcceptDisplayGroup(int displayGroupId, CLogicalEquationGroup* group) { return true; }

@@ -36,6 +36,9 @@ public:
     // library, for one an earlier edition asks for. Answers whether a rule applied; this
     // base applies none and writes nothing.
     virtual bool RemapEquationId(int id, int& mapped, CEquation** created) { return false; }
+    // Drops the equations and values of an earlier calculation, so that a group used again
+    // calculates afresh (an equation calculates only once); this base holds only the values.
+    virtual void ResetCalculation() { m_values.RemoveAll(); }
 
     // Holds the inputs and every published result after Calculate.
     CSimpleVariableValueCollection& GetValues() { return m_values; }

@@ -23,10 +23,12 @@ public:
         switch (id) {
         case 1: return std::numbers::pi / 6;
         case 2: return 120.0 / 1728.0;
-        case 3: return 120.0;
+        case 3: return m_height;
         default: return 0.0;
         }
     }
+
+    double m_height = 120.0;
 };
 
 class CTestEarthPressureGroup : public NewEquationGroupBase {
@@ -171,6 +173,20 @@ TEST_F(EquationManagerTest, ASharedGroupIsUsedButNotDeleted)
     EXPECT_EQ(m_manager.GetGroupData(0)->GetGroup(), &shared);
     m_manager.RemoveAllGroups();
     EXPECT_NEAR(shared.GetValue(VAR_KA), 1.0 / 3.0, 1e-12);
+}
+
+TEST_F(EquationManagerTest, ASharedGroupCalculatesAfreshEachTime)
+{
+    CTestEarthPressureGroup shared;
+    m_manager.m_shared = &shared;
+    m_manager.SetCodeAndCalculate(0);
+    EXPECT_NEAR(m_manager.GetGroupData(0)->GetValues().GetValue(VAR_SIGMA_A), 400.0 / 144.0, 1e-9);
+
+    // 20 ft of soil: 120 pcf x 20 ft / 3 = 800 psf.
+    m_soil.m_height = 240.0;
+    m_manager.Calculate();
+    EXPECT_NEAR(m_manager.GetGroupData(0)->GetValues().GetValue(VAR_SIGMA_A), 800.0 / 144.0, 1e-9);
+    EXPECT_NEAR(shared.GetValue(VAR_SIGMA_A), 800.0 / 144.0, 1e-9);
 }
 
 TEST_F(EquationManagerTest, CreateDisplayGroupAppendsNothingForADisplayGroupTheGroupLacks)
