@@ -49,7 +49,8 @@ protected:
     CEquation* CreateEquationThrough(int id, TEquationDispatcher dispatcher);
     // One link of a remapping chain: remap runs with a working identifier that starts as id;
     // that becomes mapped, and when it differs from id and created is given, *created gets
-    // create's equation for it. An equation that remap makes is deleted, never returned.
+    // create's equation for it, deleting the one an earlier link put there (the latest wins, so
+    // *created must start as NULL). An equation that remap makes is deleted, never returned.
     // Answers what remap answered.
     static bool EvaluateConditionFunctions(int id, int& mapped, CEquation** created, const TRemapFunction& remap,
                                            const TCreateFunction& create);
