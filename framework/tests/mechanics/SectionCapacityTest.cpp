@@ -30,6 +30,16 @@ TEST(SectionCapacity, MomentByStrainCompatibility)
     EXPECT_EQ(c, -1.0);
 }
 
+TEST(SectionCapacity, NoMomentCapacityWithoutCover)
+{
+    // Steel at or beyond the tension face (d >= h): no section to speak of. With As 2.0, d 14 and
+    // h 12 the balancing depth (sqrt(1 + 56 k) - 1) / 2k, k = 0.010985, would be 12.33 > h.
+    double c = -1.0;
+    EXPECT_EQ(CalcMomentCapacityStrainCompatibility(0.90, 1.0, 0.81, 2.0, 29e6, 4000, 14, 12, 0.65, 0.85, &c), 0.0);
+    EXPECT_EQ(CalcMomentCapacityStrainCompatibility(0.90, 1.0, 0.81, 0.3, 29e6, 4000, 12, 12, 0.65, 0.85, &c), 0.0);
+    EXPECT_EQ(c, -1.0);
+}
+
 TEST(SectionCapacity, NeutralAxisWithoutSteelIsHalfTheDepth)
 {
     EXPECT_EQ(CalcNeutralAxisStrainCompatibility(0.9, 12, 2000, 0.0, 24e6, 0.0035, 10, 12), 6.0);
