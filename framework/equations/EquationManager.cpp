@@ -52,6 +52,7 @@ bool CEquationManager::CreateDisplayGroup(CDisplayGroupedEquationCollection* col
         return false;
     if (titleSuffix != nullptr)
         displayGroup->SetTitle(displayGroup->GetTitle() + titleSuffix);
+    collection->SetOwnsGroups(true);
     collection->AddGroup(displayGroup.release());
     return true;
 }
@@ -75,7 +76,9 @@ CEquationManager::CEquationGroupData* CEquationManager::AddEquationGroup(int gro
         return nullptr;
     bool owned = false;
     CLogicalEquationGroup* group = GetSharedEquationGroup(m_codeId, groupId);
-    if (group == nullptr) {
+    if (group != nullptr) {
+        group->ResetCalculation();
+    } else {
         group = CreateEquationGroup(m_codeId, groupId, kind);
         owned = true;
     }

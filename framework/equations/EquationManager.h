@@ -46,7 +46,8 @@ public:
     virtual void CreateEquationGroups() = 0;
     virtual void SetGroupInputs() = 0;
     virtual bool CanCalculate() = 0;
-    // A group owned elsewhere to use instead of a new one; none by default.
+    // A group owned elsewhere to use instead of a new one; none by default. Each calculation
+    // resets it, deleting the equations that display groups were filled from.
     virtual CLogicalEquationGroup* GetSharedEquationGroup(int codeId, int groupId) { return nullptr; }
     // Whether a display group of the group is to be shown; all are by default.
     virtual bool AcceptDisplayGroup(int displayGroupId, CLogicalEquationGroup* group) { return true; }
@@ -62,9 +63,11 @@ public:
     // Fills a new display group from the group and appends it to the collection, with the
     // suffix appended to its title; false, appending nothing, when the group has no such
     // display group.
+    // A collection filled here owns its groups; gather other collections' groups into another.
     static bool CreateDisplayGroup(CDisplayGroupedEquationCollection* collection, CLogicalEquationGroup* group,
                                    int displayGroupId, const char* titleSuffix = nullptr);
-    // Replaces the collection held there by a new, empty one that does not own its groups.
+    // Replaces the collection held there by a new, empty one that owns no groups until it is
+    // filled.
     static void ResetDisplayCollection(CDisplayGroupedEquationCollection** collection);
     static void CopyVariableValue(CVariableValueProvider* destination, int destinationId, const CValueProvider* source,
                                   int sourceId);

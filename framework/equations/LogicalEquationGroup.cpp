@@ -27,7 +27,9 @@ bool CLogicalEquationGroup::EvaluateConditionFunctions(int id, int& mapped, CEqu
     const bool remapped = remap(id, working, &made);
     delete made;
     mapped = working;
-    if (mapped != id && created != nullptr)
+    if (mapped != id && created != nullptr) {
+        delete *created;
         *created = create(mapped);
+    }
     return remapped;
 }

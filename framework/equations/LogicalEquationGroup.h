@@ -36,6 +36,9 @@ public:
     // library, for one an earlier edition asks for. Answers whether a rule applied; this
     // base applies none and writes nothing.
     virtual bool RemapEquationId(int id, int& mapped, CEquation** created) { return false; }
+    // Drops the equations and values of an earlier calculation, so that a group used again
+    // calculates afresh (an equation calculates only once); this base holds only the values.
+    virtual void ResetCalculation() { m_values.RemoveAll(); }
 
     // Holds the inputs and every published result after Calculate.
     CSimpleVariableValueCollection& GetValues() { return m_values; }
@@ -46,7 +49,8 @@ protected:
     CEquation* CreateEquationThrough(int id, TEquationDispatcher dispatcher);
     // One link of a remapping chain: remap runs with a working identifier that starts as id;
     // that becomes mapped, and when it differs from id and created is given, *created gets
-    // create's equation for it. An equation that remap makes is deleted, never returned.
+    // create's equation for it, deleting the one an earlier link put there (the latest wins, so
+    // *created must start as NULL). An equation that remap makes is deleted, never returned.
     // Answers what remap answered.
     static bool EvaluateConditionFunctions(int id, int& mapped, CEquation** created, const TRemapFunction& remap,
                                            const TCreateFunction& create);

@@ -46,6 +46,13 @@ void NewEquationGroupBase::FillDisplayCollection(CDisplayGroupedEquationCollecti
     }
 }
 
+void NewEquationGroupBase::ResetCalculation()
+{
+    m_equations.clear();
+    m_created = false;
+    CLogicalEquationGroup::ResetCalculation();
+}
+
 void NewEquationGroupBase::CreateEquationsOnce()
 {
     if (m_created)

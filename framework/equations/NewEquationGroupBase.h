@@ -21,9 +21,11 @@ public:
     bool FillDisplayGroup(int displayGroupId, CEquationDisplayGroup* group) override;
     // Takes ownership of the new display groups: one per table row, in row order.
     void FillDisplayCollection(CDisplayGroupedEquationCollection* collection) override;
+    // Deletes the created equations too: display groups filled from them must be rebuilt.
+    void ResetCalculation() override;
 
-    // Creates the equations of every row, in row order, the first time only; an identifier
-    // listed in two rows is created twice.
+    // Creates the equations of every row, in row order, the first time only (again after
+    // ResetCalculation); an identifier listed in two rows is created twice.
     void CreateEquationsOnce();
     // The first equation created for the identifier; NULL when none was.
     CEquation* GetEquation(int equationId) const;

@@ -18,6 +18,7 @@ public:
 
     // Every identifier and value of the source, overwriting; nothing is removed.
     void CopyValuesFrom(const CVariableValueProvider* source);
+    void RemoveAll() { m_values.RemoveAll(); }
     int GetCount() const { return static_cast<int>(m_values.GetCount()); }
 
 private:

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 CLineForce2D::CLineForce2D(double startValue, double endValue, const CPoint2D& from, const CPoint2D& to, double angle,
                            const CQuantity* labelQuantity)
@@ -29,19 +30,49 @@ double CLineForce2D::GetNormalAngle() const
     return std::atan2(start.x - end.x, end.y - start.y);
 }
 
+double CLineForce2D::GetDirection() const
+{
+    return std::numbers::pi / 2.0 - GetNormalAngle() + inclination;
+}
+
+CPoint2D CLineForce2D::GetPointAlong(double share) const
+{
+    return CPoint2D(start.x + (end.x - start.x) * share, start.y + (end.y - start.y) * share);
+}
+
+double CLineForce2D::GetMomentAbout(const CPoint2D& point) const
+{
+    // The trapezoid as two triangles, the start intensity's acting a third along the line and
+    // the end intensity's two thirds along: right whatever the signs.
+    const double direction = GetDirection();
+    const double halfLength = 0.5 * start.GetDistance(end);
+    double moment = 0.0;
+    const std::pair<double, double> triangles[] = {{startIntensity, 1.0 / 3.0}, {endIntensity, 2.0 / 3.0}};
+    for (const auto& [intensity, share] : triangles) {
+        const double force = intensity * halfLength;
+        moment += CPointForce2D(force * std::sin(direction), force * std::cos(direction), GetPointAlong(share), nullptr)
+                      .GetMomentAbout(point);
+    }
+    return moment;
+}
+
 void CLineForce2D::UpdateResultant()
 {
     const double magnitude = (startIntensity + endIntensity) * 0.5 * start.GetDistance(end);
-    const double direction = std::numbers::pi / 2.0 - GetNormalAngle() + inclination;
-    // The centroid of the trapezoid of absolute intensities.
-    const double absoluteSum = std::fabs(startIntensity) + std::fabs(endIntensity);
-    CPoint2D location;
-    if (absoluteSum == 0.0) {
-        location.SetToMidpoint(start, end);
-    } else {
-        const double t = (1.0 + std::fabs(endIntensity) / absoluteSum) / 3.0;
-        location = CPoint2D(start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t);
+    const double direction = GetDirection();
+    // The centroid of the trapezoid, which keeps the moment. Intensities that cancel leave a
+    // couple that the resultant cannot carry: it then sits at the centroid of their magnitudes.
+    double startWeight = startIntensity;
+    double endWeight = endIntensity;
+    if (startWeight + endWeight == 0.0) {
+        startWeight = std::fabs(startIntensity);
+        endWeight = std::fabs(endIntensity);
     }
+    CPoint2D location;
+    if (startWeight + endWeight == 0.0)
+        location.SetToMidpoint(start, end);
+    else
+        location = GetPointAlong((1.0 + endWeight / (startWeight + endWeight)) / 3.0);
     resultant.Set(magnitude * std::sin(direction), magnitude * std::cos(direction), location, nullptr);
 }
 

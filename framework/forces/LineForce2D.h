@@ -17,7 +17,8 @@ public:
 
     double GetForceX() const override { return resultant.forceX; }
     double GetForceY() const override { return resultant.forceY; }
-    double GetMomentAbout(const CPoint2D& point) const override { return resultant.GetMomentAbout(point); }
+    // Exact also where the intensity changes sign and the resultant alone would lose a couple.
+    double GetMomentAbout(const CPoint2D& point) const override;
     // The part cut to the band, intensities interpolated; a load wholly outside it gives a load
     // of zero length at (0, 0). NULL for an empty band or a load of no length.
     CForce2D* CreatePartInXRange(double from, double to) const override { return CreatePartInRange(TRUE, from, to); }
@@ -52,6 +53,10 @@ public:
 private:
     // The angle of the line's normal: the inclination at which the load acts toward +x.
     double GetNormalAngle() const;
+    // The angle at which a positive load acts.
+    double GetDirection() const;
+    // The point that share of the way from start to end.
+    CPoint2D GetPointAlong(double share) const;
     void UpdateResultant();
     CForce2D* CreatePartInRange(BOOL byX, double from, double to) const;
 };

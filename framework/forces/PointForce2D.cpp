@@ -12,11 +12,14 @@ double Weighted(double coordinate, double weight, double otherCoordinate, double
     return share * coordinate + (1.0 - share) * otherCoordinate;
 }
 
-// A coordinate of two merged forces, weighted by the components acting across it, which keeps
-// their moment; by the components along it when none act across; kept for two zero forces.
+// A coordinate of two merged forces, weighted by the signed components acting across it, which
+// keeps their moment. When those cancel, a couple that no single force carries, their magnitudes
+// weigh instead; with none across, the components along it; two zero forces keep the coordinate.
 double MergedCoordinate(double coordinate, double otherCoordinate, double across, double otherAcross, double along,
                         double otherAlong)
 {
+    if (across + otherAcross != 0.0)
+        return Weighted(coordinate, across, otherCoordinate, otherAcross);
     if (std::fabs(across) + std::fabs(otherAcross) > 0.0)
         return Weighted(coordinate, std::fabs(across), otherCoordinate, std::fabs(otherAcross));
     if (std::fabs(along) + std::fabs(otherAlong) > 0.0)

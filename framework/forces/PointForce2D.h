@@ -30,8 +30,8 @@ public:
     // The magnitude in the quantity's unit followed by the suffix, or the fixed label.
     CString GetLabelText() const;
     double GetMagnitude() const;
-    // Merges the other force in as one resultant: x is weighted by the magnitudes of the vertical
-    // components and y by those of the horizontal ones, so that the moment is kept.
+    // Merges the other force in as one resultant: x is weighted by the vertical components and y
+    // by the horizontal ones, signs included, so that the moment is kept unless they cancel.
     void Accumulate(const CPointForce2D& other);
 
     double forceX = 0.0;

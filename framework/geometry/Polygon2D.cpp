@@ -95,28 +95,35 @@ BOOL CPolygon2D::Triangulate(TTriangle2DArray& triangles) const
 
 CPoint2D CPolygon2D::GetCentroid() const
 {
-    TTriangle2DArray triangles;
-    Triangulate(triangles);
-    if (triangles.IsEmpty())
-        return GetVertexMean();
-    CPoint2D centroid;
-    double area = 0.0;
-    for (const CTriangle2D& triangle : triangles) {
-        centroid.CombineWeighted(area, triangle.GetCentroid(), triangle.GetArea());
-        area += triangle.GetArea();
-    }
-    return centroid;
-}
-
-CPoint2D CPolygon2D::GetVertexMean() const
-{
-    const int count = GetVertexCount();
+    int count = GetVertexCount();
+    if (count > 1 && vertices[count - 1] == vertices[0])
+        --count;
     if (count == 0)
         return CPoint2D();
+    // Shoelace sums over the edges, relative to the first vertex to keep the digits.
+    const CPoint2D& origin = vertices[0];
+    double twiceArea = 0.0;
+    double sumX = 0.0;
+    double sumY = 0.0;
+    for (int j = 0, i = count - 1; j < count; i = j++) {
+        const CPoint2D p = Minus(vertices[i], origin);
+        const CPoint2D q = Minus(vertices[j], origin);
+        const double cross = Cross(p, q);
+        twiceArea += cross;
+        sumX += (p.x + q.x) * cross;
+        sumY += (p.y + q.y) * cross;
+    }
+    if (twiceArea == 0.0)
+        return GetVertexMean(count);
+    return CPoint2D(origin.x + sumX / (3.0 * twiceArea), origin.y + sumY / (3.0 * twiceArea));
+}
+
+CPoint2D CPolygon2D::GetVertexMean(int count) const
+{
     CPoint2D sum;
-    for (const CPoint2D& point : vertices) {
-        sum.x += point.x;
-        sum.y += point.y;
+    for (int i = 0; i < count; ++i) {
+        sum.x += vertices[i].x;
+        sum.y += vertices[i].y;
     }
     return CPoint2D(sum.x / count, sum.y / count);
 }

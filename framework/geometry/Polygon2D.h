@@ -16,8 +16,8 @@ public:
 
     // Signed: positive for counter-clockwise vertices.
     double GetArea() const;
-    // The area centroid from the triangulation; the mean of the vertices when it yields no
-    // triangle, (0, 0) for an empty polygon.
+    // The area centroid, for any simple polygon, a closing vertex equal to the first left out;
+    // the mean of the vertices when the area is 0, (0, 0) for an empty polygon.
     CPoint2D GetCentroid() const;
     // Ear clipping into counter-clockwise triangles appended to the output. FALSE for fewer
     // than 3 vertices or a polygon that is not simple; the triangles found so far stay.
@@ -28,5 +28,6 @@ public:
     TPoint2DArray vertices;
 
 private:
-    CPoint2D GetVertexMean() const;
+    // Of the first count vertices, count > 0.
+    CPoint2D GetVertexMean(int count) const;
 };

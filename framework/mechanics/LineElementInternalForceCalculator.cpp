@@ -51,14 +51,12 @@ void CLineElementInternalForceCalculator::CalculateAlongX(const CForce2DCollecti
                                                           double fixedY)
 {
     Calculate(TRUE, forces, from, to, fixedY);
-    horizontal = TRUE;
 }
 
 void CLineElementInternalForceCalculator::CalculateAlongY(const CForce2DCollection* forces, double from, double to,
                                                           double fixedX)
 {
     Calculate(FALSE, forces, from, to, fixedX);
-    horizontal = FALSE;
 }
 
 void CLineElementInternalForceCalculator::Calculate(BOOL byX, const CForce2DCollection* forces, double from,
@@ -66,6 +64,7 @@ void CLineElementInternalForceCalculator::Calculate(BOOL byX, const CForce2DColl
 {
     if (to <= from)
         return;
+    horizontal = byX;
     ClearResults();
     CollectLoadPositions(byX, forces, from, to);
     CDoubleArray stations;
@@ -92,9 +91,12 @@ void CLineElementInternalForceCalculator::CollectLoadPositions(BOOL byX, const C
 
 void CLineElementInternalForceCalculator::GetStations(double from, double to, CDoubleArray& stations) const
 {
+    // The ends exactly: interpolated, the last can fall short of to and miss a load there.
     const int count = std::max(divisionCount, 2);
-    for (int i = 0; i < count; ++i)
+    stations.Add(from);
+    for (int i = 1; i < count - 1; ++i)
         stations.Add(from + (to - from) * i / (count - 1));
+    stations.Add(to);
     stations.InsertSorted(from + kStationOffset);
     stations.InsertSorted(to - kStationOffset);
     for (double position : loadPositions) {

@@ -41,6 +41,7 @@ public:
     // The nearest station, the lower of two equally near; zeros before any calculation.
     TResultPt GetResultAt(double position) const;
     double GetShearAt(double position) const { return GetResultAt(position).shear; }
+    // The deflection calculator measures from the fixed end: it expects a member calculated from 0.
     double GetMomentAt(double position) const override { return GetResultAt(position).moment; }
 
     // The plot of plotComponent, positions shifted by plotOffset.

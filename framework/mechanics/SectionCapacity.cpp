@@ -22,7 +22,8 @@ double ChooseRoot(double a, double b, double c)
 double CalcMomentCapacityStrainCompatibility(double beta1, double b, double alpha1, double As, double Es, double fc,
                                              double d, double h, double phiC, double phiS, double* c)
 {
-    if (As == 0.0)
+    // Steel at or beyond the tension face leaves no section (and no positive neutral axis).
+    if (As == 0.0 || d >= h)
         return 0.0;
     const double depth =
         CalcNeutralAxisStrainCompatibility(beta1, b, alpha1 * phiC * fc, As, Es * phiS, kConcreteStrain, d, h);

@@ -3,8 +3,8 @@
 
 // Factored moment capacity of a rectangular section by strain compatibility: concrete strain
 // 0.0035 at the compression face, steel stress following its strain (the callers use it where
-// the bars do not yield). 0 when As is 0 or no neutral axis is found; c, written when found,
-// may be NULL.
+// the bars do not yield). 0 when As is 0, when d >= h or when no neutral axis is found; c,
+// written when found, may be NULL.
 double CalcMomentCapacityStrainCompatibility(double beta1, double b, double alpha1, double As, double Es, double fc,
                                              double d, double h, double phiC, double phiS, double* c);
 

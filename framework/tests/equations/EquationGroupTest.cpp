@@ -208,3 +208,27 @@ TEST(LogicalEquationGroup, AnEquationTheRuleMadeButNobodyGetsIsDeleted)
     EXPECT_EQ(created->GetId(), ID_SIGMA_A);
     delete created;
 }
+
+TEST(LogicalEquationGroup, InAChainOfRulesTheLastEquationMadeWins)
+{
+    // An earlier edition's rule maps 1 to Ka, a later one Ka to σa; each link makes an equation
+    // for its new identifier, and the first one, replaced, is deleted.
+    CTracedNote::s_deleted = 0;
+    const auto create = [](int) -> CEquation* { return new CTracedNote; };
+    const auto earlier = [](int asked, int& target, CEquation**) {
+        target = asked == 1 ? ID_KA : asked;
+        return asked == 1;
+    };
+    const auto later = [](int asked, int& target, CEquation**) {
+        target = asked == ID_KA ? ID_SIGMA_A : asked;
+        return asked == ID_KA;
+    };
+    int mapped = 0;
+    CEquation* created = nullptr;
+    EXPECT_TRUE(CTableGroup::EvaluateConditionFunctions(1, mapped, &created, earlier, create));
+    EXPECT_TRUE(CTableGroup::EvaluateConditionFunctions(mapped, mapped, &created, later, create));
+    EXPECT_EQ(mapped, ID_SIGMA_A);
+    EXPECT_EQ(CTracedNote::s_deleted, 1);
+    delete created;
+    EXPECT_EQ(CTracedNote::s_deleted, 2);
+}

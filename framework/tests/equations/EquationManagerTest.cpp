@@ -23,10 +23,12 @@ public:
         switch (id) {
         case 1: return std::numbers::pi / 6;
         case 2: return 120.0 / 1728.0;
-        case 3: return 120.0;
+        case 3: return m_height;
         default: return 0.0;
         }
     }
+
+    double m_height = 120.0;
 };
 
 class CTestEarthPressureGroup : public NewEquationGroupBase {
@@ -173,6 +175,20 @@ TEST_F(EquationManagerTest, ASharedGroupIsUsedButNotDeleted)
     EXPECT_NEAR(shared.GetValue(VAR_KA), 1.0 / 3.0, 1e-12);
 }
 
+TEST_F(EquationManagerTest, ASharedGroupCalculatesAfreshEachTime)
+{
+    CTestEarthPressureGroup shared;
+    m_manager.m_shared = &shared;
+    m_manager.SetCodeAndCalculate(0);
+    EXPECT_NEAR(m_manager.GetGroupData(0)->GetValues().GetValue(VAR_SIGMA_A), 400.0 / 144.0, 1e-9);
+
+    // 20 ft of soil: 120 pcf x 20 ft / 3 = 800 psf.
+    m_soil.m_height = 240.0;
+    m_manager.Calculate();
+    EXPECT_NEAR(m_manager.GetGroupData(0)->GetValues().GetValue(VAR_SIGMA_A), 800.0 / 144.0, 1e-9);
+    EXPECT_NEAR(shared.GetValue(VAR_SIGMA_A), 800.0 / 144.0, 1e-9);
+}
+
 TEST_F(EquationManagerTest, CreateDisplayGroupAppendsNothingForADisplayGroupTheGroupLacks)
 {
     m_manager.SetCodeAndCalculate(0);
@@ -191,4 +207,20 @@ TEST(EquationManager, ResetDisplayCollectionLeavesANewEmptyOneThatOwnsNoGroups)
     EXPECT_EQ(collection->GetGroupCount(), 0);
     EXPECT_FALSE(collection->OwnsGroups());
     delete collection;
+}
+
+TEST_F(EquationManagerTest, AResetCollectionOwnsTheGroupsCreatedInItButNotThoseItGathers)
+{
+    m_manager.SetCodeAndCalculate(0);
+    CDisplayGroupedEquationCollection* own = nullptr;
+    CEquationManager::ResetDisplayCollection(&own);
+    ASSERT_TRUE(CEquationManager::CreateDisplayGroup(own, m_manager.GetGroupData(0)->GetGroup(), 0, " (stem)"));
+    EXPECT_TRUE(own->OwnsGroups()) << "the new group is deleted with the collection";
+
+    CDisplayGroupedEquationCollection* gathered = nullptr;
+    CEquationManager::ResetDisplayCollection(&gathered);
+    gathered->AddGroup(own->GetGroup(0));
+    EXPECT_FALSE(gathered->OwnsGroups()) << "the group belongs to the other collection";
+    delete gathered;
+    delete own;
 }

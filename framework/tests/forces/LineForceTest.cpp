@@ -55,6 +55,22 @@ TEST(LineForce2D, ResultantByHand)
     EXPECT_EQ(CLineForce2D().resultant.location, CPoint2D());
 }
 
+TEST(LineForce2D, AnIntensityThatChangesSignKeepsItsMoment)
+{
+    // Up the line (0, 0)-(0, 12), as two triangles: the start intensity x 6 toward +x at y = 4 and
+    // the end intensity x 6 at y = 8; a force Fx at height y turns -y Fx about the origin.
+    // -10 to +10: -60 at 4 and +60 at 8, no net force but 240 - 480 = -240.
+    const CLineForce2D couple(-10, 10, {0, 0}, {0, 12}, 0, nullptr);
+    EXPECT_NEAR(couple.GetForceX(), 0.0, 1e-12);
+    EXPECT_NEAR(couple.GetMomentAbout({0, 0}), -240.0, 1e-9);
+    // -10 to +30: -60 at 4 and +180 at 8, 240 - 1440 = -1200; the net 120 lb acts at y = 10.
+    const CLineForce2D load(-10, 30, {0, 0}, {0, 12}, 0, nullptr);
+    EXPECT_NEAR(load.GetForceX(), 120.0, 1e-12);
+    EXPECT_NEAR(load.GetMomentAbout({0, 0}), -1200.0, 1e-9);
+    EXPECT_NEAR(load.resultant.location.y, 10.0, 1e-12);
+    EXPECT_NEAR(load.resultant.GetMomentAbout({0, 0}), -1200.0, 1e-9);
+}
+
 TEST(LineForce2D, PartInABandInterpolatesTheIntensities)
 {
     // 0 at the base to 12 at y = 12; the lower half runs 0 to 6: 18 lb at y = 4.

@@ -89,6 +89,30 @@ TEST(PointForce2D, AccumulateKeepsTheMomentOfBothForces)
     EXPECT_NEAR(merged.GetMomentAbout({0, 0}), a.GetMomentAbout({0, 0}) + b.GetMomentAbout({0, 0}), 1e-9);
 }
 
+TEST(PointForce2D, AccumulateKeepsTheMomentOfForcesOfOppositeSense)
+{
+    // Moments about (3, -7), (p.y - y) Fx + (x - p.x) Fy, and where the merged force must act.
+    struct TCase {
+        CPointForce2D first;
+        CPointForce2D second;
+        double moment;
+        CPoint2D merged;
+    };
+    const TCase cases[] = {
+        // 100 (0 - 3) - 50 (10 - 3) = -650; x = (0 x 100 + 10 x -50) / 50 = -10.
+        {{0, 100, {0, 0}, nullptr}, {0, -50, {10, 0}, nullptr}, -650.0, {-10, 0}},
+        // (-7 - 0) 100 + (-7 - 10)(-50) = 150; y = (0 x 100 + 10 x -50) / 50 = -10.
+        {{100, 0, {0, 0}, nullptr}, {-50, 0, {0, 10}, nullptr}, 150.0, {0, -10}},
+    };
+    for (const TCase& c : cases) {
+        CPointForce2D merged = c.first;
+        merged.Accumulate(c.second);
+        EXPECT_NEAR(merged.GetMomentAbout({3, -7}), c.moment, 1e-9);
+        EXPECT_NEAR(merged.location.x, c.merged.x, 1e-12);
+        EXPECT_NEAR(merged.location.y, c.merged.y, 1e-12);
+    }
+}
+
 TEST(PointForce2D, LabelsComeFromTheQuantityOrStayFixed)
 {
     const CFakeQuantity kips;

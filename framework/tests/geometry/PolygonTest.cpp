@@ -43,6 +43,12 @@ TEST(Polygon2D, AreaAndCentroidMatchHandDecomposition)
         // Tapered stem: 2x10 rectangle (area 20 at (3, 5)) + right triangle 2 wide, 10 high
         // (area 10 at (4/3, 10/3)): x = (60 + 40/3) / 30 = 22/9, y = (100 + 100/3) / 30 = 40/9.
         {"taper", MakePolygon({{0, 0}, {4, 0}, {4, 10}, {2, 10}}), 30.0, {22.0 / 9.0, 40.0 / 9.0}},
+        // The square again with its first vertex repeated at the end.
+        {"closed square", MakePolygon({{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}}), 4.0, {1.0, 1.0}},
+        // The taper scaled by k = 0.004, its corners too small to be ears: area 30 k^2,
+        // centroid (22 k / 9, 40 k / 9).
+        {"small taper", MakePolygon({{0, 0}, {0.016, 0}, {0.016, 0.04}, {0.008, 0.04}}), 0.00048,
+         {0.088 / 9.0, 0.16 / 9.0}},
     };
     for (const AreaCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -148,6 +148,7 @@ TEST_F(CPushedPost, AnEmptyIntervalKeepsThePreviousResults)
 {
     calculator.CalculateAlongX(&forces, 5, 5, 0);
     EXPECT_EQ(calculator.GetResultCount(), 104);
+    EXPECT_TRUE(calculator.IsVertical()) << "still the post's results";
 }
 
 TEST(LineElementInternalForceCalculator, SimplySupportedBeamUnderUniformLoad)
@@ -275,6 +276,25 @@ TEST(LineElementInternalForceCalculator, LoadPositionsBelongToOneCalculation)
     EXPECT_EQ(calculator.GetResultCount(), 104);
     EXPECT_NEAR(calculator.GetResultAt(41).position, 120.0 * 34 / 99, 1e-12); // 41.21: none at 41 now
     EXPECT_TRUE(calculator.IsHorizontal());
+}
+
+TEST(LineElementInternalForceCalculator, TheEndStationsAreTheMembersEnds)
+{
+    // from + (to - from) x 99 / 99 rounds to 199.90999999999994 for these ends; the load at the
+    // end must still act at the last station: V = -100 there, and the stations before it see
+    // nothing.
+    const double from = 19.23;
+    const double to = 199.90999999999997;
+    CForce2DCollection forces;
+    forces.AddPointForce(0, -100, {to, 0}, nullptr, 0, "");
+    CLineElementInternalForceCalculator calculator;
+    calculator.CalculateAlongX(&forces, from, to, 0);
+    ASSERT_EQ(calculator.GetResultCount(), 102);
+    EXPECT_EQ(calculator.results[0].position, from);
+    EXPECT_EQ(calculator.results[101].position, to);
+    EXPECT_EQ(calculator.results[101].shear, -100.0);
+    EXPECT_EQ(calculator.results[100].shear, 0.0);
+    EXPECT_EQ(calculator.minShear, -100.0);
 }
 
 TEST(LineElementInternalForceCalculator, PlotOfAHorizontalMember)
