@@ -288,8 +288,9 @@ int CString::Remove(char ch)
 
 int CString::Insert(int index, char ch)
 {
-    const char text[2] = {ch, '\0'};
-    return Insert(index, text);
+    index = std::clamp(index, 0, GetLength());
+    m_text.insert(static_cast<std::size_t>(index), 1, ch);
+    return GetLength();
 }
 
 int CString::Insert(int index, const char* text)
