@@ -21,6 +21,7 @@ public:
     void RemoveSubject(CSubject* subject);
 
     int GetSubjectCount() const { return static_cast<int>(m_subjects.GetSize()); }
+    CSubject* GetSubject(int index) const { return m_subjects[index]; }
 
 private:
     CArray<CSubject*, CSubject*> m_subjects;

@@ -1,11 +1,12 @@
 #include "framework/core/RegistryKey.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
 
-constexpr DWORD kMaxStringBytes = 4096;
 constexpr DWORD kMaxKeyNameLength = 1024;
 
 } // namespace
@@ -145,16 +146,20 @@ LONG CRegistryKey::QueryDouble(const CString& name, double& value) const
 
 LONG CRegistryKey::QueryString(const CString& name, CString& value) const
 {
-    std::vector<BYTE> buffer(kMaxStringBytes);
+    // The whole text, however long: SetString writes texts of any length.
     DWORD type = 0;
-    DWORD size = kMaxStringBytes;
-    const LONG status = RegQueryValueEx(m_key, name, nullptr, &type, buffer.data(), &size);
+    DWORD size = 0;
+    LONG status = RegQueryValueEx(m_key, name, nullptr, &type, nullptr, &size);
     if (status != ERROR_SUCCESS)
         return status;
     if (type != REG_SZ && type != REG_EXPAND_SZ)
         return ERROR_INVALID_PARAMETER;
-    const auto* text = reinterpret_cast<const char*>(buffer.data());
-    value = CString(text, static_cast<int>(strnlen(text, size)));
+    std::string buffer(size, '\0');
+    status = RegQueryValueEx(m_key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size);
+    if (status != ERROR_SUCCESS)
+        return status;
+    buffer.resize(std::min<std::size_t>(size, std::strlen(buffer.c_str())));
+    value = CString(std::move(buffer));
     return ERROR_SUCCESS;
 }
 

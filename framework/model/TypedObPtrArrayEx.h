@@ -8,6 +8,7 @@
 #include "platform/mfc/TypedPtrArray.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 template <class T>
@@ -51,13 +52,18 @@ public:
 private:
     static T* StoredAddress(DWORD key) { return reinterpret_cast<T*>(static_cast<std::uintptr_t>(key)); }
 
+    // All or nothing: when an element fails to read, those read before it are deleted and
+    // the array is left empty.
     void LoadElements(CArchive& ar)
     {
+        this->RemoveAll();
         const DWORD_PTR count = ar.ReadCount();
         ar.EnsureAvailable(count * sizeof(WORD));
-        this->SetSize(static_cast<INT_PTR>(count));
-        for (INT_PTR i = 0; i < this->GetSize(); ++i)
-            this->SetAt(i, static_cast<T*>(ar.ReadNewObject(RUNTIME_CLASS(T))));
+        std::vector<std::unique_ptr<T>> elements;
+        for (DWORD_PTR i = 0; i < count; ++i)
+            elements.emplace_back(static_cast<T*>(ar.ReadNewObject(RUNTIME_CLASS(T))));
+        for (auto& element : elements)
+            this->Add(element.release());
     }
 
     CMap<T*, T*, T*, T*> m_addressMap;

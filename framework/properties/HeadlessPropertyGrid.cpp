@@ -46,12 +46,21 @@ void CHeadlessPropertyGrid::Show(const CPropertyProvider2& page)
         AddItem(page.GetItem(i));
 }
 
+CHeadlessPropertyGrid::~CHeadlessPropertyGrid()
+{
+    for (int i = 0; i < GetSubjectCount(); ++i)
+        static_cast<CPropertyItem2*>(GetSubject(i))->m_owner = nullptr;
+}
+
 void CHeadlessPropertyGrid::AddItem(CPropertyItem2* item)
 {
     m_items.push_back(item);
     item->m_owner = this;
-    for (int i = 0; i < item->GetChildCount(); ++i)
+    item->Attach(this);
+    for (int i = 0; i < item->GetChildCount(); ++i) {
         item->GetChild(i)->m_owner = this;
+        item->GetChild(i)->Attach(this);
+    }
 }
 
 void CHeadlessPropertyGrid::Paint(CDC* dc)

@@ -3,6 +3,7 @@
 // through its public fields, it records what it was asked to repaint, and Paint lays out and
 // draws the shown top-level items one below the other as the grid does.
 
+#include "framework/core/Observer.h"
 #include "framework/properties/HeadlessPropertyEditorHost.h"
 #include "framework/properties/PropertyGrid.h"
 #include "framework/util/IntArray.h"
@@ -12,9 +13,11 @@
 
 class CPropertyProvider2;
 
-class CHeadlessPropertyGrid : public CPropertyGrid {
+// Observes the items it shows, so that its end can release the items that outlive it.
+class CHeadlessPropertyGrid : public CPropertyGrid, public CObserver {
 public:
     CHeadlessPropertyGrid();
+    ~CHeadlessPropertyGrid() override;
 
     const CFont& GetFont() const override { return m_font; }
     const CFont& GetGroupFont() const override { return m_groupFont; }

@@ -51,7 +51,7 @@ CString CLogFont::GetDisplayText() const
 
 double RoundHalfUp(double x)
 {
-    return std::fmod(x, 1.0) >= 0.5 ? std::floor(x) + 1.0 : std::floor(x);
+    return std::floor(x + 0.5);
 }
 
 int GetFontHeight(const CFont* font, CDC* dc)

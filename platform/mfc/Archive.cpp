@@ -216,7 +216,9 @@ CObject* CArchive::CreateAndLoad(const CRuntimeClass* runtimeClass)
     try {
         object->Serialize(*this);
     } catch (...) {
-        m_loadArray[index].object = nullptr;
+        // The object's destructor deletes what it read so far: none of it may be referred to.
+        for (std::size_t i = index; i < m_loadArray.size(); ++i)
+            m_loadArray[i].object = nullptr;
         delete object;
         throw;
     }

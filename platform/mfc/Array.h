@@ -39,13 +39,15 @@ public:
     const TYPE* GetData() const { return m_items.data(); }
     TYPE* GetData() { return m_items.data(); }
 
+    // The element may be one of this array's own: it is copied before the array grows.
     void SetAtGrow(INT_PTR index, ARG_TYPE element)
     {
         if (index < 0)
             throw CInvalidArgException();
+        TYPE copy(element);
         if (index >= GetSize())
             m_items.resize(static_cast<std::size_t>(index) + 1);
-        m_items[static_cast<std::size_t>(index)] = element;
+        m_items[static_cast<std::size_t>(index)] = std::move(copy);
     }
     INT_PTR Add(ARG_TYPE element)
     {
@@ -64,9 +66,10 @@ public:
     {
         if (index < 0 || count < 0)
             throw CInvalidArgException();
+        const TYPE copy(element);
         if (index > GetSize())
             m_items.resize(static_cast<std::size_t>(index));
-        m_items.insert(m_items.begin() + index, static_cast<std::size_t>(count), element);
+        m_items.insert(m_items.begin() + index, static_cast<std::size_t>(count), copy);
     }
     void RemoveAt(INT_PTR index, INT_PTR count = 1)
     {
@@ -86,9 +89,13 @@ public:
         }
         const DWORD_PTR count = ar.ReadCount();
         ar.EnsureAvailable(count * (std::is_trivially_copyable_v<TYPE> ? sizeof(TYPE) : 1));
-        m_items.assign(count, TYPE());
-        for (TYPE& item : m_items)
+        std::vector<TYPE> items;
+        for (DWORD_PTR i = 0; i < count; ++i) {
+            TYPE item{};
             LoadElement(ar, item);
+            items.push_back(std::move(item));
+        }
+        m_items = std::move(items);
     }
 
     auto begin() { return m_items.begin(); }

@@ -46,11 +46,13 @@ public:
     CMap& operator=(const CMap&) = delete;
     virtual ~CMap() { RemoveAll(); }
 
-    // Sets the number of buckets; only takes effect while the map is empty.
+    // Sets the number of buckets; only takes effect while the map is empty, and never to 0.
     void InitHashTable(UINT hashSize)
     {
-        if (m_count == 0)
-            m_hashSize = hashSize;
+        if (m_count != 0 || hashSize == 0)
+            return;
+        m_buckets.clear();
+        m_hashSize = hashSize;
     }
     UINT GetHashTableSize() const { return m_hashSize; }
     INT_PTR GetCount() const { return m_count; }

@@ -69,9 +69,10 @@ CString::CString(char ch, int repeat) : m_text(static_cast<std::size_t>(std::max
 
 char CString::GetAt(int index) const
 {
-    if (index < 0 || index >= GetLength())
+    // The terminator at index GetLength() may be read, as the platform allows.
+    if (index < 0 || index > GetLength())
         throw CInvalidArgException();
-    return m_text[static_cast<std::size_t>(index)];
+    return m_text.c_str()[index];
 }
 
 void CString::SetAt(int index, char ch)
@@ -250,6 +251,8 @@ CString& CString::TrimRight(const char* chars)
 
 int CString::Replace(char oldChar, char newChar)
 {
+    if (oldChar == newChar)
+        return 0;
     int count = 0;
     for (char& ch : m_text) {
         if (ch == oldChar) {

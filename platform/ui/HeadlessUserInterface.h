@@ -39,9 +39,15 @@ private:
     std::vector<CRect> m_monitors{CRect(0, 0, 1920, 1080)};
 };
 
-// Installs a headless interface for the lifetime of the object (for tests).
+// Installs a headless interface for the lifetime of the object (for tests), then puts back
+// the one installed before.
 class CScopedHeadlessUserInterface : public CHeadlessUserInterface {
 public:
-    CScopedHeadlessUserInterface() { SetUserInterface(this); }
-    ~CScopedHeadlessUserInterface() override { SetUserInterface(nullptr); }
+    CScopedHeadlessUserInterface() : m_previous(SetUserInterface(this)) {}
+    ~CScopedHeadlessUserInterface() override { SetUserInterface(m_previous); }
+    CScopedHeadlessUserInterface(const CScopedHeadlessUserInterface&) = delete;
+    CScopedHeadlessUserInterface& operator=(const CScopedHeadlessUserInterface&) = delete;
+
+private:
+    CUserInterface* m_previous;
 };

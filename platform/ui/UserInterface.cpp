@@ -2,6 +2,8 @@
 
 #include "platform/ui/HeadlessUserInterface.h"
 
+#include <utility>
+
 namespace {
 
 CUserInterface* installedInterface = nullptr;
@@ -19,9 +21,9 @@ CUserInterface& GetUserInterface()
     return installedInterface != nullptr ? *installedInterface : HeadlessInterface();
 }
 
-void SetUserInterface(CUserInterface* userInterface)
+CUserInterface* SetUserInterface(CUserInterface* userInterface)
 {
-    installedInterface = userInterface;
+    return std::exchange(installedInterface, userInterface);
 }
 
 int AfxMessageBox(LPCTSTR text, UINT type, UINT)

@@ -42,8 +42,9 @@ public:
 
 // The interface in use: the one installed last, or the process's headless one.
 CUserInterface& GetUserInterface();
-// Installs an interface (not owned); NULL goes back to the headless one.
-void SetUserInterface(CUserInterface* userInterface);
+// Installs an interface (not owned); NULL goes back to the headless one. Answers the one
+// installed before (NULL for the headless one).
+CUserInterface* SetUserInterface(CUserInterface* userInterface);
 
 int AfxMessageBox(LPCTSTR text, UINT type = MB_OK, UINT helpId = 0);
 

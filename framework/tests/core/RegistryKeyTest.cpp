@@ -165,3 +165,14 @@ TEST_F(RegistryKeyTest, DestructorClosesAnOpenKey)
     }
     EXPECT_EQ(RegCloseKey(handle), ERROR_INVALID_HANDLE);
 }
+
+TEST_F(RegistryKeyTest, LongTextsComeBackWhole)
+{
+    CRegistryKey key;
+    key.Create(kBase, HKEY_CURRENT_USER);
+    const CString longText('d', 9000);
+    EXPECT_EQ(key.SetString("description", longText), ERROR_SUCCESS);
+    CString read;
+    EXPECT_EQ(key.QueryString("description", read), ERROR_SUCCESS);
+    EXPECT_EQ(read, longText);
+}

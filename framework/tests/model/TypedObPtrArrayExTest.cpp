@@ -129,3 +129,16 @@ TEST(TypedObPtrArrayEx, BadTablesAndForeignElements)
         EXPECT_EQ(e.m_cause, CArchiveException::badClass);
     }
 }
+
+TEST(TypedObPtrArrayEx, AFailedLoadLeavesNoHalfList)
+{
+    CPosts posts;
+    for (int i = 0; i < 3; ++i)
+        posts.Add(new CPost);
+    std::vector<BYTE> bytes = Store(posts);
+    // Cut inside the third post's record: two posts were read when the load fails.
+    bytes.resize(bytes.size() - 14 - 2);
+    CPosts read;
+    EXPECT_THROW(Load(read, bytes), CArchiveException);
+    EXPECT_EQ(read.GetSize(), 0) << "the sanitizer build also reports the two posts if they leak";
+}

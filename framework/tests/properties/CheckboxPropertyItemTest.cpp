@@ -80,3 +80,16 @@ TEST_F(CCheckboxTest, ReadOnlyIgnoresClicksAndTheSpaceBar)
     EXPECT_FALSE(m_item.GetChecked());
     EXPECT_TRUE(m_log.Notifications().empty());
 }
+
+TEST(CheckboxPropertyItemLifetime, AnItemOutlivesTheGridThatShowedIt)
+{
+    CCheckboxPropertyItem2 item("Has Key");
+    {
+        CHeadlessPropertyGrid grid;
+        grid.AddItem(&item);
+        EXPECT_EQ(item.m_owner, &grid);
+    }
+    EXPECT_EQ(item.m_owner, nullptr);
+    item.Toggle();
+    EXPECT_TRUE(item.GetChecked());
+}

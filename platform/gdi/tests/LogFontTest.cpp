@@ -76,8 +76,9 @@ TEST(LogFont, RoundHalfUp)
 {
     EXPECT_EQ(RoundHalfUp(2.5), 3.0);
     EXPECT_EQ(RoundHalfUp(2.49), 2.0);
-    EXPECT_EQ(RoundHalfUp(-2.3), -3.0);
-    EXPECT_EQ(RoundHalfUp(-2.5), -3.0);
+    EXPECT_EQ(RoundHalfUp(-2.3), -2.0);
+    EXPECT_EQ(RoundHalfUp(-2.5), -2.0) << "half goes up, toward +infinity";
+    EXPECT_EQ(RoundHalfUp(-2.6), -3.0);
 }
 
 TEST(LogFont, FontHeightIsMeasuredAndTheDeviceFontPutBack)

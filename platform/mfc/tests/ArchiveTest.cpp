@@ -55,6 +55,26 @@ public:
 };
 IMPLEMENT_SERIAL(CJoint, CObject, 0)
 
+class CPlatePair : public CObject {
+    DECLARE_SERIAL(CPlatePair)
+public:
+    ~CPlatePair() override
+    {
+        delete m_first;
+        delete m_second;
+    }
+    CPlate* m_first = nullptr;
+    CPlate* m_second = nullptr;
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            ar << m_first << m_second;
+        else
+            ar >> m_first >> m_second;
+    }
+};
+IMPLEMENT_SERIAL(CPlatePair, CObject, 0)
+
 } // namespace archive_test
 
 using namespace archive_test;
@@ -388,6 +408,70 @@ TEST(Archive, ANewObjectMustBeNew)
             } catch (const CArchiveException& e) {
                 EXPECT_EQ(e.m_cause, CArchiveException::badIndex) << what;
             }
+        }
+    });
+}
+
+TEST(Archive, IndicesFrom0x7FFFOnAreWrittenLong)
+{
+    // Class 1, plates 2 to 0x8001, then the plate at index 0x7FFF again, a new class at 0x8002
+    // and its object at 0x8003, and that class again.
+    std::vector<std::unique_ptr<CPlate>> plates;
+    for (int i = 0; i < 0x8000; ++i) {
+        plates.push_back(std::make_unique<CPlate>());
+        plates.back()->m_thickness = i;
+    }
+    CThickPlate thick, thicker;
+    const Bytes bytes = Store([&](CArchive& ar) {
+        for (auto& plate : plates)
+            ar << plate.get();
+        ar << plates[0x7FFD].get() << &thick << &thicker;
+    });
+    const Bytes thickClass = Concat({{0xFF, 0xFF, 0x00, 0x00, 0x0B, 0x00}, Text("CThickPlate")});
+    const Bytes tail = Concat({{0xFF, 0x7F, 0xFF, 0x7F, 0x00, 0x00},     // object 0x7FFF
+                               thickClass, {0, 0, 0, 0},                  // class 0x8002, object 0x8003
+                               {0xFF, 0x7F, 0x02, 0x80, 0x00, 0x80}, {0, 0, 0, 0}}); // class 0x8002 again
+    ASSERT_GE(bytes.size(), tail.size());
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), bytes.end() - static_cast<std::ptrdiff_t>(tail.size())));
+
+    Load(bytes, [](CArchive& ar) {
+        std::vector<std::unique_ptr<CObject>> owned;
+        for (int i = 0; i < 0x8000; ++i) {
+            CPlate* plate = nullptr;
+            ar >> plate;
+            owned.emplace_back(plate);
+        }
+        CPlate* again = nullptr;
+        CPlate* first = nullptr;
+        CPlate* second = nullptr;
+        ar >> again >> first >> second;
+        owned.emplace_back(first);
+        owned.emplace_back(second);
+        EXPECT_EQ(again->m_thickness, 0x7FFD);
+        EXPECT_TRUE(first->IsKindOf(RUNTIME_CLASS(CThickPlate)));
+        EXPECT_TRUE(second->IsKindOf(RUNTIME_CLASS(CThickPlate)));
+        EXPECT_NE(first, second);
+    });
+}
+
+TEST(Archive, WhatAFailedObjectReadIsForgotten)
+{
+    // A pair whose first plate was read and whose second is of an unknown class: the pair and
+    // its first plate are deleted, and a later reference to that plate (object 4, after the
+    // pair's class 1, the pair 2 and the plate's class 3) is refused, not a dangling pointer.
+    const Bytes bytes = Concat({{0xFF, 0xFF, 0x00, 0x00, 0x0A, 0x00}, Text("CPlatePair"),
+                                {0xFF, 0xFF, 0x00, 0x00, 0x06, 0x00}, Text("CPlate"), {0x09, 0, 0, 0},
+                                {0xFF, 0xFF, 0x00, 0x00, 0x07, 0x00}, Text("CNobody"),
+                                {0x04, 0x00}});
+    Load(bytes, [](CArchive& ar) {
+        CPlatePair* pair = nullptr;
+        EXPECT_THROW(ar >> pair, CArchiveException);
+        CPlate* plate = nullptr;
+        try {
+            ar >> plate;
+            FAIL() << "the deleted plate was handed out";
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.m_cause, CArchiveException::badIndex);
         }
     });
 }

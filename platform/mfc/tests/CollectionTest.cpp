@@ -92,3 +92,30 @@ TEST(Array, GrowInsertRemove)
     EXPECT_EQ(texts[0], "b");
     EXPECT_EQ(texts[1], "a");
 }
+
+TEST(Map, BucketsChangeOnlyWhileEmpty)
+{
+    CMap<int, int, int, int> map;
+    map[1] = 10;
+    map.InitHashTable(101);
+    EXPECT_EQ(map.GetHashTableSize(), 17u);
+    map.RemoveKey(1);
+    map.InitHashTable(0);
+    EXPECT_EQ(map.GetHashTableSize(), 17u);
+    map.InitHashTable(101);
+    map[50] = 5;
+    int value = 0;
+    EXPECT_TRUE(map.Lookup(50, value));
+    EXPECT_EQ(value, 5);
+    EXPECT_EQ(map.GetHashTableSize(), 101u);
+}
+
+TEST(Array, AnElementOfTheArrayItselfCanBeAddedWhileItGrows)
+{
+    CArray<CString, const CString&> texts;
+    texts.Add("first");
+    texts.SetAtGrow(40, texts[0]);
+    texts.InsertAt(41, texts[0], 3);
+    EXPECT_EQ(texts[40], "first");
+    EXPECT_EQ(texts[43], "first");
+}

@@ -51,6 +51,7 @@ TEST(String, SearchAndEdit)
     EXPECT_EQ(text.ReverseFind(';'), 6);
     text.Trim();
     EXPECT_EQ(text, "a,b;;c");
+    EXPECT_EQ(text.Replace(';', ';'), 0);
     EXPECT_EQ(text.Replace(";", "--"), 2);
     EXPECT_EQ(text, "a,b----c");
     EXPECT_EQ(text.Remove('-'), 4);
@@ -84,7 +85,9 @@ TEST(String, TokenizeSkipsEmptyTokensAndEndsWithMinusOne)
 TEST(String, IndexOutsideTheTextIsAnInvalidArgument)
 {
     CString text("ab");
-    EXPECT_THROW(text.GetAt(2), CInvalidArgException);
+    EXPECT_EQ(text.GetAt(2), '\0') << "the terminator may be read";
+    EXPECT_THROW(text.GetAt(3), CInvalidArgException);
+    EXPECT_THROW(text.SetAt(2, 'x'), CInvalidArgException);
     EXPECT_THROW(text.SetAt(-1, 'x'), CInvalidArgException);
 }
 
