@@ -5,6 +5,7 @@
 #include "model/wall/StemPiece.h"
 
 #include "framework/materials/RebarSize.h"
+#include "model/wall/BarPositions.h"
 #include "model/units/TzqQuantityManager.h"
 #include "model/wall/RetWall.h"
 
@@ -83,21 +84,14 @@ double GetElevationBarOffset(const CStemPiece& section)
 
 void AppendElevationBars(const CStemPiece& section, TArrayRealPoints& endpoints)
 {
-    const double spacing = section.m_BarSpacing;
-    const double halfWidth = section.GetElevationWidth() / 2.0;
-    // A spacing that is not positive (possible only from a file), or so small that the bars
-    // could not be told apart on any drawing, shows no bars.
-    constexpr double kMostBarsPerSide = 1000.0;
-    if (!(spacing > 0.0) || halfWidth / spacing > kMostBarsPerSide)
-        return;
     const CRetWall& wall = *section.m_Wall;
     const double base = GetBaseLevel(section);
     const double top = base + section.m_Height + section.m_EmbedmentAbove;
     const bool hooked = GetBarEnd(section) != STEM_BARS_STRAIGHT;
     const double bottom = hooked ? wall.m_ToeBarCover : base - section.m_EmbedmentBelow;
     const double dx = GetElevationBarOffset(section);
-    for (int j = 0; j * spacing < halfWidth; ++j) {
-        for (const double x : {dx + j * spacing, dx - j * spacing}) {
+    for (const double position : GetBarPositions(section.GetElevationWidth() / 2.0, section.m_BarSpacing)) {
+        for (const double x : {dx + position, dx - position}) {
             endpoints.Add({x, top});
             endpoints.Add({x, bottom});
         }
