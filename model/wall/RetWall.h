@@ -12,6 +12,7 @@
 #include "model/wall/RetWall_.h"
 
 #include <array>
+#include <optional>
 
 class CPoint2D;
 class CStringArray;
@@ -132,6 +133,8 @@ public:
     // footing top.
     void GetMainBarLine(CPoint2D& top, CPoint2D& bottom) const;
     void GetSecondBarLine(CPoint2D& top, CPoint2D& bottom) const;
+    // The lowest end of the main stem bars as drawn; the footing top when the stem has none.
+    double GetLowestMainBarLevel() const;
 
     // The stem's vertical steel at a height above the footing top: up to two layers of area
     // per inch of wall and depth, the one farther from the measuring face first; a missing
@@ -164,7 +167,31 @@ public:
     void GetMaterialsDescription(CStringArray& lines) const;
 
     // Drawing entities of the cross-section and the elevation: points 0 to 44, outlines 45 to
-    // 49 and dimensions 50 to 68. Every answer is computed from the current fields.
+    // 49 and dimensions 50 to 68, and the bars: label anchors on them, segment lists of bars
+    // seen along their length and dot lists of bars seen end-on, each drawn at its diameter.
+    // Every answer is computed from the current fields.
+    enum EBarEntity {
+        ANCHOR_TOE_BARS = 10000,
+        ANCHOR_LAST_TRANSVERSE_BAR = 10001,
+        ANCHOR_HEEL_BARS = 10002,
+        ANCHOR_FIRST_TRANSVERSE_BAR = 10003,
+        ANCHOR_MAIN_BARS = 10004,
+        ANCHOR_HORIZONTAL_BARS = 10005,
+        ANCHOR_SECOND_CURTAIN_BARS = 10006,
+        ANCHOR_SECOND_HORIZONTAL_BARS = 10007,
+        ENTITY_MAIN_BARS = 10008,
+        ENTITY_SECOND_CURTAIN_BARS = 10009,
+        ENTITY_TOE_BARS = 10010,
+        ENTITY_HEEL_BARS = 10011,
+        ENTITY_ELEVATION_MAIN_BARS = 10012,
+        ENTITY_ELEVATION_DOWELS = 10013,
+        ENTITY_ELEVATION_HORIZONTAL_BARS = 10014,
+        ENTITY_ELEVATION_SECOND_CURTAIN_BARS = 10015,
+        ENTITY_ELEVATION_SECOND_HORIZONTAL_BARS = 10016,
+        ENTITY_HORIZONTAL_BAR_DOTS = 10017,
+        ENTITY_SECOND_HORIZONTAL_BAR_DOTS = 10018,
+        ENTITY_TRANSVERSE_BAR_DOTS = 10019,
+    };
     int GetEntityKind(int id) const override;
     CRealPoint GetPoint(int id) const override;
     BOOL GetOutline(int id, TArrayRealPoints& vertices) const override;
@@ -175,12 +202,20 @@ public:
                             int& tier) const override;
     BOOL GetPointToPointDimension(int id, int& fromPointId, int& toPointId, CString& text, int& placement,
                                   int& tier) const override;
+    BOOL GetLineSet(int id, TArrayRealPoints& endpoints, double& lineWidth) const override;
+    // The main bars of a stem of sections, one list per section.
+    BOOL GetLineSets(int id, CGraphicsLineSetArray& sets) const override;
+    // A dot list whose spacing is not positive answers FALSE.
+    BOOL GetPointSet(int id, TArrayRealPoints& points, double& dotDiameter) const override;
     // Appends the footing, the stem (or its sections) and the key, counter-clockwise, each with
     // the unit weight of its material. The list is not emptied first.
     void GetConcretePolygons(TNamedPolygonArray& polygons) const;
 
 private:
     using Computation = double (CRetWall::*)() const;
+
+    // Points 26, 27, 37, 42 and 43 and the label anchors, which lie on the bars.
+    std::optional<CRealPoint> GetBarPoint(int id) const;
     static const std::array<Computation, kComputedValueCount> kComputations;
 
     void BuildPages();
@@ -248,4 +283,7 @@ private:
 
     mutable std::array<double, kComputedValueCount> m_CachedValues{};
     mutable std::array<bool, kComputedValueCount> m_CacheStale{};
+    // Where the elevation last drew a cut-off bar, the farthest from its middle: the label of
+    // the cut-off bars hangs on it.
+    mutable double m_LastCutOffBarX = 0.0;
 };

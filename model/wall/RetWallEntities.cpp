@@ -198,6 +198,8 @@ int CRetWall::GetEntityKind(int id) const
 
 CRealPoint CRetWall::GetPoint(int id) const
 {
+    if (const std::optional<CRealPoint> bar = GetBarPoint(id))
+        return *bar;
     const TWallFrame f = Measure(*this);
     const double stemAxis = f.Lt + f.Et + f.Tt / 2.0;
     const double heelFace = f.B - f.Lh;

@@ -24,11 +24,10 @@ void ExpectPoints(const CRetWall& wall, const std::vector<TPointCase>& cases)
     }
 }
 
-// Ids without a point of the cross-section: the gaps of the table, the bar points not drawn
-// yet, and everything past the points.
-const std::vector<TPointCase> kNoPoints = {{26, 0, 0}, {27, 0, 0},    {36, 0, 0},    {37, 0, 0},    {38, 0, 0},
-                                          {39, 0, 0}, {40, 0, 0},    {42, 0, 0},    {43, 0, 0},    {45, 0, 0},
-                                          {68, 0, 0}, {10000, 0, 0}, {10007, 0, 0}, {-1, 0, 0}};
+// Ids without a point: the gaps of the table, the other entities and everything past them.
+const std::vector<TPointCase> kNoPoints = {{36, 0, 0}, {38, 0, 0},    {39, 0, 0},    {40, 0, 0},   {45, 0, 0},
+                                          {68, 0, 0}, {9999, 0, 0}, {10008, 0, 0}, {10019, 0, 0}, {10020, 0, 0},
+                                          {-1, 0, 0}};
 
 std::vector<CRealPoint> Vertices(const TArrayRealPoints& points)
 {
