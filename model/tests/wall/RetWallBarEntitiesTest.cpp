@@ -92,22 +92,6 @@ void ExpectLineSetsNotServed(const CRetWall& wall, std::initializer_list<int> id
         ExpectNotServed(LineSet(wall, id), id);
 }
 
-struct TPointCase {
-    int id;
-    double x;
-    double y;
-};
-
-void ExpectAnchors(const CRetWall& wall, const std::vector<TPointCase>& cases)
-{
-    for (const TPointCase& c : cases) {
-        const CRealPoint point = wall.GetPoint(c.id);
-        EXPECT_NEAR(point.x, c.x, kTolerance) << "point " << c.id;
-        EXPECT_NEAR(point.y, c.y, kTolerance) << "point " << c.id;
-        EXPECT_EQ(point.z, 0.0) << "point " << c.id;
-    }
-}
-
 // Vertical bars of the elevation, each from top to bottom, in the order of the abscissas.
 TPoints Verticals(const std::vector<double>& xs, double top, double bottom)
 {
@@ -182,25 +166,6 @@ void MakeTwoCurtainWall(CRetWall& wall)
     wall.InvalidateCachedValues();
 }
 
-// Tapered: Tf 15, Lt 36, Lh 54, Tt 12, Et 3, Eh 22 and Hs 120 above the footing top, so
-// H = 135, Tb = 37 and B = 127. The heel face runs from (73, 15) up to (51, 135), 22 across
-// for 120 up and 122 along. Straight main bars 12.2 past the footing top; #7 at 12.
-void MakeTaperedWall(CRetWall& wall)
-{
-    wall.m_FootingThickness = 15.0;
-    wall.m_ToeLength = 36.0;
-    wall.m_HeelLength = 54.0;
-    wall.m_StemTopThickness = 12.0;
-    wall.m_Tapered = TRUE;
-    wall.m_ExtraThicknessAtToe = 3.0;
-    wall.m_ExtraThicknessAtHeel = 22.0;
-    wall.m_HeightMeasuredFrom = HEIGHT_FROM_FOOTING_TOP;
-    wall.m_Height = 120.0;
-    wall.m_VerticalBarEmbedment = STEM_BARS_STRAIGHT;
-    wall.m_VerticalBarLd = 12.2;
-    wall.InvalidateCachedValues();
-}
-
 } // namespace
 
 TEST(RetWallBarEntities, DefaultWall)
@@ -228,29 +193,35 @@ TEST(RetWallBarEntities, DefaultWall)
     ExpectDots(wall, 10019, 0.625, DefaultTransverseDots(3 + 0.625 + 0.3125));
     ExpectLineSetsNotServed(wall, {10009, 10013});
 
-    ExpectAnchors(wall, {{26, 55.5625, 12 + 36},
-                         {27, 55.5625, 12 + 24},
-                         {37, 0, 12 + 18}, // nothing cut off yet
-                         {42, -6, 57.6875},
-                         {43, 0, 0},
-                         {10000, 9, 3.3125},
-                         {10001, 114.6875, 3.9375},
-                         {10002, 118 - 6, 12 - 2 + 0.3125},
-                         {10003, 3.3125, 9.0625},
-                         {10004, 55.5625, 60 - 4.8},
-                         {10005, 54.8125, 57.6875},
-                         {10006, 0, 0},
-                         {10007, 0, 0}});
+    ExpectPoints(wall, {{26, 55.5625, 12 + 36},
+                        {27, 55.5625, 12 + 24},
+                        {37, 0, 12 + 18}, // nothing cut off yet
+                        {42, -6, 57.6875},
+                        {43, 0, 0},
+                        {10000, 9, 3.3125},
+                        {10001, 114.6875, 3.9375},
+                        {10002, 118 - 6, 12 - 2 + 0.3125},
+                        {10003, 3.3125, 9.0625},
+                        {10004, 55.5625, 60 - 4.8},
+                        {10005, 54.8125, 57.6875},
+                        {10006, 0, 0},
+                        {10007, 0, 0}});
 }
 
 TEST(RetWallBarEntities, TaperedWallFollowsTheInclinedBarLine)
 {
+    // The tapered wall with a heel taper of 22: Tb = 37 and B = 127; the heel face runs from
+    // (73, 15) up to (51, 135), 22 across for 120 up and 122 along. Straight #7 bars at 12,
+    // 12.2 past the footing top, every second one cut off 60 above it, the others lapped 30.
     CRetWall wall;
-    MakeTaperedWall(wall);
-    wall.m_CutOffAlternateBars = TRUE;
+    MakeTaperedKeyedWall(wall);
+    wall.m_ExtraThicknessAtHeel = 22.0;
+    wall.m_VerticalBarEmbedment = STEM_BARS_STRAIGHT;
+    wall.m_VerticalBarLd = 12.2;
     wall.m_CutoffLength = 60.0;
     wall.m_LapWithDowels = TRUE;
     wall.m_LapLength = 30.0;
+    wall.InvalidateCachedValues();
     // Main bar line 2.4375 inside the heel face: (48.5625, 135) to (70.5625, 15). Straight bars
     // run on 12.2 along it, (2.2, -12), to (72.7625, 3). The cut-off tick at y = 75, halfway
     // down, x = 48.5625 + 11, is 0.02 * 135 = 2.7 long; the lap top at y = 45, three quarters
@@ -259,8 +230,8 @@ TEST(RetWallBarEntities, TaperedWallFollowsTheInclinedBarLine)
                   {{48.5625, 135}, {72.7625, 3}, {59.5625, 72.3}, {56.8625, 75}, {64.3125, 45}, {69.8125, 15}});
     EXPECT_DOUBLE_EQ(wall.GetLowestMainBarLevel(), 3.0);
     // The main bars' label 0.1 * 120 down the bar.
-    ExpectAnchors(wall,
-                  {{26, 59.5625, 75}, {27, 65.0625, 45}, {10004, 48.5625 + 12.0 * 11 / 61, 135 - 12.0 * 60 / 61}});
+    ExpectPoints(wall,
+                 {{26, 59.5625, 75}, {27, 65.0625, 45}, {10004, 48.5625 + 12.0 * 11 / 61, 135 - 12.0 * 60 / 61}});
 
     // Horizontal bars 0.75 toward the toe: from (47.8125, 135 - 2.3125) every 12 toward
     // (69.8125, 15), 22 across for 117.6875 down: 10 of them within its length of 119.73.
@@ -269,7 +240,7 @@ TEST(RetWallBarEntities, TaperedWallFollowsTheInclinedBarLine)
     for (int i = 0; i < 10; ++i)
         dots.push_back({47.8125 + 12 * i * 22 / length, 132.6875 - 12 * i * 117.6875 / length});
     ExpectDots(wall, 10017, 0.625, dots);
-    ExpectAnchors(wall, {{42, -6, 132.6875}, {10005, 47.8125, 132.6875}});
+    ExpectPoints(wall, {{42, -6, 132.6875}, {10005, 47.8125, 132.6875}});
     // The toe bars end at the footing's heel end.
     ExpectLineSet(wall, 10010, 0.625, {{0, 3.3125}, {127, 3.3125}});
 }
@@ -315,15 +286,15 @@ TEST(RetWallBarEntities, TwoCurtainsWithCutOffBarsAndDowels)
     ExpectDots(wall, 10018, 0.5, Dots(50.875, second));
     ExpectLineSet(wall, 10016, 0.5, Across(15, second));
 
-    ExpectAnchors(wall, {{26, 57.5625, 36},
-                         {27, 57.5625, 30},
-                         {37, 6, 12 + 12},
-                         {42, -3, 57.6875},
-                         {43, -5, 57.75},
-                         {10004, 57.5625, 55.2},
-                         {10005, 56.8125, 57.6875},
-                         {10006, 50.3125, 60 - 14.4},
-                         {10007, 50.875, 39.75}});
+    ExpectPoints(wall, {{26, 57.5625, 36},
+                        {27, 57.5625, 30},
+                        {37, 6, 12 + 12},
+                        {42, -3, 57.6875},
+                        {43, -5, 57.75},
+                        {10004, 57.5625, 55.2},
+                        {10005, 56.8125, 57.6875},
+                        {10006, 50.3125, 60 - 14.4},
+                        {10007, 50.875, 39.75}});
 }
 
 TEST(RetWallBarEntities, RestrainedSingleCurtainHookedIntoTheToe)
@@ -342,7 +313,7 @@ TEST(RetWallBarEntities, RestrainedSingleCurtainHookedIntoTheToe)
     ExpectLineSetsNotServed(wall, {10010});
     ExpectDots(wall, 10017, 0.625, Dots(50.4375 + 0.75, {57.6875, 45.6875, 33.6875, 21.6875}));
     ExpectDots(wall, 10019, 0.625, DefaultTransverseDots(3 + 0.875 + 0.3125));
-    ExpectAnchors(wall, {{10000, 9, 3.4375}, {10001, 114.6875, 4.1875}, {26, 50.4375, 48}, {10004, 50.4375, 55.2}});
+    ExpectPoints(wall, {{10000, 9, 3.4375}, {10001, 114.6875, 4.1875}, {26, 50.4375, 48}, {10004, 50.4375, 55.2}});
 }
 
 TEST(RetWallBarEntities, UnreinforcedStemDrawsOnlyFootingBars)
@@ -361,7 +332,7 @@ TEST(RetWallBarEntities, UnreinforcedStemDrawsOnlyFootingBars)
     ExpectLineSet(wall, 10010, 0.625, {{0, 3.3125}, {118, 3.3125}});
     ExpectLineSet(wall, 10011, 0.625, {{118, 9.6875}, {0, 9.6875}});
     ExpectDots(wall, 10019, 0.625, DefaultTransverseDots(3.9375));
-    ExpectAnchors(wall, {{37, 0, 0}, {42, 0, 0}, {10004, 0, 0}, {10005, 0, 0}});
+    ExpectPoints(wall, {{37, 0, 0}, {42, 0, 0}, {10004, 0, 0}, {10005, 0, 0}});
 }
 
 TEST(RetWallBarEntities, WithoutFootingBarsTheTransverseBarsHaveNoRows)
@@ -371,7 +342,7 @@ TEST(RetWallBarEntities, WithoutFootingBarsTheTransverseBarsHaveNoRows)
     wall.m_HasToeReinforcement = FALSE;
     ExpectLineSetsNotServed(wall, {10010, 10011});
     ExpectDots(wall, 10019, 0.625, {});
-    ExpectAnchors(wall, {{10001, 0, 0}, {10003, 0, 0}});
+    ExpectPoints(wall, {{10001, 0, 0}, {10003, 0, 0}});
     wall.m_HasHeelReinforcement = TRUE;
     EXPECT_EQ(PointSet(wall, 10019).points.size(), 11u);
     wall.m_HasTransverseBars = FALSE;
@@ -475,19 +446,19 @@ TEST(RetWallBarEntities, CutOffBarsNeedASecondPosition)
     // of a new wall.
     wall.m_VerticalBarSpacing = 15.0;
     ExpectLineSet(wall, 10012, 0.875, Verticals({0}, 59.125, 3.9375));
-    ExpectAnchors(wall, {{37, 0, 24}});
+    ExpectPoints(wall, {{37, 0, 24}});
     // At 6 the bars at +-6 are cut off from 36 down.
     wall.m_VerticalBarSpacing = 6.0;
     ExpectLineSet(wall, 10012, 0.875,
                   Concat({Verticals({0}, 59.125, 3.9375), Verticals({6, -6}, 36, 3.9375),
                           Verticals({12, -12}, 59.125, 3.9375)}));
-    ExpectAnchors(wall, {{37, 6, 24}});
+    ExpectPoints(wall, {{37, 6, 24}});
     // Back to one position, the label stays where the last cut-off bar was drawn.
     wall.m_VerticalBarSpacing = 15.0;
-    ExpectAnchors(wall, {{37, 6, 24}});
+    ExpectPoints(wall, {{37, 6, 24}});
     // At 4: +-4 and +-12 are cut off, the outermost is kept.
     wall.m_VerticalBarSpacing = 4.0;
-    ExpectAnchors(wall, {{37, 12, 24}});
+    ExpectPoints(wall, {{37, 12, 24}});
 }
 
 TEST(RetWallBarEntities, ElevationBarsForAnySpacing)
@@ -501,7 +472,7 @@ TEST(RetWallBarEntities, ElevationBarsForAnySpacing)
         ExpectLineSet(wall, 10012, 0.875, {});
         ExpectLineSet(wall, 10013, 1.0, {});
         ExpectLineSet(wall, 10015, 0.625, {});
-        ExpectAnchors(wall, {{37, 0, 0}});
+        ExpectPoints(wall, {{37, 0, 0}});
     }
 }
 
@@ -516,7 +487,7 @@ TEST(RetWallBarEntities, HorizontalBarsForAnySpacing)
         ExpectNotServed(PointSet(wall, 10018), 10018);
         ExpectLineSet(wall, 10014, 0.625, {});
         ExpectLineSet(wall, 10016, 0.5, {});
-        ExpectAnchors(wall, {{42, 0, 0}, {43, 0, 0}, {10005, 0, 0}, {10007, 0, 0}});
+        ExpectPoints(wall, {{42, 0, 0}, {43, 0, 0}, {10005, 0, 0}, {10007, 0, 0}});
     }
     wall.m_HorizontalBarSpacing = 1e-9;
     ExpectDots(wall, 10017, 0.625, {});
@@ -569,7 +540,7 @@ TEST(RetWallBarEntities, StemOfSections)
     ExpectLineSet(wall, 10014, 0.625,
                   Across(30, {117.6875, 105.6875, 93.6875, 81.6875, 69.6875, 57.6875, 45.6875, 33.6875, 21.6875}));
     ExpectLineSet(wall, 10010, 0.625, {{0, 3.3125}, {124, 3.3125}});
-    ExpectAnchors(wall, {{42, -6, 117.6875}, {10005, 53.0625, 117.6875}, {10004, 0, 0}, {37, 0, 0}});
+    ExpectPoints(wall, {{42, -6, 117.6875}, {10005, 53.0625, 117.6875}, {10004, 0, 0}, {37, 0, 0}});
 }
 
 TEST(RetWallBarEntities, StemOfSectionsWithoutASectionForEveryDot)

@@ -8,22 +8,6 @@
 
 namespace {
 
-struct TPointCase {
-    int id;
-    double x;
-    double y;
-};
-
-void ExpectPoints(const CRetWall& wall, const std::vector<TPointCase>& cases)
-{
-    for (const TPointCase& c : cases) {
-        const CRealPoint point = wall.GetPoint(c.id);
-        EXPECT_DOUBLE_EQ(point.x, c.x) << "point " << c.id;
-        EXPECT_DOUBLE_EQ(point.y, c.y) << "point " << c.id;
-        EXPECT_EQ(point.z, 0.0) << "point " << c.id;
-    }
-}
-
 // Ids without a point: the gaps of the table, the other entities and everything past them.
 const std::vector<TPointCase> kNoPoints = {{36, 0, 0}, {38, 0, 0},    {39, 0, 0},    {40, 0, 0},   {45, 0, 0},
                                           {68, 0, 0}, {9999, 0, 0}, {10008, 0, 0}, {10019, 0, 0}, {10020, 0, 0},

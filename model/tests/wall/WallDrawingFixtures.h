@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 inline void PrintTo(const CRealPoint& point, std::ostream* out)
 {
@@ -66,6 +67,23 @@ inline void MakeThreeSectionWall(CRetWall& wall)
     wall.m_CutOffAlternateBars = TRUE;
     wall.m_SupportTopOffset = 20.0;
     wall.InvalidateCachedValues();
+}
+
+struct TPointCase {
+    int id;
+    double x;
+    double y;
+};
+
+// Points worked out by hand, to well within the rounding of a slanted line.
+inline void ExpectPoints(const CRetWall& wall, const std::vector<TPointCase>& cases)
+{
+    for (const TPointCase& c : cases) {
+        const CRealPoint point = wall.GetPoint(c.id);
+        EXPECT_NEAR(point.x, c.x, 1e-9) << "point " << c.id;
+        EXPECT_NEAR(point.y, c.y, 1e-9) << "point " << c.id;
+        EXPECT_EQ(point.z, 0.0) << "point " << c.id;
+    }
 }
 
 // Dimension texts come from the process-wide quantities and display options.
