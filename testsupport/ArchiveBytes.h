@@ -30,6 +30,19 @@ void LoadBytes(T& object, const Bytes& bytes)
     object.Serialize(ar);
 }
 
+// The cause of the archive exception the object raises while reading the bytes; none when
+// it reads them.
+template <class T>
+CArchiveException::Cause LoadCause(T& object, const Bytes& bytes)
+{
+    try {
+        LoadBytes(object, bytes);
+    } catch (const CArchiveException& e) {
+        return e.m_cause;
+    }
+    return CArchiveException::none;
+}
+
 // Appends a value's raw little-endian bytes.
 template <class V>
 void AppendBytes(Bytes& bytes, V value)

@@ -1,6 +1,7 @@
 #include "framework/model/TypedObPtrArrayEx.h"
 
 #include "platform/mfc/File.h"
+#include "testsupport/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -41,31 +42,10 @@ public:
 
 using namespace typed_array_test;
 
-namespace {
-
-std::vector<BYTE> Store(CPosts& posts)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        posts.Serialize(ar);
-    }
-    return file.GetData();
-}
-
-void Load(CPosts& posts, const std::vector<BYTE>& bytes)
-{
-    CMemFile file(bytes);
-    CArchive ar(&file, CArchive::load);
-    posts.Serialize(ar);
-}
-
-} // namespace
-
 TEST(TypedObPtrArrayEx, EmptyArrayWritesTwoZeroCounts)
 {
     CPosts posts;
-    EXPECT_EQ(Store(posts), (std::vector<BYTE>{0, 0, 0, 0}));
+    EXPECT_EQ(StoreBytes(posts), (std::vector<BYTE>{0, 0, 0, 0}));
 }
 
 TEST(TypedObPtrArrayEx, RoundTripRebuildsTheKeyMap)
@@ -76,12 +56,12 @@ TEST(TypedObPtrArrayEx, RoundTripRebuildsTheKeyMap)
         post->m_height = height;
         posts.Add(post);
     }
-    const std::vector<BYTE> bytes = Store(posts);
+    const std::vector<BYTE> bytes = StoreBytes(posts);
     const std::vector<BYTE> tail{3, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0};
     EXPECT_TRUE(std::equal(tail.begin(), tail.end(), bytes.end() - tail.size()));
 
     CPosts read;
-    Load(read, bytes);
+    LoadBytes(read, bytes);
     ASSERT_EQ(read.GetSize(), 3);
     EXPECT_EQ(read[2]->m_height, 30);
     EXPECT_EQ(read.GetAddressMapCount(), 3);
@@ -93,11 +73,11 @@ TEST(TypedObPtrArrayEx, OldFilesKeyedByAddressLoad)
 {
     CPosts posts;
     posts.Add(new CPost);
-    std::vector<BYTE> bytes = Store(posts);
+    std::vector<BYTE> bytes = StoreBytes(posts);
     const std::vector<BYTE> address{0x10, 0xF3, 0x5A, 0x02};
     std::copy(address.begin(), address.end(), bytes.end() - 4);
     CPosts read;
-    Load(read, bytes);
+    LoadBytes(read, bytes);
     EXPECT_EQ(read.Lookup(0x025AF310), read[0]);
 }
 
@@ -106,18 +86,18 @@ TEST(TypedObPtrArrayEx, BadTablesAndForeignElements)
     CPosts posts;
     posts.Add(new CPost);
     posts.Add(new CPost);
-    std::vector<BYTE> bytes = Store(posts);
+    std::vector<BYTE> bytes = StoreBytes(posts);
 
     std::vector<BYTE> fewerKeys = bytes;
     fewerKeys.resize(fewerKeys.size() - 10);
     fewerKeys.insert(fewerKeys.end(), {1, 0, 1, 0, 0, 0});
     CPosts shortTable;
-    EXPECT_THROW(Load(shortTable, fewerKeys), CInvalidArgException);
+    EXPECT_THROW(LoadBytes(shortTable, fewerKeys), CInvalidArgException);
 
     std::vector<BYTE> cut = bytes;
     cut.resize(cut.size() - 2);
     CPosts truncated;
-    EXPECT_THROW(Load(truncated, cut), CArchiveException);
+    EXPECT_THROW(LoadBytes(truncated, cut), CArchiveException);
 
     CTypedObPtrArrayEx<CBeam> beams;
     CMemFile file(bytes);
@@ -135,10 +115,10 @@ TEST(TypedObPtrArrayEx, AFailedLoadLeavesNoHalfList)
     CPosts posts;
     for (int i = 0; i < 3; ++i)
         posts.Add(new CPost);
-    std::vector<BYTE> bytes = Store(posts);
+    std::vector<BYTE> bytes = StoreBytes(posts);
     // Cut inside the third post's record: two posts were read when the load fails.
     bytes.resize(bytes.size() - 14 - 2);
     CPosts read;
-    EXPECT_THROW(Load(read, bytes), CArchiveException);
+    EXPECT_THROW(LoadBytes(read, bytes), CArchiveException);
     EXPECT_EQ(read.GetSize(), 0) << "the sanitizer build also reports the two posts if they leak";
 }

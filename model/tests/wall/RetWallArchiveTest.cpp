@@ -81,16 +81,6 @@ Bytes DefaultWallRecord(DWORD version)
 
 constexpr std::size_t kHeaderBytes = 4 + 8 + 9;
 
-CArchiveException::Cause LoadCause(CRetWall& wall, const Bytes& bytes)
-{
-    try {
-        LoadBytes(wall, bytes);
-    } catch (const CArchiveException& e) {
-        return e.m_cause;
-    }
-    return CArchiveException::none;
-}
-
 } // namespace
 
 TEST(RetWallArchive, NewWallWritesTheVersion2Layout)

@@ -16,16 +16,6 @@ using Item = CRetWall::EItem;
 
 namespace {
 
-CArchiveException::Cause LoadCause(CRetWallCollection& walls, const Bytes& bytes)
-{
-    try {
-        LoadBytes(walls, bytes);
-    } catch (const CArchiveException& e) {
-        return e.m_cause;
-    }
-    return CArchiveException::none;
-}
-
 // The archive offset of "Number of Stem Sections" in a new wall's record: everything but the
 // section list's two empty counts and the field itself.
 std::size_t SectionCountOffset(const Bytes& wall)
