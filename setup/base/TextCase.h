@@ -1,0 +1,17 @@
+#pragma once
+// The one rule for "without regard to case" in the setup program: texts compare after
+// every code point is mapped to its simple Unicode upper case; ordering without regard
+// to case orders by those upper-cased code points.
+
+#include <string>
+#include <string_view>
+
+std::u32string UpperCaseCodePoints(std::string_view text);
+std::string UpperCase(std::string_view text);
+bool SameText(std::string_view a, std::string_view b);
+// Negative, zero or positive, as `a` orders before, with or after `b`.
+int CompareText(std::string_view a, std::string_view b);
+
+struct TextLess {
+    bool operator()(std::string_view a, std::string_view b) const { return CompareText(a, b) < 0; }
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct SplitText {
+    std::string before;
+    std::string after;
+};
+
+// Before and after the first `separator`; without one, the whole text and "".
+SplitText SplitAtFirst(std::string_view text, std::string_view separator = "|");
+
+struct NameValueLists {
+    std::vector<std::string> names;
+    std::vector<std::string> values;
+};
+
+// "$NEWLINE$"-separated NAME=VALUE lines: one name per line (the text before its first
+// "="), each with the value of the first line of that name.
+NameValueLists SplitNameValueText(std::string_view text);

@@ -1,0 +1,55 @@
+#include "setup/engine/Expansion.h"
+
+#include "setup/base/DelimitedNames.h"
+#include "setup/base/PathText.h"
+#include "setup/engine/VariableManager.h"
+
+#include <optional>
+
+namespace {
+
+constexpr int CompilerVariablePassLimit = 32;
+
+std::string_view withoutDollars(std::string_view name)
+{
+    if (name.size() >= 2 && name.front() == '$' && name.back() == '$')
+        return name.substr(1, name.size() - 2);
+    return name;
+}
+
+}
+
+std::string ExpandVariables(std::string_view text)
+{
+    return Variables().expand(text);
+}
+
+std::string ExpandPathVariables(std::string_view text)
+{
+    return CollapseBackslashes(ExpandVariables(text));
+}
+
+std::string GetExpandedVariableOrEmpty(std::string_view name)
+{
+    const std::optional<std::string> value = Variables().find(withoutDollars(name));
+    return value ? ExpandVariables(*value) : std::string();
+}
+
+std::string GetExpandedVariableOrMarker(std::string_view name)
+{
+    const std::optional<std::string> value = Variables().find(withoutDollars(name));
+    return value ? ExpandVariables(*value) : std::string(MissingVariableMarker);
+}
+
+std::string ExpandCompilerVariables(std::string_view text, const CompilerVariableList& list)
+{
+    const auto lookup = [&list](std::string_view name) { return FindCompilerVariable(list, name); };
+    std::string result(text);
+    for (int pass = 0; pass < CompilerVariablePassLimit && result.find('#') != std::string::npos; ++pass) {
+        std::string next = ReplaceDelimitedNames(result, '#', lookup);
+        if (next == result)
+            break;
+        result = std::move(next);
+    }
+    return result;
+}

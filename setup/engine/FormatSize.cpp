@@ -1,0 +1,26 @@
+#include "setup/engine/FormatSize.h"
+
+#include "setup/engine/UiTextTable.h"
+
+namespace {
+
+std::string grouped(std::uint64_t value)
+{
+    std::string digits = std::to_string(value);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
+}
+
+std::string FormatSize(std::int64_t bytes)
+{
+    if (bytes < 0)
+        return "-" + grouped(0 - static_cast<std::uint64_t>(bytes)) + " " + UiText(UiTextLine::Bytes);
+    if (bytes < 1048576)
+        return grouped(static_cast<std::uint64_t>(bytes)) + " " + UiText(UiTextLine::Bytes);
+    if (bytes < 1073741824)
+        return grouped(static_cast<std::uint64_t>(bytes / 1024)) + " " + UiText(UiTextLine::Kilobytes);
+    return grouped(static_cast<std::uint64_t>(bytes / 1048576)) + " " + UiText(UiTextLine::Megabytes);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The engine's own interface texts, named by their line in a translation block (1 to 126;
+// lines 91 to 111 hold nothing). English until a translation replaces the whole table.
+
+#include <array>
+#include <mutex>
+#include <string>
+
+inline constexpr int UiTextLineCount = 126;
+using UiTextLines = std::array<std::string, UiTextLineCount>;
+
+// The lines the engine names in code.
+namespace UiTextLine {
+inline constexpr int SetupResourceNotFound = 2;
+inline constexpr int RuntimeErrorInInstall = 5;
+inline constexpr int Bytes = 6;
+inline constexpr int Kilobytes = 7;
+inline constexpr int Megabytes = 8;
+inline constexpr int RuntimeErrorInScript = 20;
+inline constexpr int WizardName = 23;
+}
+
+class UiTextTable {
+public:
+    UiTextTable();
+
+    // Line `line` (1 to 126).
+    std::string text(int line) const;
+    void replace(const UiTextLines& lines);
+    void reset();
+
+    static const UiTextLines& englishDefaults();
+
+private:
+    mutable std::mutex mutex_;
+    UiTextLines lines_;
+};
+
+// The engine-wide table.
+UiTextTable& UiTexts();
+std::string UiText(int line);
