@@ -16,22 +16,24 @@ public:
     using SetupError::SetupError;
 };
 
-// A file that could not be read or written; `code` is the Windows error code.
-class InputOutputError : public SetupError {
+// An error that carries a Windows error code.
+class CodedSetupError : public SetupError {
 public:
-    InputOutputError(int code, const std::string& message) : SetupError(message), code_(code) { }
+    CodedSetupError(int code, const std::string& message) : SetupError(message), code_(code) { }
     int code() const { return code_; }
 
 private:
     int code_;
 };
 
-// A system call that failed; `code` is the Windows error code.
-class OperatingSystemError : public SetupError {
+// A file that could not be read or written.
+class InputOutputError : public CodedSetupError {
 public:
-    OperatingSystemError(int code, const std::string& message) : SetupError(message), code_(code) { }
-    int code() const { return code_; }
+    using CodedSetupError::CodedSetupError;
+};
 
-private:
-    int code_;
+// A system call that failed.
+class OperatingSystemError : public CodedSetupError {
+public:
+    using CodedSetupError::CodedSetupError;
 };
