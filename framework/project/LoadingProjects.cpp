@@ -1,0 +1,3 @@
+#include "framework/project/LoadingProjects.h"
+
+BYTE g_bLoadingProjects = 0;

@@ -1,0 +1,39 @@
+#include "framework/project/ProjectArray.h"
+
+IMPLEMENT_SERIAL(CProjectArray, CObject, 0)
+
+namespace {
+constexpr DWORD kVersion = 1;
+}
+
+void CProjectArray::DeleteAll()
+{
+    for (INT_PTR i = GetUpperBound(); i >= 0; --i)
+        delete GetAt(i);
+    RemoveAll();
+}
+
+void CProjectArray::DeleteAt(INT_PTR index)
+{
+    CProject* project = GetAt(index);
+    RemoveAt(index);
+    delete project;
+}
+
+void CProjectArray::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << kVersion << static_cast<LONG>(m_typeId);
+        CTypedObPtrArrayEx<CProject>::Serialize(ar);
+        return;
+    }
+    DWORD version = 0;
+    ar >> version;
+    if (version != kVersion)
+        throw CArchiveException(CArchiveException::badSchema, "CProjectArray");
+    LONG typeId = 0;
+    ar >> typeId;
+    m_typeId = typeId;
+    DeleteAll();
+    CTypedObPtrArrayEx<CProject>::Serialize(ar);
+}
