@@ -1,5 +1,7 @@
 #include "framework/core/RegistryKey.h"
 
+#include "testsupport/IsolatedRegistryTest.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,15 +11,8 @@ namespace {
 
 const CString kBase("Software\\ZvTest\\RegistryKey");
 
-class RegistryKeyTest : public testing::Test {
+class RegistryKeyTest : public IsolatedRegistryTest {
 protected:
-    void TearDown() override
-    {
-        CRegistryKey key;
-        if (key.Open(kBase, HKEY_CURRENT_USER) == ERROR_SUCCESS)
-            key.DeleteTree();
-    }
-
     static std::vector<BYTE> RawValue(const CString& subKey, const char* name, DWORD& type)
     {
         HKEY handle = nullptr;

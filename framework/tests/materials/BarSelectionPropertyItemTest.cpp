@@ -9,9 +9,9 @@ namespace {
 
 enum { BAR_3, BAR_4, BAR_5, BAR_6 };
 
-class CBarSelectionTest : public CGridTest {
+class BarSelectionPropertyItemTest : public HeadlessGridTest {
 protected:
-    CBarSelectionTest()
+    BarSelectionPropertyItemTest()
     {
         m_sizes.Add(BAR_4);
         m_sizes.Add(BAR_5);
@@ -28,7 +28,7 @@ protected:
 
 } // namespace
 
-TEST_F(CBarSelectionTest, ChoiceFromTheCheckListIsWrittenBackAndNotified)
+TEST_F(BarSelectionPropertyItemTest, ChoiceFromTheCheckListIsWrittenBackAndNotified)
 {
     EXPECT_EQ(m_item.GetValueText(), "#4, #5");
     std::vector<int> opened;
@@ -52,7 +52,7 @@ TEST_F(CBarSelectionTest, ChoiceFromTheCheckListIsWrittenBackAndNotified)
     EXPECT_TRUE(m_ui.Messages().empty());
 }
 
-TEST_F(CBarSelectionTest, EmptyChoiceIsRefusedAndCancelKeepsTheSizes)
+TEST_F(BarSelectionPropertyItemTest, EmptyChoiceIsRefusedAndCancelKeepsTheSizes)
 {
     Host().m_rebarCheckListAction = [](CRebarCheckListDlg& dialog) {
         dialog.SetCheck(BAR_4, FALSE);
@@ -71,7 +71,7 @@ TEST_F(CBarSelectionTest, EmptyChoiceIsRefusedAndCancelKeepsTheSizes)
     EXPECT_EQ(HintCount(HINT_ITEM_VALUE_CHANGED), 0u);
 }
 
-TEST_F(CBarSelectionTest, UnboundItemOpensNoDialog)
+TEST_F(BarSelectionPropertyItemTest, UnboundItemOpensNoDialog)
 {
     int opened = 0;
     Host().m_rebarCheckListAction = [&opened](CRebarCheckListDlg&) { return ++opened, TRUE; };

@@ -21,7 +21,7 @@ std::vector<double> Positions(const CLineElementInternalForceCalculator& calcula
 }
 
 // A vertical member on x = 0 from 0 to 10 with 100 lb toward +x at (0, 4).
-class CPushedPost : public testing::Test {
+class PushedPostTest : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -35,7 +35,7 @@ protected:
 
 } // namespace
 
-TEST_F(CPushedPost, StationsValuesAndExtremes)
+TEST_F(PushedPostTest, StationsValuesAndExtremes)
 {
     // 0, 1e-5, the 98 inner stations 10 i / 99, 4 -+ 1e-5, 10 - 1e-5 and 10.
     std::vector<double> expected = {0.0, 1e-5};
@@ -65,7 +65,7 @@ TEST_F(CPushedPost, StationsValuesAndExtremes)
     EXPECT_FALSE(calculator.IsHorizontal());
 }
 
-TEST_F(CPushedPost, ResultsNearAPosition)
+TEST_F(PushedPostTest, ResultsNearAPosition)
 {
     // Halfway between the first two stations: the lower one.
     EXPECT_EQ(calculator.GetResultAt(0.5e-5).position, 0.0);
@@ -78,7 +78,7 @@ TEST_F(CPushedPost, ResultsNearAPosition)
     EXPECT_EQ(CLineElementInternalForceCalculator().GetMomentAt(3.0), 0.0);
 }
 
-TEST_F(CPushedPost, ExtremesInARange)
+TEST_F(PushedPostTest, ExtremesInARange)
 {
     double max = 0.0;
     double min = 0.0;
@@ -98,7 +98,7 @@ TEST_F(CPushedPost, ExtremesInARange)
     EXPECT_FALSE(calculator.GetExtremesInRange(3, 0, 10, max, min, atMax, atMin));
 }
 
-TEST_F(CPushedPost, PlotOfAVerticalMember)
+TEST_F(PushedPostTest, PlotOfAVerticalMember)
 {
     calculator.plotComponent = CLineElementInternalForceCalculator::componentShear;
     calculator.plotOffset = 5.0;
@@ -144,7 +144,7 @@ TEST_F(CPushedPost, PlotOfAVerticalMember)
     EXPECT_EQ(calculator.IsPlotAvailable(), 1);
 }
 
-TEST_F(CPushedPost, AnEmptyIntervalKeepsThePreviousResults)
+TEST_F(PushedPostTest, AnEmptyIntervalKeepsThePreviousResults)
 {
     calculator.CalculateAlongX(&forces, 5, 5, 0);
     EXPECT_EQ(calculator.GetResultCount(), 104);

@@ -47,9 +47,9 @@ TEST(CheckboxPropertyItem, BoundFieldsAreReadByteFirstAndAllWritten)
     EXPECT_FALSE(item.GetChecked());
 }
 
-class CCheckboxTest : public CGridTest {
+class CheckboxPropertyItemTest : public HeadlessGridTest {
 protected:
-    CCheckboxTest()
+    CheckboxPropertyItemTest()
     {
         Show(m_item);
         m_item.Draw(&m_dc, CRect(10, 20, 310, 36), 130);
@@ -57,7 +57,7 @@ protected:
     CCheckboxPropertyItem2 m_item{"Has Key"};
 };
 
-TEST_F(CCheckboxTest, AClickInTheBoxFlipsAndNotifies)
+TEST_F(CheckboxPropertyItemTest, AClickInTheBoxFlipsAndNotifies)
 {
     EXPECT_FALSE(m_item.OnLButtonDown(0, 15, 25));
     EXPECT_TRUE(m_item.GetChecked());
@@ -72,7 +72,7 @@ TEST_F(CCheckboxTest, AClickInTheBoxFlipsAndNotifies)
     EXPECT_EQ(Host().GetCreatedCount(), 0);
 }
 
-TEST_F(CCheckboxTest, ReadOnlyIgnoresClicksAndTheSpaceBar)
+TEST_F(CheckboxPropertyItemTest, ReadOnlyIgnoresClicksAndTheSpaceBar)
 {
     m_item.m_readOnly = 1;
     m_item.OnLButtonDown(0, 15, 25);

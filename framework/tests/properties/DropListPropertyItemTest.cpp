@@ -134,9 +134,9 @@ TEST(DropListPropertyItem, ListDropsWhereThereIsRoom)
     }
 }
 
-class CDropListTest : public CGridTest {
+class DropListPropertyItemTest : public HeadlessGridTest {
 protected:
-    CDropListTest()
+    DropListPropertyItemTest()
     {
         Show(m_item);
         for (const char* position : kPositions)
@@ -150,7 +150,7 @@ protected:
     CDropListPropertyItem2 m_item{"Key Position"};
 };
 
-TEST_F(CDropListTest, AClickOpensTheListOverItsPlace)
+TEST_F(DropListPropertyItemTest, AClickOpensTheListOverItsPlace)
 {
     m_grid.m_scroll = CPoint(0, 10);
     DrawAt(20);
@@ -170,7 +170,7 @@ TEST_F(CDropListTest, AClickOpensTheListOverItsPlace)
     EXPECT_TRUE(m_item.IsListOpen());
 }
 
-TEST_F(CDropListTest, AListAboveTheCellIsShortenedTowardTheCell)
+TEST_F(DropListPropertyItemTest, AListAboveTheCellIsShortenedTowardTheCell)
 {
     DrawAt(250);
     EXPECT_EQ(m_item.GetListRect(), CRect(120, 165, 300, 250));
@@ -178,7 +178,7 @@ TEST_F(CDropListTest, AListAboveTheCellIsShortenedTowardTheCell)
     EXPECT_EQ(List()->GetRect(), CRect(120, 167, 300, 250));
 }
 
-TEST_F(CDropListTest, AnEmptyListOpensThreeRowsHigh)
+TEST_F(DropListPropertyItemTest, AnEmptyListOpensThreeRowsHigh)
 {
     CDropListPropertyItem2 empty("Nothing");
     Show(empty);
@@ -191,7 +191,7 @@ TEST_F(CDropListTest, AnEmptyListOpensThreeRowsHigh)
     EXPECT_EQ(empty.GetCurSel(), 0);   // nothing was chosen: the selection stays
 }
 
-TEST_F(CDropListTest, ClosingAppliesTheHighlightedEntryAndAlwaysNotifies)
+TEST_F(DropListPropertyItemTest, ClosingAppliesTheHighlightedEntryAndAlwaysNotifies)
 {
     DrawAt(20);
     ASSERT_TRUE(ClickCell());
@@ -213,7 +213,7 @@ TEST_F(CDropListTest, ClosingAppliesTheHighlightedEntryAndAlwaysNotifies)
     EXPECT_EQ(Host().GetCreatedCount(), 1);
 }
 
-TEST_F(CDropListTest, TheClickThatClosedTheListDoesNotReopenIt)
+TEST_F(DropListPropertyItemTest, TheClickThatClosedTheListDoesNotReopenIt)
 {
     DrawAt(20);
     ASSERT_TRUE(ClickCell());
@@ -226,7 +226,7 @@ TEST_F(CDropListTest, TheClickThatClosedTheListDoesNotReopenIt)
     EXPECT_TRUE(ClickCell());
 }
 
-TEST_F(CDropListTest, ReadOnlyOrOutsideTheCellOpensNothing)
+TEST_F(DropListPropertyItemTest, ReadOnlyOrOutsideTheCellOpensNothing)
 {
     DrawAt(20);
     EXPECT_FALSE(m_item.OnLButtonDown(0, 50, 25));
@@ -235,7 +235,7 @@ TEST_F(CDropListTest, ReadOnlyOrOutsideTheCellOpensNothing)
     EXPECT_EQ(Host().GetCreatedCount(), 0);
 }
 
-TEST_F(CDropListTest, AnAddedEntryReachesAnOpenList)
+TEST_F(DropListPropertyItemTest, AnAddedEntryReachesAnOpenList)
 {
     DrawAt(20);
     ASSERT_TRUE(ClickCell());
@@ -245,7 +245,7 @@ TEST_F(CDropListTest, AnAddedEntryReachesAnOpenList)
     EXPECT_EQ(List()->GetCurSel(), 2);
 }
 
-TEST_F(CDropListTest, RepaintingFormSetsAndRepaints)
+TEST_F(DropListPropertyItemTest, RepaintingFormSetsAndRepaints)
 {
     DrawAt(20);
     m_item.SetCurSel(2, FALSE);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr DWORD kWindowStyles = WS_CHILD | WS_VISIBLE | WS_BORDER;
 
-class CEditTest : public CGridTest {
+class EditPropertyItemTest : public HeadlessGridTest {
 protected:
     // Draws the item in a 300-pixel row at y 100 with the split at 120, then clicks its cell.
     CHeadlessEditCtrl* OpenEditor(CPropertyItem2& item)
@@ -26,7 +26,7 @@ protected:
 
 } // namespace
 
-TEST_F(CEditTest, EditorSitsOverTheCellMovedByTheScrollPosition)
+TEST_F(EditPropertyItemTest, EditorSitsOverTheCellMovedByTheScrollPosition)
 {
     CEditPropertyItem2 item("Name");
     Show(item);
@@ -41,7 +41,7 @@ TEST_F(CEditTest, EditorSitsOverTheCellMovedByTheScrollPosition)
     EXPECT_TRUE(editor->IsWindowVisible());
 }
 
-TEST_F(CEditTest, CommitStoresTheTextAndNotifiesOnlyAChange)
+TEST_F(EditPropertyItemTest, CommitStoresTheTextAndNotifiesOnlyAChange)
 {
     CEditPropertyItem2 item("Name");
     Show(item);
@@ -67,7 +67,7 @@ TEST_F(CEditTest, CommitStoresTheTextAndNotifiesOnlyAChange)
     EXPECT_EQ(item.GetText(), "Wall 2");   // the own text was written too
 }
 
-TEST_F(CEditTest, EditorIsMadeAgainOnlyWhenItsReadOnlyStyleChanges)
+TEST_F(EditPropertyItemTest, EditorIsMadeAgainOnlyWhenItsReadOnlyStyleChanges)
 {
     CEditPropertyItem2 item("Name");
     Show(item);
@@ -83,7 +83,7 @@ TEST_F(CEditTest, EditorIsMadeAgainOnlyWhenItsReadOnlyStyleChanges)
     EXPECT_EQ(editor->GetStyle(), ES_AUTOHSCROLL | ES_READONLY | kWindowStyles);
 }
 
-TEST_F(CEditTest, MouseOverTheCellShowsTheTextCursor)
+TEST_F(EditPropertyItemTest, MouseOverTheCellShowsTheTextCursor)
 {
     CEditPropertyItem2 item("Name");
     Show(item);
@@ -95,7 +95,7 @@ TEST_F(CEditTest, MouseOverTheCellShowsTheTextCursor)
     EXPECT_EQ(Host().GetCreatedCount(), 0);
 }
 
-TEST_F(CEditTest, DoubleShowsTwoDecimalsAndChecksTheTypedNumberWhileEditing)
+TEST_F(EditPropertyItemTest, DoubleShowsTwoDecimalsAndChecksTheTypedNumberWhileEditing)
 {
     CDoublePropertyItem2 item("Depth");
     Show(item);
@@ -114,7 +114,7 @@ TEST_F(CEditTest, DoubleShowsTwoDecimalsAndChecksTheTypedNumberWhileEditing)
     EXPECT_DOUBLE_EQ(item.GetDoubleValue(), 3.14159);
 }
 
-TEST_F(CEditTest, DoubleCommitOfTheShownTextKeepsTheExactNumber)
+TEST_F(EditPropertyItemTest, DoubleCommitOfTheShownTextKeepsTheExactNumber)
 {
     CDoublePropertyItem2 item("Depth");
     Show(item);
@@ -138,7 +138,7 @@ TEST_F(CEditTest, DoubleCommitOfTheShownTextKeepsTheExactNumber)
     EXPECT_DOUBLE_EQ(item.GetValue(), 0.0);
 }
 
-TEST_F(CEditTest, NumberItemsNotifyExactlyWhenTheNumberChanges)
+TEST_F(EditPropertyItemTest, NumberItemsNotifyExactlyWhenTheNumberChanges)
 {
     CDoublePropertyItem2 depth("Depth");
     CIntPropertyItem2 count("Count");
@@ -166,7 +166,7 @@ TEST_F(CEditTest, NumberItemsNotifyExactlyWhenTheNumberChanges)
     EXPECT_EQ(HintCount(HINT_ITEM_VALUE_CHANGED), 2u);
 }
 
-TEST_F(CEditTest, IntParsesLeadingDigits)
+TEST_F(EditPropertyItemTest, IntParsesLeadingDigits)
 {
     CIntPropertyItem2 item("Count");
     Show(item);
@@ -181,7 +181,7 @@ TEST_F(CEditTest, IntParsesLeadingDigits)
     EXPECT_DOUBLE_EQ(item.GetDoubleValue(), 12.0);
 }
 
-TEST_F(CEditTest, ParagraphMeasuresItsLabelAndItsLines)
+TEST_F(EditPropertyItemTest, ParagraphMeasuresItsLabelAndItsLines)
 {
     CParagraphPropertyItem2 item("Notes");
     Show(item);
@@ -191,7 +191,7 @@ TEST_F(CEditTest, ParagraphMeasuresItsLabelAndItsLines)
     EXPECT_EQ(item.Measure(&m_dc, 300, 120), 16 + 3 * 16);
 }
 
-TEST_F(CEditTest, ParagraphButtonOpensTheTextDialog)
+TEST_F(EditPropertyItemTest, ParagraphButtonOpensTheTextDialog)
 {
     CParagraphPropertyItem2 item("Notes");
     Show(item);
@@ -217,7 +217,7 @@ TEST_F(CEditTest, ParagraphButtonOpensTheTextDialog)
     EXPECT_EQ(Host().GetFocusedEdit()->GetRect(), CRect(16, 16, 300, 96));
 }
 
-TEST_F(CEditTest, TextLineWrapsOverTheWholeRow)
+TEST_F(EditPropertyItemTest, TextLineWrapsOverTheWholeRow)
 {
     CTextPropertyItem2 item;
     Show(item);

@@ -10,7 +10,7 @@
 
 namespace {
 
-class CDialogTest : public CGridTest {
+class EllipsisPropertyItemTest : public HeadlessGridTest {
 protected:
     // Draws the item in a 300-pixel row with the split at 120 and clicks its "..." button.
     void ClickButton(CEllipsisPropertyItem2& item)
@@ -22,7 +22,7 @@ protected:
 
 } // namespace
 
-TEST_F(CDialogTest, ColourDialogOpensOnTheCurrentColour)
+TEST_F(EllipsisPropertyItemTest, ColourDialogOpensOnTheCurrentColour)
 {
     CColorPropertyItem2 item("Line Colour");
     Show(item);
@@ -48,7 +48,7 @@ TEST_F(CDialogTest, ColourDialogOpensOnTheCurrentColour)
     EXPECT_TRUE(m_log.Notifications().empty());
 }
 
-TEST_F(CDialogTest, FileDialogStoresTheChosenPath)
+TEST_F(EllipsisPropertyItemTest, FileDialogStoresTheChosenPath)
 {
     CFilePathPropertyItem2 item("Logo");
     Show(item);
@@ -69,7 +69,7 @@ TEST_F(CDialogTest, FileDialogStoresTheChosenPath)
     EXPECT_EQ(Host().m_fileDialog.Requests().size(), 2u);
 }
 
-TEST_F(CDialogTest, FileNameOnlyStartsInTheBaseFolderAndKeepsTheName)
+TEST_F(EllipsisPropertyItemTest, FileNameOnlyStartsInTheBaseFolderAndKeepsTheName)
 {
     CFilePathPropertyItem2 folder("Folder");
     folder.SetPath("C:\\Data\\");
@@ -85,7 +85,7 @@ TEST_F(CDialogTest, FileNameOnlyStartsInTheBaseFolderAndKeepsTheName)
     EXPECT_EQ(Host().m_fileDialog.Requests(), (std::vector<CString>{"C:\\Data\\*.*", "C:\\Data\\wall.vxl"}));
 }
 
-TEST_F(CDialogTest, FolderBrowserPreselectsTheCurrentFolder)
+TEST_F(EllipsisPropertyItemTest, FolderBrowserPreselectsTheCurrentFolder)
 {
     struct TCase {
         const char* path;
@@ -118,7 +118,7 @@ TEST_F(CDialogTest, FolderBrowserPreselectsTheCurrentFolder)
     EXPECT_TRUE(m_log.Notifications().empty());
 }
 
-TEST_F(CDialogTest, FontDialogWorksInScreenUnits)
+TEST_F(EllipsisPropertyItemTest, FontDialogWorksInScreenUnits)
 {
     CFontPropertyItem2 item("Title Font");
     Show(item);
@@ -153,7 +153,7 @@ private:
 
 } // namespace
 
-TEST_F(CDialogTest, CollectionOpensTheListWindowAndNotifiesAfterwards)
+TEST_F(EllipsisPropertyItemTest, CollectionOpensTheListWindowAndNotifiesAfterwards)
 {
     CPropProviderCollectionPropertyItem2 item("Stored Walls");
     Show(item);

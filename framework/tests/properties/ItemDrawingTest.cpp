@@ -17,7 +17,7 @@ namespace {
 constexpr UINT kOneLine = DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
-class CDrawingTest : public CGridTest {
+class ItemDrawingTest : public HeadlessGridTest {
 protected:
     std::vector<TDrawCall> Calls(EDrawOp op) const { return m_dc.CallsOf(op); }
     std::vector<TDrawCall> Texts() const { return m_dc.DrawnTexts(); }
@@ -38,7 +38,7 @@ protected:
 
 } // namespace
 
-TEST_F(CDrawingTest, ValueRowPutsTheLabelLeftOfTheSplitAndTheValueInAFramedCell)
+TEST_F(ItemDrawingTest, ValueRowPutsTheLabelLeftOfTheSplitAndTheValueInAFramedCell)
 {
     CEditPropertyItem2 item("Depth");
     Show(item);
@@ -72,7 +72,7 @@ TEST_F(CDrawingTest, ValueRowPutsTheLabelLeftOfTheSplitAndTheValueInAFramedCell)
     EXPECT_TRUE(m_dc.Calls().empty());
 }
 
-TEST_F(CDrawingTest, CheckBoxIsASquareWithACrossAndTheLabelBesideIt)
+TEST_F(ItemDrawingTest, CheckBoxIsASquareWithACrossAndTheLabelBesideIt)
 {
     CCheckboxPropertyItem2 item("Has Key");
     Show(item);
@@ -98,7 +98,7 @@ TEST_F(CDrawingTest, CheckBoxIsASquareWithACrossAndTheLabelBesideIt)
     EXPECT_EQ(lines[0].pen, CPen(PS_SOLID, 2, kBlack));
 }
 
-TEST_F(CDrawingTest, DropListButtonIsARowHighSquareWithAnArrow)
+TEST_F(ItemDrawingTest, DropListButtonIsARowHighSquareWithAnArrow)
 {
     CDropListPropertyItem2 item("Key Position");
     Show(item);
@@ -130,7 +130,7 @@ TEST_F(CDrawingTest, DropListButtonIsARowHighSquareWithAnArrow)
     ExpectFramed(Calls(EDrawOp::Rectangle).at(0), CRect(120, 0, 300, 16), CPen(PS_SOLID, 1, kBlack), RGB(240, 240, 240));
 }
 
-TEST_F(CDrawingTest, EllipsisButtonHasThreeDotsAndTheCellTextStopsBeforeIt)
+TEST_F(ItemDrawingTest, EllipsisButtonHasThreeDotsAndTheCellTextStopsBeforeIt)
 {
     CFilePathPropertyItem2 item("Logo");
     Show(item);
@@ -165,7 +165,7 @@ TEST_F(CDrawingTest, EllipsisButtonHasThreeDotsAndTheCellTextStopsBeforeIt)
     ExpectText(Texts().at(1), "Arial, 12 pt", CRect(122, 0, 279, 16), kOneLine);
 }
 
-TEST_F(CDrawingTest, ColourFillsItsCell)
+TEST_F(ItemDrawingTest, ColourFillsItsCell)
 {
     CColorPropertyItem2 item("Line Colour");
     Show(item);
@@ -177,7 +177,7 @@ TEST_F(CDrawingTest, ColourFillsItsCell)
     EXPECT_EQ(item.GetLabel(), "");
 }
 
-TEST_F(CDrawingTest, ParagraphPutsItsBoxBelowTheLabelLine)
+TEST_F(ItemDrawingTest, ParagraphPutsItsBoxBelowTheLabelLine)
 {
     CParagraphPropertyItem2 item("Notes");
     Show(item);

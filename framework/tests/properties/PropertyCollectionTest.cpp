@@ -56,9 +56,9 @@ private:
     const std::array<CPropertyItem2*, 4> m_indexed{&m_name, &m_thickness, &m_hasKey, &m_keyDepth};
 };
 
-class CPageTest : public CGridTest {
+class PropertyCollectionTest : public HeadlessGridTest {
 protected:
-    CPageTest() { m_page.Attach(&m_log); }
+    PropertyCollectionTest() { m_page.Attach(&m_log); }
 
     TFooting m_footing;
     CFootingPage m_page{m_footing};
@@ -74,7 +74,7 @@ std::vector<CString> DrawnTextsOf(const CRecordingDC& dc)
 
 } // namespace
 
-TEST_F(CPageTest, ShowsItsItemsInOrder)
+TEST_F(PropertyCollectionTest, ShowsItsItemsInOrder)
 {
     EXPECT_EQ(m_page.GetTitle(), "Footing");
     EXPECT_EQ(m_page.GetSubtitle(), "");
@@ -100,7 +100,7 @@ TEST_F(CPageTest, ShowsItsItemsInOrder)
     EXPECT_EQ(m_page.m_keyDepth.m_rowRect, CRect(13, 80, 395, 96));
 }
 
-TEST_F(CPageTest, FindsItemsOneGroupLevelDeep)
+TEST_F(PropertyCollectionTest, FindsItemsOneGroupLevelDeep)
 {
     EXPECT_EQ(m_page.FindItemById(0), &m_page.m_name);
     EXPECT_EQ(m_page.FindItemById(3), &m_page.m_keyDepth);
@@ -122,7 +122,7 @@ TEST_F(CPageTest, FindsItemsOneGroupLevelDeep)
     EXPECT_EQ(inner.FindItemById(7), &deep);
 }
 
-TEST_F(CPageTest, AnEditReachesTheOwnerAsHintTenWithTheItemsIndex)
+TEST_F(PropertyCollectionTest, AnEditReachesTheOwnerAsHintTenWithTheItemsIndex)
 {
     m_grid.Show(m_page);
     m_grid.Paint(&m_dc);
@@ -142,7 +142,7 @@ TEST_F(CPageTest, AnEditReachesTheOwnerAsHintTenWithTheItemsIndex)
     EXPECT_EQ(m_log.Notifications(), (std::vector<TNotification>{{&m_page, HINT_PROPERTY_CHANGED, 2}}));
 }
 
-TEST_F(CPageTest, ProgrammaticChangesSendNothing)
+TEST_F(PropertyCollectionTest, ProgrammaticChangesSendNothing)
 {
     m_page.m_thickness.SetValue(3.0);
     m_page.m_hasKey.SetChecked(true);
@@ -152,7 +152,7 @@ TEST_F(CPageTest, ProgrammaticChangesSendNothing)
     EXPECT_TRUE(m_log.Notifications().empty());
 }
 
-TEST_F(CPageTest, AnotherSenderGivesIndexMinusOne)
+TEST_F(PropertyCollectionTest, AnotherSenderGivesIndexMinusOne)
 {
     CCheckboxPropertyItem2 stranger("Stranger");
     stranger.Attach(&m_page);

@@ -7,9 +7,9 @@
 namespace {
 
 // A group of two 16-pixel rows under a 15-pixel header, 4 pixels apart.
-class CGroupTest : public CGridTest {
+class PropertyItemGroupTest : public HeadlessGridTest {
 protected:
-    CGroupTest()
+    PropertyItemGroupTest()
     {
         m_a.m_id = 1;
         m_b.m_id = 2;
@@ -28,7 +28,7 @@ protected:
 
 } // namespace
 
-TEST_F(CGroupTest, MeasuresItsHeaderAndItsShownChildren)
+TEST_F(PropertyItemGroupTest, MeasuresItsHeaderAndItsShownChildren)
 {
     EXPECT_EQ(m_group.Measure(&m_dc, 390, 240), 15 + 2 * (16 + 4));
 
@@ -44,7 +44,7 @@ TEST_F(CGroupTest, MeasuresItsHeaderAndItsShownChildren)
     EXPECT_EQ(m_group.Measure(&m_dc, 390, 240), 20);
 }
 
-TEST_F(CGroupTest, DrawsItsHeaderThenItsChildrenBelowIt)
+TEST_F(PropertyItemGroupTest, DrawsItsHeaderThenItsChildrenBelowIt)
 {
     m_a.m_indented = 1;
     Draw();
@@ -78,7 +78,7 @@ TEST_F(CGroupTest, DrawsItsHeaderThenItsChildrenBelowIt)
     EXPECT_EQ(m_a.GetValueRect(), CRect(240, 25, 395, 41));
 }
 
-TEST_F(CGroupTest, ChildSplitRatiosApplyToTheChildsRow)
+TEST_F(PropertyItemGroupTest, ChildSplitRatiosApplyToTheChildsRow)
 {
     m_group.m_childSplitRatio = 0.25;
     m_a.m_splitRatio = 0.5;
@@ -87,7 +87,7 @@ TEST_F(CGroupTest, ChildSplitRatiosApplyToTheChildsRow)
     EXPECT_EQ(m_b.GetValueRect().left, 95);    // (395 - 13) x 0.25
 }
 
-TEST_F(CGroupTest, HeaderLineAndIconMoveTheTitleRight)
+TEST_F(PropertyItemGroupTest, HeaderLineAndIconMoveTheTitleRight)
 {
     m_grid.m_headerLines = TRUE;
     m_grid.m_groupIcons = CImageList(300, CSize(16, 16));
@@ -105,7 +105,7 @@ TEST_F(CGroupTest, HeaderLineAndIconMoveTheTitleRight)
     EXPECT_EQ(m_dc.DrawnTexts()[0].rect, CRect(5 + 2 + 16 + 4, 10, 395, 26));
 }
 
-TEST_F(CGroupTest, GlyphCollapsesAndOpensTheGroup)
+TEST_F(PropertyItemGroupTest, GlyphCollapsesAndOpensTheGroup)
 {
     Draw();
     EXPECT_FALSE(m_group.OnLButtonDown(0, 200, 15));
@@ -128,7 +128,7 @@ TEST_F(CGroupTest, GlyphCollapsesAndOpensTheGroup)
     EXPECT_TRUE(m_group.IsExpanded());
 }
 
-TEST_F(CGroupTest, WithoutCollapsingThereIsNoGlyph)
+TEST_F(PropertyItemGroupTest, WithoutCollapsingThereIsNoGlyph)
 {
     m_grid.m_collapsible = FALSE;
     m_group.m_collapsed = 1;
@@ -140,7 +140,7 @@ TEST_F(CGroupTest, WithoutCollapsingThereIsNoGlyph)
     EXPECT_EQ(m_b.m_rowRect, CRect(13, 45, 395, 61));
 }
 
-TEST_F(CGroupTest, ChildrenByIdAndPosition)
+TEST_F(PropertyItemGroupTest, ChildrenByIdAndPosition)
 {
     CEditPropertyItem2 first("First");
     first.m_id = 2;

@@ -56,7 +56,7 @@ inline void ChooseEntry(CDropListPropertyItem2& list, int entry)
     list.EndEdit(TRUE, 0);
 }
 
-class CGridTest : public testing::Test {
+class HeadlessGridTest : public testing::Test {
 protected:
     // Places the item in the grid and listens to it.
     template <class TItem>

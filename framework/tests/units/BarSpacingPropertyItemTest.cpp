@@ -9,9 +9,9 @@ namespace {
 
 enum { IN, FT, CM, M, MM };
 
-class CBarSpacingTest : public CGridTest {
+class BarSpacingPropertyItemTest : public HeadlessGridTest {
 protected:
-    CBarSpacingTest()
+    BarSpacingPropertyItemTest()
     {
         m_spacings.Add(6.0);
         m_spacings.Add(8.0);
@@ -30,7 +30,7 @@ protected:
 
 } // namespace
 
-TEST_F(CBarSpacingTest, ValuesAreShownAndTypedInTheQuantity)
+TEST_F(BarSpacingPropertyItemTest, ValuesAreShownAndTypedInTheQuantity)
 {
     EXPECT_EQ(m_item.GetValueText(), "6 in, 8 in");
     m_quantity.SetUnit(MM);
@@ -55,7 +55,7 @@ TEST_F(CBarSpacingTest, ValuesAreShownAndTypedInTheQuantity)
     EXPECT_EQ(HintCount(HINT_ITEM_VALUE_CHANGED), 1u);
 }
 
-TEST_F(CBarSpacingTest, EmptyListIsRefusedAndCancelKeepsTheValues)
+TEST_F(BarSpacingPropertyItemTest, EmptyListIsRefusedAndCancelKeepsTheValues)
 {
     Host().m_quantityArrayChooserAction = [](CQuantityArrayChooserDlg& dialog) {
         dialog.RemoveValue(1);
@@ -70,7 +70,7 @@ TEST_F(CBarSpacingTest, EmptyListIsRefusedAndCancelKeepsTheValues)
     EXPECT_EQ(HintCount(HINT_ITEM_VALUE_CHANGED), 0u);
 }
 
-TEST_F(CBarSpacingTest, NoDialogWithoutAQuantityOrValues)
+TEST_F(BarSpacingPropertyItemTest, NoDialogWithoutAQuantityOrValues)
 {
     int opened = 0;
     Host().m_quantityArrayChooserAction = [&opened](CQuantityArrayChooserDlg&) { return ++opened, TRUE; };

@@ -2,6 +2,7 @@
 
 #include "framework/core/RegistryKey.h"
 #include "framework/tests/properties/PropertyTestSupport.h"
+#include "testsupport/IsolatedRegistryTest.h"
 
 #include <gtest/gtest.h>
 
@@ -36,15 +37,12 @@ public:
     int Unit(UINT id) const { return GetQuantity(id)->GetUnit(); }
 };
 
-class QuantityManagerTest : public testing::Test {
+class QuantityManagerTest : public IsolatedRegistryTest {
 protected:
-    void SetUp() override { Locate(manager); }
-
-    void TearDown() override
+    void SetUp() override
     {
-        CRegistryKey key;
-        if (key.Open(kBase, HKEY_CURRENT_USER) == ERROR_SUCCESS)
-            key.DeleteTree();
+        IsolatedRegistryTest::SetUp();
+        Locate(manager);
     }
 
     static void Locate(CQuantityManager& target) { target.SetRegistryLocation(HKEY_CURRENT_USER, kEnglishKey, kMetricKey); }

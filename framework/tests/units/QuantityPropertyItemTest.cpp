@@ -31,9 +31,9 @@ private:
     std::array<CPropertyItem2*, 2> m_indexed{};
 };
 
-class CQuantityItemTest : public CGridTest {
+class QuantityPropertyItemTest : public HeadlessGridTest {
 protected:
-    CQuantityItemTest()
+    QuantityPropertyItemTest()
     {
         ResetQuantityDisplayOptions();
         m_item.BindValue(&m_thickness);
@@ -41,7 +41,7 @@ protected:
         m_grid.AddItem(&m_item);
         m_page.Attach(&m_log);
     }
-    ~CQuantityItemTest() override { ResetQuantityDisplayOptions(); }
+    ~QuantityPropertyItemTest() override { ResetQuantityDisplayOptions(); }
 
     CHeadlessEditCtrl* Type(const CString& text)
     {
@@ -59,7 +59,7 @@ protected:
 
 } // namespace
 
-TEST_F(CQuantityItemTest, TypedValueIsStoredInInternalUnitsAndReachesThePage)
+TEST_F(QuantityPropertyItemTest, TypedValueIsStoredInInternalUnitsAndReachesThePage)
 {
     EXPECT_EQ(m_item.GetValueText(), "12 in");
     CHeadlessEditCtrl* editor = Type("300 mm");
@@ -78,7 +78,7 @@ TEST_F(CQuantityItemTest, TypedValueIsStoredInInternalUnitsAndReachesThePage)
     EXPECT_EQ(m_item.GetValueText(), "300 mm");
 }
 
-TEST_F(CQuantityItemTest, FeetAreShownAndReadAsFeetAndInchesWithoutMarks)
+TEST_F(QuantityPropertyItemTest, FeetAreShownAndReadAsFeetAndInchesWithoutMarks)
 {
     m_quantity.SetUnit(FT);
     m_thickness = 150.0;
@@ -91,7 +91,7 @@ TEST_F(CQuantityItemTest, FeetAreShownAndReadAsFeetAndInchesWithoutMarks)
     EXPECT_DOUBLE_EQ(m_thickness, 66.0);
 }
 
-TEST_F(CQuantityItemTest, CommittingTheShownTextKeepsTheExactValueAndTellsNoOne)
+TEST_F(QuantityPropertyItemTest, CommittingTheShownTextKeepsTheExactValueAndTellsNoOne)
 {
     // Each value shows rounded: 120 in is 3.048 m, 100.37 in is 8 ft 4.37 in, and 152.4 mm
     // read back is 5.99999 in, below the limit the value sits on.
@@ -114,7 +114,7 @@ TEST_F(CQuantityItemTest, CommittingTheShownTextKeepsTheExactValueAndTellsNoOne)
     EXPECT_TRUE(m_log.Notifications().empty());
 }
 
-TEST_F(CQuantityItemTest, TheHintFollowsTheStoredValueNotTheTypedText)
+TEST_F(QuantityPropertyItemTest, TheHintFollowsTheStoredValueNotTheTypedText)
 {
     CString message;
     Type("1 ft");   // 12 in, as stored
@@ -133,7 +133,7 @@ TEST_F(CQuantityItemTest, TheHintFollowsTheStoredValueNotTheTypedText)
     EXPECT_EQ(m_log.Notifications().size(), 2u);
 }
 
-TEST_F(CQuantityItemTest, UnreadableTextIsRefusedAndChangesNothing)
+TEST_F(QuantityPropertyItemTest, UnreadableTextIsRefusedAndChangesNothing)
 {
     struct TCase {
         const char* typed;
@@ -160,7 +160,7 @@ TEST_F(CQuantityItemTest, UnreadableTextIsRefusedAndChangesNothing)
     EXPECT_TRUE(m_log.Notifications().empty());
 }
 
-TEST_F(CQuantityItemTest, LimitsCheckInternalValuesAndNameTheLimitInTheChosenUnit)
+TEST_F(QuantityPropertyItemTest, LimitsCheckInternalValuesAndNameTheLimitInTheChosenUnit)
 {
     m_quantity.SetUnit(MM);
     struct TCase {
@@ -191,7 +191,7 @@ TEST_F(CQuantityItemTest, LimitsCheckInternalValuesAndNameTheLimitInTheChosenUni
     }
 }
 
-TEST_F(CQuantityItemTest, WithoutAQuantityTheNumberIsShownButNotEdited)
+TEST_F(QuantityPropertyItemTest, WithoutAQuantityTheNumberIsShownButNotEdited)
 {
     const CQuantity* const placeholders[] = {nullptr, &GetDummyQuantity()};
     for (const CQuantity* none : placeholders) {
@@ -207,7 +207,7 @@ TEST_F(CQuantityItemTest, WithoutAQuantityTheNumberIsShownButNotEdited)
     EXPECT_TRUE(m_item.BeginEdit());
 }
 
-TEST_F(CQuantityItemTest, StoredTextIsTheInternalValueWithFourDecimals)
+TEST_F(QuantityPropertyItemTest, StoredTextIsTheInternalValueWithFourDecimals)
 {
     m_quantity.SetUnit(MM);
     m_item.SetValueString("18.5");

@@ -1,33 +1,17 @@
 #include "framework/util/DoubleArray.h"
 
+#include "framework/tests/util/ArrayTestSupport.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <vector>
 
 using ::testing::ElementsAre;
 
-namespace {
-
-CDoubleArray MakeArray(std::initializer_list<double> values)
-{
-    CDoubleArray array;
-    for (double value : values)
-        array.Add(value);
-    return array;
-}
-
-std::vector<double> Values(const CDoubleArray& array)
-{
-    return std::vector<double>(array.begin(), array.end());
-}
-
-} // namespace
-
 TEST(DoubleArray, ContainsIncludesTheTolerance)
 {
-    const CDoubleArray array = MakeArray({1.0, 4.0});
+    const CDoubleArray array = MakeArray<CDoubleArray>({1.0, 4.0});
     EXPECT_TRUE(array.Contains(1.5, 0.5));
     EXPECT_TRUE(array.Contains(3.75, 0.25));
     EXPECT_FALSE(array.Contains(1.5, 0.49));
@@ -37,7 +21,7 @@ TEST(DoubleArray, ContainsIncludesTheTolerance)
 
 TEST(DoubleArray, AddUniqueComparesExactly)
 {
-    CDoubleArray array = MakeArray({1.0});
+    CDoubleArray array = MakeArray<CDoubleArray>({1.0});
     EXPECT_FALSE(array.AddUnique(1.0));
     EXPECT_TRUE(array.AddUnique(1.0 + 1e-12));
     EXPECT_EQ(array.GetSize(), 2);
@@ -45,7 +29,7 @@ TEST(DoubleArray, AddUniqueComparesExactly)
 
 TEST(DoubleArray, InsertSortedKeepsAnAscendingArrayAscending)
 {
-    CDoubleArray array = MakeArray({1.0, 2.0, 3.0});
+    CDoubleArray array = MakeArray<CDoubleArray>({1.0, 2.0, 3.0});
     array.InsertSorted(2.5);
     array.InsertSorted(0.0);
     array.InsertSorted(5.0);
@@ -59,7 +43,7 @@ TEST(DoubleArray, InsertSortedKeepsAnAscendingArrayAscending)
 
 TEST(DoubleArray, RemoveValueRemovesEveryExactlyEqualElement)
 {
-    CDoubleArray array = MakeArray({2.0, 1.0, 2.0, 2.0 + 1e-12, 2.0});
+    CDoubleArray array = MakeArray<CDoubleArray>({2.0, 1.0, 2.0, 2.0 + 1e-12, 2.0});
     EXPECT_EQ(array.RemoveValue(2.0), 3);
     EXPECT_THAT(Values(array), ElementsAre(1.0, 2.0 + 1e-12));
     EXPECT_EQ(array.RemoveValue(9.0), 0);
@@ -67,14 +51,14 @@ TEST(DoubleArray, RemoveValueRemovesEveryExactlyEqualElement)
 
 TEST(DoubleArray, RemoveDuplicatesKeepsTheLastOccurrence)
 {
-    CDoubleArray array = MakeArray({1.0, 2.0, 1.0, 3.0, 2.0, 2.0});
+    CDoubleArray array = MakeArray<CDoubleArray>({1.0, 2.0, 1.0, 3.0, 2.0, 2.0});
     array.RemoveDuplicates();
     EXPECT_THAT(Values(array), ElementsAre(1.0, 3.0, 2.0));
 }
 
 TEST(DoubleArray, Sort)
 {
-    CDoubleArray array = MakeArray({3.0, -1.0, 2.0, -1.5});
+    CDoubleArray array = MakeArray<CDoubleArray>({3.0, -1.0, 2.0, -1.5});
     array.Sort();
     EXPECT_THAT(Values(array), ElementsAre(-1.5, -1.0, 2.0, 3.0));
 }

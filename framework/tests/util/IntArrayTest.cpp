@@ -1,35 +1,19 @@
 #include "framework/util/IntArray.h"
 
+#include "framework/tests/util/ArrayTestSupport.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <initializer_list>
 #include <vector>
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-namespace {
-
-CIntArray MakeArray(std::initializer_list<int> values)
-{
-    CIntArray array;
-    for (int value : values)
-        array.Add(value);
-    return array;
-}
-
-std::vector<int> Values(const CIntArray& array)
-{
-    return std::vector<int>(array.begin(), array.end());
-}
-
-} // namespace
-
 TEST(IntArray, AddUnique)
 {
-    CIntArray array = MakeArray({4});
+    CIntArray array = MakeArray<CIntArray>({4});
     EXPECT_FALSE(array.AddUnique(4));
     EXPECT_TRUE(array.AddUnique(5));
     EXPECT_THAT(Values(array), ElementsAre(4, 5));
@@ -37,7 +21,7 @@ TEST(IntArray, AddUnique)
 
 TEST(IntArray, FillRangeReplacesTheContents)
 {
-    CIntArray array = MakeArray({9, 9});
+    CIntArray array = MakeArray<CIntArray>({9, 9});
     array.FillRange(3, 5);
     EXPECT_THAT(Values(array), ElementsAre(3, 4, 5));
     array.FillRange(5, 3);
@@ -48,7 +32,7 @@ TEST(IntArray, FillRangeReplacesTheContents)
 
 TEST(IntArray, SortRemoveAndMoveToFront)
 {
-    CIntArray array = MakeArray({3, 1, 3, 2, 3});
+    CIntArray array = MakeArray<CIntArray>({3, 1, 3, 2, 3});
     array.Sort();
     EXPECT_THAT(Values(array), ElementsAre(1, 2, 3, 3, 3));
 

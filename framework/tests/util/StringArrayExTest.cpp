@@ -1,5 +1,7 @@
 #include "framework/util/StringArrayEx.h"
 
+#include "framework/tests/util/ArrayTestSupport.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,27 +13,6 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
 namespace {
-
-CStringArrayEx MakeArray(std::initializer_list<const char*> texts)
-{
-    CStringArrayEx array;
-    for (const char* text : texts)
-        array.Add(text);
-    return array;
-}
-
-std::vector<std::string> Texts(const CStringArray& array)
-{
-    std::vector<std::string> texts;
-    for (const CString& text : array)
-        texts.push_back(text.str());
-    return texts;
-}
-
-std::vector<int> Values(const CIntArray& array)
-{
-    return std::vector<int>(array.begin(), array.end());
-}
 
 struct JoinCase {
     std::initializer_list<const char*> elements;
@@ -69,14 +50,14 @@ const RangeCase kRangeCases[] = {
 TEST(StringArrayEx, Join)
 {
     for (const JoinCase& c : kJoinCases) {
-        const CStringArrayEx array = MakeArray(c.elements);
+        const CStringArrayEx array = MakeArray<CStringArrayEx>(c.elements);
         EXPECT_EQ(array.Join("|", c.skipDuplicates), c.joined) << c.joined;
     }
 }
 
 TEST(StringArrayEx, SaveHistoryJoinsAndPads)
 {
-    CStringEx history = MakeArray({"v2", "v1", "v1"}).Join(CString('\x11'), true);
+    CStringEx history = MakeArray<CStringArrayEx>({"v2", "v1", "v1"}).Join(CString('\x11'), true);
     history.PadRight(1024, '\x12');
     ASSERT_EQ(history.GetLength(), 1024);
     EXPECT_EQ(history.Left(6), "v2\x11v1\x12");
@@ -85,7 +66,7 @@ TEST(StringArrayEx, SaveHistoryJoinsAndPads)
 
 TEST(StringArrayEx, CopyRange)
 {
-    const CStringArrayEx array = MakeArray({"a", "b", "c"});
+    const CStringArrayEx array = MakeArray<CStringArrayEx>({"a", "b", "c"});
     for (const RangeCase& c : kRangeCases) {
         CStringArray out;
         out.Add("kept");
@@ -98,7 +79,7 @@ TEST(StringArrayEx, CopyRange)
 
 TEST(StringArrayEx, PrefixedElementsAreFoundAndRemovedCaseSensitively)
 {
-    CStringArrayEx array = MakeArray({"Load 1", "load 2", "Wall", "Load 3"});
+    CStringArrayEx array = MakeArray<CStringArrayEx>({"Load 1", "load 2", "Wall", "Load 3"});
     CIntArray indices;
     indices.Add(-1);
     array.FindPrefixed("Load", indices);
@@ -111,7 +92,7 @@ TEST(StringArrayEx, PrefixedElementsAreFoundAndRemovedCaseSensitively)
 
 TEST(StringArrayEx, ContainsComparesExactly)
 {
-    const CStringArrayEx array = MakeArray({"Wall", "Footing"});
+    const CStringArrayEx array = MakeArray<CStringArrayEx>({"Wall", "Footing"});
     EXPECT_TRUE(array.Contains("Wall"));
     EXPECT_FALSE(array.Contains("wall"));
     EXPECT_FALSE(array.Contains("Wal"));

@@ -1,5 +1,7 @@
 #include "framework/util/StringEx.h"
 
+#include "framework/tests/util/ArrayTestSupport.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,14 +12,6 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
 namespace {
-
-std::vector<std::string> Texts(const CStringArray& array)
-{
-    std::vector<std::string> texts;
-    for (const CString& text : array)
-        texts.push_back(text.str());
-    return texts;
-}
 
 struct SplitCase {
     const char* text;

@@ -3,6 +3,7 @@
 #include "framework/core/RegistryKey.h"
 
 #include "testsupport/ArchiveBytes.h"
+#include "testsupport/IsolatedRegistryTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 namespace {
 
+class SizingCriteriaRegistryTest : public IsolatedRegistryTest {};
 
 } // namespace
 
@@ -54,7 +56,7 @@ TEST(SizingCriteria, VersionTwoFailsTheLoad)
     }
 }
 
-TEST(SizingCriteria, RegistryDefaultsByLabelRoundTrip)
+TEST_F(SizingCriteriaRegistryTest, DefaultsByLabelRoundTrip)
 {
     const CString key("Software\\ZvTest\\SizingCriteria");
     CSizingCriteria saved;
@@ -80,9 +82,6 @@ TEST(SizingCriteria, RegistryDefaultsByLabelRoundTrip)
     CSizingCriteria loaded;
     loaded.LoadDefaultsFrom(HKEY_CURRENT_USER, key);
     EXPECT_EQ(StoreBytes(loaded), StoreBytes(saved));
-
-    reader.Open(key, HKEY_CURRENT_USER);
-    reader.DeleteTree();
 }
 
 TEST(SizingCriteria, PageShowsTheMaximumsOnlyWhileChecked)

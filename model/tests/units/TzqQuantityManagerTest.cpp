@@ -2,6 +2,7 @@
 
 #include "framework/core/RegistryKey.h"
 #include "framework/tests/properties/PropertyTestSupport.h"
+#include "testsupport/IsolatedRegistryTest.h"
 
 #include <gtest/gtest.h>
 
@@ -58,10 +59,11 @@ const QuantityCase kQuantityCases[] = {
 
 const CString kBase("Software\\ZvTest\\TzqUnits");
 
-class TzqQuantityManagerTest : public testing::Test {
+class TzqQuantityManagerTest : public IsolatedRegistryTest {
 protected:
     void SetUp() override
     {
+        IsolatedRegistryTest::SetUp();
         ResetTzqQuantityManager();
         manager = GetTzqQuantityManager();
     }
@@ -69,9 +71,7 @@ protected:
     void TearDown() override
     {
         ResetTzqQuantityManager();
-        CRegistryKey key;
-        if (key.Open(kBase, HKEY_CURRENT_USER) == ERROR_SUCCESS)
-            key.DeleteTree();
+        IsolatedRegistryTest::TearDown();
     }
 
     CString UnitName(UINT id) const

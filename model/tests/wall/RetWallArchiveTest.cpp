@@ -3,12 +3,15 @@
 
 #include "framework/core/RegistryKey.h"
 #include "testsupport/ArchiveBytes.h"
+#include "testsupport/IsolatedRegistryTest.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 namespace {
+
+class RetWallRegistryTest : public IsolatedRegistryTest {};
 
 // The record of a new wall, field by field as the file format lists it (version 2).
 Bytes DefaultWallRecord(DWORD version)
@@ -170,7 +173,7 @@ TEST(RetWallArchive, LateralSupportMovesASingleCurtainToTwoCurtains)
     EXPECT_EQ(changes, std::vector<int>{CRetWall::ITEM_REINFORCEMENT_LAYOUT});
 }
 
-TEST(RetWallRegistry, DefaultsRoundTripAndKeepPairsApart)
+TEST_F(RetWallRegistryTest, DefaultsRoundTripAndKeepPairsApart)
 {
     const CString key("Software\\ZvTest\\Wall");
     CRetWall saved;
@@ -213,10 +216,9 @@ TEST(RetWallRegistry, DefaultsRoundTripAndKeepPairsApart)
     EXPECT_EQ(name, "Default wall");
     double fy = 0.0;
     EXPECT_NE(reader.QueryDouble("", fy), ERROR_SUCCESS) << "the backfill height has no value";
-    reader.DeleteTree();
 }
 
-TEST(RetWallRegistry, OldStoresWithSharedNamesLoadBothFields)
+TEST_F(RetWallRegistryTest, OldStoresWithSharedNamesLoadBothFields)
 {
     const CString key("Software\\ZvTest\\OldWall");
     CRegistryKey writer;
@@ -234,9 +236,6 @@ TEST(RetWallRegistry, OldStoresWithSharedNamesLoadBothFields)
     EXPECT_EQ(wall.m_ToeBarEmbedment, 1);
     EXPECT_EQ(wall.m_KeyPosition, KEY_UNDER_STEM);
     EXPECT_EQ(wall.m_KeyDepth, 15.0) << "a missing value keeps the field";
-
-    writer.Open(key, HKEY_CURRENT_USER);
-    writer.DeleteTree();
 }
 
 TEST(RetWallCollection, AddRemoveAndProviders)

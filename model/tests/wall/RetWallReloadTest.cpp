@@ -6,6 +6,7 @@
 #include "framework/properties/PropertyItemGroup2.h"
 #include "framework/units/QuantityPropertyItem2.h"
 #include "testsupport/ArchiveBytes.h"
+#include "testsupport/IsolatedRegistryTest.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@ std::size_t SectionCountOffset(const Bytes& wall)
 {
     return wall.size() - 4 - 4;
 }
+
+class RetWallReloadRegistryTest : public IsolatedRegistryTest {};
 
 } // namespace
 
@@ -102,7 +105,7 @@ TEST(RetWallReload, PageShowsWhatLoadedAndCopiedFieldsHold)
     }
 }
 
-TEST(RetWallReload, RegistryDefaultsRefreshTheDerivedValues)
+TEST_F(RetWallReloadRegistryTest, RegistryDefaultsRefreshTheDerivedValues)
 {
     const CString key("Software\\ZvTest\\WallCache");
     CRegistryKey writer;
@@ -113,8 +116,6 @@ TEST(RetWallReload, RegistryDefaultsRefreshTheDerivedValues)
     EXPECT_EQ(wall.GetFootingWidth(), 118.0);
     wall.LoadDefaultsFrom(HKEY_CURRENT_USER, key);
     EXPECT_EQ(wall.GetFootingWidth(), 158.0) << "48 + 10 + 100";
-    writer.Open(key, HKEY_CURRENT_USER);
-    writer.DeleteTree();
 }
 
 TEST(RetWallReload, SectionsAddedThroughTheListJoinTheWall)

@@ -1,6 +1,6 @@
 #include "model/wall/RetWall.h"
 
-#include "model/tests/wall/StemFixtures.h"
+#include "model/tests/wall/WallFixtures.h"
 
 #include <gtest/gtest.h>
 

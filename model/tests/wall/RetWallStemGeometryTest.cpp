@@ -1,7 +1,7 @@
 #include "model/wall/RetWall.h"
 
 #include "framework/geometry/Point2D.h"
-#include "model/tests/wall/StemFixtures.h"
+#include "model/tests/wall/WallFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/tests/wall/WallDrawingFixtures.h"
+#include "model/tests/wall/WallFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,15 @@
 
 #include "framework/core/RegistryKey.h"
 #include "testsupport/ArchiveBytes.h"
+#include "testsupport/IsolatedRegistryTest.h"
 
 #include <gtest/gtest.h>
+
+namespace {
+
+class StemPieceRegistryTest : public IsolatedRegistryTest {};
+
+} // namespace
 
 // Bars: #5 d = 0.625 in, A = 0.31 in2.
 
@@ -105,7 +112,7 @@ TEST(StemPiece, HorizontalBarsAndSectionBars)
     EXPECT_EQ(section.GetSectionBars(true).first, 0.0);
 }
 
-TEST(StemPiece, ArchiveKeepsTheStackMarksTheRegistryDoesNot)
+TEST_F(StemPieceRegistryTest, ArchiveKeepsTheStackMarksTheRegistryDoesNot)
 {
     CStemPiece section;
     section.m_IsTop = TRUE;
@@ -147,7 +154,6 @@ TEST(StemPiece, ArchiveKeepsTheStackMarksTheRegistryDoesNot)
     loaded.LoadDefaultsFrom(HKEY_CURRENT_USER, key);
     EXPECT_EQ(loaded.m_IsTop, FALSE);
     EXPECT_EQ(loaded.m_Height, 40.0);
-    reader.DeleteTree();
 
     Bytes version2 = bytes;
     version2[0] = 2;

@@ -1,38 +1,20 @@
 #pragma once
-// Gives each test a registry folder of its own (not yet created) below the one the test
-// main chose, and fresh process-wide registry state.
+// The registry tests' own helpers, on a registry of each test's own.
 
 #include "platform/win32/Registry.h"
-#include "platform/win32/RegistryState.h"
+#include "testsupport/IsolatedRegistryTest.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-class RegistryFixture : public testing::Test {
+class RegistryFixture : public IsolatedRegistryTest {
 protected:
-    void SetUp() override
-    {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        base_ = std::getenv("ZV_REGISTRY_DIR");
-        folder_ = base_ / (std::string(test->test_suite_name()) + "." + test->name());
-        pointAt(folder_);
-    }
-
-    void TearDown() override { pointAt(base_); }
-
-    static void pointAt(const std::filesystem::path& folder)
-    {
-        setenv("ZV_REGISTRY_DIR", folder.c_str(), 1);
-        RegistryState::reset();
-    }
-
-    std::filesystem::path storeFile(const std::string& root) const { return folder_ / (root + ".reg"); }
+    std::filesystem::path storeFile(const std::string& root) const { return RegistryFolder() / (root + ".reg"); }
 
     static std::string readFile(const std::filesystem::path& path)
     {
@@ -105,7 +87,4 @@ protected:
             names.emplace_back(name, size);
         }
     }
-
-    std::filesystem::path base_;
-    std::filesystem::path folder_;
 };

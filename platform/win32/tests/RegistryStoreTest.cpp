@@ -184,7 +184,7 @@ TEST_F(RegistryStoreTest, TheFolderComesFromTheEnvironment)
     const char* config = std::getenv("XDG_CONFIG_HOME");
     const std::string savedConfig = config ? config : "";
 
-    EXPECT_EQ(RegistryState::folderFromEnvironment(), folder_);
+    EXPECT_EQ(RegistryState::folderFromEnvironment(), RegistryFolder());
     setenv("ZV_REGISTRY_DIR", "", 1);
     setenv("XDG_CONFIG_HOME", "/config", 1);
     EXPECT_EQ(RegistryState::folderFromEnvironment(), "/config/zentrova-registry");
@@ -202,7 +202,7 @@ TEST_F(RegistryStoreTest, ReadingDoesNotCreateTheFolder)
     HKEY key = nullptr;
     EXPECT_EQ(open(nullptr, key), ERROR_SUCCESS);
     EXPECT_EQ(open("Software", key), ERROR_FILE_NOT_FOUND);
-    EXPECT_FALSE(std::filesystem::exists(folder_));
+    EXPECT_FALSE(std::filesystem::exists(RegistryFolder()));
 
     RegCloseKey(create("Software"));
     EXPECT_TRUE(std::filesystem::exists(storeFile("HKEY_CURRENT_USER")));
@@ -228,8 +228,8 @@ TEST_F(RegistryStoreTest, AFailedWriteIsReportedAndNotKept)
 
 TEST_F(RegistryStoreTest, AFolderThatCannotBeMadeRefusesWrites)
 {
-    writeFile(folder_ / "not-a-folder", "");
-    pointAt(folder_ / "not-a-folder" / "registry");
+    writeFile(RegistryFolder() / "not-a-folder", "");
+    PointRegistryAt(RegistryFolder() / "not-a-folder" / "registry");
 
     testing::internal::CaptureStderr();
     EXPECT_EQ(setDword(HKEY_CURRENT_USER, "Lost", 1), ERROR_CANTWRITE);

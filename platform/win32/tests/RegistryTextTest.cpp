@@ -38,7 +38,7 @@ const Malformed malformed[] = {
     {"fault after good lines", HEADER "[HKEY_CURRENT_USER]\n\"a\"=hex:01\n\n[HKEY_CURRENT_USER\\b]\n@=dword:x\n", 7},
 };
 
-TEST(RegistryTextTest, MalformedTextNamesTheLineOfTheFault)
+TEST(RegistryText, MalformedTextNamesTheLineOfTheFault)
 {
     for (const Malformed& row : malformed) {
         const auto result = RegistryText::read(row.text, "HKEY_CURRENT_USER");
@@ -49,7 +49,7 @@ TEST(RegistryTextTest, MalformedTextNamesTheLineOfTheFault)
     }
 }
 
-TEST(RegistryTextTest, AwkwardNamesAndTextsSurviveARoundTrip)
+TEST(RegistryText, AwkwardNamesAndTextsSurviveARoundTrip)
 {
     RegistryNode root;
     RegistryNode& key = root.create({"[odd] \"key\"", "=@"});

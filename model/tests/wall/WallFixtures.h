@@ -1,5 +1,6 @@
 #pragma once
-// Walls whose drawing entities and cross-section pieces the tests work out by hand.
+// Walls whose stems, drawing entities and cross-section pieces the tests work out by hand,
+// and the check of points worked out by hand.
 
 #include "framework/units/QuantityDisplayOptions.h"
 #include "model/units/TzqQuantityManager.h"
@@ -7,12 +8,73 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <ostream>
 #include <vector>
 
 inline void PrintTo(const CRealPoint& point, std::ostream* out)
 {
     *out << "(" << point.x << ", " << point.y << ", " << point.z << ")";
+}
+
+// A tapered single stem measured from the footing top.
+struct TTaperedStem {
+    double footingThickness;
+    double toeLength;
+    double heelLength;
+    double topThickness;
+    double extraAtToe;
+    double extraAtHeel;
+    double height;
+};
+
+inline void SetTaperedStem(CRetWall& wall, const TTaperedStem& stem)
+{
+    wall.m_FootingThickness = stem.footingThickness;
+    wall.m_ToeLength = stem.toeLength;
+    wall.m_HeelLength = stem.heelLength;
+    wall.m_StemTopThickness = stem.topThickness;
+    wall.m_Tapered = TRUE;
+    wall.m_ExtraThicknessAtToe = stem.extraAtToe;
+    wall.m_ExtraThicknessAtHeel = stem.extraAtHeel;
+    wall.m_HeightMeasuredFrom = HEIGHT_FROM_FOOTING_TOP;
+    wall.m_Height = stem.height;
+    wall.InvalidateCachedValues();
+}
+
+struct TSectionSize {
+    double height;
+    double thickness;
+};
+
+// A stem of concrete sections of these sizes, bottom first; they keep their defaults
+// otherwise (#5 at 12 on the inner face, cover 2, 36 below).
+inline void SetStemSections(CRetWall& wall, std::initializer_list<TSectionSize> sizes)
+{
+    wall.m_StemType = STEM_MULTI_SECTION;
+    wall.m_NumberOfStemSections = static_cast<int>(sizes.size()) - 1;
+    wall.HandlePropertyChange(CRetWall::ITEM_STEM_TYPE);
+    int i = 0;
+    for (const TSectionSize& size : sizes) {
+        wall.GetStemPiece(i)->m_Height = size.height;
+        wall.GetStemPiece(i)->m_Thickness = size.thickness;
+        ++i;
+    }
+    wall.InvalidateCachedValues();
+}
+
+// Tf 12, toe 48, heel 60, Tt 10, Et 2, Eh 8 and Hs 120, so Tb = 10 + 2 + 8 = 20,
+// B = 48 + 20 + 60 = 128 and H = 132. Its corners: toe face (48, 12) to (50, 132), heel face
+// (68, 12) to (128 - 60 - 8, 132) = (60, 132).
+inline void MakeTaperedStem(CRetWall& wall)
+{
+    SetTaperedStem(wall, {12.0, 48.0, 60.0, 10.0, 2.0, 8.0, 120.0});
+}
+
+// Three 40-in concrete sections of the given thicknesses, bottom first (Hs 120).
+inline void MakeSectionStem(CRetWall& wall, double bottom, double middle, double top)
+{
+    SetStemSections(wall, {{40.0, bottom}, {40.0, middle}, {40.0, top}});
 }
 
 // The default wall: Tf 12, Lt 48, Lh 60, Tt 10, not tapered (Et = Eh = 0), stem 48 above the
@@ -25,15 +87,7 @@ inline void PrintTo(const CRealPoint& point, std::ostream* out)
 // alternate bars cut off 40 above the footing.
 inline void MakeTaperedKeyedWall(CRetWall& wall)
 {
-    wall.m_FootingThickness = 15.0;
-    wall.m_ToeLength = 36.0;
-    wall.m_HeelLength = 54.0;
-    wall.m_StemTopThickness = 12.0;
-    wall.m_Tapered = TRUE;
-    wall.m_ExtraThicknessAtToe = 3.0;
-    wall.m_ExtraThicknessAtHeel = 9.0;
-    wall.m_HeightMeasuredFrom = HEIGHT_FROM_FOOTING_TOP;
-    wall.m_Height = 120.0;
+    SetTaperedStem(wall, {15.0, 36.0, 54.0, 12.0, 3.0, 9.0, 120.0});
     wall.m_HasKey = TRUE;
     wall.m_KeyDepth = 18.0;
     wall.m_KeyWidth = 12.0;
@@ -53,14 +107,7 @@ inline void MakeTaperedKeyedWall(CRetWall& wall)
 // the top.
 inline void MakeThreeSectionWall(CRetWall& wall)
 {
-    wall.m_StemType = STEM_MULTI_SECTION;
-    wall.HandlePropertyChange(CRetWall::ITEM_STEM_TYPE);
-    const double heights[] = {48.0, 36.0, 24.0};
-    const double thicknesses[] = {16.0, 12.0, 8.0};
-    for (int i = 0; i < 3; ++i) {
-        wall.GetStemPiece(i)->m_Height = heights[i];
-        wall.GetStemPiece(i)->m_Thickness = thicknesses[i];
-    }
+    SetStemSections(wall, {{48.0, 16.0}, {36.0, 12.0}, {24.0, 8.0}});
     wall.m_Tapered = TRUE;
     wall.m_ExtraThicknessAtToe = 2.0;
     wall.m_ExtraThicknessAtHeel = 8.0;
