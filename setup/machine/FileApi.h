@@ -1,0 +1,98 @@
+#pragma once
+// File calls on the current machine with the Windows semantics the setup relies on: they
+// answer false (or nothing) and set the thread's last error on failure. Read-only files
+// refuse deletion and writing (5); files in use refuse writing and deletion (32) but can
+// be renamed, and their mark follows the rename.
+
+#include "platform/win32/WinTypes.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr DWORD FILE_ATTRIBUTE_READONLY = 0x1;
+inline constexpr DWORD FILE_ATTRIBUTE_HIDDEN = 0x2;
+inline constexpr DWORD FILE_ATTRIBUTE_SYSTEM = 0x4;
+inline constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
+inline constexpr DWORD FILE_ATTRIBUTE_ARCHIVE = 0x20;
+inline constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
+inline constexpr DWORD FILE_ATTRIBUTE_TEMPORARY = 0x100;
+inline constexpr DWORD FILE_ATTRIBUTE_REPARSE_POINT = 0x400;
+inline constexpr DWORD FILE_ATTRIBUTE_COMPRESSED = 0x800;
+inline constexpr DWORD FILE_ATTRIBUTE_OFFLINE = 0x1000;
+inline constexpr DWORD FILE_ATTRIBUTE_NOT_CONTENT_INDEXED = 0x2000;
+inline constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
+// The tag of a host symbolic link: a Microsoft tag with the name-surrogate bit.
+inline constexpr DWORD IO_REPARSE_TAG_SYMLINK = 0xA000000C;
+
+inline constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x1;
+inline constexpr DWORD MOVEFILE_COPY_ALLOWED = 0x2;
+inline constexpr DWORD MOVEFILE_DELAY_UNTIL_REBOOT = 0x4;
+
+inline constexpr UINT DRIVE_NO_ROOT_DIR = 1;
+inline constexpr UINT DRIVE_REMOVABLE = 2;
+inline constexpr UINT DRIVE_FIXED = 3;
+inline constexpr UINT DRIVE_REMOTE = 4;
+inline constexpr UINT DRIVE_CDROM = 5;
+
+DWORD GetFileAttributes(std::string_view path);
+bool SetFileAttributes(std::string_view path, DWORD attributes);
+// Sets or clears the compressed attribute of a file or folder.
+bool SetCompressedAttribute(std::string_view path, bool compressed);
+
+bool CreateDirectory(std::string_view path);
+// An empty folder, or a link to a folder (the link goes, its target stays).
+bool RemoveDirectory(std::string_view path);
+bool DeleteFile(std::string_view path);
+
+// Called after every chunk; answering false cancels the copy (ERROR_REQUEST_ABORTED) and
+// removes the partial target.
+using CopyProgress = std::function<bool(std::uint64_t copied, std::uint64_t total)>;
+bool CopyFileEx(std::string_view source, std::string_view target, bool failIfExists, const CopyProgress& progress = {});
+bool CopyFile(std::string_view source, std::string_view target, bool failIfExists);
+// With MOVEFILE_DELAY_UNTIL_REBOOT the request waits for SimulateRestart (an empty target
+// deletes the source then).
+bool MoveFileEx(std::string_view source, std::string_view target, DWORD flags);
+bool CreateHardLink(std::string_view newPath, std::string_view existing);
+
+struct FindData {
+    std::string name;
+    DWORD attributes = 0;
+    DWORD reparseTag = 0;
+    std::uint64_t size = 0;
+    std::int64_t lastWriteTime = 0; // 100 ns since 1601, as FILETIME counts
+};
+// The entries of the mask's folder whose names match its last component ("*", "?"; "*.*"
+// matches every name) by the case rule, in listing order; "." and ".." never appear.
+std::optional<std::vector<FindData>> FindEntries(std::string_view mask);
+
+bool GetDiskFreeSpaceEx(std::string_view path, std::uint64_t& freeBytes);
+UINT GetDriveType(std::string_view rootPath);
+bool GetFileSize(std::string_view path, std::uint64_t& size);
+bool GetFileTime(std::string_view path, std::int64_t& lastWriteTime);
+bool SetFileTime(std::string_view path, std::int64_t lastWriteTime);
+
+std::optional<std::string> ReadFileContents(std::string_view path);
+// Creates or truncates the file.
+bool WriteFileContents(std::string_view path, std::string_view bytes);
+// Appends in one write, creating the file when it is missing.
+bool AppendFileContents(std::string_view path, std::string_view bytes);
+
+bool MarkFileInUse(std::string_view path);
+// Ends the mark; a file to be deleted on close goes now.
+bool ReleaseFileInUse(std::string_view path);
+bool IsFileInUse(std::string_view path);
+// Deletes the file when its last holder lets go: now, or when a mark on it is released.
+bool DeleteFileOnClose(std::string_view path);
+
+struct PendingOperation {
+    std::string source;
+    std::string target; // empty: delete the source
+};
+std::vector<PendingOperation> PendingRestartOperations();
+// Applies the restart requests in order (one whose source is gone is skipped), then ends
+// every in-use mark.
+void SimulateRestart();

@@ -1,0 +1,15 @@
+#include "setup/machine/FsRedirection.h"
+
+namespace {
+thread_local bool redirectionEnabled = true;
+}
+
+bool ThreadFsRedirectionEnabled()
+{
+    return redirectionEnabled;
+}
+
+void SetThreadFsRedirection(bool enabled)
+{
+    redirectionEnabled = enabled;
+}

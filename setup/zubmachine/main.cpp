@@ -1,0 +1,89 @@
+// zubmachine: makes and inspects an emulated Windows machine, for tests and demonstrations.
+
+#include "platform/win32/LastError.h"
+#include "setup/machine/CurrentMachine.h"
+#include "setup/machine/FileApi.h"
+#include "setup/machine/FsRedirection.h"
+#include "setup/machine/MachineError.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+int usage()
+{
+    std::cerr << "usage: zubmachine init <root> [<profile file>]\n"
+                 "       zubmachine resolve <root> <windows path> [--native]\n"
+                 "       zubmachine in-use <root> <windows path>\n"
+                 "       zubmachine release <root> <windows path>\n"
+                 "       zubmachine pending <root>\n"
+                 "       zubmachine restart <root>\n";
+    return 2;
+}
+
+int failed(const std::string& what)
+{
+    std::cerr << "zubmachine: " << what << " failed with error " << GetLastError() << "\n";
+    return 1;
+}
+
+std::optional<std::string> readProfile(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw MachineError(file + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int run(const std::vector<std::string>& args)
+{
+    if (args.size() < 2)
+        return usage();
+    const std::string& command = args[0];
+    const std::string& root = args[1];
+    if (command == "init" && args.size() <= 3) {
+        SetTheMachine(Machine::open(root, args.size() == 3 ? readProfile(args[2]) : std::nullopt));
+        return 0;
+    }
+    SetTheMachine(Machine::open(root));
+    if (command == "resolve" && (args.size() == 3 || (args.size() == 4 && args[3] == "--native"))) {
+        SetThreadFsRedirection(args.size() == 3);
+        const std::optional<Machine::Location> location = TheMachine().locate(args[2]);
+        if (!location)
+            return failed("resolving " + args[2]);
+        std::cout << location->host.string() << "\n";
+        return 0;
+    }
+    if (command == "in-use" && args.size() == 3)
+        return MarkFileInUse(args[2]) ? 0 : failed("marking " + args[2]);
+    if (command == "release" && args.size() == 3)
+        return ReleaseFileInUse(args[2]) ? 0 : failed("releasing " + args[2]);
+    if (command == "pending" && args.size() == 2) {
+        for (const PendingOperation& operation : PendingRestartOperations())
+            std::cout << (operation.target.empty() ? "delete " + operation.source : "replace " + operation.source + " -> " + operation.target) << "\n";
+        return 0;
+    }
+    if (command == "restart" && args.size() == 2) {
+        SimulateRestart();
+        return 0;
+    }
+    return usage();
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    try {
+        return run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& error) {
+        std::cerr << "zubmachine: " << error.what() << "\n";
+        return 1;
+    }
+}
