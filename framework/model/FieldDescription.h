@@ -4,6 +4,7 @@
 
 #include "platform/mfc/String.h"
 
+#include <cstddef>
 #include <vector>
 
 class CArchive;
@@ -40,6 +41,7 @@ struct CShownWhen {
 struct CModelField {
     ETFieldType type = ETFieldType::Double;
     void* (*address)(void* owner) = nullptr;   // the member inside the owning object
+    std::size_t elementOffset = 0;             // bytes from the member to the field (an array's element)
     void (*serializeObject)(void* owner, CArchive& ar) = nullptr;
     CString label;
     ETArchiveForm archive = ETArchiveForm::None;
@@ -57,6 +59,8 @@ struct CModelField {
     bool indented = false;
     bool hidden = false;                       // never shown, whatever its masters hold
     std::vector<CShownWhen> shownWhen;
+
+    void* Locate(void* owner) const { return static_cast<char*>(address(owner)) + elementOffset; }
 };
 
 struct CModelGroup {

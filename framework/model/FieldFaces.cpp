@@ -8,7 +8,7 @@ namespace {
 template <class T>
 T& Member(const CModelField& field, void* owner)
 {
-    return *static_cast<T*>(field.address(owner));
+    return *static_cast<T*>(field.Locate(owner));
 }
 
 bool IsChoice(const CModelField& field, int value)

@@ -6,6 +6,8 @@
 #include "framework/model/FieldDescription.h"
 #include "platform/mfc/Archive.h"
 
+#include <array>
+#include <cassert>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -47,6 +49,13 @@ void* AddressOf(void* owner)
     return &(static_cast<C*>(owner)->*Member);
 }
 
+template <class T>
+struct DoubleArrayTraits : std::false_type {};
+template <std::size_t N>
+struct DoubleArrayTraits<std::array<double, N>> : std::true_type {
+    static constexpr std::size_t size = N;
+};
+
 template <auto Member>
 void SerializeMember(void* owner, CArchive& ar)
 {
@@ -66,6 +75,18 @@ public:
     {
         static_assert(std::is_same_v<Type<Member>, double>);
         return Add<Member>(ETFieldType::Double, label, ETArchiveForm::Double, ETItemKind::Double);
+    }
+    // One element of an array of doubles, a field of its own: its own item, value
+    // identifier, registry value and archive slot.
+    template <auto Member>
+    CDescriptionBuilder& DoubleAt(std::size_t index, const char* label)
+    {
+        using Traits = model_detail::DoubleArrayTraits<Type<Member>>;
+        static_assert(Traits::value && sizeof(Type<Member>) == Traits::size * sizeof(double));
+        assert(index < Traits::size && "an element of the array");
+        Add<Member>(ETFieldType::Double, label, ETArchiveForm::Double, ETItemKind::Double);
+        Last().elementOffset = index * sizeof(double);
+        return *this;
     }
     template <auto Member>
     CDescriptionBuilder& Bool(const char* label)

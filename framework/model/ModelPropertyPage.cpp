@@ -14,7 +14,7 @@ namespace {
 template <class T>
 T* Member(const CModelField& field, void* owner)
 {
-    return static_cast<T*>(field.address(owner));
+    return static_cast<T*>(field.Locate(owner));
 }
 
 TPropItem2Dependency Dependency(CPropertyItem2* master, const std::vector<int>& values)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -185,4 +186,54 @@ TEST(DescribedObject, ItemIndicesCountOnlyFieldsWithItems)
     EXPECT_EQ(description.ItemIndexOf(2), 1);
     EXPECT_EQ(description.Fields()[2].group, 0);
     EXPECT_EQ(description.Fields()[1].group, -1);
+}
+
+namespace {
+
+// Loads kept in an array, each element a field of its own, in another order than stored.
+class CLoadTriple : public CModelInputObject {
+public:
+    std::array<double, 3> m_Loads{1.0, 2.0, 3.0};
+
+    CLoadTriple() { BuildPropertyPage(nullptr); }
+    const CModelDescription& GetDescription() const override
+    {
+        using C = CLoadTriple;
+        static const CModelDescription description = CDescriptionBuilder<C>()
+            .DoubleAt<&C::m_Loads>(2, "Third").ValueId(1)
+            .DoubleAt<&C::m_Loads>(0, "First").ValueId(2)
+            .Build();
+        return description;
+    }
+
+protected:
+    void* FieldOwner() override { return this; }
+};
+
+} // namespace
+
+TEST_F(DescribedObjectRegistryTest, ArrayElementsAreFieldsOfTheirOwn)
+{
+    CLoadTriple loads;
+    Bytes expected;
+    AppendBytes(expected, DWORD(1));
+    AppendBytes(expected, 3.0);
+    AppendBytes(expected, 1.0);
+    EXPECT_EQ(StoreBytes(loads), expected);
+    EXPECT_EQ(loads.GetValue(1), 3.0);
+    EXPECT_EQ(loads.GetValue(2), 1.0);
+
+    CModelPropertyPage& page = *loads.GetPropertyPage();
+    ASSERT_EQ(page.GetFieldItemCount(), 2);
+    EXPECT_EQ(page.GetFieldItem(0)->GetLabel(), "Third");
+    loads.m_Loads[2] = 7.5;
+    EXPECT_EQ(page.GetFieldItem(0)->GetValueText(), "7.50");
+
+    const CString key("Software\\ZvTest\\LoadTriple");
+    loads.SaveDefaultsTo(HKEY_CURRENT_USER, key);
+    CLoadTriple read;
+    read.LoadDefaultsFrom(HKEY_CURRENT_USER, key);
+    EXPECT_EQ(read.m_Loads, (std::array<double, 3>{1.0, 2.0, 7.5}));
+    LoadBytes(read, expected);
+    EXPECT_EQ(read.m_Loads, (std::array<double, 3>{1.0, 2.0, 3.0}));
 }
