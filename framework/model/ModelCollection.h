@@ -49,6 +49,16 @@ public:
         this->RemoveAll();
     }
 
+    // Deletes the elements, then appends a copy of each of the other's.
+    void CopyFrom(const CModelCollection& other)
+    {
+        if (&other == this)
+            return;
+        DeleteAll();
+        for (INT_PTR i = 0; i < other.GetSize(); ++i)
+            this->Add(new T(*other.GetAt(i)));
+    }
+
     // Reading replaces the elements held before.
     void Serialize(CArchive& ar)
     {

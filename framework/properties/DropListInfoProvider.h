@@ -50,3 +50,11 @@ private:
     const int* m_data = nullptr;
     int m_count;
 };
+
+// The one instance of a provider class, shared by the pages, the reports and the drawings.
+template <class Provider>
+const Provider& GetDropListProvider()
+{
+    static const Provider provider;
+    return provider;
+}

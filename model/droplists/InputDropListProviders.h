@@ -12,14 +12,6 @@
 #include "model/droplists/InputDropListProviders.def"
 #undef DROP_LIST_PROVIDER
 
-// The one instance of a provider, shared by the pages, the reports and the drawings.
-template <class Provider>
-const Provider& GetDropListProvider()
-{
-    static const Provider provider;
-    return provider;
-}
-
 // Empty outside 0 to 8.
 CString GetBuildingCodeText(int code);
 // Empty outside 0 to 4.

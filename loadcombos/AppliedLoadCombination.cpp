@@ -1,0 +1,195 @@
+#include "loadcombos/AppliedLoadCombination.h"
+
+#include "loadcombos/AppliedLoadCombinationCollection.h"
+#include "loadcombos/LoadCombinationFormDropListProvider.h"
+
+#include <cmath>
+
+IMPLEMENT_SERIAL(CAppliedLoadCombination, CObject, 0)
+
+namespace {
+
+bool IsSource(int source)
+{
+    return source >= 0 && source < LS_COUNT;
+}
+
+} // namespace
+
+CAppliedLoadCombination_::CAppliedLoadCombination_()
+{
+    BuildPropertyPage(nullptr);
+}
+
+const CModelDescription& CAppliedLoadCombination_::GetDescription() const
+{
+    using C = CAppliedLoadCombination_;
+    static const CModelDescription description = [] {
+        CDescriptionBuilder<C> builder;
+        builder.Bool<&C::m_VerticalSeismicOn>("Vertical Seismic").NoItem().NoRegistry()
+            .Double<&C::m_Sds>("Sds").NoItem().NoRegistry()
+            .Bool<&C::m_VerticalSeismicPositive>("Vertical Seismic Positive").NoItem().NoRegistry()
+            .Text<&C::m_Name>("Name").Help("The name of the load combination")
+            .Enum<&C::m_Form>("Form", GetDropListProvider<CLoadCombinationFormDropListProvider>())
+            .Help("(shouldn't see this)")
+            .ValueId(VALUE_FORM);
+        for (int source = 0; source < LS_COUNT; ++source) {
+            const auto loadSource = static_cast<ETLoadSource>(source);
+            builder.DoubleAt<&C::m_Factors>(static_cast<std::size_t>(source), GetLoadSourceLabel(loadSource))
+                .Help(GetLoadSourceHelp(loadSource))
+                .ValueId(VALUE_FIRST_FACTOR + source);
+        }
+        return builder.Build();
+    }();
+    return description;
+}
+
+CAppliedLoadCombination::CAppliedLoadCombination(const CAppliedLoadCombination& other) : CAppliedLoadCombination()
+{
+    *this = other;
+}
+
+CAppliedLoadCombination& CAppliedLoadCombination::operator=(const CAppliedLoadCombination& other)
+{
+    CopyFieldsFrom(other);
+    return *this;
+}
+
+double CAppliedLoadCombination::GetFactor(int source) const
+{
+    return IsSource(source) ? m_Factors[static_cast<std::size_t>(source)] : 0.0;
+}
+
+void CAppliedLoadCombination::SetFactor(int source, double factor)
+{
+    if (IsSource(source))
+        m_Factors[static_cast<std::size_t>(source)] = factor;
+}
+
+void CAppliedLoadCombination::SetForm(int form)
+{
+    m_Form = form;
+    HandlePropertyChange(ITEM_FORM);
+}
+
+void CAppliedLoadCombination::GetPresentSources(CLoadSourceArray& sources) const
+{
+    for (int source = 0; source < LS_COUNT; ++source) {
+        if (HasSource(source))
+            sources.Add(static_cast<ETLoadSource>(source));
+    }
+}
+
+bool CAppliedLoadCombination::HasSeismicSource() const
+{
+    for (int source = LS_SEISMIC; source <= LS_SEISMIC_NEG_Z; ++source) {
+        if (HasSource(source))
+            return true;
+    }
+    return false;
+}
+
+bool CAppliedLoadCombination::HasNoPositiveFactor() const
+{
+    for (double factor : m_Factors) {
+        if (factor > 0.0)
+            return false;
+    }
+    return true;
+}
+
+void CAppliedLoadCombination::RemoveSource(int source)
+{
+    if (HasSource(source))
+        SetFactor(source, 0.0);
+}
+
+int CAppliedLoadCombination::CountSourceDifferences(const CAppliedLoadCombination& other) const
+{
+    int differences = 0;
+    for (int source = 0; source < LS_COUNT; ++source)
+        differences += HasSource(source) != other.HasSource(source) ? 1 : 0;
+    return differences;
+}
+
+double CAppliedLoadCombination::GetFactorDistance(const CAppliedLoadCombination& other) const
+{
+    double distance = 0.0;
+    for (int source = 0; source < LS_COUNT; ++source)
+        distance += std::fabs(GetFactor(source) - other.GetFactor(source));
+    return distance;
+}
+
+bool CAppliedLoadCombination::IsEquivalent(const CAppliedLoadCombination& other) const
+{
+    for (int source = 0; source < LS_COUNT; ++source) {
+        if (!(GetFactor(source) == other.GetFactor(source)))
+            return false;
+    }
+    const bool inEffect = IsVerticalSeismicInEffect();
+    if (inEffect != other.IsVerticalSeismicInEffect())
+        return false;
+    return !inEffect || (m_Sds == other.m_Sds && IsVerticalSeismicPositive() == other.IsVerticalSeismicPositive());
+}
+
+double CAppliedLoadCombination::GetSeismicFactor() const
+{
+    for (int source = LS_SEISMIC; source <= LS_SEISMIC_NEG_Z; ++source) {
+        if (GetFactor(source) > 0.0)
+            return GetFactor(source);
+    }
+    return 0.0;
+}
+
+double CAppliedLoadCombination::GetDeadFactorWithVerticalSeismic() const
+{
+    const double dead = GetFactor(LS_DEAD);
+    if (!IsVerticalSeismicOn())
+        return dead;
+    const double vertical = GetVerticalSeismicCoefficient() * m_Sds;
+    return IsVerticalSeismicPositive() ? dead + vertical : dead - vertical;
+}
+
+double CAppliedLoadCombination::GetEffectiveFactor(int source) const
+{
+    if (source == LS_DEAD)
+        return GetDeadFactorWithVerticalSeismic();
+    if (IsEarthComponentSource(source) && !IsAashto())
+        return GetFactor(LS_EARTH);
+    return GetFactor(source);
+}
+
+CString CAppliedLoadCombination::GetTermText(int source, double factor) const
+{
+    CString term;
+    if (source == LS_DEAD && IsVerticalSeismicInEffect()) {
+        term.Format("(%s %s %sSds)D", FormatLoadFactor(factor).GetString(), IsVerticalSeismicPositive() ? "+" : "-",
+                    FormatLoadFactor(GetVerticalSeismicCoefficient()).GetString());
+    } else if (factor > 0.0) {
+        term = FormatLoadFactor(factor) + GetLoadSourceAbbreviation(static_cast<ETLoadSource>(source));
+    }
+    return term;
+}
+
+CString CAppliedLoadCombination::GetText() const
+{
+    CString text;
+    for (int source = 0; source < LS_COUNT; ++source) {
+        const CString term = GetTermText(source, GetFactor(source));
+        if (term.IsEmpty())
+            continue;
+        if (!text.IsEmpty())
+            text += " + ";
+        text += term;
+    }
+    if (text.IsEmpty())
+        text.Format("[%s]", m_Name.GetString());
+    return text;
+}
+
+void CAppliedLoadCombination::SetFactorOnAll(CAppliedLoadCombinationCollection& combinations, int source,
+                                             double factor)
+{
+    for (INT_PTR i = 0; i < combinations.GetSize(); ++i)
+        combinations.GetAt(i)->SetFactor(source, factor);
+}

@@ -1,0 +1,157 @@
+#include "loadcombos/PersistedLoadCombination.h"
+
+#include "loadcombos/LoadCombinationFormDropListProvider.h"
+
+#include <cmath>
+
+IMPLEMENT_SERIAL(CPersistedLoadCombination, CObject, 0)
+
+namespace {
+
+using C = CPersistedLoadCombination_;
+
+// The source of each stored factor, in field order.
+constexpr std::array<ETLoadSource, C::kFactorCount> kFieldSources{
+    LS_DEAD,       LS_FLUID,       LS_LIVE,  LS_WIND,  LS_SEISMIC,           LS_SNOW,
+    LS_RAIN,       LS_ROOF_LIVE,   LS_SELF_STRAIN,     LS_LIVE_PUBLIC_ASSEMBLY, LS_SNOW_NON_SHEDDING,
+    LS_FLOOD,      LS_OTHER,       LS_EARTH, LS_EARTH_VERTICAL,              LS_EARTH_HORIZONTAL,
+    LS_EARTH_SURCHARGE,
+};
+
+constexpr double kFactorTolerance = 1e-5;
+
+} // namespace
+
+CPersistedLoadCombination_::CPersistedLoadCombination_()
+{
+    BuildPropertyPage(nullptr);
+}
+
+const CModelDescription& CPersistedLoadCombination_::GetDescription() const
+{
+    static const CModelDescription description = [] {
+        CDescriptionBuilder<C> builder;
+        builder.Text<&C::m_Name>("Name").Help("The name of the load combination");
+        for (std::size_t i = 0; i < kFieldSources.size(); ++i) {
+            const ETLoadSource source = kFieldSources[i];
+            builder.DoubleAt<&C::m_Factors>(i, GetLoadSourceLabel(source))
+                .Help(GetLoadSourceHelp(source))
+                .ValueId(FIELD_DEAD + static_cast<int>(i));
+        }
+        builder.Enum<&C::m_Form>("Form", GetDropListProvider<CLoadCombinationFormDropListProvider>())
+            .Help("(shouldn't see this)")
+            .ValueId(FIELD_FORM);
+        return builder.Build();
+    }();
+    return description;
+}
+
+CPersistedLoadCombination::CPersistedLoadCombination(const CPersistedLoadCombination& other)
+    : CPersistedLoadCombination()
+{
+    *this = other;
+}
+
+CPersistedLoadCombination& CPersistedLoadCombination::operator=(const CPersistedLoadCombination& other)
+{
+    CopyFieldsFrom(other);
+    return *this;
+}
+
+int CPersistedLoadCombination::FieldOf(int source)
+{
+    for (std::size_t i = 0; i < kFieldSources.size(); ++i) {
+        if (kFieldSources[i] == source)
+            return FIELD_DEAD + static_cast<int>(i);
+    }
+    return -1;
+}
+
+ETLoadSource CPersistedLoadCombination::SourceOf(EField factorField)
+{
+    assert(factorField >= FIELD_DEAD && factorField <= FIELD_EARTH_SURCHARGE && "a factor's field");
+    return kFieldSources[static_cast<std::size_t>(factorField - FIELD_DEAD)];
+}
+
+void CPersistedLoadCombination::SetName(const CString& name)
+{
+    m_Name = name;
+    HandlePropertyChange(FIELD_NAME);
+}
+
+void CPersistedLoadCombination::SetForm(int form)
+{
+    m_Form = form;
+    HandlePropertyChange(FIELD_FORM);
+}
+
+void CPersistedLoadCombination::SetStoredFactor(EField field, double factor)
+{
+    StoredFactor(field) = factor;
+    HandlePropertyChange(field);
+}
+
+double CPersistedLoadCombination::GetFactor(int source) const
+{
+    if (IsEarthComponentSource(source) && !IsAashto())
+        source = LS_EARTH;
+    const int field = FieldOf(source);
+    return field >= 0 ? StoredFactor(field) : 0.0;
+}
+
+void CPersistedLoadCombination::SetFactor(int source, double factor)
+{
+    const int field = FieldOf(source);
+    if (field < 0)
+        return;
+    StoredFactor(field) = factor;
+    if (source != LS_EARTH || IsAashto())
+        return;
+    SetEarthVertical(factor);
+    SetEarthHorizontal(factor);
+    SetEarthSurcharge(factor);
+}
+
+void CPersistedLoadCombination::SetAllFactors(double factor)
+{
+    m_Factors.fill(factor);
+}
+
+void CPersistedLoadCombination::GetPresentSources(CLoadSourceArray& sources) const
+{
+    for (int source = 0; source < LS_COUNT; ++source) {
+        if (HasSource(source))
+            sources.Add(static_cast<ETLoadSource>(source));
+    }
+}
+
+bool CPersistedLoadCombination::IsEqual(const CPersistedLoadCombination& other) const
+{
+    for (std::size_t i = 0; i < m_Factors.size(); ++i) {
+        if (!(std::fabs(m_Factors[i] - other.m_Factors[i]) < kFactorTolerance))
+            return false;
+    }
+    if (m_Form != other.m_Form)
+        return false;
+    CString name = m_Name;
+    CString otherName = other.m_Name;
+    return name.Trim().CompareNoCase(otherName.Trim()) == 0;
+}
+
+CString CPersistedLoadCombination::GetAutoName() const
+{
+    CString name;
+    for (int source = 0; source < LS_COUNT; ++source) {
+        if (!IsGenericLoadSource(source) || (IsEarthComponentSource(source) && !IsAashto()))
+            continue;
+        const double factor = GetFactor(source);
+        if (!(factor > 0.0))
+            continue;
+        if (!name.IsEmpty())
+            name += " + ";
+        name += FormatLoadFactor(factor) + GetLoadSourceAbbreviation(static_cast<ETLoadSource>(source));
+    }
+    if (name.IsEmpty())
+        name.Format("[%s]", m_Name.GetString());
+    return name;
+}

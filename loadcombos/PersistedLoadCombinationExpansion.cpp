@@ -1,0 +1,62 @@
+#include "loadcombos/AppliedLoadCombinationCollection.h"
+#include "loadcombos/PersistedLoadCombination.h"
+
+#include <memory>
+
+namespace {
+
+// Splits each seismic combination into a pair, the negative vertical seismic one first.
+void SplitForVerticalSeismic(CAppliedLoadCombinationCollection& applied, double sds)
+{
+    for (INT_PTR i = applied.GetUpperBound(); i >= 0; --i) {
+        CAppliedLoadCombination* positive = applied.GetAt(i);
+        if (!positive->HasSeismicSource())
+            continue;
+        auto negative = std::make_unique<CAppliedLoadCombination>(*positive);
+        negative->SetVerticalSeismicOn(true);
+        negative->SetVerticalSeismicPositive(false);
+        negative->SetSds(sds);
+        positive->SetVerticalSeismicOn(true);
+        positive->SetVerticalSeismicPositive(true);
+        positive->SetSds(sds);
+        applied.InsertAt(i, negative.release());
+    }
+}
+
+} // namespace
+
+void CPersistedLoadCombination::ExpandToAppliedCombinations(CAppliedLoadCombinationCollection& applied,
+                                                            bool verticalSeismic, double sds) const
+{
+    auto first = std::make_unique<CAppliedLoadCombination>();
+    first->SetForm(m_Form);
+    applied.Add(first.release());
+
+    CLoadSourceArray present;
+    GetPresentSources(present);
+    for (INT_PTR p = 0; p < present.GetSize(); ++p) {
+        const ETLoadSource source = present[p];
+        const double factor = GetFactor(source);
+        CLoadSourceArray expansion;
+        if (!ExpandLoadSource(source, expansion))
+            return;
+        if (expansion.GetSize() == 1) {
+            CAppliedLoadCombination::SetFactorOnAll(applied, source, factor);
+            continue;
+        }
+        // Each directional case gets a copy of every combination made so far; those stay
+        // without a factor of this source.
+        const INT_PTR made = applied.GetSize();
+        for (INT_PTR e = 0; e < expansion.GetSize(); ++e) {
+            for (INT_PTR i = 0; i < made; ++i) {
+                auto copy = std::make_unique<CAppliedLoadCombination>(*applied.GetAt(i));
+                copy->SetFactor(expansion[e], factor);
+                applied.Add(copy.release());
+            }
+        }
+    }
+    // Seismic is the last source a stored combination carries, so every seismic combination
+    // exists by now and is split once.
+    if (verticalSeismic)
+        SplitForVerticalSeismic(applied, sds);
+}
