@@ -18,7 +18,9 @@ constexpr std::array<ETLoadSource, C::kFactorCount> kFieldSources{
     LS_EARTH_SURCHARGE,
 };
 
-constexpr double kFactorTolerance = 1e-5;
+// 1e-5, plus what the binary form of a factor of five decimals adds to it: 1.00001 and 1.0
+// are equal, 1.0001 and 1.0 are not.
+constexpr double kFactorTolerance = 1e-5 + 1e-12;
 
 } // namespace
 

@@ -4,6 +4,8 @@
 #include "framework/properties/HeadlessPropertyGrid.h"
 #include "framework/tests/model/TestBolt.h"
 
+#include "testsupport/HintLog.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,15 +13,6 @@
 using namespace test_bolt;
 
 namespace {
-
-class CHintLog : public CObserver {
-public:
-    void Update(int, CSubject*, int hint, DWORD_PTR first, DWORD_PTR) override
-    {
-        m_heard.emplace_back(hint, static_cast<int>(static_cast<INT_PTR>(first)));
-    }
-    std::vector<std::pair<int, int>> m_heard;
-};
 
 } // namespace
 
