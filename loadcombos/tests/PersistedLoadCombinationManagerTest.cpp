@@ -1,4 +1,5 @@
 #include "loadcombos/PersistedLoadCombinationManager.h"
+#include "loadcombos/PersistedLoadCombinationManagerCollection.h"
 
 #include "loadcombos/tests/LoadCombinationTestSupport.h"
 #include "framework/core/RegistryKey.h"
@@ -157,6 +158,14 @@ TEST(PersistedLoadCombinationManager, CopiesTakeThePlaceOnlyWhenConstructed)
     EXPECT_EQ(copy.GetRegistryPath(), "Software\\ZvTest\\Concrete");
     EXPECT_EQ(copy.GetName(), "Concrete");
     EXPECT_NE(copy.GetSet(0), manager->GetSet(0));
+
+    CPersistedLoadCombinationManagerCollection workingCopies;
+    workingCopies.Add(new CPersistedLoadCombinationManager);
+    CPersistedLoadCombinationManagerCollection applications;
+    applications.Add(ManagerOf({"Only"}).release());
+    workingCopies.CopyFrom(applications);
+    ASSERT_EQ(workingCopies.GetCount(), 1);
+    EXPECT_EQ(SetNames(*workingCopies.GetAt(0)), std::vector<std::string>{"Only"});
 
     CPersistedLoadCombinationManager assigned;
     assigned.SetRegistryKey(HKEY_CURRENT_USER, "Software\\ZvTest\\Masonry");
