@@ -1,9 +1,13 @@
 #include "framework/equations/Equation.h"
 
 #include "framework/equations/SimpleNoteEquation.h"
+#include "framework/util/Numbers.h"
 #include "platform/mfc/Exceptions.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cfloat>
+#include <cmath>
 
 namespace {
 
@@ -40,17 +44,37 @@ void CEquation::Calculate(CVariableValueProvider* inputs)
         return;
     GetInputs(inputs);
     m_result = Compute();
+    if (std::isnan(m_result) && !m_undefinedValueAllowed) {
+        const auto published = std::find_if(m_cells.begin(), m_cells.end(),
+                                            [](const TCell& cell) { return (cell.roles & CELL_PUBLISHED) != 0; });
+        AddProblem(published != m_cells.end() ? published->id : -1, ECalculationProblem::UNDEFINED_RESULT);
+    }
     OnCalculated(inputs);
     m_calculated = true;
 }
 
 bool CEquation::GetInputs(CVariableValueProvider* inputs)
 {
+    if (!m_fetchingOrder.empty()) {
+        for (const TCell& cell : m_fetchingOrder)
+            FetchCell(cell, inputs);
+        return true;
+    }
     for (const TCell& cell : m_cells) {
         if (cell.roles & CELL_FETCHED)
-            GetInput(cell.id, [&cell](double value) { *cell.cell = value; }, inputs);
+            FetchCell(cell, inputs);
     }
     return true;
+}
+
+void CEquation::FetchCell(const TCell& cell, CVariableValueProvider* inputs)
+{
+    const bool found = GetInput(cell.id, [&cell](double value) { *cell.cell = value; }, inputs);
+    const bool givenUnset = inputs != nullptr && inputs->HoldsUnsetValue(cell.id);
+    if ((cell.roles & CELL_REQUIRED) && (!found || givenUnset))
+        AddProblem(cell.id, ECalculationProblem::MISSING_INPUT);
+    if (!cell.allowed.empty() && std::find(cell.allowed.begin(), cell.allowed.end(), *cell.cell) == cell.allowed.end())
+        AddProblem(cell.id, ECalculationProblem::OUTSIDE_LIST);
 }
 
 void CEquation::OnCalculated(CVariableValueProvider* sink)
@@ -59,6 +83,11 @@ void CEquation::OnCalculated(CVariableValueProvider* sink)
         return;
     for (CEquation* sub : m_subEquations)
         sub->OnCalculated(sink);
+    if (!m_publishingOrder.empty()) {
+        for (const TCell& cell : m_publishingOrder)
+            sink->SetValue(cell.id, *cell.cell);
+        return;
+    }
     for (const TCell& cell : m_cells) {
         if (cell.roles & CELL_PUBLISHED)
             sink->SetValue(cell.id, *cell.cell);
@@ -68,6 +97,39 @@ void CEquation::OnCalculated(CVariableValueProvider* sink)
 double CEquation::GetValue() const
 {
     return m_calculated ? static_cast<double>(m_result) : DBL_MAX;
+}
+
+bool CEquation::IsCalculable() const
+{
+    if (!m_problems.empty())
+        return false;
+    return std::all_of(m_subEquations.begin(), m_subEquations.end(),
+                       [](const CEquation* sub) { return sub->IsCalculable(); });
+}
+
+std::vector<CString> CEquation::GetNotCalculableVariables() const
+{
+    std::vector<CString> names;
+    AppendNotCalculableVariables(names);
+    return names;
+}
+
+void CEquation::AppendNotCalculableVariables(std::vector<CString>& names) const
+{
+    for (const TCalculationProblem& problem : m_problems) {
+        const CString name = problem.kind == ECalculationProblem::NOT_FINITE_COMPARED
+                                 ? CString("value not finite")
+                                 : GetVariableSymbol(problem.variableId);
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
+    for (const CEquation* sub : m_subEquations)
+        sub->AppendNotCalculableVariables(names);
+}
+
+CString CEquation::GetVariableSymbol(int id) const
+{
+    return FormatString("variable %d", id);
 }
 
 bool CEquation::GetInput(int id, const std::function<void(double)>& setter, CVariableValueProvider* inputs)
@@ -123,9 +185,59 @@ const CGuardedDouble& CEquation::GetCell(int index) const
 
 void CEquation::DeclareCells(std::initializer_list<TCellDeclaration> cells)
 {
+    m_cells.reserve(m_cells.size() + cells.size());
     for (const TCellDeclaration& declared : cells) {
-        m_cells.push_back({&declared.cell, declared.id, declared.roles});
+        m_cells.push_back({&declared.cell, declared.id, declared.roles, declared.allowed});
         if (declared.roles & CELL_BOUND)
             m_variables.Bind(declared.id, &declared.cell);
     }
+}
+
+void CEquation::DeclareFetchingOrder(TCellList cells)
+{
+    m_fetchingOrder = DeclaredOrder(cells);
+}
+
+void CEquation::DeclarePublishingOrder(TCellList cells)
+{
+    m_publishingOrder = DeclaredOrder(cells);
+}
+
+std::vector<CEquation::TCell> CEquation::DeclaredOrder(TCellList cells) const
+{
+    std::vector<TCell> order;
+    order.reserve(cells.size());
+    for (const CGuardedDouble& cell : cells)
+        order.push_back(FindDeclaredCell(cell));
+    return order;
+}
+
+const CEquation::TCell& CEquation::FindDeclaredCell(const CGuardedDouble& cell) const
+{
+    const auto declared =
+        std::find_if(m_cells.begin(), m_cells.end(), [&cell](const TCell& listed) { return listed.cell == &cell; });
+    assert(declared != m_cells.end() && "an order names only declared cells");
+    return *declared;
+}
+
+bool CEquation::ConcludeCheck(bool holds, std::initializer_list<double> compared)
+{
+    if (!std::all_of(compared.begin(), compared.end(), [](double value) { return std::isfinite(value); }))
+        AddProblem(-1, ECalculationProblem::NOT_FINITE_COMPARED);
+    const bool calculable = IsCalculable();
+    const bool passed = holds && calculable;
+    SetCheckResult(passed);
+    if (!calculable) {
+        CString note = "Not calculable: ";
+        const std::vector<CString> names = GetNotCalculableVariables();
+        for (std::size_t i = 0; i < names.size(); ++i)
+            note += (i == 0 ? "" : ", ") + names[i];
+        AddNote(note);
+    }
+    return passed;
+}
+
+void CEquation::AddProblem(int id, ECalculationProblem kind)
+{
+    m_problems.push_back({id, kind});
 }

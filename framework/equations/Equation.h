@@ -16,6 +16,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 // Roles of a declared cell; combine with |.
@@ -25,12 +26,31 @@ enum ECellRole : unsigned {
     CELL_FETCHED = 2,   // given its value from the inputs by GetInputs
     CELL_INPUT = CELL_BOUND | CELL_FETCHED,
     CELL_PUBLISHED = 4, // written to the sink by OnCalculated
+    // A fetched value the computation uses on every path: without it the equation is not
+    // calculable (still computed, with 0.0).
+    CELL_REQUIRED = 8,
+    CELL_REQUIRED_INPUT = CELL_INPUT | CELL_REQUIRED,
 };
 
 struct TCellDeclaration {
     CGuardedDouble& cell;
     int id = -1;
     unsigned roles = CELL_LOCAL;
+    // The values a fetched flag or code may take (compared exactly); empty for any value.
+    std::span<const double> allowed = {};
+};
+
+// Why an equation's values cannot be trusted.
+enum class ECalculationProblem {
+    MISSING_INPUT,       // a required input that was not given (or given unset)
+    OUTSIDE_LIST,        // a flag or code that is none of its allowed values
+    UNDEFINED_RESULT,    // the computed value is not a number
+    NOT_FINITE_COMPARED, // a check compared a value that is not finite
+};
+
+struct TCalculationProblem {
+    int variableId;
+    ECalculationProblem kind;
 };
 
 class CEquation {
@@ -46,7 +66,7 @@ public:
     virtual CString GetTitle() const = 0;
     virtual int GetId() const = 0;
     // The stored formula text: a note's line, or what Compute left there.
-    virtual CString GetFormulaText() const { return m_formulaText; }
+    virtual CString GetFormulaText() const { return GetStoredFormulaText(); }
     virtual CString GetQualifier() const { return m_qualifier; }
     virtual CString GetEquationNumber() const { return CString(); }
     virtual double GetSecondaryValue() const { return 0.0; }
@@ -54,10 +74,11 @@ public:
     virtual bool IsViolated() const { return m_violated; }
     virtual bool IsLongFormula() const { return false; }
     virtual bool FitsOnOneLine() const { return false; }
-    // Fetches every cell declared CELL_FETCHED, in declaration order; always true.
+    // Fetches every cell declared CELL_FETCHED, in declaration order (or the declared fetching
+    // order); notes a required input that is missing and a flag outside its list. Always true.
     virtual bool GetInputs(CVariableValueProvider* inputs);
-    // Lets the sub-equations publish, in the order of their first calculation, then
-    // writes every cell declared CELL_PUBLISHED, set or not.
+    // Lets the sub-equations publish, in the order of their first calculation, then writes
+    // every cell declared CELL_PUBLISHED (or the declared publishing order), set or not.
     virtual void OnCalculated(CVariableValueProvider* sink);
     // A fallback for an input that the provider lacks; none by default.
     virtual bool GetDefaultInput(int id, double* value, CVariableValueProvider* inputs) { return false; }
@@ -66,6 +87,16 @@ public:
     // The result once calculated; the largest double before, which marks "not calculated".
     double GetValue() const;
     bool IsCalculated() const { return m_calculated; }
+
+    // False when a required input was missing, a flag or code was outside its list, the value
+    // came out undefined, a check compared a value that is not finite, or a sub-equation it
+    // ran is not calculable.
+    bool IsCalculable() const;
+    // What keeps it from being calculable, by the symbols of the variables ("value not finite"
+    // for a compared value): its own first, then those of the sub-equations it ran; each once.
+    std::vector<CString> GetNotCalculableVariables() const;
+    // The symbol that names a variable in texts; the edition bases know their variables.
+    virtual CString GetVariableSymbol(int id) const;
 
     // Takes the identifier's value from the inputs, else from GetDefaultInput, and hands it
     // to the setter; false, without calling the setter, when neither has one.
@@ -93,8 +124,23 @@ public:
     int GetCellCount() const { return static_cast<int>(m_cells.size()); }
 
 protected:
+    using TCellList = std::initializer_list<std::reference_wrapper<CGuardedDouble>>;
+
     // Appends to the cell table; call from the constructor, in the cells' fixed order.
     void DeclareCells(std::initializer_list<TCellDeclaration> cells);
+    // Where the inputs are fetched, or the results published, in an order other than the cell
+    // order: the declared cells in that order (a cell may stand twice). Replaces the roles'
+    // order for fetching or publishing; call after DeclareCells.
+    void DeclareFetchingOrder(TCellList cells);
+    void DeclarePublishingOrder(TCellList cells);
+    // A value that may come out undefined by design (an illustration) does not make the
+    // equation not calculable.
+    void AllowUndefinedValue() { m_undefinedValueAllowed = true; }
+    // Ends a check: it passes only when the comparison held, the equation is calculable and
+    // every compared value is finite. Sets exactly one flag; a failure that is not the
+    // comparison's own adds the note "Not calculable: " naming the variables. The verdict.
+    bool ConcludeCheck(bool holds, std::initializer_list<double> compared);
+    CString GetStoredFormulaText() const { return m_formulaText; }
     // Takes ownership of a sub-equation; it is deleted with this equation, in creation order.
     template <class T>
     T* Own(T* sub)
@@ -113,7 +159,14 @@ private:
         CGuardedDouble* cell;
         int id;
         unsigned roles;
+        std::span<const double> allowed;
     };
+
+    void FetchCell(const TCell& cell, CVariableValueProvider* inputs);
+    const TCell& FindDeclaredCell(const CGuardedDouble& cell) const;
+    std::vector<TCell> DeclaredOrder(TCellList cells) const;
+    void AddProblem(int id, ECalculationProblem kind);
+    void AppendNotCalculableVariables(std::vector<CString>& names) const;
 
     CArray<CEquation*, CEquation*> m_subEquations;
     CArray<CEquation*, CEquation*> m_displayedItems;
@@ -125,6 +178,11 @@ private:
     bool m_calculated = false;
     CGuardedDouble m_result;
     std::vector<TCell> m_cells;
+    // Empty unless declared: then fetching or publishing follows them, not m_cells.
+    std::vector<TCell> m_fetchingOrder;
+    std::vector<TCell> m_publishingOrder;
+    std::vector<TCalculationProblem> m_problems;
+    bool m_undefinedValueAllowed = false;
     // Sub-equations and notes, in the order they were made.
     std::vector<std::unique_ptr<CEquation>> m_ownedEquations;
 };

@@ -13,6 +13,9 @@ public:
     // False, leaving *value alone, when the identifier is not held.
     virtual bool TryGetValue(int id, double* value) const = 0;
     virtual void SetValue(int id, double value) = 0;
+    // True when the identifier is held but was never given a value (an equation's own cell
+    // that is not set): TryGetValue answers 0.0 for it, which an equation must not trust.
+    virtual bool HoldsUnsetValue(int id) const { return false; }
     // Appends every identifier held; the array is not emptied first.
     virtual void GetVariableIds(CArray<int, int>& ids) const = 0;
 };

@@ -26,6 +26,12 @@ bool CVariableValuePtrCollection::TryGetValue(int id, double* value) const
     return true;
 }
 
+bool CVariableValuePtrCollection::HoldsUnsetValue(int id) const
+{
+    const CGuardedDouble* cell = FindCell(id);
+    return cell != nullptr && !cell->IsSet();
+}
+
 void CVariableValuePtrCollection::SetValue(int id, double value)
 {
     CGuardedDouble* cell = FindCell(id);

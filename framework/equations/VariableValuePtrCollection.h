@@ -23,6 +23,7 @@ public:
     // True for every bound identifier, whether its cell is set or not.
     bool TryGetValue(int id, double* value) const override;
     void SetValue(int id, double value) override;
+    bool HoldsUnsetValue(int id) const override;
     void GetVariableIds(CArray<int, int>& ids) const override;
 
 private:
