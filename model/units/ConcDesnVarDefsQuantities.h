@@ -54,6 +54,9 @@ public:
     CQuantity* GetSectionWidthQuantity() { return GetConcreteRoleQuantity(SECTION_WIDTH); }
     CQuantity* GetMemberLengthQuantity() { return GetConcreteRoleQuantity(MEMBER_LENGTH); }
 
+    // The quantity of a role named by its enumerator; equations show their values this way.
+    CQuantity* GetQuantityOfRole(ERole role) { return GetConcreteRoleQuantity(role); }
+
 protected:
     ~CConcDesnVarDefsQuantities() = default;
     // Never NULL.

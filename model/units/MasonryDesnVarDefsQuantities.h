@@ -50,6 +50,9 @@ public:
     CQuantity* GetShearForcePerLengthQuantity() { return GetMasonryRoleQuantity(SHEAR_FORCE_PER_LENGTH); }
     CQuantity* GetSectionDimensionQuantity() { return GetMasonryRoleQuantity(SECTION_DIMENSION); }
 
+    // The quantity of a role named by its enumerator; equations show their values this way.
+    CQuantity* GetQuantityOfRole(ERole role) { return GetMasonryRoleQuantity(role); }
+
 protected:
     ~CMasonryDesnVarDefsQuantities() = default;
     // Never NULL.

@@ -24,6 +24,9 @@ public:
     CQuantity* GetSoilPressureResultantQuantity() { return GetRetainingWallRoleQuantity(SOIL_PRESSURE_RESULTANT); }
     CQuantity* GetMomentQuantity() { return GetRetainingWallRoleQuantity(MOMENT); }
 
+    // The quantity of a role named by its enumerator; equations show their values this way.
+    CQuantity* GetQuantityOfRole(ERole role) { return GetRetainingWallRoleQuantity(role); }
+
 protected:
     ~CRetainingWallVarDefsQuantities() = default;
     // Never NULL.

@@ -1,0 +1,72 @@
+#include "equations/testkit/EquationTestKit.h"
+
+#include "equations/common/ACI19Mode.h"
+#include "framework/equations/Equation.h"
+#include "framework/units/QuantityDisplayOptions.h"
+#include "model/units/TzqQuantityManager.h"
+
+namespace {
+
+void AppendRows(const CEquation& equation, std::vector<CString>& rows)
+{
+    for (const CEquation* item : equation.GetDisplayedItems())
+        AppendRows(*item, rows);
+    const CString own = equation.GetFormulaText();
+    if (!own.IsEmpty())
+        rows.push_back(own);
+}
+
+} // namespace
+
+CRecordingProvider::CRecordingProvider(std::initializer_list<TWrite> inputs)
+{
+    for (const auto& [id, value] : inputs)
+        Give(id, value);
+}
+
+void CRecordingProvider::SetValue(int id, double value)
+{
+    m_writes.emplace_back(id, value);
+    CSimpleVariableValueCollection::SetValue(id, value);
+}
+
+void CRecordingProvider::Give(int id, double value)
+{
+    CSimpleVariableValueCollection::SetValue(id, value);
+}
+
+std::vector<int> CRecordingProvider::GetWrittenIds() const
+{
+    std::vector<int> ids;
+    for (const TWrite& write : m_writes)
+        ids.push_back(write.first);
+    return ids;
+}
+
+void CEnglishUnitsTest::SetUp()
+{
+    ResetTzqQuantityManager();
+    GetQuantityDisplayOptions() = {.feetAndInches = false, .footInchMarks = false};
+}
+
+void CEnglishUnitsTest::TearDown()
+{
+    ResetQuantityDisplayOptions();
+}
+
+CACI19ModeGuard::CACI19ModeGuard(bool on) : m_previous(IsACI19ModeForACI14())
+{
+    SetACI19ModeForACI14(on);
+}
+
+CACI19ModeGuard::~CACI19ModeGuard()
+{
+    SetACI19ModeForACI14(m_previous);
+}
+
+std::vector<CString> ReportRows(const CEquation& equation)
+{
+    std::vector<CString> rows;
+    AppendRows(equation, rows);
+    return rows;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// What the equation tests share: a provider that records what equations publish, the
+// product's quantities in their English units, a guard for the ACI 318-19 mode, and the
+// report's rows of an equation.
+
+#include "framework/equations/SimpleVariableValueCollection.h"
+#include "platform/mfc/String.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+class CEquation;
+
+// A value store that keeps every SetValue in order, as a group's store would receive them.
+class CRecordingProvider : public CSimpleVariableValueCollection {
+public:
+    using TWrite = std::pair<int, double>;
+
+    CRecordingProvider() = default;
+    CRecordingProvider(std::initializer_list<TWrite> inputs);
+
+    void SetValue(int id, double value) override;
+    // An input: held, not recorded.
+    void Give(int id, double value);
+    const std::vector<TWrite>& GetWrites() const { return m_writes; }
+    // The identifiers written, in order.
+    std::vector<int> GetWrittenIds() const;
+
+private:
+    std::vector<TWrite> m_writes;
+};
+
+// Each test starts with a new quantity manager, in its English units, and lengths shown as a
+// new user's preferences show them: unit names, no feet-and-inches, no quote marks.
+class CEnglishUnitsTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+// Sets the ACI 318-19 mode for its lifetime and puts back what was there.
+class CACI19ModeGuard {
+public:
+    explicit CACI19ModeGuard(bool on);
+    ~CACI19ModeGuard();
+    CACI19ModeGuard(const CACI19ModeGuard&) = delete;
+    CACI19ModeGuard& operator=(const CACI19ModeGuard&) = delete;
+
+private:
+    bool m_previous;
+};
+
+// The formula texts of the report's rows of an equation: its displayed items depth first, in
+// the order added, then its own row when its formula text is not empty.
+std::vector<CString> ReportRows(const CEquation& equation);
