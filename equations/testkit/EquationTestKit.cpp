@@ -43,13 +43,13 @@ std::vector<int> CRecordingProvider::GetWrittenIds() const
     return ids;
 }
 
-void CEnglishUnitsTest::SetUp()
+void EnglishUnitsTest::SetUp()
 {
     ResetTzqQuantityManager();
     GetQuantityDisplayOptions() = {.feetAndInches = false, .footInchMarks = false};
 }
 
-void CEnglishUnitsTest::TearDown()
+void EnglishUnitsTest::TearDown()
 {
     ResetQuantityDisplayOptions();
 }

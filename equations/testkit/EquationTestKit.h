@@ -34,7 +34,7 @@ private:
 
 // Each test starts with a new quantity manager, in its English units, and lengths shown as a
 // new user's preferences show them: unit names, no feet-and-inches, no quote marks.
-class CEnglishUnitsTest : public testing::Test {
+class EnglishUnitsTest : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -6,7 +6,7 @@
 
 namespace {
 
-class ACI14EquationFrame : public CEnglishUnitsTest {};
+class ACI14EquationFrameTest : public EnglishUnitsTest {};
 
 std::unique_ptr<CEquation> Create(int id)
 {
@@ -15,7 +15,7 @@ std::unique_ptr<CEquation> Create(int id)
 
 } // namespace
 
-TEST_F(ACI14EquationFrame, TheFixedPhiFactorsArePublishedTogetherInTheirOrder)
+TEST_F(ACI14EquationFrameTest, TheFixedPhiFactorsArePublishedTogetherInTheirOrder)
 {
     // ACI 318-14 Table 21.2.1 (tension-controlled 0.90, shear 0.75, bearing 0.65, plain
     // concrete 0.60) and Table 21.2.2 (axial tension 0.90).
@@ -32,7 +32,7 @@ TEST_F(ACI14EquationFrame, TheFixedPhiFactorsArePublishedTogetherInTheirOrder)
     EXPECT_TRUE(factors->IsCalculable());
 }
 
-TEST_F(ACI14EquationFrame, LambdaShowsItsConstantWithItsQualifier)
+TEST_F(ACI14EquationFrameTest, LambdaShowsItsConstantWithItsQualifier)
 {
     const std::unique_ptr<CEquation> lambda = Create(4151);
     ASSERT_NE(lambda, nullptr);
@@ -50,7 +50,7 @@ TEST_F(ACI14EquationFrame, LambdaShowsItsConstantWithItsQualifier)
     EXPECT_TRUE(lambda->FitsOnOneLine());
 }
 
-TEST_F(ACI14EquationFrame, TheFactoryMakesItsClassesInsideItsBlockOnly)
+TEST_F(ACI14EquationFrameTest, TheFactoryMakesItsClassesInsideItsBlockOnly)
 {
     for (int id : {4151, 4154}) {
         const std::unique_ptr<CEquation> equation = Create(id);
@@ -67,7 +67,7 @@ TEST_F(ACI14EquationFrame, TheFactoryMakesItsClassesInsideItsBlockOnly)
     EXPECT_FALSE(IsACI14EquationId(4237));
 }
 
-TEST_F(ACI14EquationFrame, VariablesAreNamedByTheirSymbols)
+TEST_F(ACI14EquationFrameTest, VariablesAreNamedByTheirSymbols)
 {
     const std::unique_ptr<CEquation> lambda = Create(4151);
     EXPECT_EQ(lambda->GetVariableSymbol(VAR_FC), "F'\xBB" "c");

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-class ACI14FormulaSteps : public CEnglishUnitsTest {};
+class ACI14FormulaStepsTest : public EnglishUnitsTest {};
 
-TEST_F(ACI14FormulaSteps, EachLineShowsTheValueItComputed)
+TEST_F(ACI14FormulaStepsTest, EachLineShowsTheValueItComputed)
 {
     struct Case {
         TFormulaStep step;
@@ -30,7 +30,7 @@ TEST_F(ACI14FormulaSteps, EachLineShowsTheValueItComputed)
     }
 }
 
-TEST_F(ACI14FormulaSteps, AZeroDivisorShowsInf)
+TEST_F(ACI14FormulaStepsTest, AZeroDivisorShowsInf)
 {
     const TFormulaStep ratio = ExcessReinforcementRatio(100.0, 0.0);
     EXPECT_TRUE(std::isinf(ratio.value));

@@ -66,9 +66,9 @@ TEST(ACI19Provisions, BarFactorsFollowTheDevelopmentTables)
     EXPECT_EQ(HookLocationFactor(1.693), 1.25);
 }
 
-class BoundarySpacing : public CEnglishUnitsTest {};
+class BoundarySpacingTest : public EnglishUnitsTest {};
 
-TEST_F(BoundarySpacing, TheLesserOfTheBarMultipleAndTheFixedLimitGoverns)
+TEST_F(BoundarySpacingTest, TheLesserOfTheBarMultipleAndTheFixedLimitGoverns)
 {
     const CQuantity& diameter = *GetConcDesnVarDefsQuantities()->GetBarDiameterQuantity();
     struct Case {

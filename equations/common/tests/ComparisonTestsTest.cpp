@@ -72,9 +72,9 @@ TEST(ComparisonTests, CompareTheCellsAtTheirPositions)
     EXPECT_FALSE(IsFourthValueAtLeastLimit(CCellsEqn({{4, 0.0049}}), 0.005));
 }
 
-class ComparisonLines : public CEnglishUnitsTest {};
+class ComparisonLinesTest : public EnglishUnitsTest {};
 
-TEST_F(ComparisonLines, ShowLeftPartSignAndRightPart)
+TEST_F(ComparisonLinesTest, ShowLeftPartSignAndRightPart)
 {
     struct Case {
         CString line;

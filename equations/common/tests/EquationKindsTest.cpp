@@ -78,11 +78,11 @@ std::vector<CString> Lines(std::initializer_list<const char*> lines)
     return std::vector<CString>(lines.begin(), lines.end());
 }
 
-class EquationKinds : public CEnglishUnitsTest {};
+class EquationKindsTest : public EnglishUnitsTest {};
 
 } // namespace
 
-TEST_F(EquationKinds, AnotherEditionsBaseAndFaceRunOnTheSameMachinery)
+TEST_F(EquationKindsTest, AnotherEditionsBaseAndFaceRunOnTheSameMachinery)
 {
     CRecordingProvider values{{VAR_N, 8.0}, {VAR_FB, 1250.0}};
     CSteelStressEqn_TEST equation;
@@ -104,7 +104,7 @@ TEST_F(EquationKinds, AnotherEditionsBaseAndFaceRunOnTheSameMachinery)
     EXPECT_EQ(missing.GetNotCalculableVariables(), Lines({"n"}));
 }
 
-TEST_F(EquationKinds, TwoCellCheckFailsOnValuesItCannotTrust)
+TEST_F(EquationKindsTest, TwoCellCheckFailsOnValuesItCannotTrust)
 {
     struct Case {
         const char* what;
@@ -136,7 +136,7 @@ TEST_F(EquationKinds, TwoCellCheckFailsOnValuesItCannotTrust)
     }
 }
 
-TEST_F(EquationKinds, EchoAndStatementShowTheirLineOnceCalculated)
+TEST_F(EquationKindsTest, EchoAndStatementShowTheirLineOnceCalculated)
 {
     CRecordingProvider values{{VAR_FB, 1250.0}};
     CStressEchoEqn_TEST echo;
@@ -153,7 +153,7 @@ TEST_F(EquationKinds, EchoAndStatementShowTheirLineOnceCalculated)
     EXPECT_FALSE(statement.IsViolated());
 }
 
-TEST_F(EquationKinds, SelectorShowsTheChosenEquationAndTakesItsValue)
+TEST_F(EquationKindsTest, SelectorShowsTheChosenEquationAndTakesItsValue)
 {
     struct Case {
         double caseCode;
