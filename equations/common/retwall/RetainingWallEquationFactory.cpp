@@ -1,0 +1,63 @@
+#include "equations/common/retwall/RetainingWallEquationFactory.h"
+
+#include "equations/common/retwall/AtRestAndFluidEqns.h"
+#include "equations/common/retwall/CoulombEqns.h"
+#include "equations/common/retwall/LateralEarthPressureEqns.h"
+#include "equations/common/retwall/RankineEqns.h"
+#include "framework/equations/FactoryTable.h"
+
+namespace {
+
+constexpr int kFirstId = 13000;
+constexpr int kLastId = 13051;
+
+template <class T>
+constexpr auto New = NewOf<CEquation, T>;
+
+// One row per class, by identifier; composites have no title of their own.
+const TFactoryRow<CEquation> kEquations[] = {
+    {13000, New<COverburdenPressureEqn_RW>, "Overburden Pressure"},
+    {13001, New<CGamma_effEqn_RW>, "Gamma_eff"},
+    {13003, New<CAtRestKoNormallyConsolidatedSoilEqn_RW>, "At Rest Ko Normally Consolidated Soil"},
+    {13004, New<CAtRestKoNormallyConsolidatedClayEqn_RW>, "At Rest Ko Normally Consolidated Clay"},
+    {13005, New<CAtRestSigma_hEqn_RW>, "At Rest Sigma_h"},
+    {13007, New<CRankineKaNoSlopeEqn_RW>, "Rankine Ka No Slope"},
+    {13008, New<CRankineKaWithSlopeEqn_RW>, "Rankine Ka With Slope"},
+    {13009, New<CRankineSigma_aEqn_RW>, "Rankine Sigma_a"},
+    {13010, New<CRankinePaResultantAngleEqn_RW>, "Rankine Pa Resultant Angle"},
+    {13011, New<CRankinezcEqn_RW>, "Rankine zc"},
+    {13012, New<CRankineKpEqn_RW>, "Rankine Kp"},
+    {13013, New<CRankineSigma_pEqn_RW>, "Rankine Sigma_p"},
+    {13015, New<CCoulombKaEqn_RW>, "Coulomb Ka"},
+    {13016, New<CCoulombPaEqn_RW>, "Coulomb Pa"},
+    {13017, New<CCoulombSigma_aEqn_RW>, "Coulomb Sigma_a"},
+    {13018, New<CCoulombPaResultantAngleEqn_RW>, "Coulomb Pa Resultant Angle"},
+    {13019, New<CCoulombKpEqn_RW>, "Coulomb Kp"},
+    {13020, New<CCoulombPpEqn_RW>, "Coulomb Pp"},
+    {13021, New<CCoulombSigma_pEqn_RW>, "Coulomb Sigma_p"},
+    {13022, New<CCoulombPpResultantAngleEqn_RW>, "Coulomb Pp Resultant Angle"},
+    {13024, New<CEFPSigma_hEqn_RW>, "EFP Sigma_h"},
+    {13025, New<CEFPSigma_hSaturatedEqn_RW>, "EFP Sigma_h Saturated"},
+    {13026, New<CEFPBackCalculatedKEqn_RW>, "EFP Back Calculated K"},
+    {13041, New<CGammaFromGamma_effEqn_RW>},
+    {13042, New<CLateralEarthPressureEqn_RW>},
+    {13043, New<CLateralEarthPressureAddlCalcEqn_RW>},
+};
+
+} // namespace
+
+bool IsRetainingWallEquationId(int equationId)
+{
+    return equationId >= kFirstId && equationId <= kLastId;
+}
+
+CEquation* CreateRetainingWallEquation(int equationId)
+{
+    return CreateFromTable(kEquations, equationId);
+}
+
+CString TRetainingWallEdition::TitleOf(int equationId)
+{
+    const char* title = TitleFromTable(kEquations, equationId);
+    return title != nullptr ? title : kEqnNamePlaceholder;
+}
