@@ -1,0 +1,23 @@
+#pragma once
+// The message loop: posted messages first, in order; when none is waiting, WM_PAINT for an
+// invalid visible window, then WM_TIMER for a due timer (one each, however much was
+// invalidated or however many periods passed). Idle handlers run once each time the loop
+// runs out of work after doing some.
+
+#include "platform/win32/WinTypes.h"
+
+#include <functional>
+
+// Does one piece of waiting work; false when none is waiting. A window whose WM_PAINT left
+// it invalid is not asked again until it is invalidated again or the loop next runs idle.
+bool PumpMessage();
+// Does all waiting work and runs the idle handlers when some was done, until nothing waits.
+void RunUntilIdle();
+// Runs the idle handlers when work was done since they last ran; answers whether they ran.
+bool RunIdleHandlers();
+// Answers an id for removing the handler. Handlers run in the order they were added.
+int AddIdleHandler(std::function<void()> handler);
+void RemoveIdleHandler(int id);
+// The loop of a nested modal loop: runs until keepRunning answers false (true), or until
+// nothing can arrive any more (false).
+bool RunNestedLoop(const std::function<bool()>& keepRunning);

@@ -1,0 +1,58 @@
+#include "platform/wnd/NullBackend.h"
+
+#include "platform/wnd/WindowSystem.h"
+
+// A peer that tells its backend when it goes.
+class CNullWindowBackend::CPeer : public CNullWindowPeer {
+public:
+    CPeer(std::map<HWND, CNullWindowPeer*>& peers, HWND window) : m_peers(peers), m_window(window) { peers[window] = this; }
+    ~CPeer() override { m_peers.erase(m_window); }
+
+private:
+    std::map<HWND, CNullWindowPeer*>& m_peers;
+    HWND m_window;
+};
+
+CDC* CNullWindowPeer::BeginPaint(const CRect& paintRect)
+{
+    m_paintRects.push_back(paintRect);
+    return &m_paintDC;
+}
+
+void CNullWindowPeer::ClearLog()
+{
+    m_paintDC.Clear();
+    m_paintRects.clear();
+    m_invalidations.clear();
+}
+
+std::unique_ptr<CWindowPeer> CNullWindowBackend::CreatePeer(HWND window)
+{
+    return std::make_unique<CPeer>(m_peers, window);
+}
+
+bool CNullWindowBackend::WaitForWork()
+{
+    if (!m_waitHandler)
+        return false;
+    m_waitHandler();
+    return true;
+}
+
+CNullWindowPeer* CNullWindowBackend::Peer(HWND window) const
+{
+    const auto found = m_peers.find(window);
+    return found != m_peers.end() ? found->second : nullptr;
+}
+
+CScopedNullBackend::CScopedNullBackend()
+{
+    ResetWindowSystem();
+    m_previous = WindowSystem().SetBackend(this);
+}
+
+CScopedNullBackend::~CScopedNullBackend()
+{
+    ResetWindowSystem();
+    WindowSystem().SetBackend(m_previous);
+}

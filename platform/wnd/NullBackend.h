@@ -1,0 +1,88 @@
+#pragma once
+// The backend without a toolkit, for tests: each window's peer is a record of what the layer
+// told it, paints go into a recording device per window, and the clock moves only when a
+// test advances it.
+
+#include "platform/gdi/RecordingDC.h"
+#include "platform/wnd/WindowBackend.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+struct TInvalidation {
+    CRect rect;
+    bool erase = false;
+};
+
+class CNullWindowPeer : public CWindowPeer {
+public:
+    void Place() override { ++m_placeCount; }
+    void Show(bool visible) override { m_visible = visible; }
+    void Enable(bool enabled) override { m_enabled = enabled; }
+    void SetText(const CString& text) override { m_text = text; }
+    void Invalidate(const CRect& rect, bool erase) override { m_invalidations.push_back({rect, erase}); }
+    CDC* BeginPaint(const CRect& paintRect) override;
+    void EndPaint() override {}
+    std::unique_ptr<CDC> GetDC() override { return std::make_unique<CRecordingDC>(); }
+
+    // What the window painted, every paint after the other; tests may clear it.
+    CRecordingDC& PaintDC() { return m_paintDC; }
+    const std::vector<CRect>& PaintRects() const { return m_paintRects; }
+    const std::vector<TInvalidation>& Invalidations() const { return m_invalidations; }
+    void ClearLog();
+    bool IsVisible() const { return m_visible; }
+    bool IsEnabled() const { return m_enabled; }
+    const CString& GetText() const { return m_text; }
+    int PlaceCount() const { return m_placeCount; }
+
+private:
+    CRecordingDC m_paintDC;
+    std::vector<CRect> m_paintRects;
+    std::vector<TInvalidation> m_invalidations;
+    bool m_visible = false;
+    bool m_enabled = true;
+    CString m_text;
+    int m_placeCount = 0;
+};
+
+class CNullWindowBackend : public CWindowBackend {
+public:
+    std::unique_ptr<CWindowPeer> CreatePeer(HWND window) override;
+    ULONGLONG GetTickCount() override { return m_now; }
+    void Wake() override {}
+    bool WaitForWork() override;
+    void SetFocus(HWND window) override { m_focus = window; }
+    void SetCapture(HWND window) override { m_capture = window; }
+    void SetCursor(HCURSOR cursor) override { m_cursor = cursor; }
+
+    // The peer of a live window; NULL for any other handle.
+    CNullWindowPeer* Peer(HWND window) const;
+    void Advance(ULONGLONG milliseconds) { m_now += milliseconds; }
+    // Called when a nested loop runs out of work; without one the loop gives up.
+    void SetWaitHandler(std::function<void()> handler) { m_waitHandler = std::move(handler); }
+    HCURSOR ShownCursor() const { return m_cursor; }
+
+private:
+    class CPeer;
+
+    ULONGLONG m_now = 0;
+    std::function<void()> m_waitHandler;
+    HWND m_focus = nullptr;
+    HWND m_capture = nullptr;
+    HCURSOR m_cursor = nullptr;
+    std::map<HWND, CNullWindowPeer*> m_peers;
+};
+
+// Installs a fresh window system on a null backend for a test's lifetime; every window left
+// at the end is destroyed and the previous backend comes back.
+class CScopedNullBackend : public CNullWindowBackend {
+public:
+    CScopedNullBackend();
+    ~CScopedNullBackend() override;
+    CScopedNullBackend(const CScopedNullBackend&) = delete;
+    CScopedNullBackend& operator=(const CScopedNullBackend&) = delete;
+
+private:
+    CWindowBackend* m_previous;
+};

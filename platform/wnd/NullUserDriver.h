@@ -1,0 +1,37 @@
+#pragma once
+// Plays the user on the null backend: mouse actions at screen points and keys go through the
+// input router as a toolkit's input would; Advance moves the clock and RunUntilIdle lets the
+// loop do what waits (posted messages, paints, due timers, idle handlers).
+
+#include "platform/wnd/InputRouter.h"
+#include "platform/wnd/NullBackend.h"
+
+class CNullUserDriver {
+public:
+    explicit CNullUserDriver(CNullWindowBackend& backend) : m_backend(backend) {}
+
+    void Click(CPoint point) { Press(point); Release(point); }
+    // A first click, then a second one that the backend reports as a double click.
+    void DoubleClick(CPoint point);
+    void RightClick(CPoint point) { Press(point, EMouseButton::Right); Release(point, EMouseButton::Right); }
+    void Move(CPoint point);
+    void Press(CPoint point, EMouseButton button = EMouseButton::Left);
+    void Release(CPoint point, EMouseButton button = EMouseButton::Left);
+    void Wheel(CPoint point, int delta);
+    // The character follows from the key and the Shift and Ctrl keys held.
+    void KeyDown(UINT virtualKey);
+    void KeyUp(UINT virtualKey);
+    void KeyPress(UINT virtualKey) { KeyDown(virtualKey); KeyUp(virtualKey); }
+    // Each character as a key down and up (Shift held for capitals; characters without a key
+    // of their own come with VK_PACKET).
+    void Type(const CString& text);
+    void Advance(ULONGLONG milliseconds);
+    void RunUntilIdle();
+
+private:
+    void Mouse(EMouseAction action, EMouseButton button, CPoint point, int wheelDelta = 0);
+    UINT KeyFlags() const;
+
+    CNullWindowBackend& m_backend;
+    UINT m_buttons = 0;
+};

@@ -1,0 +1,47 @@
+#pragma once
+// What the window layer asks of a toolkit. Every window gets a native peer that follows the
+// layer's calls; the layer keeps the window's state (tree, rectangles, styles, update
+// region) itself, and a peer only shows it. Input goes the other way, through the input
+// router. A backend never deletes a CWnd.
+
+#include "platform/mfc/PointSizeRect.h"
+#include "platform/mfc/String.h"
+#include "platform/wnd/Cursor.h"
+
+#include <memory>
+
+class CDC;
+
+class CWindowPeer {
+public:
+    virtual ~CWindowPeer() = default;
+    // The window's rectangle (in its parent's client coordinates, screen for a top-level
+    // window) or its styles changed, or its place among its siblings.
+    virtual void Place() = 0;
+    virtual void Show(bool visible) = 0;
+    virtual void Enable(bool enabled) = 0;
+    virtual void SetText(const CString& text) = 0;
+    // Part of the client area (client coordinates) needs painting.
+    virtual void Invalidate(const CRect& rect, bool erase) = 0;
+    // The device to paint the client area with, between BeginPaint and EndPaint.
+    virtual CDC* BeginPaint(const CRect& paintRect) = 0;
+    virtual void EndPaint() = 0;
+    // A device for drawing on the client area outside painting (and for measuring).
+    virtual std::unique_ptr<CDC> GetDC() = 0;
+};
+
+class CWindowBackend {
+public:
+    virtual ~CWindowBackend() = default;
+    virtual std::unique_ptr<CWindowPeer> CreatePeer(HWND window) = 0;
+    // Milliseconds of a steady clock.
+    virtual ULONGLONG GetTickCount() = 0;
+    // A message was posted or a timer was set: the backend makes the layer's loop run soon.
+    virtual void Wake() = 0;
+    // A nested loop has nothing to do: wait until input, a posted message or a due timer
+    // may have arrived. Answers false when nothing ever can (the loop then gives up).
+    virtual bool WaitForWork() = 0;
+    virtual void SetFocus(HWND window) = 0;
+    virtual void SetCapture(HWND window) = 0;
+    virtual void SetCursor(HCURSOR cursor) = 0;
+};

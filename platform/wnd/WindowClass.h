@@ -1,0 +1,29 @@
+#pragma once
+// Window classes: the class style (double clicks), the cursor the default WM_SETCURSOR
+// shows and the brush the default WM_ERASEBKGND fills with.
+
+#include "platform/gdi/GdiObjects.h"
+#include "platform/mfc/String.h"
+#include "platform/wnd/Cursor.h"
+
+#include <optional>
+
+struct HICON__;
+using HICON = HICON__*;
+
+struct TWindowClass {
+    CString name;
+    UINT style = 0;
+    HCURSOR cursor = nullptr;
+    std::optional<CBrush> background;
+};
+
+// Registers a class with that style, cursor and background (NULL: none) and answers its name;
+// the same arguments give the same name.
+LPCTSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor = nullptr, const CBrush* background = nullptr, HICON icon = nullptr);
+// Registers a class by its own name (the controls' classes); a second registration of the
+// same name replaces the first.
+void RegisterWindowClass(const TWindowClass& windowClass);
+// The class of that name (compared without regard to case); NULL or "" give the default
+// class (double clicks, the arrow cursor, no background); NULL for an unknown name.
+const TWindowClass* FindWindowClass(LPCTSTR name);
