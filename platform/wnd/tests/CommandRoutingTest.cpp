@@ -48,13 +48,13 @@ BEGIN_MESSAGE_MAP(CDerivedTarget, CBaseTarget)
     UpdateCommandUIEntry(ID_UPDATED, &CDerivedTarget::OnUpdateUpdated),
 END_MESSAGE_MAP()
 
-class CommandRouting : public testing::Test {
+class CommandRoutingTest : public testing::Test {
 protected:
     void SetUp() override { calls.clear(); }
     CDerivedTarget target;
 };
 
-TEST_F(CommandRouting, AClassEntryHidesItsBaseEntry)
+TEST_F(CommandRoutingTest, AClassEntryHidesItsBaseEntry)
 {
     EXPECT_TRUE(target.OnCmdMsg(ID_SHARED, CN_COMMAND, nullptr, nullptr));
     EXPECT_TRUE(target.OnCmdMsg(ID_BASE_ONLY, CN_COMMAND, nullptr, nullptr));
@@ -62,7 +62,7 @@ TEST_F(CommandRouting, AClassEntryHidesItsBaseEntry)
     EXPECT_EQ(calls, (std::vector<std::string>{"derived shared", "base only"}));
 }
 
-TEST_F(CommandRouting, HandlerInfoOnlyAsks)
+TEST_F(CommandRoutingTest, HandlerInfoOnlyAsks)
 {
     AFX_CMDHANDLERINFO info;
     EXPECT_TRUE(target.OnCmdMsg(ID_SHARED, CN_COMMAND, nullptr, &info));
@@ -70,7 +70,7 @@ TEST_F(CommandRouting, HandlerInfoOnlyAsks)
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(CommandRouting, UpdateQueriesEnableByHandlerAndNeverRunACommand)
+TEST_F(CommandRoutingTest, UpdateQueriesEnableByHandlerAndNeverRunACommand)
 {
     struct TCase {
         UINT id;
@@ -147,11 +147,11 @@ BEGIN_MESSAGE_MAP(CParentWnd, CWnd)
     MessageEntry(WM_USER + 1, &CParentWnd::OnPrivate),
 END_MESSAGE_MAP()
 
-class Notifications : public CommandRouting {
+class NotificationsTest : public CommandRoutingTest {
 protected:
     void SetUp() override
     {
-        CommandRouting::SetUp();
+        CommandRoutingTest::SetUp();
         parent.Create(nullptr, nullptr, WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 200), nullptr, 0);
         control.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), &parent, ID_CONTROL);
     }
@@ -167,7 +167,7 @@ protected:
     CReflectingControl control;
 };
 
-TEST_F(Notifications, TheControlSeesItsNotificationFirst)
+TEST_F(NotificationsTest, TheControlSeesItsNotificationFirst)
 {
     parent.SendMessage(WM_COMMAND, MAKEWPARAM(ID_CONTROL, BN_CLICKED), reinterpret_cast<LPARAM>(control.m_hWnd));
     parent.SendMessage(WM_COMMAND, MAKEWPARAM(ID_CONTROL, EN_CHANGE), reinterpret_cast<LPARAM>(control.m_hWnd));
@@ -177,7 +177,7 @@ TEST_F(Notifications, TheControlSeesItsNotificationFirst)
                                                "parent double click"}));
 }
 
-TEST_F(Notifications, RegisteredAndPrivateMessagesGoThroughTheMapAfterWindowProc)
+TEST_F(NotificationsTest, RegisteredAndPrivateMessagesGoThroughTheMapAfterWindowProc)
 {
     EXPECT_EQ(parent.SendMessage(WMU_TEST_REGISTERED, 21), 42);
     EXPECT_EQ(parent.SendMessage(WM_USER + 1), 7);

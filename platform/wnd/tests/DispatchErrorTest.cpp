@@ -36,7 +36,7 @@ public:
     int m_paints = 0;
 };
 
-class DispatchErrors : public testing::Test {
+class DispatchErrorsTest : public testing::Test {
 protected:
     CScopedHeadlessUserInterface ui;
     CScopedNullBackend backend;
@@ -44,7 +44,7 @@ protected:
     TMessageLog log;
 };
 
-TEST_F(DispatchErrors, AnExceptionInCreateFailsTheCreation)
+TEST_F(DispatchErrorsTest, AnExceptionInCreateFailsTheCreation)
 {
     CThrowingWnd window(log, EThrowIn::Create);
     EXPECT_FALSE(window.CreateTopLevel(CRect(0, 0, 100, 100)));
@@ -52,7 +52,7 @@ TEST_F(DispatchErrors, AnExceptionInCreateFailsTheCreation)
     EXPECT_TRUE(ui.Messages().empty());
 }
 
-TEST_F(DispatchErrors, AnExceptionInPaintValidatesTheWindow)
+TEST_F(DispatchErrorsTest, AnExceptionInPaintValidatesTheWindow)
 {
     CThrowingWnd window(log, EThrowIn::Paint);
     window.CreateTopLevel(CRect(0, 0, 100, 100));
@@ -62,7 +62,7 @@ TEST_F(DispatchErrors, AnExceptionInPaintValidatesTheWindow)
     EXPECT_TRUE(ui.Messages().empty());
 }
 
-TEST_F(DispatchErrors, AnExceptionInAHandlerIsShownOnceAndTheLoopGoesOn)
+TEST_F(DispatchErrorsTest, AnExceptionInAHandlerIsShownOnceAndTheLoopGoesOn)
 {
     CThrowingWnd window(log, EThrowIn::Command);
     window.CreateTopLevel(CRect(0, 0, 100, 100));

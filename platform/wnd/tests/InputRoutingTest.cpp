@@ -33,9 +33,9 @@ public:
 //   top     (100, 100) - (500, 400)      other (600, 100) - (800, 300)
 //   child   (110, 110) - (310, 260)      sibling (350, 110) - (450, 210)
 //   grand   (130, 130) - (230, 180)
-class InputRouting : public testing::Test {
+class InputRoutingTest : public testing::Test {
 protected:
-    InputRouting()
+    InputRoutingTest()
     {
         top.CreateTopLevel(CRect(100, 100, 500, 400));
         child.CreateChild(top, CRect(10, 10, 210, 160), 1);
@@ -58,7 +58,7 @@ protected:
     CInputWnd other{log, "other"};
 };
 
-TEST_F(InputRouting, AClickReachesTheDeepestWindowInItsClientCoordinates)
+TEST_F(InputRoutingTest, AClickReachesTheDeepestWindowInItsClientCoordinates)
 {
     user.Click(CPoint(135, 137));
     EXPECT_EQ(Filtered(log, {WM_MOUSEACTIVATE, WM_SETCURSOR, WM_LBUTTONDOWN, WM_LBUTTONUP}, {"activate", "cursor", "down", "up"}),
@@ -72,7 +72,7 @@ TEST_F(InputRouting, AClickReachesTheDeepestWindowInItsClientCoordinates)
     EXPECT_EQ(CPoint(cursor.x, cursor.y), CPoint(135, 137));
 }
 
-TEST_F(InputRouting, TheCaptureWindowReceivesEveryClickOverTheProgramsWindows)
+TEST_F(InputRoutingTest, TheCaptureWindowReceivesEveryClickOverTheProgramsWindows)
 {
     grand.SetCapture();
     user.Click(CPoint(360, 120));  // on the sibling
@@ -87,7 +87,7 @@ TEST_F(InputRouting, TheCaptureWindowReceivesEveryClickOverTheProgramsWindows)
     EXPECT_TRUE(Sent(WM_MOUSEACTIVATE).empty());
 }
 
-TEST_F(InputRouting, ADragOutsideTheProgramFollowsTheCapture)
+TEST_F(InputRoutingTest, ADragOutsideTheProgramFollowsTheCapture)
 {
     user.Press(CPoint(135, 137));
     grand.SetCapture();
@@ -98,7 +98,7 @@ TEST_F(InputRouting, ADragOutsideTheProgramFollowsTheCapture)
     EXPECT_EQ(PointFromLParam(Sent(WM_LBUTTONUP).front().lParam), CPoint(1370, 770));
 }
 
-TEST_F(InputRouting, AMouseActivationAnswerCanEatTheClick)
+TEST_F(InputRoutingTest, AMouseActivationAnswerCanEatTheClick)
 {
     grand.m_mouseActivate = MA_NOACTIVATEANDEAT;
     user.Click(CPoint(135, 137));
@@ -112,7 +112,7 @@ TEST_F(InputRouting, AMouseActivationAnswerCanEatTheClick)
     EXPECT_EQ(CWnd::GetActiveWindow(), &top);
 }
 
-TEST_F(InputRouting, DoubleClicksFollowTheWindowClass)
+TEST_F(InputRoutingTest, DoubleClicksFollowTheWindowClass)
 {
     CInputWnd plain(log, "plain");
     plain.Create(AfxRegisterWndClass(0), "plain", WS_CHILD | WS_VISIBLE, CRect(300, 200, 350, 250), &top, 4);
@@ -122,7 +122,7 @@ TEST_F(InputRouting, DoubleClicksFollowTheWindowClass)
               (std::vector<std::string>{"plain:down", "plain:down", "grand:down", "grand:double"}));
 }
 
-TEST_F(InputRouting, ShiftTabGivesTheKeyDownWithShiftHeldThenTheTabCharacter)
+TEST_F(InputRoutingTest, ShiftTabGivesTheKeyDownWithShiftHeldThenTheTabCharacter)
 {
     grand.SetFocus();
     user.KeyDown(VK_SHIFT);
@@ -136,7 +136,7 @@ TEST_F(InputRouting, ShiftTabGivesTheKeyDownWithShiftHeldThenTheTabCharacter)
     EXPECT_GE(GetKeyState(VK_SHIFT), 0);
 }
 
-TEST_F(InputRouting, TypedCharactersFollowTheKeys)
+TEST_F(InputRoutingTest, TypedCharactersFollowTheKeys)
 {
     grand.SetFocus();
     user.Type("Ab1 \xB0");
@@ -151,7 +151,7 @@ TEST_F(InputRouting, TypedCharactersFollowTheKeys)
     EXPECT_EQ(characters, (std::vector<WPARAM>{'A', 'b', '1', ' ', 0xB0, 3, 13, 27, 8}));
 }
 
-TEST_F(InputRouting, APreTranslateThatEatsTheKeyDownStopsTheCharacterToo)
+TEST_F(InputRoutingTest, APreTranslateThatEatsTheKeyDownStopsTheCharacterToo)
 {
     top.m_eatKeyDowns = true;
     grand.SetFocus();
@@ -161,7 +161,7 @@ TEST_F(InputRouting, APreTranslateThatEatsTheKeyDownStopsTheCharacterToo)
     EXPECT_EQ(Sent(WM_KEYUP).size(), 1U);
 }
 
-TEST_F(InputRouting, FocusChangesNameTheOtherWindow)
+TEST_F(InputRoutingTest, FocusChangesNameTheOtherWindow)
 {
     child.SetFocus();
     log.clear();
@@ -177,7 +177,7 @@ TEST_F(InputRouting, FocusChangesNameTheOtherWindow)
     EXPECT_EQ(CWnd::GetFocus(), &top);
 }
 
-TEST_F(InputRouting, ARightClickBringsAContextMenuUpThroughTheParents)
+TEST_F(InputRoutingTest, ARightClickBringsAContextMenuUpThroughTheParents)
 {
     user.RightClick(CPoint(135, 137));
     EXPECT_EQ(Filtered(log, {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_CONTEXTMENU}, {"down", "up", "menu"}),
@@ -187,7 +187,7 @@ TEST_F(InputRouting, ARightClickBringsAContextMenuUpThroughTheParents)
     EXPECT_EQ(PointFromLParam(menu.lParam), CPoint(135, 137));
 }
 
-TEST_F(InputRouting, TheClassCursorIsSetOverTheClientArea)
+TEST_F(InputRoutingTest, TheClassCursorIsSetOverTheClientArea)
 {
     user.Move(CPoint(135, 137));
     EXPECT_EQ(backend.ShownCursor(), LoadCursor(nullptr, IDC_ARROW));

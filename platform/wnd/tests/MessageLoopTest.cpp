@@ -32,9 +32,9 @@ public:
     bool m_endLoopOnTimer = false;
 };
 
-class MessageLoop : public testing::Test {
+class MessageLoopTest : public testing::Test {
 protected:
-    MessageLoop() { window.CreateTopLevel(CRect(0, 0, 100, 100)); }
+    MessageLoopTest() { window.CreateTopLevel(CRect(0, 0, 100, 100)); }
     std::vector<WPARAM> Timers() const
     {
         std::vector<WPARAM> ids;
@@ -50,7 +50,7 @@ protected:
     CLoopWnd window{log, "window"};
 };
 
-TEST_F(MessageLoop, PostedMessagesComeInOrderAndSentOnesAtOnce)
+TEST_F(MessageLoopTest, PostedMessagesComeInOrderAndSentOnesAtOnce)
 {
     user.RunUntilIdle();
     log.clear();
@@ -64,7 +64,7 @@ TEST_F(MessageLoop, PostedMessagesComeInOrderAndSentOnesAtOnce)
     EXPECT_EQ(order, (std::vector<UINT>{WM_USER + 3, WM_USER + 1, WM_USER + 2}));
 }
 
-TEST_F(MessageLoop, ATimerWithIdZeroAnswersNonZeroAndFires)
+TEST_F(MessageLoopTest, ATimerWithIdZeroAnswersNonZeroAndFires)
 {
     EXPECT_NE(window.SetTimer(0, 50), 0U);
     user.Advance(50);
@@ -72,7 +72,7 @@ TEST_F(MessageLoop, ATimerWithIdZeroAnswersNonZeroAndFires)
     EXPECT_EQ(Timers(), (std::vector<WPARAM>{0}));
 }
 
-TEST_F(MessageLoop, ElapsedPeriodsGiveOneMessage)
+TEST_F(MessageLoopTest, ElapsedPeriodsGiveOneMessage)
 {
     window.SetTimer(7, 60000);
     user.Advance(59999);
@@ -86,7 +86,7 @@ TEST_F(MessageLoop, ElapsedPeriodsGiveOneMessage)
     EXPECT_EQ(Timers().size(), 2U);
 }
 
-TEST_F(MessageLoop, KillTimerAndDestroyWindowEndTimers)
+TEST_F(MessageLoopTest, KillTimerAndDestroyWindowEndTimers)
 {
     window.SetTimer(1, 10);
     window.SetTimer(2, 10);
@@ -101,7 +101,7 @@ TEST_F(MessageLoop, KillTimerAndDestroyWindowEndTimers)
     EXPECT_EQ(Timers(), (std::vector<WPARAM>{2}));
 }
 
-TEST_F(MessageLoop, TimersFireInsideANestedLoop)
+TEST_F(MessageLoopTest, TimersFireInsideANestedLoop)
 {
     window.m_endLoopOnTimer = true;
     window.SetTimer(3, 60000);
@@ -111,7 +111,7 @@ TEST_F(MessageLoop, TimersFireInsideANestedLoop)
     EXPECT_EQ(window.m_nestedResult, 103);
 }
 
-TEST_F(MessageLoop, ANestedLoopRunsPostedMessagesUntilEnded)
+TEST_F(MessageLoopTest, ANestedLoopRunsPostedMessagesUntilEnded)
 {
     window.PostMessage(WM_START_NESTED);
     window.PostMessage(WM_USER + 1);
@@ -123,7 +123,7 @@ TEST_F(MessageLoop, ANestedLoopRunsPostedMessagesUntilEnded)
     EXPECT_TRUE(std::any_of(log.begin(), ended, [](const TLoggedMessage& m) { return m.message == WM_USER + 1; }));
 }
 
-TEST_F(MessageLoop, ANestedLoopWithNothingToWaitForGivesUp)
+TEST_F(MessageLoopTest, ANestedLoopWithNothingToWaitForGivesUp)
 {
     window.SendMessage(WM_START_NESTED);
     EXPECT_EQ(window.m_nestedResult, -1);
@@ -137,7 +137,7 @@ TEST_F(MessageLoop, ANestedLoopWithNothingToWaitForGivesUp)
     EXPECT_EQ(window.m_nestedResult, 9);
 }
 
-TEST_F(MessageLoop, IdleHandlersRunOnceInOrderAfterWork)
+TEST_F(MessageLoopTest, IdleHandlersRunOnceInOrderAfterWork)
 {
     user.RunUntilIdle();
     std::vector<std::string> ran;
@@ -158,7 +158,7 @@ TEST_F(MessageLoop, IdleHandlersRunOnceInOrderAfterWork)
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "first"}));
 }
 
-TEST_F(MessageLoop, MessagesForADestroyedWindowAreDropped)
+TEST_F(MessageLoopTest, MessagesForADestroyedWindowAreDropped)
 {
     window.PostMessage(WM_USER + 1);
     const HWND handle = window.m_hWnd;

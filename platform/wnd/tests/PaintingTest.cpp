@@ -36,7 +36,7 @@ public:
     CRect m_paintRect;
 };
 
-class Painting : public testing::Test {
+class PaintingTest : public testing::Test {
 protected:
     CScopedHeadlessUserInterface ui;
     CScopedNullBackend backend;
@@ -44,7 +44,7 @@ protected:
     TMessageLog log;
 };
 
-TEST_F(Painting, TwoInvalidationsGiveOnePaintOverTheirUnion)
+TEST_F(PaintingTest, TwoInvalidationsGiveOnePaintOverTheirUnion)
 {
     CPaintingWnd window(log, EPainting::PaintDC);
     window.CreateTopLevel(CRect(0, 0, 200, 100));
@@ -69,7 +69,7 @@ TEST_F(Painting, TwoInvalidationsGiveOnePaintOverTheirUnion)
     EXPECT_TRUE(logged.back().erase);
 }
 
-TEST_F(Painting, AWindowThatValidatesIsNotPaintedAgain)
+TEST_F(PaintingTest, AWindowThatValidatesIsNotPaintedAgain)
 {
     for (EPainting painting : {EPainting::PaintDC, EPainting::BaseOnPaint}) {
         CPaintingWnd window(log, painting);
@@ -81,7 +81,7 @@ TEST_F(Painting, AWindowThatValidatesIsNotPaintedAgain)
     }
 }
 
-TEST_F(Painting, AWindowThatPaintsNothingIsAskedAgainOnTheNextPass)
+TEST_F(PaintingTest, AWindowThatPaintsNothingIsAskedAgainOnTheNextPass)
 {
     CPaintingWnd window(log, EPainting::Nothing);
     window.CreateTopLevel(CRect(0, 0, 200, 100));
@@ -94,7 +94,7 @@ TEST_F(Painting, AWindowThatPaintsNothingIsAskedAgainOnTheNextPass)
     EXPECT_EQ(update, CRect(0, 0, 200, 100));
 }
 
-TEST_F(Painting, UpdateWindowPaintsAtOnceAndHiddenWindowsWait)
+TEST_F(PaintingTest, UpdateWindowPaintsAtOnceAndHiddenWindowsWait)
 {
     CPaintingWnd window(log, EPainting::PaintDC);
     window.CreateTopLevel(CRect(0, 0, 200, 100));
@@ -110,7 +110,7 @@ TEST_F(Painting, UpdateWindowPaintsAtOnceAndHiddenWindowsWait)
     EXPECT_EQ(window.m_paints, 2);
 }
 
-TEST_F(Painting, TheDefaultEraseFillsWithTheClassBackground)
+TEST_F(PaintingTest, TheDefaultEraseFillsWithTheClassBackground)
 {
     const CBrush white(RGB(255, 255, 255));
     CLogWnd window(log, "window");
@@ -122,7 +122,7 @@ TEST_F(Painting, TheDefaultEraseFillsWithTheClassBackground)
     EXPECT_EQ(fills.front().color, RGB(255, 255, 255));
 }
 
-TEST_F(Painting, ValidateRectTakesOffWholeBands)
+TEST_F(PaintingTest, ValidateRectTakesOffWholeBands)
 {
     CPaintingWnd window(log, EPainting::Nothing);
     window.CreateTopLevel(CRect(0, 0, 200, 100));

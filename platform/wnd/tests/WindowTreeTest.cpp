@@ -9,7 +9,7 @@
 
 namespace {
 
-class WindowTree : public testing::Test {
+class WindowTreeTest : public testing::Test {
 protected:
     CScopedHeadlessUserInterface ui;
     CScopedNullBackend backend;
@@ -29,7 +29,7 @@ struct TThreeLevels {
     CLogWnd grandchild;
 };
 
-TEST_F(WindowTree, CreationSendsTheMessagesInThePlatformsOrder)
+TEST_F(WindowTreeTest, CreationSendsTheMessagesInThePlatformsOrder)
 {
     CLogWnd top(log, "top");
     ASSERT_TRUE(top.CreateTopLevel(CRect(0, 0, 300, 200), WS_CAPTION));
@@ -44,7 +44,7 @@ TEST_F(WindowTree, CreationSendsTheMessagesInThePlatformsOrder)
     EXPECT_EQ(size->lParam, MAKELPARAM(294, 171));
 }
 
-TEST_F(WindowTree, DestructionSendsDestroyParentsFirstAndNcDestroyChildrenFirst)
+TEST_F(WindowTreeTest, DestructionSendsDestroyParentsFirstAndNcDestroyChildrenFirst)
 {
     TThreeLevels tree(log);
     log.clear();
@@ -56,7 +56,7 @@ TEST_F(WindowTree, DestructionSendsDestroyParentsFirstAndNcDestroyChildrenFirst)
     EXPECT_EQ(backend.Peer(tree.grandchild.m_hWnd), nullptr);
 }
 
-TEST_F(WindowTree, TreeQueries)
+TEST_F(WindowTreeTest, TreeQueries)
 {
     TThreeLevels tree(log);
     EXPECT_EQ(tree.grandchild.GetParent(), &tree.child);
@@ -80,7 +80,7 @@ TEST_F(WindowTree, TreeQueries)
     EXPECT_TRUE(tree.grandchild.GetStyle() & WS_VISIBLE);
 }
 
-TEST_F(WindowTree, AHiddenChildOfTheDesktopIsAllowed)
+TEST_F(WindowTreeTest, AHiddenChildOfTheDesktopIsAllowed)
 {
     CLogWnd hidden(log, "hidden");
     ASSERT_TRUE(hidden.Create(nullptr, nullptr, WS_CHILD, CRect(), CWnd::GetDesktopWindow(), 778899));
@@ -88,7 +88,7 @@ TEST_F(WindowTree, AHiddenChildOfTheDesktopIsAllowed)
     EXPECT_FALSE(hidden.IsWindowVisible());
 }
 
-TEST_F(WindowTree, ClientRectanglesFollowTheStyles)
+TEST_F(WindowTreeTest, ClientRectanglesFollowTheStyles)
 {
     struct TCase {
         DWORD style;
@@ -131,7 +131,7 @@ public:
     CLogWnd m_child{m_childLog, "child"};
 };
 
-TEST_F(WindowTree, AFailedCreationLeavesNothingAndTheObjectReusable)
+TEST_F(WindowTreeTest, AFailedCreationLeavesNothingAndTheObjectReusable)
 {
     CFailingWnd window(log, "window");
     EXPECT_FALSE(window.CreateTopLevel(CRect(0, 0, 100, 100)));
@@ -157,7 +157,7 @@ private:
     bool* m_deleted;
 };
 
-TEST_F(WindowTree, AWindowMayDestroyItselfAndItsObjectInAHandler)
+TEST_F(WindowTreeTest, AWindowMayDestroyItselfAndItsObjectInAHandler)
 {
     bool deleted = false;
     auto* window = new CSelfDeletingWnd(&deleted);
@@ -172,7 +172,7 @@ TEST_F(WindowTree, AWindowMayDestroyItselfAndItsObjectInAHandler)
     EXPECT_FALSE(PumpMessage());
 }
 
-TEST_F(WindowTree, TopmostWindowsStayAboveTheirSiblings)
+TEST_F(WindowTreeTest, TopmostWindowsStayAboveTheirSiblings)
 {
     CLogWnd parent(log, "parent");
     parent.CreateTopLevel(CRect(0, 0, 300, 300));
@@ -196,7 +196,7 @@ TEST_F(WindowTree, TopmostWindowsStayAboveTheirSiblings)
     EXPECT_EQ(WindowFromPoint(inside), a.m_hWnd);
 }
 
-TEST_F(WindowTree, MovingAndResizingSendThePositionMessages)
+TEST_F(WindowTreeTest, MovingAndResizingSendThePositionMessages)
 {
     CLogWnd parent(log, "parent");
     parent.CreateTopLevel(CRect(0, 0, 300, 300));
@@ -219,7 +219,7 @@ TEST_F(WindowTree, MovingAndResizingSendThePositionMessages)
     EXPECT_EQ(client, CRect(0, 0, 118, 78));
 }
 
-TEST_F(WindowTree, TextAndFontBelongToTheWindow)
+TEST_F(WindowTreeTest, TextAndFontBelongToTheWindow)
 {
     CLogWnd window(log, "window");
     window.CreateTopLevel(CRect(0, 0, 100, 100));
@@ -238,7 +238,7 @@ TEST_F(WindowTree, TextAndFontBelongToTheWindow)
     EXPECT_EQ(window.GetFont()->GetLogFontRecord().lfHeight, -12);
 }
 
-TEST_F(WindowTree, CallsOnDestroyedOrNullWindowsAnswerSafely)
+TEST_F(WindowTreeTest, CallsOnDestroyedOrNullWindowsAnswerSafely)
 {
     CLogWnd window(log, "window");
     window.CreateTopLevel(CRect(0, 0, 100, 100));
