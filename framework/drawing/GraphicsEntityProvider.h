@@ -19,6 +19,9 @@ public:
 class CGraphicsEntityProvider {
 public:
     enum EEntityKind { kindOutline = 0, kindPoint = 3, kindDimension = 4, kindNone = 9 };
+    // Where a dimension stands: along the line between its points, vertical and set off to the
+    // right or left of them, horizontal and set off above or below them.
+    enum EPlacement { placeAlong = 0, placeRight = 1, placeLeft = 2, placeAbove = 3, placeBelow = 4 };
 
     virtual ~CGraphicsEntityProvider() = default;
 
@@ -30,7 +33,7 @@ public:
     virtual BOOL GetLineSets(int id, CGraphicsLineSetArray& sets) const { return FALSE; }
     virtual BOOL GetOutline(int id, TArrayRealPoints& vertices) const { return FALSE; }
     virtual BOOL GetPointSet(int id, TArrayRealPoints& points, double& dotDiameter) const { return FALSE; }
-    // Placement: 0 along the points, 1 right of both, 2 left, 3 above, 4 below.
+    // placement is an EPlacement.
     virtual BOOL GetLengthDimension(int id, int& startPointId, double& length, CString& text, int& placement,
                                     int& tier) const
     {

@@ -23,6 +23,7 @@ public:
     // Property indices: the positions of the page items, in field order.
     enum EItem {
         ITEM_NAME = 0,
+        ITEM_HEEL_LENGTH = 6,
         ITEM_LINK_FOOTING_SPACING = 8,
         ITEM_HAS_HEEL_REINFORCEMENT = 9,
         ITEM_HEEL_BAR_SPACING = 12,
@@ -48,8 +49,6 @@ public:
         GROUP_COUNT = 12,
         FOOTING_GROUP_COUNT = 7,
     };
-    static constexpr int kFirstComputedValue = 67;
-    static constexpr int kComputedValueCount = 42;
 
     CRetWall();
     ~CRetWall() override;
@@ -66,8 +65,8 @@ public:
     // a single curtain to the side the support needs.
     void UpdateStemLayoutForRestraint();
 
-    // Values by identifier: stored fields 1 to 66 (effective values where the wall has them,
-    // 0.0 for bar sizes and the section count), computed values 67 to 108.
+    // Values by identifier (EValue): the stored fields (effective values where the wall has
+    // them), and the computed values, each cached between two changes.
     double GetValue(int valueId) const override;
     void InvalidateCachedValues();
 
@@ -89,11 +88,11 @@ public:
     const CRebarSize& GetStemBaseBar() const;
 
     // Cached derived values.
-    double GetStemHeight() const { return GetCachedValue(67); }
-    double GetTotalHeight() const { return GetCachedValue(68); }
-    double GetFootingWidth() const { return GetCachedValue(69); }
-    double GetKeyLocation() const { return GetCachedValue(70); }
-    double GetStemBaseThickness() const { return GetCachedValue(71); }
+    double GetStemHeight() const { return GetCachedValue(VALUE_STEM_HEIGHT); }
+    double GetTotalHeight() const { return GetCachedValue(VALUE_TOTAL_HEIGHT); }
+    double GetFootingWidth() const { return GetCachedValue(VALUE_FOOTING_WIDTH); }
+    double GetKeyLocation() const { return GetCachedValue(VALUE_KEY_OFFSET); }
+    double GetStemBaseThickness() const { return GetCachedValue(VALUE_STEM_BASE_THICKNESS); }
     double GetHalfTotalHeight() const { return GetTotalHeight() * 0.5; }
 
     // The computations behind the cached values, run afresh.
@@ -166,11 +165,78 @@ public:
     // The lines that describe the wall's materials beside its drawings, appended.
     void GetMaterialsDescription(CStringArray& lines) const;
 
-    // Drawing entities of the cross-section and the elevation: points 0 to 44, outlines 45 to
-    // 49 and dimensions 50 to 68, and the bars: label anchors on them, segment lists of bars
-    // seen along their length and dot lists of bars seen end-on, each drawn at its diameter.
-    // Every answer is computed from the current fields.
-    enum EBarEntity {
+    // Drawing entities of the cross-section and the elevation: points, outlines and
+    // dimensions, and the bars: label anchors on them, segment lists of bars seen along their
+    // length and dot lists of bars seen end-on, each drawn at its diameter. x runs from the toe
+    // end of the footing toward the heel, y up from the footing bottom; the elevation is a strip
+    // of wall H/2 wide centred on x = 0. Every answer is computed from the current fields.
+    enum EEntity {
+        POINT_TOE_BOTTOM = 0,
+        POINT_TOE_TOP = 1,
+        POINT_STEM_TOE_BASE = 2, // the toe-side stem face at the footing top
+        POINT_STEM_TOP_TOE = 3,
+        POINT_STEM_TOP_MIDDLE = 4,
+        POINT_STEM_TOP_HEEL = 5,
+        POINT_STEM_HEEL_BASE = 6, // the heel-side stem face at the footing top
+        POINT_HEEL_TOP = 7,
+        POINT_HEEL_BOTTOM = 8,
+        POINT_TOE_FACE_BOTTOM = 9, // below the toe-side stem face, at the footing bottom
+        POINT_TOE_FACE_TOP = 10,   // the same point as POINT_STEM_TOE_BASE
+        POINT_HEEL_FACE_BOTTOM = 11,
+        POINT_HEEL_FACE_TOP = 12, // the same point as POINT_STEM_HEEL_BASE
+        POINT_KEY_TOE_TOP = 13,
+        POINT_KEY_HEEL_TOP = 14,
+        POINT_KEY_TOE_BOTTOM = 15,
+        POINT_KEY_HEEL_BOTTOM = 16,
+        POINT_TOE_AT_KEY_LEVEL = 17, // the footing's toe end at the level of the key bottom
+        POINT_HEEL_AT_KEY_LEVEL = 18,
+        POINT_TOE_FACE_AT_KEY_LEVEL = 19,
+        POINT_HEEL_FACE_AT_KEY_LEVEL = 20,
+        POINT_STEM_AXIS_IN_FOOTING = 21,
+        POINT_TOE_MIDDLE = 22,
+        POINT_HEEL_MIDDLE = 23,
+        POINT_STEM_MIDDLE = 24,
+        POINT_LATERAL_SUPPORT = 25,
+        POINT_CUT_OFF_BAR_TOP = 26, // on the main bar line
+        POINT_LAP_TOP = 27,         // on the main bar line
+        POINT_ELEVATION_TOP_LEFT = 28,
+        POINT_ELEVATION_TOP_RIGHT = 29,
+        POINT_ELEVATION_BOTTOM_LEFT = 30, // at the level of the key bottom
+        POINT_ELEVATION_BOTTOM_RIGHT = 31,
+        POINT_ELEVATION_FOOTING_TOP_LEFT = 32,
+        POINT_ELEVATION_FOOTING_TOP_RIGHT = 33,
+        POINT_ELEVATION_FOOTING_BOTTOM_LEFT = 34,
+        POINT_ELEVATION_FOOTING_BOTTOM_RIGHT = 35,
+        ANCHOR_ELEVATION_CUT_OFF_BARS = 37,
+        ANCHOR_ELEVATION_MAIN_BARS = 41,
+        ANCHOR_ELEVATION_HORIZONTAL_BARS = 42,
+        ANCHOR_ELEVATION_SECOND_HORIZONTAL_BARS = 43,
+        ANCHOR_ELEVATION_LOWER_BARS = 44, // halfway up the cut-off bars, or the wall
+        LAST_POINT = ANCHOR_ELEVATION_LOWER_BARS,
+        OUTLINE_SECTION = 45,
+        OUTLINE_FOOTING = 46,
+        OUTLINE_SINGLE_STEM = 47,
+        OUTLINE_ELEVATION = 48,
+        OUTLINE_ELEVATION_FOOTING = 49,
+        DIMENSION_STEM_TOP_THICKNESS = 50,
+        DIMENSION_FOOTING_WIDTH = 51,
+        DIMENSION_TOE_LENGTH = 52,
+        DIMENSION_HEEL_LENGTH = 53,
+        DIMENSION_TOE_THICKNESS = 54,
+        DIMENSION_HEEL_THICKNESS = 55,
+        DIMENSION_TOTAL_HEIGHT_AT_TOE = 56,
+        DIMENSION_TOTAL_HEIGHT_AT_HEEL = 57,
+        DIMENSION_STEM_HEIGHT_AT_HEEL = 58,
+        DIMENSION_STEM_HEIGHT_AT_TOE = 59,
+        DIMENSION_STEM_HEIGHT = 60,
+        DIMENSION_KEY_OFFSET = 61,
+        DIMENSION_KEY_WIDTH = 62,
+        DIMENSION_KEY_DEPTH = 63,
+        DIMENSION_LAP_LENGTH = 64,
+        DIMENSION_CUTOFF_LENGTH = 65,
+        DIMENSION_BURIAL_DEPTH = 66,
+        DIMENSION_ELEVATION_CUTOFF_LENGTH = 67,
+        DIMENSION_ELEVATION_LAP_LENGTH = 68,
         ANCHOR_TOE_BARS = 10000,
         ANCHOR_LAST_TRANSVERSE_BAR = 10001,
         ANCHOR_HEEL_BARS = 10002,
@@ -195,8 +261,7 @@ public:
     int GetEntityKind(int id) const override;
     CRealPoint GetPoint(int id) const override;
     BOOL GetOutline(int id, TArrayRealPoints& vertices) const override;
-    // For a stem of sections: no single-stem outline (47), and the footing band of the
-    // elevation (48).
+    // For a stem of sections: no single-stem outline, and the footing band of the elevation.
     BOOL GetOutlines(int id, TArrayRealPoints& vertices, int& verticesPerOutline) const override;
     BOOL GetLengthDimension(int id, int& startPointId, double& length, CString& text, int& placement,
                             int& tier) const override;
@@ -211,12 +276,17 @@ public:
     // the unit weight of its material. The list is not emptied first.
     void GetConcretePolygons(TNamedPolygonArray& polygons) const;
 
-private:
-    using Computation = double (CRetWall::*)() const;
+    // A computed value and the computation behind it.
+    struct TComputation {
+        EValue id;
+        double (CRetWall::*compute)() const;
+    };
 
-    // Points 26, 27, 37, 42 and 43 and the label anchors, which lie on the bars.
+private:
+
+    // The points and label anchors that lie on the bars.
     std::optional<CRealPoint> GetBarPoint(int id) const;
-    static const std::array<Computation, kComputedValueCount> kComputations;
+    static const std::array<TComputation, kComputedValueCount> kComputations;
 
     void BuildPages();
     void AddNoteLines();
@@ -224,7 +294,7 @@ private:
     // wall, the cache is stale, the page shows what the fields hold, and the memories of the
     // editing rules start afresh.
     void RefreshFromFields();
-    double GetCachedValue(int valueId) const;
+    double GetCachedValue(EValue valueId) const;
     double GetStemBaseSpacing() const;
     // Adds sections up to the section count and marks the top and bottom ones.
     void RestackStemSections();
@@ -237,7 +307,7 @@ private:
     void SetReinforcementLayout(int layout);
     CPropertyItem2* GetItem(int itemIndex) const { return GetPropertyPage()->GetFieldItem(itemIndex); }
 
-    // The computations of values 68 to 108.
+    // The computations of the other values.
     double CalcTotalHeight() const;
     double CalcFootingWidth() const;
     double CalcKeyLocation() const;
@@ -283,7 +353,4 @@ private:
 
     mutable std::array<double, kComputedValueCount> m_CachedValues{};
     mutable std::array<bool, kComputedValueCount> m_CacheStale{};
-    // Where the elevation last drew a cut-off bar, the farthest from its middle: the label of
-    // the cut-off bars hangs on it.
-    mutable double m_LastCutOffBarX = 0.0;
 };

@@ -173,7 +173,7 @@ void AppendMainBars(const CRetWall& wall, TArrayRealPoints& ends)
 {
     AppendMainBar(wall, ends);
     if (wall.m_CutOffAlternateBars) {
-        const CRealPoint cut = wall.GetPoint(26);
+        const CRealPoint cut = wall.GetPoint(CRetWall::POINT_CUT_OFF_BAR_TOP);
         const double tick = 0.02 * wall.GetTotalHeight();
         AppendSegment(ends, {cut.x, cut.y - tick}, {cut.x - tick, cut.y});
     }
@@ -181,7 +181,7 @@ void AppendMainBars(const CRetWall& wall, TArrayRealPoints& ends)
         CPoint2D top;
         CPoint2D bottom;
         wall.GetMainBarLine(top, bottom);
-        const CRealPoint lapTop = wall.GetPoint(27);
+        const CRealPoint lapTop = wall.GetPoint(CRetWall::POINT_LAP_TOP);
         const double aside = 0.75 * DowelDiameter(wall);
         AppendSegment(ends, {lapTop.x - aside, lapTop.y}, {bottom.x - aside, bottom.y});
     }
@@ -478,8 +478,6 @@ BOOL CRetWall::GetLineSet(int id, TArrayRealPoints& endpoints, double& lineWidth
         return FALSE;
     set->append(*this, endpoints);
     lineWidth = set->width(*this);
-    if (id == ENTITY_ELEVATION_MAIN_BARS)
-        m_LastCutOffBarX = GetLastCutOffBarX(*this).value_or(m_LastCutOffBarX);
     return TRUE;
 }
 
@@ -527,15 +525,17 @@ std::optional<CRealPoint> CRetWall::GetBarPoint(int id) const
 {
     const double footingTop = m_FootingThickness;
     switch (id) {
-    case 26: return OnMainBarLine(*this, footingTop + m_CutoffLength);
-    case 27: return OnMainBarLine(*this, footingTop + m_LapLength);
-    case 37:
-        // Building the bars afresh finds the cut-off bar the label hangs on.
+    case POINT_CUT_OFF_BAR_TOP: return OnMainBarLine(*this, footingTop + m_CutoffLength);
+    case POINT_LAP_TOP: return OnMainBarLine(*this, footingTop + m_LapLength);
+    case ANCHOR_ELEVATION_CUT_OFF_BARS:
+        // On the outermost cut-off bar; in the middle when no bar is cut off.
         if (Segments(*this, ENTITY_ELEVATION_MAIN_BARS).GetSize() < 2)
             return CRealPoint();
-        return CRealPoint(m_LastCutOffBarX, footingTop + m_CutoffLength / 2.0);
-    case 42: return ElevationLabel(*this, ENTITY_HORIZONTAL_BAR_DOTS, m_VerticalBarSpacing);
-    case 43: return ElevationLabel(*this, ENTITY_SECOND_HORIZONTAL_BAR_DOTS, m_SecondLayerBarSpacing);
+        return CRealPoint(GetLastCutOffBarX(*this).value_or(0.0), footingTop + m_CutoffLength / 2.0);
+    case ANCHOR_ELEVATION_HORIZONTAL_BARS:
+        return ElevationLabel(*this, ENTITY_HORIZONTAL_BAR_DOTS, m_VerticalBarSpacing);
+    case ANCHOR_ELEVATION_SECOND_HORIZONTAL_BARS:
+        return ElevationLabel(*this, ENTITY_SECOND_HORIZONTAL_BAR_DOTS, m_SecondLayerBarSpacing);
     case ANCHOR_TOE_BARS: return CRealPoint(3.0 * m_ToeBarCover, m_ToeBarCover + ToeBarDiameter(*this) / 2.0);
     case ANCHOR_LAST_TRANSVERSE_BAR: return PointAt(Dots(*this, ENTITY_TRANSVERSE_BAR_DOTS), -1);
     case ANCHOR_HEEL_BARS:

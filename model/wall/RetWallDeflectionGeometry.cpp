@@ -61,5 +61,5 @@ double CRetWall::GetGrossInertia(double x) const
 
 BOOL CRetWall::ConsiderCracking() const
 {
-    return GetCachedValue(100) == 0.0 ? TRUE : FALSE;
+    return GetCachedValue(VALUE_STEM_UNREINFORCED) == 0.0 ? TRUE : FALSE;
 }

@@ -4,10 +4,21 @@
 #include "model/wall/RetWall.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <numbers>
 
 namespace {
+
+template <std::size_t N>
+constexpr bool RowsFollowTheirIdentifiers(const std::array<CRetWall::TComputation, N>& rows)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (rows[i].id != CRetWall::kFirstComputedValue + static_cast<int>(i))
+            return false;
+    }
+    return true;
+}
 
 double AreaPerLength(const CRebarSize& bar, double spacing)
 {
@@ -16,61 +27,63 @@ double AreaPerLength(const CRebarSize& bar, double spacing)
 
 } // namespace
 
-const std::array<CRetWall::Computation, CRetWall::kComputedValueCount> CRetWall::kComputations = {
-    &CRetWall::CalcStemHeight,                  // 67
-    &CRetWall::CalcTotalHeight,                 // 68
-    &CRetWall::CalcFootingWidth,                // 69
-    &CRetWall::CalcKeyLocation,                 // 70
-    &CRetWall::CalcStemBaseThickness,           // 71
-    &CRetWall::CalcHeelFaceAngle,               // 72
-    &CRetWall::CalcToeFaceAngle,                // 73
-    &CRetWall::CalcToeBarDepth,                 // 74
-    &CRetWall::CalcHeelBarDepth,                // 75
-    &CRetWall::CalcToeSteelArea,                // 76
-    &CRetWall::CalcHeelSteelArea,               // 77
-    &CRetWall::CalcToeBarDiameter,              // 78
-    &CRetWall::CalcToeBarClearSpacing,          // 79
-    &CRetWall::CalcZero,                        // 80
-    &CRetWall::CalcToeAvailableDevelopment,     // 81
-    &CRetWall::CalcToeBarsHookedIntoStem,       // 82
-    &CRetWall::CalcToeAvailableDevelopment,     // 83
-    &CRetWall::CalcToeBarArea,                  // 84
-    &CRetWall::CalcHeelBarDiameter,             // 85
-    &CRetWall::CalcHeelBarClearSpacing,         // 86
-    &CRetWall::CalcZero,                        // 87
-    &CRetWall::CalcHeelAvailableDevelopment,    // 88
-    &CRetWall::CalcHeelBarsHookedDown,          // 89
-    &CRetWall::CalcHeelAvailableDevelopment,    // 90
-    &CRetWall::CalcHeelBarArea,                 // 91
-    &CRetWall::CalcToeBarCover,                 // 92
-    &CRetWall::CalcHeelBarTopDepth,             // 93
-    &CRetWall::CalcUnity,                       // 94
-    &CRetWall::CalcToeBarCover,                 // 95
-    &CRetWall::CalcToeBarCover,                 // 96
-    &CRetWall::CalcStemHookCover,               // 97
-    &CRetWall::CalcToeUnreinforced,             // 98
-    &CRetWall::CalcHeelUnreinforced,            // 99
-    &CRetWall::CalcStemUnreinforced,            // 100
-    &CRetWall::CalcFootingSectionModulus,       // 101
-    &CRetWall::CalcStemHorzSteelArea,           // 102
-    &CRetWall::CalcStemHorzBarArea,             // 103
-    &CRetWall::CalcStemHorzSteelArea,           // 104
-    &CRetWall::CalcStemHorzGrossArea,           // 105
-    &CRetWall::CalcFootingTransverseBarArea,    // 106
-    &CRetWall::CalcFootingTransverseSteelArea,  // 107
-    &CRetWall::CalcFootingTransverseGrossArea,  // 108
-};
+constexpr std::array<CRetWall::TComputation, CRetWall::kComputedValueCount> CRetWall::kComputations = {{
+    {VALUE_STEM_HEIGHT,                        &CRetWall::CalcStemHeight},
+    {VALUE_TOTAL_HEIGHT,                       &CRetWall::CalcTotalHeight},
+    {VALUE_FOOTING_WIDTH,                      &CRetWall::CalcFootingWidth},
+    {VALUE_KEY_OFFSET,                         &CRetWall::CalcKeyLocation},
+    {VALUE_STEM_BASE_THICKNESS,                &CRetWall::CalcStemBaseThickness},
+    {VALUE_HEEL_FACE_ANGLE,                    &CRetWall::CalcHeelFaceAngle},
+    {VALUE_TOE_FACE_ANGLE,                     &CRetWall::CalcToeFaceAngle},
+    {VALUE_TOE_BAR_DEPTH,                      &CRetWall::CalcToeBarDepth},
+    {VALUE_HEEL_BAR_DEPTH,                     &CRetWall::CalcHeelBarDepth},
+    {VALUE_TOE_STEEL_AREA,                     &CRetWall::CalcToeSteelArea},
+    {VALUE_HEEL_STEEL_AREA,                    &CRetWall::CalcHeelSteelArea},
+    {VALUE_TOE_BAR_DIAMETER,                   &CRetWall::CalcToeBarDiameter},
+    {VALUE_TOE_BAR_CLEAR_SPACING,              &CRetWall::CalcToeBarClearSpacing},
+    {VALUE_TOE_ZERO,                           &CRetWall::CalcZero},
+    {VALUE_TOE_AVAILABLE_DEVELOPMENT,          &CRetWall::CalcToeAvailableDevelopment},
+    {VALUE_TOE_BARS_HOOKED_INTO_STEM,          &CRetWall::CalcToeBarsHookedIntoStem},
+    {VALUE_TOE_AVAILABLE_DEVELOPMENT_AT_END,   &CRetWall::CalcToeAvailableDevelopment},
+    {VALUE_TOE_BAR_AREA,                       &CRetWall::CalcToeBarArea},
+    {VALUE_HEEL_BAR_DIAMETER,                  &CRetWall::CalcHeelBarDiameter},
+    {VALUE_HEEL_BAR_CLEAR_SPACING,             &CRetWall::CalcHeelBarClearSpacing},
+    {VALUE_HEEL_ZERO,                          &CRetWall::CalcZero},
+    {VALUE_HEEL_AVAILABLE_DEVELOPMENT,         &CRetWall::CalcHeelAvailableDevelopment},
+    {VALUE_HEEL_BARS_HOOKED_DOWN,              &CRetWall::CalcHeelBarsHookedDown},
+    {VALUE_HEEL_AVAILABLE_DEVELOPMENT_AT_END,  &CRetWall::CalcHeelAvailableDevelopment},
+    {VALUE_HEEL_BAR_AREA,                      &CRetWall::CalcHeelBarArea},
+    {VALUE_TOE_BAR_COVER_2,                    &CRetWall::CalcToeBarCover},
+    {VALUE_HEEL_BAR_TOP_DEPTH,                 &CRetWall::CalcHeelBarTopDepth},
+    {VALUE_UNITY,                              &CRetWall::CalcUnity},
+    {VALUE_TOE_BAR_COVER_3,                    &CRetWall::CalcToeBarCover},
+    {VALUE_TOE_BAR_COVER_4,                    &CRetWall::CalcToeBarCover},
+    {VALUE_STEM_HOOK_COVER,                    &CRetWall::CalcStemHookCover},
+    {VALUE_TOE_UNREINFORCED,                   &CRetWall::CalcToeUnreinforced},
+    {VALUE_HEEL_UNREINFORCED,                  &CRetWall::CalcHeelUnreinforced},
+    {VALUE_STEM_UNREINFORCED,                  &CRetWall::CalcStemUnreinforced},
+    {VALUE_FOOTING_SECTION_MODULUS,            &CRetWall::CalcFootingSectionModulus},
+    {VALUE_STEM_HORZ_STEEL_AREA,               &CRetWall::CalcStemHorzSteelArea},
+    {VALUE_STEM_HORZ_BAR_AREA,                 &CRetWall::CalcStemHorzBarArea},
+    {VALUE_STEM_HORZ_STEEL_AREA_2,             &CRetWall::CalcStemHorzSteelArea},
+    {VALUE_STEM_HORZ_GROSS_AREA,               &CRetWall::CalcStemHorzGrossArea},
+    {VALUE_FOOTING_TRANSVERSE_BAR_AREA,        &CRetWall::CalcFootingTransverseBarArea},
+    {VALUE_FOOTING_TRANSVERSE_STEEL_AREA,      &CRetWall::CalcFootingTransverseSteelArea},
+    {VALUE_FOOTING_TRANSVERSE_GROSS_AREA,      &CRetWall::CalcFootingTransverseGrossArea},
+}};
 
 void CRetWall::InvalidateCachedValues()
 {
     m_CacheStale.fill(true);
 }
 
-double CRetWall::GetCachedValue(int valueId) const
+double CRetWall::GetCachedValue(EValue valueId) const
 {
+    static_assert(RowsFollowTheirIdentifiers(kComputations), "the computations stand in the order of their values");
     const auto i = static_cast<std::size_t>(valueId - kFirstComputedValue);
+    assert(i < kComputations.size() && "a computed value");
     if (m_CacheStale[i]) {
-        m_CachedValues[i] = (this->*kComputations[i])();
+        m_CachedValues[i] = (this->*kComputations[i].compute)();
         m_CacheStale[i] = false;
     }
     return m_CachedValues[i];
@@ -79,22 +92,22 @@ double CRetWall::GetCachedValue(int valueId) const
 double CRetWall::GetValue(int valueId) const
 {
     switch (valueId) {
-    case 18: return GetEffectiveToeBarSpacing();
-    case 25: return GetEffectiveKeyDepth();
-    case 30: return GetHeight();
-    case 37: return GetEffectiveStemFy();
-    case 38: return GetEffectiveStemFc();
-    case 39: return GetEffectiveStemUnitWeight();
-    case 40: return GetEffectiveStemTopThickness();
-    case 42: return GetEffectiveExtraThicknessAtToe();
-    case 43: return GetEffectiveExtraThicknessAtHeel();
-    case 47: return GetEffectiveVerticalBarEmbedment();
-    case 60: return HasEffectiveHorizontalBars() ? 1.0 : 0.0;
-    case 65: return GetEffectiveSecondLayerHorzBarSpacing();
+    case VALUE_TOE_BAR_SPACING: return GetEffectiveToeBarSpacing();
+    case VALUE_KEY_DEPTH: return GetEffectiveKeyDepth();
+    case VALUE_HEIGHT: return GetHeight();
+    case VALUE_STEM_FY: return GetEffectiveStemFy();
+    case VALUE_STEM_FC: return GetEffectiveStemFc();
+    case VALUE_STEM_UNIT_WEIGHT: return GetEffectiveStemUnitWeight();
+    case VALUE_STEM_TOP_THICKNESS: return GetEffectiveStemTopThickness();
+    case VALUE_EXTRA_THICKNESS_AT_TOE: return GetEffectiveExtraThicknessAtToe();
+    case VALUE_EXTRA_THICKNESS_AT_HEEL: return GetEffectiveExtraThicknessAtHeel();
+    case VALUE_VERTICAL_BAR_EMBEDMENT: return GetEffectiveVerticalBarEmbedment();
+    case VALUE_HAS_HORIZONTAL_BARS: return HasEffectiveHorizontalBars() ? 1.0 : 0.0;
+    case VALUE_SECOND_LAYER_HORZ_BAR_SPACING: return GetEffectiveSecondLayerHorzBarSpacing();
     default: break;
     }
     if (valueId >= kFirstComputedValue && valueId < kFirstComputedValue + kComputedValueCount)
-        return GetCachedValue(valueId);
+        return GetCachedValue(static_cast<EValue>(valueId));
     return CRetWall_::GetValue(valueId);
 }
 

@@ -1,6 +1,5 @@
 // The wall's drawing entities: the points, outlines and dimensions of its cross-section and of
-// its elevation. x runs from the toe end of the footing toward the heel, y up from the footing
-// bottom; the elevation is a strip of wall H/2 wide centred on x = 0.
+// its elevation.
 
 #include "model/wall/RetWall.h"
 
@@ -13,6 +12,9 @@
 #include <vector>
 
 namespace {
+
+using enum CRetWall::EEntity;
+using enum CGraphicsEntityProvider::EPlacement;
 
 // The measures of the cross-section, each read once per answer.
 struct TWallFrame {
@@ -45,8 +47,6 @@ TWallFrame Measure(const CRetWall& wall)
             wall.m_KeyWidth,
             wall.GetKeyLocation()};
 }
-
-enum EPlacement { ALONG = 0, RIGHT = 1, LEFT = 2, ABOVE = 3, BELOW = 4 };
 
 enum class EShown { always, singleStem, dowels, cutOffBars, key };
 
@@ -84,16 +84,18 @@ struct TLengthDimension {
 };
 
 constexpr TLengthDimension kLengthDimensions[] = {
-    {56, 0, TotalHeight, TQ_WALL_HEIGHT, LEFT, 3, EShown::always},
-    {57, 8, TotalHeight, TQ_WALL_HEIGHT, LEFT, 2, EShown::always},
-    {58, 7, StemHeight, TQ_WALL_HEIGHT, LEFT, 1, EShown::always},
-    {59, 1, StemHeight, TQ_WALL_HEIGHT, LEFT, 1, EShown::always},
-    {60, 2, StemHeight, TQ_WALL_HEIGHT, LEFT, 2, EShown::always},
-    {64, 6, LapLength, TQ_BAR_LENGTH, RIGHT, 1, EShown::dowels},
-    {65, 6, CutoffLength, TQ_BAR_LENGTH, RIGHT, 2, EShown::cutOffBars},
-    {66, 0, BurialDepth, TQ_SOIL_DEPTH, LEFT, 1, EShown::always},
-    {67, 33, CutoffLength, TQ_BAR_LENGTH, RIGHT, 2, EShown::cutOffBars},
-    {68, 33, LapLength, TQ_BAR_LENGTH, RIGHT, 1, EShown::dowels},
+    {DIMENSION_TOTAL_HEIGHT_AT_TOE, POINT_TOE_BOTTOM, TotalHeight, TQ_WALL_HEIGHT, placeLeft, 3, EShown::always},
+    {DIMENSION_TOTAL_HEIGHT_AT_HEEL, POINT_HEEL_BOTTOM, TotalHeight, TQ_WALL_HEIGHT, placeLeft, 2, EShown::always},
+    {DIMENSION_STEM_HEIGHT_AT_HEEL, POINT_HEEL_TOP, StemHeight, TQ_WALL_HEIGHT, placeLeft, 1, EShown::always},
+    {DIMENSION_STEM_HEIGHT_AT_TOE, POINT_TOE_TOP, StemHeight, TQ_WALL_HEIGHT, placeLeft, 1, EShown::always},
+    {DIMENSION_STEM_HEIGHT, POINT_STEM_TOE_BASE, StemHeight, TQ_WALL_HEIGHT, placeLeft, 2, EShown::always},
+    {DIMENSION_LAP_LENGTH, POINT_STEM_HEEL_BASE, LapLength, TQ_BAR_LENGTH, placeRight, 1, EShown::dowels},
+    {DIMENSION_CUTOFF_LENGTH, POINT_STEM_HEEL_BASE, CutoffLength, TQ_BAR_LENGTH, placeRight, 2, EShown::cutOffBars},
+    {DIMENSION_BURIAL_DEPTH, POINT_TOE_BOTTOM, BurialDepth, TQ_SOIL_DEPTH, placeLeft, 1, EShown::always},
+    {DIMENSION_ELEVATION_CUTOFF_LENGTH, POINT_ELEVATION_FOOTING_TOP_RIGHT, CutoffLength, TQ_BAR_LENGTH, placeRight, 2,
+     EShown::cutOffBars},
+    {DIMENSION_ELEVATION_LAP_LENGTH, POINT_ELEVATION_FOOTING_TOP_RIGHT, LapLength, TQ_BAR_LENGTH, placeRight, 1,
+     EShown::dowels},
 };
 
 struct TPointToPointDimension {
@@ -106,18 +108,25 @@ struct TPointToPointDimension {
     EShown shown;
 };
 
-// The footing's horizontal dimensions run at the level of the key bottom (points 17 to 20).
+// The footing's horizontal dimensions run at the level of the key bottom.
 constexpr TPointToPointDimension kPointToPointDimensions[] = {
-    {50, 3, 5, TQ_WALL_FOOTING_THICKNESS, ALONG, 1, EShown::singleStem},
-    {51, 17, 18, TQ_FOOTING_WIDTH, BELOW, 2, EShown::always},
-    {52, 17, 19, TQ_FOOTING_WIDTH, BELOW, 1, EShown::always},
-    {53, 20, 18, TQ_FOOTING_WIDTH, BELOW, 1, EShown::always},
-    {54, 0, 1, TQ_WALL_FOOTING_THICKNESS, ALONG, 1, EShown::always},
-    {55, 7, 8, TQ_WALL_FOOTING_THICKNESS, RIGHT, 1, EShown::always},
-    {61, 0, 13, TQ_FOOTING_WIDTH, BELOW, 1, EShown::key},
-    {62, 13, 14, TQ_WALL_FOOTING_THICKNESS, BELOW, 1, EShown::key},
-    {63, 14, 16, TQ_KEY_DEPTH, RIGHT, 1, EShown::key},
+    {DIMENSION_STEM_TOP_THICKNESS, POINT_STEM_TOP_TOE, POINT_STEM_TOP_HEEL, TQ_WALL_FOOTING_THICKNESS, placeAlong, 1,
+     EShown::singleStem},
+    {DIMENSION_FOOTING_WIDTH, POINT_TOE_AT_KEY_LEVEL, POINT_HEEL_AT_KEY_LEVEL, TQ_FOOTING_WIDTH, placeBelow, 2,
+     EShown::always},
+    {DIMENSION_TOE_LENGTH, POINT_TOE_AT_KEY_LEVEL, POINT_TOE_FACE_AT_KEY_LEVEL, TQ_FOOTING_WIDTH, placeBelow, 1,
+     EShown::always},
+    {DIMENSION_HEEL_LENGTH, POINT_HEEL_FACE_AT_KEY_LEVEL, POINT_HEEL_AT_KEY_LEVEL, TQ_FOOTING_WIDTH, placeBelow, 1,
+     EShown::always},
+    {DIMENSION_TOE_THICKNESS, POINT_TOE_BOTTOM, POINT_TOE_TOP, TQ_WALL_FOOTING_THICKNESS, placeAlong, 1,
+     EShown::always},
+    {DIMENSION_HEEL_THICKNESS, POINT_HEEL_TOP, POINT_HEEL_BOTTOM, TQ_WALL_FOOTING_THICKNESS, placeRight, 1,
+     EShown::always},
+    {DIMENSION_KEY_OFFSET, POINT_TOE_BOTTOM, POINT_KEY_TOE_TOP, TQ_FOOTING_WIDTH, placeBelow, 1, EShown::key},
+    {DIMENSION_KEY_WIDTH, POINT_KEY_TOE_TOP, POINT_KEY_HEEL_TOP, TQ_WALL_FOOTING_THICKNESS, placeBelow, 1, EShown::key},
+    {DIMENSION_KEY_DEPTH, POINT_KEY_HEEL_TOP, POINT_KEY_HEEL_BOTTOM, TQ_KEY_DEPTH, placeRight, 1, EShown::key},
 };
+
 
 template <class Row, std::size_t N>
 const Row* FindShown(const Row (&rows)[N], int id, const CRetWall& wall)
@@ -133,24 +142,32 @@ CString FormatQuantity(ETTzqQuantity quantity, double value)
     return text;
 }
 
-constexpr int kWholeSection[] = {0, 1, 2, 3, 5, 6, 7, 8, 14, 16, 15, 13};
-constexpr int kFootingWithKey[] = {0, 1, 7, 8, 14, 16, 15, 13};
-constexpr int kSingleStem[] = {2, 3, 5, 6};
-constexpr int kElevation[] = {28, 29, 31, 30};
-constexpr int kElevationFootingBand[] = {32, 33, 35, 34};
+constexpr int kWholeSection[] = {POINT_TOE_BOTTOM,   POINT_TOE_TOP,         POINT_STEM_TOE_BASE,  POINT_STEM_TOP_TOE,
+                                 POINT_STEM_TOP_HEEL, POINT_STEM_HEEL_BASE, POINT_HEEL_TOP,       POINT_HEEL_BOTTOM,
+                                 POINT_KEY_HEEL_TOP, POINT_KEY_HEEL_BOTTOM, POINT_KEY_TOE_BOTTOM, POINT_KEY_TOE_TOP};
+constexpr int kFootingWithKey[] = {POINT_TOE_BOTTOM,   POINT_TOE_TOP,         POINT_HEEL_TOP,       POINT_HEEL_BOTTOM,
+                                   POINT_KEY_HEEL_TOP, POINT_KEY_HEEL_BOTTOM, POINT_KEY_TOE_BOTTOM, POINT_KEY_TOE_TOP};
+constexpr int kSingleStem[] = {POINT_STEM_TOE_BASE, POINT_STEM_TOP_TOE, POINT_STEM_TOP_HEEL, POINT_STEM_HEEL_BASE};
+constexpr int kElevation[] = {POINT_ELEVATION_TOP_LEFT, POINT_ELEVATION_TOP_RIGHT, POINT_ELEVATION_BOTTOM_RIGHT,
+                              POINT_ELEVATION_BOTTOM_LEFT};
+constexpr int kElevationFootingBand[] = {POINT_ELEVATION_FOOTING_TOP_LEFT, POINT_ELEVATION_FOOTING_TOP_RIGHT,
+                                         POINT_ELEVATION_FOOTING_BOTTOM_RIGHT, POINT_ELEVATION_FOOTING_BOTTOM_LEFT};
 // The footing of a stem of sections, from the heel top round the key to the toe top.
-constexpr int kFootingUnderSections[] = {7, 8, 14, 16, 15, 13, 0, 1};
+constexpr int kFootingUnderSections[] = {POINT_HEEL_TOP,       POINT_HEEL_BOTTOM, POINT_KEY_HEEL_TOP,
+                                         POINT_KEY_HEEL_BOTTOM, POINT_KEY_TOE_BOTTOM, POINT_KEY_TOE_TOP,
+                                         POINT_TOE_BOTTOM,      POINT_TOE_TOP};
 // The elevation's band from the footing top down to the key bottom.
-constexpr int kElevationBelowSections[] = {32, 33, 31, 30};
+constexpr int kElevationBelowSections[] = {POINT_ELEVATION_FOOTING_TOP_LEFT, POINT_ELEVATION_FOOTING_TOP_RIGHT,
+                                           POINT_ELEVATION_BOTTOM_RIGHT, POINT_ELEVATION_BOTTOM_LEFT};
 
 std::span<const int> OutlinePoints(int id)
 {
     switch (id) {
-    case 45: return kWholeSection;
-    case 46: return kFootingWithKey;
-    case 47: return kSingleStem;
-    case 48: return kElevation;
-    case 49: return kElevationFootingBand;
+    case OUTLINE_SECTION: return kWholeSection;
+    case OUTLINE_FOOTING: return kFootingWithKey;
+    case OUTLINE_SINGLE_STEM: return kSingleStem;
+    case OUTLINE_ELEVATION: return kElevation;
+    case OUTLINE_ELEVATION_FOOTING: return kElevationFootingBand;
     default: return {};
     }
 }
@@ -187,11 +204,11 @@ void AppendSectionStemOutline(const CRetWall& wall, TArrayRealPoints& vertices)
 
 int CRetWall::GetEntityKind(int id) const
 {
-    if (id >= 0 && id <= 44)
+    if (id >= POINT_TOE_BOTTOM && id <= LAST_POINT)
         return kindPoint;
-    if (id >= 45 && id <= 49)
+    if (id >= OUTLINE_SECTION && id <= OUTLINE_ELEVATION_FOOTING)
         return kindOutline;
-    if (id >= 50 && id <= 68)
+    if (id >= DIMENSION_STEM_TOP_THICKNESS && id <= DIMENSION_ELEVATION_LAP_LENGTH)
         return kindDimension;
     return kindNone;
 }
@@ -205,57 +222,57 @@ CRealPoint CRetWall::GetPoint(int id) const
     const double heelFace = f.B - f.Lh;
     const double strip = f.H / 4.0;
     switch (id) {
-    case 0: return {0.0, 0.0};
-    case 1: return {0.0, f.Tf};
-    case 2:
-    case 10: return {f.Lt, f.Tf};
-    case 3: return {f.Lt + f.Et, f.H};
-    case 4: return {stemAxis, f.H};
-    case 5: return {heelFace - f.Eh, f.H};
-    case 6:
-    case 12: return {heelFace, f.Tf};
-    case 7: return {f.B, f.Tf};
-    case 8: return {f.B, 0.0};
-    case 9: return {f.Lt, 0.0};
-    case 11: return {heelFace, 0.0};
-    case 13: return {f.Kx, 0.0};
-    case 14: return {f.Kx + f.Kw, 0.0};
-    case 15: return {f.Kx, -f.Kd};
-    case 16: return {f.Kx + f.Kw, -f.Kd};
-    case 17: return {0.0, -f.Kd};
-    case 18: return {f.B, -f.Kd};
-    case 19: return {f.Lt, -f.Kd};
-    case 20: return {heelFace, -f.Kd};
-    case 21: return {stemAxis, f.Tf / 2.0};
-    case 22: return {f.Lt / 2.0, f.Tf / 2.0};
-    case 23: return {f.B - f.Lh / 2.0, f.Tf / 2.0};
-    case 24: return {stemAxis, f.Tf + f.Hs / 2.0};
-    case 25: {
-        // The lateral support on the toe-side face.
+    case POINT_TOE_BOTTOM: return {0.0, 0.0};
+    case POINT_TOE_TOP: return {0.0, f.Tf};
+    case POINT_STEM_TOE_BASE:
+    case POINT_TOE_FACE_TOP: return {f.Lt, f.Tf};
+    case POINT_STEM_TOP_TOE: return {f.Lt + f.Et, f.H};
+    case POINT_STEM_TOP_MIDDLE: return {stemAxis, f.H};
+    case POINT_STEM_TOP_HEEL: return {heelFace - f.Eh, f.H};
+    case POINT_STEM_HEEL_BASE:
+    case POINT_HEEL_FACE_TOP: return {heelFace, f.Tf};
+    case POINT_HEEL_TOP: return {f.B, f.Tf};
+    case POINT_HEEL_BOTTOM: return {f.B, 0.0};
+    case POINT_TOE_FACE_BOTTOM: return {f.Lt, 0.0};
+    case POINT_HEEL_FACE_BOTTOM: return {heelFace, 0.0};
+    case POINT_KEY_TOE_TOP: return {f.Kx, 0.0};
+    case POINT_KEY_HEEL_TOP: return {f.Kx + f.Kw, 0.0};
+    case POINT_KEY_TOE_BOTTOM: return {f.Kx, -f.Kd};
+    case POINT_KEY_HEEL_BOTTOM: return {f.Kx + f.Kw, -f.Kd};
+    case POINT_TOE_AT_KEY_LEVEL: return {0.0, -f.Kd};
+    case POINT_HEEL_AT_KEY_LEVEL: return {f.B, -f.Kd};
+    case POINT_TOE_FACE_AT_KEY_LEVEL: return {f.Lt, -f.Kd};
+    case POINT_HEEL_FACE_AT_KEY_LEVEL: return {heelFace, -f.Kd};
+    case POINT_STEM_AXIS_IN_FOOTING: return {stemAxis, f.Tf / 2.0};
+    case POINT_TOE_MIDDLE: return {f.Lt / 2.0, f.Tf / 2.0};
+    case POINT_HEEL_MIDDLE: return {f.B - f.Lh / 2.0, f.Tf / 2.0};
+    case POINT_STEM_MIDDLE: return {stemAxis, f.Tf + f.Hs / 2.0};
+    case POINT_LATERAL_SUPPORT: {
+        // On the toe-side face.
         const double y = f.H - m_SupportTopOffset;
         if (IsMultiSection())
             return {f.Lt, y};
         const CLine2D toeFace(CPoint2D(f.Lt, f.Tf), CPoint2D(f.Lt + f.Et, f.H));
         return {toeFace.GetPointAtY(y).x, y};
     }
-    case 28: return {-strip, f.H};
-    case 29: return {strip, f.H};
-    case 30: return {-strip, -f.Kd};
-    case 31: return {strip, -f.Kd};
-    case 32: return {-strip, f.Tf};
-    case 33: return {strip, f.Tf};
-    case 34: return {-strip, 0.0};
-    case 35: return {strip, 0.0};
-    // Label anchors of the elevation.
-    case 41: return {0.0, (CutsOffAlternateBars(*this) ? 0.7 : 0.5) * f.H};
-    case 44: return {0.0, CutsOffAlternateBars(*this) ? f.Tf + m_CutoffLength / 2.0 : f.H / 2.0};
+    case POINT_ELEVATION_TOP_LEFT: return {-strip, f.H};
+    case POINT_ELEVATION_TOP_RIGHT: return {strip, f.H};
+    case POINT_ELEVATION_BOTTOM_LEFT: return {-strip, -f.Kd};
+    case POINT_ELEVATION_BOTTOM_RIGHT: return {strip, -f.Kd};
+    case POINT_ELEVATION_FOOTING_TOP_LEFT: return {-strip, f.Tf};
+    case POINT_ELEVATION_FOOTING_TOP_RIGHT: return {strip, f.Tf};
+    case POINT_ELEVATION_FOOTING_BOTTOM_LEFT: return {-strip, 0.0};
+    case POINT_ELEVATION_FOOTING_BOTTOM_RIGHT: return {strip, 0.0};
+    case ANCHOR_ELEVATION_MAIN_BARS: return {0.0, (CutsOffAlternateBars(*this) ? 0.7 : 0.5) * f.H};
+    case ANCHOR_ELEVATION_LOWER_BARS:
+        return {0.0, CutsOffAlternateBars(*this) ? f.Tf + m_CutoffLength / 2.0 : f.H / 2.0};
     default: return {};
     }
 }
 
 BOOL CRetWall::GetOutline(int id, TArrayRealPoints& vertices) const
 {
-    if (id == 45 && IsMultiSection()) {
+    if (id == OUTLINE_SECTION && IsMultiSection()) {
         AppendSectionStemOutline(*this, vertices);
         return TRUE;
     }
@@ -271,9 +288,9 @@ BOOL CRetWall::GetOutlines(int id, TArrayRealPoints& vertices, int& verticesPerO
     if (!IsMultiSection())
         return FALSE;
     // The sections draw the stem themselves.
-    if (id == 47)
+    if (id == OUTLINE_SINGLE_STEM)
         return TRUE;
-    if (id != 48)
+    if (id != OUTLINE_ELEVATION)
         return FALSE;
     AppendPoints(*this, kElevationBelowSections, vertices);
     verticesPerOutline = static_cast<int>(std::size(kElevationBelowSections));

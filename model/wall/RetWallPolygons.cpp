@@ -41,10 +41,10 @@ void AddSingleStem(const CRetWall& wall, TNamedPolygonArray& polygons)
     const double bandToe = wall.m_ToeLength + et;
     const CRealPoint bandToeFoot(bandToe, wall.m_FootingThickness);
     const CRealPoint bandHeelFoot(bandToe + wall.GetEffectiveStemTopThickness(), wall.m_FootingThickness);
-    const CRealPoint toeFoot = wall.GetPoint(2);
-    const CRealPoint toeTop = wall.GetPoint(3);
-    const CRealPoint heelTop = wall.GetPoint(5);
-    const CRealPoint heelFoot = wall.GetPoint(6);
+    const CRealPoint toeFoot = wall.GetPoint(CRetWall::POINT_STEM_TOE_BASE);
+    const CRealPoint toeTop = wall.GetPoint(CRetWall::POINT_STEM_TOP_TOE);
+    const CRealPoint heelTop = wall.GetPoint(CRetWall::POINT_STEM_TOP_HEEL);
+    const CRealPoint heelFoot = wall.GetPoint(CRetWall::POINT_STEM_HEEL_BASE);
     AddPolygon(polygons, "stem", weight, {heelTop, toeTop, bandToeFoot, bandHeelFoot});
     if (et > 0.0)
         AddPolygon(polygons, "stem", weight, {bandToeFoot, toeTop, toeFoot});
@@ -76,11 +76,15 @@ void AddSections(const CRetWall& wall, TNamedPolygonArray& polygons)
 
 void CRetWall::GetConcretePolygons(TNamedPolygonArray& polygons) const
 {
-    AddPolygon(polygons, "footing", m_FootingUnitWeight, {GetPoint(0), GetPoint(8), GetPoint(7), GetPoint(1)});
+    AddPolygon(polygons, "footing", m_FootingUnitWeight,
+               {GetPoint(POINT_TOE_BOTTOM), GetPoint(POINT_HEEL_BOTTOM), GetPoint(POINT_HEEL_TOP),
+                GetPoint(POINT_TOE_TOP)});
     if (IsMultiSection())
         AddSections(*this, polygons);
     else
         AddSingleStem(*this, polygons);
     if (m_HasKey)
-        AddPolygon(polygons, "key", m_FootingUnitWeight, {GetPoint(13), GetPoint(15), GetPoint(16), GetPoint(14)});
+        AddPolygon(polygons, "key", m_FootingUnitWeight,
+                   {GetPoint(POINT_KEY_TOE_TOP), GetPoint(POINT_KEY_TOE_BOTTOM), GetPoint(POINT_KEY_HEEL_BOTTOM),
+                    GetPoint(POINT_KEY_HEEL_TOP)});
 }

@@ -21,8 +21,10 @@ struct TStemCorners {
 
 TStemCorners GetStemCorners(const CRetWall& wall)
 {
-    return {wall.GetPoint(2).ToPoint2D(), wall.GetPoint(3).ToPoint2D(), wall.GetPoint(5).ToPoint2D(),
-            wall.GetPoint(6).ToPoint2D()};
+    return {wall.GetPoint(CRetWall::POINT_STEM_TOE_BASE).ToPoint2D(),
+            wall.GetPoint(CRetWall::POINT_STEM_TOP_TOE).ToPoint2D(),
+            wall.GetPoint(CRetWall::POINT_STEM_TOP_HEEL).ToPoint2D(),
+            wall.GetPoint(CRetWall::POINT_STEM_HEEL_BASE).ToPoint2D()};
 }
 
 void SetSingleStemHeight(CRetWall& wall, double h)

@@ -33,41 +33,43 @@ const CModelDescription& CStemPiece_::GetDescription() const
             .Bool<&C::m_IsTop>("").NoItem().NoRegistry()
             .Bool<&C::m_IsBottom>("").NoItem().NoRegistry()
             .Group("General").Icon(0)
-            .Enum<&C::m_Type>("Type", GetDropListProvider<CStemConstructionTypeDropListProvider>()).ValueId(0)
+            .Enum<&C::m_Type>("Type", GetDropListProvider<CStemConstructionTypeDropListProvider>()).ValueId(VALUE_TYPE)
                 .Help("This entry specifies whether this section of the stem will be constructed of concrete or masonry.")
-            .Double<&C::m_Height>("Height").Quantity(TQ_WALL_HEIGHT, above).ValueId(1)
+            .Double<&C::m_Height>("Height").Quantity(TQ_WALL_HEIGHT, above).ValueId(VALUE_HEIGHT)
                 .Help("The height of this section of the stem.")
             .Double<&C::m_Thickness>("Thickness").Quantity(TQ_WALL_FOOTING_THICKNESS, above)
                 .ShownWhen<&C::m_Type>({STEM_CONCRETE})
                 .Help("The thickness of this section of the stem.")
             .Group("Masonry Block").Icon(2).ShownWhen<&C::m_Type>({STEM_MASONRY})
-            .Double<&C::m_MasonryFm>("Masonry f'm").Quantity(TQ_MATERIAL_STRESS, above).ValueId(3)
+            .Double<&C::m_MasonryFm>("Masonry f'm").Quantity(TQ_MATERIAL_STRESS, above).ValueId(VALUE_MASONRY_FM)
                 .Help("The specified compressive strength of the masonry.")
             .Enum<&C::m_BlockThickness>("Block Thickness", GetDropListProvider<CMasonryBlockThicknessDropListProvider>())
-                .ValueId(4)
+                .ValueId(VALUE_BLOCK_THICKNESS)
                 .Help("Thickness of the masonry block used in this section.")
             .Group("Reinforcement").Icon(1)
-            .Double<&C::m_BarFs>("Bar Fs").Quantity(TQ_MATERIAL_STRESS, above).ValueId(5)
+            .Double<&C::m_BarFs>("Bar Fs").Quantity(TQ_MATERIAL_STRESS, above).ValueId(VALUE_BAR_FS)
                 .ShownWhen<&C::m_Type>({STEM_MASONRY}).Hidden()
                 .Help("The allowable tensile or compressive stress in the reinforcement.")
             .Int<&C::m_BarSize>("Bar Size", &GetRebarDropListProvider())
                 .Help("The size of the reinforcing bars in this section of the stem.")
-            .Double<&C::m_BarSpacing>("Bar Spacing").Quantity(TQ_BAR_SPACING, above).ValueId(7)
+            .Double<&C::m_BarSpacing>("Bar Spacing").Quantity(TQ_BAR_SPACING, above).ValueId(VALUE_BAR_SPACING)
                 .Help("The center to center spacing of the reinforcing bars in this section of the stem.")
             .Enum<&C::m_BarPosition>("Bar Position", GetDropListProvider<CStemBarPositionDropListProvider>())
-                .ValueId(8)
+                .ValueId(VALUE_BAR_POSITION)
                 .Help("The bar position relative to the outer faces of the wall.")
             .Double<&C::m_BarCover>("Bar Cover").Quantity(TQ_BAR_COVER, above)
                 .Help("The clear cover between the bar and the nearest face.  This input is not meaningful or visible "
                       "if the bars are centered in the wall.")
-            .Double<&C::m_EmbedmentAbove>("Embedment Above").Quantity(TQ_BAR_LENGTH, notBelow).ValueId(10)
+            .Double<&C::m_EmbedmentAbove>("Embedment Above").Quantity(TQ_BAR_LENGTH, notBelow)
+                .ValueId(VALUE_EMBEDMENT_ABOVE)
                 .Help("Distance the bars from this section extend into the section above.  This input is not "
                       "available for the top section.")
-            .Double<&C::m_EmbedmentBelow>("Embedment Below").Quantity(TQ_BAR_LENGTH, notBelow).ValueId(11)
+            .Double<&C::m_EmbedmentBelow>("Embedment Below").Quantity(TQ_BAR_LENGTH, notBelow)
+                .ValueId(VALUE_EMBEDMENT_BELOW)
                 .Help("Distance the bars from this section extend into the section below.")
             .Enum<&C::m_BaseEmbedmentType>("Base Embedment Type",
                                            GetDropListProvider<CStemBarEmbedmentDropListProvider>())
-                .ValueId(12)
+                .ValueId(VALUE_BASE_EMBEDMENT_TYPE)
                 .Help("Determines the manner in which the bars that extend down from the bottom section are embedded "
                       "into the footing.")
             .Build();
@@ -89,9 +91,9 @@ double CStemPiece::GetElevationWidth() const
 double CStemPiece::GetValue(int valueId) const
 {
     switch (valueId) {
-    case 2: return GetEffectiveThickness();
-    case 9: return GetEffectiveBarCover();
-    case 13: return GetElevationWidth();
+    case VALUE_THICKNESS: return GetEffectiveThickness();
+    case VALUE_BAR_COVER: return GetEffectiveBarCover();
+    case VALUE_ELEVATION_WIDTH: return GetElevationWidth();
     default: return CStemPiece_::GetValue(valueId);
     }
 }

@@ -14,6 +14,25 @@ enum ETStemBarPosition : int { BARS_INNER_FACE = 0, BARS_CENTERED = 1, BARS_OUTE
 
 class CStemPiece_ : public CModelInputObject, public CGraphicsEntityProvider {
 public:
+    // The identifiers under which a section serves its values: its fields in field order (the
+    // bar size serves 0.0), then the width of its elevation view.
+    enum EValue {
+        VALUE_TYPE = 0,
+        VALUE_HEIGHT = 1,
+        VALUE_THICKNESS = 2, // the effective thickness
+        VALUE_MASONRY_FM = 3,
+        VALUE_BLOCK_THICKNESS = 4,
+        VALUE_BAR_FS = 5,
+        VALUE_BAR_SIZE = 6,
+        VALUE_BAR_SPACING = 7,
+        VALUE_BAR_POSITION = 8,
+        VALUE_BAR_COVER = 9, // the effective cover
+        VALUE_EMBEDMENT_ABOVE = 10,
+        VALUE_EMBEDMENT_BELOW = 11,
+        VALUE_BASE_EMBEDMENT_TYPE = 12,
+        VALUE_ELEVATION_WIDTH = 13,
+    };
+
     CStemPiece_();
     const CModelDescription& GetDescription() const override;
 
@@ -40,15 +59,22 @@ protected:
 class CStemPiece : public CStemPiece_ {
     DECLARE_SERIAL(CStemPiece)
 public:
-    enum EItem { ITEM_BAR_SPACING = 7, ITEM_EMBEDMENT_ABOVE = 10, ITEM_BASE_EMBEDMENT_TYPE = 12 };
+    // Property indices: the positions of the page items, in field order.
+    enum EItem {
+        ITEM_HEIGHT = 1,
+        ITEM_THICKNESS = 2,
+        ITEM_BAR_FS = 5,
+        ITEM_BAR_SPACING = 7,
+        ITEM_EMBEDMENT_ABOVE = 10,
+        ITEM_BASE_EMBEDMENT_TYPE = 12,
+    };
 
     // The block's actual width for masonry, else the thickness.
     double GetEffectiveThickness() const;
     double GetEffectiveBarCover() const { return m_BarCover; }
     // The width of wall its elevation view shows: half the wall's total height.
     double GetElevationWidth() const;
-    // Values 0 to 12 in field order, with the effective thickness and cover; 13 the
-    // elevation width; the bar size (6) has no value.
+    // Values by identifier (EValue).
     double GetValue(int valueId) const override;
     // Page edits reach the section without a change notification of its own; only the
     // bottom section's bar spacing, while the wall links the footing bars to it, matters.
@@ -68,9 +94,19 @@ public:
     // Shows or hides the two items that depend on the section's place in the stack.
     void SetStackItems(bool isTop, bool isBottom);
 
-    // Drawing entities: points 0 to 9, the section in its place in the wall (its own frame
-    // without a wall) and a strip of it seen from the front; outlines, dimensions and bars.
+    // Drawing entities: the section in its place in the wall (its own frame without a wall) and
+    // a strip of it seen from the front; points, outlines, dimensions and bars.
     enum EEntity {
+        POINT_BOTTOM_TOE = 0,
+        POINT_BOTTOM_HEEL = 1,
+        POINT_TOP_HEEL = 2,
+        POINT_TOP_TOE = 3,
+        POINT_THICKNESS_TOE = 4, // a fifth of the height up
+        POINT_THICKNESS_HEEL = 5,
+        POINT_ELEVATION_BOTTOM_LEFT = 6,
+        POINT_ELEVATION_BOTTOM_RIGHT = 7,
+        POINT_ELEVATION_TOP_RIGHT = 8,
+        POINT_ELEVATION_TOP_LEFT = 9,
         ENTITY_SECTION_OUTLINE = 10,
         ENTITY_ELEVATION_OUTLINE = 11,
         ENTITY_HEIGHT_DIMENSION = 12,

@@ -11,6 +11,9 @@
 
 namespace {
 
+using enum CStemPiece::EEntity;
+using enum CGraphicsEntityProvider::EPlacement;
+
 // The leg of a bar hooked into the heel.
 constexpr double kHeelHookLeg = 12.0;
 
@@ -104,25 +107,25 @@ CRealPoint GetLocalPoint(const CStemPiece& section, int id)
     const double h = section.m_Height;
     const double halfWidth = section.GetElevationWidth() / 2.0;
     switch (id) {
-    case 1: return {t, 0.0};
-    case 2: return {t, h};
-    case 3: return {0.0, h};
-    case 4: return {0.0, h / 5.0};
-    case 5: return {t, h / 5.0};
-    case 6: return {-halfWidth, 0.0};
-    case 7: return {halfWidth, 0.0};
-    case 8: return {halfWidth, h};
-    case 9: return {-halfWidth, h};
-    case CStemPiece::ENTITY_BAR_ANCHOR: return {section.GetBarDepth(), h / 2.0};
-    case CStemPiece::ENTITY_ELEVATION_ANCHOR: return {0.0, h / 2.0};
-    default: return {};
+    case POINT_BOTTOM_HEEL: return {t, 0.0};
+    case POINT_TOP_HEEL: return {t, h};
+    case POINT_TOP_TOE: return {0.0, h};
+    case POINT_THICKNESS_TOE: return {0.0, h / 5.0};
+    case POINT_THICKNESS_HEEL: return {t, h / 5.0};
+    case POINT_ELEVATION_BOTTOM_LEFT: return {-halfWidth, 0.0};
+    case POINT_ELEVATION_BOTTOM_RIGHT: return {halfWidth, 0.0};
+    case POINT_ELEVATION_TOP_RIGHT: return {halfWidth, h};
+    case POINT_ELEVATION_TOP_LEFT: return {-halfWidth, h};
+    case ENTITY_BAR_ANCHOR: return {section.GetBarDepth(), h / 2.0};
+    case ENTITY_ELEVATION_ANCHOR: return {0.0, h / 2.0};
+    default: return {}; // the bottom toe-side corner is the origin
     }
 }
 
 // Points of the elevation keep their x, centred on the strip.
 bool IsElevationPoint(int id)
 {
-    return (id >= 6 && id <= 9) || id == CStemPiece::ENTITY_ELEVATION_ANCHOR;
+    return (id >= POINT_ELEVATION_BOTTOM_LEFT && id <= POINT_ELEVATION_TOP_LEFT) || id == ENTITY_ELEVATION_ANCHOR;
 }
 
 CString FormatQuantity(ETTzqQuantity quantity, double value)
@@ -136,7 +139,7 @@ CString FormatQuantity(ETTzqQuantity quantity, double value)
 
 int CStemPiece::GetEntityKind(int id) const
 {
-    if (id >= 0 && id <= 9)
+    if (id >= POINT_BOTTOM_TOE && id <= POINT_ELEVATION_TOP_LEFT)
         return kindPoint;
     if (id == ENTITY_SECTION_OUTLINE || id == ENTITY_ELEVATION_OUTLINE)
         return kindOutline;
@@ -159,7 +162,9 @@ CRealPoint CStemPiece::GetPoint(int id) const
 BOOL CStemPiece::GetOutline(int id, TArrayRealPoints& vertices) const
 {
     // The cross-section from its bottom toe-side corner up the toe side, and the elevation strip.
-    static constexpr int kOutlines[2][4] = {{0, 3, 2, 1}, {6, 9, 8, 7}};
+    static constexpr int kOutlines[2][4] = {{POINT_BOTTOM_TOE, POINT_TOP_TOE, POINT_TOP_HEEL, POINT_BOTTOM_HEEL},
+                                            {POINT_ELEVATION_BOTTOM_LEFT, POINT_ELEVATION_TOP_LEFT,
+                                             POINT_ELEVATION_TOP_RIGHT, POINT_ELEVATION_BOTTOM_RIGHT}};
     if (id != ENTITY_SECTION_OUTLINE && id != ENTITY_ELEVATION_OUTLINE)
         return FALSE;
     for (const int point : kOutlines[id - ENTITY_SECTION_OUTLINE])
@@ -179,8 +184,8 @@ BOOL CStemPiece::GetPointToPointDimension(int id, int& fromPointId, int& toPoint
     };
     // The height left of the toe-side face, the thickness along its line at a fifth of the height.
     static constexpr TDimension kDimensions[] = {
-        {ENTITY_HEIGHT_DIMENSION, 3, 0, TQ_WALL_HEIGHT, 2},
-        {ENTITY_THICKNESS_DIMENSION, 4, 5, TQ_WALL_FOOTING_THICKNESS, 0},
+        {ENTITY_HEIGHT_DIMENSION, POINT_TOP_TOE, POINT_BOTTOM_TOE, TQ_WALL_HEIGHT, placeLeft},
+        {ENTITY_THICKNESS_DIMENSION, POINT_THICKNESS_TOE, POINT_THICKNESS_HEEL, TQ_WALL_FOOTING_THICKNESS, placeAlong},
     };
     for (const TDimension& dimension : kDimensions) {
         if (dimension.id != id)

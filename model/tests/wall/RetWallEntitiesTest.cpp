@@ -8,10 +8,28 @@
 
 namespace {
 
-// Ids without a point: the gaps of the table, the other entities and everything past them.
-const std::vector<TPointCase> kNoPoints = {{36, 0, 0}, {38, 0, 0},    {39, 0, 0},    {40, 0, 0},   {45, 0, 0},
-                                          {68, 0, 0}, {9999, 0, 0}, {10008, 0, 0}, {10019, 0, 0}, {10020, 0, 0},
-                                          {-1, 0, 0}};
+using enum CRetWall::EEntity;
+using enum CGraphicsEntityProvider::EEntityKind;
+using enum CGraphicsEntityProvider::EPlacement;
+
+// Ids without a point: the gaps of the point table (36, 38 to 40), the other entities and
+// everything past them.
+const std::vector<TPointCase> kNoPoints = {
+    {POINT_ELEVATION_FOOTING_BOTTOM_RIGHT + 1, 0, 0},
+    {ANCHOR_ELEVATION_CUT_OFF_BARS + 1, 0, 0},
+    {ANCHOR_ELEVATION_CUT_OFF_BARS + 2, 0, 0},
+    {ANCHOR_ELEVATION_CUT_OFF_BARS + 3, 0, 0},
+    {OUTLINE_SECTION, 0, 0},
+    {DIMENSION_ELEVATION_LAP_LENGTH, 0, 0},
+    {ANCHOR_TOE_BARS - 1, 0, 0},
+    {ENTITY_MAIN_BARS, 0, 0},
+    {ENTITY_TRANSVERSE_BAR_DOTS, 0, 0},
+    {ENTITY_TRANSVERSE_BAR_DOTS + 1, 0, 0},
+    {-1, 0, 0},
+};
+
+// What an out-argument holds until the wall writes it; a length dimension leaves its end point so.
+constexpr int kUntouched = -2;
 
 std::vector<CRealPoint> Vertices(const TArrayRealPoints& points)
 {
@@ -32,12 +50,21 @@ TEST(RetWallEntities, DefaultWallPoints)
 {
     CRetWall wall;
     // Stem axis x = Lt + Et + Tt/2 = 53; elevation strip H/4 = 15 each side.
-    ExpectPoints(wall, {{0, 0, 0},     {1, 0, 12},   {2, 48, 12},  {3, 48, 60},  {4, 53, 60},   {5, 58, 60},
-                        {6, 58, 12},   {7, 118, 12}, {8, 118, 0},  {9, 48, 0},   {10, 48, 12},  {11, 58, 0},
-                        {12, 58, 12},  {13, 46, 0},  {14, 60, 0},  {15, 46, 0},  {16, 60, 0},   {17, 0, 0},
-                        {18, 118, 0},  {19, 48, 0},  {20, 58, 0},  {21, 53, 6},  {22, 24, 6},   {23, 88, 6},
-                        {24, 53, 36},  {25, 48, 60}, {28, -15, 60}, {29, 15, 60}, {30, -15, 0}, {31, 15, 0},
-                        {32, -15, 12}, {33, 15, 12}, {34, -15, 0}, {35, 15, 0}, {41, 0, 30},   {44, 0, 30}});
+    ExpectPoints(wall, {{POINT_TOE_BOTTOM, 0, 0}, {POINT_TOE_TOP, 0, 12}, {POINT_STEM_TOE_BASE, 48, 12},
+                        {POINT_STEM_TOP_TOE, 48, 60}, {POINT_STEM_TOP_MIDDLE, 53, 60}, {POINT_STEM_TOP_HEEL, 58, 60},
+                        {POINT_STEM_HEEL_BASE, 58, 12}, {POINT_HEEL_TOP, 118, 12}, {POINT_HEEL_BOTTOM, 118, 0},
+                        {POINT_TOE_FACE_BOTTOM, 48, 0}, {POINT_TOE_FACE_TOP, 48, 12}, {POINT_HEEL_FACE_BOTTOM, 58, 0},
+                        {POINT_HEEL_FACE_TOP, 58, 12}, {POINT_KEY_TOE_TOP, 46, 0}, {POINT_KEY_HEEL_TOP, 60, 0},
+                        {POINT_KEY_TOE_BOTTOM, 46, 0}, {POINT_KEY_HEEL_BOTTOM, 60, 0}, {POINT_TOE_AT_KEY_LEVEL, 0, 0},
+                        {POINT_HEEL_AT_KEY_LEVEL, 118, 0}, {POINT_TOE_FACE_AT_KEY_LEVEL, 48, 0},
+                        {POINT_HEEL_FACE_AT_KEY_LEVEL, 58, 0}, {POINT_STEM_AXIS_IN_FOOTING, 53, 6},
+                        {POINT_TOE_MIDDLE, 24, 6}, {POINT_HEEL_MIDDLE, 88, 6}, {POINT_STEM_MIDDLE, 53, 36},
+                        {POINT_LATERAL_SUPPORT, 48, 60}, {POINT_ELEVATION_TOP_LEFT, -15, 60},
+                        {POINT_ELEVATION_TOP_RIGHT, 15, 60}, {POINT_ELEVATION_BOTTOM_LEFT, -15, 0},
+                        {POINT_ELEVATION_BOTTOM_RIGHT, 15, 0}, {POINT_ELEVATION_FOOTING_TOP_LEFT, -15, 12},
+                        {POINT_ELEVATION_FOOTING_TOP_RIGHT, 15, 12}, {POINT_ELEVATION_FOOTING_BOTTOM_LEFT, -15, 0},
+                        {POINT_ELEVATION_FOOTING_BOTTOM_RIGHT, 15, 0}, {ANCHOR_ELEVATION_MAIN_BARS, 0, 30},
+                        {ANCHOR_ELEVATION_LOWER_BARS, 0, 30}});
     ExpectPoints(wall, kNoPoints);
 }
 
@@ -47,15 +74,23 @@ TEST(RetWallEntities, TaperedWallWithKeyPoints)
     MakeTaperedKeyedWall(wall);
     // Stem axis x = 36 + 3 + 6 = 45; strip H/4 = 33.75. The support at y = 135 - 30 = 105 lies on
     // the toe face from (36, 15) to (39, 135): x = 36 + 3 * 90 / 120 = 38.25. Cut-off bars put
-    // label 41 at 0.7 H = 94.5 and label 44 at Tf + 40 / 2 = 35.
-    ExpectPoints(wall, {{0, 0, 0},       {1, 0, 15},       {2, 36, 15},       {3, 39, 135},     {4, 45, 135},
-                        {5, 51, 135},    {6, 60, 15},      {7, 114, 15},      {8, 114, 0},      {9, 36, 0},
-                        {10, 36, 15},    {11, 60, 0},      {12, 60, 15},      {13, 42, 0},      {14, 54, 0},
-                        {15, 42, -18},   {16, 54, -18},    {17, 0, -18},      {18, 114, -18},   {19, 36, -18},
-                        {20, 60, -18},   {21, 45, 7.5},    {22, 18, 7.5},     {23, 87, 7.5},    {24, 45, 75},
-                        {25, 38.25, 105}, {28, -33.75, 135}, {29, 33.75, 135}, {30, -33.75, -18}, {31, 33.75, -18},
-                        {32, -33.75, 15}, {33, 33.75, 15}, {34, -33.75, 0},   {35, 33.75, 0},   {41, 0, 94.5},
-                        {44, 0, 35}});
+    // the main bars' label at 0.7 H = 94.5 and the lower bars' label at Tf + 40 / 2 = 35.
+    ExpectPoints(wall, {{POINT_TOE_BOTTOM, 0, 0}, {POINT_TOE_TOP, 0, 15}, {POINT_STEM_TOE_BASE, 36, 15},
+                        {POINT_STEM_TOP_TOE, 39, 135}, {POINT_STEM_TOP_MIDDLE, 45, 135}, {POINT_STEM_TOP_HEEL, 51, 135},
+                        {POINT_STEM_HEEL_BASE, 60, 15}, {POINT_HEEL_TOP, 114, 15}, {POINT_HEEL_BOTTOM, 114, 0},
+                        {POINT_TOE_FACE_BOTTOM, 36, 0}, {POINT_TOE_FACE_TOP, 36, 15}, {POINT_HEEL_FACE_BOTTOM, 60, 0},
+                        {POINT_HEEL_FACE_TOP, 60, 15}, {POINT_KEY_TOE_TOP, 42, 0}, {POINT_KEY_HEEL_TOP, 54, 0},
+                        {POINT_KEY_TOE_BOTTOM, 42, -18}, {POINT_KEY_HEEL_BOTTOM, 54, -18},
+                        {POINT_TOE_AT_KEY_LEVEL, 0, -18}, {POINT_HEEL_AT_KEY_LEVEL, 114, -18},
+                        {POINT_TOE_FACE_AT_KEY_LEVEL, 36, -18}, {POINT_HEEL_FACE_AT_KEY_LEVEL, 60, -18},
+                        {POINT_STEM_AXIS_IN_FOOTING, 45, 7.5}, {POINT_TOE_MIDDLE, 18, 7.5},
+                        {POINT_HEEL_MIDDLE, 87, 7.5}, {POINT_STEM_MIDDLE, 45, 75}, {POINT_LATERAL_SUPPORT, 38.25, 105},
+                        {POINT_ELEVATION_TOP_LEFT, -33.75, 135}, {POINT_ELEVATION_TOP_RIGHT, 33.75, 135},
+                        {POINT_ELEVATION_BOTTOM_LEFT, -33.75, -18}, {POINT_ELEVATION_BOTTOM_RIGHT, 33.75, -18},
+                        {POINT_ELEVATION_FOOTING_TOP_LEFT, -33.75, 15}, {POINT_ELEVATION_FOOTING_TOP_RIGHT, 33.75, 15},
+                        {POINT_ELEVATION_FOOTING_BOTTOM_LEFT, -33.75, 0},
+                        {POINT_ELEVATION_FOOTING_BOTTOM_RIGHT, 33.75, 0}, {ANCHOR_ELEVATION_MAIN_BARS, 0, 94.5},
+                        {ANCHOR_ELEVATION_LOWER_BARS, 0, 35}});
     ExpectPoints(wall, kNoPoints);
 }
 
@@ -63,38 +98,44 @@ TEST(RetWallEntities, MultiSectionWallPoints)
 {
     CRetWall wall;
     MakeThreeSectionWall(wall);
-    // Points 3 to 5 keep the single-stem formulas: 3 at Lt + Et = 50, 4 at 50 + Tt/2 = 54,
-    // 5 at B - Lh - Eh = 56. The support lies on the toe face x = Lt at 120 - 20. The cut-off
-    // bars are a single stem's, so the labels stay at H/2.
-    ExpectPoints(wall, {{0, 0, 0},     {1, 0, 12},    {2, 48, 12},   {3, 50, 120},  {4, 54, 120},  {5, 56, 120},
-                        {6, 64, 12},   {7, 124, 12},  {8, 124, 0},   {9, 48, 0},    {10, 48, 12},  {11, 64, 0},
-                        {12, 64, 12},  {13, 49, 0},   {14, 63, 0},   {15, 49, 0},   {16, 63, 0},   {17, 0, 0},
-                        {18, 124, 0},  {19, 48, 0},   {20, 64, 0},   {21, 54, 6},   {22, 24, 6},   {23, 94, 6},
-                        {24, 54, 66},  {25, 48, 100}, {28, -30, 120}, {29, 30, 120}, {30, -30, 0}, {31, 30, 0},
-                        {32, -30, 12}, {33, 30, 12},  {34, -30, 0},  {35, 30, 0},   {41, 0, 60},   {44, 0, 60}});
+    // The stem top's corners keep the single-stem formulas: the toe corner at Lt + Et = 50, the
+    // middle at 50 + Tt/2 = 54, the heel corner at B - Lh - Eh = 56. The support lies on the toe
+    // face x = Lt at 120 - 20. The cut-off bars are a single stem's, so the labels stay at H/2.
+    ExpectPoints(wall, {{POINT_TOE_BOTTOM, 0, 0}, {POINT_TOE_TOP, 0, 12}, {POINT_STEM_TOE_BASE, 48, 12},
+                        {POINT_STEM_TOP_TOE, 50, 120}, {POINT_STEM_TOP_MIDDLE, 54, 120}, {POINT_STEM_TOP_HEEL, 56, 120},
+                        {POINT_STEM_HEEL_BASE, 64, 12}, {POINT_HEEL_TOP, 124, 12}, {POINT_HEEL_BOTTOM, 124, 0},
+                        {POINT_TOE_FACE_BOTTOM, 48, 0}, {POINT_TOE_FACE_TOP, 48, 12}, {POINT_HEEL_FACE_BOTTOM, 64, 0},
+                        {POINT_HEEL_FACE_TOP, 64, 12}, {POINT_KEY_TOE_TOP, 49, 0}, {POINT_KEY_HEEL_TOP, 63, 0},
+                        {POINT_KEY_TOE_BOTTOM, 49, 0}, {POINT_KEY_HEEL_BOTTOM, 63, 0}, {POINT_TOE_AT_KEY_LEVEL, 0, 0},
+                        {POINT_HEEL_AT_KEY_LEVEL, 124, 0}, {POINT_TOE_FACE_AT_KEY_LEVEL, 48, 0},
+                        {POINT_HEEL_FACE_AT_KEY_LEVEL, 64, 0}, {POINT_STEM_AXIS_IN_FOOTING, 54, 6},
+                        {POINT_TOE_MIDDLE, 24, 6}, {POINT_HEEL_MIDDLE, 94, 6}, {POINT_STEM_MIDDLE, 54, 66},
+                        {POINT_LATERAL_SUPPORT, 48, 100}, {POINT_ELEVATION_TOP_LEFT, -30, 120},
+                        {POINT_ELEVATION_TOP_RIGHT, 30, 120}, {POINT_ELEVATION_BOTTOM_LEFT, -30, 0},
+                        {POINT_ELEVATION_BOTTOM_RIGHT, 30, 0}, {POINT_ELEVATION_FOOTING_TOP_LEFT, -30, 12},
+                        {POINT_ELEVATION_FOOTING_TOP_RIGHT, 30, 12}, {POINT_ELEVATION_FOOTING_BOTTOM_LEFT, -30, 0},
+                        {POINT_ELEVATION_FOOTING_BOTTOM_RIGHT, 30, 0}, {ANCHOR_ELEVATION_MAIN_BARS, 0, 60},
+                        {ANCHOR_ELEVATION_LOWER_BARS, 0, 60}});
 }
 
 TEST(RetWallEntities, PointsFollowTheFieldsAtEveryCall)
 {
     CRetWall wall;
-    EXPECT_DOUBLE_EQ(wall.GetPoint(7).x, 118.0);
+    EXPECT_DOUBLE_EQ(wall.GetPoint(POINT_HEEL_TOP).x, 118.0);
     wall.m_HeelLength = 72.0;
-    wall.HandlePropertyChange(6); // "Heel Length"
-    EXPECT_DOUBLE_EQ(wall.GetPoint(7).x, 130.0);
+    wall.HandlePropertyChange(CRetWall::ITEM_HEEL_LENGTH);
+    EXPECT_DOUBLE_EQ(wall.GetPoint(POINT_HEEL_TOP).x, 130.0);
 }
 
 TEST(RetWallEntities, EntityKinds)
 {
     const CRetWall wall;
-    const struct {
-        int first;
-        int last;
-        int kind;
-    } ranges[] = {{-5, -1, 9}, {0, 44, 3}, {45, 49, 0}, {50, 68, 4}, {69, 200, 9}, {10000, 10019, 9}};
-    for (const auto& range : ranges) {
-        for (int id = range.first; id <= range.last; ++id)
-            EXPECT_EQ(wall.GetEntityKind(id), range.kind) << id;
-    }
+    ExpectEntityKinds(wall, {{-5, -1, kindNone},
+                             {POINT_TOE_BOTTOM, ANCHOR_ELEVATION_LOWER_BARS, kindPoint},
+                             {OUTLINE_SECTION, OUTLINE_ELEVATION_FOOTING, kindOutline},
+                             {DIMENSION_STEM_TOP_THICKNESS, DIMENSION_ELEVATION_LAP_LENGTH, kindDimension},
+                             {DIMENSION_ELEVATION_LAP_LENGTH + 1, 200, kindNone},
+                             {ANCHOR_TOE_BARS, ENTITY_TRANSVERSE_BAR_DOTS, kindNone}}); // asked for directly
 }
 
 TEST(RetWallEntities, SingleStemOutlines)
@@ -105,12 +146,13 @@ TEST(RetWallEntities, SingleStemOutlines)
         int id;
         std::vector<CRealPoint> vertices;
     } cases[] = {
-        {45, {{0, 0}, {0, 15}, {36, 15}, {39, 135}, {51, 135}, {60, 15}, {114, 15}, {114, 0}, {54, 0}, {54, -18},
-              {42, -18}, {42, 0}}},
-        {46, {{0, 0}, {0, 15}, {114, 15}, {114, 0}, {54, 0}, {54, -18}, {42, -18}, {42, 0}}},
-        {47, {{36, 15}, {39, 135}, {51, 135}, {60, 15}}},
-        {48, {{-33.75, 135}, {33.75, 135}, {33.75, -18}, {-33.75, -18}}},
-        {49, {{-33.75, 15}, {33.75, 15}, {33.75, 0}, {-33.75, 0}}},
+        {OUTLINE_SECTION,
+         {{0, 0}, {0, 15}, {36, 15}, {39, 135}, {51, 135}, {60, 15}, {114, 15}, {114, 0}, {54, 0}, {54, -18}, {42, -18},
+          {42, 0}}},
+        {OUTLINE_FOOTING, {{0, 0}, {0, 15}, {114, 15}, {114, 0}, {54, 0}, {54, -18}, {42, -18}, {42, 0}}},
+        {OUTLINE_SINGLE_STEM, {{36, 15}, {39, 135}, {51, 135}, {60, 15}}},
+        {OUTLINE_ELEVATION, {{-33.75, 135}, {33.75, 135}, {33.75, -18}, {-33.75, -18}}},
+        {OUTLINE_ELEVATION_FOOTING, {{-33.75, 15}, {33.75, 15}, {33.75, 0}, {-33.75, 0}}},
     };
     for (const auto& c : cases) {
         TArrayRealPoints vertices;
@@ -122,14 +164,14 @@ TEST(RetWallEntities, SingleStemOutlines)
     }
     // Footing 114 x 15, key 12 x 18, stem 12 x 120 plus tapers of 3 and 9 over 120, run clockwise.
     TArrayRealPoints whole;
-    wall.GetOutline(45, whole);
+    wall.GetOutline(OUTLINE_SECTION, whole);
     EXPECT_DOUBLE_EQ(SignedArea(whole), -(1710.0 + 216.0 + 1440.0 + 180.0 + 540.0));
 
     TArrayRealPoints vertices;
     int perOutline = -7;
-    for (int id : {45, 46, 47, 48, 49})
+    for (int id : {OUTLINE_SECTION, OUTLINE_FOOTING, OUTLINE_SINGLE_STEM, OUTLINE_ELEVATION, OUTLINE_ELEVATION_FOOTING})
         EXPECT_FALSE(wall.GetOutlines(id, vertices, perOutline)) << id;
-    for (int id : {44, 50, 10008})
+    for (int id : {ANCHOR_ELEVATION_LOWER_BARS, DIMENSION_STEM_TOP_THICKNESS, ENTITY_MAIN_BARS})
         EXPECT_FALSE(wall.GetOutline(id, vertices)) << id;
     EXPECT_EQ(vertices.GetSize(), 0);
     EXPECT_EQ(perOutline, -7);
@@ -139,7 +181,7 @@ TEST(RetWallEntities, WithoutKeyTheKeyCornersLieOnTheFootingBottom)
 {
     const CRetWall wall;
     TArrayRealPoints footing;
-    ASSERT_TRUE(wall.GetOutline(46, footing));
+    ASSERT_TRUE(wall.GetOutline(OUTLINE_FOOTING, footing));
     const std::vector<CRealPoint> expected = {{0, 0},  {0, 12},  {118, 12}, {118, 0},
                                               {60, 0}, {60, 0},  {46, 0},   {46, 0}};
     EXPECT_EQ(Vertices(footing), expected);
@@ -150,7 +192,7 @@ TEST(RetWallEntities, MultiSectionOutlineClimbsTheToeFaceAndStepsDownTheHeelSide
     CRetWall wall;
     MakeThreeSectionWall(wall);
     TArrayRealPoints outline;
-    ASSERT_TRUE(wall.GetOutline(45, outline));
+    ASSERT_TRUE(wall.GetOutline(OUTLINE_SECTION, outline));
     // Footing from the heel top round the (flat) key to the toe top; the sections' toe faces
     // from 12 to 60, 60 to 96 and 96 to 120 at x = 48; their heel faces at 48 + 8, 12 and 16.
     const std::vector<CRealPoint> expected = {
@@ -167,7 +209,7 @@ TEST(RetWallEntities, MultiSectionOutlineSkipsMissingSections)
     MakeThreeSectionWall(wall);
     wall.m_NumberOfStemSections = 3; // four sections wanted, three held
     TArrayRealPoints outline;
-    ASSERT_TRUE(wall.GetOutline(45, outline));
+    ASSERT_TRUE(wall.GetOutline(OUTLINE_SECTION, outline));
     EXPECT_EQ(outline.GetSize(), 8 + 3 * 4);
 }
 
@@ -177,16 +219,16 @@ TEST(RetWallEntities, MultiSectionOutlinesByList)
     MakeThreeSectionWall(wall);
     TArrayRealPoints vertices;
     int perOutline = -7;
-    EXPECT_TRUE(wall.GetOutlines(47, vertices, perOutline));
+    EXPECT_TRUE(wall.GetOutlines(OUTLINE_SINGLE_STEM, vertices, perOutline));
     EXPECT_EQ(vertices.GetSize(), 0);
     EXPECT_EQ(perOutline, -7);
 
-    ASSERT_TRUE(wall.GetOutlines(48, vertices, perOutline));
+    ASSERT_TRUE(wall.GetOutlines(OUTLINE_ELEVATION, vertices, perOutline));
     const std::vector<CRealPoint> band = {{-30, 12}, {30, 12}, {30, 0}, {-30, 0}};
     EXPECT_EQ(Vertices(vertices), band);
     EXPECT_EQ(perOutline, 4);
 
-    for (int id : {45, 46, 49})
+    for (int id : {OUTLINE_SECTION, OUTLINE_FOOTING, OUTLINE_ELEVATION_FOOTING})
         EXPECT_FALSE(wall.GetOutlines(id, vertices, perOutline)) << id;
 }
 
@@ -195,7 +237,7 @@ namespace {
 struct TDimensionCase {
     int id;
     int from;    // start point
-    int to;      // end point of a point-to-point dimension, -2 for a length dimension
+    int to;      // end point of a point-to-point dimension; a length dimension leaves it untouched
     double size; // length of a length dimension, else the distance between the points
     const char* text;
     int placement;
@@ -205,16 +247,17 @@ struct TDimensionCase {
 // One question in either form, its out-arguments starting at values the wall never gives.
 struct TDimensionAnswer {
     BOOL served = FALSE;
-    int from = -2;
-    int to = -2;
-    double length = -2.0;
+    int from = kUntouched;
+    int to = kUntouched;
+    double length = kUntouched;
     CString text = "unchanged";
-    int placement = -2;
-    int tier = -2;
+    int placement = kUntouched;
+    int tier = kUntouched;
 
     bool IsUntouched() const
     {
-        return from == -2 && to == -2 && length == -2.0 && text == "unchanged" && placement == -2 && tier == -2;
+        return from == kUntouched && to == kUntouched && length == kUntouched && text == "unchanged" &&
+               placement == kUntouched && tier == kUntouched;
     }
 };
 
@@ -246,7 +289,7 @@ void ExpectDimensions(const CRetWall& wall, EForm form, const std::vector<TDimen
 std::vector<int> ServedIds(const CRetWall& wall, EForm form)
 {
     std::vector<int> served;
-    for (int id = -1; id <= 10019; ++id) {
+    for (int id = -1; id <= ENTITY_TRANSVERSE_BAR_DOTS; ++id) {
         const TDimensionAnswer a = Ask(wall, id, form);
         if (a.served)
             served.push_back(id);
@@ -262,20 +305,27 @@ std::vector<int> ServedIds(const CRetWall& wall, EForm form)
 TEST_F(WallDrawingTest, DefaultWallDimensions)
 {
     const CRetWall wall;
-    ExpectDimensions(wall, BY_LENGTH, {{56, 0, -2, 60, "5' 0\"", 2, 3},
-                                      {57, 8, -2, 60, "5' 0\"", 2, 2},
-                                      {58, 7, -2, 48, "4' 0\"", 2, 1},
-                                      {59, 1, -2, 48, "4' 0\"", 2, 1},
-                                      {60, 2, -2, 48, "4' 0\"", 2, 2},
-                                      {66, 0, -2, 48, "4' 0\"", 2, 1}});
-    ExpectDimensions(wall, POINT_TO_POINT, {{50, 3, 5, 10, "10\"", 0, 1},
-                                           {51, 17, 18, 118, "9' 10\"", 4, 2},
-                                           {52, 17, 19, 48, "4' 0\"", 4, 1},
-                                           {53, 20, 18, 60, "5' 0\"", 4, 1},
-                                           {54, 0, 1, 12, "12\"", 0, 1},
-                                           {55, 7, 8, 12, "12\"", 1, 1}});
-    EXPECT_EQ(ServedIds(wall, BY_LENGTH), (std::vector<int>{56, 57, 58, 59, 60, 66}));
-    EXPECT_EQ(ServedIds(wall, POINT_TO_POINT), (std::vector<int>{50, 51, 52, 53, 54, 55}));
+    ExpectDimensions(wall, BY_LENGTH,
+        {{DIMENSION_TOTAL_HEIGHT_AT_TOE, POINT_TOE_BOTTOM, kUntouched, 60, "5' 0\"", placeLeft, 3},
+         {DIMENSION_TOTAL_HEIGHT_AT_HEEL, POINT_HEEL_BOTTOM, kUntouched, 60, "5' 0\"", placeLeft, 2},
+         {DIMENSION_STEM_HEIGHT_AT_HEEL, POINT_HEEL_TOP, kUntouched, 48, "4' 0\"", placeLeft, 1},
+         {DIMENSION_STEM_HEIGHT_AT_TOE, POINT_TOE_TOP, kUntouched, 48, "4' 0\"", placeLeft, 1},
+         {DIMENSION_STEM_HEIGHT, POINT_STEM_TOE_BASE, kUntouched, 48, "4' 0\"", placeLeft, 2},
+         {DIMENSION_BURIAL_DEPTH, POINT_TOE_BOTTOM, kUntouched, 48, "4' 0\"", placeLeft, 1}});
+    ExpectDimensions(wall, POINT_TO_POINT,
+        {{DIMENSION_STEM_TOP_THICKNESS, POINT_STEM_TOP_TOE, POINT_STEM_TOP_HEEL, 10, "10\"", placeAlong, 1},
+         {DIMENSION_FOOTING_WIDTH, POINT_TOE_AT_KEY_LEVEL, POINT_HEEL_AT_KEY_LEVEL, 118, "9' 10\"", placeBelow, 2},
+         {DIMENSION_TOE_LENGTH, POINT_TOE_AT_KEY_LEVEL, POINT_TOE_FACE_AT_KEY_LEVEL, 48, "4' 0\"", placeBelow, 1},
+         {DIMENSION_HEEL_LENGTH, POINT_HEEL_FACE_AT_KEY_LEVEL, POINT_HEEL_AT_KEY_LEVEL, 60, "5' 0\"", placeBelow, 1},
+         {DIMENSION_TOE_THICKNESS, POINT_TOE_BOTTOM, POINT_TOE_TOP, 12, "12\"", placeAlong, 1},
+         {DIMENSION_HEEL_THICKNESS, POINT_HEEL_TOP, POINT_HEEL_BOTTOM, 12, "12\"", placeRight, 1}});
+    EXPECT_EQ(ServedIds(wall, BY_LENGTH), (std::vector<int>{DIMENSION_TOTAL_HEIGHT_AT_TOE,
+                                                            DIMENSION_TOTAL_HEIGHT_AT_HEEL,
+                                                            DIMENSION_STEM_HEIGHT_AT_HEEL, DIMENSION_STEM_HEIGHT_AT_TOE,
+                                                            DIMENSION_STEM_HEIGHT, DIMENSION_BURIAL_DEPTH}));
+    EXPECT_EQ(ServedIds(wall, POINT_TO_POINT), (std::vector<int>{DIMENSION_STEM_TOP_THICKNESS, DIMENSION_FOOTING_WIDTH,
+                                                                 DIMENSION_TOE_LENGTH, DIMENSION_HEEL_LENGTH,
+                                                                 DIMENSION_TOE_THICKNESS, DIMENSION_HEEL_THICKNESS}));
 }
 
 TEST_F(WallDrawingTest, KeyAndBarDimensionsOfASingleStem)
@@ -285,23 +335,44 @@ TEST_F(WallDrawingTest, KeyAndBarDimensionsOfASingleStem)
     wall.m_LapWithDowels = TRUE;
     wall.m_LapLength = 30.0;
     // Bar lengths in inches; the key depth in feet and inches; the footing width at the key bottom.
-    ExpectDimensions(wall, BY_LENGTH, {{64, 6, -2, 30, "30\"", 1, 1},
-                                      {65, 6, -2, 40, "40\"", 1, 2},
-                                      {67, 33, -2, 40, "40\"", 1, 2},
-                                      {68, 33, -2, 30, "30\"", 1, 1}});
-    ExpectDimensions(wall, POINT_TO_POINT, {{50, 3, 5, 12, "12\"", 0, 1},
-                                           {51, 17, 18, 114, "9' 6\"", 4, 2},
-                                           {61, 0, 13, 42, "3' 6\"", 4, 1},
-                                           {62, 13, 14, 12, "12\"", 4, 1},
-                                           {63, 14, 16, 18, "1' 6\"", 1, 1}});
-    EXPECT_EQ(ServedIds(wall, BY_LENGTH), (std::vector<int>{56, 57, 58, 59, 60, 64, 65, 66, 67, 68}));
-    EXPECT_EQ(ServedIds(wall, POINT_TO_POINT), (std::vector<int>{50, 51, 52, 53, 54, 55, 61, 62, 63}));
+    ExpectDimensions(wall, BY_LENGTH,
+        {{DIMENSION_LAP_LENGTH, POINT_STEM_HEEL_BASE, kUntouched, 30, "30\"", placeRight, 1},
+         {DIMENSION_CUTOFF_LENGTH, POINT_STEM_HEEL_BASE, kUntouched, 40, "40\"", placeRight, 2},
+         {DIMENSION_ELEVATION_CUTOFF_LENGTH, POINT_ELEVATION_FOOTING_TOP_RIGHT, kUntouched, 40, "40\"", placeRight, 2},
+         {DIMENSION_ELEVATION_LAP_LENGTH, POINT_ELEVATION_FOOTING_TOP_RIGHT, kUntouched, 30, "30\"", placeRight, 1}});
+    ExpectDimensions(wall, POINT_TO_POINT,
+        {{DIMENSION_STEM_TOP_THICKNESS, POINT_STEM_TOP_TOE, POINT_STEM_TOP_HEEL, 12, "12\"", placeAlong, 1},
+         {DIMENSION_FOOTING_WIDTH, POINT_TOE_AT_KEY_LEVEL, POINT_HEEL_AT_KEY_LEVEL, 114, "9' 6\"", placeBelow, 2},
+         {DIMENSION_KEY_OFFSET, POINT_TOE_BOTTOM, POINT_KEY_TOE_TOP, 42, "3' 6\"", placeBelow, 1},
+         {DIMENSION_KEY_WIDTH, POINT_KEY_TOE_TOP, POINT_KEY_HEEL_TOP, 12, "12\"", placeBelow, 1},
+         {DIMENSION_KEY_DEPTH, POINT_KEY_HEEL_TOP, POINT_KEY_HEEL_BOTTOM, 18, "1' 6\"", placeRight, 1}});
+    EXPECT_EQ(ServedIds(wall, BY_LENGTH), (std::vector<int>{DIMENSION_TOTAL_HEIGHT_AT_TOE,
+                                                            DIMENSION_TOTAL_HEIGHT_AT_HEEL,
+                                                            DIMENSION_STEM_HEIGHT_AT_HEEL, DIMENSION_STEM_HEIGHT_AT_TOE,
+                                                            DIMENSION_STEM_HEIGHT, DIMENSION_LAP_LENGTH,
+                                                            DIMENSION_CUTOFF_LENGTH, DIMENSION_BURIAL_DEPTH,
+                                                            DIMENSION_ELEVATION_CUTOFF_LENGTH,
+                                                            DIMENSION_ELEVATION_LAP_LENGTH}));
+    EXPECT_EQ(ServedIds(wall, POINT_TO_POINT), (std::vector<int>{DIMENSION_STEM_TOP_THICKNESS, DIMENSION_FOOTING_WIDTH,
+                                                                 DIMENSION_TOE_LENGTH, DIMENSION_HEEL_LENGTH,
+                                                                 DIMENSION_TOE_THICKNESS, DIMENSION_HEEL_THICKNESS,
+                                                                 DIMENSION_KEY_OFFSET, DIMENSION_KEY_WIDTH,
+                                                                 DIMENSION_KEY_DEPTH}));
 
     wall.m_LapWithDowels = FALSE;
-    EXPECT_EQ(ServedIds(wall, BY_LENGTH), (std::vector<int>{56, 57, 58, 59, 60, 65, 66, 67}));
+    EXPECT_EQ(ServedIds(wall, BY_LENGTH), (std::vector<int>{DIMENSION_TOTAL_HEIGHT_AT_TOE,
+                                                            DIMENSION_TOTAL_HEIGHT_AT_HEEL,
+                                                            DIMENSION_STEM_HEIGHT_AT_HEEL, DIMENSION_STEM_HEIGHT_AT_TOE,
+                                                            DIMENSION_STEM_HEIGHT, DIMENSION_CUTOFF_LENGTH,
+                                                            DIMENSION_BURIAL_DEPTH,
+                                                            DIMENSION_ELEVATION_CUTOFF_LENGTH}));
     wall.m_CutOffAlternateBars = FALSE;
     wall.m_LapWithDowels = TRUE;
-    EXPECT_EQ(ServedIds(wall, BY_LENGTH), (std::vector<int>{56, 57, 58, 59, 60, 64, 66, 68}));
+    EXPECT_EQ(ServedIds(wall, BY_LENGTH), (std::vector<int>{DIMENSION_TOTAL_HEIGHT_AT_TOE,
+                                                            DIMENSION_TOTAL_HEIGHT_AT_HEEL,
+                                                            DIMENSION_STEM_HEIGHT_AT_HEEL, DIMENSION_STEM_HEIGHT_AT_TOE,
+                                                            DIMENSION_STEM_HEIGHT, DIMENSION_LAP_LENGTH,
+                                                            DIMENSION_BURIAL_DEPTH, DIMENSION_ELEVATION_LAP_LENGTH}));
 }
 
 TEST_F(WallDrawingTest, AStemOfSectionsHasNoSingleStemDimensions)
@@ -311,8 +382,14 @@ TEST_F(WallDrawingTest, AStemOfSectionsHasNoSingleStemDimensions)
     wall.m_LapWithDowels = TRUE;
     wall.m_HasKey = TRUE;
     wall.InvalidateCachedValues();
-    EXPECT_EQ(ServedIds(wall, BY_LENGTH), (std::vector<int>{56, 57, 58, 59, 60, 66}));
-    EXPECT_EQ(ServedIds(wall, POINT_TO_POINT), (std::vector<int>{51, 52, 53, 54, 55, 61, 62, 63}));
+    EXPECT_EQ(ServedIds(wall, BY_LENGTH), (std::vector<int>{DIMENSION_TOTAL_HEIGHT_AT_TOE,
+                                                            DIMENSION_TOTAL_HEIGHT_AT_HEEL,
+                                                            DIMENSION_STEM_HEIGHT_AT_HEEL, DIMENSION_STEM_HEIGHT_AT_TOE,
+                                                            DIMENSION_STEM_HEIGHT, DIMENSION_BURIAL_DEPTH}));
+    EXPECT_EQ(ServedIds(wall, POINT_TO_POINT), (std::vector<int>{DIMENSION_FOOTING_WIDTH, DIMENSION_TOE_LENGTH,
+                                                                 DIMENSION_HEEL_LENGTH, DIMENSION_TOE_THICKNESS,
+                                                                 DIMENSION_HEEL_THICKNESS, DIMENSION_KEY_OFFSET,
+                                                                 DIMENSION_KEY_WIDTH, DIMENSION_KEY_DEPTH}));
 }
 
 TEST_F(WallDrawingTest, DimensionTextsFollowTheChosenUnits)
@@ -321,6 +398,10 @@ TEST_F(WallDrawingTest, DimensionTextsFollowTheChosenUnits)
     CRetWall wall;
     MakeTaperedKeyedWall(wall);
     // 135 in = 3.429 m; 15 in = 381 mm; 18 in = 0.4572 m; 40 in = 101.6 cm.
-    ExpectDimensions(wall, BY_LENGTH, {{56, 0, -2, 135, "3.43 m", 2, 3}, {65, 6, -2, 40, "101.6 cm", 1, 2}});
-    ExpectDimensions(wall, POINT_TO_POINT, {{54, 0, 1, 15, "381 mm", 0, 1}, {63, 14, 16, 18, "0.46 m", 1, 1}});
+    ExpectDimensions(wall, BY_LENGTH,
+        {{DIMENSION_TOTAL_HEIGHT_AT_TOE, POINT_TOE_BOTTOM, kUntouched, 135, "3.43 m", placeLeft, 3},
+         {DIMENSION_CUTOFF_LENGTH, POINT_STEM_HEEL_BASE, kUntouched, 40, "101.6 cm", placeRight, 2}});
+    ExpectDimensions(wall, POINT_TO_POINT,
+        {{DIMENSION_TOE_THICKNESS, POINT_TOE_BOTTOM, POINT_TOE_TOP, 15, "381 mm", placeAlong, 1},
+         {DIMENSION_KEY_DEPTH, POINT_KEY_HEEL_TOP, POINT_KEY_HEEL_BOTTOM, 18, "0.46 m", placeRight, 1}});
 }

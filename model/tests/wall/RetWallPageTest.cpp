@@ -155,6 +155,67 @@ TEST(RetWallPage, ItemsAndGroupsInOrder)
               "stored walls.");
 }
 
+// The names the code uses for items, groups and values stand for the fields they name, however
+// the description is ordered.
+TEST(RetWallPage, NamedItemsGroupsAndValuesAreTheDescribedOnes)
+{
+    CRetWall wall;
+    CRetWall_& base = wall;
+    const CModelDescription& description = wall.GetDescription();
+    const struct {
+        int item;
+        const void* member;
+    } items[] = {
+        {CRetWall::ITEM_NAME, &wall.m_Name},
+        {CRetWall::ITEM_HEEL_LENGTH, &wall.m_HeelLength},
+        {CRetWall::ITEM_LINK_FOOTING_SPACING, &wall.m_LinkFootingBarSpacingToStem},
+        {CRetWall::ITEM_HAS_HEEL_REINFORCEMENT, &wall.m_HasHeelReinforcement},
+        {CRetWall::ITEM_HEEL_BAR_SPACING, &wall.m_HeelBarSpacing},
+        {CRetWall::ITEM_HAS_TOE_REINFORCEMENT, &wall.m_HasToeReinforcement},
+        {CRetWall::ITEM_TOE_BAR_EMBEDMENT, &wall.m_ToeBarEmbedment},
+        {CRetWall::ITEM_TOE_BAR_SPACING, &wall.m_ToeBarSpacing},
+        {CRetWall::ITEM_HAS_TRANSVERSE_BARS, &wall.m_HasTransverseBars},
+        {CRetWall::ITEM_STEM_TYPE, &wall.m_StemType},
+        {CRetWall::ITEM_HEIGHT, &wall.m_Height},
+        {CRetWall::ITEM_HEIGHT_MEASURED_FROM, &wall.m_HeightMeasuredFrom},
+        {CRetWall::ITEM_HAS_LATERAL_SUPPORT, &wall.m_HasLateralSupport},
+        {CRetWall::ITEM_REINFORCEMENT_LAYOUT, &wall.m_ReinforcementLayout},
+        {CRetWall::ITEM_VERTICAL_BAR_SPACING, &wall.m_VerticalBarSpacing},
+        {CRetWall::ITEM_VERTICAL_BAR_EMBEDMENT, &wall.m_VerticalBarEmbedment},
+        {CRetWall::ITEM_NUMBER_OF_STEM_SECTIONS, &wall.m_NumberOfStemSections},
+    };
+    for (const auto& named : items)
+        EXPECT_EQ(description.ItemIndexOf(FieldIndexOf(base, named.member)), named.item) << named.item;
+
+    // A group is named by a field it holds; the stem page starts after the footing page's groups.
+    const struct {
+        int group;
+        const void* member;
+    } groups[] = {
+        {CRetWall::GROUP_FOOTING_GEOMETRY, &wall.m_FootingThickness},
+        {CRetWall::GROUP_TRANSVERSE_BARS, &wall.m_HasTransverseBars},
+        {CRetWall::GROUP_STEM_GENERAL, &wall.m_StemType},
+        {CRetWall::FOOTING_GROUP_COUNT, &wall.m_StemType},
+        {CRetWall::GROUP_SECTIONS, &wall.m_NumberOfStemSections},
+    };
+    for (const auto& named : groups)
+        EXPECT_EQ(description.Fields()[FieldIndexOf(base, named.member)].group, named.group) << named.group;
+    EXPECT_EQ(static_cast<int>(description.Groups().size()), CRetWall::GROUP_COUNT);
+
+    // The stored fields serve their values in field order between the backfill height and the
+    // name before them and the section list after them; the bar sizes and the section count
+    // serve none.
+    const std::vector<CModelField>& fields = description.Fields();
+    ASSERT_EQ(static_cast<int>(fields.size()), 2 + CRetWall::VALUE_NUMBER_OF_STEM_SECTIONS + 1);
+    for (int value = CRetWall::VALUE_BURIAL_DEPTH; value <= CRetWall::VALUE_NUMBER_OF_STEM_SECTIONS; ++value) {
+        const CModelField& field = fields[static_cast<std::size_t>(value) + 1];
+        if (field.valueId != -1) {
+            EXPECT_EQ(field.valueId, value) << field.label.GetString();
+        }
+    }
+    EXPECT_EQ(description.FindByValueId(CRetWall::VALUE_HEEL_BAR_SPACING)->label, "Heel Bar Spacing");
+}
+
 TEST(RetWallPage, FootingAndStemPagesWithTheirNotes)
 {
     CRetWall wall;

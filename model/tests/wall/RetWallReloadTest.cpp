@@ -125,7 +125,7 @@ TEST(RetWallReload, SectionsAddedThroughTheListJoinTheWall)
     EditField(wall, wall.m_StemType, STEM_MULTI_SECTION, Item::ITEM_STEM_TYPE);
     ASSERT_EQ(wall.m_StemSections.GetCount(), 3);
     EXPECT_EQ(wall.m_StemSections[0]->m_Wall, &wall);
-    EXPECT_EQ(wall.m_StemSections[0]->GetValue(13), (12.0 + 3 * 72.0) / 2.0);
+    EXPECT_EQ(wall.m_StemSections[0]->GetValue(CStemPiece::VALUE_ELEVATION_WIDTH), (12.0 + 3 * 72.0) / 2.0);
 }
 
 TEST(RetWallReload, AnEmptyStemFromTheBackfillIsNotSignalled)

@@ -174,9 +174,9 @@ TEST(RetWallUpdate, AssignmentCopiesFieldsAndSections)
 TEST(RetWallUpdate, EveryChangeInvalidatesTheCache)
 {
     CRetWall wall;
-    EXPECT_EQ(wall.GetValue(67), 48.0);
+    EXPECT_EQ(wall.GetValue(CRetWall::VALUE_STEM_HEIGHT), 48.0);
     wall.m_Height = 60.0;
-    EXPECT_EQ(wall.GetValue(67), 48.0) << "cached until a change is reported";
+    EXPECT_EQ(wall.GetValue(CRetWall::VALUE_STEM_HEIGHT), 48.0) << "cached until a change is reported";
     EditField(wall, wall.m_Height, 60.0, Item::ITEM_HEIGHT);
-    EXPECT_EQ(wall.GetValue(67), 60.0);
+    EXPECT_EQ(wall.GetValue(CRetWall::VALUE_STEM_HEIGHT), 60.0);
 }

@@ -4,6 +4,10 @@
 
 #include <vector>
 
+using enum CStemPiece::EEntity;
+using enum CGraphicsEntityProvider::EEntityKind;
+using enum CGraphicsEntityProvider::EPlacement;
+
 namespace {
 
 std::vector<CRealPoint> Points(const TArrayRealPoints& points)
@@ -33,7 +37,7 @@ protected:
     std::vector<double> ElevationBarXs(int section, double top, double bottom)
     {
         std::vector<double> xs;
-        const std::vector<CRealPoint> ends = Bars(section, CStemPiece::ENTITY_ELEVATION_BARS);
+        const std::vector<CRealPoint> ends = Bars(section, ENTITY_ELEVATION_BARS);
         for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
             EXPECT_EQ(ends[i].x, ends[i + 1].x);
             EXPECT_DOUBLE_EQ(ends[i].y, top);
@@ -55,31 +59,42 @@ TEST_F(StemPieceEntitiesTest, PointsInTheWall)
         int id;
         double x;
         double y;
-    } cases[] = {{0, 48, 60},       {1, 60, 60},  {2, 60, 96},        {3, 48, 96},  {4, 48, 67.2}, {5, 60, 67.2},
-                 {6, -30, 60},      {7, 30, 60},  {8, 30, 96},        {9, -30, 96}, {10000, 57.6875, 78},
-                 {10001, 0, 78},    {10, 48, 60}, {10002, 48, 60}};
+    } cases[] = {{POINT_BOTTOM_TOE, 48, 60},
+                 {POINT_BOTTOM_HEEL, 60, 60},
+                 {POINT_TOP_HEEL, 60, 96},
+                 {POINT_TOP_TOE, 48, 96},
+                 {POINT_THICKNESS_TOE, 48, 67.2},
+                 {POINT_THICKNESS_HEEL, 60, 67.2},
+                 {POINT_ELEVATION_BOTTOM_LEFT, -30, 60},
+                 {POINT_ELEVATION_BOTTOM_RIGHT, 30, 60},
+                 {POINT_ELEVATION_TOP_RIGHT, 30, 96},
+                 {POINT_ELEVATION_TOP_LEFT, -30, 96},
+                 {ENTITY_BAR_ANCHOR, 57.6875, 78},
+                 {ENTITY_ELEVATION_ANCHOR, 0, 78},
+                 {ENTITY_SECTION_OUTLINE, 48, 60}, // not a point: the origin, placed
+                 {ENTITY_BARS, 48, 60}};
     for (const auto& c : cases) {
         const CRealPoint point = Section(1).GetPoint(c.id);
         EXPECT_DOUBLE_EQ(point.x, c.x) << c.id;
         EXPECT_DOUBLE_EQ(point.y, c.y) << c.id;
         EXPECT_EQ(point.z, 0.0) << c.id;
     }
-    EXPECT_EQ(Section(2).GetPoint(0), CRealPoint(48, 96));
-    EXPECT_EQ(Section(2).GetPoint(6), CRealPoint(-30, 96));
+    EXPECT_EQ(Section(2).GetPoint(POINT_BOTTOM_TOE), CRealPoint(48, 96));
+    EXPECT_EQ(Section(2).GetPoint(POINT_ELEVATION_BOTTOM_LEFT), CRealPoint(-30, 96));
 }
 
 TEST(StemPieceEntities, WithoutAWallPointsStayInTheSectionsFrameAndNoBarsAreDrawn)
 {
     const CStemPiece section; // 12 thick, 72 high, bar depth 9.6875, no elevation width
-    EXPECT_EQ(section.GetPoint(0), CRealPoint(0, 0));
-    EXPECT_EQ(section.GetPoint(2), CRealPoint(12, 72));
-    EXPECT_EQ(section.GetPoint(4), CRealPoint(0, 14.4));
-    EXPECT_EQ(section.GetPoint(8), CRealPoint(0, 72));
-    EXPECT_EQ(section.GetPoint(10000), CRealPoint(9.6875, 36));
+    EXPECT_EQ(section.GetPoint(POINT_BOTTOM_TOE), CRealPoint(0, 0));
+    EXPECT_EQ(section.GetPoint(POINT_TOP_HEEL), CRealPoint(12, 72));
+    EXPECT_EQ(section.GetPoint(POINT_THICKNESS_TOE), CRealPoint(0, 14.4));
+    EXPECT_EQ(section.GetPoint(POINT_ELEVATION_TOP_RIGHT), CRealPoint(0, 72));
+    EXPECT_EQ(section.GetPoint(ENTITY_BAR_ANCHOR), CRealPoint(9.6875, 36));
     TArrayRealPoints endpoints;
     double width = -1.0;
-    EXPECT_FALSE(section.GetLineSet(CStemPiece::ENTITY_BARS, endpoints, width));
-    EXPECT_FALSE(section.GetLineSet(CStemPiece::ENTITY_ELEVATION_BARS, endpoints, width));
+    EXPECT_FALSE(section.GetLineSet(ENTITY_BARS, endpoints, width));
+    EXPECT_FALSE(section.GetLineSet(ENTITY_ELEVATION_BARS, endpoints, width));
     EXPECT_EQ(endpoints.GetSize(), 0);
     EXPECT_EQ(width, -1.0);
 }
@@ -87,21 +102,21 @@ TEST(StemPieceEntities, WithoutAWallPointsStayInTheSectionsFrameAndNoBarsAreDraw
 TEST_F(StemPieceEntitiesTest, KindsAndOutlines)
 {
     const CStemPiece& section = Section(1);
-    for (int id = -1; id <= 20; ++id) {
-        const int expected = id >= 0 && id <= 9 ? 3 : id == 10 || id == 11 ? 0 : id == 12 || id == 13 ? 4 : 9;
-        EXPECT_EQ(section.GetEntityKind(id), expected) << id;
-    }
-    for (int id = 10000; id <= 10003; ++id)
-        EXPECT_EQ(section.GetEntityKind(id), 9) << id;
+    ExpectEntityKinds(section, {{-1, -1, kindNone},
+                                {POINT_BOTTOM_TOE, POINT_ELEVATION_TOP_LEFT, kindPoint},
+                                {ENTITY_SECTION_OUTLINE, ENTITY_ELEVATION_OUTLINE, kindOutline},
+                                {ENTITY_HEIGHT_DIMENSION, ENTITY_THICKNESS_DIMENSION, kindDimension},
+                                {ENTITY_THICKNESS_DIMENSION + 1, 20, kindNone},
+                                {ENTITY_BAR_ANCHOR, ENTITY_ELEVATION_BARS, kindNone}}); // asked for directly
 
     TArrayRealPoints outline;
-    ASSERT_TRUE(section.GetOutline(CStemPiece::ENTITY_SECTION_OUTLINE, outline));
+    ASSERT_TRUE(section.GetOutline(ENTITY_SECTION_OUTLINE, outline));
     EXPECT_EQ(Points(outline), (std::vector<CRealPoint>{{48, 60}, {48, 96}, {60, 96}, {60, 60}}));
     outline.RemoveAll();
-    ASSERT_TRUE(section.GetOutline(CStemPiece::ENTITY_ELEVATION_OUTLINE, outline));
+    ASSERT_TRUE(section.GetOutline(ENTITY_ELEVATION_OUTLINE, outline));
     EXPECT_EQ(Points(outline), (std::vector<CRealPoint>{{-30, 60}, {-30, 96}, {30, 96}, {30, 60}}));
     outline.RemoveAll();
-    for (int id : {9, 12, 10002})
+    for (int id : {POINT_ELEVATION_TOP_LEFT, ENTITY_HEIGHT_DIMENSION, ENTITY_BARS})
         EXPECT_FALSE(section.GetOutline(id, outline)) << id;
     EXPECT_EQ(outline.GetSize(), 0);
 }
@@ -116,8 +131,10 @@ TEST_F(StemPieceEntitiesTest, HeightAndThicknessDimensions)
         int to;
         const char* text;
         int placement;
-    } cases[] = {{1, 12, 3, 0, "3' 0\"", 2}, {1, 13, 4, 5, "12\"", 0}, {2, 12, 3, 0, "2' 0\"", 2},
-                 {2, 13, 4, 5, "7.6\"", 0}};
+    } cases[] = {{1, ENTITY_HEIGHT_DIMENSION, POINT_TOP_TOE, POINT_BOTTOM_TOE, "3' 0\"", placeLeft},
+                 {1, ENTITY_THICKNESS_DIMENSION, POINT_THICKNESS_TOE, POINT_THICKNESS_HEEL, "12\"", placeAlong},
+                 {2, ENTITY_HEIGHT_DIMENSION, POINT_TOP_TOE, POINT_BOTTOM_TOE, "2' 0\"", placeLeft},
+                 {2, ENTITY_THICKNESS_DIMENSION, POINT_THICKNESS_TOE, POINT_THICKNESS_HEEL, "7.6\"", placeAlong}};
     for (const auto& c : cases) {
         int from = -1;
         int to = -1;
@@ -136,11 +153,12 @@ TEST_F(StemPieceEntitiesTest, HeightAndThicknessDimensions)
     CString text = "unchanged";
     int placement = -1;
     int tier = -1;
-    for (int id : {0, 11, 14, 10002})
+    for (int id : std::initializer_list<int>{POINT_BOTTOM_TOE, ENTITY_ELEVATION_OUTLINE, ENTITY_THICKNESS_DIMENSION + 1,
+                                             ENTITY_BARS})
         EXPECT_FALSE(Section(1).GetPointToPointDimension(id, from, to, text, placement, tier)) << id;
     EXPECT_TRUE(from == -1 && to == -1 && text == "unchanged" && placement == -1 && tier == -1);
     double length = -1.0;
-    EXPECT_FALSE(Section(1).GetLengthDimension(12, from, length, text, placement, tier));
+    EXPECT_FALSE(Section(1).GetLengthDimension(ENTITY_HEIGHT_DIMENSION, from, length, text, placement, tier));
 }
 
 TEST_F(StemPieceEntitiesTest, BottomBarLineByBaseEmbedment)
@@ -158,7 +176,7 @@ TEST_F(StemPieceEntitiesTest, BottomBarLineByBaseEmbedment)
     };
     for (const auto& c : cases) {
         Section(0).m_BaseEmbedmentType = c.embedment;
-        EXPECT_EQ(Bars(0, CStemPiece::ENTITY_BARS), c.ends) << c.embedment;
+        EXPECT_EQ(Bars(0, ENTITY_BARS), c.ends) << c.embedment;
     }
 }
 
@@ -168,8 +186,8 @@ TEST_F(StemPieceEntitiesTest, UpperBarLinesRunIntoTheirNeighbours)
     Section(2).m_EmbedmentAbove = 10.0; // kept from before it became the top section
     // Section 1 (bar at 48 + 9.6875) laps 10 into section 2 and 36 down into section 0; only
     // the bottom section hooks. The top section (bar at 48 + 5.6875) stops at the wall top.
-    EXPECT_EQ(Bars(1, CStemPiece::ENTITY_BARS), (std::vector<CRealPoint>{{57.6875, 106}, {57.6875, 24}}));
-    EXPECT_EQ(Bars(2, CStemPiece::ENTITY_BARS), (std::vector<CRealPoint>{{53.6875, 120}, {53.6875, 60}}));
+    EXPECT_EQ(Bars(1, ENTITY_BARS), (std::vector<CRealPoint>{{57.6875, 106}, {57.6875, 24}}));
+    EXPECT_EQ(Bars(2, ENTITY_BARS), (std::vector<CRealPoint>{{53.6875, 120}, {53.6875, 60}}));
     // The top section's elevation bars still run the 10 above the top.
     const std::vector<double> xs = ElevationBarXs(2, 130, 60);
     EXPECT_EQ(xs.size(), 6u);

@@ -63,18 +63,18 @@ TEST(StemPiece, ValuesByIdentifier)
     section.m_Type = STEM_MASONRY;
     section.m_BlockThickness = 3;
     section.m_BarSize = 5;
-    EXPECT_EQ(section.GetValue(0), 1.0);
-    EXPECT_EQ(section.GetValue(2), 11.625) << "12 in block's actual width";
-    EXPECT_EQ(section.GetValue(4), 3.0);
-    EXPECT_EQ(section.GetValue(6), 0.0) << "the bar size has no value";
-    EXPECT_EQ(section.GetValue(9), 2.0);
-    EXPECT_EQ(section.GetValue(12), 1.0);
-    EXPECT_EQ(section.GetValue(14), 0.0);
+    EXPECT_EQ(section.GetValue(CStemPiece::VALUE_TYPE), 1.0);
+    EXPECT_EQ(section.GetValue(CStemPiece::VALUE_THICKNESS), 11.625) << "12 in block's actual width";
+    EXPECT_EQ(section.GetValue(CStemPiece::VALUE_BLOCK_THICKNESS), 3.0);
+    EXPECT_EQ(section.GetValue(CStemPiece::VALUE_BAR_SIZE), 0.0) << "the bar size has no value";
+    EXPECT_EQ(section.GetValue(CStemPiece::VALUE_BAR_COVER), 2.0);
+    EXPECT_EQ(section.GetValue(CStemPiece::VALUE_BASE_EMBEDMENT_TYPE), 1.0);
+    EXPECT_EQ(section.GetValue(CStemPiece::VALUE_ELEVATION_WIDTH + 1), 0.0);
     // Half the wall's height: (12 + 3 x 72) / 2, and again after the sections change.
-    EXPECT_EQ(section.GetValue(13), 114.0);
+    EXPECT_EQ(section.GetValue(CStemPiece::VALUE_ELEVATION_WIDTH), 114.0);
     wall.m_StemSections[2]->m_Height = 36.0;
     wall.InvalidateCachedValues();
-    EXPECT_EQ(section.GetValue(13), 96.0);
+    EXPECT_EQ(section.GetValue(CStemPiece::VALUE_ELEVATION_WIDTH), 96.0);
 }
 
 TEST(StemPiece, ReachOfTheBars)
@@ -171,10 +171,49 @@ TEST(StemPiece, PageGroupsAndTheHiddenBarStress)
     EXPECT_TRUE(page.GetGroup(1)->IsHiddenByMasters());
     section.m_Type = STEM_MASONRY;
     EXPECT_FALSE(page.GetGroup(1)->IsHiddenByMasters());
-    EXPECT_TRUE(page.GetFieldItem(5)->IsHiddenByMasters()) << "Bar Fs never shows";
-    EXPECT_TRUE(page.GetFieldItem(2)->IsHiddenByMasters()) << "masonry has no thickness item";
+    EXPECT_TRUE(page.GetFieldItem(CStemPiece::ITEM_BAR_FS)->IsHiddenByMasters()) << "Bar Fs never shows";
+    EXPECT_TRUE(page.GetFieldItem(CStemPiece::ITEM_THICKNESS)->IsHiddenByMasters()) << "masonry has no thickness item";
     CString message;
-    EXPECT_FALSE(page.GetFieldItem(1)->ValidateValue(0.0, &message));
+    EXPECT_FALSE(page.GetFieldItem(CStemPiece::ITEM_HEIGHT)->ValidateValue(0.0, &message));
     EXPECT_EQ(message, "Height cannot be zero.");
-    EXPECT_TRUE(page.GetFieldItem(10)->ValidateValue(0.0, &message));
+    EXPECT_TRUE(page.GetFieldItem(CStemPiece::ITEM_EMBEDMENT_ABOVE)->ValidateValue(0.0, &message));
+}
+
+// The names the code uses for items and values stand for the fields they name, however the
+// description is ordered.
+TEST(StemPiece, NamedItemsAndValuesAreTheDescribedOnes)
+{
+    CStemPiece section;
+    CStemPiece_& base = section;
+    const CModelDescription& description = section.GetDescription();
+    const struct {
+        int item;
+        int value;
+        const void* member;
+    } fields[] = {
+        {-1, CStemPiece::VALUE_TYPE, &section.m_Type},
+        {CStemPiece::ITEM_HEIGHT, CStemPiece::VALUE_HEIGHT, &section.m_Height},
+        {CStemPiece::ITEM_THICKNESS, -1, &section.m_Thickness}, // its value is the effective thickness
+        {-1, CStemPiece::VALUE_MASONRY_FM, &section.m_MasonryFm},
+        {-1, CStemPiece::VALUE_BLOCK_THICKNESS, &section.m_BlockThickness},
+        {CStemPiece::ITEM_BAR_FS, CStemPiece::VALUE_BAR_FS, &section.m_BarFs},
+        {CStemPiece::ITEM_BAR_SPACING, CStemPiece::VALUE_BAR_SPACING, &section.m_BarSpacing},
+        {-1, CStemPiece::VALUE_BAR_POSITION, &section.m_BarPosition},
+        {CStemPiece::ITEM_EMBEDMENT_ABOVE, CStemPiece::VALUE_EMBEDMENT_ABOVE, &section.m_EmbedmentAbove},
+        {-1, CStemPiece::VALUE_EMBEDMENT_BELOW, &section.m_EmbedmentBelow},
+        {CStemPiece::ITEM_BASE_EMBEDMENT_TYPE, CStemPiece::VALUE_BASE_EMBEDMENT_TYPE, &section.m_BaseEmbedmentType},
+    };
+    for (const auto& named : fields) {
+        const int index = FieldIndexOf(base, named.member);
+        ASSERT_NE(index, -1);
+        if (named.item != -1) {
+            EXPECT_EQ(description.ItemIndexOf(index), named.item);
+        }
+        if (named.value != -1) {
+            EXPECT_EQ(description.Fields()[static_cast<std::size_t>(index)].valueId, named.value);
+        }
+    }
+    // The effective thickness and cover are served in the places of their fields.
+    EXPECT_EQ(FieldIndexOf(base, &section.m_Thickness) - 2, CStemPiece::VALUE_THICKNESS);
+    EXPECT_EQ(FieldIndexOf(base, &section.m_BarCover) - 2, CStemPiece::VALUE_BAR_COVER);
 }

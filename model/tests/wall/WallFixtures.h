@@ -133,6 +133,21 @@ inline void ExpectPoints(const CRetWall& wall, const std::vector<TPointCase>& ca
     }
 }
 
+struct TKindRange {
+    int first;
+    int last;
+    int kind;
+};
+
+// Every id of each range is of the range's kind.
+inline void ExpectEntityKinds(const CGraphicsEntityProvider& provider, std::initializer_list<TKindRange> ranges)
+{
+    for (const TKindRange& range : ranges) {
+        for (int id = range.first; id <= range.last; ++id)
+            EXPECT_EQ(provider.GetEntityKind(id), range.kind) << "entity " << id;
+    }
+}
+
 // Dimension texts come from the process-wide quantities and display options.
 class WallDrawingTest : public ::testing::Test {
 protected:

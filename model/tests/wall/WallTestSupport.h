@@ -1,10 +1,12 @@
 #pragma once
-// What the wall tests share: the hints an object sends, and a user's edit of a page item.
+// What the wall tests share: the hints an object sends, a user's edit of a page item, and
+// where a member stands in its class's description.
 
 #include "framework/core/Hints.h"
 #include "framework/core/Observer.h"
 #include "framework/model/ModelInputObject.h"
 
+#include <cstddef>
 #include <vector>
 
 // The property indices of the "input modified" hints an object sends, in order.
@@ -24,4 +26,17 @@ void EditField(CModelInputObject& object, T& field, V value, int itemIndex)
 {
     field = value;
     object.GetPropertyPage()->Notify(HINT_PROPERTY_CHANGED, static_cast<DWORD_PTR>(itemIndex), 0);
+}
+
+// The index of the described field that lives in the member, -1 if none does. Base is the
+// class whose description holds the field.
+template <class Base>
+int FieldIndexOf(Base& object, const void* member)
+{
+    const std::vector<CModelField>& fields = object.GetDescription().Fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].address(static_cast<void*>(&object)) == member)
+            return static_cast<int>(i);
+    }
+    return -1;
 }
