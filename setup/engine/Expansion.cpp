@@ -10,13 +10,13 @@ namespace {
 
 constexpr int CompilerVariablePassLimit = 32;
 
-std::string_view withoutDollars(std::string_view name)
+}
+
+std::string_view WithoutEnclosingDollars(std::string_view name)
 {
     if (name.size() >= 2 && name.front() == '$' && name.back() == '$')
         return name.substr(1, name.size() - 2);
     return name;
-}
-
 }
 
 std::string ExpandVariables(std::string_view text)
@@ -31,13 +31,13 @@ std::string ExpandPathVariables(std::string_view text)
 
 std::string GetExpandedVariableOrEmpty(std::string_view name)
 {
-    const std::optional<std::string> value = Variables().find(withoutDollars(name));
+    const std::optional<std::string> value = Variables().find(WithoutEnclosingDollars(name));
     return value ? ExpandVariables(*value) : std::string();
 }
 
 std::string GetExpandedVariableOrMarker(std::string_view name)
 {
-    const std::optional<std::string> value = Variables().find(withoutDollars(name));
+    const std::optional<std::string> value = Variables().find(WithoutEnclosingDollars(name));
     return value ? ExpandVariables(*value) : std::string(MissingVariableMarker);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+// A name with one pair of enclosing "$" dropped.
+std::string_view WithoutEnclosingDollars(std::string_view name);
 // One left-to-right pass: "$NAME$" of an existing variable becomes its value, "$DOLLAR$"
 // (any case) a "$"; other dollar texts stay.
 std::string ExpandVariables(std::string_view text);

@@ -80,10 +80,9 @@ bool DeleteTreeLong(std::string_view mask, bool followLinks)
     const std::string folder = ExtractFilePath(mask);
     if (isRootOrInvalid(ExcludeTrailingBackslash(folder)))
         return false;
-    const std::optional<std::vector<FindData>> entries = FindEntries(folder + "*.*");
-    if (!entries)
+    if (!IsExistingDirectory(folder))
         return true;
-    for (const FindData& entry : *entries) {
+    for (const FindData& entry : entriesOf(folder + "*.*")) {
         const std::string path = folder + entry.name;
         if (!isFolderEntry(entry)) {
             deleteFile(path);

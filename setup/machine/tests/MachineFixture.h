@@ -2,10 +2,11 @@
 // A throwaway machine per test, opened as the process's current machine.
 
 #include "setup/machine/CurrentMachine.h"
+#include "testsupport/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,28 +18,20 @@ protected:
     void TearDown() override
     {
         SetTheMachine(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        folder_.reset();
     }
 
     // Opens a fresh machine (a new root) made from `profileText`, or the defaults.
     void openMachine(const std::optional<std::string>& profileText = std::nullopt)
     {
         SetTheMachine(nullptr);
-        if (!folder_.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(folder_, ignored);
-        }
-        std::string pattern = (std::filesystem::temp_directory_path() / "zv-machine-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            FAIL() << "mkdtemp";
-        folder_ = pattern;
-        root_ = folder_ / "machine";
+        folder_ = std::make_unique<TemporaryFolder>("zv-machine");
+        root_ = folder_->path() / "machine";
         SetTheMachine(Machine::open(root_, profileText));
     }
 
     const std::filesystem::path& root() const { return root_; }
-    const std::filesystem::path& scratch() const { return folder_; }
+    const std::filesystem::path& scratch() const { return folder_->path(); }
     std::filesystem::path drive(char letter = 'C') const { return root_ / "drives" / std::string(1, letter); }
 
     static void writeHostFile(const std::filesystem::path& file, const std::string& bytes)
@@ -54,6 +47,6 @@ protected:
     }
 
 private:
-    std::filesystem::path folder_;
+    std::unique_ptr<TemporaryFolder> folder_;
     std::filesystem::path root_;
 };

@@ -1,9 +1,9 @@
 #include "setup/machine/Machine.h"
 #include "setup/machine/MachineError.h"
+#include "testsupport/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -13,15 +13,8 @@ namespace {
 
 class ProfileTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "zv-profile-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    fs::path folder_;
+    TemporaryFolder temporary_{"zv-profile"};
+    const fs::path& folder_ = temporary_.path();
 };
 
 TEST_F(ProfileTest, SettingsOverTheDefaultsAndWrittenBackAlike)

@@ -1,0 +1,56 @@
+#pragma once
+// The engine-wide values the start-up sets and the rest of the setup reads, in one place.
+// Main thread unless said otherwise; `ResetEngineState` for tests.
+
+#include "platform/win32/WinTypes.h"
+#include "setup/engine/InstallScript.h"
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ComponentTable {
+    std::vector<std::string> names;
+    std::vector<std::string> states;       // "TRUE" or "FALSE"; may be empty after a reload
+    std::vector<std::string> descriptions; // padded with empty entries
+    std::vector<std::string> sizes;        // component name, size in bytes, ... (from the script)
+    std::vector<std::string> deleted;
+    std::vector<std::string> hidden;
+    std::vector<std::string> locked;
+};
+
+struct CommandLineFlags {
+    bool update = false;
+    bool updateSetup = false;
+    std::string g;
+    std::string p;
+};
+
+struct EngineState {
+    bool silentRun = false;
+    std::string scriptBitness = "Win32";
+    std::atomic<bool> workerActive = false;
+    HWND ownerWindow = nullptr;
+    HWND wizardWindow = nullptr;
+    bool rebootPending = false;
+    std::string productCode;
+    std::string revisionCode;
+    std::string setupIdentifier;
+    std::string setupLogPath;
+    std::string title;
+    bool logo = false;
+    std::string languagePrecedence;
+    std::string languageName;
+    std::string deferredMediaPath;
+    CommandLineFlags commandLine;
+    std::int64_t nativeProgressMax = 0;
+    std::vector<std::string> previousPinList;
+    std::vector<std::string> pinRequestList;
+    std::vector<std::string> nativeRecordHead;
+    ComponentTable components;
+    InstallScript script;
+};
+
+EngineState& TheEngineState();
+void ResetEngineState();

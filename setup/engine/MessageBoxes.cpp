@@ -1,0 +1,29 @@
+#include "setup/engine/MessageBoxes.h"
+
+int HeadlessMessageBoxes::show(const std::string& text, const std::string& caption, unsigned style)
+{
+    shown.push_back({text, caption, style});
+    if (answers.empty())
+        return IDOK;
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+namespace {
+std::unique_ptr<MessageBoxes>& holder()
+{
+    static std::unique_ptr<MessageBoxes> boxes = std::make_unique<HeadlessMessageBoxes>();
+    return boxes;
+}
+}
+
+MessageBoxes& TheMessageBoxes()
+{
+    return *holder();
+}
+
+void SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes)
+{
+    holder() = std::move(boxes);
+}

@@ -1,0 +1,186 @@
+#include "setup/engine/SetupRun.h"
+
+#include "setup/base/BooleanText.h"
+#include "setup/base/Guid.h"
+#include "setup/base/PathText.h"
+#include "setup/base/Utf8.h"
+#include "setup/engine/AppendedData.h"
+#include "setup/engine/CommandLine.h"
+#include "setup/engine/Components.h"
+#include "setup/engine/EngineState.h"
+#include "setup/engine/EngineStateFile.h"
+#include "setup/engine/Expansion.h"
+#include "setup/engine/Interpreter.h"
+#include "setup/engine/MessageBoxes.h"
+#include "setup/engine/ScriptReader.h"
+#include "setup/engine/UiTextTable.h"
+#include "setup/engine/VariableManager.h"
+#include "setup/machine/CurrentMachine.h"
+#include "setup/machine/FileUtilities.h"
+#include "setup/machine/FolderUtilities.h"
+#include "setup/machine/MachineError.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view EngineSource = "Setup Engine";
+constexpr int InstalledNatively = 5;
+
+class StartupFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Run {
+public:
+    explicit Run(const SetupInvocation& invocation) : invocation_(invocation) { }
+
+    int run()
+    {
+        int code = SetupExit::NotStarted;
+        try {
+            startUp();
+            code = runScript();
+        } catch (const CommandLineError& error) {
+            std::cerr << "zubstub: " << error.what() << "\n" << SetupUsage() << "\n";
+        } catch (const StartupFailure& failure) {
+            report(UiText(UiTextLine::RuntimeErrorInInstall) + failure.what());
+        } catch (const ScriptReadError& failure) {
+            report(UiText(UiTextLine::RuntimeErrorInInstall) + failure.what());
+        } catch (const MachineError& failure) {
+            report(UiText(UiTextLine::RuntimeErrorInInstall) + failure.what());
+        }
+        removeSupportFolder();
+        return code;
+    }
+
+private:
+    void startUp()
+    {
+        const std::vector<std::string>& arguments = invocation_.arguments;
+        if (!arguments.empty() && arguments.front() == OutOfProcessExtractWord)
+            throw StartupFailure("the extraction worker is not available");
+        const SetupCommandLine line = ParseSetupCommandLine(arguments);
+        EngineState& state = TheEngineState();
+        state.silentRun = line.silent;
+        state.deferredMediaPath = line.deferredMediaPath;
+        state.commandLine = line.flags;
+        Variables().setSilentRun(line.silent);
+        SetTheMachine(Machine::open(invocation_.machineRoot));
+        const char setupDrive = TheMachine().profile().setupDrive;
+        TheMachine().mount(setupDrive, invocation_.programFile.parent_path());
+        if (line.logPath)
+            SetVariable("LOGGED", *line.logPath, EngineSource);
+
+        makeSupportFolder();
+        readScript();
+
+        for (const auto& [name, value] : line.presets) {
+            SetVariableGuarded(name, value, VariableSource::CommandLineOverride);
+            Variables().pinInSilentRuns(name);
+        }
+        SetVariable("SUPPORTDIR", IncludeTrailingBackslash(supportFolder_), EngineSource);
+        SetVariable("EXEDIR", std::string(1, setupDrive) + ":\\", EngineSource);
+        SetVariable("PRODUCTCODE", state.productCode, EngineSource);
+        SetVariable("REVISIONCODE", state.revisionCode, EngineSource);
+
+        ClearComponents();
+        DefineComponent(PredefinedComponent, "", true);
+        bootStrap();
+        LoadEngineStateFile();
+    }
+
+    void makeSupportFolder()
+    {
+        const std::string folder = IncludeTrailingBackslash(TheMachine().environmentValue("TEMP")) + NewGuidText();
+        if (!CreateDirectoryTree(folder))
+            throw StartupFailure("the support folder " + folder + " cannot be created");
+        supportFolder_ = folder;
+    }
+
+    void readScript()
+    {
+        const std::string data = ReadAppendedData(invocation_.programFile);
+        if (data.empty())
+            throw StartupFailure(UiText(UiTextLine::SetupResourceNotFound));
+        EngineState& state = TheEngineState();
+        state.script = ReadInstallScript(data, *invocation_.commands, invocation_.programFile.string());
+        const InstallScript& script = state.script;
+        state.productCode = script.productCode;
+        state.revisionCode = script.revisionCode;
+        state.setupIdentifier = script.setupIdentifier;
+        state.languageName = script.language;
+        state.languagePrecedence = ExpandCompilerVariables("#LOCALIZATION_PRECEDENCE#", script.compilerVariables);
+        state.nativeProgressMax = script.nativeProgressMax;
+        state.components.sizes = script.componentSizes;
+    }
+
+    void bootStrap()
+    {
+        if (ProductStateHook()(TheEngineState().productCode) == InstalledNatively) {
+            SetVariable("MAINTENANCE", "TRUE", EngineSource);
+            return;
+        }
+        ClearComponents();
+        DefineComponent(PredefinedComponent, "", true);
+    }
+
+    int runScript()
+    {
+        Interpreter interpreter(*invocation_.commands, TheEngineState().script);
+        interpreter.beforeStatement = [] {
+            EngineState& state = TheEngineState();
+            state.title = GetVariable("TITLE");
+            state.logo = TextIsTrueWord(GetVariable("VESKLOGO"));
+            state.setupLogPath = GetVariable("LOGGED");
+        };
+        const std::optional<ScriptStop> stop = interpreter.run();
+        if (stop)
+            report(stop->message);
+        SaveEngineStateFile();
+        return stop ? SetupExit::Stopped : SetupExit::Completed;
+    }
+
+    void report(const std::string& message) const
+    {
+        std::cerr << message << "\n";
+        if (!TheEngineState().silentRun)
+            TheMessageBoxes().show(message, UiText(UiTextLine::WizardName), MB_OK | MB_ICONERROR);
+    }
+
+    void removeSupportFolder() const
+    {
+        if (!supportFolder_.empty() && MachineIsOpen())
+            DeleteTreeLong(LongPathForm(supportFolder_) + "\\*.*", false);
+    }
+
+    const SetupInvocation& invocation_;
+    std::string supportFolder_;
+};
+
+}
+
+int RunSetup(const SetupInvocation& invocation)
+{
+    return Run(invocation).run();
+}
+
+fs::path DefaultMachineRoot()
+{
+    if (const char* root = std::getenv("ZUBSTUB_MACHINE"); root && *root)
+        return root;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return fs::path(data) / "zubstub" / "machine";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local" / "share" / "zubstub" / "machine";
+}
+
+std::function<int(const std::string&)>& ProductStateHook()
+{
+    static std::function<int(const std::string&)> hook = [](const std::string&) { return 2; };
+    return hook;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// One run of the setup program, from its command line to its exit code:
+// 0 the script ran to its end, 1 it was stopped, 2 the run could not start.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+class CommandRegistry;
+
+namespace SetupExit {
+inline constexpr int Completed = 0;
+inline constexpr int Stopped = 1;
+inline constexpr int NotStarted = 2;
+}
+
+struct SetupInvocation {
+    std::filesystem::path programFile; // the file whose appended data is the script
+    std::vector<std::string> arguments;
+    std::filesystem::path machineRoot;
+    const CommandRegistry* commands = nullptr;
+};
+
+int RunSetup(const SetupInvocation& invocation);
+
+// `ZUBSTUB_MACHINE`, else ${XDG_DATA_HOME:-$HOME/.local/share}/zubstub/machine.
+std::filesystem::path DefaultMachineRoot();
+
+// The installer's state of a product code (5: installed natively); 2 (absent) until the
+// native logs exist.
+std::function<int(const std::string& productCode)>& ProductStateHook();

@@ -1,0 +1,69 @@
+#pragma once
+// Runs whole setups in the test process: a copy of the test program with a script appended
+// is the setup file, on the fixture's throwaway machine; the engine's state is reset around
+// each test.
+
+#include "setup/engine/CommandRegistry.h"
+#include "setup/engine/EngineCommands.h"
+#include "setup/engine/EngineState.h"
+#include "setup/engine/MessageBoxes.h"
+#include "setup/engine/SetupRun.h"
+#include "setup/engine/UiTextTable.h"
+#include "setup/engine/VariableManager.h"
+#include "setup/machine/tests/MachineFixture.h"
+
+#include <iostream>
+#include <sstream>
+
+class SetupRunFixture : public MachineFixture {
+protected:
+    void SetUp() override
+    {
+        MachineFixture::SetUp();
+        resetEngine();
+        RegisterEngineCommands(commands);
+    }
+
+    void TearDown() override
+    {
+        resetEngine();
+        MachineFixture::TearDown();
+    }
+
+    static void resetEngine()
+    {
+        ResetEngineState();
+        Variables().reset();
+        UiTexts().reset();
+        SetMessageBoxes(std::make_unique<HeadlessMessageBoxes>());
+    }
+
+    // Writes `script` behind a copy of a small ELF program as scratch()/<name>/setup.
+    std::filesystem::path makeSetup(const std::string& script, const std::string& name = "media")
+    {
+        const std::filesystem::path folder = scratch() / name;
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path setup = folder / "setup";
+        std::filesystem::copy_file("/usr/bin/true", setup, std::filesystem::copy_options::overwrite_existing);
+        std::ofstream(setup, std::ios::binary | std::ios::app) << script;
+        return setup;
+    }
+
+    // Runs a setup file with fresh engine state; keeps what it wrote to standard error.
+    int run(const std::filesystem::path& setup, const std::vector<std::string>& arguments)
+    {
+        resetEngine();
+        std::ostringstream captured;
+        std::streambuf* previous = std::cerr.rdbuf(captured.rdbuf());
+        SetupInvocation invocation{setup, arguments, root(), &commands};
+        const int code = RunSetup(invocation);
+        std::cerr.rdbuf(previous);
+        errors = captured.str();
+        return code;
+    }
+
+    const HeadlessMessageBoxes& boxes() const { return static_cast<const HeadlessMessageBoxes&>(TheMessageBoxes()); }
+
+    CommandRegistry commands;
+    std::string errors;
+};

@@ -1,0 +1,19 @@
+// zubstub: the setup program. Its script is the data appended to this executable.
+
+#include "setup/engine/CommandRegistry.h"
+#include "setup/engine/EngineCommands.h"
+#include "setup/engine/SetupRun.h"
+
+#include <filesystem>
+
+int main(int argc, char** argv)
+{
+    CommandRegistry commands;
+    RegisterEngineCommands(commands);
+    SetupInvocation invocation;
+    invocation.programFile = std::filesystem::read_symlink("/proc/self/exe");
+    invocation.arguments.assign(argv + 1, argv + argc);
+    invocation.machineRoot = DefaultMachineRoot();
+    invocation.commands = &commands;
+    return RunSetup(invocation);
+}
