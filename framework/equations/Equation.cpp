@@ -56,22 +56,24 @@ void CEquation::Calculate(CVariableValueProvider* inputs)
 bool CEquation::GetInputs(CVariableValueProvider* inputs)
 {
     if (!m_fetchingOrder.empty()) {
-        for (const TCell& cell : m_fetchingOrder)
-            FetchCell(cell, inputs);
+        for (std::size_t index : m_fetchingOrder)
+            FetchCell(m_cells[index], inputs);
         return true;
     }
-    for (const TCell& cell : m_cells) {
+    for (TCell& cell : m_cells) {
         if (cell.roles & CELL_FETCHED)
             FetchCell(cell, inputs);
     }
     return true;
 }
 
-void CEquation::FetchCell(const TCell& cell, CVariableValueProvider* inputs)
+// A value held but never set (a parent's cell) leaves the cell unset as well, so that the
+// equations it is handed on to see that it was never given.
+void CEquation::FetchCell(TCell& cell, CVariableValueProvider* inputs)
 {
-    const bool found = GetInput(cell.id, [&cell](double value) { *cell.cell = value; }, inputs);
     const bool givenUnset = inputs != nullptr && inputs->HoldsUnsetValue(cell.id);
-    if ((cell.roles & CELL_REQUIRED) && (!found || givenUnset))
+    cell.missing = givenUnset || !GetInput(cell.id, [&cell](double value) { *cell.cell = value; }, inputs);
+    if ((cell.roles & CELL_REQUIRED) && cell.missing)
         AddProblem(cell.id, ECalculationProblem::MISSING_INPUT);
     if (!cell.allowed.empty() && std::find(cell.allowed.begin(), cell.allowed.end(), *cell.cell) == cell.allowed.end())
         AddProblem(cell.id, ECalculationProblem::OUTSIDE_LIST);
@@ -84,8 +86,8 @@ void CEquation::OnCalculated(CVariableValueProvider* sink)
     for (CEquation* sub : m_subEquations)
         sub->OnCalculated(sink);
     if (!m_publishingOrder.empty()) {
-        for (const TCell& cell : m_publishingOrder)
-            sink->SetValue(cell.id, *cell.cell);
+        for (std::size_t index : m_publishingOrder)
+            sink->SetValue(m_cells[index].id, *m_cells[index].cell);
         return;
     }
     for (const TCell& cell : m_cells) {
@@ -187,7 +189,7 @@ void CEquation::DeclareCells(std::initializer_list<TCellDeclaration> cells)
 {
     m_cells.reserve(m_cells.size() + cells.size());
     for (const TCellDeclaration& declared : cells) {
-        m_cells.push_back({&declared.cell, declared.id, declared.roles, declared.allowed});
+        m_cells.push_back({&declared.cell, declared.id, declared.roles, declared.allowed, false});
         if (declared.roles & CELL_BOUND)
             m_variables.Bind(declared.id, &declared.cell);
     }
@@ -203,21 +205,29 @@ void CEquation::DeclarePublishingOrder(TCellList cells)
     m_publishingOrder = DeclaredOrder(cells);
 }
 
-std::vector<CEquation::TCell> CEquation::DeclaredOrder(TCellList cells) const
+std::vector<std::size_t> CEquation::DeclaredOrder(TCellList cells) const
 {
-    std::vector<TCell> order;
+    std::vector<std::size_t> order;
     order.reserve(cells.size());
     for (const CGuardedDouble& cell : cells)
         order.push_back(FindDeclaredCell(cell));
     return order;
 }
 
-const CEquation::TCell& CEquation::FindDeclaredCell(const CGuardedDouble& cell) const
+std::size_t CEquation::FindDeclaredCell(const CGuardedDouble& cell) const
 {
     const auto declared =
         std::find_if(m_cells.begin(), m_cells.end(), [&cell](const TCell& listed) { return listed.cell == &cell; });
-    assert(declared != m_cells.end() && "an order names only declared cells");
-    return *declared;
+    assert(declared != m_cells.end() && "only declared cells can be named");
+    return static_cast<std::size_t>(declared - m_cells.begin());
+}
+
+void CEquation::RequireInput(const CGuardedDouble& cell)
+{
+    const TCell& declared = m_cells[FindDeclaredCell(cell)];
+    assert((declared.roles & CELL_FETCHED) && "only a fetched cell is an input");
+    if (declared.missing)
+        AddProblem(declared.id, ECalculationProblem::MISSING_INPUT);
 }
 
 bool CEquation::ConcludeCheck(bool holds, std::initializer_list<double> compared)

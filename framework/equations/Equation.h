@@ -136,6 +136,9 @@ protected:
     // A value that may come out undefined by design (an illustration) does not make the
     // equation not calculable.
     void AllowUndefinedValue() { m_undefinedValueAllowed = true; }
+    // An input needed on the path Compute took, though not on every path: when it was not
+    // given (or given unset), the equation is not calculable.
+    void RequireInput(const CGuardedDouble& cell);
     // Ends a check: it passes only when the comparison held, the equation is calculable and
     // every compared value is finite. Sets exactly one flag; a failure that is not the
     // comparison's own adds the note "Not calculable: " naming the variables. The verdict.
@@ -160,11 +163,12 @@ private:
         int id;
         unsigned roles;
         std::span<const double> allowed;
+        bool missing; // fetched, but not given
     };
 
-    void FetchCell(const TCell& cell, CVariableValueProvider* inputs);
-    const TCell& FindDeclaredCell(const CGuardedDouble& cell) const;
-    std::vector<TCell> DeclaredOrder(TCellList cells) const;
+    void FetchCell(TCell& cell, CVariableValueProvider* inputs);
+    std::size_t FindDeclaredCell(const CGuardedDouble& cell) const;
+    std::vector<std::size_t> DeclaredOrder(TCellList cells) const;
     void AddProblem(int id, ECalculationProblem kind);
     void AppendNotCalculableVariables(std::vector<CString>& names) const;
 
@@ -178,9 +182,9 @@ private:
     bool m_calculated = false;
     CGuardedDouble m_result;
     std::vector<TCell> m_cells;
-    // Empty unless declared: then fetching or publishing follows them, not m_cells.
-    std::vector<TCell> m_fetchingOrder;
-    std::vector<TCell> m_publishingOrder;
+    // Empty unless declared: then fetching or publishing follows these positions in m_cells.
+    std::vector<std::size_t> m_fetchingOrder;
+    std::vector<std::size_t> m_publishingOrder;
     std::vector<TCalculationProblem> m_problems;
     bool m_undefinedValueAllowed = false;
     // Sub-equations and notes, in the order they were made.

@@ -133,6 +133,37 @@ TEST(Calculability, AValueUndefinedByDesignIsAccepted)
     EXPECT_TRUE(equation.IsCalculable());
 }
 
+TEST(Calculability, AnInputNeededOnOnePathIsRequiredOnlyThere)
+{
+    // q = a on path 0, a / b on path 1.
+    class CPathEqn : public CQuotientEqn {
+    public:
+        double Compute() override
+        {
+            if (m_mode != 1.0)
+                return m_q = m_a;
+            RequireInput(m_b);
+            return m_q = m_a / m_b;
+        }
+    };
+    struct Case {
+        double mode;
+        bool giveB;
+        bool calculable;
+    };
+    const Case cases[] = {{0.0, false, true}, {1.0, true, true}, {1.0, false, false}};
+    for (const Case& c : cases) {
+        CSimpleVariableValueCollection values;
+        values.SetValue(VAR_A, 6.0);
+        values.SetValue(VAR_MODE, c.mode);
+        if (c.giveB)
+            values.SetValue(VAR_B, 3.0);
+        CPathEqn equation;
+        equation.Calculate(&values);
+        EXPECT_EQ(equation.IsCalculable(), c.calculable) << c.mode << " " << c.giveB;
+    }
+}
+
 TEST(Calculability, ASubEquationMissesWhatItsParentNeverSet)
 {
     struct Case {
@@ -158,6 +189,46 @@ TEST(Calculability, ASubEquationMissesWhatItsParentNeverSet)
     parent.Calculate(&none);
     EXPECT_EQ(parent.GetNotCalculableVariables(), Names({"b", "a", "q"}))
         << "its own first, then the sub-equation's: a missing and 0 / 0 undefined";
+}
+
+TEST(Calculability, AValueNeverSetStaysUnsetDownTheChain)
+{
+    // Hands its input a on to the quotient without needing it itself.
+    class CMiddleEqn : public CEquation {
+    public:
+        CMiddleEqn() { DeclareCells({{m_a, VAR_A, CELL_INPUT}, {m_b, VAR_B, CELL_INPUT}, {m_q, VAR_Q, CELL_BOUND}}); }
+        CString GetTitle() const override { return "@EQN_NAME@"; }
+        int GetId() const override { return 204; }
+        double Compute() override
+        {
+            CalculateSubEquation(m_quotient, false);
+            return 0.0;
+        }
+
+        CGuardedDouble m_a, m_b, m_q;
+        CQuotientEqn* const m_quotient = Own(new CQuotientEqn);
+    };
+    class CTopEqn : public CEquation {
+    public:
+        CTopEqn() { DeclareCells({{m_a, VAR_A, CELL_BOUND}, {m_b, VAR_B, CELL_INPUT}}); }
+        CString GetTitle() const override { return "@EQN_NAME@"; }
+        int GetId() const override { return 205; }
+        double Compute() override
+        {
+            CalculateSubEquation(m_middle, false);
+            return 0.0;
+        }
+
+        CGuardedDouble m_a, m_b;
+        CMiddleEqn* const m_middle = Own(new CMiddleEqn);
+    };
+
+    CSimpleVariableValueCollection values;
+    values.SetValue(VAR_B, 2.0);
+    CTopEqn top;
+    top.Calculate(&values);
+    EXPECT_FALSE(top.m_middle->m_a.IsSet());
+    EXPECT_EQ(top.GetNotCalculableVariables(), Names({"a"}));
 }
 
 TEST(Calculability, ACheckPassesOnlyOnSoundValues)

@@ -1,3 +1,4 @@
+#include "equations/common/retwall/RetainingWallEquationsBase.h"
 #include "equations/common/retwall/RetainingWallVariables.h"
 #include "equations/common/tests/retwall/RetainingWallTestSupport.h"
 
@@ -202,14 +203,19 @@ TEST_F(StaticEarthPressureTest, GammaOfASubmergedLayerIsItsEffectiveUnitWeight)
     EXPECT_TRUE(ReportRows(*dry).empty());
 }
 
-TEST_F(StaticEarthPressureTest, TheFactoryKnowsTheLibrarysBlock)
+TEST_F(StaticEarthPressureTest, TheFactoryMakesEveryClassOfTheLibrarysBlock)
 {
+    for (int id = 13000; id <= 13051; ++id) {
+        const std::unique_ptr<CEquation> equation = Create(id);
+        ASSERT_NE(equation, nullptr) << id;
+        EXPECT_EQ(equation->GetId(), id);
+        EXPECT_NE(dynamic_cast<CRetainingWallEquationsBase*>(equation.get()), nullptr) << id;
+        EXPECT_EQ(equation->GetTitle() == "@EQN_NAME@", id >= 13041) << id << ": composites have no title of their own";
+    }
     EXPECT_EQ(Create(12999), nullptr);
     EXPECT_EQ(Create(13052), nullptr);
-    const std::unique_ptr<CEquation> clay = Create(13004);
-    ASSERT_NE(clay, nullptr);
-    EXPECT_EQ(clay->GetId(), 13004);
-    EXPECT_EQ(clay->GetTitle(), "At Rest Ko Normally Consolidated Clay");
+    EXPECT_EQ(Create(13004)->GetTitle(), "At Rest Ko Normally Consolidated Clay");
+    EXPECT_EQ(Create(13029)->GetTitle(), "Seismic Mononobe Okabe Kae Sqrt Operand");
     EXPECT_TRUE(IsRetainingWallEquationId(13000));
     EXPECT_TRUE(IsRetainingWallEquationId(13051));
     EXPECT_FALSE(IsRetainingWallEquationId(12999));
