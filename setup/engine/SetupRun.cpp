@@ -11,10 +11,12 @@
 #include "setup/engine/EngineStateFile.h"
 #include "setup/engine/Expansion.h"
 #include "setup/engine/Interpreter.h"
+#include "setup/engine/MainQueue.h"
 #include "setup/engine/MessageBoxes.h"
 #include "setup/engine/ScriptReader.h"
 #include "setup/engine/UiTextTable.h"
 #include "setup/engine/VariableManager.h"
+#include "setup/engine/Workers.h"
 #include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileUtilities.h"
 #include "setup/machine/FolderUtilities.h"
@@ -42,6 +44,7 @@ public:
     int run()
     {
         int code = SetupExit::NotStarted;
+        InstallWatchdogTimers();
         try {
             startUp();
             code = runScript();
@@ -54,6 +57,9 @@ public:
         } catch (const MachineError& failure) {
             report(UiText(UiTextLine::RuntimeErrorInInstall) + failure.what());
         }
+        // Workers abandoned by a watchdog end at their next wait; none may outlive the run.
+        TheMainQueue().stop();
+        JoinAllWorkers();
         removeSupportFolder();
         return code;
     }

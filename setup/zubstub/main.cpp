@@ -3,6 +3,7 @@
 #include "setup/engine/CommandRegistry.h"
 #include "setup/engine/EngineCommands.h"
 #include "setup/engine/SetupRun.h"
+#include "setup/operations/OperationCommands.h"
 
 #include <filesystem>
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
 {
     CommandRegistry commands;
     RegisterEngineCommands(commands);
+    RegisterOperationCommands(commands);
     SetupInvocation invocation;
     invocation.programFile = std::filesystem::read_symlink("/proc/self/exe");
     invocation.arguments.assign(argv + 1, argv + argc);

@@ -6,10 +6,12 @@
 #include "setup/engine/CommandRegistry.h"
 #include "setup/engine/EngineCommands.h"
 #include "setup/engine/EngineState.h"
+#include "setup/engine/MainQueue.h"
 #include "setup/engine/MessageBoxes.h"
 #include "setup/engine/SetupRun.h"
 #include "setup/engine/UiTextTable.h"
 #include "setup/engine/VariableManager.h"
+#include "setup/engine/Workers.h"
 #include "setup/machine/tests/MachineFixture.h"
 
 #include <iostream>
@@ -32,6 +34,8 @@ protected:
 
     static void resetEngine()
     {
+        ResetWorkers();
+        TheMainQueue().reset();
         ResetEngineState();
         Variables().reset();
         UiTexts().reset();

@@ -16,11 +16,12 @@ namespace {
 
 class ProgramTest : public testing::Test {
 protected:
-    fs::path makeSetup(const std::string& script)
+    // A setup made from a script of `data` (a tests/data folder below setup/).
+    fs::path makeSetup(const std::string& data, const std::string& script)
     {
-        const fs::path setup = folder_ / "setup";
+        const fs::path setup = folder_ / script;
         const std::string command = std::string("'" ZV_SOURCE_DIR "/scripts/make-setup' '" ZUBSTUB_PROGRAM "' '") + ZV_SOURCE_DIR
-            + "/setup/engine/tests/data/" + script + "' '" + setup.string() + "'";
+            + "/setup/" + data + "/tests/data/" + script + "' '" + setup.string() + "'";
         EXPECT_EQ(std::system(command.c_str()), 0);
         return setup;
     }
@@ -45,7 +46,7 @@ protected:
 
 TEST_F(ProgramTest, RunsTheScriptAppendedToIt)
 {
-    const fs::path setup = makeSetup("demo.txt");
+    const fs::path setup = makeSetup("engine", "demo.txt");
     EXPECT_EQ(run(setup.string(), "s MODE=cli"), 0) << errors;
     EXPECT_EQ(run(setup.string(), "MODE=cli"), 1);
     EXPECT_EQ(errors, "Runtime error in setup script:\nWrite Registry is not available\ndemo.txt, line 17\n");
@@ -53,6 +54,16 @@ TEST_F(ProgramTest, RunsTheScriptAppendedToIt)
     EXPECT_EQ(errors, "Runtime error in install: Setup resource not found\n");
     EXPECT_EQ(run(setup.string(), "s bogus"), 2);
     EXPECT_THAT(errors, HasSubstr("usage: zubstub"));
+}
+
+TEST_F(ProgramTest, SleepsInAWorker)
+{
+    const fs::path sleep = makeSetup("operations", "sleep.txt");
+    EXPECT_EQ(run(sleep.string(), "s"), 0) << errors;
+    EXPECT_EQ(run(sleep.string(), ""), 0) << errors;
+    EXPECT_EQ(run(makeSetup("operations", "sleep-negative.txt").string(), "s"), 1);
+    EXPECT_THAT(errors, HasSubstr("Runtime error in setup script:\n'-1' is not a number of milliseconds"));
+    EXPECT_THAT(errors, HasSubstr("sleep-negative.txt, line 2"));
 }
 
 }

@@ -1,0 +1,104 @@
+#pragma once
+// The main thread's queue of events and named timers, and the engine's clock: the stand-in
+// for the window message queue. Events run in the order they were posted; a timer tick
+// counts as posted at its deadline. Workers hand calls to the main thread through it and
+// make every wait through its clock.
+//
+// The manual clock (tests) moves only when nothing else can happen: when the main thread
+// blocks for an event and every live worker waits on the clock, time jumps to the next
+// timer deadline or wait end. So timing tests never depend on the host's scheduling.
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <list>
+#include <string>
+
+class MainQueue {
+public:
+    using Event = std::function<void()>;
+
+    MainQueue();
+
+    void useManualClock();
+    // Milliseconds since the queue started.
+    std::int64_t nowMs() const;
+    // The platform's 32-bit tick count, wrapping as it does.
+    std::uint32_t tickCount() const { return static_cast<std::uint32_t>(nowMs()); }
+
+    // Any thread. `owner` tags the calls of one worker.
+    void post(Event event, const void* owner = nullptr);
+    // Runs `call` on the main thread and waits for it; answers false without running it
+    // when the queue has stopped or `dropped()` turns true.
+    bool synchronise(Event call, const void* owner, const std::function<bool()>& dropped);
+    // Posts a no-op (the WM_NULL that wakes a waiting loop).
+    void wake();
+
+    void addTimer(const std::string& name, std::int64_t intervalMs, Event handler);
+    // Enabling an enabled timer changes nothing; disabling drops a tick not yet handled.
+    void enableTimer(const std::string& name);
+    void disableTimer(const std::string& name);
+    bool timerEnabled(const std::string& name) const;
+
+    // Main thread: runs one pending event or one due timer tick, blocking until there is one.
+    void handleOne();
+    // Main thread: runs only the calls tagged `owner` (no timers, no other events) until
+    // `finished()`.
+    void handleOwnerUntil(const void* owner, const std::function<bool()>& finished);
+
+    // Any thread: waits until the clock reaches `deadline`; false when `interrupted()` (or a
+    // stop) ended the wait first.
+    bool waitUntil(std::int64_t deadline, const std::function<bool()>& interrupted);
+    // Wakes every wait so that it looks at its interruption again.
+    void interruptWaits();
+
+    // The live workers, so that the manual clock knows when all of them wait.
+    void workerStarted();
+    void workerEnded();
+
+    // The program ends: synchronised calls return at once from now on.
+    void stop();
+    void reset();
+
+private:
+    struct Posted {
+        Event event;
+        const void* owner;
+        std::int64_t postedAt;
+    };
+    struct Timer {
+        std::int64_t interval = 0;
+        bool enabled = false;
+        std::int64_t deadline = 0;
+        Event handler;
+    };
+
+    std::int64_t nowLocked() const;
+    // The timer whose tick is due first, when one is due.
+    Timer* dueTimer(std::string& name);
+    bool everyWorkerWaits() const { return workersAlive_ == clockWaiters_; }
+    // Manual clock only: moves time to the next deadline; false when there is none.
+    bool advanceLocked(bool withTimers);
+    void waitForChange(std::unique_lock<std::mutex>& lock, bool withTimers);
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Posted> events_;
+    std::map<std::string, Timer> timers_;
+    struct Waiter {
+        std::int64_t deadline;
+        const std::function<bool()>* interrupted;
+    };
+    std::list<Waiter> waiters_;
+    int workersAlive_ = 0;
+    int clockWaiters_ = 0;
+    bool manual_ = false;
+    std::int64_t manualNow_ = 0;
+    bool stopped_ = false;
+    std::int64_t startedAt_ = 0;
+};
+
+MainQueue& TheMainQueue();

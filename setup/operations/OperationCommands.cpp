@@ -1,0 +1,9 @@
+#include "setup/operations/OperationCommands.h"
+
+#include "setup/engine/CommandRegistry.h"
+#include "setup/operations/SleepCommand.h"
+
+void RegisterOperationCommands(CommandRegistry& commands)
+{
+    commands.add("Sleep", RunSleepCommand);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class CommandRegistry;
+
+// The install operations' commands.
+void RegisterOperationCommands(CommandRegistry& commands);
