@@ -3,13 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <regex>
 
 namespace fs = std::filesystem;
 
@@ -21,42 +17,13 @@ std::string readFile(const fs::path& file)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::string commandOutput(const std::string& command)
-{
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string output;
-    std::array<char, 512> buffer{};
-    while (pipe && fgets(buffer.data(), buffer.size(), pipe.get()))
-        output += buffer.data();
-    return output;
-}
-
-long long readelfField(const std::string& header, const std::string& label)
-{
-    std::smatch match;
-    const std::regex pattern(label + R"(:\s+(\d+))");
-    if (!std::regex_search(header, match, pattern))
-        return -1;
-    return std::stoll(match[1]);
-}
-
 class AppendedDataTest : public testing::Test {
 protected:
     TemporaryFolder temporary_{"zv-appended"};
     const fs::path& folder_ = temporary_.path();
-    const fs::path program_ = fs::read_symlink("/proc/self/exe");
+    // Any ELF program serves; a small one keeps the tests quick.
+    const fs::path program_ = "/usr/bin/true";
 };
-
-TEST_F(AppendedDataTest, TheBuiltProgramEndsWithItsSectionHeaders)
-{
-    const std::string header = commandOutput("readelf -h '" + program_.string() + "'");
-    const long long start = readelfField(header, "Start of section headers");
-    const long long count = readelfField(header, "Number of section headers");
-    const long long size = readelfField(header, "Size of section headers");
-    ASSERT_GT(start, 0) << header;
-    EXPECT_EQ(start + count * size, static_cast<long long>(fs::file_size(program_)));
-    EXPECT_EQ(ReadAppendedData(program_), "");
-}
 
 TEST_F(AppendedDataTest, MakeSetupAppendsTheDataUnchanged)
 {

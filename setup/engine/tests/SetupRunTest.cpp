@@ -52,7 +52,7 @@ TEST_F(SetupRunTest, TheDemoKeepsThePresetOnlyInASilentRun)
 
 TEST_F(SetupRunTest, StartUpFailures)
 {
-    EXPECT_EQ(run(std::filesystem::read_symlink("/proc/self/exe"), {"s"}), SetupExit::NotStarted);
+    EXPECT_EQ(run(makeSetup("", "bare"), {"s"}), SetupExit::NotStarted);
     EXPECT_EQ(errors, "Runtime error in install: Setup resource not found\n");
     EXPECT_THAT(ListSubfolders(TheMachine().environmentValue("TEMP"), false), IsEmpty());
 

@@ -1,3 +1,4 @@
+#include "setup/engine/AppendedData.h"
 #include "testsupport/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -7,12 +8,31 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <sys/wait.h>
+#include <regex>
+#include <fstream>
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 namespace {
+
+std::string commandOutput(const std::string& command)
+{
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string output;
+    std::array<char, 512> buffer{};
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe.get()))
+        output += buffer.data();
+    return output;
+}
+
+long long readelfField(const std::string& header, const std::string& label)
+{
+    std::smatch match;
+    if (!std::regex_search(header, match, std::regex(label + R"(:\s+(\d+))")))
+        return -1;
+    return std::stoll(match[1]);
+}
 
 class ProgramTest : public testing::Test {
 protected:
@@ -29,14 +49,13 @@ protected:
     // Runs a program on this test's machine; its standard error goes to `errors`.
     int run(const std::string& program, const std::string& arguments)
     {
-        const std::string command = "ZUBSTUB_MACHINE='" + (folder_ / "machine").string() + "' '" + program + "' " + arguments + " 2>&1 >/dev/null";
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-        errors.clear();
-        std::array<char, 512> buffer{};
-        while (fgets(buffer.data(), buffer.size(), pipe.get()))
-            errors += buffer.data();
-        const int status = pclose(pipe.release());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const fs::path status = folder_ / "status";
+        errors = commandOutput("ZUBSTUB_MACHINE='" + (folder_ / "machine").string() + "' '" + program + "' " + arguments
+            + " 2>&1 >/dev/null; echo $? > '" + status.string() + "'");
+        std::ifstream in(status);
+        int code = -1;
+        in >> code;
+        return code;
     }
 
     TemporaryFolder temporary_{"zv-zubstub"};
@@ -54,6 +73,17 @@ TEST_F(ProgramTest, RunsTheScriptAppendedToIt)
     EXPECT_EQ(errors, "Runtime error in install: Setup resource not found\n");
     EXPECT_EQ(run(setup.string(), "s bogus"), 2);
     EXPECT_THAT(errors, HasSubstr("usage: zubstub"));
+}
+
+TEST_F(ProgramTest, TheBuiltProgramEndsWithItsSectionHeaders)
+{
+    const std::string header = commandOutput(std::string("readelf -h '") + ZUBSTUB_PROGRAM + "'");
+    const long long start = readelfField(header, "Start of section headers");
+    const long long count = readelfField(header, "Number of section headers");
+    const long long size = readelfField(header, "Size of section headers");
+    ASSERT_GT(start, 0) << header;
+    EXPECT_EQ(start + count * size, static_cast<long long>(fs::file_size(ZUBSTUB_PROGRAM)));
+    EXPECT_EQ(ReadAppendedData(ZUBSTUB_PROGRAM), "");
 }
 
 TEST_F(ProgramTest, SleepsInAWorker)
