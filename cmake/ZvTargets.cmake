@@ -1,10 +1,11 @@
 # One static library per source folder, its sources found by glob; the tests of a
-# folder live in its tests/ subfolder and build into one test program.
+# folder live in its tests/ subfolder and build into one test program, and each source in
+# its bench/ subfolder builds into a benchmark program that prints its figures (run by hand).
 
 function(zv_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/tests/")
+  list(FILTER sources EXCLUDE REGEX "/(tests|bench)/")
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -15,6 +16,7 @@ function(zv_library name)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
   zv_tests(${name})
+  zv_benchmarks(${name})
 endfunction()
 
 function(zv_tests name)
@@ -27,4 +29,13 @@ function(zv_tests name)
   target_compile_definitions(${name}_tests PRIVATE
     ZV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   add_test(NAME ${name} COMMAND ${name}_tests)
+endfunction()
+
+function(zv_benchmarks name)
+  file(GLOB benchmarks CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
+  foreach(benchmark ${benchmarks})
+    get_filename_component(stem ${benchmark} NAME_WE)
+    add_executable(${name}_${stem} ${benchmark})
+    target_link_libraries(${name}_${stem} PRIVATE ${name})
+  endforeach()
 endfunction()

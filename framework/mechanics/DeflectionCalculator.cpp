@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 double CDeflectionCalculator::CalculateDeflection(double x, const CMomentProvider& moments,
                                                   const CGeometryProvider& geometry, BOOL useCracking) const
 {
+    if (!std::isfinite(length))
+        throw std::invalid_argument("The deflection cannot be calculated: the member's length is not a finite number.");
     if (length <= 0.0 || stepCount < 1)
         return 0.0;
     CDoubleArray stations;

@@ -41,7 +41,8 @@ public:
     virtual ~CDeflectionCalculator() = default;
 
     // Inches at x, positive in the direction of positive curvature; beyond the length the whole
-    // member counts, each slice with its lever arm to x.
+    // member counts, each slice with its lever arm to x. A length that is not a finite number
+    // raises std::invalid_argument.
     double CalculateDeflection(double x, const CMomentProvider& moments, const CGeometryProvider& geometry,
                                BOOL useCracking) const;
     // E Ie with Ie from the cracked section (n = Es / E) when cracking applies, else the uncracked

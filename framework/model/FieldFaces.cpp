@@ -3,6 +3,8 @@
 #include "framework/core/RegistryKey.h"
 #include "framework/properties/DropListInfoProvider.h"
 
+#include <cmath>
+
 namespace {
 
 template <class T>
@@ -37,13 +39,23 @@ void StoreField(CArchive& ar, const CModelField& field, void* owner)
     }
 }
 
+// Every stored number is a dimension or a material value: none may be infinite or NaN.
+void LoadDouble(CArchive& ar, const CModelField& field, void* owner)
+{
+    double value = 0.0;
+    ar >> value;
+    if (!std::isfinite(value))
+        throw CArchiveValueException(field.label.str());
+    Member<double>(field, owner) = value;
+}
+
 void LoadField(CArchive& ar, const CModelField& field, void* owner)
 {
     WORD word = 0;
     BYTE byte = 0;
     LONG number = 0;
     switch (field.archive) {
-    case ETArchiveForm::Double: ar >> Member<double>(field, owner); break;
+    case ETArchiveForm::Double: LoadDouble(ar, field, owner); break;
     case ETArchiveForm::Bool16:
         ar >> word;
         Member<BYTE>(field, owner) = word != 0 ? 1 : 0;
@@ -85,7 +97,13 @@ void SaveField(CRegistryKey& key, const CModelField& field, void* owner)
 bool LoadFieldAs(const CRegistryKey& key, const CString& name, const CModelField& field, void* owner)
 {
     switch (field.type) {
-    case ETFieldType::Double: return key.QueryDouble(name, Member<double>(field, owner)) == ERROR_SUCCESS;
+    case ETFieldType::Double: {
+        double value = 0.0;
+        if (key.QueryDouble(name, value) != ERROR_SUCCESS || !std::isfinite(value))
+            return false;
+        Member<double>(field, owner) = value;
+        return true;
+    }
     case ETFieldType::Bool: {
         bool value = false;
         if (key.QueryBool(name, value) != ERROR_SUCCESS)

@@ -9,6 +9,7 @@
 // Writes every archived field in order.
 void StoreFields(CArchive& ar, const CModelDescription& description, void* owner);
 // Reads the fields that an archive of that version holds; the others keep their values.
+// A number that is not finite raises CArchiveValueException.
 void LoadFields(CArchive& ar, const CModelDescription& description, void* owner, int version);
 
 // Copies every field but contained objects from one object of the class to another.
@@ -17,7 +18,8 @@ void CopyFields(const CModelDescription& description, const void* from, void* to
 // Creates the key and writes one value per registry field.
 void SaveFieldsToRegistry(HKEY root, const CString& key, const CModelDescription& description, void* owner);
 // Reads what the key holds; a missing key, a missing value, a value of the wrong type or
-// size and an enumeration outside its list leave the field as it was.
+// size, a number that is not finite and an enumeration outside its list leave the field
+// as it was.
 void LoadFieldsFromRegistry(HKEY root, const CString& key, const CModelDescription& description, void* owner);
 
 // The field served under the identifier as a number (a bool as 1 or 0); FALSE when the

@@ -16,7 +16,8 @@ class CTypedObPtrArrayEx : public CTypedPtrArray<CObArray, T*> {
 public:
     // Storing: the elements, the count again and one 32-bit key per element. The keys are
     // the positions counted from 1; older files hold addresses, which read just as well.
-    // Loading: the elements (each a new T: no NULL, no element twice), then the key table.
+    // Loading: the elements (each a new T: no NULL, no element twice), then the key table;
+    // all or nothing: on any failure the elements read are deleted and the array stays empty.
     void Serialize(CArchive& ar)
     {
         if (ar.IsStoring()) {
@@ -26,17 +27,15 @@ public:
                 ar << static_cast<DWORD>(i + 1);
             return;
         }
-        LoadElements(ar);
+        this->RemoveAll();
         m_addressMap.RemoveAll();
-        const DWORD_PTR keyCount = ar.ReadCount();
-        ar.EnsureAvailable(keyCount * sizeof(DWORD));
-        std::vector<DWORD> keys(keyCount);
-        for (DWORD& key : keys)
-            ar >> key;
-        for (INT_PTR i = 0; i < this->GetSize(); ++i) {
-            if (static_cast<std::size_t>(i) >= keys.size())
-                throw CInvalidArgException();
-            m_addressMap[StoredAddress(keys[static_cast<std::size_t>(i)])] = this->GetAt(i);
+        std::vector<std::unique_ptr<T>> elements = ReadElements(ar);
+        const std::vector<DWORD> keys = ReadKeys(ar);
+        if (keys.size() < elements.size())
+            throw CInvalidArgException();
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            m_addressMap[StoredAddress(keys[i])] = elements[i].get();
+            this->Add(elements[i].release());
         }
     }
 
@@ -52,18 +51,24 @@ public:
 private:
     static T* StoredAddress(DWORD key) { return reinterpret_cast<T*>(static_cast<std::uintptr_t>(key)); }
 
-    // All or nothing: when an element fails to read, those read before it are deleted and
-    // the array is left empty.
-    void LoadElements(CArchive& ar)
+    static std::vector<std::unique_ptr<T>> ReadElements(CArchive& ar)
     {
-        this->RemoveAll();
         const DWORD_PTR count = ar.ReadCount();
         ar.EnsureAvailable(count * sizeof(WORD));
         std::vector<std::unique_ptr<T>> elements;
         for (DWORD_PTR i = 0; i < count; ++i)
             elements.emplace_back(static_cast<T*>(ar.ReadNewObject(RUNTIME_CLASS(T))));
-        for (auto& element : elements)
-            this->Add(element.release());
+        return elements;
+    }
+
+    static std::vector<DWORD> ReadKeys(CArchive& ar)
+    {
+        const DWORD_PTR count = ar.ReadCount();
+        ar.EnsureAvailable(count * sizeof(DWORD));
+        std::vector<DWORD> keys(count);
+        for (DWORD& key : keys)
+            ar >> key;
+        return keys;
     }
 
     CMap<T*, T*, T*, T*> m_addressMap;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -31,6 +32,19 @@ bool ReadLeadingNumber(const CString& text, double& value, int& end)
     value = ParseDoubleInCLocale(start, &stop);
     end = static_cast<int>(stop - start);
     return stop != start && std::isfinite(value);
+}
+
+// A typed number in internal units. A shown value is its internal value divided by the
+// unit's factor, so multiplying back may round a hair past the largest double: that is
+// still the value shown. Anything further out overflows.
+double ToInternal(double number, double factor)
+{
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    constexpr double kRounding = 1.0 + 4.0 * std::numeric_limits<double>::epsilon();
+    const double value = number * factor;
+    if (std::isfinite(value) || std::fabs(number) > kLargest / factor * kRounding)
+        return value;
+    return std::copysign(kLargest, number);
 }
 
 // A piece of a feet-and-inches or slope text: blank counts as 0, anything else is one number.
@@ -74,7 +88,7 @@ bool ReadFeetAndInches(const CString& feetPiece, const CString& inchPiece, doubl
     if (!ReadPiece(feetPiece, feet) || !ReadPiece(inchPiece, inches))
         return false;
     const bool negative = CString(feetPiece).TrimLeft().Left(1) == "-";
-    total = feet * 12.0 + (negative ? -inches : inches);
+    total = ToInternal(feet, 12.0) + (negative ? -inches : inches);
     return true;
 }
 
@@ -274,7 +288,7 @@ int CQuantity::Parse(CString work, double& value) const
     const int nameEnd = position + Normalised(GetUnitName(unit)).GetLength();
     if (!IsBlank(work.Mid(numberEnd, position - numberEnd)) || !IsBlank(work.Mid(nameEnd)))
         return QUANTITY_UNKNOWN_UNIT;
-    value = number * CUnitTable::GetUnitFactor(m_kind, unit);
+    value = ToInternal(number, CUnitTable::GetUnitFactor(m_kind, unit));
     return std::isfinite(value) ? QUANTITY_PARSED : QUANTITY_NOT_A_NUMBER;
 }
 

@@ -85,15 +85,18 @@ int CStringEx::ReplaceWholeWord(const CString& word, const CString& replacement)
 {
     if (word.IsEmpty())
         return 0;
+    // The word's whole length is searched: a zero byte inside it must not end it.
+    const auto find = [&](std::size_t from) { return str().find(word.str(), from); };
     int count = 0;
-    for (int at = Find(word); at >= 0; at = Find(word, at)) {
+    for (std::size_t found = find(0); found != std::string::npos; found = find(found)) {
+        const int at = static_cast<int>(found);
         const int end = at + word.GetLength();
         if (IsIdentifierChar(at - 1) || IsIdentifierChar(end)) {
-            ++at;
+            ++found;
             continue;
         }
         *this = Left(at) + replacement + Mid(end);
-        at += replacement.GetLength();
+        found += static_cast<std::size_t>(replacement.GetLength());
         ++count;
     }
     return count;

@@ -47,6 +47,18 @@ CArchiveException::CArchiveException(Cause cause, std::string objectName)
 {
 }
 
+CArchiveException::CArchiveException(Cause cause, std::string objectName, std::string message)
+    : CException(std::move(message)), m_cause(cause), m_strFileName(std::move(objectName))
+{
+}
+
+CArchiveValueException::CArchiveValueException(const std::string& fieldLabel)
+    : CArchiveException(badIndex, {},
+                        "The file is damaged: " + (fieldLabel.empty() ? "a value without a name" : "\"" + fieldLabel + "\"")
+                            + " is not a finite number.")
+{
+}
+
 CFileException::CFileException(Cause cause, LONG osError, std::string fileName)
     : CException(fileName + ": " + (osError != 0 ? std::strerror(osError) : "file error")),
       m_cause(cause), m_lOsError(osError), m_strFileName(std::move(fileName))

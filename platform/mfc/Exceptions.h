@@ -38,6 +38,16 @@ public:
 
     Cause m_cause;
     std::string m_strFileName;
+
+protected:
+    CArchiveException(Cause cause, std::string objectName, std::string message);
+};
+
+// A stored value that its field can never hold (a length that is not a finite number):
+// the file is damaged.
+class CArchiveValueException : public CArchiveException {
+public:
+    explicit CArchiveValueException(const std::string& fieldLabel);
 };
 
 class CFileException : public CException {

@@ -102,8 +102,7 @@ LONG copyData(const RegistryValue& value, LPDWORD type, LPBYTE data, LPDWORD dat
 LONG RegCreateKeyEx(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM, SECURITY_ATTRIBUTES*, PHKEY result,
                     LPDWORD disposition)
 {
-    const RegistryPath path = splitPath(subKey);
-    if (!result || !std::all_of(path.begin(), path.end(), isValidRegistryName))
+    if (!result)
         return ERROR_INVALID_PARAMETER;
     const std::lock_guard guard(RegistryState::mutex());
     RegistryState& state = RegistryState::instance();
@@ -111,7 +110,9 @@ LONG RegCreateKeyEx(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM, SECURI
     if (!ref)
         return ERROR_INVALID_HANDLE;
     const RegistryPath handleKey = ref->path;
-    ref->path = below(handleKey, path);
+    ref->path = below(handleKey, splitPath(subKey));
+    if (!isValidRegistryKeyPath(ref->path))
+        return ERROR_INVALID_PARAMETER;
     DWORD outcome = REG_OPENED_EXISTING_KEY;
     LONG status = ref->store->read([&](const RegistryNode& root) { return lookUp(root, handleKey, ref->path); });
     if (status == ERROR_FILE_NOT_FOUND) {

@@ -53,9 +53,28 @@ bool isValidRegistryName(std::string_view name)
     return std::none_of(name.begin(), name.end(), isControl);
 }
 
+bool isValidRegistryKeyPath(const RegistryPath& path)
+{
+    return path.size() <= maxRegistryKeyDepth && std::all_of(path.begin(), path.end(), [](const std::string& name) {
+        return name.size() <= maxRegistryKeyNameLength && isValidRegistryName(name);
+    });
+}
+
 RegistryNode::RegistryNode(std::string name)
     : name_(std::move(name))
 {
+}
+
+RegistryNode::~RegistryNode()
+{
+    std::vector<RegistryNode> pending = std::move(subkeys_);
+    while (!pending.empty()) {
+        RegistryNode last = std::move(pending.back());
+        pending.pop_back();
+        for (RegistryNode& subkey : last.subkeys_)
+            pending.push_back(std::move(subkey));
+        last.subkeys_.clear();
+    }
 }
 
 const RegistryNode* RegistryNode::find(const RegistryPath& path) const
@@ -97,28 +116,33 @@ bool RegistryNode::removeSubkey(std::string_view name)
 
 const RegistryValue* RegistryNode::value(std::string_view name) const
 {
-    const auto at = std::find_if(values_.begin(), values_.end(),
-                                 [&](const RegistryValue& value) { return registryNamesEqual(value.name, name); });
-    return at == values_.end() ? nullptr : &*at;
+    const auto at = valueIndex_.find(name);
+    return at == valueIndex_.end() ? nullptr : &values_[at->second];
 }
 
 void RegistryNode::setValue(std::string_view name, DWORD type, std::vector<BYTE> data)
 {
-    auto* existing = const_cast<RegistryValue*>(value(name));
-    if (!existing) {
+    const auto [at, added] = valueIndex_.try_emplace(std::string(name), values_.size());
+    if (added) {
         values_.push_back({std::string(name), type, std::move(data)});
         return;
     }
-    existing->type = type;
-    existing->data = std::move(data);
+    values_[at->second].type = type;
+    values_[at->second].data = std::move(data);
 }
 
 bool RegistryNode::removeValue(std::string_view name)
 {
-    const RegistryValue* existing = value(name);
-    if (!existing)
+    const auto at = valueIndex_.find(name);
+    if (at == valueIndex_.end())
         return false;
-    values_.erase(values_.begin() + (existing - values_.data()));
+    const std::size_t removed = at->second;
+    valueIndex_.erase(at);
+    values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(removed));
+    for (auto& [valueName, position] : valueIndex_) {
+        if (position > removed)
+            --position;
+    }
     return true;
 }
 

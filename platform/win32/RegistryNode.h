@@ -4,11 +4,17 @@
 
 #include "platform/win32/WinTypes.h"
 
+#include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 using RegistryPath = std::vector<std::string>;
+
+// The limits Windows sets: deeper paths and longer key names are refused.
+inline constexpr std::size_t maxRegistryKeyDepth = 512;
+inline constexpr std::size_t maxRegistryKeyNameLength = 255;
 
 // Key and value names compare without regard to case (Windows-1252 letters), keeping
 // the case they were created with.
@@ -17,6 +23,13 @@ bool registryNameLess(std::string_view a, std::string_view b);
 bool registryNamesEqual(std::string_view a, std::string_view b);
 // A name may hold any byte but a control character.
 bool isValidRegistryName(std::string_view name);
+// Valid names, none longer than the limit, no deeper than the limit.
+bool isValidRegistryKeyPath(const RegistryPath& path);
+
+struct RegistryNameLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return registryNameLess(a, b); }
+};
 
 struct RegistryValue {
     std::string name;
@@ -28,6 +41,12 @@ class RegistryNode {
 public:
     RegistryNode() = default;
     explicit RegistryNode(std::string name);
+    // Frees the subtree level by level, so that no depth can exhaust the stack.
+    ~RegistryNode();
+    RegistryNode(RegistryNode&&) noexcept = default;
+    RegistryNode& operator=(RegistryNode&&) noexcept = default;
+    RegistryNode(const RegistryNode&) = delete;
+    RegistryNode& operator=(const RegistryNode&) = delete;
 
     const std::string& name() const { return name_; }
     const std::vector<RegistryValue>& values() const { return values_; }
@@ -50,5 +69,6 @@ private:
 
     std::string name_;
     std::vector<RegistryValue> values_;
+    std::map<std::string, std::size_t, RegistryNameLess> valueIndex_; // name -> position in values_
     std::vector<RegistryNode> subkeys_;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 
 namespace {
 
@@ -69,7 +70,7 @@ void writeData(std::string& out, const RegistryValue& value)
     }
 }
 
-void writeKey(std::string& out, const std::string& path, const RegistryNode& node)
+void writeSection(std::string& out, const std::string& path, const RegistryNode& node)
 {
     out += '[' + path + "]\n";
     for (const RegistryValue& value : node.values()) {
@@ -82,9 +83,41 @@ void writeKey(std::string& out, const std::string& path, const RegistryNode& nod
         out += '\n';
     }
     out += '\n';
-    for (const RegistryNode& subkey : node.subkeys())
-        writeKey(out, path + '\\' + subkey.name(), subkey);
 }
+
+// Every key in depth-first order, parents first; the walk keeps its own stack so that no
+// depth can exhaust the program's.
+void writeTree(std::string& out, std::string path, const RegistryNode& root)
+{
+    struct Visit {
+        const RegistryNode* node;
+        std::size_t nextSubkey;
+        std::size_t pathLength;
+    };
+    writeSection(out, path, root);
+    std::vector<Visit> stack{{&root, 0, path.size()}};
+    while (!stack.empty()) {
+        Visit& visit = stack.back();
+        if (visit.nextSubkey == visit.node->subkeys().size()) {
+            stack.pop_back();
+            continue;
+        }
+        const RegistryNode& subkey = visit.node->subkeys()[visit.nextSubkey++];
+        path.resize(visit.pathLength);
+        path += '\\';
+        path += subkey.name();
+        writeSection(out, path, subkey);
+        stack.push_back({&subkey, 0, path.size()});
+    }
+}
+
+// Key paths in the order of their names, level by level: parents before their subkeys.
+struct PathLess {
+    bool operator()(const RegistryPath& a, const RegistryPath& b) const
+    {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), registryNameLess);
+    }
+};
 
 // Reads the text form line by line into a tree; the first fault ends the reading.
 class Reader {
@@ -107,7 +140,7 @@ public:
             if (!(line_.front() == '[' ? readSection() : readValue()))
                 return error();
         }
-        return std::move(root_);
+        return tree();
     }
 
 private:
@@ -145,14 +178,33 @@ private:
         while (!path.empty()) {
             path.remove_prefix(1);
             const std::size_t end = std::min(path.find('\\'), path.size());
-            if (end > 0)
-                components.emplace_back(path.substr(0, end));
+            const std::string_view name = path.substr(0, end);
             path.remove_prefix(end);
+            if (name.empty())
+                continue;
+            if (!isValidRegistryName(name))
+                return refuse("a key name holds a control character");
+            if (name.size() > maxRegistryKeyNameLength)
+                return refuse("a key name is longer than " + std::to_string(maxRegistryKeyNameLength) + " characters");
+            if (components.size() == maxRegistryKeyDepth)
+                return refuse("the key is more than " + std::to_string(maxRegistryKeyDepth) + " levels deep");
+            components.emplace_back(name);
         }
-        if (!std::all_of(components.begin(), components.end(), isValidRegistryName))
-            return refuse("a key name holds a control character");
-        current_ = &root_.create(components);
+        current_ = &sections_[std::move(components)];
         return true;
+    }
+
+    // Built in path order, every key is appended after its siblings: no insertion in the
+    // middle of a list, however the file orders its sections.
+    RegistryNode tree()
+    {
+        RegistryNode root;
+        for (auto& [path, section] : sections_) {
+            RegistryNode& key = root.create(path);
+            for (const RegistryValue& value : section.values())
+                key.setValue(value.name, value.type, value.data);
+        }
+        return root;
     }
 
     bool readValue()
@@ -270,7 +322,8 @@ private:
     std::string_view line_;
     std::size_t lineNumber_ = 0;
     std::string error_;
-    RegistryNode root_;
+    // The values of every section read, merged by key path.
+    std::map<RegistryPath, RegistryNode, PathLess> sections_;
     RegistryNode* current_ = nullptr;
 };
 
@@ -282,7 +335,7 @@ std::string write(std::string_view rootName, const RegistryNode& root)
 {
     std::string out(header);
     out += "\n\n";
-    writeKey(out, std::string(rootName), root);
+    writeTree(out, std::string(rootName), root);
     return out;
 }
 

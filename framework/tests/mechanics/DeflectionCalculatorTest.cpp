@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -76,6 +77,15 @@ TEST(DeflectionCalculator, CantileverWithATipLoad)
     EXPECT_NEAR(calculator.CalculateDeflection(150.0, moments, section, FALSE), 0.792, 1e-6);
     EXPECT_EQ(calculator.CalculateDeflection(0.0, moments, section, FALSE), 0.0);
     EXPECT_EQ(CDeflectionCalculator().CalculateDeflection(60.0, moments, section, FALSE), 0.0);
+}
+
+TEST(DeflectionCalculator, ALengthThatIsNotFiniteIsRefused)
+{
+    const CMoments moments([](double) { return 1000.0; });
+    const CSection section;
+    for (double length : {std::nan(""), HUGE_VAL, -HUGE_VAL})
+        EXPECT_THROW(CDeflectionCalculator(length).CalculateDeflection(60.0, moments, section, FALSE), std::invalid_argument)
+            << length;
 }
 
 TEST(DeflectionCalculator, UniformLoadOverTwoSections)

@@ -5,9 +5,11 @@
 #include "testsupport/ArchiveBytes.h"
 #include "testsupport/IsolatedRegistryTest.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <array>
+#include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -99,6 +101,30 @@ TEST(DescribedObject, ShortRecordIsEndOfFile)
     EXPECT_THROW(LoadBytes(bolt, bytes), CArchiveException);
 }
 
+TEST(DescribedObject, ANumberThatIsNotFiniteIsDamage)
+{
+    constexpr std::size_t kWeightAt = 4;
+    const std::size_t secretAt = Record(2, 1, 0, 3.0).size() - 8;
+    const struct {
+        std::size_t at;
+        const char* label;
+    } fields[] = {{kWeightAt, "\"Weight\""}, {secretAt, "\"Secret\""}};
+    for (const auto& field : fields) {
+        for (double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+            Bytes bytes = Record(2, 1, 0, 3.0);
+            std::memcpy(&bytes[field.at], &bad, sizeof bad);
+            CBolt bolt;
+            try {
+                LoadBytes(bolt, bytes);
+                ADD_FAILURE() << field.label << " holding " << bad << " was read";
+            } catch (const CArchiveValueException& e) {
+                EXPECT_THAT(e.what(), testing::HasSubstr(field.label));
+            }
+            EXPECT_TRUE(bolt.m_afterLoads.empty());
+        }
+    }
+}
+
 TEST_F(DescribedObjectRegistryTest, DefaultsRoundTripByLabel)
 {
     CBolt saved;
@@ -151,6 +177,15 @@ TEST_F(DescribedObjectRegistryTest, UnusableValuesLeaveFieldsAlone)
     CBolt untouched;
     untouched.LoadDefaultsFrom(HKEY_CURRENT_USER, "Software\\ZvTest\\Nowhere");
     EXPECT_EQ(untouched.m_Weight, 2.0);
+
+    key.Open(kKey, HKEY_CURRENT_USER);
+    key.SetDouble("Weight", std::nan(""));
+    key.SetDouble("Bolt Length", HUGE_VAL);
+    key.Close();
+    CBolt notFinite;
+    notFinite.LoadDefaultsFrom(HKEY_CURRENT_USER, kKey);
+    EXPECT_EQ(notFinite.m_Weight, 2.0);
+    EXPECT_EQ(notFinite.m_Length, 4.0) << "neither the value nor its fallback is finite";
 }
 
 TEST(DescribedObject, ValuesByIdentifier)

@@ -110,15 +110,34 @@ TEST(TypedObPtrArrayEx, BadTablesAndForeignElements)
     }
 }
 
+// Three posts store as: count 3, the class record and 4 bytes of the first post, two back
+// references to the class with 4 bytes each, count 3, three keys (12 bytes).
 TEST(TypedObPtrArrayEx, AFailedLoadLeavesNoHalfList)
 {
     CPosts posts;
     for (int i = 0; i < 3; ++i)
         posts.Add(new CPost);
-    std::vector<BYTE> bytes = StoreBytes(posts);
-    // Cut inside the third post's record: two posts were read when the load fails.
-    bytes.resize(bytes.size() - 14 - 2);
-    CPosts read;
-    EXPECT_THROW(LoadBytes(read, bytes), CArchiveException);
-    EXPECT_EQ(read.GetSize(), 0) << "the sanitizer build also reports the two posts if they leak";
+    const std::vector<BYTE> bytes = StoreBytes(posts);
+    const std::size_t keyTable = bytes.size() - 14;
+    const auto withKeyTable = [&](std::vector<BYTE> table) {
+        std::vector<BYTE> changed(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(keyTable));
+        changed.insert(changed.end(), table.begin(), table.end());
+        return changed;
+    };
+    const struct {
+        const char* fault;
+        std::vector<BYTE> bytes;
+    } faults[] = {
+        {"cut inside the third post", std::vector<BYTE>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(keyTable - 2))},
+        {"no key table", withKeyTable({})},
+        {"key table cut short", withKeyTable({3, 0, 1, 0, 0, 0, 2, 0})},
+        {"key count 0", withKeyTable({0, 0})},
+        {"fewer keys than posts", withKeyTable({2, 0, 1, 0, 0, 0, 2, 0, 0, 0})},
+    };
+    for (const auto& row : faults) {
+        CPosts read;
+        EXPECT_ANY_THROW(LoadBytes(read, row.bytes)) << row.fault;
+        EXPECT_EQ(read.GetSize(), 0) << row.fault << ": the sanitizer build also reports posts that leak";
+        EXPECT_EQ(read.GetAddressMapCount(), 0) << row.fault;
+    }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -313,6 +314,29 @@ TEST_F(QuantityTest, EveryUnitReadsBackWhatItShows)
                 int status = -1;
                 EXPECT_DOUBLE_EQ(quantity.ParseValue(text, &status), internal) << text;
                 EXPECT_EQ(status, QUANTITY_PARSED) << text;
+            }
+        }
+    }
+}
+
+// The largest numbers read back as well, in every unit that can show them as a number.
+TEST_F(QuantityTest, TheExtremesReadBackWhatTheyShow)
+{
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    for (bool feetAndInches : {false, true}) {
+        SetOptions(feetAndInches, false);
+        for (int kind = 0; kind < QK_COUNT; ++kind) {
+            for (int unit = 0; unit < CUnitTable::GetUnitCount(kind); ++unit) {
+                const CQuantity quantity("Q", kind, unit);
+                for (double internal : {kLargest, -kLargest}) {
+                    if (!std::isfinite(quantity.ToDisplayUnits(internal)))
+                        continue;
+                    const CString text = FormatDefault(quantity, internal);
+                    int status = -1;
+                    const double read = quantity.ParseValue(text, &status);
+                    EXPECT_EQ(status, QUANTITY_PARSED) << text;
+                    EXPECT_NEAR(read / internal, 1.0, 1e-12) << text;
+                }
             }
         }
     }

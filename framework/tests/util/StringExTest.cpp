@@ -108,6 +108,16 @@ TEST(StringEx, ReplaceWholeWord)
     }
 }
 
+TEST(StringEx, ReplaceWholeWordMatchesAWordWithZeroBytesWhole)
+{
+    const auto bytes = [](const char* text, int length) { return CStringEx(CString(text, length)); };
+    CStringEx text = bytes("a\0b+a\0c+\0", 9);
+    EXPECT_EQ(text.ReplaceWholeWord(bytes("a\0b", 3), "x"), 1);
+    EXPECT_EQ(text, bytes("x+a\0c+\0", 7));
+    EXPECT_EQ(text.ReplaceWholeWord(bytes("\0q", 2), "y"), 0);
+    EXPECT_EQ(text, bytes("x+a\0c+\0", 7));
+}
+
 TEST(StringEx, IdentifierChars)
 {
     const CStringEx text("aZ9_ -\xE9");

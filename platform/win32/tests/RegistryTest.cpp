@@ -184,11 +184,16 @@ TEST_F(RegistryTest, SubkeysAreListedInCaseInsensitiveOrder)
 TEST_F(RegistryTest, ValuesAreListedInCreationOrder)
 {
     HKEY key = create("Values");
+    DWORD number = 0;
     for (const char* name : {"zeta", "Alpha", "", "mid"})
-        ASSERT_EQ(setDword(key, name, 1), ERROR_SUCCESS);
+        ASSERT_EQ(setDword(key, name, ++number), ERROR_SUCCESS);
     ASSERT_EQ(RegDeleteValue(key, "alpha"), ERROR_SUCCESS);
-    ASSERT_EQ(setDword(key, "ALPHA", 2), ERROR_SUCCESS);
+    EXPECT_EQ(queryDword(key, "mid"), 4u);
+    ASSERT_EQ(setDword(key, "ALPHA", 5), ERROR_SUCCESS);
     EXPECT_THAT(valueNames(key), ElementsAre("zeta", "", "mid", "ALPHA"));
+    EXPECT_EQ(queryDword(key, "zeta"), 1u);
+    EXPECT_EQ(queryDword(key, ""), 3u);
+    EXPECT_EQ(queryDword(key, "alpha"), 5u);
 }
 
 TEST_F(RegistryTest, EnumerationRefusesSmallBuffersAndStopsAtTheEnd)
@@ -293,6 +298,27 @@ TEST_F(RegistryTest, NamesWithControlCharactersAreRefused)
     EXPECT_EQ(setDword(key, "del\x7F", 1), ERROR_INVALID_PARAMETER);
     EXPECT_THAT(subkeyNames(key), ElementsAre());
     EXPECT_THAT(valueNames(key), ElementsAre());
+}
+
+// What could not be read back is never written: keys stay within the Windows limits.
+TEST_F(RegistryTest, KeysBeyondTheWindowsLimitsAreRefused)
+{
+    HKEY key = create("Limits");
+    HKEY made = nullptr;
+    const std::string longest(255, 'n');
+    EXPECT_EQ(RegCreateKeyEx(key, longest.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &made, nullptr), ERROR_SUCCESS);
+    EXPECT_EQ(RegCreateKeyEx(key, (longest + "n").c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &made, nullptr),
+              ERROR_INVALID_PARAMETER);
+
+    std::string levels = "a";
+    for (int level = 2; level < 511; ++level)
+        levels += "\\a";
+    HKEY deep = nullptr; // "Limits" and 510 levels below it
+    ASSERT_EQ(RegCreateKeyEx(key, levels.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &deep, nullptr), ERROR_SUCCESS);
+    EXPECT_EQ(RegCreateKeyEx(deep, "b\\c", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &made, nullptr),
+              ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegCreateKeyEx(deep, "b", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &made, nullptr), ERROR_SUCCESS);
+    EXPECT_THAT(subkeyNames(deep), ElementsAre("b"));
 }
 
 TEST_F(RegistryTest, EachRootIsItsOwnStore)

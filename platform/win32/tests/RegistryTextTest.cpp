@@ -79,3 +79,65 @@ TEST(RegistryText, AwkwardNamesAndTextsSurviveARoundTrip)
 }
 
 } // namespace
+
+namespace {
+
+// A file with one key `depth` levels deep, each level named `name`.
+std::string deepKeyFile(std::size_t depth, const std::string& name)
+{
+    std::string text = HEADER "[HKEY_CURRENT_USER";
+    for (std::size_t level = 0; level < depth; ++level)
+        text += "\\" + name;
+    return text + "]\n";
+}
+
+} // namespace
+
+TEST(RegistryTextTest, KeysBeyondTheWindowsLimitsAreDamage)
+{
+    struct Case {
+        const char* what;
+        std::size_t depth;
+        std::size_t nameLength;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"deepest key", 512, 1, true},
+        {"one level too deep", 513, 1, false},
+        {"very deep", 100000, 1, false},
+        {"longest name", 1, 255, true},
+        {"name too long", 3, 256, false},
+    };
+    for (const Case& row : cases) {
+        const auto result = RegistryText::read(deepKeyFile(row.depth, std::string(row.nameLength, 'a')), "HKEY_CURRENT_USER");
+        if (!row.readable) {
+            const auto* error = std::get_if<RegistryText::Error>(&result);
+            ASSERT_NE(error, nullptr) << row.what;
+            EXPECT_EQ(error->line, 3u) << row.what;
+            continue;
+        }
+        const auto* tree = std::get_if<RegistryNode>(&result);
+        ASSERT_NE(tree, nullptr) << row.what;
+        const std::string text = RegistryText::write("HKEY_CURRENT_USER", *tree);
+        EXPECT_TRUE(std::holds_alternative<RegistryNode>(RegistryText::read(text, "HKEY_CURRENT_USER"))) << row.what;
+    }
+}
+
+TEST(RegistryTextTest, SectionsInAnyOrderMakeTheSameTree)
+{
+    const std::string reversed = HEADER "[HKEY_CURRENT_USER\\c]\n\"z\"=dword:00000003\n\"a\"=dword:00000001\n\n"
+                                        "[HKEY_CURRENT_USER\\b\\y]\n\n"
+                                        "[HKEY_CURRENT_USER\\b\\x]\n\n"
+                                        "[HKEY_CURRENT_USER\\a]\n@=\"first\"\n\n"
+                                        "[HKEY_CURRENT_USER\\C]\n\"Z\"=dword:00000004\n";
+    const auto result = RegistryText::read(reversed, "HKEY_CURRENT_USER");
+    const auto* tree = std::get_if<RegistryNode>(&result);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(RegistryText::write("HKEY_CURRENT_USER", *tree),
+              HEADER "[HKEY_CURRENT_USER]\n\n"
+                     "[HKEY_CURRENT_USER\\a]\n@=\"first\"\n\n"
+                     "[HKEY_CURRENT_USER\\b]\n\n"
+                     "[HKEY_CURRENT_USER\\b\\x]\n\n"
+                     "[HKEY_CURRENT_USER\\b\\y]\n\n"
+                     "[HKEY_CURRENT_USER\\c]\n\"z\"=dword:00000004\n\"a\"=dword:00000001\n\n");
+}
