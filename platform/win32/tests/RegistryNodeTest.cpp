@@ -5,7 +5,7 @@
 #include <memory>
 
 // A tree as deep as memory allows is freed without one stack frame per level.
-TEST(RegistryNodeTest, AVeryDeepTreeIsFreed)
+TEST(RegistryNode, AVeryDeepTreeIsFreed)
 {
     auto root = std::make_unique<RegistryNode>();
     root->create(RegistryPath(1000000, "a"));

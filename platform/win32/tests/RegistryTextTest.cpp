@@ -93,7 +93,7 @@ std::string deepKeyFile(std::size_t depth, const std::string& name)
 
 } // namespace
 
-TEST(RegistryTextTest, KeysBeyondTheWindowsLimitsAreDamage)
+TEST(RegistryText, KeysBeyondTheWindowsLimitsAreDamage)
 {
     struct Case {
         const char* what;
@@ -123,7 +123,7 @@ TEST(RegistryTextTest, KeysBeyondTheWindowsLimitsAreDamage)
     }
 }
 
-TEST(RegistryTextTest, SectionsInAnyOrderMakeTheSameTree)
+TEST(RegistryText, SectionsInAnyOrderMakeTheSameTree)
 {
     const std::string reversed = HEADER "[HKEY_CURRENT_USER\\c]\n\"z\"=dword:00000003\n\"a\"=dword:00000001\n\n"
                                         "[HKEY_CURRENT_USER\\b\\y]\n\n"
