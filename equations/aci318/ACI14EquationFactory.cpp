@@ -2,6 +2,7 @@
 
 #include "equations/aci318/ACI14EquationsBase.h"
 #include "equations/aci318/aci14/StrengthReductionFactorEqns.h"
+#include "equations/common/groups/EquationLibraries.h"
 #include "framework/equations/FactoryTable.h"
 
 namespace {
@@ -28,6 +29,11 @@ bool IsACI14EquationId(int equationId)
 CEquation* CreateACI14Equation(int equationId)
 {
     return CreateFromTable(kEquations, equationId);
+}
+
+void RegisterACI14Equations()
+{
+    RegisterEquationLibrary(EEquationLibrary::ACI14, {IsACI14EquationId, CreateACI14Equation});
 }
 
 CString TACI14Edition::TitleOf(int equationId)

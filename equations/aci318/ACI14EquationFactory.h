@@ -7,3 +7,5 @@ class CEquation;
 bool IsACI14EquationId(int equationId);
 // A new equation of the class with that identifier, owned by the caller; NULL for any other.
 CEquation* CreateACI14Equation(int equationId);
+// Makes the library known to the equation groups.
+void RegisterACI14Equations();

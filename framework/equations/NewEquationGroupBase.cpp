@@ -12,25 +12,13 @@ void NewEquationGroupBase::Calculate(CVariableValueProvider* inputs)
 {
     CreateEquationsOnce();
     GetValues().CopyValuesFrom(inputs);
-    for (TCreatedEquation& created : m_equations) {
-        if (created.equation != nullptr)
-            created.equation->Calculate(&GetValues());
-    }
+    m_members.Calculate(&GetValues());
 }
 
 bool NewEquationGroupBase::FillDisplayGroup(int displayGroupId, CEquationDisplayGroup* group)
 {
     CreateEquationsOnce();
-    const auto row = std::find_if(m_rows.begin(), m_rows.end(),
-                                  [displayGroupId](const TDisplayGroupRow& r) { return r.displayGroupId == displayGroupId; });
-    if (row == m_rows.end() || group == nullptr)
-        return false;
-    group->SetTitle(row->title);
-    for (int equationId : row->equationIds) {
-        if (!IsHidden(equationId))
-            group->AddEquation(GetEquation(equationId));
-    }
-    return true;
+    return m_members.FillDisplayGroup(displayGroupId, group, [this](int equationId) { return !IsHidden(equationId); });
 }
 
 void NewEquationGroupBase::FillDisplayCollection(CDisplayGroupedEquationCollection* collection)
@@ -39,43 +27,38 @@ void NewEquationGroupBase::FillDisplayCollection(CDisplayGroupedEquationCollecti
     if (collection == nullptr)
         return;
     collection->SetOwnsGroups(true);
-    for (const TDisplayGroupRow& row : m_rows) {
+    for (int displayGroupId : m_members.GetDisplayGroupIds()) {
         auto* group = new CEquationDisplayGroup;
-        FillDisplayGroup(row.displayGroupId, group);
+        FillDisplayGroup(displayGroupId, group);
         collection->AddGroup(group);
     }
 }
 
 void NewEquationGroupBase::ResetCalculation()
 {
-    m_equations.clear();
-    m_created = false;
+    m_members.Reset();
     CLogicalEquationGroup::ResetCalculation();
 }
 
 void NewEquationGroupBase::CreateEquationsOnce()
 {
-    if (m_created)
-        return;
-    for (const TDisplayGroupRow& row : m_rows) {
-        for (int equationId : row.equationIds)
-            m_equations.push_back({equationId, std::unique_ptr<CEquation>(CreateEquation(equationId))});
-    }
-    m_created = true;
+    m_members.CreateOnce([this](int equationId) { return CreateEquation(equationId); });
 }
 
 CEquation* NewEquationGroupBase::GetEquation(int equationId) const
 {
-    for (const TCreatedEquation& created : m_equations) {
-        if (created.equationId == equationId)
-            return created.equation.get();
-    }
-    return nullptr;
+    return m_members.FindMember(equationId);
 }
 
 void NewEquationGroupBase::AddDisplayGroup(int displayGroupId, const CString& title, std::vector<int> equationIds)
 {
-    m_rows.push_back({displayGroupId, title, std::move(equationIds)});
+    // An identifier listed twice is created twice, yet every row shows the first one made.
+    std::vector<int> positions;
+    for (int equationId : equationIds) {
+        m_members.AddMember(equationId);
+        positions.push_back(m_members.FindMemberPosition(equationId));
+    }
+    m_members.AddDisplayRow(displayGroupId, title, std::move(positions));
 }
 
 void NewEquationGroupBase::HideEquation(int equationId)

@@ -4,10 +4,10 @@
 // equations; the base creates one equation per listed identifier on first use, calculates
 // them in that order and fills the display groups from the table.
 
+#include "framework/equations/EquationMembers.h"
 #include "framework/equations/LogicalEquationGroup.h"
 #include "platform/mfc/String.h"
 
-#include <memory>
 #include <vector>
 
 class NewEquationGroupBase : public CLogicalEquationGroup {
@@ -36,20 +36,9 @@ protected:
     void HideEquation(int equationId);
 
 private:
-    struct TDisplayGroupRow {
-        int displayGroupId;
-        CString title;
-        std::vector<int> equationIds;
-    };
-    struct TCreatedEquation {
-        int equationId;
-        std::unique_ptr<CEquation> equation;
-    };
-
     bool IsHidden(int equationId) const;
 
-    std::vector<TDisplayGroupRow> m_rows;
-    std::vector<TCreatedEquation> m_equations;
+    // Each row's identifiers are members of their own, in row order.
+    CEquationMembers m_members;
     std::vector<int> m_hiddenIds;
-    bool m_created = false;
 };

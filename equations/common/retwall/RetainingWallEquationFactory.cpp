@@ -9,6 +9,7 @@
 #include "equations/common/retwall/RankineEqns.h"
 #include "equations/common/retwall/SurchargeEqns.h"
 #include "equations/common/retwall/WaterFrictionAndMomentEqns.h"
+#include "equations/common/groups/EquationLibraries.h"
 #include "framework/equations/FactoryTable.h"
 
 namespace {
@@ -85,6 +86,11 @@ bool IsRetainingWallEquationId(int equationId)
 CEquation* CreateRetainingWallEquation(int equationId)
 {
     return CreateFromTable(kEquations, equationId);
+}
+
+void RegisterRetainingWallEquations()
+{
+    RegisterEquationLibrary(EEquationLibrary::RETAINING_WALL, {IsRetainingWallEquationId, CreateRetainingWallEquation});
 }
 
 CString TRetainingWallEdition::TitleOf(int equationId)

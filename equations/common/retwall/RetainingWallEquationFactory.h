@@ -7,3 +7,5 @@ class CEquation;
 bool IsRetainingWallEquationId(int equationId);
 // A new equation of the class with that identifier, owned by the caller; NULL for any other.
 CEquation* CreateRetainingWallEquation(int equationId);
+// Makes the library known to the equation groups.
+void RegisterRetainingWallEquations();

@@ -1,0 +1,33 @@
+#pragma once
+// The equation libraries the groups create their equations from. The groups live below the
+// edition libraries, so each library makes itself known here through its registration function
+// (RegisterRetainingWallEquations, RegisterACI14Equations, ...), which the program calls once
+// at start-up; tests register the libraries they need, or doubles, and reset the table.
+
+#include <initializer_list>
+
+class CEquation;
+
+enum class EEquationLibrary {
+    RETAINING_WALL,
+    ACI02,
+    ACI05,
+    ACI08,
+    ACI11,
+    ACI14,
+    ACI19,
+    COUNT,
+};
+
+struct TEquationLibrary {
+    bool (*isEquationId)(int equationId);
+    CEquation* (*createEquation)(int equationId);
+};
+
+void RegisterEquationLibrary(EEquationLibrary library, const TEquationLibrary& functions);
+// Forgets every library; for tests.
+void ResetEquationLibraries();
+
+// Asks the libraries in order: each registered one whose identifier test claims the identifier
+// makes its equation; the last made is kept and the others deleted. NULL when none claims it.
+CEquation* CreateFromLibraries(std::initializer_list<EEquationLibrary> libraries, int equationId);
