@@ -62,6 +62,9 @@ public:
     // Moves each set whose name contains the word directly before the set named with the
     // word replaced, where there is one.
     void ReorderSetsByCodeWord(const CString& word, const CString& replacement);
+    // A code-defined built-in set for every bit of the mask, in bit order, each through
+    // AddBuiltInSet.
+    void CreateBuiltInSets(std::uint64_t mask);
     // The sets of newer code editions as copies of older ones, newest first.
     void AddSetsForNewerCodes();
     // The index of an equal set, else of a user-defined copy appended at the end (renamed

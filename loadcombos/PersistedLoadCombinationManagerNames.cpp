@@ -1,5 +1,7 @@
 #include "loadcombos/PersistedLoadCombinationManager.h"
 
+#include "loadcombos/BuiltInLoadCombinations.h"
+
 namespace {
 
 CString Trimmed(CString text)
@@ -80,6 +82,19 @@ void CPersistedLoadCombinationManager::AddBuiltInSet(std::unique_ptr<CPersistedL
         }
     }
     m_Sets.Add(set.release());
+}
+
+void CPersistedLoadCombinationManager::CreateBuiltInSets(std::uint64_t mask)
+{
+    for (int bit = 0; bit < kBuiltInLoadCombinationSetBits; ++bit) {
+        const std::uint64_t flag = std::uint64_t(1) << bit;
+        if ((mask & flag) == 0)
+            continue;
+        auto set = std::make_unique<CPersistedLoadCombinationSet>();
+        set->InitBuiltIn(flag);
+        set->SetCodeDefined(true);
+        AddBuiltInSet(std::move(set));
+    }
 }
 
 void CPersistedLoadCombinationManager::CopySetIfMissing(const CString& sourceName, const CString& newName)

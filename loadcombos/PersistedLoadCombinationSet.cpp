@@ -1,6 +1,7 @@
 #include "loadcombos/PersistedLoadCombinationSet.h"
 
 #include "framework/core/RegistryKey.h"
+#include "loadcombos/BuiltInLoadCombinations.h"
 #include "loadcombos/LoadCombinationFormDropListProvider.h"
 #include "loadcombos/RegistrySubKeyNamer.h"
 
@@ -63,6 +64,13 @@ bool CPersistedLoadCombinationSet::RemoveCombination(const CPersistedLoadCombina
         return true;
     }
     return false;
+}
+
+void CPersistedLoadCombinationSet::InitBuiltIn(std::uint64_t flag)
+{
+    RemoveAllCombinations();
+    SetName(GetBuiltInLoadCombinationSetName(flag));
+    CreateBuiltInLoadCombinations(flag, m_Combinations);
 }
 
 bool CPersistedLoadCombinationSet::IsEqual(const CPersistedLoadCombinationSet& other) const

@@ -6,6 +6,8 @@
 #include "framework/model/ModelInputObject.h"
 #include "loadcombos/PersistedLoadCombinationCollection.h"
 
+#include <cstdint>
+
 class CPersistedLoadCombinationSet_ : public CModelInputObject {
 public:
     enum EItem : int { ITEM_NAME = 0, ITEM_FORM = 1, ITEM_CODE_DEFINED = 2 };
@@ -48,6 +50,10 @@ public:
     void RemoveAllCombinations() { m_Combinations.DeleteAll(); }
     // Removes and deletes the combination; FALSE when the set does not hold it.
     bool RemoveCombination(const CPersistedLoadCombination* combination);
+
+    // Empties the set and makes it the built-in set of the flag: its name and combinations.
+    // The form stays.
+    void InitBuiltIn(std::uint64_t flag);
 
     // The same names (exactly), and as many combinations, pairwise equal in order. The
     // code-defined mark plays no part.

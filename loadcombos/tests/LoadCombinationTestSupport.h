@@ -1,7 +1,7 @@
 #pragma once
 // Small stored combinations and sets for the tests.
 
-#include "loadcombos/PersistedLoadCombinationSet.h"
+#include "loadcombos/PersistedLoadCombinationManager.h"
 
 #include <initializer_list>
 #include <memory>
@@ -40,5 +40,13 @@ inline std::vector<std::string> CombinationNames(const CPersistedLoadCombination
     std::vector<std::string> names;
     for (int i = 0; i < set.GetCombinationCount(); ++i)
         names.push_back(set.GetCombination(i)->GetName().str());
+    return names;
+}
+
+inline std::vector<std::string> SetNames(const CPersistedLoadCombinationManager& manager)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < manager.GetSetCount(); ++i)
+        names.push_back(manager.GetSet(i)->GetName().str());
     return names;
 }

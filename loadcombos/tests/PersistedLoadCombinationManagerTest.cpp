@@ -10,14 +10,6 @@
 
 namespace {
 
-std::vector<std::string> SetNames(const CPersistedLoadCombinationManager& manager)
-{
-    std::vector<std::string> names;
-    for (int i = 0; i < manager.GetSetCount(); ++i)
-        names.push_back(manager.GetSet(i)->GetName().str());
-    return names;
-}
-
 // A manager holding empty user-defined sets of the names.
 std::unique_ptr<CPersistedLoadCombinationManager> ManagerOf(std::initializer_list<const char*> setNames)
 {
