@@ -112,3 +112,15 @@ bool RegistryState::close(HKEY key)
     const bool predefined = std::any_of(std::begin(roots), std::end(roots), [&](const Root& root) { return root.key == key; });
     return predefined || handles_.erase(reinterpret_cast<ULONG_PTR>(key)) > 0;
 }
+
+void RegistryState::beginBatch()
+{
+    for (const auto& store : stores_)
+        store->beginBatch();
+}
+
+void RegistryState::endBatch()
+{
+    for (const auto& store : stores_)
+        store->endBatch();
+}

@@ -38,6 +38,9 @@ public:
     HKEY open(KeyRef key);
     // False for a handle that is not open; closing a predefined root does nothing.
     bool close(HKEY key);
+    // Opens or ends a write batch on every store (see RegistryWriteBatch).
+    void beginBatch();
+    void endBatch();
 
 private:
     explicit RegistryState(ULONG_PTR nextHandle);

@@ -99,13 +99,16 @@ RegistryStore::~RegistryStore()
 {
     if (loadedFd_ >= 0)
         close(loadedFd_);
+    if (batchLockFd_ >= 0)
+        close(batchLockFd_);
 }
 
 LONG RegistryStore::read(const std::function<LONG(const RegistryNode&)>& action)
 {
     // Best effort: without the folder there is no file to protect, and the rename keeps a
     // reader from ever seeing half a file anyway.
-    const Descriptor lock(lockFile(lockFile_, LOCK_SH));
+    // A batch that holds the exclusive lock reads its own tree; a second flock would wait on it.
+    const Descriptor lock(batchLockFd_ >= 0 ? -1 : lockFile(lockFile_, LOCK_SH));
     if (const LONG status = load(); status != ERROR_SUCCESS)
         return status;
     return action(tree_);
@@ -117,14 +120,31 @@ LONG RegistryStore::update(const std::function<LONG(RegistryNode&)>& action)
     std::filesystem::create_directories(folder_, error);
     if (error)
         return writeFailed("cannot create " + folder_.string() + ": " + error.message());
-    const Descriptor lock(lockFile(lockFile_, LOCK_EX));
-    if (lock.get() < 0)
+    const bool batched = batchDepth_ > 0;
+    const Descriptor lock(batched ? -1 : lockFile(lockFile_, LOCK_EX));
+    if (batched && batchLockFd_ < 0)
+        batchLockFd_ = lockFile(lockFile_, LOCK_EX);
+    if ((batched ? batchLockFd_ : lock.get()) < 0)
         return writeFailed("cannot lock " + lockFile_.string() + ": " + std::strerror(errno));
     if (const LONG status = load(); status != ERROR_SUCCESS)
         return status;
     if (const LONG status = action(tree_); status != ERROR_SUCCESS)
         return status;
-    return save();
+    if (!batched)
+        return save();
+    batchChanged_ = true;
+    return ERROR_SUCCESS;
+}
+
+LONG RegistryStore::endBatch()
+{
+    if (batchDepth_ == 0 || --batchDepth_ > 0)
+        return ERROR_SUCCESS;
+    const LONG status = batchChanged_ ? save() : ERROR_SUCCESS;
+    batchChanged_ = false;
+    if (batchLockFd_ >= 0)
+        close(std::exchange(batchLockFd_, -1));
+    return status;
 }
 
 LONG RegistryStore::load()

@@ -27,9 +27,15 @@ public:
 
     // Runs `action` on the current tree.
     LONG read(const std::function<LONG(const RegistryNode&)>& action);
-    // Runs `action` on the current tree and writes the tree through when it succeeds.
-    // `action` changes nothing when it fails.
+    // Runs `action` on the current tree and writes the tree through when it succeeds (at the
+    // end of the batch, while one is open). `action` changes nothing when it fails.
     LONG update(const std::function<LONG(RegistryNode&)>& action);
+
+    // While a batch is open, changes stay in memory under the exclusive lock, taken at the
+    // first change and held until the batch ends; ending the outermost batch writes the file
+    // once when anything changed. Batches nest.
+    void beginBatch() { ++batchDepth_; }
+    LONG endBatch();
 
 private:
     // What identifies one version of the file; a missing file is the default.
@@ -59,6 +65,9 @@ private:
     std::optional<Stamp> stamp_; // empty: the tree must be loaded again
     bool damaged_ = false;
     bool writeFailureReported_ = false;
+    int batchDepth_ = 0;
+    int batchLockFd_ = -1;
+    bool batchChanged_ = false;
     // The loaded file stays open so that its inode cannot be reused by a later version
     // of the file while `stamp_` names it.
     int loadedFd_ = -1;

@@ -1,4 +1,5 @@
 #include "platform/win32/RegistryStore.h"
+#include "platform/win32/RegistryWriteBatch.h"
 
 #include "platform/win32/tests/RegistryFixture.h"
 
@@ -256,6 +257,32 @@ TEST_F(RegistryStoreTest, ProcessesSeeEachOthersWrites)
         ASSERT_EQ(status, 0) << "round " << round;
     }
     EXPECT_EQ(queryDword(key, "Round"), 10u);
+}
+
+TEST_F(RegistryStoreTest, ABatchWritesTheFileOnceWhenItEnds)
+{
+    HKEY key = create("Batch");
+    ASSERT_EQ(setDword(key, "Before", 1), ERROR_SUCCESS);
+    const std::string before = readFile(storeFile("HKEY_CURRENT_USER"));
+    {
+        const RegistryWriteBatch outer;
+        {
+            const RegistryWriteBatch inner;
+            for (DWORD i = 0; i < 200; ++i)
+                ASSERT_EQ(setDword(key, ("Value" + std::to_string(i)).c_str(), i), ERROR_SUCCESS);
+            HKEY child = create("Batch\\Child");
+            ASSERT_EQ(setDword(child, "Deep", 7), ERROR_SUCCESS);
+        }
+        EXPECT_EQ(queryDword(key, "Value199"), 199u) << "the batch reads its own changes";
+        EXPECT_EQ(readFile(storeFile("HKEY_CURRENT_USER")), before) << "nothing is written before the last batch ends";
+    }
+    EXPECT_NE(readFile(storeFile("HKEY_CURRENT_USER")), before);
+    const int status = inChildProcess([&] {
+        RegistryState::reset();
+        HKEY child = nullptr;
+        return open("Batch\\Child", child) == ERROR_SUCCESS && queryDword(child, "Deep") == 7u ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0) << "another process reads what the batch wrote";
 }
 
 TEST_F(RegistryStoreTest, AFileReplacedWithinOneClockTickIsStillSeen)
