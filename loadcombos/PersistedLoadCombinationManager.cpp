@@ -2,6 +2,7 @@
 
 #include "framework/core/RegistryKey.h"
 #include "loadcombos/RegistrySubKeyNamer.h"
+#include "platform/win32/RegistryWriteBatch.h"
 
 IMPLEMENT_SERIAL(CPersistedLoadCombinationManager, CObject, 0)
 
@@ -85,6 +86,8 @@ void CPersistedLoadCombinationManager::SaveToRegistry()
 {
     if (m_RegistryRoot == nullptr || m_RegistryPath.IsEmpty())
         return;
+    // Thousands of values: written as one change of the store.
+    const RegistryWriteBatch batch;
     CRegistryKey key;
     if (key.Recreate(m_RegistryPath, m_RegistryRoot) != ERROR_SUCCESS)
         return;
