@@ -1,6 +1,7 @@
 #include "equations/testkit/EquationTestKit.h"
 
 #include "equations/common/ACI19Mode.h"
+#include "equations/common/groups/EquationLibraries.h"
 #include "framework/equations/Equation.h"
 #include "framework/units/QuantityDisplayOptions.h"
 #include "model/units/TzqQuantityManager.h"
@@ -52,6 +53,18 @@ void EnglishUnitsTest::SetUp()
 void EnglishUnitsTest::TearDown()
 {
     ResetQuantityDisplayOptions();
+}
+
+void EquationLibrariesTest::SetUp()
+{
+    EnglishUnitsTest::SetUp();
+    ResetEquationLibraries();
+}
+
+void EquationLibrariesTest::TearDown()
+{
+    ResetEquationLibraries();
+    EnglishUnitsTest::TearDown();
 }
 
 CACI19ModeGuard::CACI19ModeGuard(bool on) : m_previous(IsACI19ModeForACI14())

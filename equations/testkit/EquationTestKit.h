@@ -40,6 +40,14 @@ protected:
     void TearDown() override;
 };
 
+// As EnglishUnitsTest, with no equation library registered at the start and end of each test:
+// a test registers the libraries (or doubles) it needs.
+class EquationLibrariesTest : public EnglishUnitsTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
 // Sets the ACI 318-19 mode for its lifetime and puts back what was there.
 class CACI19ModeGuard {
 public:

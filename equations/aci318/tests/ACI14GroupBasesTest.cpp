@@ -19,18 +19,12 @@ public:
     CDeclaredFactorsGroup() { AddDisplayGroup(0, "Factors (ACI 318-19 21.2)", {4154, 4151}); }
 };
 
-class ACI14GroupBasesTest : public EnglishUnitsTest {
+class ACI14GroupBasesTest : public EquationLibrariesTest {
 protected:
     void SetUp() override
     {
-        EnglishUnitsTest::SetUp();
-        ResetEquationLibraries();
+        EquationLibrariesTest::SetUp();
         RegisterACI14Equations();
-    }
-    void TearDown() override
-    {
-        ResetEquationLibraries();
-        EnglishUnitsTest::TearDown();
     }
 };
 

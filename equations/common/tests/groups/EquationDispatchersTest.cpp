@@ -1,5 +1,6 @@
 #include "equations/common/groups/EquationDispatchers.h"
 #include "equations/common/groups/EquationLibraries.h"
+#include "equations/testkit/EquationTestKit.h"
 #include "framework/equations/SimpleNoteEquation.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +22,7 @@ CEquation* CreateNew(int id) { return new CCountedEqn(id, "ACI 318-11"); }
 bool IsAnyId(int) { return true; }
 CEquation* CreateNothing(int) { return nullptr; }
 
-class EquationDispatchersTest : public testing::Test {
-protected:
-    void SetUp() override { ResetEquationLibraries(); }
-    void TearDown() override { ResetEquationLibraries(); }
-};
+class EquationDispatchersTest : public EquationLibrariesTest {};
 
 } // namespace
 

@@ -14,18 +14,12 @@
 
 namespace {
 
-class RetainingWallGroupsTest : public EnglishUnitsTest {
+class RetainingWallGroupsTest : public EquationLibrariesTest {
 protected:
     void SetUp() override
     {
-        EnglishUnitsTest::SetUp();
-        ResetEquationLibraries();
+        EquationLibrariesTest::SetUp();
         RegisterRetainingWallEquations();
-    }
-    void TearDown() override
-    {
-        ResetEquationLibraries();
-        EnglishUnitsTest::TearDown();
     }
 };
 
