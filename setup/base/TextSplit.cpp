@@ -3,24 +3,18 @@
 #include "setup/base/Newlines.h"
 #include "setup/base/TextCase.h"
 
-namespace {
-
-std::vector<std::string> lines(std::string_view text)
+std::vector<std::string> SplitLines(std::string_view text)
 {
     std::vector<std::string> result;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", from);
-        if (end == std::string_view::npos)
-            end = text.size();
-        result.emplace_back(text.substr(from, end - from));
-        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
-            ++end;
-        from = end + 1;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        result.emplace_back(line);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     }
     return result;
-}
-
 }
 
 SplitText SplitAtFirst(std::string_view text, std::string_view separator)
@@ -34,7 +28,7 @@ SplitText SplitAtFirst(std::string_view text, std::string_view separator)
 NameValueLists SplitNameValueText(std::string_view text)
 {
     NameValueLists result;
-    const std::vector<std::string> all = lines(DecodeNewlines(text));
+    const std::vector<std::string> all = SplitLines(DecodeNewlines(text));
     const auto firstValueOf = [&](const std::string& name) {
         for (const std::string& line : all) {
             const std::size_t equals = line.find('=');

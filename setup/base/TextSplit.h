@@ -4,6 +4,9 @@
 #include <string_view>
 #include <vector>
 
+// Lines ended by LF or CR LF; the last may lack its end (no empty line after a final end).
+std::vector<std::string> SplitLines(std::string_view text);
+
 struct SplitText {
     std::string before;
     std::string after;

@@ -20,6 +20,15 @@ struct ComponentTable {
     std::vector<std::string> locked;
 };
 
+// The translation tables a language switch loads: the language last loaded and three
+// parallel lists of one row each.
+struct LanguageTables {
+    std::string loadedLanguage;
+    std::vector<std::string> dialogKeys;
+    std::vector<std::string> controlNames;
+    std::vector<std::string> texts;
+};
+
 struct CommandLineFlags {
     bool update = false;
     bool updateSetup = false;
@@ -42,6 +51,7 @@ struct EngineState {
     bool logo = false;
     std::string languagePrecedence;
     std::string languageName;
+    LanguageTables languageTables;
     std::string deferredMediaPath;
     CommandLineFlags commandLine;
     std::int64_t nativeProgressMax = 0;

@@ -3,6 +3,7 @@
 #include "setup/base/BooleanText.h"
 #include "setup/base/CommaText.h"
 #include "setup/base/PathText.h"
+#include "setup/base/TextSplit.h"
 #include "setup/base/Utf8.h"
 #include "setup/engine/EngineCache.h"
 #include "setup/engine/EngineState.h"
@@ -15,20 +16,6 @@
 namespace {
 
 constexpr std::string_view Header = "zubstub-engine-state,1";
-
-std::vector<std::string> lines(std::string_view text)
-{
-    std::vector<std::string> result;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        result.emplace_back(line);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    }
-    return result;
-}
 
 bool readRow(SavedEngineState& state, const std::vector<std::string>& fields)
 {
@@ -63,7 +50,7 @@ std::string stateFile(bool machineWide)
 
 std::optional<SavedEngineState> ParseEngineState(std::string_view text)
 {
-    const std::vector<std::string> all = lines(SanitizeUtf8(text));
+    const std::vector<std::string> all = SplitLines(SanitizeUtf8(text));
     if (all.empty() || all.front() != Header)
         return std::nullopt;
     SavedEngineState state;

@@ -38,6 +38,8 @@ std::optional<ScriptStop> Interpreter::run()
             beforeStatement();
         try {
             index = step(index);
+            if (afterStatement)
+                afterStatement();
         } catch (const HeadersMissing& stop) {
             SetVariable("LASTERROR", stop.what(), ScriptRuntimeErrorSource);
             return ScriptStop{stop.what()};

@@ -20,8 +20,9 @@ class Interpreter {
 public:
     Interpreter(const CommandRegistry& commands, const InstallScript& script) : commands_(commands), script_(script) { }
 
-    // Runs before every statement.
+    // Run before and after every statement.
     std::function<void()> beforeStatement;
+    std::function<void()> afterStatement;
 
     // Nothing when the script ran to its end.
     std::optional<ScriptStop> run();

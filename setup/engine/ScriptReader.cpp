@@ -2,6 +2,7 @@
 
 #include "setup/base/DecimalText.h"
 #include "setup/base/TextCase.h"
+#include "setup/base/TextSplit.h"
 #include "setup/base/Utf8.h"
 #include "setup/engine/CommandRegistry.h"
 #include "setup/engine/Condition.h"
@@ -84,15 +85,7 @@ private:
         std::string_view rest = text;
         if (rest.starts_with("\xEF\xBB\xBF"))
             rest.remove_prefix(3);
-        std::vector<std::string> lines;
-        while (!rest.empty()) {
-            std::size_t end = rest.find('\n');
-            std::string_view line = rest.substr(0, end);
-            if (line.ends_with('\r'))
-                line.remove_suffix(1);
-            lines.emplace_back(line);
-            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        }
+        const std::vector<std::string> lines = SplitLines(rest);
         SectionLines current;
         current.firstLine = 1;
         int lineNumber = 0;

@@ -14,14 +14,17 @@
 #include "setup/engine/MainQueue.h"
 #include "setup/engine/MessageBoxes.h"
 #include "setup/engine/ScriptReader.h"
+#include "setup/engine/SetupLog.h"
+#include "setup/engine/Translations.h"
 #include "setup/engine/UiTextTable.h"
 #include "setup/engine/VariableManager.h"
+#include "setup/engine/WizardTitle.h"
 #include "setup/engine/Workers.h"
 #include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileUtilities.h"
 #include "setup/machine/FolderUtilities.h"
-#include "setup/machine/MachineError.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -51,20 +54,29 @@ public:
         } catch (const CommandLineError& error) {
             std::cerr << "zubstub: " << error.what() << "\n" << SetupUsage() << "\n";
         } catch (const StartupFailure& failure) {
-            report(UiText(UiTextLine::RuntimeErrorInInstall) + failure.what());
+            stop(UiText(UiTextLine::RuntimeErrorInInstall) + failure.what());
         } catch (const ScriptReadError& failure) {
-            report(UiText(UiTextLine::RuntimeErrorInInstall) + failure.what());
-        } catch (const MachineError& failure) {
-            report(UiText(UiTextLine::RuntimeErrorInInstall) + failure.what());
+            stop(UiText(UiTextLine::RuntimeErrorInInstall) + failure.what());
+        } catch (const std::exception& failure) {
+            stop(UiText(UiTextLine::RuntimeErrorInInstall) + failure.what());
         }
         // Workers abandoned by a watchdog end at their next wait; none may outlive the run.
         TheMainQueue().stop();
         JoinAllWorkers();
-        removeSupportFolder();
+        stage("Free", 2, [this] { removeSupportFolder(); });
+        stages_.closeDownTo(0);
         return code;
     }
 
 private:
+    // Runs one step between its stage tags; a failure leaves the tags open for `stop`.
+    void stage(std::string_view name, int indent, const std::function<void()>& step)
+    {
+        stages_.open(name, indent);
+        step();
+        stages_.close();
+    }
+
     void startUp()
     {
         const std::vector<std::string>& arguments = invocation_.arguments;
@@ -81,23 +93,38 @@ private:
         TheMachine().mount(setupDrive, invocation_.programFile.parent_path());
         if (line.logPath)
             SetVariable("LOGGED", *line.logPath, EngineSource);
+        refreshEngineCopies();
+        stages_.open("Varnoset", 0);
 
-        makeSupportFolder();
-        readScript();
+        stage("SupportDir", 4, [this] { makeSupportFolder(); });
+        std::string script;
+        stage("StubSize", 4, [&] { script = ReadAppendedData(invocation_.programFile); });
+        stage("StubData", 4, [&] {
+            if (script.empty())
+                throw StartupFailure(UiText(UiTextLine::SetupResourceNotFound));
+        });
+        stage("GlobalLists", 4, [&] { readScript(script); });
+        LoadAppendedTranslations();
 
-        for (const auto& [name, value] : line.presets) {
-            SetVariableGuarded(name, value, VariableSource::CommandLineOverride);
-            Variables().pinInSilentRuns(name);
-        }
-        SetVariable("SUPPORTDIR", IncludeTrailingBackslash(supportFolder_), EngineSource);
-        SetVariable("EXEDIR", std::string(1, setupDrive) + ":\\", EngineSource);
-        SetVariable("PRODUCTCODE", state.productCode, EngineSource);
-        SetVariable("REVISIONCODE", state.revisionCode, EngineSource);
-
-        ClearComponents();
-        DefineComponent(PredefinedComponent, "", true);
-        bootStrap();
-        LoadEngineStateFile();
+        stages_.open("RunScript", 2);
+        stage("Variables", 4, [&] {
+            for (const auto& [name, value] : line.presets) {
+                SetVariableGuarded(name, value, VariableSource::CommandLineOverride);
+                Variables().pinInSilentRuns(name);
+            }
+            SetVariable("SUPPORTDIR", IncludeTrailingBackslash(supportFolder_), EngineSource);
+            SetVariable("EXEDIR", std::string(1, setupDrive) + ":\\", EngineSource);
+            SetVariable("PRODUCTCODE", state.productCode, EngineSource);
+            SetVariable("REVISIONCODE", state.revisionCode, EngineSource);
+        });
+        stage("CompileScript", 4, [] {
+            ClearComponents();
+            DefineComponent(PredefinedComponent, "", true);
+        });
+        stage("BootStrap", 4, [this] {
+            bootStrap();
+            LoadEngineStateFile();
+        });
     }
 
     void makeSupportFolder()
@@ -108,11 +135,8 @@ private:
         supportFolder_ = folder;
     }
 
-    void readScript()
+    void readScript(const std::string& data)
     {
-        const std::string data = ReadAppendedData(invocation_.programFile);
-        if (data.empty())
-            throw StartupFailure(UiText(UiTextLine::SetupResourceNotFound));
         EngineState& state = TheEngineState();
         state.script = ReadInstallScript(data, *invocation_.commands, invocation_.programFile.string());
         const InstallScript& script = state.script;
@@ -135,27 +159,43 @@ private:
         DefineComponent(PredefinedComponent, "", true);
     }
 
+    static void refreshEngineCopies()
+    {
+        EngineState& state = TheEngineState();
+        state.title = GetVariable("TITLE");
+        state.logo = TextIsTrueWord(GetVariable("VESKLOGO"));
+        state.setupLogPath = GetVariable("LOGGED");
+        SetSetupLogPath(state.setupLogPath);
+    }
+
     int runScript()
     {
         Interpreter interpreter(*invocation_.commands, TheEngineState().script);
-        interpreter.beforeStatement = [] {
-            EngineState& state = TheEngineState();
-            state.title = GetVariable("TITLE");
-            state.logo = TextIsTrueWord(GetVariable("VESKLOGO"));
-            state.setupLogPath = GetVariable("LOGGED");
-        };
-        const std::optional<ScriptStop> stop = interpreter.run();
-        if (stop)
-            report(stop->message);
-        SaveEngineStateFile();
-        return stop ? SetupExit::Stopped : SetupExit::Completed;
+        interpreter.beforeStatement = refreshEngineCopies;
+        interpreter.afterStatement = SwitchLanguageWhenChanged;
+        stages_.open("vesk", 4);
+        const std::optional<ScriptStop> stopped = interpreter.run();
+        if (stopped)
+            report(stopped->message);
+        stages_.close();
+        stage("ExitScript", 4, SaveEngineStateFile);
+        stages_.close();
+        return stopped ? SetupExit::Stopped : SetupExit::Completed;
     }
 
-    void report(const std::string& message) const
+    // A start-up failure: reported, and the stages it interrupted closed.
+    void stop(const std::string& message)
+    {
+        report(message);
+        stages_.closeDownTo(std::min<std::size_t>(stages_.depth(), 1));
+    }
+
+    void report(const std::string& message)
     {
         std::cerr << message << "\n";
+        stages_.message(message);
         if (!TheEngineState().silentRun)
-            TheMessageBoxes().show(message, UiText(UiTextLine::WizardName), MB_OK | MB_ICONERROR);
+            TheMessageBoxes().show(message, GetWizardTitle(), MB_OK | MB_ICONERROR);
     }
 
     void removeSupportFolder() const
@@ -166,6 +206,7 @@ private:
 
     const SetupInvocation& invocation_;
     std::string supportFolder_;
+    SetupLogStages stages_;
 };
 
 }

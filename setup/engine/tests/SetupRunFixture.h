@@ -8,6 +8,7 @@
 #include "setup/engine/EngineState.h"
 #include "setup/engine/MainQueue.h"
 #include "setup/engine/MessageBoxes.h"
+#include "setup/engine/SetupLog.h"
 #include "setup/engine/SetupRun.h"
 #include "setup/engine/UiTextTable.h"
 #include "setup/engine/VariableManager.h"
@@ -37,6 +38,7 @@ protected:
         ResetWorkers();
         TheMainQueue().reset();
         ResetEngineState();
+        ResetSetupLog();
         Variables().reset();
         UiTexts().reset();
         SetMessageBoxes(std::make_unique<HeadlessMessageBoxes>());

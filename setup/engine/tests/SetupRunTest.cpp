@@ -44,7 +44,7 @@ TEST_F(SetupRunTest, TheDemoKeepsThePresetOnlyInASilentRun)
     EXPECT_EQ(errors, message + "\n");
     ASSERT_EQ(boxes().shown.size(), 1u);
     EXPECT_EQ(boxes().shown[0].text, message);
-    EXPECT_EQ(boxes().shown[0].caption, "Varnoset Wizard");
+    EXPECT_EQ(boxes().shown[0].caption, "Demo $1 - Varnoset Wizard");
     EXPECT_EQ(GetVariable("LASTERROR"), "Write Registry is not available");
     // Neither run left its support folder behind.
     EXPECT_THAT(ListSubfolders(TheMachine().environmentValue("TEMP"), false), IsEmpty());
@@ -135,6 +135,62 @@ TEST_F(SetupRunTest, ADamagedEngineStateFileIsIgnoredAndReplaced)
     EXPECT_EQ(run(setup, {"s", "OVERRIDECACHE=C:\\cache"}), SetupExit::Completed);
     EXPECT_THAT(errors, HasSubstr("warning: the engine state file C:\\cache\\R1\\P.engine.state is damaged"));
     EXPECT_THAT(ReadFileContents("C:\\cache\\R1\\P.engine.state").value_or(""), HasSubstr("component,Docs,TRUE,"));
+}
+
+TEST_F(SetupRunTest, TheLogTracesTheStagesAndTheStop)
+{
+    const std::filesystem::path setup = makeSetup(fixture("demo.txt"));
+    const std::vector<std::string> stages = {"<Varnoset>", "    <SupportDir>", "    </SupportDir>", "    <StubSize>", "    </StubSize>",
+        "    <StubData>", "    </StubData>", "    <GlobalLists>", "    </GlobalLists>", "  <RunScript>", "    <Variables>",
+        "    </Variables>", "    <CompileScript>", "    </CompileScript>", "    <BootStrap>", "    </BootStrap>", "    <vesk>",
+        "    </vesk>", "    <ExitScript>", "    </ExitScript>", "  </RunScript>", "  <Free>", "  </Free>", "</Varnoset>"};
+    const auto logLines = [&] {
+        std::vector<std::string> lines;
+        const std::string bytes = readHostFile(drive() / "setup.log");
+        std::string line;
+        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+            if (bytes[i] == '\r')
+                continue;
+            if (bytes[i] == '\n') {
+                lines.push_back(line);
+                line.clear();
+            } else {
+                line += bytes[i];
+            }
+        }
+        return lines;
+    };
+    EXPECT_EQ(run(setup, {"s", "MODE=cli", "/l=C:\\setup.log"}), SetupExit::Completed);
+    EXPECT_EQ(logLines(), stages);
+
+    EXPECT_EQ(run(setup, {"s", "/l=C:\\setup.log"}), SetupExit::Stopped);
+    std::vector<std::string> stopped = stages;
+    stopped.insert(stopped.begin() + 17, "      < Runtime error in setup script: Write Registry is not available demo.txt, line 17 >");
+    EXPECT_EQ(logLines(), stopped);
+
+    EXPECT_EQ(run(makeSetup("", "bare"), {"s", "/l=C:\\setup.log"}), SetupExit::NotStarted);
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"<Varnoset>", "    <SupportDir>", "    </SupportDir>", "    <StubSize>", "    </StubSize>",
+                              "    <StubData>", "      < Runtime error in install: Setup resource not found >", "    </StubData>", "  <Free>",
+                              "  </Free>", "</Varnoset>"}));
+}
+
+TEST_F(SetupRunTest, StopMessagesComeInTheLanguageOfTheTranslationAppendedToZubLib)
+{
+    std::string translation;
+    for (int line = 1; line <= 126; ++line)
+        translation += "english " + std::to_string(line) + "\r\n";
+    translation += "German\r\n";
+    for (int line = 1; line <= 126; ++line)
+        translation += (line == 20 ? std::string("Laufzeitfehler im Setupskript:") : "deutsch " + std::to_string(line)) + "\r\n";
+    const std::vector<TestStatement> probe = {{"If", {"TRUE"}}, {"Write Registry"}, {"End"}};
+    for (const char* userLanguage : {"1031", "1033"}) {
+        openMachine(std::string("Language.UserUI=") + userLanguage + "\n");
+        const std::filesystem::path setup = makeSetup(ScriptText(probe, {{10, {"LOCALIZATION_PRECEDENCE", "USER"}}}));
+        std::filesystem::copy_file("/usr/bin/true", setup.parent_path() / "zub.lib");
+        std::ofstream(setup.parent_path() / "zub.lib", std::ios::binary | std::ios::app) << translation;
+        EXPECT_EQ(run(setup, {"s"}), SetupExit::Stopped);
+        EXPECT_TRUE(errors.starts_with("Laufzeitfehler im Setupskript:\nWrite Registry is not available")) << errors;
+    }
 }
 
 }

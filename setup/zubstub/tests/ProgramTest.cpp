@@ -75,6 +75,17 @@ TEST_F(ProgramTest, RunsTheScriptAppendedToIt)
     EXPECT_THAT(errors, HasSubstr("usage: zubstub"));
 }
 
+TEST_F(ProgramTest, WritesItsLogAsUtf16)
+{
+    const fs::path setup = makeSetup("engine", "demo.txt");
+    EXPECT_EQ(run(setup.string(), "s MODE=cli '/l=C:\\setup.log'"), 0) << errors;
+    const std::string log = (folder_ / "machine" / "drives" / "C" / "setup.log").string();
+    EXPECT_EQ(commandOutput("od -An -tx1 -N4 '" + log + "'"), " 3c 00 56 00\n");
+    const std::string decoded = commandOutput("iconv -f UTF-16LE -t UTF-8 '" + log + "'");
+    EXPECT_TRUE(decoded.starts_with("<Varnoset>\r\n    <SupportDir>\r\n")) << decoded;
+    EXPECT_TRUE(decoded.ends_with("  </RunScript>\r\n  <Free>\r\n  </Free>\r\n</Varnoset>\r\n")) << decoded;
+}
+
 TEST_F(ProgramTest, TheBuiltProgramEndsWithItsSectionHeaders)
 {
     const std::string header = commandOutput(std::string("readelf -h '") + ZUBSTUB_PROGRAM + "'");
