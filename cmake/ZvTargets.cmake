@@ -1,34 +1,53 @@
 # One static library per source folder, its sources found by glob; the tests of a
 # folder live in its tests/ subfolder and build into one test program, and each source in
 # its bench/ subfolder builds into a benchmark program that prints its figures (run by hand).
+# A library marked QT links Qt (automatic moc), and its test program starts the Qt
+# application offscreen.
 
 function(zv_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/(tests|bench)/")
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    if(ARG_QT)
+      set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
-  zv_tests(${name})
+  if(ARG_QT)
+    zv_tests(${name} QT)
+  else()
+    zv_tests(${name})
+  endif()
   zv_benchmarks(${name})
 endfunction()
 
 function(zv_tests name)
+  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT tests)
     return()
   endif()
   add_executable(${name}_tests ${tests})
-  target_link_libraries(${name}_tests PRIVATE ${name} zv_testsupport GTest::gmock)
+  target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_DEPS} zv_testsupport GTest::gmock)
   target_compile_definitions(${name}_tests PRIVATE
-    ZV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+    ZV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+    ZV_TEST_OUTPUT_DIR="${CMAKE_CURRENT_BINARY_DIR}/test-output")
   add_test(NAME ${name} COMMAND ${name}_tests)
+  if(ARG_QT)
+    set_target_properties(${name}_tests PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name}_tests PRIVATE zv_testsupport_qt)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;QT_FONT_DPI=96;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan-suppressions.txt")
+  else()
+    target_link_libraries(${name}_tests PRIVATE zv_testmain)
+  endif()
 endfunction()
 
 function(zv_benchmarks name)

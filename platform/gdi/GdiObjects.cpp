@@ -24,3 +24,23 @@ int CFont::GetLogFont(LOGFONT* logFont) const
     *logFont = m_logFont;
     return static_cast<int>(sizeof(LOGFONT));
 }
+
+CBrush CBrush::Null()
+{
+    CBrush brush;
+    brush.m_style = BS_NULL;
+    brush.m_color = 0;
+    return brush;
+}
+
+BOOL CBrush::CreateSolidBrush(COLORREF color)
+{
+    *this = CBrush(color);
+    return TRUE;
+}
+
+BOOL CBrush::CreateHatchBrush(int hatch, COLORREF color)
+{
+    *this = CBrush(hatch, color);
+    return TRUE;
+}

@@ -5,6 +5,7 @@
 #include "platform/win32/WinTypes.h"
 
 inline constexpr int LF_FACESIZE = 32;
+inline constexpr BYTE NONANTIALIASED_QUALITY = 3;
 inline constexpr BYTE DEFAULT_CHARSET = 1;
 inline constexpr LONG FW_NORMAL = 400;
 inline constexpr LONG FW_BOLD = 700;
@@ -38,13 +39,41 @@ struct TEXTMETRIC {
 };
 
 inline constexpr int PS_SOLID = 0;
+inline constexpr int PS_DASH = 1;
+inline constexpr int PS_DOT = 2;
+inline constexpr int PS_NULL = 5;
 inline constexpr int PS_INSIDEFRAME = 6;
+
+inline constexpr int BS_SOLID = 0;
+inline constexpr int BS_NULL = 1;
+inline constexpr int BS_HATCHED = 2;
+
+inline constexpr int HS_HORIZONTAL = 0;
+inline constexpr int HS_VERTICAL = 1;
+inline constexpr int HS_FDIAGONAL = 2;
+inline constexpr int HS_BDIAGONAL = 3;
+inline constexpr int HS_CROSS = 4;
+inline constexpr int HS_DIAGCROSS = 5;
+
+// Stock objects (SelectStockObject).
+inline constexpr int WHITE_BRUSH = 0;
+inline constexpr int BLACK_BRUSH = 4;
+inline constexpr int NULL_BRUSH = 5;
+inline constexpr int HOLLOW_BRUSH = NULL_BRUSH;
+inline constexpr int WHITE_PEN = 6;
+inline constexpr int BLACK_PEN = 7;
+inline constexpr int NULL_PEN = 8;
 
 class CPen {
 public:
     // The device's default pen: solid, one pixel, black.
     CPen() = default;
     CPen(int style, int width, COLORREF color) : m_style(style), m_width(width), m_color(color) {}
+    BOOL CreatePen(int style, int width, COLORREF color)
+    {
+        *this = CPen(style, width, color);
+        return TRUE;
+    }
 
     int GetStyle() const { return m_style; }
     int GetWidth() const { return m_width; }
@@ -62,11 +91,21 @@ public:
     // The device's default brush: solid white.
     CBrush() = default;
     explicit CBrush(COLORREF color) : m_color(color) {}
+    // Lines of the colour in one of the HS_ patterns.
+    CBrush(int hatch, COLORREF color) : m_style(BS_HATCHED), m_hatch(hatch), m_color(color) {}
+    // The brush that fills nothing.
+    static CBrush Null();
 
+    BOOL CreateSolidBrush(COLORREF color);
+    BOOL CreateHatchBrush(int hatch, COLORREF color);
+    int GetStyle() const { return m_style; }
+    int GetHatch() const { return m_hatch; }
     COLORREF GetColor() const { return m_color; }
     bool operator==(const CBrush&) const = default;
 
 private:
+    int m_style = BS_SOLID;
+    int m_hatch = 0;
     COLORREF m_color = RGB(255, 255, 255);
 };
 

@@ -9,23 +9,16 @@ namespace {
 
 const char* OpName(EDrawOp op)
 {
-    static const char* const kNames[] = {"Line", "Rectangle", "Polygon", "FillSolidRect", "Draw3dRect", "DrawText", "DrawImage"};
+    static const char* const kNames[] = {"Line", "Rectangle", "Polygon", "FillSolidRect", "Draw3dRect", "DrawText",
+                                         "DrawImage", "Polyline", "Ellipse", "RoundRect", "FillRect", "DrawFocusRect",
+                                         "FillRgn", "FrameRgn", "TextOut", "BitBlt", "TransparentBlt", "DrawBitmap"};
     return kNames[static_cast<int>(op)];
 }
 
-// The pieces between line ends ("\n", with a "\r" before it dropped); an empty text is one line.
-std::vector<CString> SplitAtLineEnds(const CString& text)
+CRect Normalized(CRect rect)
 {
-    std::vector<CString> lines;
-    int start = 0;
-    for (int end = text.Find('\n'); end >= 0; end = text.Find('\n', start)) {
-        CString line = text.Mid(start, end - start);
-        line.TrimRight('\r');
-        lines.push_back(line);
-        start = end + 1;
-    }
-    lines.push_back(text.Mid(start));
-    return lines;
+    rect.NormalizeRect();
+    return rect;
 }
 
 } // namespace
@@ -35,7 +28,7 @@ std::ostream& operator<<(std::ostream& out, const TDrawCall& call)
     out << OpName(call.op) << " rect(" << call.rect.left << "," << call.rect.top << "," << call.rect.right << "," << call.rect.bottom << ")";
     for (const CPoint& point : call.points)
         out << " (" << point.x << "," << point.y << ")";
-    if (call.op == EDrawOp::DrawText)
+    if (call.op == EDrawOp::DrawText || call.op == EDrawOp::TextOut)
         out << " \"" << call.text.GetString() << "\" format 0x" << std::hex << call.format << std::dec;
     return out << " pen(" << call.pen.GetStyle() << "," << call.pen.GetWidth() << ",0x" << std::hex << call.pen.GetColor()
                << ") brush 0x" << call.brush.GetColor() << " color 0x" << call.color << "/0x" << call.color2 << std::dec;
@@ -44,6 +37,11 @@ std::ostream& operator<<(std::ostream& out, const TDrawCall& call)
 int CRecordingDC::GetDeviceCaps(int index) const
 {
     return index == LOGPIXELSX || index == LOGPIXELSY ? m_pixelsPerInch : 0;
+}
+
+std::unique_ptr<CDC> CRecordingDC::CreateCompatibleDC() const
+{
+    return std::make_unique<CRecordingDC>(m_charWidth, m_pixelsPerInch, m_printing);
 }
 
 int CRecordingDC::LineHeight() const
@@ -67,53 +65,45 @@ CSize CRecordingDC::GetTextExtent(const CString& text) const
     return CSize(TextWidth(text), LineHeight());
 }
 
-std::vector<CString> CRecordingDC::LayoutLines(const CString& text, int width, UINT format) const
-{
-    if (format & DT_SINGLELINE)
-        return {text};
-    const std::vector<CString> paragraphs = SplitAtLineEnds(text);
-    if (!(format & DT_WORDBREAK))
-        return paragraphs;
-    std::vector<CString> lines;
-    for (const CString& paragraph : paragraphs) {
-        CString line;
-        int start = 0;
-        for (CString word = paragraph.Tokenize(" ", start); !word.IsEmpty(); word = paragraph.Tokenize(" ", start)) {
-            const CString longer = line.IsEmpty() ? word : line + " " + word;
-            if (!line.IsEmpty() && TextWidth(longer) > width) {
-                lines.push_back(line);
-                line = word;
-            } else {
-                line = longer;
-            }
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 int CRecordingDC::DrawText(const CString& text, CRect& rect, UINT format)
 {
     TDrawCall& call = Record(EDrawOp::DrawText);
     call.rect = rect;
     call.text = text;
     call.format = format;
-    const std::vector<CString> lines = LayoutLines(text, rect.Width(), format);
-    const int height = static_cast<int>(lines.size()) * LineHeight();
-    if (format & DT_CALCRECT) {
-        int widest = 0;
-        for (const CString& line : lines)
-            widest = std::max(widest, TextWidth(line));
-        if (!(format & DT_WORDBREAK) || widest > rect.Width())
-            rect.right = rect.left + widest;
-        rect.bottom = rect.top + height;
-    }
-    return height;
+    return CDC::DrawText(text, rect, format);
+}
+
+BOOL CRecordingDC::TextOut(int x, int y, const CString& text)
+{
+    TDrawCall& call = Record(EDrawOp::TextOut);
+    call.points = {CPoint(x, y)};
+    call.text = text;
+    return TRUE;
+}
+
+TDrawCall& CRecordingDC::RecordRect(EDrawOp op, const CRect& rect)
+{
+    TDrawCall& call = Record(op);
+    call.rect = Normalized(rect);
+    return call;
 }
 
 BOOL CRecordingDC::Rectangle(const CRect& rect)
 {
-    Record(EDrawOp::Rectangle).rect = rect;
+    RecordRect(EDrawOp::Rectangle, rect);
+    return TRUE;
+}
+
+BOOL CRecordingDC::Ellipse(const CRect& rect)
+{
+    RecordRect(EDrawOp::Ellipse, rect);
+    return TRUE;
+}
+
+BOOL CRecordingDC::RoundRect(const CRect& rect, const CPoint& corner)
+{
+    RecordRect(EDrawOp::RoundRect, rect).points = {corner};
     return TRUE;
 }
 
@@ -123,6 +113,20 @@ BOOL CRecordingDC::Polygon(const CPoint* points, int count)
         return FALSE;
     Record(EDrawOp::Polygon).points.assign(points, points + count);
     return TRUE;
+}
+
+BOOL CRecordingDC::Polyline(const CPoint* points, int count)
+{
+    if (points == nullptr || count < 2)
+        return FALSE;
+    Record(EDrawOp::Polyline).points.assign(points, points + count);
+    return TRUE;
+}
+
+void CRecordingDC::FillRect(const CRect& rect, const CBrush* brush)
+{
+    if (brush != nullptr)
+        RecordRect(EDrawOp::FillRect, rect).fill = *brush;
 }
 
 void CRecordingDC::FillSolidRect(const CRect& rect, COLORREF color)
@@ -140,12 +144,72 @@ void CRecordingDC::Draw3dRect(const CRect& rect, COLORREF topLeft, COLORREF bott
     call.color2 = bottomRight;
 }
 
-BOOL CRecordingDC::DrawImage(const CImageList& images, int image, const CPoint& point)
+void CRecordingDC::DrawFocusRect(const CRect& rect)
+{
+    RecordRect(EDrawOp::DrawFocusRect, rect);
+}
+
+BOOL CRecordingDC::FillRgn(const CRgn* region, const CBrush* brush)
+{
+    if (region == nullptr || brush == nullptr)
+        return FALSE;
+    TDrawCall& call = Record(EDrawOp::FillRgn);
+    call.region = *region;
+    call.fill = *brush;
+    return TRUE;
+}
+
+BOOL CRecordingDC::FrameRgn(const CRgn* region, const CBrush* brush, int width, int height)
+{
+    if (region == nullptr || brush == nullptr)
+        return FALSE;
+    TDrawCall& call = Record(EDrawOp::FrameRgn);
+    call.region = *region;
+    call.fill = *brush;
+    call.points = {CPoint(width, height)};
+    return TRUE;
+}
+
+BOOL CRecordingDC::BitBlt(int x, int y, int width, int height, const CDC* source, int xSource, int ySource, DWORD rop)
+{
+    if (source == nullptr)
+        return FALSE;
+    TDrawCall& call = Record(EDrawOp::BitBlt);
+    call.rect = CRect(CPoint(x, y), CSize(width, height));
+    call.points = {CPoint(xSource, ySource)};
+    call.format = rop;
+    return TRUE;
+}
+
+BOOL CRecordingDC::TransparentBlt(int x, int y, int width, int height, const CDC* source, int xSource, int ySource, COLORREF transparent)
+{
+    if (source == nullptr)
+        return FALSE;
+    TDrawCall& call = Record(EDrawOp::TransparentBlt);
+    call.rect = CRect(CPoint(x, y), CSize(width, height));
+    call.points = {CPoint(xSource, ySource)};
+    call.color = transparent;
+    const CBitmap* bitmap = source->GetCurrentBitmap();
+    call.bitmapId = bitmap != nullptr ? bitmap->GetResourceId() : 0;
+    return TRUE;
+}
+
+BOOL CRecordingDC::DrawImage(const CImageList& images, int image, const CPoint& point, UINT style)
 {
     TDrawCall& call = Record(EDrawOp::DrawImage);
     call.bitmapId = images.GetBitmapId();
     call.image = image;
     call.points = {point};
+    call.format = style;
+    return TRUE;
+}
+
+BOOL CRecordingDC::DrawBitmap(const CBitmap& bitmap, const CRect& rect)
+{
+    if (bitmap.IsEmpty())
+        return FALSE;
+    TDrawCall& call = RecordRect(EDrawOp::DrawBitmap, rect);
+    call.bitmapId = bitmap.GetResourceId();
     return TRUE;
 }
 
@@ -176,6 +240,10 @@ TDrawCall& CRecordingDC::Record(EDrawOp op)
     call.brush = GetCurrentBrush();
     call.font = GetCurrentFont();
     call.bkMode = GetBkMode();
+    call.bkColor = GetBkColor();
     call.textColor = GetTextColor();
+    call.textAlign = GetTextAlign();
+    call.polyFillMode = GetPolyFillMode();
+    call.viewportOrg = GetViewportOrg();
     return call;
 }

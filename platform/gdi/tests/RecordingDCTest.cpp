@@ -88,9 +88,9 @@ TEST(RecordingDC, CalcRectMeasuresWithoutDrawing)
         {"Depth", 100, DT_SINGLELINE, CRect(0, 0, 40, 16)},
         {"", 100, DT_SINGLELINE, CRect(0, 0, 0, 16)},
         {"one two\nthree", 200, 0, CRect(0, 0, 56, 32)},
-        {"\n\n\n\n", 200, DT_WORDBREAK, CRect(0, 0, 200, 80)},
+        {"\n\n\n\n", 200, DT_WORDBREAK, CRect(0, 0, 0, 80)},
         // "aaaa bbbb cccc" in 80 pixels: "aaaa bbbb" (72) fits, "cccc" wraps.
-        {"aaaa bbbb cccc", 80, DT_WORDBREAK, CRect(0, 0, 80, 32)},
+        {"aaaa bbbb cccc", 80, DT_WORDBREAK, CRect(0, 0, 72, 32)},
         // A word wider than the rectangle widens it.
         {"abcdefghijkl xy", 40, DT_WORDBREAK, CRect(0, 0, 96, 32)},
     };

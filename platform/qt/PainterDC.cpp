@@ -1,0 +1,441 @@
+#include "platform/qt/PainterDC.h"
+
+#include "platform/qt/BitmapImages.h"
+#include "platform/qt/FontMapping.h"
+#include "platform/qt/ImageDC.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
+
+#include <map>
+
+namespace {
+
+QColor Color(COLORREF color)
+{
+    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+CRect Normalized(CRect rect)
+{
+    rect.NormalizeRect();
+    return rect;
+}
+
+QRect ToQRect(const CRect& rect)
+{
+    return QRect(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+// The 8 x 8 tile of a hatch: lines in the brush colour, gaps in the background colour (opaque)
+// or left alone (transparent). Tiles repeat from the device origin.
+QImage HatchTile(int hatch, COLORREF color, int bkMode, COLORREF bkColor)
+{
+    QImage tile(8, 8, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(bkMode == OPAQUE ? Color(bkColor) : QColor(0, 0, 0, 0));
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const bool horizontal = y == 0;
+            const bool vertical = x == 0;
+            const bool forward = x == y;
+            const bool backward = x + y == 7;
+            bool line = false;
+            switch (hatch) {
+            case HS_HORIZONTAL: line = horizontal; break;
+            case HS_VERTICAL: line = vertical; break;
+            case HS_FDIAGONAL: line = forward; break;
+            case HS_BDIAGONAL: line = backward; break;
+            case HS_CROSS: line = horizontal || vertical; break;
+            default: line = forward || backward; break;
+            }
+            if (line)
+                tile.setPixelColor(x, y, Color(color));
+        }
+    }
+    return tile;
+}
+
+QBrush BrushFor(const CBrush& brush, int bkMode, COLORREF bkColor)
+{
+    switch (brush.GetStyle()) {
+    case BS_NULL: return QBrush(Qt::NoBrush);
+    case BS_HATCHED: return QBrush(HatchTile(brush.GetHatch(), brush.GetColor(), bkMode, bkColor));
+    default: return QBrush(Color(brush.GetColor()));
+    }
+}
+
+QPen PenFor(const CPen& pen)
+{
+    if (pen.GetStyle() == PS_NULL)
+        return QPen(Qt::NoPen);
+    const int width = std::max(1, pen.GetWidth());
+    QPen qpen(Color(pen.GetColor()), width);
+    if (width == 1) {
+        qpen.setCapStyle(Qt::FlatCap);
+        qpen.setJoinStyle(Qt::MiterJoin);
+        qpen.setCosmetic(true);
+    } else {
+        qpen.setCapStyle(Qt::RoundCap);
+        qpen.setJoinStyle(Qt::RoundJoin);
+    }
+    if (pen.GetStyle() == PS_DASH)
+        qpen.setStyle(Qt::DashLine);
+    else if (pen.GetStyle() == PS_DOT)
+        qpen.setStyle(Qt::DotLine);
+    return qpen;
+}
+
+QPainterPath RegionPath(const CRgn& region)
+{
+    QPainterPath united;
+    for (const CRgn::TPart& part : region.Parts()) {
+        QPainterPath path;
+        if (part.shape == CRgn::EShape::Rectangle) {
+            path.addRect(ToQRect(part.rect));
+        } else if (part.shape == CRgn::EShape::RoundRect) {
+            path.addRoundedRect(ToQRect(part.rect), part.corner.cx / 2.0, part.corner.cy / 2.0);
+        } else {
+            QPolygon polygon;
+            for (const CPoint& point : part.points)
+                polygon << QPoint(point.x, point.y);
+            path.addPolygon(polygon);
+            path.closeSubpath();
+            path.setFillRule(part.fillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+        }
+        united = united.isEmpty() ? path : united.united(path);
+    }
+    return united;
+}
+
+// The area of the region less the region moved by every offset up to the frame's width and
+// height: the frame inside its edge.
+QRegion FrameArea(const CRgn& region, int width, int height)
+{
+    const QRegion area(RegionPath(region).toFillPolygon().toPolygon(), Qt::WindingFill);
+    QRegion inner = area;
+    for (int dx = -width; dx <= width; ++dx) {
+        for (int dy = -height; dy <= height; ++dy)
+            inner &= area.translated(dx, dy);
+    }
+    return area - inner;
+}
+
+// A small image at the resolution, for measuring text as that device would.
+const QImage& MeasuringImage(int pixelsPerInch)
+{
+    static std::map<int, QImage> images;
+    auto found = images.find(pixelsPerInch);
+    if (found == images.end()) {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        const int dotsPerMeter = static_cast<int>(pixelsPerInch / 0.0254 + 0.5);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        found = images.emplace(pixelsPerInch, image).first;
+    }
+    return found->second;
+}
+
+} // namespace
+
+const TResolvedFont& CPainterDC::Font() const
+{
+    return ResolveFont(GetCurrentFont().GetLogFontRecord(), m_pixelsPerInch);
+}
+
+int CPainterDC::GetDeviceCaps(int index) const
+{
+    return index == LOGPIXELSX || index == LOGPIXELSY ? m_pixelsPerInch : 0;
+}
+
+std::unique_ptr<CDC> CPainterDC::CreateCompatibleDC() const
+{
+    return std::make_unique<CImageDC>(m_pixelsPerInch);
+}
+
+BOOL CPainterDC::GetTextMetrics(TEXTMETRIC& metrics) const
+{
+    const TResolvedFont& font = Font();
+    metrics.tmAscent = font.ascent;
+    metrics.tmDescent = font.descent;
+    metrics.tmHeight = font.ascent + font.descent;
+    metrics.tmAveCharWidth = static_cast<LONG>(QFontMetricsF(font.font, &MeasuringImage(m_pixelsPerInch)).averageCharWidth() + 0.5);
+    return TRUE;
+}
+
+CSize CPainterDC::GetTextExtent(const CString& text) const
+{
+    const TResolvedFont& font = Font();
+    const double width = QFontMetricsF(font.font, &MeasuringImage(m_pixelsPerInch)).horizontalAdvance(TextForFont(text, font));
+    return CSize(static_cast<int>(width + 0.5), font.ascent + font.descent);
+}
+
+void CPainterDC::PaintSetUp(const std::function<void(QPainter&)>& draw, QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (GetClipRegion())
+        painter.setClipPath(RegionPath(*GetClipRegion()));
+    const CPoint origin = GetViewportOrg();
+    painter.translate(origin.x, origin.y);
+    painter.setBrushOrigin(-origin.x, -origin.y);
+    draw(painter);
+}
+
+void CPainterDC::DrawLine(const CPoint& from, const CPoint& to)
+{
+    Paint([&](QPainter& painter) {
+        painter.setPen(PenFor(GetCurrentPen()));
+        if (GetCurrentPen().GetWidth() > 1)
+            painter.drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
+        else
+            painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+    });
+}
+
+void CPainterDC::DrawTextAt(QPainter& painter, const CString& text, double x, double baseline, int underline)
+{
+    const TResolvedFont& font = Font();
+    const QString drawn = TextForFont(text, font);
+    const QFontMetricsF metrics(font.font, painter.device());
+    const double width = metrics.horizontalAdvance(drawn);
+    if (GetBkMode() == OPAQUE)
+        painter.fillRect(QRectF(x, baseline - font.ascent, width, font.ascent + font.descent), Color(GetBkColor()));
+    painter.setFont(font.font);
+    painter.setPen(Color(GetTextColor()));
+    painter.drawText(QPointF(x, baseline), drawn);
+    if (underline >= 0 && underline < drawn.size()) {
+        const double left = metrics.horizontalAdvance(drawn.left(underline));
+        painter.fillRect(QRectF(x + left, baseline + 1, metrics.horizontalAdvance(drawn.mid(underline, 1)), 1), Color(GetTextColor()));
+    }
+}
+
+void CPainterDC::DrawTextLine(const CString& line, int underline, const CPoint& topLeft, const CRect* clip)
+{
+    Paint([&](QPainter& painter) {
+        if (clip != nullptr)
+            painter.setClipRect(ToQRect(*clip), Qt::IntersectClip);
+        DrawTextAt(painter, line, topLeft.x, topLeft.y + Font().ascent, underline);
+    });
+}
+
+BOOL CPainterDC::TextOut(int x, int y, const CString& text)
+{
+    const TResolvedFont& font = Font();
+    const int width = GetTextExtent(text).cx;
+    const UINT align = GetTextAlign();
+    const int dx = (align & TA_CENTER) == TA_CENTER ? -width / 2 : (align & TA_RIGHT) ? -width : 0;
+    const int baseline = (align & TA_BASELINE) == TA_BASELINE ? 0 : (align & TA_BOTTOM) ? -font.descent : font.ascent;
+    Paint([&](QPainter& painter) {
+        painter.translate(x, y);
+        painter.rotate(-font.escapementDegrees);
+        DrawTextAt(painter, text, dx, baseline, -1);
+    });
+    return TRUE;
+}
+
+BOOL CPainterDC::Rectangle(const CRect& given)
+{
+    const CRect rect = Normalized(given);
+    if (rect.IsRectEmpty())
+        return FALSE;
+    const CPen& pen = GetCurrentPen();
+    Paint([&](QPainter& painter) {
+        const QBrush brush = BrushFor(GetCurrentBrush(), GetBkMode(), GetBkColor());
+        if (pen.GetStyle() == PS_NULL) {
+            // Without a pen the platform fills one pixel less to the right and bottom.
+            painter.fillRect(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1), brush);
+            return;
+        }
+        painter.fillRect(ToQRect(rect), brush);
+        painter.setPen(PenFor(pen));
+        painter.setBrush(Qt::NoBrush);
+        const int width = pen.GetWidth();
+        if (width <= 1) {
+            painter.drawRect(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
+        } else if (pen.GetStyle() == PS_INSIDEFRAME) {
+            const double half = width / 2.0;
+            painter.drawRect(QRectF(rect.left + half, rect.top + half, rect.Width() - width, rect.Height() - width));
+        } else {
+            painter.drawRect(QRectF(rect.left + 0.5, rect.top + 0.5, rect.Width() - 1, rect.Height() - 1));
+        }
+    });
+    return TRUE;
+}
+
+BOOL CPainterDC::Ellipse(const CRect& given)
+{
+    const CRect rect = Normalized(given);
+    if (rect.IsRectEmpty())
+        return FALSE;
+    Paint([&](QPainter& painter) {
+        painter.setPen(PenFor(GetCurrentPen()));
+        painter.setBrush(BrushFor(GetCurrentBrush(), GetBkMode(), GetBkColor()));
+        painter.drawEllipse(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
+    });
+    return TRUE;
+}
+
+BOOL CPainterDC::RoundRect(const CRect& given, const CPoint& corner)
+{
+    const CRect rect = Normalized(given);
+    if (rect.IsRectEmpty())
+        return FALSE;
+    Paint([&](QPainter& painter) {
+        painter.setPen(PenFor(GetCurrentPen()));
+        painter.setBrush(BrushFor(GetCurrentBrush(), GetBkMode(), GetBkColor()));
+        painter.drawRoundedRect(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1), corner.x / 2.0, corner.y / 2.0);
+    });
+    return TRUE;
+}
+
+BOOL CPainterDC::Polygon(const CPoint* points, int count)
+{
+    if (points == nullptr || count < 2)
+        return FALSE;
+    QPolygon polygon;
+    for (int i = 0; i < count; ++i)
+        polygon << QPoint(points[i].x, points[i].y);
+    Paint([&](QPainter& painter) {
+        painter.setPen(PenFor(GetCurrentPen()));
+        painter.setBrush(BrushFor(GetCurrentBrush(), GetBkMode(), GetBkColor()));
+        painter.drawPolygon(polygon, GetPolyFillMode() == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    });
+    return TRUE;
+}
+
+BOOL CPainterDC::Polyline(const CPoint* points, int count)
+{
+    if (points == nullptr || count < 2)
+        return FALSE;
+    for (int i = 1; i < count; ++i)
+        DrawLine(points[i - 1], points[i]);
+    return TRUE;
+}
+
+void CPainterDC::FillRect(const CRect& given, const CBrush* brush)
+{
+    const CRect rect = Normalized(given);
+    if (rect.IsRectEmpty() || brush == nullptr)
+        return;
+    Paint([&](QPainter& painter) { painter.fillRect(ToQRect(rect), BrushFor(*brush, GetBkMode(), GetBkColor())); });
+}
+
+void CPainterDC::FillSolidRect(const CRect& given, COLORREF color)
+{
+    const CRect rect = Normalized(given);
+    if (rect.IsRectEmpty())
+        return;
+    Paint([&](QPainter& painter) { painter.fillRect(ToQRect(rect), Color(color)); });
+}
+
+void CPainterDC::Draw3dRect(const CRect& rect, COLORREF topLeft, COLORREF bottomRight)
+{
+    FillSolidRect(CRect(rect.left, rect.top, rect.right - 1, rect.top + 1), topLeft);
+    FillSolidRect(CRect(rect.left, rect.top, rect.left + 1, rect.bottom - 1), topLeft);
+    FillSolidRect(CRect(rect.right - 1, rect.top, rect.right, rect.bottom), bottomRight);
+    FillSolidRect(CRect(rect.left, rect.bottom - 1, rect.right, rect.bottom), bottomRight);
+}
+
+void CPainterDC::DrawFocusRect(const CRect& given)
+{
+    auto* image = const_cast<QImage*>(SourceImage());
+    const CRect rect = Normalized(given);
+    if (image == nullptr || IsPrinting() || rect.IsRectEmpty())
+        return;
+    const CPoint origin = GetViewportOrg();
+    const auto invert = [&](int x, int y) {
+        const int px = x + origin.x;
+        const int py = y + origin.y;
+        if ((x + y) % 2 == 0 && image->rect().contains(px, py))
+            image->setPixel(px, py, image->pixel(px, py) ^ 0x00FFFFFFU);
+    };
+    for (int x = rect.left; x < rect.right; ++x) {
+        invert(x, rect.top);
+        if (rect.bottom - 1 != rect.top)
+            invert(x, rect.bottom - 1);
+    }
+    for (int y = rect.top + 1; y < rect.bottom - 1; ++y) {
+        invert(rect.left, y);
+        if (rect.right - 1 != rect.left)
+            invert(rect.right - 1, y);
+    }
+}
+
+BOOL CPainterDC::FillRgn(const CRgn* region, const CBrush* brush)
+{
+    if (region == nullptr || brush == nullptr)
+        return FALSE;
+    Paint([&](QPainter& painter) { painter.fillPath(RegionPath(*region), BrushFor(*brush, GetBkMode(), GetBkColor())); });
+    return TRUE;
+}
+
+BOOL CPainterDC::FrameRgn(const CRgn* region, const CBrush* brush, int width, int height)
+{
+    if (region == nullptr || brush == nullptr || width <= 0 || height <= 0)
+        return FALSE;
+    const QRegion frame = FrameArea(*region, width, height);
+    Paint([&](QPainter& painter) {
+        for (const QRect& part : frame)
+            painter.fillRect(part, BrushFor(*brush, GetBkMode(), GetBkColor()));
+    });
+    return TRUE;
+}
+
+BOOL CPainterDC::BitBlt(int x, int y, int width, int height, const CDC* source, int xSource, int ySource, DWORD rop)
+{
+    const auto* painterSource = dynamic_cast<const CPainterDC*>(source);
+    const QImage* image = painterSource != nullptr ? painterSource->SourceImage() : nullptr;
+    if (image == nullptr || rop != SRCCOPY || width <= 0 || height <= 0)
+        return FALSE;
+    const CPoint sourceOrigin = source->GetViewportOrg();
+    const QImage part = image->copy(xSource + sourceOrigin.x, ySource + sourceOrigin.y, width, height);
+    Paint([&](QPainter& painter) {
+        if (SourceImage() != nullptr)
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(x, y), part);
+    });
+    return TRUE;
+}
+
+BOOL CPainterDC::TransparentBlt(int x, int y, int width, int height, const CDC* source, int xSource, int ySource, COLORREF transparent)
+{
+    const auto* painterSource = dynamic_cast<const CPainterDC*>(source);
+    const QImage* image = painterSource != nullptr ? painterSource->SourceImage() : nullptr;
+    if (image == nullptr || width <= 0 || height <= 0)
+        return FALSE;
+    const CPoint sourceOrigin = source->GetViewportOrg();
+    const QImage part = WithTransparentColor(image->copy(xSource + sourceOrigin.x, ySource + sourceOrigin.y, width, height), transparent);
+    Paint([&](QPainter& painter) { painter.drawImage(QPoint(x, y), part); });
+    return TRUE;
+}
+
+BOOL CPainterDC::DrawImage(const CImageList& images, int image, const CPoint& point, UINT style)
+{
+    const QImage& strip = StripImage(images);
+    const CSize size = images.GetImageSize();
+    if (strip.isNull() || image < 0 || size.cx <= 0 || (image + 1) * size.cx > strip.width())
+        return FALSE;
+    const QImage part = strip.copy(image * size.cx, 0, size.cx, size.cy);
+    Paint([&](QPainter& painter) {
+        if (!(style & ILD_TRANSPARENT))
+            painter.fillRect(QRect(point.x, point.y, size.cx, size.cy), Color(GetBkColor()));
+        painter.drawImage(QPoint(point.x, point.y), part);
+    });
+    return TRUE;
+}
+
+BOOL CPainterDC::DrawBitmap(const CBitmap& bitmap, const CRect& given)
+{
+    const CRect rect = Normalized(given);
+    if (bitmap.IsEmpty() || rect.IsRectEmpty())
+        return FALSE;
+    const QImage image = BitmapImage(*bitmap.Pixels());
+    if (image.isNull())
+        return FALSE;
+    Paint([&](QPainter& painter) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(ToQRect(rect), image);
+    });
+    return TRUE;
+}
