@@ -64,3 +64,21 @@ int GetFontHeight(const CFont* font, CDC* dc)
     dc->SelectObject(previous);
     return metrics.tmHeight;
 }
+
+void InitLogFontDefaults(LOGFONT& logFont)
+{
+    logFont = LOGFONT();
+    logFont.lfHeight = 31;
+    logFont.lfCharSet = DEFAULT_CHARSET;
+    logFont.SetFaceName("Arial");
+}
+
+bool CreateMenuFont(CFont& font)
+{
+    LOGFONT menu;
+    menu.lfHeight = -12;
+    menu.lfWeight = FW_NORMAL;
+    menu.lfCharSet = DEFAULT_CHARSET;
+    menu.SetFaceName("Segoe UI");
+    return font.CreateFontIndirect(&menu) != FALSE;
+}

@@ -32,3 +32,7 @@ private:
 double RoundHalfUp(double x);
 // The text-metric height of the font on the device; the device's font is put back afterwards.
 int GetFontHeight(const CFont* font, CDC* dc);
+// lfHeight 31, DEFAULT_CHARSET, face "Arial", every other field 0.
+void InitLogFontDefaults(LOGFONT& logFont);
+// The system menu font: "Segoe UI", lfHeight -12 (9 points at 96 dpi), weight 400.
+bool CreateMenuFont(CFont& font);

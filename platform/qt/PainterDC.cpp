@@ -182,12 +182,43 @@ void CPainterDC::PaintSetUp(const std::function<void(QPainter&)>& draw, QPainter
     draw(painter);
 }
 
+namespace {
+
+// The pixels of a one-pixel line from its start point up to, not including, its end point.
+QPolygon LinePixels(const CPoint& from, const CPoint& to)
+{
+    QPolygon pixels;
+    const int dx = std::abs(to.x - from.x);
+    const int dy = -std::abs(to.y - from.y);
+    const int stepX = from.x < to.x ? 1 : -1;
+    const int stepY = from.y < to.y ? 1 : -1;
+    int error = dx + dy;
+    for (int x = from.x, y = from.y; x != to.x || y != to.y;) {
+        pixels << QPoint(x, y);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
+    return pixels;
+}
+
+} // namespace
+
 void CPainterDC::DrawLine(const CPoint& from, const CPoint& to)
 {
+    const CPen& pen = GetCurrentPen();
     Paint([&](QPainter& painter) {
-        painter.setPen(PenFor(GetCurrentPen()));
-        if (GetCurrentPen().GetWidth() > 1)
+        painter.setPen(PenFor(pen));
+        if (pen.GetWidth() > 1)
             painter.drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
+        else if (pen.GetStyle() == PS_SOLID && SourceImage() != nullptr)
+            painter.drawPoints(LinePixels(from, to));
         else
             painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
     });

@@ -1,0 +1,67 @@
+#include "platform/gdi/LogFont.h"
+#include "platform/qt/PdfDC.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <string>
+
+namespace {
+
+// The standard output of a command of the poppler tools, an independent reader of our PDF.
+std::string RunTool(const std::string& command)
+{
+    std::string output;
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (pipe == nullptr)
+        return output;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof(buffer), pipe.get()) != nullptr)
+        output += buffer;
+    return output;
+}
+
+TEST(PdfDC, APageIsReadBackByAnIndependentReader)
+{
+    const std::filesystem::path folder = std::filesystem::path(ZV_TEST_OUTPUT_DIR) / "pdf";
+    std::filesystem::create_directories(folder);
+    const std::string pdf = (folder / "page.pdf").string();
+    {
+        CPdfDC dc(pdf.c_str());
+        EXPECT_TRUE(dc.IsPrinting());
+        EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 600);
+        EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 5100);
+        EXPECT_EQ(dc.GetDeviceCaps(PHYSICALHEIGHT), 6600);
+        EXPECT_EQ(dc.GetDeviceCaps(PHYSICALOFFSETX), 0);
+        // A one-inch black square one inch from the top-left corner.
+        dc.FillSolidRect(CRect(600, 600, 1200, 1200), RGB(0, 0, 0));
+        CLogFont title;
+        dc.SelectObject(CFont(*title.GetLogFont(&dc)));
+        dc.TextOut(600, 1500, "Retaining Wall Design");
+        EXPECT_TRUE(dc.EndDoc());
+    }
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+
+    const std::string raster = (folder / "page").string();
+    RunTool("pdftoppm -r 96 -png -singlefile '" + pdf + "' '" + raster + "'");
+    const QImage page(QString::fromStdString(raster + ".png"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(page.width(), 816);  // 8.5 in at 96 dpi
+    const auto black = [&](int x, int y) { return qGray(page.pixel(x, y)) < 64; };
+    EXPECT_TRUE(black(97, 97));
+    EXPECT_TRUE(black(190, 190));
+    EXPECT_FALSE(black(94, 150));
+    EXPECT_FALSE(black(193, 150));
+    EXPECT_FALSE(black(150, 193));
+
+    EXPECT_NE(RunTool("pdftotext '" + pdf + "' -").find("Retaining Wall Design"), std::string::npos);
+    const std::string fonts = RunTool("pdffonts '" + pdf + "'");
+    EXPECT_TRUE(std::regex_search(fonts, std::regex(R"((^|\n)([A-Z]{6}\+)?LiberationSans\s.*\byes\b)"))) << fonts;
+}
+
+} // namespace
