@@ -2,8 +2,10 @@
 
 #include "setup/engine/CommandRegistry.h"
 #include "setup/operations/SleepCommand.h"
+#include "setup/operations/SystemCommands.h"
 
 void RegisterOperationCommands(CommandRegistry& commands)
 {
     commands.add("Sleep", RunSleepCommand);
+    RegisterSystemCommands(commands);
 }
