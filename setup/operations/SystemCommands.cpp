@@ -10,6 +10,7 @@
 #include "setup/engine/VariableManager.h"
 #include "setup/machine/FileApi.h"
 #include "setup/machine/FileUtilities.h"
+#include "setup/operations/FileVersion.h"
 #include "setup/operations/SystemInfo.h"
 
 namespace {
@@ -67,8 +68,13 @@ void RegisterSystemCommands(CommandRegistry& commands)
         store(call, 3, shortForm ? ShortPathOf(path) : GetLongPathText(path));
     });
     commands.add("Generate GUID", [](const StatementCall& call) { store(call, 1, NewGuidString()); });
-    // Their work comes with the machine's registry, special folders, file versions and
-    // process table.
-    for (const char* name : {"Read Registry", "Get Folder Location", "Get File Version", "Check Process", "Terminate Process"})
+    commands.add("Get File Version", [](const StatementCall& call) {
+        FileVersionNumbers version;
+        GetFileVersionNumbers(ExpandPathVariables(call.param(1)), version);
+        store(call, 2, std::to_string(version.major) + "." + std::to_string(version.minor) + "." + std::to_string(version.release) + "."
+                + std::to_string(version.build));
+    });
+    // Their work comes with the machine's registry, special folders and process table.
+    for (const char* name : {"Read Registry", "Get Folder Location", "Check Process", "Terminate Process"})
         commands.declare(name);
 }

@@ -28,13 +28,20 @@ TEST_F(SystemCommandsTest, AnswersGoToTheNamedVariables)
         {"Get System Settings", {"18", "NT"}},
         {"Convert Path", {"c:\\PROGRAM FILES\\", "long", "LONG"}},
         {"Generate GUID", {"GUID"}},
+        {"Get File Version", {"C:\\app\\version.dll", "VERSION"}},
+        {"Get File Version", {"C:\\app\\no-version.dll", "NONE"}},
     };
+    std::filesystem::create_directories(drive() / "app");
+    for (const char* dll : {"version.dll", "no-version.dll"})
+        std::filesystem::copy_file(std::string(ZV_TEST_DATA_DIR) + "/pe/" + dll, drive() / "app" / dll);
     EXPECT_EQ(run(makeSetup(ScriptText(script)), {"s"}), SetupExit::Completed) << errors;
     EXPECT_EQ(GetVariable("OS"), "SEVEN");
     EXPECT_EQ(GetVariable("SP"), "1");
     EXPECT_EQ(GetVariable("NT"), "TRUE");
     EXPECT_EQ(GetVariable("LONG"), "c:\\Program Files");
     EXPECT_TRUE(std::regex_match(GetVariable("GUID"), std::regex(R"(\{[0-9A-F-]{36}\})")));
+    EXPECT_EQ(GetVariable("VERSION"), "1.2.3.4");
+    EXPECT_EQ(GetVariable("NONE"), "0.0.0.0");
 }
 
 TEST_F(SystemCommandsTest, BadWordsAndNumbersAreConversionErrors)
