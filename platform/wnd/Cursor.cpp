@@ -34,3 +34,9 @@ HCURSOR GetCursor()
 {
     return WindowSystem().m_cursor;
 }
+
+HCURSOR LoadHandCursor()
+{
+    static const HCURSOR hand = LoadCursor(nullptr, IDC_HAND);
+    return hand;
+}

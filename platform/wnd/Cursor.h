@@ -20,3 +20,5 @@ UINT_PTR GetCursorId(HCURSOR cursor);
 // Shows the cursor and answers the one shown before.
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
+// The system's hand cursor, the same handle for the whole run; NULL when there is none.
+HCURSOR LoadHandCursor();

@@ -25,6 +25,7 @@ public:
     CDC* BeginPaint(const CRect& paintRect) override;
     void EndPaint() override {}
     std::unique_ptr<CDC> GetDC() override { return std::make_unique<CRecordingDC>(); }
+    void SetScrollInfo(int bar, int total, int page, int position) override { m_scroll[bar & 1] = {total, page, position}; }
 
     // What the window painted, every paint after the other; tests may clear it.
     CRecordingDC& PaintDC() { return m_paintDC; }
@@ -35,6 +36,13 @@ public:
     bool IsEnabled() const { return m_enabled; }
     const CString& GetText() const { return m_text; }
     int PlaceCount() const { return m_placeCount; }
+    struct TScrollInfo {
+        int total = 0;
+        int page = 0;
+        int position = 0;
+    };
+    // The horizontal (0) or vertical (1) bar's last range and position.
+    const TScrollInfo& ScrollInfo(int bar) const { return m_scroll[bar & 1]; }
 
 private:
     CRecordingDC m_paintDC;
@@ -44,6 +52,7 @@ private:
     bool m_enabled = true;
     CString m_text;
     int m_placeCount = 0;
+    TScrollInfo m_scroll[2];
 };
 
 class CNullWindowBackend : public CWindowBackend {

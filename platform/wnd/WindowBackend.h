@@ -28,6 +28,8 @@ public:
     virtual void EndPaint() = 0;
     // A device for drawing on the client area outside painting (and for measuring).
     virtual std::unique_ptr<CDC> GetDC() = 0;
+    // A scroll bar's range (0 to total), page and position (bar SB_HORZ 0 or SB_VERT 1).
+    virtual void SetScrollInfo(int bar, int total, int page, int position) = 0;
 };
 
 class CWindowBackend {

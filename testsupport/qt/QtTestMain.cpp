@@ -4,7 +4,7 @@
 #include "platform/qt/FontCheck.h"
 #include "testsupport/TemporaryRegistry.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     const CTemporaryRegistry registry;
     if (!registry.IsReady())
         return 2;
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     const std::vector<std::string> missing = MissingFontProblems();
     for (const std::string& problem : missing)
         std::fprintf(stderr, "%s\n", problem.c_str());

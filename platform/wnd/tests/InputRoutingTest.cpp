@@ -1,4 +1,4 @@
-#include "platform/wnd/tests/LogWnd.h"
+#include "testsupport/LogWnd.h"
 
 #include "platform/ui/HeadlessUserInterface.h"
 #include "platform/wnd/NullUserDriver.h"

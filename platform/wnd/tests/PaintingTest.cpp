@@ -1,4 +1,4 @@
-#include "platform/wnd/tests/LogWnd.h"
+#include "testsupport/LogWnd.h"
 
 #include "platform/gdi/DC.h"
 #include "platform/ui/HeadlessUserInterface.h"

@@ -1,0 +1,58 @@
+#pragma once
+// The widgets of one window on the Qt backend: the host spans the window rectangle and draws the
+// non-client parts (border, client edge) around its scroll bars; the client widget spans the
+// client rectangle and shows the window's back buffer. Both hand their input to the layer's
+// router. Internal to the Qt backend.
+
+#include "platform/win32/WinTypes.h"
+
+#include <QImage>
+#include <QWidget>
+
+class CClientWidget : public QWidget {
+public:
+    CClientWidget(HWND window, QWidget* parent);
+
+    HWND Window() const { return m_window; }
+    QImage& Buffer() { return m_buffer; }
+    // Keeps the buffer's pixels where they lie, grown or shrunk to the size.
+    void FitBuffer(QSize size);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool) override { return false; }
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    HWND m_window;
+    QImage m_buffer;
+};
+
+class CHostWidget : public QWidget {
+public:
+    CHostWidget(HWND window, QWidget* parent);
+
+    HWND Window() const { return m_window; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    HWND m_window;
+};
+
+// Mouse and key events of Qt as the router's input.
+void RouteQtMouseEvent(QMouseEvent* event, bool doubleClick = false);
+void RouteQtKeyEvent(QKeyEvent* event, bool down);

@@ -1,0 +1,270 @@
+#include "platform/qt/QtWindowBackend.h"
+
+#include "platform/qt/FontMapping.h"
+#include "platform/qt/HostWidgets.h"
+#include "platform/qt/ImageDC.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/wnd/MessageLoop.h"
+#include "platform/wnd/ScrollView.h"
+#include "platform/wnd/SystemMetrics.h"
+#include "platform/wnd/WindowTree.h"
+#include "platform/wnd/Wnd.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+class CQtWindowPeer : public CWindowPeer {
+public:
+    explicit CQtWindowPeer(HWND window);
+    ~CQtWindowPeer() override { delete m_host; }
+
+    void Place() override;
+    void Show(bool visible) override;
+    void Enable(bool enabled) override { m_host->setEnabled(enabled); }
+    void SetText(const CString& text) override { m_host->setWindowTitle(ToQString(text)); }
+    void Invalidate(const CRect&, bool) override {}
+    CDC* BeginPaint(const CRect& paintRect) override;
+    void EndPaint() override;
+    std::unique_ptr<CDC> GetDC() override { return std::make_unique<CImageDC>(&m_client->Buffer()); }
+    void SetScrollInfo(int bar, int total, int page, int position) override;
+
+    CClientWidget* Client() const { return m_client; }
+
+private:
+    bool IsTopLevel() const;
+    // The bar's moves as the platform's scroll messages to the window.
+    void ConnectBar(QScrollBar* bar, UINT message);
+
+    HWND m_window;
+    QWidget* m_host = nullptr;  // deleted with the peer; a top-level window's host is its client
+    CClientWidget* m_client = nullptr;
+    QScrollBar* m_vertical = nullptr;
+    QScrollBar* m_horizontal = nullptr;
+    std::unique_ptr<CImageDC> m_paintDC;
+    CRect m_paintRect;
+};
+
+CQtWindowPeer* PeerOf(HWND window)
+{
+    const TWindowRecord* record = WindowSystem().Find(window);
+    return record != nullptr ? dynamic_cast<CQtWindowPeer*>(record->peer.get()) : nullptr;
+}
+
+CQtWindowPeer::CQtWindowPeer(HWND window) : m_window(window)
+{
+    const TWindowRecord* record = WindowSystem().Find(window);
+    if (IsTopLevel()) {
+        m_client = new CClientWidget(window, nullptr);
+        m_host = m_client;
+    } else {
+        const CQtWindowPeer* parent = PeerOf(record->parent);
+        m_host = new CHostWidget(window, parent != nullptr ? parent->Client() : nullptr);
+        m_client = new CClientWidget(window, m_host);
+        m_vertical = new QScrollBar(Qt::Vertical, m_host);
+        m_horizontal = new QScrollBar(Qt::Horizontal, m_host);
+        ConnectBar(m_vertical, WM_VSCROLL);
+        ConnectBar(m_horizontal, WM_HSCROLL);
+    }
+    Place();
+}
+
+void CQtWindowPeer::ConnectBar(QScrollBar* bar, UINT message)
+{
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [this, bar, message](int action) {
+        UINT code = SB_ENDSCROLL;
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd: code = SB_LINEDOWN; break;
+        case QAbstractSlider::SliderSingleStepSub: code = SB_LINEUP; break;
+        case QAbstractSlider::SliderPageStepAdd: code = SB_PAGEDOWN; break;
+        case QAbstractSlider::SliderPageStepSub: code = SB_PAGEUP; break;
+        case QAbstractSlider::SliderToMinimum: code = SB_TOP; break;
+        case QAbstractSlider::SliderToMaximum: code = SB_BOTTOM; break;
+        case QAbstractSlider::SliderMove: code = SB_THUMBTRACK; break;
+        default: return;
+        }
+        SendMessage(m_window, message, MAKEWPARAM(static_cast<int>(code), bar->sliderPosition()), 0);
+        WindowSystem().Backend().Wake();
+    });
+}
+
+void CQtWindowPeer::SetScrollInfo(int which, int total, int page, int position)
+{
+    QScrollBar* bar = which == SB_VERT ? m_vertical : m_horizontal;
+    if (bar == nullptr)
+        return;
+    const QSignalBlocker blocker(bar);
+    bar->setRange(0, std::max(0, total - page));
+    bar->setPageStep(std::max(1, page));
+    bar->setSingleStep(std::max(1, page / 10));
+    bar->setValue(position);
+}
+
+bool CQtWindowPeer::IsTopLevel() const
+{
+    const TWindowRecord* record = WindowSystem().Find(m_window);
+    return record == nullptr || record->parent == WindowSystem().DesktopHandle();
+}
+
+void CQtWindowPeer::Place()
+{
+    const TWindowRecord* record = WindowSystem().Find(m_window);
+    if (record == nullptr)
+        return;
+    const CRect client = ClientRectOf(*record);
+    m_client->FitBuffer(QSize(client.Width(), client.Height()));
+    if (IsTopLevel()) {
+        const CPoint origin = ClientOriginOnScreen(*record);
+        m_host->setGeometry(origin.x, origin.y, std::max(1, client.Width()), std::max(1, client.Height()));
+        return;
+    }
+    const CRect& rect = record->rect;
+    const CRect& insets = record->insets;
+    m_host->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    m_client->setGeometry(insets.left, insets.top, client.Width(), client.Height());
+    const int bar = GetSystemMetrics(SM_CXVSCROLL);
+    m_vertical->setVisible((record->style & WS_VSCROLL) != 0);
+    m_vertical->setGeometry(insets.left + client.Width(), insets.top, bar, client.Height());
+    m_horizontal->setVisible((record->style & WS_HSCROLL) != 0);
+    m_horizontal->setGeometry(insets.left, insets.top + client.Height(), client.Width(), bar);
+    // Siblings stack as the layer orders them, the first on top.
+    if (const TWindowRecord* parent = WindowSystem().Find(record->parent)) {
+        for (auto sibling = parent->children.rbegin(); sibling != parent->children.rend(); ++sibling) {
+            if (*sibling == m_window)
+                m_host->raise();
+        }
+        const auto self = std::find(parent->children.begin(), parent->children.end(), m_window);
+        if (self != parent->children.begin() && self != parent->children.end()) {
+            if (const CQtWindowPeer* above = PeerOf(*std::prev(self)))
+                m_host->stackUnder(above->m_host);
+        }
+    }
+    m_host->update();
+}
+
+void CQtWindowPeer::Show(bool visible)
+{
+    m_host->setVisible(visible);
+    if (visible && IsTopLevel()) {
+        m_host->activateWindow();
+        m_host->raise();
+    }
+}
+
+CDC* CQtWindowPeer::BeginPaint(const CRect& paintRect)
+{
+    m_paintRect = paintRect;
+    m_paintDC = std::make_unique<CImageDC>(&m_client->Buffer());
+    CRgn clip;
+    clip.CreateRectRgnIndirect(&paintRect);
+    m_paintDC->SelectClipRgn(&clip);
+    return m_paintDC.get();
+}
+
+void CQtWindowPeer::EndPaint()
+{
+    m_paintDC.reset();
+    m_client->update(m_paintRect.left, m_paintRect.top, m_paintRect.Width(), m_paintRect.Height());
+}
+
+} // namespace
+
+struct CQtWindowBackend::TLoop {
+    QElapsedTimer clock;
+    QTimer pump;
+    QTimer timers;
+};
+
+CQtWindowBackend::CQtWindowBackend() : m_loop(std::make_unique<TLoop>())
+{
+    m_loop->clock.start();
+    m_loop->pump.setSingleShot(true);
+    m_loop->pump.setInterval(0);
+    m_loop->timers.setSingleShot(true);
+    const auto runLayer = [this] {
+        while (PumpMessage()) {
+        }
+        RunIdleHandlers();
+        Wake();
+    };
+    QObject::connect(&m_loop->pump, &QTimer::timeout, runLayer);
+    QObject::connect(&m_loop->timers, &QTimer::timeout, runLayer);
+}
+
+CQtWindowBackend::~CQtWindowBackend() = default;
+
+std::unique_ptr<CWindowPeer> CQtWindowBackend::CreatePeer(HWND window)
+{
+    return std::make_unique<CQtWindowPeer>(window);
+}
+
+ULONGLONG CQtWindowBackend::GetTickCount()
+{
+    return static_cast<ULONGLONG>(m_loop->clock.elapsed());
+}
+
+void CQtWindowBackend::Wake()
+{
+    const CWindowSystem& system = WindowSystem();
+    bool paintWaiting = false;
+    for (HWND window : Subtree(system.DesktopHandle())) {
+        const TWindowRecord* record = system.Find(window);
+        paintWaiting = paintWaiting || (record != nullptr && !record->update.IsRectEmpty() && !record->paintAsked && IsVisibleOnScreen(*record));
+    }
+    if ((!system.m_queue.empty() || paintWaiting || system.m_workDone) && !m_loop->pump.isActive())
+        m_loop->pump.start();
+    if (system.m_timers.empty()) {
+        m_loop->timers.stop();
+        return;
+    }
+    const auto next = std::min_element(system.m_timers.begin(), system.m_timers.end(),
+                                       [](const TTimer& a, const TTimer& b) { return a.due < b.due; });
+    const ULONGLONG now = GetTickCount();
+    m_loop->timers.start(static_cast<int>(next->due > now ? next->due - now : 0));
+}
+
+bool CQtWindowBackend::WaitForWork()
+{
+    Wake();
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    return true;
+}
+
+void CQtWindowBackend::SetFocus(HWND window)
+{
+    if (CQtWindowPeer* peer = PeerOf(window))
+        peer->Client()->setFocus(Qt::OtherFocusReason);
+}
+
+void CQtWindowBackend::SetCursor(HCURSOR cursor)
+{
+    const Qt::CursorShape shape = GetCursorId(cursor) == IDC_HAND    ? Qt::PointingHandCursor
+                                  : GetCursorId(cursor) == IDC_IBEAM ? Qt::IBeamCursor
+                                  : GetCursorId(cursor) == IDC_WAIT  ? Qt::WaitCursor
+                                                                     : Qt::ArrowCursor;
+    if (CQtWindowPeer* peer = PeerOf(WindowFromPoint(WindowSystem().m_cursorPos)))
+        peer->Client()->setCursor(shape);
+}
+
+CScopedQtBackend::CScopedQtBackend()
+{
+    ResetWindowSystem();
+    m_previous = WindowSystem().SetBackend(this);
+}
+
+CScopedQtBackend::~CScopedQtBackend()
+{
+    ResetWindowSystem();
+    WindowSystem().SetBackend(m_previous);
+}
+
+void* GetClientWidget(HWND window)
+{
+    CQtWindowPeer* peer = PeerOf(window);
+    return peer != nullptr ? static_cast<QWidget*>(peer->Client()) : nullptr;
+}

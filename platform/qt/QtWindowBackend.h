@@ -1,0 +1,43 @@
+#pragma once
+// The window layer's backend on Qt Widgets: one host widget per window (the window rectangle,
+// with the client widget inside it), input handed to the layer's router, painting into a back
+// buffer per window that is copied to the widget in one draw, and the layer's posted messages,
+// timers and idle handlers driven from Qt's event loop.
+
+#include "platform/wnd/WindowBackend.h"
+
+#include <memory>
+
+class CQtWindowBackend : public CWindowBackend {
+public:
+    CQtWindowBackend();
+    ~CQtWindowBackend() override;
+
+    std::unique_ptr<CWindowPeer> CreatePeer(HWND window) override;
+    ULONGLONG GetTickCount() override;
+    void Wake() override;
+    bool WaitForWork() override;
+    void SetFocus(HWND window) override;
+    void SetCapture(HWND) override {}
+    void SetCursor(HCURSOR cursor) override;
+
+private:
+    struct TLoop;
+    std::unique_ptr<TLoop> m_loop;
+};
+
+// Installs a fresh window system on the Qt backend for a test's lifetime (or the program's).
+class CScopedQtBackend : public CQtWindowBackend {
+public:
+    CScopedQtBackend();
+    ~CScopedQtBackend() override;
+    CScopedQtBackend(const CScopedQtBackend&) = delete;
+    CScopedQtBackend& operator=(const CScopedQtBackend&) = delete;
+
+private:
+    CWindowBackend* m_previous;
+};
+
+// The window's client widget (a QWidget*) for tests and helpers; NULL for a window that is not
+// on the Qt backend.
+void* GetClientWidget(HWND window);

@@ -1,0 +1,117 @@
+#include "platform/wnd/ScrollView.h"
+
+#include "platform/gdi/DC.h"
+#include "platform/ui/HeadlessUserInterface.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/wnd/NullUserDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Draws one line across the content at y = 1500.
+class CLineView : public CScrollView {
+public:
+    explicit CLineView(bool* deleted) : m_deleted(deleted) {}
+    ~CLineView() override { *m_deleted = true; }
+    void OnDraw(CDC* dc) override
+    {
+        dc->MoveTo(0, 1500);
+        dc->LineTo(100, 1500);
+    }
+
+private:
+    bool* m_deleted;
+};
+
+class ScrollViewTest : public testing::Test {
+protected:
+    ScrollViewTest()
+    {
+        parent.Create(nullptr, nullptr, WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0);
+        view = new CLineView(&deleted);
+        view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &parent, 1);
+    }
+    DWORD Bars() const { return view->GetStyle() & (WS_VSCROLL | WS_HSCROLL); }
+
+    CScopedHeadlessUserInterface ui;
+    CScopedNullBackend backend;
+    CNullUserDriver user{backend};
+    bool deleted = false;
+    CWnd parent;
+    CLineView* view = nullptr;
+};
+
+TEST_F(ScrollViewTest, BarsShowOnlyWhileTheTotalExceedsTheClient)
+{
+    struct TCase {
+        CSize total;
+        DWORD bars;
+    };
+    const TCase cases[] = {
+        {CSize(300, 200), 0},
+        {CSize(283, 2000), WS_VSCROLL},               // the vertical bar leaves 283
+        {CSize(284, 2000), WS_VSCROLL | WS_HSCROLL},
+        {CSize(2000, 183), WS_HSCROLL},               // the horizontal bar leaves 183
+        {CSize(2000, 184), WS_VSCROLL | WS_HSCROLL},
+        {CSize(-5, -5), 0},
+    };
+    for (const TCase& test : cases) {
+        view->SetScrollSizes(MM_TEXT, test.total);
+        EXPECT_EQ(Bars(), test.bars) << test.total.cx << " x " << test.total.cy;
+    }
+}
+
+TEST_F(ScrollViewTest, ContentMovesByTheScrollPosition)
+{
+    view->SetScrollSizes(MM_TEXT, CSize(283, 2000));
+    view->ScrollToPosition(CPoint(0, 1400));
+    EXPECT_EQ(view->GetDeviceScrollPosition(), CPoint(0, 1400));
+    user.RunUntilIdle();
+    const auto lines = backend.Peer(view->m_hWnd)->PaintDC().CallsOf(EDrawOp::Line);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().viewportOrg, CPoint(0, -1400));  // y = 1500 shows at 100
+    EXPECT_EQ(backend.Peer(view->m_hWnd)->ScrollInfo(SB_VERT).position, 1400);
+
+    view->ScrollToPosition(CPoint(50, 5000));
+    EXPECT_EQ(view->GetDeviceScrollPosition(), CPoint(0, 1800));  // 2000 - 200
+    view->ScrollToPosition(CPoint(0, -10));
+    EXPECT_EQ(view->GetDeviceScrollPosition(), CPoint(0, 0));
+}
+
+TEST_F(ScrollViewTest, ScrollMessagesAndTheWheelMoveTheContent)
+{
+    // Page a tenth of the total (200), line a tenth of the page (20).
+    view->SetScrollSizes(MM_TEXT, CSize(283, 2000));
+    view->SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    EXPECT_EQ(view->GetDeviceScrollPosition().y, 20);
+    view->SendMessage(WM_VSCROLL, SB_PAGEDOWN);
+    EXPECT_EQ(view->GetDeviceScrollPosition().y, 220);
+    view->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 700));
+    EXPECT_EQ(view->GetDeviceScrollPosition().y, 700);
+    view->SendMessage(WM_VSCROLL, SB_BOTTOM);
+    EXPECT_EQ(view->GetDeviceScrollPosition().y, 1800);
+    view->SendMessage(WM_VSCROLL, SB_TOP);
+    view->SetFocus();
+    user.Wheel(CPoint(50, 50), -WHEEL_DELTA);
+    EXPECT_EQ(view->GetDeviceScrollPosition().y, 60);  // three lines
+}
+
+TEST_F(ScrollViewTest, AGrowingClientBringsThePositionBackIntoRange)
+{
+    view->SetScrollSizes(MM_TEXT, CSize(283, 2000));
+    view->ScrollToPosition(CPoint(0, 1800));
+    view->MoveWindow(0, 0, 300, 500);
+    EXPECT_EQ(view->GetDeviceScrollPosition().y, 1500);
+    view->SetScrollSizes(MM_TEXT, CSize(100, 100));
+    EXPECT_EQ(view->GetDeviceScrollPosition().y, 0);
+    EXPECT_EQ(Bars(), 0U);
+}
+
+TEST_F(ScrollViewTest, AViewDeletesItselfWithItsWindow)
+{
+    view->DestroyWindow();
+    EXPECT_TRUE(deleted);
+}
+
+} // namespace
