@@ -1,6 +1,7 @@
 #include "framework/model/DescribedObject.h"
 
 #include "platform/mfc/Object.h"
+#include "platform/ui/UserInterface.h"
 
 #include <typeinfo>
 
@@ -12,17 +13,24 @@ void CDescribedObject::SerializeRecord(CArchive& ar)
             StoreFields(ar, GetDescription(), FieldOwner());
         return;
     }
-    DWORD stored = 0;
-    ar >> stored;
-    const int version = static_cast<int>(stored);
-    if (version < 1 || version > GetVersion()) {
-        const auto* object = dynamic_cast<const CObject*>(this);
-        throw CArchiveException(CArchiveException::badSchema,
-                                object != nullptr ? object->GetRuntimeClass()->m_lpszClassName : "");
-    }
+    const int version = ReadVersion(ar, GetVersion());
     if (!LoadOldVersion(ar, version))
         LoadFields(ar, GetDescription(), FieldOwner(), version);
     AfterLoad(version);
+}
+
+int CDescribedObject::ReadVersion(CArchive& ar, int highest) const
+{
+    DWORD stored = 0;
+    ar >> stored;
+    const int version = static_cast<int>(stored);
+    if (version >= 1 && version <= highest)
+        return version;
+    const auto* object = dynamic_cast<const CObject*>(this);
+    const CString className = object != nullptr ? object->GetRuntimeClass()->m_lpszClassName : "";
+    if (WarnsOfUnknownVersions())
+        AfxMessageBox("Warning:  Unknown version of " + className + " encountered in file");
+    throw CArchiveException(CArchiveException::badSchema, className.str());
 }
 
 void CDescribedObject::SaveFieldsTo(HKEY root, const CString& key)

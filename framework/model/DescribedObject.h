@@ -28,6 +28,13 @@ public:
     double GetDescribedValue(int valueId) const;
 
 protected:
+    // Whether an unknown version is shown to the user ("Warning:  Unknown version of <class>
+    // encountered in file") before badSchema is raised.
+    virtual BOOL WarnsOfUnknownVersions() const { return FALSE; }
+    // Reads a record's version: one outside 1 to `highest` raises badSchema. Records that
+    // nest another record's version read it with this too.
+    int ReadVersion(CArchive& ar, int highest) const;
+
     // The object the description's members belong to: `return this;` in the class that
     // builds the description.
     virtual void* FieldOwner() = 0;
