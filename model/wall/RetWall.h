@@ -12,10 +12,14 @@
 #include "model/wall/RetWall_.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class CPoint2D;
 class CStringArray;
+namespace NSConcrete {
+class CConcMember;
+}
 
 class CRetWall : public CRetWall_, public CDeflectionCalculator::CGeometryProvider {
     DECLARE_SERIAL(CRetWall)
@@ -276,6 +280,10 @@ public:
     // the unit weight of its material. The list is not emptied first.
     void GetConcretePolygons(TNamedPolygonArray& polygons) const;
 
+    // The stem as a reinforced member for the strength checks, built afresh on every call;
+    // NULL when a stem of sections holds fewer sections than its count.
+    std::unique_ptr<NSConcrete::CConcMember> CreateStemConcreteMember() const;
+
     // A computed value and the computation behind it.
     struct TComputation {
         EValue id;
@@ -288,6 +296,8 @@ private:
     std::optional<CRealPoint> GetBarPoint(int id) const;
     static const std::array<TComputation, kComputedValueCount> kComputations;
 
+    std::unique_ptr<NSConcrete::CConcMember> CreateSingleStemMember() const;
+    std::unique_ptr<NSConcrete::CConcMember> CreateMultiSectionStemMember() const;
     void BuildPages();
     void AddNoteLines();
     // After the fields were replaced wholesale (loaded, copied): the sections belong to this
