@@ -11,6 +11,7 @@
 #include "platform/wnd/Wnd.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTimer>
@@ -249,6 +250,16 @@ void CQtWindowBackend::SetCursor(HCURSOR cursor)
                                                                      : Qt::ArrowCursor;
     if (CQtWindowPeer* peer = PeerOf(WindowFromPoint(WindowSystem().m_cursorPos)))
         peer->Client()->setCursor(shape);
+}
+
+void CQtWindowBackend::SetClipboardText(const CString& text)
+{
+    QGuiApplication::clipboard()->setText(ToQString(text));
+}
+
+void CQtWindowBackend::Beep(DWORD, DWORD)
+{
+    QApplication::beep();
 }
 
 CScopedQtBackend::CScopedQtBackend()

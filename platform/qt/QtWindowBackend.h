@@ -20,6 +20,8 @@ public:
     void SetFocus(HWND window) override;
     void SetCapture(HWND) override {}
     void SetCursor(HCURSOR cursor) override;
+    void SetClipboardText(const CString& text) override;
+    void Beep(DWORD frequency, DWORD duration) override;
 
 private:
     struct TLoop;

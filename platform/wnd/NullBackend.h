@@ -64,6 +64,8 @@ public:
     void SetFocus(HWND window) override { m_focus = window; }
     void SetCapture(HWND window) override { m_capture = window; }
     void SetCursor(HCURSOR cursor) override { m_cursor = cursor; }
+    void SetClipboardText(const CString& text) override { m_clipboardText = text; }
+    void Beep(DWORD, DWORD) override { ++m_beeps; }
 
     // The peer of a live window; NULL for any other handle.
     CNullWindowPeer* Peer(HWND window) const;
@@ -71,6 +73,8 @@ public:
     // Called when a nested loop runs out of work; without one the loop gives up.
     void SetWaitHandler(std::function<void()> handler) { m_waitHandler = std::move(handler); }
     HCURSOR ShownCursor() const { return m_cursor; }
+    const CString& ClipboardText() const { return m_clipboardText; }
+    int Beeps() const { return m_beeps; }
 
 private:
     class CPeer;
@@ -80,6 +84,8 @@ private:
     HWND m_focus = nullptr;
     HWND m_capture = nullptr;
     HCURSOR m_cursor = nullptr;
+    CString m_clipboardText;
+    int m_beeps = 0;
     std::map<HWND, CNullWindowPeer*> m_peers;
 };
 

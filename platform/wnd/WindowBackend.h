@@ -46,4 +46,7 @@ public:
     virtual void SetFocus(HWND window) = 0;
     virtual void SetCapture(HWND window) = 0;
     virtual void SetCursor(HCURSOR cursor) = 0;
+    // The clipboard's text was closed with this text (Windows-1252).
+    virtual void SetClipboardText(const CString& text) = 0;
+    virtual void Beep(DWORD frequency, DWORD duration) = 0;
 };

@@ -2,7 +2,11 @@
 
 #include "platform/qt/QtWindowBackend.h"
 #include "platform/ui/HeadlessUserInterface.h"
+#include "testsupport/ClipboardText.h"
 #include "testsupport/qt/QtUser.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <QApplication>
 #include <QWidget>
@@ -80,6 +84,18 @@ TEST_F(QtHostWindowTest, AWindowMayDestroyItselfInItsClickHandlerAndAClosedOneGo
     user.Settle();
     EXPECT_EQ(top.m_hWnd, nullptr);
     EXPECT_EQ(CountLayerWidgets(), before);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QtHostWindowTest, ClipboardTextReachesQtsClipboard)
+{
+    CLogWnd top(log, "top");
+    top.CreateTopLevel(CRect(100, 100, 400, 300));
+    ASSERT_TRUE(CopyTextToClipboard(top.m_hWnd, "a\r\nb 5\xB0"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("a\r\nb 5\u00B0"));
 }
 
 } // namespace
