@@ -81,23 +81,36 @@ int CStringEx::TrimTrailingChar(char ch)
     return before - GetLength();
 }
 
+// One pass that builds the new text: each replacement costs its own length, however long the
+// text. The character before a match is read from what was built, so a replacement that ends
+// in an identifier character joins the word that follows it.
 int CStringEx::ReplaceWholeWord(const CString& word, const CString& replacement)
 {
     if (word.IsEmpty())
         return 0;
-    // The word's whole length is searched: a zero byte inside it must not end it.
-    const auto find = [&](std::size_t from) { return str().find(word.str(), from); };
+    const std::string& text = str();
+    const std::string& needle = word.str(); // whole: a zero byte inside must not end it
+    std::string result;
+    std::size_t copied = 0;
     int count = 0;
-    for (std::size_t found = find(0); found != std::string::npos; found = find(found)) {
-        const int at = static_cast<int>(found);
-        const int end = at + word.GetLength();
-        if (IsIdentifierChar(at - 1) || IsIdentifierChar(end)) {
-            ++found;
+    for (std::size_t at = text.find(needle); at != std::string::npos;) {
+        result.append(text, copied, at - copied);
+        copied = at;
+        const std::size_t end = at + needle.size();
+        const bool joined = (!result.empty() && IsAsciiIdentifierChar(result.back()))
+            || (end < text.size() && IsAsciiIdentifierChar(text[end]));
+        if (joined) {
+            at = text.find(needle, at + 1);
             continue;
         }
-        *this = Left(at) + replacement + Mid(end);
-        found += static_cast<std::size_t>(replacement.GetLength());
+        result += replacement.str();
+        copied = end;
         ++count;
+        at = text.find(needle, end);
     }
+    if (count == 0)
+        return 0;
+    result.append(text, copied);
+    *this = CString(std::move(result));
     return count;
 }
