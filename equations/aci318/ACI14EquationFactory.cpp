@@ -1,7 +1,10 @@
 #include "equations/aci318/ACI14EquationFactory.h"
 
 #include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/aci14/MomentStrengthEqns.h"
+#include "equations/aci318/aci14/PlainConcreteEqns.h"
 #include "equations/aci318/aci14/StrengthReductionFactorEqns.h"
+#include "equations/aci318/aci14/StressBlockEqns.h"
 #include "equations/common/groups/EquationLibraries.h"
 #include "framework/equations/FactoryTable.h"
 
@@ -15,8 +18,34 @@ constexpr auto New = NewOf<CEquation, T>;
 
 // One row per class, by identifier; a title only where the class has its own.
 const TFactoryRow<CEquation> kEquations[] = {
+    {4021, New<C14_5_2_1MnEqnaPerLengthEqn_ACI14>, "14_5_2_1 Mn Eqn a Per Length"},
+    {4022, New<C14_5_2_1MnEqnbPerLengthEqn_ACI14>, "14_5_2_1 Mn Eqn b Per Length"},
+    {4023, New<C14_5_2phiMnFromMnPerLengthEqn_ACI14>, "14_5_2 phiMn From Mn Per Length"},
+    {4024, New<C14_5_5_1VnOneWayPerLengthEqn_ACI14>, "14_5_5_1 Vn One Way Per Length"},
+    {4025, New<C14_5_5phiVnFromVnPerLengthEqn_ACI14>, "14_5_5 phiVn From Vn Per Length"},
+    {4039, New<C22_2_2_4_1ConcreteFailureStressEqn_ACI14>, "22_2_2_4_1 Concrete Failure Stress"},
+    {4040, New<C22_2_2_4_3Beta1MediumEqn_ACI14>, "22_2_2_4_3 Beta1 Medium"},
+    {4041, New<C22_2_2_4StressBlockDepthaEqn_ACI14>, "22_2_2_4 Stress Block Depth a"},
+    {4042, New<C22_2_2_4StressBlockDepthaPerLengthEqn_ACI14>, "22_2_2_4 Stress Block Depth a Per Length"},
+    {4043, New<C22_2_2ExtremeTensileStrainEqn_ACI14>, "22_2_2 Extreme Tensile Strain"},
+    {4044, New<C22_3MomentCapacityphiMnEqn_ACI14>, "22_3 Moment Capacity phiMn"},
+    {4045, New<C22_3MomentCapacityphiMnPerLengthEqn_ACI14>, "22_3 Moment Capacity phiMn Per Length"},
+    {4113, New<C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14>},
+    {4114, New<C14_5_2_1ControllingMnPerLengthEqn_ACI14>},
+    {4115, New<C14_5_5_1VnPerLengthEqn_ACI14>},
     {4151, New<C19_2_4LightWeightConcreteLambdaEqn_ACI14>},
     {4154, New<C21_1_1PhiFactorsSimpleEqn_ACI14>},
+    {4155, New<C21_1_1PhiFactorAxialCompressionControlledEqn_ACI14>},
+    {4156, New<C21_2_2PhiFactorsWithAxialCompressionEqn_ACI14>},
+    {4157, New<C21_2_4PhiFactorsForSeismicStructuresEqn_ACI14>},
+    {4158, New<C22_2_2_1ConcreteFailureStrainEqn_ACI14>},
+    {4159, New<C22_2_2_4_3Beta1HighLimitEqn_ACI14>},
+    {4160, New<C22_2_2_4_3Beta1LowLimitEqn_ACI14>},
+    {4161, New<C22_2_2_4_3Beta1Eqn_ACI14>},
+    {4162, New<C22_3MomentCapacityFullCalcPerLengthEqn_ACI14>},
+    {4163, New<C22_3MomentCheckPerLengthEqn_ACI14>},
+    {4164, New<C22_3MomentCheckSimplePerLengthEqn_ACI14>},
+    {4165, New<C22_3MomentCheckSimpleEqn_ACI14>},
 };
 
 } // namespace

@@ -68,6 +68,24 @@ CString ScaledCellText(const CEquation& check, const char* formula, int k, const
     return FillFormula(formula, {FormatOperand(value, format), FormatOperand(factor * value, productFormat)});
 }
 
+CString MomentCheckText(const CEquation& check, bool holds)
+{
+    return AtLeast(Cell(check, "\xA7" "fM\xBBn = ", 1, TQ_CONCRETE_MASONRY_MOMENT), holds,
+                   Cell(check, "M\xBBu = ", 2, TQ_CONCRETE_MASONRY_MOMENT));
+}
+
+CString MomentPerLengthCheckText(const CEquation& check, bool holds)
+{
+    return AtLeast(Cell(check, "\xA7" "fM\xBBn~p~l = ", 1, TQ_CONCRETE_MASONRY_MOMENT), holds,
+                   Cell(check, "M\xBBu~p~l = ", 2, TQ_CONCRETE_MASONRY_MOMENT));
+}
+
+CString ShearPerLengthCheckText(const CEquation& check, bool holds)
+{
+    return AtLeast(Cell(check, "\xA7" "fV\xBBn~p~l = ", 1, TQ_CONCRETE_MASONRY_SHEAR_FORCE), holds,
+                   Cell(check, "V\xBBu~p~l = ", 2, TQ_CONCRETE_MASONRY_SHEAR_FORCE));
+}
+
 CString MinRhoSTCheckText(const CEquation& check, bool holds)
 {
     return AtLeast(Number(check, "\xA7r\xBBS\xBBT\xBB_\xBBp\xBBr\xBBo\xBBv = ", 2), holds,

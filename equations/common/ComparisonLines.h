@@ -26,6 +26,9 @@ CString ScaledCellText(const CEquation& check, const char* formula, int k, const
                        const CValueFormat& productFormat);
 
 // The lines, with the cells they show.
+CString MomentCheckText(const CEquation& check, bool holds);                     // c1 ≥ c2
+CString MomentPerLengthCheckText(const CEquation& check, bool holds);            // c1 ≥ c2
+CString ShearPerLengthCheckText(const CEquation& check, bool holds);             // c1 ≥ c2
 CString MinRhoSTCheckText(const CEquation& check, bool holds);                   // c2 ≥ c1
 CString CompressionBarClearSpacingCheckText(const CEquation& check, bool holds); // c2 ≥ c1
 CString StraightDevelopmentCheckText(const CEquation& check, bool holds);        // c1 ≥ c2

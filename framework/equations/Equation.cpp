@@ -68,13 +68,19 @@ bool CEquation::GetInputs(CVariableValueProvider* inputs)
 }
 
 // A value held but never set (a parent's cell) leaves the cell unset as well, so that the
-// equations it is handed on to see that it was never given.
+// equations it is handed on to see that it was never given. An untrusted value is taken, and
+// stays untrusted for the sub-equations that read it here.
 void CEquation::FetchCell(TCell& cell, CVariableValueProvider* inputs)
 {
     const bool givenUnset = inputs != nullptr && inputs->HoldsUnsetValue(cell.id);
     cell.missing = givenUnset || !GetInput(cell.id, [&cell](double value) { *cell.cell = value; }, inputs);
     if ((cell.roles & CELL_REQUIRED) && cell.missing)
         AddProblem(cell.id, ECalculationProblem::MISSING_INPUT);
+    if (inputs != nullptr && inputs->HoldsUntrustedValue(cell.id)) {
+        AddProblem(cell.id, ECalculationProblem::UNTRUSTED_INPUT);
+        if (cell.roles & CELL_BOUND)
+            m_variables.MarkUntrusted(cell.id);
+    }
     if (!cell.allowed.empty() && std::find(cell.allowed.begin(), cell.allowed.end(), *cell.cell) == cell.allowed.end())
         AddProblem(cell.id, ECalculationProblem::OUTSIDE_LIST);
 }
@@ -85,15 +91,24 @@ void CEquation::OnCalculated(CVariableValueProvider* sink)
         return;
     for (CEquation* sub : m_subEquations)
         sub->OnCalculated(sink);
+    const bool trusted = IsCalculable();
     if (!m_publishingOrder.empty()) {
         for (std::size_t index : m_publishingOrder)
-            sink->SetValue(m_cells[index].id, *m_cells[index].cell);
+            Publish(sink, m_cells[index], trusted);
         return;
     }
     for (const TCell& cell : m_cells) {
         if (cell.roles & CELL_PUBLISHED)
-            sink->SetValue(cell.id, *cell.cell);
+            Publish(sink, cell, trusted);
     }
+}
+
+void CEquation::Publish(CVariableValueProvider* sink, const TCell& cell, bool trusted) const
+{
+    if (trusted)
+        sink->SetValue(cell.id, *cell.cell);
+    else
+        sink->SetUntrustedValue(cell.id, *cell.cell);
 }
 
 double CEquation::GetValue() const

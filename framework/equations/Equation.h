@@ -46,6 +46,7 @@ enum class ECalculationProblem {
     OUTSIDE_LIST,        // a flag or code that is none of its allowed values
     UNDEFINED_RESULT,    // the computed value is not a number
     NOT_FINITE_COMPARED, // a check compared a value that is not finite
+    UNTRUSTED_INPUT,     // an input that an equation published though it was not calculable
 };
 
 struct TCalculationProblem {
@@ -78,7 +79,8 @@ public:
     // order); notes a required input that is missing and a flag outside its list. Always true.
     virtual bool GetInputs(CVariableValueProvider* inputs);
     // Lets the sub-equations publish, in the order of their first calculation, then writes
-    // every cell declared CELL_PUBLISHED (or the declared publishing order), set or not.
+    // every cell declared CELL_PUBLISHED (or the declared publishing order), set or not; an
+    // equation that is not calculable publishes them as untrusted values.
     virtual void OnCalculated(CVariableValueProvider* sink);
     // A fallback for an input that the provider lacks; none by default.
     virtual bool GetDefaultInput(int id, double* value, CVariableValueProvider* inputs) { return false; }
@@ -88,9 +90,9 @@ public:
     double GetValue() const;
     bool IsCalculated() const { return m_calculated; }
 
-    // False when a required input was missing, a flag or code was outside its list, the value
-    // came out undefined, a check compared a value that is not finite, or a sub-equation it
-    // ran is not calculable.
+    // False when a required input was missing, an input came from an equation that was not
+    // calculable, a flag or code was outside its list, the value came out undefined, a check
+    // compared a value that is not finite, or a sub-equation it ran is not calculable.
     bool IsCalculable() const;
     // What keeps it from being calculable, by the symbols of the variables ("value not finite"
     // for a compared value): its own first, then those of the sub-equations it ran; each once.
@@ -167,6 +169,7 @@ private:
     };
 
     void FetchCell(TCell& cell, CVariableValueProvider* inputs);
+    void Publish(CVariableValueProvider* sink, const TCell& cell, bool trusted) const;
     std::size_t FindDeclaredCell(const CGuardedDouble& cell) const;
     std::vector<std::size_t> DeclaredOrder(TCellList cells) const;
     void AddProblem(int id, ECalculationProblem kind);

@@ -13,6 +13,18 @@ bool CSimpleVariableValueCollection::TryGetValue(int id, double* value) const
 void CSimpleVariableValueCollection::SetValue(int id, double value)
 {
     m_values[id] = value;
+    m_untrusted.erase(id);
+}
+
+bool CSimpleVariableValueCollection::HoldsUntrustedValue(int id) const
+{
+    return m_untrusted.count(id) != 0;
+}
+
+void CSimpleVariableValueCollection::SetUntrustedValue(int id, double value)
+{
+    SetValue(id, value);
+    m_untrusted.insert(id);
 }
 
 void CSimpleVariableValueCollection::GetVariableIds(CArray<int, int>& ids) const
@@ -34,7 +46,11 @@ void CSimpleVariableValueCollection::CopyValuesFrom(const CVariableValueProvider
     source->GetVariableIds(ids);
     for (int id : ids) {
         double value = 0.0;
-        if (source->TryGetValue(id, &value))
+        if (!source->TryGetValue(id, &value))
+            continue;
+        if (source->HoldsUntrustedValue(id))
+            SetUntrustedValue(id, value);
+        else
             SetValue(id, value);
     }
 }

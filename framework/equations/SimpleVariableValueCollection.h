@@ -5,6 +5,8 @@
 #include "framework/equations/VariableValueProvider.h"
 #include "platform/mfc/Map.h"
 
+#include <set>
+
 class CSimpleVariableValueCollection : public CVariableValueProvider {
 public:
     CSimpleVariableValueCollection();
@@ -14,13 +16,20 @@ public:
     bool TryGetValue(int id, double* value) const override;
     // Maps the identifier or overwrites its value.
     void SetValue(int id, double value) override;
+    bool HoldsUntrustedValue(int id) const override;
+    void SetUntrustedValue(int id, double value) override;
     void GetVariableIds(CArray<int, int>& ids) const override;
 
-    // Every identifier and value of the source, overwriting; nothing is removed.
+    // Every identifier and value of the source, with its trust, overwriting; nothing is removed.
     void CopyValuesFrom(const CVariableValueProvider* source);
-    void RemoveAll() { m_values.RemoveAll(); }
+    void RemoveAll()
+    {
+        m_values.RemoveAll();
+        m_untrusted.clear();
+    }
     int GetCount() const { return static_cast<int>(m_values.GetCount()); }
 
 private:
     CMap<int, int, double, double> m_values{10};
+    std::set<int> m_untrusted;
 };

@@ -16,6 +16,12 @@ public:
     // True when the identifier is held but was never given a value (an equation's own cell
     // that is not set): TryGetValue answers 0.0 for it, which an equation must not trust.
     virtual bool HoldsUnsetValue(int id) const { return false; }
+    // True when the identifier holds a value that an equation published although it was not
+    // calculable: the value is there, but nothing may pass on it.
+    virtual bool HoldsUntrustedValue(int id) const { return false; }
+    // Publishes a value of an equation that is not calculable; a later SetValue of the
+    // identifier is trusted again. A store that keeps no trust takes it as any value.
+    virtual void SetUntrustedValue(int id, double value) { SetValue(id, value); }
     // Appends every identifier held; the array is not emptied first.
     virtual void GetVariableIds(CArray<int, int>& ids) const = 0;
 };

@@ -32,6 +32,11 @@ bool CVariableValuePtrCollection::HoldsUnsetValue(int id) const
     return cell != nullptr && !cell->IsSet();
 }
 
+bool CVariableValuePtrCollection::HoldsUntrustedValue(int id) const
+{
+    return m_untrusted.count(id) != 0;
+}
+
 void CVariableValuePtrCollection::SetValue(int id, double value)
 {
     CGuardedDouble* cell = FindCell(id);
@@ -40,6 +45,13 @@ void CVariableValuePtrCollection::SetValue(int id, double value)
         Bind(id, cell);
     }
     *cell = value;
+    m_untrusted.erase(id);
+}
+
+void CVariableValuePtrCollection::SetUntrustedValue(int id, double value)
+{
+    SetValue(id, value);
+    MarkUntrusted(id);
 }
 
 void CVariableValuePtrCollection::GetVariableIds(CArray<int, int>& ids) const

@@ -8,6 +8,7 @@
 #include "platform/mfc/Map.h"
 
 #include <deque>
+#include <set>
 
 class CVariableValuePtrCollection : public CVariableValueProvider {
 public:
@@ -24,9 +25,14 @@ public:
     bool TryGetValue(int id, double* value) const override;
     void SetValue(int id, double value) override;
     bool HoldsUnsetValue(int id) const override;
+    bool HoldsUntrustedValue(int id) const override;
+    void SetUntrustedValue(int id, double value) override;
+    // Marks the value held under the identifier as untrusted, until it is set again.
+    void MarkUntrusted(int id) { m_untrusted.insert(id); }
     void GetVariableIds(CArray<int, int>& ids) const override;
 
 private:
     CMap<int, int, CGuardedDouble*, CGuardedDouble*> m_cells;
     std::deque<CGuardedDouble> m_ownedCells;
+    std::set<int> m_untrusted;
 };

@@ -20,3 +20,40 @@ public:
 private:
     CGuardedDouble m_phiMoment, m_phiShear, m_phiTension, m_phiBearing, m_phiPlain;
 };
+
+// φ = 0.65 of a section taken as compression-controlled, never shown.
+class C21_1_1PhiFactorAxialCompressionControlledEqn_ACI14 final : public CACI14Equation<4155> {
+public:
+    C21_1_1PhiFactorAxialCompressionControlledEqn_ACI14();
+    CString GetDeveloperNote() const override;
+    double Compute() override { return m_phi = 0.65; }
+
+private:
+    CGuardedDouble m_phi;
+};
+
+// φ of a section with axial compression from its net tensile strain (Table 21.2.2), published
+// as the compression factor after the fixed ones; never shown.
+class C21_2_2PhiFactorsWithAxialCompressionEqn_ACI14 final : public CACI14Equation<4156> {
+public:
+    C21_2_2PhiFactorsWithAxialCompressionEqn_ACI14();
+    CString GetDeveloperNote() const override;
+    double Compute() override;
+
+private:
+    CGuardedDouble m_phi, m_phiMoment, m_phiShear, m_phiTension, m_phiBearing, m_phiPlain, m_strain, m_fy;
+    C21_1_1PhiFactorsSimpleEqn_ACI14* const m_fixed = Own(new C21_1_1PhiFactorsSimpleEqn_ACI14);
+};
+
+// φv = 0.60 where both conditions of 21.2.4 hold, else 0.75; published after the fixed set's
+// 0.75, so that the store keeps it.
+class C21_2_4PhiFactorsForSeismicStructuresEqn_ACI14 final : public CACI14Equation<4157> {
+public:
+    C21_2_4PhiFactorsForSeismicStructuresEqn_ACI14();
+    CString GetDeveloperNote() const override;
+    double Compute() override;
+
+private:
+    CGuardedDouble m_phiShear, m_phiMoment, m_phiTension, m_phiBearing, m_phiPlain, m_firstCondition, m_secondCondition;
+    C21_1_1PhiFactorsSimpleEqn_ACI14* const m_fixed = Own(new C21_1_1PhiFactorsSimpleEqn_ACI14);
+};

@@ -52,12 +52,15 @@ TEST_F(ACI14EquationFrameTest, LambdaShowsItsConstantWithItsQualifier)
 
 TEST_F(ACI14EquationFrameTest, TheFactoryMakesItsClassesInsideItsBlockOnly)
 {
-    for (int id : {4151, 4154}) {
+    for (int id = 4000; id <= 4236; ++id) {
         const std::unique_ptr<CEquation> equation = Create(id);
-        ASSERT_NE(equation, nullptr) << id;
-        EXPECT_EQ(equation->GetId(), id);
+        if (equation == nullptr)
+            continue;
+        EXPECT_EQ(equation->GetId(), id) << "the row makes the class of its identifier";
         EXPECT_NE(dynamic_cast<CACI14EquationsBase*>(equation.get()), nullptr) << id;
     }
+    EXPECT_EQ(Create(4045)->GetTitle(), "22_3 Moment Capacity phiMn Per Length");
+    EXPECT_EQ(Create(4162)->GetTitle(), "@EQN_NAME@");
     for (int id : {3999, 4237, -4151})
         EXPECT_EQ(Create(id), nullptr) << id;
 

@@ -309,3 +309,73 @@ TEST(Calculability, DeclaredOrdersReplaceTheCellOrder)
     const std::vector<std::pair<int, double>> published = {{VAR_Q, 5.0}, {VAR_R, 6.0}, {VAR_Q, 5.0}};
     EXPECT_EQ(values.m_writes, published);
 }
+
+TEST(Calculability, AValuePublishedByAnEquationThatIsNotCalculableIsNotTrusted)
+{
+    // The quotient q = a / b, then a check q >= b on what it published: a calculation and its
+    // check, as a calc-and-check equation runs them.
+    enum { VAR_LIMIT = 6 };
+    class CQuotientCheckEqn : public CEquation {
+    public:
+        CQuotientCheckEqn() { DeclareCells({{m_q, VAR_Q, CELL_REQUIRED_INPUT}, {m_limit, VAR_LIMIT, CELL_REQUIRED_INPUT}}); }
+        CString GetTitle() const override { return "@EQN_NAME@"; }
+        int GetId() const override { return 206; }
+        CString GetVariableSymbol(int id) const override { return id == VAR_Q ? "q" : "limit"; }
+        double Compute() override
+        {
+            ConcludeCheck(m_q >= m_limit, {m_q, m_limit});
+            return 0.0;
+        }
+        CGuardedDouble m_q, m_limit;
+    };
+    class CCalcAndCheckEqn : public CEquation {
+    public:
+        CCalcAndCheckEqn()
+        {
+            DeclareCells({{m_q, VAR_Q, CELL_BOUND}, {m_a, VAR_A, CELL_INPUT}, {m_b, VAR_B, CELL_INPUT},
+                          {m_limit, VAR_LIMIT, CELL_INPUT}});
+        }
+        CString GetTitle() const override { return "@EQN_NAME@"; }
+        int GetId() const override { return 207; }
+        double Compute() override
+        {
+            CalculateSubEquation(m_quotient, true);
+            CalculateSubEquation(m_check, true);
+            return 0.0;
+        }
+        CGuardedDouble m_q, m_a, m_b, m_limit;
+        CQuotientEqn* const m_quotient = Own(new CQuotientEqn);
+        CQuotientCheckEqn* const m_check = Own(new CQuotientCheckEqn);
+    };
+
+    struct Case {
+        const char* what;
+        bool giveA;
+        bool satisfied;
+    };
+    const Case cases[] = {
+        {"a given: 6 / 2 = 3 >= 0", true, true},
+        {"a missing: 0 / 2 = 0 >= 0 would pass", false, false},
+    };
+    for (const Case& c : cases) {
+        CSimpleVariableValueCollection values;
+        if (c.giveA)
+            values.SetValue(VAR_A, 6.0);
+        values.SetValue(VAR_B, 2.0);
+        values.SetValue(VAR_LIMIT, 0.0);
+        CCalcAndCheckEqn equation;
+        equation.Calculate(&values);
+        EXPECT_EQ(equation.m_check->IsSatisfied(), c.satisfied) << c.what;
+        EXPECT_EQ(equation.m_check->IsCalculable(), c.satisfied) << c.what;
+        EXPECT_EQ(values.HoldsUntrustedValue(VAR_Q), !c.satisfied) << c.what << ": the store learns it too";
+    }
+
+    // A store passes the trust on when it is copied, and a later write trusts the value again.
+    CSimpleVariableValueCollection store;
+    store.SetUntrustedValue(VAR_Q, 1.0);
+    CSimpleVariableValueCollection copy;
+    copy.CopyValuesFrom(&store);
+    EXPECT_TRUE(copy.HoldsUntrustedValue(VAR_Q));
+    copy.SetValue(VAR_Q, 2.0);
+    EXPECT_FALSE(copy.HoldsUntrustedValue(VAR_Q));
+}

@@ -117,7 +117,7 @@ TEST_F(LateralEarthPressureTest, OnlyTheChosenTheorysInputsCount)
     const Case cases[] = {
         {5.0, {RWV_PHI, RWV_GAMMA, RWV_BETA}, {}},
         {5.0, {RWV_GAMMA_FLUID}, Texts({"\xA7g\xBB" "f\xBBl\xBBu\xBBi\xBB" "d"})},
-        {0.0, {RWV_PHI}, Texts({"\xA7" "f"})},
+        {0.0, {RWV_PHI}, Texts({"\xA7" "f", "K\xBB" "a"})}, // Ka then taken from a value not calculable
         {2.0, {RWV_BETA}, Texts({"\xA7" "b", "K\xBB" "a", "\xA7s\xBB" "a", "P\xBB" "a"})},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,156 @@
+#include "equations/aci318/aci14/PlainConcreteEqns.h"
+
+#include <cmath>
+
+C14_5_2_1MnEqnaPerLengthEqn_ACI14::C14_5_2_1MnEqnaPerLengthEqn_ACI14()
+{
+    DeclareCells({
+        {m_mn, VAR_MN_PER_LENGTH, CELL_PUBLISHED},
+        {m_lambda, VAR_LAMBDA, CELL_REQUIRED_INPUT},
+        {m_fc, VAR_FC, CELL_REQUIRED_INPUT},
+        {m_sm, VAR_SM_PLAIN_PER_LENGTH, CELL_REQUIRED_INPUT},
+    });
+}
+
+CString C14_5_2_1MnEqnaPerLengthEqn_ACI14::GetFormulaText() const
+{
+    return FillFormula("M\xBBn~p~l=5*\xA7l*sqrt(F'\xBB" "c)*S\xBBm~m~o~d~p~l = 5*(%s)*\xA5((%s))*(%s) = %s",
+                       {F4(m_lambda), Q(m_fc, STRESS), Q(m_sm, SECTION_MODULUS_PER_LENGTH), Q(m_mn, MOMENT_PER_LENGTH)});
+}
+
+double C14_5_2_1MnEqnaPerLengthEqn_ACI14::Compute()
+{
+    return m_mn = 5.0 * m_lambda * std::sqrt(m_fc) * m_sm;
+}
+
+C14_5_2_1MnEqnbPerLengthEqn_ACI14::C14_5_2_1MnEqnbPerLengthEqn_ACI14()
+{
+    DeclareCells({
+        {m_mn, VAR_MN_PER_LENGTH, CELL_PUBLISHED},
+        {m_fc, VAR_FC, CELL_REQUIRED_INPUT},
+        {m_sm, VAR_SM_PLAIN_PER_LENGTH, CELL_REQUIRED_INPUT},
+    });
+}
+
+CString C14_5_2_1MnEqnbPerLengthEqn_ACI14::GetFormulaText() const
+{
+    return FillFormula("M\xBBn~p~l=0.85*F'\xBB" "c*S\xBBm~m~o~d~p~l = 0.85*(%s)*(%s) = %s",
+                       {Q(m_fc, STRESS), Q(m_sm, SECTION_MODULUS_PER_LENGTH), Q(m_mn, MOMENT_PER_LENGTH)});
+}
+
+C14_5_2phiMnFromMnPerLengthEqn_ACI14::C14_5_2phiMnFromMnPerLengthEqn_ACI14()
+    : CProductEqn({VAR_PHI_MN_PER_LENGTH, VAR_PHI_U, VAR_MN_PER_LENGTH, "\xA7" "fM\xBBn~p~l=\xA7" "f~u*M\xBBn~p~l = (%s)*(%s) = %s",
+                   kBareNumber, MOMENT_PER_LENGTH, MOMENT_PER_LENGTH})
+{
+}
+
+C14_5_5_1VnOneWayPerLengthEqn_ACI14::C14_5_5_1VnOneWayPerLengthEqn_ACI14()
+{
+    DeclareCells({
+        {m_vn, VAR_VN_PER_LENGTH, CELL_PUBLISHED},
+        {m_lambda, VAR_LAMBDA, CELL_REQUIRED_INPUT},
+        {m_fc, VAR_FC, CELL_REQUIRED_INPUT},
+        {m_h, VAR_H_PLAIN, CELL_REQUIRED_INPUT},
+    });
+}
+
+CString C14_5_5_1VnOneWayPerLengthEqn_ACI14::GetFormulaText() const
+{
+    return FillFormula("V\xBBn~p~l={4\xF7" "3}*\xA7l*sqrt(F'\xBB" "c)*h~m~o~d = {4\xF7" "3}*(%s)*\xA5((%s))*(%s) = %s",
+                       {F4(m_lambda), Q(m_fc, STRESS), Q(m_h, DEPTH), Q(m_vn, SHEAR_FORCE_PER_LENGTH)});
+}
+
+CString C14_5_5_1VnOneWayPerLengthEqn_ACI14::GetCodeNote() const
+{
+    return "The width b of the code's expression is left out to make the equation per unit width.";
+}
+
+double C14_5_5_1VnOneWayPerLengthEqn_ACI14::Compute()
+{
+    return m_vn = 4.0 / 3.0 * m_lambda * std::sqrt(m_fc) * m_h;
+}
+
+C14_5_5phiVnFromVnPerLengthEqn_ACI14::C14_5_5phiVnFromVnPerLengthEqn_ACI14()
+    : CProductEqn({VAR_PHI_VN_PER_LENGTH, VAR_PHI_U, VAR_VN_PER_LENGTH, "\xA7" "fV\xBBn~p~l=\xA7" "f~u*V\xBBn~p~l = (%s)*(%s) = %s",
+                   kBareNumber, SHEAR_FORCE_PER_LENGTH, SHEAR_FORCE_PER_LENGTH})
+{
+}
+
+// The section modulus given is needed only where the thickness is not reduced.
+C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14::C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14()
+{
+    DeclareCells({
+        {m_hPlain, VAR_H_PLAIN, CELL_BOUND | CELL_PUBLISHED},
+        {m_smPlain, VAR_SM_PLAIN_PER_LENGTH, CELL_BOUND | CELL_PUBLISHED},
+        {m_s, VAR_SM, CELL_INPUT},
+        {m_h, VAR_H, CELL_REQUIRED_INPUT},
+        {m_castOnSoil, VAR_CAST_AGAINST_SOIL, CELL_INPUT},
+    });
+}
+
+// Any value but 0.0 is cast against soil, a value that is not a number included.
+double C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14::Compute()
+{
+    m_hPlain = m_h;
+    m_smPlain = m_s;
+    if (m_castOnSoil == 0.0) {
+        RequireInput(m_s);
+        return 0.0;
+    }
+    m_hPlain = m_h - 2.0;
+    m_smPlain = m_hPlain * m_hPlain / 6.0;
+    // The clause is the program's own text.
+    SetFormulaText("Note:  Effective thickness reduced by 2 inches for concrete cast on soil (ACI 22.4.8)");
+    return 0.0;
+}
+
+C14_5_2_1ControllingMnPerLengthEqn_ACI14::C14_5_2_1ControllingMnPerLengthEqn_ACI14()
+{
+    DeclareCells({
+        {m_mn, VAR_MN_PER_LENGTH, CELL_BOUND | CELL_PUBLISHED},
+        {m_hPlain, VAR_H_PLAIN, CELL_BOUND},
+        {m_smPlain, VAR_SM_PLAIN_PER_LENGTH, CELL_BOUND},
+        {m_s, VAR_SM, CELL_INPUT},
+        {m_h, VAR_H, CELL_INPUT},
+        {m_castOnSoil, VAR_CAST_AGAINST_SOIL, CELL_INPUT},
+        {m_lambda, VAR_LAMBDA, CELL_INPUT},
+        {m_fc, VAR_FC, CELL_INPUT},
+    });
+}
+
+double C14_5_2_1ControllingMnPerLengthEqn_ACI14::Compute()
+{
+    ShowEach({m_thickness, m_tension, m_compression});
+    const double tension = m_tension->GetValue();
+    const double compression = m_compression->GetValue();
+    const bool compressionControls = !(compression > tension);
+    SetFormulaText(compressionControls ? "Compression controls" : "Tension controls");
+    m_mn = compressionControls ? compression : tension;
+    return 0.0;
+}
+
+C14_5_5_1VnPerLengthEqn_ACI14::C14_5_5_1VnPerLengthEqn_ACI14()
+{
+    DeclareCells({
+        {m_hPlain, VAR_H_PLAIN, CELL_BOUND},
+        {m_smPlain, VAR_SM_PLAIN_PER_LENGTH, CELL_BOUND},
+        {m_vn, VAR_VN_PER_LENGTH, CELL_BOUND},
+        {m_lambda, VAR_LAMBDA, CELL_BOUND},
+        {m_s, VAR_SM, CELL_INPUT},
+        {m_h, VAR_H, CELL_INPUT},
+        {m_castOnSoil, VAR_CAST_AGAINST_SOIL, CELL_INPUT},
+        {m_fc, VAR_FC, CELL_INPUT},
+    });
+}
+
+CString C14_5_5_1VnPerLengthEqn_ACI14::GetDeveloperNote() const
+{
+    return "Exists to bring the reduced thickness of concrete cast against soil into the shear calculation.";
+}
+
+double C14_5_5_1VnPerLengthEqn_ACI14::Compute()
+{
+    CalculateSubEquation(m_lambdaEqn, false);
+    ShowEach({m_thickness, m_vnOneWay});
+    return 0.0;
+}

@@ -1,0 +1,95 @@
+#pragma once
+// Plain concrete per length of wall (ACI 318-14 14.5): the thickness reduced for concrete cast
+// against soil, the nominal moment strength limited by tension (a) and by compression (b) and
+// the one that controls, the one-way shear strength, and the design strengths φ·Mn and φ·Vn.
+
+#include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/aci14/StrengthReductionFactorEqns.h"
+#include "equations/common/ProductEqn.h"
+
+// Mn = 5·λ·√f'c·Sm (as limited by tension)
+class C14_5_2_1MnEqnaPerLengthEqn_ACI14 final : public CACI14Equation<4021> {
+public:
+    C14_5_2_1MnEqnaPerLengthEqn_ACI14();
+    CString GetFormulaText() const override;
+    CString GetQualifier() const override { return "(as limited by tension)"; }
+    double Compute() override;
+
+private:
+    CGuardedDouble m_mn, m_lambda, m_fc, m_sm;
+};
+
+// Mn = 0.85·f'c·Sm (as limited by compression)
+class C14_5_2_1MnEqnbPerLengthEqn_ACI14 final : public CACI14Equation<4022> {
+public:
+    C14_5_2_1MnEqnbPerLengthEqn_ACI14();
+    CString GetFormulaText() const override;
+    CString GetQualifier() const override { return "(as limited by compression)"; }
+    double Compute() override { return m_mn = 0.85 * m_fc * m_sm; }
+
+private:
+    CGuardedDouble m_mn, m_fc, m_sm;
+};
+
+// φMn = φu·Mn
+class C14_5_2phiMnFromMnPerLengthEqn_ACI14 final : public CProductEqn<CACI14Equation<4023>> {
+public:
+    C14_5_2phiMnFromMnPerLengthEqn_ACI14();
+};
+
+// Vn = (4/3)·λ·√f'c·h, per unit width (the width b of the code is left out)
+class C14_5_5_1VnOneWayPerLengthEqn_ACI14 final : public CACI14Equation<4024> {
+public:
+    C14_5_5_1VnOneWayPerLengthEqn_ACI14();
+    CString GetFormulaText() const override;
+    CString GetQualifier() const override { return CString(); }
+    CString GetCodeNote() const override;
+    double Compute() override;
+
+private:
+    CGuardedDouble m_vn, m_lambda, m_fc, m_h;
+};
+
+// φVn = φu·Vn
+class C14_5_5phiVnFromVnPerLengthEqn_ACI14 final : public CProductEqn<CACI14Equation<4025>> {
+public:
+    C14_5_5phiVnFromVnPerLengthEqn_ACI14();
+};
+
+// The thickness and section modulus for plain-concrete strength: as given, or for concrete
+// cast against soil the thickness less 2 in and its section modulus h²/6 per unit width.
+class C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14 final : public CACI14Equation<4113> {
+public:
+    C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14();
+    double Compute() override;
+
+private:
+    CGuardedDouble m_hPlain, m_smPlain, m_s, m_h, m_castOnSoil;
+};
+
+// The controlling Mn per length: the lesser of (a) and (b), (b) when they are equal.
+class C14_5_2_1ControllingMnPerLengthEqn_ACI14 final : public CACI14Equation<4114> {
+public:
+    C14_5_2_1ControllingMnPerLengthEqn_ACI14();
+    double Compute() override;
+
+private:
+    CGuardedDouble m_mn, m_hPlain, m_smPlain, m_s, m_h, m_castOnSoil, m_lambda, m_fc;
+    C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14* const m_thickness = Own(new C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14);
+    C14_5_2_1MnEqnaPerLengthEqn_ACI14* const m_tension = Own(new C14_5_2_1MnEqnaPerLengthEqn_ACI14);
+    C14_5_2_1MnEqnbPerLengthEqn_ACI14* const m_compression = Own(new C14_5_2_1MnEqnbPerLengthEqn_ACI14);
+};
+
+// Vn per length with its thickness prepared: λ, the reduced thickness, then Vn.
+class C14_5_5_1VnPerLengthEqn_ACI14 final : public CACI14Equation<4115> {
+public:
+    C14_5_5_1VnPerLengthEqn_ACI14();
+    CString GetDeveloperNote() const override;
+    double Compute() override;
+
+private:
+    CGuardedDouble m_hPlain, m_smPlain, m_vn, m_lambda, m_s, m_h, m_castOnSoil, m_fc;
+    C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14* const m_thickness = Own(new C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14);
+    C14_5_5_1VnOneWayPerLengthEqn_ACI14* const m_vnOneWay = Own(new C14_5_5_1VnOneWayPerLengthEqn_ACI14);
+    C19_2_4LightWeightConcreteLambdaEqn_ACI14* const m_lambdaEqn = Own(new C19_2_4LightWeightConcreteLambdaEqn_ACI14);
+};

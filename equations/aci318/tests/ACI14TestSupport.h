@@ -1,0 +1,39 @@
+#pragma once
+// What the ACI 318 equation tests share: creation by identifier and the texts of a row list.
+
+#include "equations/aci318/ACI14EquationFactory.h"
+#include "equations/common/ConcreteVariables.h"
+#include "equations/testkit/EquationTestKit.h"
+#include "framework/equations/Equation.h"
+
+#include <memory>
+#include <vector>
+
+namespace aci318test {
+
+// English units and, unless a test sets it, the ACI 318-14 rules (a new process starts in the
+// ACI 318-19 mode).
+class ACI318EquationTest : public EnglishUnitsTest {
+private:
+    CACI19ModeGuard m_mode{false};
+};
+
+inline std::unique_ptr<CEquation> Create(int equationId)
+{
+    return std::unique_ptr<CEquation>(CreateACI14Equation(equationId));
+}
+
+// The equation of that identifier, calculated against the values.
+inline std::unique_ptr<CEquation> Calculated(int equationId, CRecordingProvider& values)
+{
+    std::unique_ptr<CEquation> equation = Create(equationId);
+    equation->Calculate(&values);
+    return equation;
+}
+
+inline std::vector<CString> Texts(std::initializer_list<const char*> texts)
+{
+    return std::vector<CString>(texts.begin(), texts.end());
+}
+
+} // namespace aci318test
