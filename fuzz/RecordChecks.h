@@ -32,7 +32,7 @@ inline void CheckFiniteFields(const CModelDescription& description, void* owner)
 {
     for (const CModelField& field : description.Fields()) {
         if (field.type == ETFieldType::Double)
-            FUZZ_CHECK(std::isfinite(*static_cast<double*>(field.address(owner))));
+            FUZZ_CHECK(std::isfinite(*static_cast<double*>(field.Locate(owner))));
     }
 }
 

@@ -119,6 +119,16 @@ void CPersistedLoadCombination::SetAllFactors(double factor)
     m_Factors.fill(factor);
 }
 
+bool CPersistedLoadCombination::EarthComponentsDiffer() const
+{
+    const double earth = StoredFactor(FIELD_EARTH);
+    for (int field : {FIELD_EARTH_VERTICAL, FIELD_EARTH_HORIZONTAL, FIELD_EARTH_SURCHARGE}) {
+        if (!(StoredFactor(field) == earth))
+            return true;
+    }
+    return false;
+}
+
 void CPersistedLoadCombination::GetPresentSources(CLoadSourceArray& sources) const
 {
     for (int source = 0; source < LS_COUNT; ++source) {

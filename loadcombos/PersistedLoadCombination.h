@@ -6,8 +6,10 @@
 #include "loadcombos/LoadSource.h"
 
 #include <array>
+#include <memory>
 
 class CAppliedLoadCombinationCollection;
+class CLegacyLoadCombination;
 
 class CPersistedLoadCombination_ : public CModelInputObject {
 public:
@@ -104,6 +106,21 @@ public:
     // The positive factors with their abbreviations joined by " + ", or the name in square
     // brackets when there is none.
     CString GetAutoName() const;
+
+    // Earth (Vertical), (Horizontal) or (Surcharge) stores a factor other than Earth's.
+    bool EarthComponentsDiffer() const;
+
+    // The line of the text form: each non-zero factor as "D=1.2, ", then five blanks, the name
+    // as Name="..." and CR LF.
+    CString GetTextLine() const;
+    // A Normal-form combination read from a line of the text form; named automatically when
+    // the line gives no name. Nothing in a line is an error.
+    static std::unique_ptr<CPersistedLoadCombination> FromTextLine(const CString& line);
+
+    // Read one combination of an older format and take its factors, name and form.
+    void LoadFromOldArchive(CArchive& ar);
+    void LoadFromAashtoEnabledArchive(CArchive& ar);
+    void ConvertFrom(const CLegacyLoadCombination& legacy);
 
     // One applied combination per directional case of the wind and seismic factors, and with
     // the vertical seismic effect a negative and a positive one of each seismic combination.

@@ -71,6 +71,13 @@ public:
     // with the suffix when its name is taken and the suffix is not empty).
     int FindOrAddSet(const CPersistedLoadCombinationSet& set, const CString& suffix);
 
+    // The text form of all sets: a header of comments, then the block of each set.
+    CString GetText() const;
+    // Replaces the user-defined sets by the sets of the text, in text order after the
+    // code-defined ones; answers whether the text tried to change a code-defined set, which
+    // stays as it was.
+    bool ImportText(const CString& text);
+
     // Nothing without a registry place. Rewrites the manager's key: "Name" and a key per set.
     void SaveToRegistry();
     // Appends a user-defined set per subkey, in the registry's order; nothing when the key

@@ -54,6 +54,16 @@ CPersistedLoadCombination* CPersistedLoadCombinationSet::GetCombination(int inde
     return index >= 0 && index < GetCombinationCount() ? m_Combinations.GetAt(index) : nullptr;
 }
 
+void CPersistedLoadCombinationSet::TakeAashtoFormWhereNeeded()
+{
+    for (int i = 0; i < GetCombinationCount(); ++i) {
+        if (GetCombination(i)->EarthComponentsDiffer()) {
+            SetForm(LCF_AASHTO);
+            return;
+        }
+    }
+}
+
 bool CPersistedLoadCombinationSet::RemoveCombination(const CPersistedLoadCombination* combination)
 {
     for (INT_PTR i = 0; i < m_Combinations.GetSize(); ++i) {

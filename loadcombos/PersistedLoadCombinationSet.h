@@ -5,8 +5,10 @@
 
 #include "framework/model/ModelInputObject.h"
 #include "loadcombos/PersistedLoadCombinationCollection.h"
+#include "platform/mfc/StringArray.h"
 
 #include <cstdint>
+#include <memory>
 
 class CPersistedLoadCombinationSet_ : public CModelInputObject {
 public:
@@ -54,6 +56,18 @@ public:
     // Empties the set and makes it the built-in set of the flag: its name and combinations.
     // The form stays.
     void InitBuiltIn(std::uint64_t flag);
+
+    // The block of the text form: a line of hyphens, "* name ", a blank line, the lines of the
+    // combinations and a blank line.
+    CString GetText() const;
+    // The set of a block of the text form whose first line is its "*" header; NULL for no lines.
+    static std::unique_ptr<CPersistedLoadCombinationSet> FromTextLines(const CStringArray& lines);
+    // Read a whole set of an older format, then take its name and combinations.
+    void LoadFromOldArchive(CArchive& ar);
+    void LoadFromAashtoEnabledArchive(CArchive& ar);
+    // The set and all its combinations take the AASHTO form when one of them holds earth
+    // components of its own, which only that form applies.
+    void TakeAashtoFormWhereNeeded();
 
     // The same names (exactly), and as many combinations, pairwise equal in order. The
     // code-defined mark plays no part.

@@ -11,6 +11,19 @@
 #include <memory>
 #include <vector>
 
+// Reads a count and that many objects of class T that the stream creates here (no NULL, no
+// object read before): all of them, or none when one fails.
+template <class T>
+std::vector<std::unique_ptr<T>> ReadNewObjects(CArchive& ar)
+{
+    const DWORD_PTR count = ar.ReadCount();
+    ar.EnsureAvailable(count * sizeof(WORD));
+    std::vector<std::unique_ptr<T>> elements;
+    for (DWORD_PTR i = 0; i < count; ++i)
+        elements.emplace_back(static_cast<T*>(ar.ReadNewObject(RUNTIME_CLASS(T))));
+    return elements;
+}
+
 template <class T>
 class CTypedObPtrArrayEx : public CTypedPtrArray<CObArray, T*> {
 public:
@@ -29,7 +42,7 @@ public:
         }
         this->RemoveAll();
         m_addressMap.RemoveAll();
-        std::vector<std::unique_ptr<T>> elements = ReadElements(ar);
+        std::vector<std::unique_ptr<T>> elements = ReadNewObjects<T>(ar);
         const std::vector<DWORD> keys = ReadKeys(ar);
         if (keys.size() < elements.size())
             throw CInvalidArgException();
@@ -50,16 +63,6 @@ public:
 
 private:
     static T* StoredAddress(DWORD key) { return reinterpret_cast<T*>(static_cast<std::uintptr_t>(key)); }
-
-    static std::vector<std::unique_ptr<T>> ReadElements(CArchive& ar)
-    {
-        const DWORD_PTR count = ar.ReadCount();
-        ar.EnsureAvailable(count * sizeof(WORD));
-        std::vector<std::unique_ptr<T>> elements;
-        for (DWORD_PTR i = 0; i < count; ++i)
-            elements.emplace_back(static_cast<T*>(ar.ReadNewObject(RUNTIME_CLASS(T))));
-        return elements;
-    }
 
     static std::vector<DWORD> ReadKeys(CArchive& ar)
     {
