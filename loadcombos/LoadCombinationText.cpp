@@ -51,10 +51,8 @@ CString CPersistedLoadCombination::GetTextLine() const
 {
     CString factors;
     for (int source = 0; source < LS_COUNT; ++source) {
-        if (!IsGenericLoadSource(source) || (IsEarthComponentSource(source) && !IsAashto()))
-            continue;
         const double factor = GetFactor(source);
-        if (factor == 0.0 || !std::isfinite(factor))
+        if (!IsNamedSource(source) || factor == 0.0 || !std::isfinite(factor))
             continue;
         factors.AppendFormat("%s=%s, ", GetLoadSourceAbbreviation(static_cast<ETLoadSource>(source)).GetString(),
                              FormatLoadFactor(factor).GetString());

@@ -119,6 +119,11 @@ void CPersistedLoadCombination::SetAllFactors(double factor)
     m_Factors.fill(factor);
 }
 
+bool CPersistedLoadCombination::IsNamedSource(int source) const
+{
+    return IsGenericLoadSource(source) && (!IsEarthComponentSource(source) || IsAashto());
+}
+
 bool CPersistedLoadCombination::EarthComponentsDiffer() const
 {
     const double earth = StoredFactor(FIELD_EARTH);
@@ -154,10 +159,8 @@ CString CPersistedLoadCombination::GetAutoName() const
 {
     CString name;
     for (int source = 0; source < LS_COUNT; ++source) {
-        if (!IsGenericLoadSource(source) || (IsEarthComponentSource(source) && !IsAashto()))
-            continue;
         const double factor = GetFactor(source);
-        if (!(factor > 0.0))
+        if (!IsNamedSource(source) || !(factor > 0.0))
             continue;
         if (!name.IsEmpty())
             name += " + ";

@@ -129,6 +129,9 @@ public:
                                      double sds) const;
 
 private:
+    // A source that names and text lines show: a generic one, the earth components only in
+    // the AASHTO form.
+    bool IsNamedSource(int source) const;
     void SetStoredFactor(EField field, double factor);
     double& StoredFactor(int field) { return m_Factors[static_cast<std::size_t>(field - FIELD_DEAD)]; }
     double StoredFactor(int field) const { return m_Factors[static_cast<std::size_t>(field - FIELD_DEAD)]; }
