@@ -2,6 +2,7 @@
 
 #include "equations/aci318/ACI14EquationsBase.h"
 #include "equations/aci318/aci14/MomentStrengthEqns.h"
+#include "equations/aci318/aci14/OneWayShearEqns.h"
 #include "equations/aci318/aci14/PlainConcreteEqns.h"
 #include "equations/aci318/aci14/StrengthReductionFactorEqns.h"
 #include "equations/aci318/aci14/StressBlockEqns.h"
@@ -30,6 +31,8 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4043, New<C22_2_2ExtremeTensileStrainEqn_ACI14>, "22_2_2 Extreme Tensile Strain"},
     {4044, New<C22_3MomentCapacityphiMnEqn_ACI14>, "22_3 Moment Capacity phiMn"},
     {4045, New<C22_3MomentCapacityphiMnPerLengthEqn_ACI14>, "22_3 Moment Capacity phiMn Per Length"},
+    {4052, New<C22_5_1_1phiVnfromVcPerLengthEqn_ACI14>, "22_5_1_1 phi Vn from Vc Per Length"},
+    {4055, New<C22_5_5_1ConcreteShearCapacityVcPerLengthEqn_ACI14>, "22_5_5_1 Concrete Shear Capacity Vc Per Length"},
     {4113, New<C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14>},
     {4114, New<C14_5_2_1ControllingMnPerLengthEqn_ACI14>},
     {4115, New<C14_5_5_1VnPerLengthEqn_ACI14>},
@@ -46,6 +49,9 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4163, New<C22_3MomentCheckPerLengthEqn_ACI14>},
     {4164, New<C22_3MomentCheckSimplePerLengthEqn_ACI14>},
     {4165, New<C22_3MomentCheckSimpleEqn_ACI14>},
+    {4169, New<C22_5ShearCapacityFullCalcPerLengthEqn_ACI14>},
+    {4170, New<C22_5ShearCheckPerLengthEqn_ACI14>},
+    {4171, New<C22_5ShearCheckSimplePerLengthEqn_ACI14>},
 };
 
 } // namespace

@@ -34,8 +34,12 @@ public:
     CString GetVariableSymbol(int id) const override { return TEdition::SymbolOf(id); }
 
 protected:
-    // A physical value in the unit the user chose for the quantity of its role.
-    CString Q(double value, ERole role) const { return FormatOperand(value, *m_quantities->GetQuantityOfRole(role)); }
+    // A physical value in the unit the user chose for the quantity of its role, at most 2 (or
+    // that many) decimals.
+    CString Q(double value, ERole role, int maxDecimals = 2) const
+    {
+        return FormatOperand(value, *m_quantities->GetQuantityOfRole(role), maxDecimals);
+    }
     // A bare number (a factor, a ratio, a strain) with 4 decimals.
     static CString F4(double value) { return FormatOperand(value); }
 

@@ -22,9 +22,9 @@ CString FormatOperand(double value, const CValueFormat& format)
     return format.Format(value);
 }
 
-CString FormatOperand(double value, const CQuantity& quantity)
+CString FormatOperand(double value, const CQuantity& quantity, int maxDecimals)
 {
-    return FormatOperand(value, CQuantityFormat(quantity));
+    return FormatOperand(value, CQuantityFormat(quantity, maxDecimals));
 }
 
 CString FormatOperand(double value, int decimals)

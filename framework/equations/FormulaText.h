@@ -12,8 +12,8 @@
 
 // One operand: "INF" when the value is not finite, else the value in its format.
 CString FormatOperand(double value, const CValueFormat& format);
-// A physical value in its quantity's chosen unit.
-CString FormatOperand(double value, const CQuantity& quantity);
+// A physical value in its quantity's chosen unit, at most that many decimals.
+CString FormatOperand(double value, const CQuantity& quantity, int maxDecimals = 2);
 // A bare number with that many decimals.
 CString FormatOperand(double value, int decimals = 4);
 

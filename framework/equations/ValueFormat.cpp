@@ -11,5 +11,5 @@ CString CNumberFormat::Format(double value) const
 CString CQuantityFormat::Format(double value) const
 {
     CString text;
-    return m_quantity.Format(text, value);
+    return m_quantity.Format(text, value, TRUE, m_maxDecimals);
 }

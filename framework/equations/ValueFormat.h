@@ -24,12 +24,14 @@ private:
     int m_decimals;
 };
 
-// A physical value in the unit the user chose for its quantity, with its unit name.
+// A physical value in the unit the user chose for its quantity, with its unit name and at
+// most that many decimals.
 class CQuantityFormat : public CValueFormat {
 public:
-    explicit CQuantityFormat(const CQuantity& quantity) : m_quantity(quantity) {}
+    explicit CQuantityFormat(const CQuantity& quantity, int maxDecimals = 2) : m_quantity(quantity), m_maxDecimals(maxDecimals) {}
     CString Format(double value) const override;
 
 private:
     const CQuantity& m_quantity;
+    int m_maxDecimals;
 };
