@@ -1,9 +1,11 @@
 #include "equations/aci318/ACI14EquationFactory.h"
 
 #include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/aci14/DevelopmentFactorEqns.h"
 #include "equations/aci318/aci14/MomentStrengthEqns.h"
 #include "equations/aci318/aci14/OneWayShearEqns.h"
 #include "equations/aci318/aci14/PlainConcreteEqns.h"
+#include "equations/aci318/aci14/StraightDevelopmentEqns.h"
 #include "equations/aci318/aci14/StrengthReductionFactorEqns.h"
 #include "equations/aci318/aci14/StressBlockEqns.h"
 #include "equations/common/groups/EquationLibraries.h"
@@ -33,6 +35,10 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4045, New<C22_3MomentCapacityphiMnPerLengthEqn_ACI14>, "22_3 Moment Capacity phiMn Per Length"},
     {4052, New<C22_5_1_1phiVnfromVcPerLengthEqn_ACI14>, "22_5_1_1 phi Vn from Vc Per Length"},
     {4055, New<C22_5_5_1ConcreteShearCapacityVcPerLengthEqn_ACI14>, "22_5_5_1 Concrete Shear Capacity Vc Per Length"},
+    {4064, New<C25_4_2_3StraightDevelopmentLengthNormalEqn_ACI14>, "25_4_2_3 Straight Development Length Normal"},
+    {4065, New<C25_4_2_3StraightDevelopmentLengthLimitedEqn_ACI14>, "25_4_2_3 Straight Development Length Limited"},
+    {4066, New<C25_4_2_4ThreedbEqn_ACI14>, "25_4_2_4 Three db"},
+    {4067, New<C25_4_2_4SixdbEqn_ACI14>, "25_4_2_4 Six db"},
     {4113, New<C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14>},
     {4114, New<C14_5_2_1ControllingMnPerLengthEqn_ACI14>},
     {4115, New<C14_5_5_1VnPerLengthEqn_ACI14>},
@@ -52,6 +58,26 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4169, New<C22_5ShearCapacityFullCalcPerLengthEqn_ACI14>},
     {4170, New<C22_5ShearCheckPerLengthEqn_ACI14>},
     {4171, New<C22_5ShearCheckSimplePerLengthEqn_ACI14>},
+    {4190, New<C25_4_2_3cbCalculationEqn_ACI14>},
+    {4191, New<C25_4_2_3KtrCalculationEqn_ACI14>},
+    {4192, New<C25_4_2_4PsiEUncoatedEqn_ACI14>},
+    {4193, New<C25_4_2_4PsiECoatedIsolatedEqn_ACI14>},
+    {4194, New<C25_4_2_4PsiECoatedCrowdedEqn_ACI14>},
+    {4195, New<C25_4_2_4PsiECoatedfromCoverEqn_ACI14>},
+    {4196, New<C25_4_2_4PsiECoatedfromSpacingEqn_ACI14>},
+    {4197, New<C25_4_2_4PsiECoatedEqn_ACI14>},
+    {4198, New<C25_4_2_4PsiEForStraightBarsEqn_ACI14>},
+    {4199, New<C25_4_2_4PsiSLargeBarsEqn_ACI14>},
+    {4200, New<C25_4_2_4PsiSSmallBarsEqn_ACI14>},
+    {4201, New<C25_4_2_4PsiSEqn_ACI14>},
+    {4202, New<C25_4_2_4PsiTEqn_ACI14>},
+    {4203, New<C25_4_2StraightDevelopmentLengthEqn_ACI14>},
+    {4204, New<C25_4_2StraightDevelopmentLengthWithoutExcessReinforcementReductionEqn_ACI14>},
+    {4205, New<C25_4_2StraightDevelopmentLengthModifiersEqn_ACI14>},
+    {4206, New<C25_4_2StraightDevelopmentCalcAndCheckEqn_ACI14>},
+    {4207, New<C25_4_2StraightDevelopmentLengthCheckEqn_ACI14>},
+    {4217, New<C25_4_10ExcessReinforcementRatioPerLengthEqn_ACI14>},
+    {4218, New<C25_4_10DisableExcessReinforcementReductionEqn_ACI14>},
 };
 
 } // namespace

@@ -31,6 +31,17 @@ inline std::unique_ptr<CEquation> Calculated(int equationId, CRecordingProvider&
     return equation;
 }
 
+// Gives the values of another store, less one identifier.
+inline void GiveAllBut(CRecordingProvider& values, const CRecordingProvider& from, int leftOut)
+{
+    CArray<int, int> ids;
+    from.GetVariableIds(ids);
+    for (int id : ids) {
+        if (id != leftOut)
+            values.Give(id, from.GetValue(id));
+    }
+}
+
 inline std::vector<CString> Texts(std::initializer_list<const char*> texts)
 {
     return std::vector<CString>(texts.begin(), texts.end());

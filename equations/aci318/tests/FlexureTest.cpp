@@ -301,12 +301,10 @@ TEST_F(MomentStrengthTest, ACheckOnValuesItCannotTrustFailsWithTheNote)
         {"a flag neither reinforced nor not", -1, 2.0, nullptr},
     };
     for (const Case& c : cases) {
-        CRecordingProvider full = ReinforcedStrip(0.05, 0.0);
-        CRecordingProvider values{{VAR_UNREINFORCED, c.unreinforced}};
-        for (int id : {VAR_MU_PER_LENGTH, VAR_FC, VAR_AS_PER_LENGTH, VAR_FY, VAR_D, VAR_H, VAR_SM}) {
-            if (id != c.leftOut)
-                values.Give(id, full.GetValue(id));
-        }
+        const CRecordingProvider full = ReinforcedStrip(0.05, 0.0);
+        CRecordingProvider values;
+        GiveAllBut(values, full, c.leftOut);
+        values.Give(VAR_UNREINFORCED, c.unreinforced);
         const std::unique_ptr<CEquation> check = Calculated(4163, values);
         EXPECT_FALSE(check->IsCalculable()) << c.what;
         const CEquation& simple = *check->GetDisplayedItems().GetAt(check->GetDisplayedItems().GetSize() - 1);

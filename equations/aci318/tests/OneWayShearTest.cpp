@@ -181,12 +181,7 @@ TEST_F(OneWayShearTest, ValuesItCannotTrustFailTheCheck)
         CRecordingProvider full = Strip(10.0, c.footing, 10.0);
         full.Give(VAR_H, c.h);
         CRecordingProvider values;
-        CArray<int, int> ids;
-        full.GetVariableIds(ids);
-        for (int id : ids) {
-            if (id != c.leftOut)
-                values.Give(id, full.GetValue(id));
-        }
+        GiveAllBut(values, full, c.leftOut);
         const std::unique_ptr<CEquation> check = Calculated(4170, values);
         EXPECT_EQ(check->IsCalculable(), c.calculable) << c.what;
         const CEquation& simple = *check->GetDisplayedItems()[1];
