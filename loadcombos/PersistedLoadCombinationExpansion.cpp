@@ -30,7 +30,7 @@ void CPersistedLoadCombination::ExpandToAppliedCombinations(CAppliedLoadCombinat
 {
     auto first = std::make_unique<CAppliedLoadCombination>();
     first->SetForm(m_Form);
-    applied.Add(first.release());
+    applied.Add(std::move(first));
 
     CLoadSourceArray present;
     GetPresentSources(present);
@@ -51,7 +51,7 @@ void CPersistedLoadCombination::ExpandToAppliedCombinations(CAppliedLoadCombinat
             for (INT_PTR i = 0; i < made; ++i) {
                 auto copy = std::make_unique<CAppliedLoadCombination>(*applied.GetAt(i));
                 copy->SetFactor(expansion[e], factor);
-                applied.Add(copy.release());
+                applied.Add(std::move(copy));
             }
         }
     }

@@ -62,8 +62,7 @@ bool CPersistedLoadCombinationManager::RemoveSet(const CPersistedLoadCombination
     const int index = IndexOf(set);
     if (index < 0)
         return false;
-    delete m_Sets.GetAt(index);
-    m_Sets.RemoveAt(index);
+    m_Sets.DeleteAt(index);
     return true;
 }
 
@@ -112,6 +111,6 @@ void CPersistedLoadCombinationManager::LoadFromRegistry()
     for (const CString& name : names) {
         auto set = std::make_unique<CPersistedLoadCombinationSet>();
         set->LoadFromRegistry(key.GetHandle(), name);
-        m_Sets.Add(set.release());
+        m_Sets.Add(std::move(set));
     }
 }

@@ -81,7 +81,7 @@ void CPersistedLoadCombinationManager::AddBuiltInSet(std::unique_ptr<CPersistedL
             break;
         }
     }
-    m_Sets.Add(set.release());
+    m_Sets.Add(std::move(set));
 }
 
 void CPersistedLoadCombinationManager::CreateBuiltInSets(std::uint64_t mask)
@@ -143,5 +143,5 @@ int CPersistedLoadCombinationManager::FindOrAddSet(const CPersistedLoadCombinati
         name.Format("%s %s", copy->GetName().GetString(), suffix.GetString());
         copy->SetName(name);
     }
-    return static_cast<int>(m_Sets.Add(copy.release()));
+    return static_cast<int>(m_Sets.Add(std::move(copy)));
 }

@@ -69,8 +69,7 @@ bool CPersistedLoadCombinationSet::RemoveCombination(const CPersistedLoadCombina
     for (INT_PTR i = 0; i < m_Combinations.GetSize(); ++i) {
         if (m_Combinations.GetAt(i) != combination)
             continue;
-        delete m_Combinations.GetAt(i);
-        m_Combinations.RemoveAt(i);
+        m_Combinations.DeleteAt(i);
         return true;
     }
     return false;
@@ -118,6 +117,6 @@ void CPersistedLoadCombinationSet::LoadFromRegistry(HKEY parent, const CString& 
     for (const CString& name : names) {
         auto combination = std::make_unique<CPersistedLoadCombination>();
         combination->LoadDefaultsFrom(key.GetHandle(), name);
-        m_Combinations.Add(combination.release());
+        m_Combinations.Add(std::move(combination));
     }
 }

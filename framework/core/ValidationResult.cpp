@@ -1,12 +1,5 @@
 #include "framework/core/ValidationResult.h"
 
-void CBrokenRuleCollection::RemoveAll()
-{
-    for (CBrokenRule* rule : m_rules)
-        delete rule;
-    m_rules.RemoveAll();
-}
-
 CString CValidationResult::GetIssueList() const
 {
     CString list;

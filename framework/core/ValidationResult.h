@@ -1,8 +1,10 @@
 #pragma once
 // The outcome of validating input objects: the rules they break, each with its message.
 
-#include "platform/mfc/Array.h"
+#include "platform/mfc/OwningPtrArray.h"
 #include "platform/mfc/String.h"
+
+#include <memory>
 
 class CBrokenRule {
 public:
@@ -16,23 +18,18 @@ private:
 // Owns its rules.
 class CBrokenRuleCollection {
 public:
-    CBrokenRuleCollection() = default;
-    ~CBrokenRuleCollection() { RemoveAll(); }
-    CBrokenRuleCollection(const CBrokenRuleCollection&) = delete;
-    CBrokenRuleCollection& operator=(const CBrokenRuleCollection&) = delete;
-
-    void Add(CBrokenRule* rule) { m_rules.Add(rule); }
-    void RemoveAll();
+    void Add(std::unique_ptr<CBrokenRule> rule) { m_rules.Add(std::move(rule)); }
+    void RemoveAll() { m_rules.DeleteAll(); }
     int GetCount() const { return static_cast<int>(m_rules.GetSize()); }
     const CBrokenRule* GetAt(int index) const { return m_rules[index]; }
 
 private:
-    CArray<CBrokenRule*, CBrokenRule*> m_rules;
+    COwningPtrArray<CBrokenRule> m_rules;
 };
 
 class CValidationResult {
 public:
-    void AddBrokenRule(const CString& message) { m_brokenRules.Add(new CBrokenRule(message)); }
+    void AddBrokenRule(const CString& message) { m_brokenRules.Add(std::make_unique<CBrokenRule>(message)); }
     BOOL IsValid() const { return m_brokenRules.GetCount() == 0; }
     const CBrokenRuleCollection& GetBrokenRules() const { return m_brokenRules; }
 

@@ -2,12 +2,6 @@
 
 #include <cmath>
 
-CGraphicsLineSetArray::~CGraphicsLineSetArray()
-{
-    for (TArrayRealPoints* set : *this)
-        delete set;
-}
-
 double CGraphicsEntityProvider::GetPointDistance(int i, int j) const
 {
     const CRealPoint a = GetPoint(i);

@@ -4,17 +4,12 @@
 // out-arguments untouched unless the implementing object serves that entity.
 
 #include "framework/geometry/RealPoint.h"
+#include "platform/mfc/OwningPtrArray.h"
 #include "platform/mfc/String.h"
 #include "platform/mfc/StringArray.h"
 
-// Line sets handed out by a provider; the array deletes them.
-class CGraphicsLineSetArray : public CArray<TArrayRealPoints*, TArrayRealPoints*> {
-public:
-    CGraphicsLineSetArray() = default;
-    ~CGraphicsLineSetArray() override;
-    CGraphicsLineSetArray(const CGraphicsLineSetArray&) = delete;
-    CGraphicsLineSetArray& operator=(const CGraphicsLineSetArray&) = delete;
-};
+// Line sets handed out by a provider; the array owns them.
+class CGraphicsLineSetArray : public COwningPtrArray<TArrayRealPoints> {};
 
 class CGraphicsEntityProvider {
 public:

@@ -25,14 +25,24 @@ CDisplayGroupedEquationCollection::~CDisplayGroupedEquationCollection()
     RemoveAll(m_ownsGroups);
 }
 
+void CDisplayGroupedEquationCollection::AddGroup(CEquationDisplayGroup* group)
+{
+    if (group != nullptr)
+        m_groups.Add(group);
+}
+
+CEquationDisplayGroup* CDisplayGroupedEquationCollection::GetGroup(int index) const
+{
+    return index >= 0 && index < GetGroupCount() ? m_groups[index] : nullptr;
+}
+
 void CDisplayGroupedEquationCollection::RemoveAll(bool deleteGroups)
 {
     m_equations.RemoveAll();
-    if (deleteGroups) {
-        for (CEquationDisplayGroup* group : m_groups)
-            delete group;
-    }
-    m_groups.RemoveAll();
+    if (deleteGroups)
+        m_groups.DeleteAll();
+    else
+        m_groups.RemoveAll();
 }
 
 void CDisplayGroupedEquationCollection::ReplaceInGroupTitles(const CString& from, const CString& to)

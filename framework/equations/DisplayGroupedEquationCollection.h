@@ -3,6 +3,7 @@
 // results view shows. It deletes its groups when it owns them; it never owns equations.
 
 #include "framework/equations/PointerList.h"
+#include "platform/mfc/OwningPtrArray.h"
 #include "platform/mfc/String.h"
 
 class CEquation;
@@ -17,12 +18,12 @@ public:
 
     // NULL is ignored by both.
     void AddEquation(CEquation* equation) { m_equations.Add(equation); }
-    void AddGroup(CEquationDisplayGroup* group) { m_groups.Add(group); }
+    void AddGroup(CEquationDisplayGroup* group);
     // NULL outside the lists.
     CEquation* GetEquation(int index) const { return m_equations.GetAt(index); }
-    CEquationDisplayGroup* GetGroup(int index) const { return m_groups.GetAt(index); }
+    CEquationDisplayGroup* GetGroup(int index) const;
     int GetEquationCount() const { return m_equations.GetCount(); }
-    int GetGroupCount() const { return m_groups.GetCount(); }
+    int GetGroupCount() const { return static_cast<int>(m_groups.GetSize()); }
 
     // Empties both lists; deletes the groups when asked.
     void RemoveAll(bool deleteGroups);
@@ -33,7 +34,7 @@ public:
 
 private:
     CPointerList<CEquation> m_equations;
-    CPointerList<CEquationDisplayGroup> m_groups;
+    COwningPtrArray<CEquationDisplayGroup> m_groups;
     bool m_ownsGroups = true;
 };
 

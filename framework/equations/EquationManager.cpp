@@ -59,9 +59,10 @@ bool CEquationManager::CreateDisplayGroup(CDisplayGroupedEquationCollection* col
 
 void CEquationManager::ResetDisplayCollection(CDisplayGroupedEquationCollection** collection)
 {
-    delete *collection;
-    *collection = new CDisplayGroupedEquationCollection;
-    (*collection)->SetOwnsGroups(false);
+    const std::unique_ptr<CDisplayGroupedEquationCollection> old(*collection);
+    auto fresh = std::make_unique<CDisplayGroupedEquationCollection>();
+    fresh->SetOwnsGroups(false);
+    *collection = fresh.release();
 }
 
 void CEquationManager::CopyVariableValue(CVariableValueProvider* destination, int destinationId,

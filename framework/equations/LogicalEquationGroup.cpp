@@ -2,6 +2,8 @@
 
 #include "framework/equations/Equation.h"
 
+#include <memory>
+
 double CLogicalEquationGroup::GetValue(int id) const
 {
     double value = 0.0;
@@ -25,10 +27,10 @@ bool CLogicalEquationGroup::EvaluateConditionFunctions(int id, int& mapped, CEqu
     int working = id;
     CEquation* made = nullptr;
     const bool remapped = remap(id, working, &made);
-    delete made;
+    const std::unique_ptr<CEquation> unused(made); // the remap's own equation is not wanted here
     mapped = working;
     if (mapped != id && created != nullptr) {
-        delete *created;
+        const std::unique_ptr<CEquation> replaced(*created);
         *created = create(mapped);
     }
     return remapped;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 
 template <class TEditionBase>
 class CMemberListEqnGroup : public TEditionBase {
@@ -50,9 +51,9 @@ public:
         std::sort(ids.begin(), ids.end());
         ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
         for (int displayGroupId : ids) {
-            auto* group = new CEquationDisplayGroup;
-            this->FillDisplayGroup(displayGroupId, group);
-            collection->AddGroup(group);
+            auto group = std::make_unique<CEquationDisplayGroup>();
+            this->FillDisplayGroup(displayGroupId, group.get());
+            collection->AddGroup(group.release());
         }
     }
     void ResetCalculation() override

@@ -5,6 +5,7 @@
 #include "framework/equations/EquationDisplayGroup.h"
 
 #include <algorithm>
+#include <memory>
 
 NewEquationGroupBase::~NewEquationGroupBase() = default;
 
@@ -28,9 +29,9 @@ void NewEquationGroupBase::FillDisplayCollection(CDisplayGroupedEquationCollecti
         return;
     collection->SetOwnsGroups(true);
     for (int displayGroupId : m_members.GetDisplayGroupIds()) {
-        auto* group = new CEquationDisplayGroup;
-        FillDisplayGroup(displayGroupId, group);
-        collection->AddGroup(group);
+        auto group = std::make_unique<CEquationDisplayGroup>();
+        FillDisplayGroup(displayGroupId, group.get());
+        collection->AddGroup(group.release());
     }
 }
 

@@ -4,6 +4,8 @@
 #include "framework/forces/Moment2D.h"
 #include "framework/forces/PointForce2D.h"
 
+#include <memory>
+
 void CForce2DCollection::Add(CForce2D* force)
 {
     if (force != nullptr)
@@ -14,29 +16,29 @@ void CForce2DCollection::AddLineForce(double startIntensity, double endIntensity
                                       const CPoint2D& end, const CString& startLabel, const CString& endLabel,
                                       double inclination, int tag, const CQuantity* quantity)
 {
-    auto* load = new CLineForce2D(startIntensity, endIntensity, start, end, inclination, quantity);
+    auto load = std::make_unique<CLineForce2D>(startIntensity, endIntensity, start, end, inclination, quantity);
     load->startLabel = startLabel;
     load->endLabel = endLabel;
     load->tag = tag;
-    Add(load);
+    forces.Add(std::move(load));
 }
 
 void CForce2DCollection::AddPointForce(double forceX, double forceY, const CPoint2D& location,
                                        const CQuantity* quantity, int tag, const CString& labelSuffix)
 {
-    auto* force = new CPointForce2D(forceX, forceY, location, quantity);
+    auto force = std::make_unique<CPointForce2D>(forceX, forceY, location, quantity);
     force->labelSuffix = labelSuffix;
     force->tag = tag;
-    Add(force);
+    forces.Add(std::move(force));
 }
 
 void CForce2DCollection::AddLabelledPointForce(double forceX, double forceY, const CPoint2D& location,
                                                const CString& label, int tag)
 {
-    auto* force = new CPointForce2D(forceX, forceY, location, nullptr);
+    auto force = std::make_unique<CPointForce2D>(forceX, forceY, location, nullptr);
     force->label = label;
     force->tag = tag;
-    Add(force);
+    forces.Add(std::move(force));
 }
 
 CForce2D* CForce2DCollection::GetAt(int index) const
@@ -91,9 +93,8 @@ void CForce2DCollection::GetConcentratedLoadPoints(TPoint2DArray& points) const
 
 void CForce2DCollection::RemoveAll(BOOL deleteForces)
 {
-    if (deleteForces) {
-        for (INT_PTR i = forces.GetUpperBound(); i >= 0; --i)
-            delete forces[i];
-    }
-    forces.RemoveAll();
+    if (deleteForces)
+        forces.DeleteAll();
+    else
+        forces.RemoveAll();
 }

@@ -1,11 +1,11 @@
 #pragma once
 // CForce2DCollection: the loads of one calculation in insertion order. An owning collection
-// deletes its forces when it is destroyed.
+// deletes its forces when it is destroyed; one that borrows them (ownsForces FALSE) forgets them.
 
 #include "framework/forces/Force2D.h"
 #include "framework/forces/ForceLabel.h"
 #include "framework/geometry/Point2DArray.h"
-#include "platform/mfc/Array.h"
+#include "platform/mfc/OwningPtrArray.h"
 
 class CForce2DCollection {
 public:
@@ -38,6 +38,6 @@ public:
     // Deletes the forces first when asked, last first.
     void RemoveAll(BOOL deleteForces);
 
-    CArray<CForce2D*, CForce2D*> forces;
+    COwningPtrArray<CForce2D> forces;
     BOOL ownsForces = TRUE;
 };

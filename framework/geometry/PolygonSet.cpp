@@ -9,9 +9,8 @@ CPolygon2D* CPolygonSet::GetPolygon(int index) const
 
 void CPolygonSet::RemoveAll()
 {
-    if (ownsPolygons) {
-        for (CPolygon2D* polygon : polygons)
-            delete polygon;
-    }
-    polygons.RemoveAll();
+    if (ownsPolygons)
+        polygons.DeleteAll();
+    else
+        polygons.RemoveAll();
 }

@@ -2,6 +2,7 @@
 // CPolygonSet: a list of polygons, owning them only when ownsPolygons is set.
 
 #include "framework/geometry/Polygon2D.h"
+#include "platform/mfc/OwningPtrArray.h"
 
 class CPolygonSet {
 public:
@@ -17,7 +18,7 @@ public:
     // Deletes the polygons first when the set owns them.
     void RemoveAll();
 
-    CArray<CPolygon2D*, CPolygon2D*> polygons;
+    COwningPtrArray<CPolygon2D> polygons;
     // The owner that sets it fills the set with polygons made by new.
     BOOL ownsPolygons = FALSE;
 };

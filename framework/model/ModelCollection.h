@@ -4,15 +4,13 @@
 
 #include "framework/model/TypedObPtrArrayEx.h"
 #include "framework/properties/PropertyProviderCollection.h"
+#include "platform/mfc/OwningPtrArray.h"
+
+#include <memory>
 
 template <class T>
-class CModelCollection : public CTypedObPtrArrayEx<T>, public CPropertyProviderCollection {
+class CModelCollection : public COwningPtrArray<T, CTypedObPtrArrayEx<T>>, public CPropertyProviderCollection {
 public:
-    CModelCollection() = default;
-    CModelCollection(const CModelCollection&) = delete;
-    CModelCollection& operator=(const CModelCollection&) = delete;
-    ~CModelCollection() override { DeleteAll(); }
-
     int GetCount() const override { return static_cast<int>(this->GetSize()); }
     CPropertyProvider2* GetProvider(int index) const override
     {
@@ -22,8 +20,7 @@ public:
     }
     CPropertyProvider2* AddNew() override
     {
-        T* element = new T;
-        this->Add(element);
+        T* element = this->GetAt(this->Add(std::make_unique<T>()));
         NotifyElementAdded(element);
         return element->GetPropertyPage();
     }
@@ -32,21 +29,12 @@ public:
         for (int i = 0; i < GetCount(); ++i) {
             if (GetProvider(i) != page)
                 continue;
-            T* element = this->GetAt(i);
-            this->RemoveAt(i);
-            delete element;
+            const T* element = this->GetAt(i);
+            this->DeleteAt(i);
             NotifyElementRemoved(element);
             return TRUE;
         }
         return FALSE;
-    }
-
-    // Deletes every element, the last first.
-    void DeleteAll()
-    {
-        for (INT_PTR i = this->GetUpperBound(); i >= 0; --i)
-            delete this->GetAt(i);
-        this->RemoveAll();
     }
 
     // Deletes the elements, then appends a copy of each of the other's.
@@ -54,16 +42,16 @@ public:
     {
         if (&other == this)
             return;
-        DeleteAll();
+        this->DeleteAll();
         for (INT_PTR i = 0; i < other.GetSize(); ++i)
-            this->Add(new T(*other.GetAt(i)));
+            this->Add(std::make_unique<T>(*other.GetAt(i)));
     }
 
     // Reading replaces the elements held before.
     void Serialize(CArchive& ar)
     {
         if (ar.IsLoading())
-            DeleteAll();
+            this->DeleteAll();
         CTypedObPtrArrayEx<T>::Serialize(ar);
     }
 };

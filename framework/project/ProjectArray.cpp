@@ -6,20 +6,6 @@ namespace {
 constexpr DWORD kVersion = 1;
 }
 
-void CProjectArray::DeleteAll()
-{
-    for (INT_PTR i = GetUpperBound(); i >= 0; --i)
-        delete GetAt(i);
-    RemoveAll();
-}
-
-void CProjectArray::DeleteAt(INT_PTR index)
-{
-    CProject* project = GetAt(index);
-    RemoveAt(index);
-    delete project;
-}
-
 void CProjectArray::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

@@ -31,26 +31,16 @@ struct CLoadingProjectsScope {
 
 CProjectManager::CProjectManager() = default;
 
-CProjectManager::~CProjectManager()
-{
-    DeleteAllProjectArrays();
-}
+CProjectManager::~CProjectManager() = default;
 
 void CProjectManager::CreateProjectArrays()
 {
     CIntArray typeIds;
     GetProjectTypeIds(typeIds);
     for (int typeId : typeIds) {
-        m_projectArrays.Add(new CProjectArray(typeId));
+        m_projectArrays.Add(std::make_unique<CProjectArray>(typeId));
         m_currentProjects[typeId] = nullptr;
     }
-}
-
-void CProjectManager::DeleteAllProjectArrays()
-{
-    for (INT_PTR i = m_projectArrays.GetUpperBound(); i >= 0; --i)
-        delete m_projectArrays[i];
-    m_projectArrays.RemoveAll();
 }
 
 void CProjectManager::AddObserver(CObserver* observer)
@@ -189,7 +179,7 @@ void CProjectManager::Serialize(CArchive& ar)
         SerializeCommonData(ar);
         return;
     }
-    DeleteAllProjectArrays();
+    m_projectArrays.DeleteAll();
     m_currentProjects.RemoveAll();
     m_currentTypeId = kNoCurrentType;
     CLoadingProjectsScope loading;

@@ -10,6 +10,7 @@
 #include "framework/project/ProjectArray.h"
 #include "platform/mfc/Array.h"
 #include "platform/mfc/Map.h"
+#include "platform/mfc/OwningPtrArray.h"
 
 #include <memory>
 
@@ -86,13 +87,12 @@ private:
     CProject* AddProject(CProjectArray& array, std::unique_ptr<CProject> project);
     void AttachObservers(CProject& project);
     void AttachToAllProjects(CObserver* observer);
-    void DeleteAllProjectArrays();
     void LoadProjectList(CArchive& ar);
     // After a load each array's first project is current for its type, and the first
     // array's type is the current type.
     void RebuildCurrentProjects();
 
-    CTypedObPtrArrayEx<CProjectArray> m_projectArrays;
+    COwningPtrArray<CProjectArray, CTypedObPtrArrayEx<CProjectArray>> m_projectArrays;
     CMap<int, int, CProject*, CProject*> m_currentProjects;
     CArray<CObserver*, CObserver*> m_observers;
     int m_currentTypeId = kNoCurrentType;

@@ -59,12 +59,12 @@ BOOL CPropertyItem2::IsHiddenByMasters() const
 
 void CPropertyItem2::AddValueLimit(double limit, int isMaximum, int mayEqual)
 {
-    m_limits.Add(new CPropertyItemValueLimit(limit, isMaximum, mayEqual));
+    m_limits.Add(std::make_unique<CPropertyItemValueLimit>(limit, isMaximum, mayEqual));
 }
 
 void CPropertyItem2::AddValueLimitRef(CPropertyItem2* reference, int isMaximum, int mayEqual)
 {
-    m_limits.Add(new CPropertyItemValueLimit(reference, isMaximum, mayEqual));
+    m_limits.Add(std::make_unique<CPropertyItemValueLimit>(reference, isMaximum, mayEqual));
 }
 
 BOOL CPropertyItem2::CommitEdit(CString& message)

@@ -78,7 +78,7 @@ public:
     void AddValueLimit(double limit, int isMaximum, int mayEqual);
     void AddValueLimitRef(CPropertyItem2* reference, int isMaximum, int mayEqual);
     // The item owns the limit from now on.
-    void AddCustomValueLimit(CPropertyItemValueLimit* limit) { m_limits.Add(limit); }
+    void AddCustomValueLimit(std::unique_ptr<CPropertyItemValueLimit> limit) { m_limits.Add(std::move(limit)); }
     void RemoveValueLimits() { m_limits.RemoveAll(); }
 
     // Commits the edit as the grid does: the edited text must pass CheckEditText and its number

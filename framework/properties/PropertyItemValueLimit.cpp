@@ -2,6 +2,9 @@
 
 #include "framework/properties/PropertyItem2.h"
 
+#include <cassert>
+#include <iterator>
+
 void CPropertyItemValueLimit::Assign(const CPropertyItemValueLimit& other)
 {
     m_reference = other.m_reference;
@@ -50,6 +53,7 @@ CString CPropertyItemValueLimit::CheckFixed(double value, const CString& label) 
     const EBreach breach = FindBreach(value, m_limit);
     if (breach == EBreach::None)
         return CString();
+    assert(static_cast<std::size_t>(breach) < std::size(kWordings) && "a breach has its wording");
     const TWording& wording = kWordings[static_cast<int>(breach)];
     if (m_limit == 0.0)
         return label + wording.againstZero;
@@ -84,11 +88,4 @@ bool CCustomPropertyItemValueLimit::Check(double value, const CString& label, CS
     if (!accepted && message != nullptr)
         *message = refusal;
     return accepted;
-}
-
-void TPropItemValueLimitArray::RemoveAll()
-{
-    for (INT_PTR i = m_limits.GetUpperBound(); i >= 0; --i)
-        delete m_limits[i];
-    m_limits.RemoveAll();
 }

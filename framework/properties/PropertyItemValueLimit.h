@@ -3,10 +3,11 @@
 // taken from another item, or a rule of the caller's own. A refusal comes with the message
 // the grid shows.
 
-#include "platform/mfc/Array.h"
+#include "platform/mfc/OwningPtrArray.h"
 #include "platform/mfc/String.h"
 
 #include <functional>
+#include <memory>
 
 class CPropertyItem2;
 
@@ -61,16 +62,12 @@ private:
 // The limits of an item, which it owns: emptying or destroying the list deletes them, the last first.
 class TPropItemValueLimitArray {
 public:
-    TPropItemValueLimitArray() = default;
-    ~TPropItemValueLimitArray() { RemoveAll(); }
-    TPropItemValueLimitArray(const TPropItemValueLimitArray&) = delete;
-    TPropItemValueLimitArray& operator=(const TPropItemValueLimitArray&) = delete;
-
-    void Add(CPropertyItemValueLimit* limit) { m_limits.Add(limit); }
-    void RemoveAll();
+    // Takes the limit over.
+    void Add(std::unique_ptr<CPropertyItemValueLimit> limit) { m_limits.Add(std::move(limit)); }
+    void RemoveAll() { m_limits.DeleteAll(); }
     INT_PTR GetSize() const { return m_limits.GetSize(); }
     CPropertyItemValueLimit* operator[](INT_PTR index) const { return m_limits[index]; }
 
 private:
-    CArray<CPropertyItemValueLimit*, CPropertyItemValueLimit*> m_limits;
+    COwningPtrArray<CPropertyItemValueLimit> m_limits;
 };

@@ -5,7 +5,7 @@
 
 void CQuantityPropertyItem2::AddValueLimit(double limit, int isMaximum, int mayEqual, const CQuantity* quantity)
 {
-    AddCustomValueLimit(new CQuantityPropertyItemValueLimit(limit, isMaximum, mayEqual, quantity));
+    AddCustomValueLimit(std::make_unique<CQuantityPropertyItemValueLimit>(limit, isMaximum, mayEqual, quantity));
 }
 
 BOOL CQuantityPropertyItem2::BeginEdit()

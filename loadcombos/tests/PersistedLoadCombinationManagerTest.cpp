@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 // A manager holding empty user-defined sets of the names.
@@ -152,9 +154,9 @@ TEST(PersistedLoadCombinationManager, CopiesTakeThePlaceOnlyWhenConstructed)
     EXPECT_NE(copy.GetSet(0), manager->GetSet(0));
 
     CPersistedLoadCombinationManagerCollection workingCopies;
-    workingCopies.Add(new CPersistedLoadCombinationManager);
+    workingCopies.Add(std::make_unique<CPersistedLoadCombinationManager>());
     CPersistedLoadCombinationManagerCollection applications;
-    applications.Add(ManagerOf({"Only"}).release());
+    applications.Add(ManagerOf({"Only"}));
     workingCopies.CopyFrom(applications);
     ASSERT_EQ(workingCopies.GetCount(), 1);
     EXPECT_EQ(SetNames(*workingCopies.GetAt(0)), std::vector<std::string>{"Only"});

@@ -6,6 +6,8 @@
 #include "framework/units/QuantityPropertyItem2.h"
 
 #include <algorithm>
+#include <cassert>
+#include <memory>
 
 IMPLEMENT_SERIAL(CRetWall, CObject, 0)
 
@@ -70,9 +72,9 @@ CRetWall& CRetWall::operator=(const CRetWall& other)
     CopyFieldsFrom(other);
     m_StemSections.DeleteAll();
     for (int i = 0; i < other.m_StemSections.GetCount(); ++i) {
-        auto* section = new CStemPiece;
+        auto section = std::make_unique<CStemPiece>();
         section->CopyFieldsFrom(*other.m_StemSections[i]);
-        m_StemSections.Add(section);
+        m_StemSections.Add(std::move(section));
     }
     RefreshFromFields();
     return *this;
@@ -126,11 +128,11 @@ void CRetWall::RestackStemSections()
 {
     const int count = GetStemSectionCount();
     while (m_StemSections.GetCount() < count) {
-        auto* section = new CStemPiece;
+        auto section = std::make_unique<CStemPiece>();
         section->m_Wall = this;
         if (m_StemSections.GetCount() == 0)
             section->m_IsBottom = TRUE;
-        m_StemSections.Add(section);
+        m_StemSections.Add(std::move(section));
     }
     for (int k = 0; k < count; ++k) {
         m_StemSections[k]->m_Wall = this;
@@ -251,6 +253,13 @@ void CRetWall::AfterLoad(int)
     if (m_ReinforcementLayout == LAYOUT_SINGLE_CURTAIN)
         SetReinforcementLayout(LAYOUT_TWO_CURTAINS);
     UpdateStemLayoutForRestraint();
+}
+
+CPropertyItem2* CRetWall::GetItem(int itemIndex) const
+{
+    CPropertyItem2* item = GetPropertyPage()->GetFieldItem(itemIndex);
+    assert(item != nullptr && "an item of the wall's page");
+    return item;
 }
 
 CStemPiece* CRetWall::GetStemPiece(int index) const

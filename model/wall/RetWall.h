@@ -315,7 +315,7 @@ private:
     void UpdateFootingSpacingLink();
     void ShowFootingSpacingLink();
     void SetReinforcementLayout(int layout);
-    CPropertyItem2* GetItem(int itemIndex) const { return GetPropertyPage()->GetFieldItem(itemIndex); }
+    CPropertyItem2* GetItem(int itemIndex) const;
 
     // The computations of the other values.
     double CalcTotalHeight() const;

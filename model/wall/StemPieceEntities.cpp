@@ -9,6 +9,8 @@
 #include "model/units/TzqQuantityManager.h"
 #include "model/wall/RetWall.h"
 
+#include <cassert>
+
 namespace {
 
 using enum CStemPiece::EEntity;
@@ -20,6 +22,7 @@ constexpr double kHeelHookLeg = 12.0;
 // The footing top plus the heights of the sections below this one in the wall's list.
 double GetBaseLevel(const CStemPiece& section)
 {
+    assert(section.m_Wall != nullptr && "a section in a wall");
     const CRetWall& wall = *section.m_Wall;
     double level = wall.m_FootingThickness;
     for (int i = 0; i < wall.m_StemSections.GetCount() && wall.m_StemSections[i] != &section; ++i)
@@ -29,6 +32,7 @@ double GetBaseLevel(const CStemPiece& section)
 
 int GetIndexInWall(const CStemPiece& section)
 {
+    assert(section.m_Wall != nullptr && "a section in a wall");
     const CStemPieceCollection& sections = section.m_Wall->m_StemSections;
     for (int i = 0; i < sections.GetCount(); ++i) {
         if (sections[i] == &section)

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstring>
+#include <memory>
 
 static_assert(std::endian::native == std::endian::little, "the archive is written in the host's byte order");
 
@@ -208,21 +209,20 @@ CObject* CArchive::ReadNewObject(const CRuntimeClass* requested)
 
 CObject* CArchive::CreateAndLoad(const CRuntimeClass* runtimeClass)
 {
-    CObject* object = runtimeClass->CreateObject();
-    if (object == nullptr)
+    std::unique_ptr<CObject> object(runtimeClass->CreateObject());
+    if (!object)
         throw CArchiveException(CArchiveException::badClass, runtimeClass->m_lpszClassName);
     const std::size_t index = m_loadArray.size();
-    m_loadArray.push_back({nullptr, object});
+    m_loadArray.push_back({nullptr, object.get()});
     try {
         object->Serialize(*this);
     } catch (...) {
-        // The object's destructor deletes what it read so far: none of it may be referred to.
+        // The object goes, and with it what it read so far: none of it may be referred to.
         for (std::size_t i = index; i < m_loadArray.size(); ++i)
             m_loadArray[i].object = nullptr;
-        delete object;
         throw;
     }
-    return object;
+    return object.release();
 }
 
 const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, DWORD& objectTag)

@@ -73,10 +73,10 @@ public:
         if (Association* found = Find(key))
             return found->value;
         if (m_buckets.empty())
-            m_buckets.assign(m_hashSize, nullptr);
+            m_buckets.resize(m_hashSize);
         const UINT hash = HashKey(key);
-        Association*& head = m_buckets[hash % m_hashSize];
-        head = new Association{head, hash, KEY(key), VALUE()};
+        std::unique_ptr<Association>& head = m_buckets[hash % m_hashSize];
+        head = std::make_unique<Association>(std::move(head), hash, KEY(key), VALUE());
         ++m_count;
         return head->value;
     }
@@ -87,11 +87,9 @@ public:
     {
         if (m_buckets.empty())
             return FALSE;
-        for (Association** link = &m_buckets[HashKey(key) % m_hashSize]; *link != nullptr; link = &(*link)->next) {
+        for (std::unique_ptr<Association>* link = &m_buckets[HashKey(key) % m_hashSize]; *link; link = &(*link)->next) {
             if ((*link)->key == key) {
-                Association* removed = *link;
-                *link = removed->next;
-                delete removed;
+                *link = std::move((*link)->next);
                 --m_count;
                 return TRUE;
             }
@@ -101,12 +99,10 @@ public:
 
     void RemoveAll()
     {
-        for (Association* head : m_buckets) {
-            while (head != nullptr) {
-                Association* next = head->next;
-                delete head;
-                head = next;
-            }
+        // Unlinked one by one: a long chain must not unwind as deep recursion.
+        for (std::unique_ptr<Association>& head : m_buckets) {
+            while (head)
+                head = std::move(head->next);
         }
         m_buckets.clear();
         m_count = 0;
@@ -121,13 +117,13 @@ public:
             current = FirstFrom(0);
         key = current->key;
         value = current->value;
-        const Association* next = current->next != nullptr ? current->next : FirstFrom(current->hash % m_hashSize + 1);
+        const Association* next = current->next ? current->next.get() : FirstFrom(current->hash % m_hashSize + 1);
         position = reinterpret_cast<POSITION>(const_cast<Association*>(next));
     }
 
 private:
     struct Association {
-        Association* next;
+        std::unique_ptr<Association> next;
         UINT hash;
         KEY key;
         VALUE value;
@@ -137,7 +133,7 @@ private:
     {
         if (m_buckets.empty())
             return nullptr;
-        for (Association* a = m_buckets[HashKey(key) % m_hashSize]; a != nullptr; a = a->next) {
+        for (Association* a = m_buckets[HashKey(key) % m_hashSize].get(); a != nullptr; a = a->next.get()) {
             if (a->key == key)
                 return a;
         }
@@ -147,13 +143,13 @@ private:
     const Association* FirstFrom(UINT bucket) const
     {
         for (; bucket < m_buckets.size(); ++bucket) {
-            if (m_buckets[bucket] != nullptr)
-                return m_buckets[bucket];
+            if (m_buckets[bucket])
+                return m_buckets[bucket].get();
         }
         return nullptr;
     }
 
-    std::vector<Association*> m_buckets;
+    std::vector<std::unique_ptr<Association>> m_buckets;
     UINT m_hashSize = 17;
     INT_PTR m_count = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 // Serves two points and nothing else.
@@ -53,5 +55,5 @@ TEST(GraphicsEntityProvider, DefaultsAnswerNothingAndLeaveOutputsAlone)
 
     CGraphicsLineSetArray sets;
     EXPECT_FALSE(provider.GetLineSets(0, sets));
-    sets.Add(new TArrayRealPoints); // deleted with the array
+    sets.Add(std::make_unique<TArrayRealPoints>()); // deleted with the array
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <memory>
 #include <numbers>
 
 using namespace testeqn;
@@ -187,9 +188,9 @@ TEST(LogicalEquationGroup, EvaluateConditionFunctionsCreatesOnlyForAChangedIdent
     EXPECT_EQ(creates, 0) << "nowhere to put an equation";
 
     EXPECT_TRUE(CTableGroup::EvaluateConditionFunctions(5, mapped, &created, toKa, create));
-    ASSERT_NE(created, nullptr);
-    EXPECT_EQ(created->GetId(), ID_KA);
-    delete created;
+    const std::unique_ptr<CEquation> owned(created);
+    ASSERT_NE(owned, nullptr);
+    EXPECT_EQ(owned->GetId(), ID_KA);
 }
 
 TEST(LogicalEquationGroup, AnEquationTheRuleMadeButNobodyGetsIsDeleted)
@@ -203,10 +204,10 @@ TEST(LogicalEquationGroup, AnEquationTheRuleMadeButNobodyGetsIsDeleted)
     int mapped = 0;
     CEquation* created = nullptr;
     CTableGroup::EvaluateConditionFunctions(ID_KA, mapped, &created, making, CreateTestEquation);
+    const std::unique_ptr<CEquation> owned(created);
     EXPECT_EQ(CTracedNote::s_deleted, 1);
-    ASSERT_NE(created, nullptr);
-    EXPECT_EQ(created->GetId(), ID_SIGMA_A);
-    delete created;
+    ASSERT_NE(owned, nullptr);
+    EXPECT_EQ(owned->GetId(), ID_SIGMA_A);
 }
 
 TEST(LogicalEquationGroup, InAChainOfRulesTheLastEquationMadeWins)
@@ -229,6 +230,6 @@ TEST(LogicalEquationGroup, InAChainOfRulesTheLastEquationMadeWins)
     EXPECT_TRUE(CTableGroup::EvaluateConditionFunctions(mapped, mapped, &created, later, create));
     EXPECT_EQ(mapped, ID_SIGMA_A);
     EXPECT_EQ(CTracedNote::s_deleted, 1);
-    delete created;
+    std::unique_ptr<CEquation>(created).reset();
     EXPECT_EQ(CTracedNote::s_deleted, 2);
 }

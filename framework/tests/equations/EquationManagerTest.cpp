@@ -203,10 +203,10 @@ TEST(EquationManager, ResetDisplayCollectionLeavesANewEmptyOneThatOwnsNoGroups)
     auto* collection = new CDisplayGroupedEquationCollection;
     collection->AddGroup(new CEquationDisplayGroup);
     CEquationManager::ResetDisplayCollection(&collection);
-    ASSERT_NE(collection, nullptr);
-    EXPECT_EQ(collection->GetGroupCount(), 0);
-    EXPECT_FALSE(collection->OwnsGroups());
-    delete collection;
+    const std::unique_ptr<CDisplayGroupedEquationCollection> owned(collection);
+    ASSERT_NE(owned, nullptr);
+    EXPECT_EQ(owned->GetGroupCount(), 0);
+    EXPECT_FALSE(owned->OwnsGroups());
 }
 
 TEST_F(EquationManagerTest, AResetCollectionOwnsTheGroupsCreatedInItButNotThoseItGathers)
@@ -214,13 +214,13 @@ TEST_F(EquationManagerTest, AResetCollectionOwnsTheGroupsCreatedInItButNotThoseI
     m_manager.SetCodeAndCalculate(0);
     CDisplayGroupedEquationCollection* own = nullptr;
     CEquationManager::ResetDisplayCollection(&own);
+    const std::unique_ptr<CDisplayGroupedEquationCollection> ownOwned(own);
     ASSERT_TRUE(CEquationManager::CreateDisplayGroup(own, m_manager.GetGroupData(0)->GetGroup(), 0, " (stem)"));
     EXPECT_TRUE(own->OwnsGroups()) << "the new group is deleted with the collection";
 
     CDisplayGroupedEquationCollection* gathered = nullptr;
     CEquationManager::ResetDisplayCollection(&gathered);
+    const std::unique_ptr<CDisplayGroupedEquationCollection> gatheredOwned(gathered);
     gathered->AddGroup(own->GetGroup(0));
     EXPECT_FALSE(gathered->OwnsGroups()) << "the group belongs to the other collection";
-    delete gathered;
-    delete own;
 }

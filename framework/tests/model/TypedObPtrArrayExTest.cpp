@@ -1,6 +1,7 @@
 #include "framework/model/TypedObPtrArrayEx.h"
 
 #include "platform/mfc/File.h"
+#include "platform/mfc/OwningPtrArray.h"
 #include "testsupport/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
@@ -28,15 +29,8 @@ class CBeam : public CObject {
 };
 IMPLEMENT_SERIAL(CBeam, CObject, 0)
 
-// Deletes what it holds, as the model collections do.
-class CPosts : public CTypedObPtrArrayEx<CPost> {
-public:
-    ~CPosts()
-    {
-        for (INT_PTR i = GetUpperBound(); i >= 0; --i)
-            delete GetAt(i);
-    }
-};
+// Owns what it holds, as the model collections do.
+using CPosts = COwningPtrArray<CPost, CTypedObPtrArrayEx<CPost>>;
 
 } // namespace typed_array_test
 
@@ -52,9 +46,9 @@ TEST(TypedObPtrArrayEx, RoundTripRebuildsTheKeyMap)
 {
     CPosts posts;
     for (LONG height : {10, 20, 30}) {
-        auto* post = new CPost;
+        auto post = std::make_unique<CPost>();
         post->m_height = height;
-        posts.Add(post);
+        posts.Add(std::move(post));
     }
     const std::vector<BYTE> bytes = StoreBytes(posts);
     const std::vector<BYTE> tail{3, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0};
@@ -72,7 +66,7 @@ TEST(TypedObPtrArrayEx, RoundTripRebuildsTheKeyMap)
 TEST(TypedObPtrArrayEx, OldFilesKeyedByAddressLoad)
 {
     CPosts posts;
-    posts.Add(new CPost);
+    posts.Add(std::make_unique<CPost>());
     std::vector<BYTE> bytes = StoreBytes(posts);
     const std::vector<BYTE> address{0x10, 0xF3, 0x5A, 0x02};
     std::copy(address.begin(), address.end(), bytes.end() - 4);
@@ -84,8 +78,8 @@ TEST(TypedObPtrArrayEx, OldFilesKeyedByAddressLoad)
 TEST(TypedObPtrArrayEx, BadTablesAndForeignElements)
 {
     CPosts posts;
-    posts.Add(new CPost);
-    posts.Add(new CPost);
+    posts.Add(std::make_unique<CPost>());
+    posts.Add(std::make_unique<CPost>());
     std::vector<BYTE> bytes = StoreBytes(posts);
 
     std::vector<BYTE> fewerKeys = bytes;
@@ -116,7 +110,7 @@ TEST(TypedObPtrArrayEx, AFailedLoadLeavesNoHalfList)
 {
     CPosts posts;
     for (int i = 0; i < 3; ++i)
-        posts.Add(new CPost);
+        posts.Add(std::make_unique<CPost>());
     const std::vector<BYTE> bytes = StoreBytes(posts);
     const std::size_t keyTable = bytes.size() - 14;
     const auto withKeyTable = [&](std::vector<BYTE> table) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace project_test;
 
 TEST(Project, WithoutInputsKeepsItsOwnName)
@@ -78,9 +80,9 @@ Bytes ArrayRecord(LONG typeId, const std::vector<const char*>& titles)
 
 void AddProject(CProjectArray& array, const char* title)
 {
-    auto* project = new CCountingProject;
+    auto project = std::make_unique<CCountingProject>();
     project->SetName(title);
-    array.Add(project);
+    array.Add(std::move(project));
 }
 
 } // namespace

@@ -108,7 +108,7 @@ TEST(PropertyItemLimits, OnlyTheFirstRefusalIsReported)
     EXPECT_TRUE(item.ValidateValue(12.0, &message));
     EXPECT_FALSE(item.ValidateValue(0.0, nullptr));
 
-    item.AddCustomValueLimit(new CCustomPropertyItemValueLimit([](double value, CString& text) {
+    item.AddCustomValueLimit(std::make_unique<CCustomPropertyItemValueLimit>([](double value, CString& text) {
         text = "No odd spacing";
         return value != 13.0;
     }));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 TEST(PropertyItemValueLimit, FixedLimitsRefuseWithTheirMessages)
@@ -114,11 +115,11 @@ TEST(PropertyItemValueLimit, TheListDeletesItsLimitsLastFirst)
     };
     {
         TPropItemValueLimitArray limits;
-        limits.Add(new CTracked(1, deleted));
-        limits.Add(new CTracked(2, deleted));
+        limits.Add(std::make_unique<CTracked>(1, deleted));
+        limits.Add(std::make_unique<CTracked>(2, deleted));
         limits.RemoveAll();
         EXPECT_EQ(limits.GetSize(), 0);
-        limits.Add(new CTracked(3, deleted));
+        limits.Add(std::make_unique<CTracked>(3, deleted));
     }
     EXPECT_EQ(deleted, (std::vector<int>{2, 1, 3}));
 }

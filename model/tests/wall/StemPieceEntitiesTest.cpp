@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 using enum CStemPiece::EEntity;
@@ -208,9 +209,9 @@ TEST_F(StemPieceEntitiesTest, OnlyEvenSectionsBesideAnEqualNeighbourShift)
     EXPECT_EQ(ElevationBarXs(0, 60, 3).front(), 0.0);
     EXPECT_EQ(ElevationBarXs(2, 120, 60).front(), 0.0);
     // A section beyond the count still counts as a neighbour.
-    auto* extra = new CStemPiece;
+    auto extra = std::make_unique<CStemPiece>();
     extra->m_Wall = &wall;
-    wall.m_StemSections.Add(extra);
+    wall.m_StemSections.Add(std::move(extra));
     EXPECT_EQ(ElevationBarXs(2, 120, 60).front(), 1.25);
     EXPECT_EQ(ElevationBarXs(1, 96, 24).front(), 0.0);
 }

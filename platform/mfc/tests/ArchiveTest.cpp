@@ -39,18 +39,25 @@ class CBolt : public CObject {
 };
 IMPLEMENT_SERIAL(CBolt, CObject, 3)
 
+// Reads an owned plate through the archive's object mechanism.
+void ReadOwned(CArchive& ar, std::unique_ptr<CPlate>& plate)
+{
+    CPlate* read = nullptr;
+    ar >> read;
+    plate.reset(read);
+}
+
 // Holds another object through the archive's object mechanism.
 class CJoint : public CObject {
     DECLARE_SERIAL(CJoint)
 public:
-    ~CJoint() override { delete m_plate; }
-    CPlate* m_plate = nullptr;
+    std::unique_ptr<CPlate> m_plate;
     void Serialize(CArchive& ar) override
     {
         if (ar.IsStoring())
-            ar << m_plate;
+            ar << m_plate.get();
         else
-            ar >> m_plate;
+            ReadOwned(ar, m_plate);
     }
 };
 IMPLEMENT_SERIAL(CJoint, CObject, 0)
@@ -58,19 +65,16 @@ IMPLEMENT_SERIAL(CJoint, CObject, 0)
 class CPlatePair : public CObject {
     DECLARE_SERIAL(CPlatePair)
 public:
-    ~CPlatePair() override
-    {
-        delete m_first;
-        delete m_second;
-    }
-    CPlate* m_first = nullptr;
-    CPlate* m_second = nullptr;
+    std::unique_ptr<CPlate> m_first;
+    std::unique_ptr<CPlate> m_second;
     void Serialize(CArchive& ar) override
     {
-        if (ar.IsStoring())
-            ar << m_first << m_second;
-        else
-            ar >> m_first >> m_second;
+        if (ar.IsStoring()) {
+            ar << m_first.get() << m_second.get();
+            return;
+        }
+        ReadOwned(ar, m_first);
+        ReadOwned(ar, m_second);
     }
 };
 IMPLEMENT_SERIAL(CPlatePair, CObject, 0)
@@ -267,9 +271,8 @@ TEST(Archive, ObjectArrayAndStringArray)
 TEST(Archive, BadInputRaisesTheMatchingCause)
 {
     const auto readPlate = [](CArchive& ar) {
-        CPlate* plate = nullptr;
-        ar >> plate;
-        delete plate;
+        std::unique_ptr<CPlate> plate;
+        ReadOwned(ar, plate);
     };
     const auto readText = [](CArchive& ar) {
         CString text;
@@ -328,17 +331,15 @@ TEST(Archive, DerivedClassesSatisfyARequestForTheirBase)
 
 TEST(Archive, NestedObjectFailureLeavesNothingBehind)
 {
-    CPlate plate;
     CJoint joint;
-    joint.m_plate = &plate;
+    joint.m_plate = std::make_unique<CPlate>();
     Bytes bytes = Store([&](CArchive& ar) { ar << &joint; });
-    joint.m_plate = nullptr;
     bytes.pop_back();
     // The sanitizer build reports a leak if the half-read joint or plate survive.
     EXPECT_EQ(LoadCause(bytes, [](CArchive& ar) {
                   CJoint* read = nullptr;
                   ar >> read;
-                  delete read;
+                  const std::unique_ptr<CJoint> owned(read);
               }),
               CArchiveException::endOfFile);
 }
