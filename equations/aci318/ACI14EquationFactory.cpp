@@ -2,6 +2,9 @@
 
 #include "equations/aci318/ACI14EquationsBase.h"
 #include "equations/aci318/aci14/DevelopmentFactorEqns.h"
+#include "equations/aci318/aci14/GeneralDevelopmentEqns.h"
+#include "equations/aci318/aci14/HookDevelopmentEqns.h"
+#include "equations/aci318/aci14/LapSpliceAndTieEqns.h"
 #include "equations/aci318/aci14/MomentStrengthEqns.h"
 #include "equations/aci318/aci14/OneWayShearEqns.h"
 #include "equations/aci318/aci14/PlainConcreteEqns.h"
@@ -39,6 +42,10 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4065, New<C25_4_2_3StraightDevelopmentLengthLimitedEqn_ACI14>, "25_4_2_3 Straight Development Length Limited"},
     {4066, New<C25_4_2_4ThreedbEqn_ACI14>, "25_4_2_4 Three db"},
     {4067, New<C25_4_2_4SixdbEqn_ACI14>, "25_4_2_4 Six db"},
+    {4068, New<C25_4_3_1HookDevelopmentLengthEqnEqn_ACI14>, "25_4_3_1 Hook Development Length Eqn"},
+    {4069, New<C25_4_9_2CompressionDevelopmentLength1Eqn_ACI14>, "25_4_9_2 Compression Development Length 1"},
+    {4070, New<C25_4_9_2CompressionDevelopmentLength2Eqn_ACI14>, "25_4_9_2 Compression Development Length 2"},
+    {4071, New<C25_5_2_1LapSpliceLengthClassBEqn_ACI14>, "25_5_2_1 Lap Splice Length Class B"},
     {4113, New<C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14>},
     {4114, New<C14_5_2_1ControllingMnPerLengthEqn_ACI14>},
     {4115, New<C14_5_5_1VnPerLengthEqn_ACI14>},
@@ -58,6 +65,10 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4169, New<C22_5ShearCapacityFullCalcPerLengthEqn_ACI14>},
     {4170, New<C22_5ShearCheckPerLengthEqn_ACI14>},
     {4171, New<C22_5ShearCheckSimplePerLengthEqn_ACI14>},
+    {4186, New<C25_2_3CompressionBarClearSpacingCheckEqn_ACI14>},
+    {4187, New<C25_4DevelopmentLengthEqn_ACI14>},
+    {4188, New<C25_4DevelopmentLengthWithoutExcessReinforcementReductionEqn_ACI14>},
+    {4189, New<C25_4GeneralDevelopmentCheckEqn_ACI14>},
     {4190, New<C25_4_2_3cbCalculationEqn_ACI14>},
     {4191, New<C25_4_2_3KtrCalculationEqn_ACI14>},
     {4192, New<C25_4_2_4PsiEUncoatedEqn_ACI14>},
@@ -76,8 +87,24 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4205, New<C25_4_2StraightDevelopmentLengthModifiersEqn_ACI14>},
     {4206, New<C25_4_2StraightDevelopmentCalcAndCheckEqn_ACI14>},
     {4207, New<C25_4_2StraightDevelopmentLengthCheckEqn_ACI14>},
+    {4208, New<C25_4_3_2PsiEForHookedBarsEqn_ACI14>},
+    {4209, New<C25_4_3_2PsiCForHookedBarsEqn_ACI14>},
+    {4210, New<C25_4_3_2PsiRForHookedBarsEqn_ACI14>},
+    {4211, New<C25_4_3HookDevelopmentLengthEqn_ACI14>},
+    {4212, New<C25_4_3HookDevelopmentLengthWithoutExcessReinforcementReductionEqn_ACI14>},
+    {4213, New<C25_4_3HookDevelopmentLengthModifiersEqn_ACI14>},
+    {4214, New<C25_4_3HookDevelopmentCalcAndCheckEqn_ACI14>},
+    {4215, New<C25_4_3HookDevelopmentLengthCheckEqn_ACI14>},
+    {4216, New<C25_4_9_1CompressionDevelopmentLengthEqn_ACI14>},
     {4217, New<C25_4_10ExcessReinforcementRatioPerLengthEqn_ACI14>},
     {4218, New<C25_4_10DisableExcessReinforcementReductionEqn_ACI14>},
+    {4219, New<C25_5_1_3LapSpliceTransverseSpacingCheckEqn_ACI14>},
+    {4220, New<C25_5_2TensionLapSpliceLengthCheckEqn_ACI14>},
+    {4221, New<C25_7_2_1aTieMaxClearSpacingCheckEqn_ACI14>},
+    {4222, New<C25_7_2_1bTieMaxCtrToCtrSpacingCheckEqn_ACI14>},
+    {4223, New<C25_7_2_2TieSizeCheckEqn_ACI14>},
+    {4224, New<C25_7_2_3aLongitudinalBarSupportEqn_ACI14>},
+    {4225, New<C25_7_2_3bLongitudinalBarSupportEqn_ACI14>},
 };
 
 } // namespace

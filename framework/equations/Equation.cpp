@@ -237,6 +237,28 @@ std::size_t CEquation::FindDeclaredCell(const CGuardedDouble& cell) const
     return static_cast<std::size_t>(declared - m_cells.begin());
 }
 
+void CEquation::TakeValue(CGuardedDouble& to, const CGuardedDouble& from)
+{
+    to = from;
+    SetTrust(to, !m_variables.HoldsUntrustedValue(m_cells[FindDeclaredCell(from)].id));
+}
+
+void CEquation::TakeValue(CGuardedDouble& to, const CEquation& sub)
+{
+    to = sub.GetValue();
+    SetTrust(to, sub.IsCalculable());
+}
+
+void CEquation::SetTrust(const CGuardedDouble& cell, bool trusted)
+{
+    const TCell& declared = m_cells[FindDeclaredCell(cell)];
+    assert((declared.roles & CELL_BOUND) && "only a bound cell is read by sub-equations");
+    if (trusted)
+        m_variables.MarkTrusted(declared.id);
+    else
+        m_variables.MarkUntrusted(declared.id);
+}
+
 void CEquation::RequireInput(const CGuardedDouble& cell)
 {
     const TCell& declared = m_cells[FindDeclaredCell(cell)];

@@ -146,6 +146,11 @@ protected:
     // comparison's own adds the note "Not calculable: " naming the variables. The verdict.
     bool ConcludeCheck(bool holds, std::initializer_list<double> compared);
     CString GetStoredFormulaText() const { return m_formulaText; }
+    // Sets one of its bound cells that a later sub-equation reads, with the trust of what it
+    // takes: another bound cell's value (untrusted when that is), or a sub-equation's value
+    // (untrusted when that sub-equation is not calculable).
+    void TakeValue(CGuardedDouble& to, const CGuardedDouble& from);
+    void TakeValue(CGuardedDouble& to, const CEquation& sub);
     // Takes ownership of a sub-equation; it is deleted with this equation, in creation order.
     template <class T>
     T* Own(T* sub)
@@ -170,6 +175,7 @@ private:
 
     void FetchCell(TCell& cell, CVariableValueProvider* inputs);
     void Publish(CVariableValueProvider* sink, const TCell& cell, bool trusted) const;
+    void SetTrust(const CGuardedDouble& cell, bool trusted);
     std::size_t FindDeclaredCell(const CGuardedDouble& cell) const;
     std::vector<std::size_t> DeclaredOrder(TCellList cells) const;
     void AddProblem(int id, ECalculationProblem kind);

@@ -27,8 +27,9 @@ public:
     bool HoldsUnsetValue(int id) const override;
     bool HoldsUntrustedValue(int id) const override;
     void SetUntrustedValue(int id, double value) override;
-    // Marks the value held under the identifier as untrusted, until it is set again.
+    // Marks the value held under the identifier as untrusted (until it is set again), or trusted.
     void MarkUntrusted(int id) { m_untrusted.insert(id); }
+    void MarkTrusted(int id) { m_untrusted.erase(id); }
     void GetVariableIds(CArray<int, int>& ids) const override;
 
 private:

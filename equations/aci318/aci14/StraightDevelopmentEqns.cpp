@@ -178,7 +178,7 @@ double C25_4_2StraightDevelopmentLengthEqn_ACI14::Compute()
         form = m_limited;
     }
     CalculateSubEquation(form, true);
-    m_ldUnmodified = form->GetValue();
+    TakeValue(m_ldUnmodified, m_ld);
     CalculateSubEquation(m_modifiers, true);
     return 0.0;
 }

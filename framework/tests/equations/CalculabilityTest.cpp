@@ -379,3 +379,45 @@ TEST(Calculability, AValuePublishedByAnEquationThatIsNotCalculableIsNotTrusted)
     copy.SetValue(VAR_Q, 2.0);
     EXPECT_FALSE(copy.HoldsUntrustedValue(VAR_Q));
 }
+
+TEST(Calculability, AValueTakenFromAnEquationThatIsNotCalculableStaysUntrusted)
+{
+    // r = b / 2, with b required.
+    class CHalfEqn : public CEquation {
+    public:
+        CHalfEqn() { DeclareCells({{m_r, VAR_R, CELL_PUBLISHED}, {m_b, VAR_B, CELL_REQUIRED_INPUT}}); }
+        CString GetTitle() const override { return "@EQN_NAME@"; }
+        int GetId() const override { return 208; }
+        double Compute() override { return m_r = m_b / 2.0; }
+        CGuardedDouble m_r, m_b;
+    };
+    // The quotient q = a / b, then q taken as the b that halving reads: as a parent hands a
+    // calculated length on to its modifiers.
+    class CTakingEqn : public CEquation {
+    public:
+        CTakingEqn() { DeclareCells({{m_a, VAR_A, CELL_INPUT}, {m_b, VAR_B, CELL_INPUT}, {m_q, VAR_Q, CELL_BOUND}}); }
+        CString GetTitle() const override { return "@EQN_NAME@"; }
+        int GetId() const override { return 209; }
+        double Compute() override
+        {
+            CalculateSubEquation(m_quotient, false);
+            TakeValue(m_b, m_q);
+            CalculateSubEquation(m_half, false);
+            return 0.0;
+        }
+        CGuardedDouble m_a, m_b, m_q;
+        CQuotientEqn* const m_quotient = Own(new CQuotientEqn);
+        CHalfEqn* const m_half = Own(new CHalfEqn);
+    };
+
+    for (bool giveA : {true, false}) {
+        CSimpleVariableValueCollection values;
+        if (giveA)
+            values.SetValue(VAR_A, 6.0);
+        values.SetValue(VAR_B, 2.0);
+        CTakingEqn equation;
+        equation.Calculate(&values);
+        EXPECT_EQ(equation.m_half->IsCalculable(), giveA) << "b taken from the quotient of a missing a";
+        EXPECT_EQ(equation.m_half->m_r, giveA ? 1.5 : 0.0);
+    }
+}

@@ -1,0 +1,169 @@
+#include "equations/aci318/aci14/LapSpliceAndTieEqns.h"
+
+#include "framework/util/Numbers.h"
+
+C25_5_2_1LapSpliceLengthClassBEqn_ACI14::C25_5_2_1LapSpliceLengthClassBEqn_ACI14()
+{
+    DeclareCells({
+        {m_lap, VAR_L_LAP, CELL_PUBLISHED},
+        {m_ld, VAR_LD, CELL_REQUIRED_INPUT},
+    });
+}
+
+CString C25_5_2_1LapSpliceLengthClassBEqn_ACI14::GetFormulaText() const
+{
+    return FillFormula("l\xBBl\xBB" "a\xBBp=1.3*l\xBB" "d = 1.3*(%s) = %s", {Q(m_ld, BAR_LENGTH), Q(m_lap, BAR_LENGTH)});
+}
+
+C25_5_1_3LapSpliceTransverseSpacingCheckEqn_ACI14::C25_5_1_3LapSpliceTransverseSpacingCheckEqn_ACI14()
+{
+    DeclareCells({
+        {m_limit, VAR_S_SPLICE_MAX, CELL_PUBLISHED},
+        {m_spacing, VAR_S_SPLICE, CELL_REQUIRED_INPUT},
+        {m_lap, VAR_L_LAP, CELL_REQUIRED_INPUT},
+    });
+}
+
+// l_lap/5 governs where it is at most 6 in.
+double C25_5_1_3LapSpliceTransverseSpacingCheckEqn_ACI14::Compute()
+{
+    const bool fifthGoverns = IsFifthOfThirdAtMostSix(*this);
+    AddNote(LapFifthVersusSixText(*this, fifthGoverns));
+    if (fifthGoverns) {
+        m_limit = 0.2 * m_lap;
+        const bool passed = ConcludeCheck(IsSecondAtMostFifthOfThird(*this), {m_spacing, m_limit});
+        SetFormulaText(LapTransverseSpacingVersusFifthText(*this, passed));
+        return 0.0;
+    }
+    m_limit = 6.0;
+    const bool passed = ConcludeCheck(IsSecondValueAtMostSix(*this), {m_spacing, m_limit});
+    SetFormulaText(LapTransverseSpacingVersusSixText(*this, passed));
+    return 0.0;
+}
+
+// The lap provided is the check's own demand; the rest is the straight development length's.
+C25_5_2TensionLapSpliceLengthCheckEqn_ACI14::C25_5_2TensionLapSpliceLengthCheckEqn_ACI14()
+{
+    DeclareResultCells(CELL_BOUND);
+    DeclareCells({
+        {m_lap, VAR_L_LAP, CELL_BOUND},
+        {m_reductionAllowed, VAR_EXCESS_REDUCTION, CELL_BOUND},
+        {m_ratio, VAR_EXCESS_REINFORCEMENT_RATIO, CELL_BOUND},
+        {m_provided, VAR_L_LAP_PROVIDED, CELL_REQUIRED_INPUT},
+    });
+    DeclareBarInputs();
+}
+
+double C25_5_2TensionLapSpliceLengthCheckEqn_ACI14::Compute()
+{
+    CalculateSubEquation(m_disable, false);
+    ShowEach({m_straight, m_classB});
+    const bool passed = ConcludeCheck(IsFourteenthValueAtLeastEleventh(*this), {m_provided, m_lap});
+    SetFormulaText(TensionLapSpliceCheckText(*this, passed));
+    return 0.0;
+}
+
+C25_2_3CompressionBarClearSpacingCheckEqn_ACI14::C25_2_3CompressionBarClearSpacingCheckEqn_ACI14()
+{
+    DeclareCells({
+        {m_minimum, VAR_SC_MIN, CELL_PUBLISHED},
+        {m_clearSpacing, VAR_S_CLEAR, CELL_REQUIRED_INPUT},
+        {m_aggregate, VAR_D_AGG, CELL_REQUIRED_INPUT},
+        {m_db, VAR_DB, CELL_REQUIRED_INPUT},
+    });
+}
+
+double C25_2_3CompressionBarClearSpacingCheckEqn_ACI14::Compute()
+{
+    const double ofBar = 1.5 * m_db > 1.5 ? 1.5 * m_db : 1.5;
+    const double ofAggregate = m_aggregate * (4.0 / 3.0);
+    m_minimum = ofAggregate > ofBar ? ofAggregate : ofBar;
+    AddNote(FormatString("%s     (greater of 1.5*d\xBB" "b, 1.33*d\xBB" "a\xBBg\xBBg, and 1.5 inches)",
+                         ("s\xBB" "c\xBB_\xBBm\xBBi\xBBn = " + Q(m_minimum, BAR_SPACING)).GetString()));
+    const bool passed = ConcludeCheck(IsSecondValueAtLeastFirst(*this), {m_clearSpacing, m_minimum});
+    SetFormulaText(CompressionBarClearSpacingCheckText(*this, passed));
+    return m_minimum;
+}
+
+C25_7_2_1aTieMaxClearSpacingCheckEqn_ACI14::C25_7_2_1aTieMaxClearSpacingCheckEqn_ACI14()
+{
+    DeclareCells({
+        {m_clearSpacing, VAR_S_CLEAR, CELL_REQUIRED_INPUT},
+        {m_aggregate, VAR_D_AGG, CELL_REQUIRED_INPUT},
+    });
+}
+
+double C25_7_2_1aTieMaxClearSpacingCheckEqn_ACI14::Compute()
+{
+    AddNote("Clear Spacing:");
+    const bool passed = ConcludeCheck(IsFirstAtLeastFourThirdsSecond(*this), {m_clearSpacing, m_aggregate});
+    SetFormulaText(TieClearSpacingCheckText(*this, passed));
+    return 0.0;
+}
+
+C25_7_2_1bTieMaxCtrToCtrSpacingCheckEqn_ACI14::C25_7_2_1bTieMaxCtrToCtrSpacingCheckEqn_ACI14()
+{
+    DeclareCells({
+        {m_maximum, VAR_S_TIE_MAX, CELL_PUBLISHED},
+        {m_spacing, VAR_S_TIE, CELL_REQUIRED_INPUT},
+        {m_leastDimension, VAR_LEAST_DIMENSION, CELL_REQUIRED_INPUT},
+        {m_db, VAR_DB, CELL_REQUIRED_INPUT},
+        {m_tieDiameter, VAR_D_TIE, CELL_REQUIRED_INPUT},
+    });
+}
+
+// The least dimension governs only where both multiples exceed it.
+double C25_7_2_1bTieMaxCtrToCtrSpacingCheckEqn_ACI14::Compute()
+{
+    AddNote("On Center Spacing:");
+    const double ofBar = 16.0 * m_db;
+    const double ofTie = 48.0 * m_tieDiameter;
+    const char* reason = nullptr;
+    if (ofBar > m_leastDimension && ofTie > m_leastDimension) {
+        m_maximum = m_leastDimension;
+        reason = "(least dimension, controlled over 16d\xBB" "b and 48d\xBBt\xBBi\xBB" "e)";
+    } else if (ofTie > ofBar) {
+        m_maximum = ofBar;
+        reason = "(16d\xBB" "b, controlled over least dimension and 48d\xBBt\xBBi\xBB" "e)";
+    } else {
+        m_maximum = ofTie;
+        reason = "(48d\xBBt\xBBi\xBB" "e, controlled over least dimension and 16d\xBB" "b)";
+    }
+    AddNote(FormatString("%s     %s", ("s\xBBt\xBBi\xBB" "e\xBB_\xBBm\xBB" "a\xBBx = " + Q(m_maximum, BAR_SPACING)).GetString(), reason));
+    const bool passed = ConcludeCheck(IsSecondValueAtMostFirst(*this), {m_maximum, m_spacing});
+    SetFormulaText(TieSpacingCheckText(*this, passed));
+    return m_maximum;
+}
+
+C25_7_2_2TieSizeCheckEqn_ACI14::C25_7_2_2TieSizeCheckEqn_ACI14()
+{
+    DeclareCells({
+        {m_minimum, VAR_D_TIE_MIN, CELL_PUBLISHED},
+        {m_db, VAR_DB, CELL_REQUIRED_INPUT},
+        {m_tieDiameter, VAR_D_TIE, CELL_REQUIRED_INPUT},
+    });
+}
+
+CString C25_7_2_2TieSizeCheckEqn_ACI14::GetCodeNote() const
+{
+    return "Referenced by 18.7.5.2(d), which 18.10.6.4(e) references in turn.";
+}
+
+CString C25_7_2_2TieSizeCheckEqn_ACI14::GetDeveloperNote() const
+{
+    return "Sets the required tie diameter; the check summary does not show it, although the check can fail.";
+}
+
+// Bars up to 1.25 in (No. 10 included, on the safe side) need No. 3 ties, larger bars No. 4;
+// a diameter that is not a number takes the smaller ties.
+double C25_7_2_2TieSizeCheckEqn_ACI14::Compute()
+{
+    const bool largeBars = m_db > 1.25;
+    m_minimum = largeBars ? 0.5 : 0.375;
+    const bool passed = ConcludeCheck(m_tieDiameter >= m_minimum, {m_tieDiameter, m_minimum});
+    if (largeBars)
+        SetFormulaText(passed ? "Ties are No. 4 or larger" : "Ties must be No. 4 or larger");
+    else
+        SetFormulaText(passed ? "Ties are No. 3 or larger" : "Ties must be No. 3 or larger");
+    return 0.0;
+}
