@@ -29,7 +29,7 @@ enum class ETArchiveForm {
 // The kind of page item that edits the field.
 enum class ETItemKind { None, Text, Quantity, Double, Int, Checkbox, DropList, Paragraph };
 
-// Limit of a quantity item: values above zero, or not below zero.
+// Limit of a quantity or double item: values above zero, or not below zero.
 enum class ETItemLimit { None, AboveZero, NotBelowZero };
 
 // The field (by index) must hold one of the values for an item to be shown.
@@ -55,6 +55,7 @@ struct CModelField {
     UINT quantityId = 0;
     ETItemLimit limit = ETItemLimit::None;
     const CDropListInfoProvider* choices = nullptr; // entries of a drop list, and the valid values
+    bool byListPosition = false;               // a drop list storing the chosen entry's position
     CString help;
     bool indented = false;
     bool hidden = false;                       // never shown, whatever its masters hold
@@ -66,5 +67,6 @@ struct CModelField {
 struct CModelGroup {
     CString title;
     int iconIndex = -1;
+    double childSplitRatio = -1.0;             // > 0: the children's value column starts at that share
     std::vector<CShownWhen> shownWhen;
 };

@@ -130,7 +130,7 @@ public:
 
     CDescriptionBuilder& Group(const char* title)
     {
-        m_description.m_groups.push_back({title, -1, {}});
+        m_description.m_groups.push_back({title, -1, -1.0, {}});
         m_inGroup = true;
         m_groupPending = true;
         return *this;
@@ -155,11 +155,31 @@ public:
         return *this;
     }
 
+    // The children of the group just started start their value column at that share of the row.
+    CDescriptionBuilder& ChildSplitRatio(double ratio)
+    {
+        m_description.m_groups.back().childSplitRatio = ratio;
+        return *this;
+    }
+
     CDescriptionBuilder& Quantity(UINT quantityId, ETItemLimit limit = ETItemLimit::None)
     {
         Last().item = ETItemKind::Quantity;
         Last().quantityId = quantityId;
         Last().limit = limit;
+        return *this;
+    }
+    // A limit on a plain double item.
+    CDescriptionBuilder& Limit(ETItemLimit limit)
+    {
+        Last().limit = limit;
+        return *this;
+    }
+    // An integer chosen from a drop list by position; the list is given to the item at run time.
+    CDescriptionBuilder& ByListPosition()
+    {
+        Last().item = ETItemKind::DropList;
+        Last().byListPosition = true;
         return *this;
     }
     CDescriptionBuilder& Item(ETItemKind kind)

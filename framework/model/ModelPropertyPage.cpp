@@ -54,6 +54,8 @@ std::unique_ptr<CPropertyItem2> CreateItem(const CModelField& field, void* owner
     case ETItemKind::Double: {
         auto item = std::make_unique<CDoublePropertyItem2>(field.label);
         item->BindValue(Member<double>(field, owner));
+        if (field.limit != ETItemLimit::None)
+            item->AddValueLimit(0.0, FALSE, field.limit == ETItemLimit::NotBelowZero);
         return item;
     }
     case ETItemKind::Int: {
@@ -69,7 +71,10 @@ std::unique_ptr<CPropertyItem2> CreateItem(const CModelField& field, void* owner
     case ETItemKind::DropList: {
         auto item = std::make_unique<CDropListPropertyItem2>(field.label);
         item->m_provider = field.choices;
-        item->m_boundItemData = Member<int>(field, owner);
+        if (field.byListPosition)
+            item->m_boundSelection = Member<int>(field, owner);
+        else
+            item->m_boundItemData = Member<int>(field, owner);
         return item;
     }
     case ETItemKind::None: break;
@@ -87,6 +92,7 @@ CModelPropertyPage::CModelPropertyPage(const CModelDescription& description, voi
     for (const CModelGroup& group : description.Groups()) {
         auto item = std::make_unique<CPropertyItemGroup2>(group.title);
         item->m_iconIndex = group.iconIndex;
+        item->m_childSplitRatio = group.childSplitRatio;
         m_groups.push_back(std::move(item));
     }
 

@@ -1,5 +1,6 @@
 #include "framework/core/Hints.h"
 #include "framework/properties/CheckboxPropertyItem2.h"
+#include "framework/properties/DropListPropertyItem2.h"
 #include "framework/properties/EditPropertyItem2.h"
 #include "framework/properties/HeadlessPropertyGrid.h"
 #include "framework/tests/model/TestBolt.h"
@@ -117,4 +118,53 @@ TEST(ModelPropertyPage, ATypedValueIsCheckedStoredAndReportedOnce)
     EXPECT_EQ(bolt.m_Length, 36.0);
     EXPECT_EQ(bolt.m_changes, std::vector<int>{1});
     EXPECT_EQ(log.m_heard, (std::vector<std::pair<int, int>>{{HINT_INPUT_MODIFIED, 1}}));
+}
+
+namespace {
+
+// A factor with a plain limit, and a choice from a list that the owner hands its item later,
+// stored as the list position, in a group whose rows split at a share of their own.
+class CFactorChoice : public CModelInputObject {
+public:
+    double m_Factor = 1.5;
+    int m_Choice = 1;
+
+    CFactorChoice() { BuildPropertyPage(nullptr); }
+    const CModelDescription& GetDescription() const override
+    {
+        using C = CFactorChoice;
+        static const CModelDescription description = CDescriptionBuilder<C>()
+            .Group("Basic").ChildSplitRatio(0.48)
+            .Double<&C::m_Factor>("Factor").Limit(ETItemLimit::AboveZero)
+            .Int<&C::m_Choice>("Choice").ByListPosition()
+            .Build();
+        return description;
+    }
+
+protected:
+    void* FieldOwner() override { return this; }
+};
+
+} // namespace
+
+TEST(ModelPropertyPage, PlainLimitsSplitRatiosAndListsByPosition)
+{
+    CFactorChoice object;
+    CModelPropertyPage& page = *object.GetPropertyPage();
+    EXPECT_EQ(page.GetGroup(0)->m_childSplitRatio, 0.48);
+
+    CString message;
+    EXPECT_FALSE(page.GetFieldItem(0)->ValidateValue(0.0, &message));
+    EXPECT_EQ(message, "Factor cannot be zero.");
+    EXPECT_TRUE(page.GetFieldItem(0)->ValidateValue(0.1, &message));
+
+    static const char* const kNames[] = {"Data 10", "Data 20", "Data 30"};
+    static const int kData[] = {10, 20, 30};
+    const CTextListDropListProvider names(kNames, kData);
+    auto* choice = static_cast<CDropListPropertyItem2*>(page.GetFieldItem(1));
+    EXPECT_EQ(choice->m_provider, nullptr);
+    choice->m_provider = &names;
+    EXPECT_EQ(choice->GetValueText(), "Data 20");
+    choice->SetCurSel(2);
+    EXPECT_EQ(object.m_Choice, 2) << "the position, not the entry's datum";
 }
