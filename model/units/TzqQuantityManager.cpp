@@ -186,6 +186,13 @@ void ResetTzqQuantityManager()
     Instance().reset();
 }
 
+CString FormatTzqQuantity(ETTzqQuantity quantity, double value)
+{
+    CString text;
+    GetTzqQuantityManager()->GetQuantity(quantity)->Format(text, value);
+    return text;
+}
+
 CRetainingWallVarDefsQuantities* GetRetainingWallVarDefsQuantities()
 {
     return GetTzqQuantityManager();

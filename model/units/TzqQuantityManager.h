@@ -75,6 +75,8 @@ private:
 CTzqQuantityManager* GetTzqQuantityManager();
 // Drops the process-wide manager so that the next use creates a fresh one; for tests.
 void ResetTzqQuantityManager();
+// The value in the process-wide manager's chosen unit for the quantity, as drawings label it.
+CString FormatTzqQuantity(ETTzqQuantity quantity, double value);
 
 CRetainingWallVarDefsQuantities* GetRetainingWallVarDefsQuantities();
 CConcDesnVarDefsQuantities* GetConcDesnVarDefsQuantities();

@@ -135,13 +135,6 @@ const Row* FindShown(const Row (&rows)[N], int id, const CRetWall& wall)
     return row != std::end(rows) && IsShown(wall, row->shown) ? row : nullptr;
 }
 
-CString FormatQuantity(ETTzqQuantity quantity, double value)
-{
-    CString text;
-    GetTzqQuantityManager()->GetQuantity(quantity)->Format(text, value);
-    return text;
-}
-
 constexpr int kWholeSection[] = {POINT_TOE_BOTTOM,   POINT_TOE_TOP,         POINT_STEM_TOE_BASE,  POINT_STEM_TOP_TOE,
                                  POINT_STEM_TOP_HEEL, POINT_STEM_HEEL_BASE, POINT_HEEL_TOP,       POINT_HEEL_BOTTOM,
                                  POINT_KEY_HEEL_TOP, POINT_KEY_HEEL_BOTTOM, POINT_KEY_TOE_BOTTOM, POINT_KEY_TOE_TOP};
@@ -305,7 +298,7 @@ BOOL CRetWall::GetLengthDimension(int id, int& startPointId, double& length, CSt
         return FALSE;
     startPointId = row->start;
     length = row->length(*this);
-    text = FormatQuantity(row->quantity, length);
+    text = FormatTzqQuantity(row->quantity, length);
     placement = row->placement;
     tier = row->tier;
     return TRUE;
@@ -319,7 +312,7 @@ BOOL CRetWall::GetPointToPointDimension(int id, int& fromPointId, int& toPointId
         return FALSE;
     fromPointId = row->from;
     toPointId = row->to;
-    text = FormatQuantity(row->quantity, GetPointDistance(row->from, row->to));
+    text = FormatTzqQuantity(row->quantity, GetPointDistance(row->from, row->to));
     placement = row->placement;
     tier = row->tier;
     return TRUE;

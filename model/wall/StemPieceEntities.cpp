@@ -132,13 +132,6 @@ bool IsElevationPoint(int id)
     return (id >= POINT_ELEVATION_BOTTOM_LEFT && id <= POINT_ELEVATION_TOP_LEFT) || id == ENTITY_ELEVATION_ANCHOR;
 }
 
-CString FormatQuantity(ETTzqQuantity quantity, double value)
-{
-    CString text;
-    GetTzqQuantityManager()->GetQuantity(quantity)->Format(text, value);
-    return text;
-}
-
 } // namespace
 
 int CStemPiece::GetEntityKind(int id) const
@@ -196,7 +189,7 @@ BOOL CStemPiece::GetPointToPointDimension(int id, int& fromPointId, int& toPoint
             continue;
         fromPointId = dimension.from;
         toPointId = dimension.to;
-        text = FormatQuantity(dimension.quantity, GetPointDistance(dimension.from, dimension.to));
+        text = FormatTzqQuantity(dimension.quantity, GetPointDistance(dimension.from, dimension.to));
         placement = dimension.placement;
         tier = 1;
         return TRUE;
