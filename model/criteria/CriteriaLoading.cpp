@@ -1,0 +1,103 @@
+// Reading the criteria: the older record layouts, the chosen sets found again in the
+// application's managers, and the building codes of older numberings.
+
+#include "model/criteria/Criteria.h"
+
+#include "loadcombos/PersistedLoadCombinationManager.h"
+#include "model/criteria/ApplicationSetManagers.h"
+
+#include <array>
+
+namespace {
+
+// The last version that the current layout does not read.
+constexpr int kLastOldVersion = 4;
+// Versions before 5 numbered the CSA editions 4 and 5, before IBC 2015 and IBC 2018 came.
+constexpr int kFirstVersionWithIbc2015 = 5;
+
+BYTE ReadBool16(CArchive& ar)
+{
+    WORD value = 0;
+    ar >> value;
+    return value != 0 ? TRUE : FALSE;
+}
+
+int ReadEnum16(CArchive& ar)
+{
+    WORD value = 0;
+    ar >> value;
+    return static_cast<SHORT>(value);
+}
+
+int ReadInt32(CArchive& ar)
+{
+    LONG value = 0;
+    ar >> value;
+    return value;
+}
+
+} // namespace
+
+BOOL CCriteria::LoadOldVersion(CArchive& ar, int version)
+{
+    if (version > kLastOldVersion)
+        return FALSE;
+    if (version < kLastOldVersion)
+        throw CArchiveException(CArchiveException::badSchema, "CCriteria");
+    m_ConcreteLoadCombinations.Serialize(ar);
+    m_MasonryLoadCombinations.Serialize(ar);
+    m_StabilityLoadCombinations.Serialize(ar);
+
+    m_BuildingCode = ReadEnum16(ar);
+    m_UseAsdForMasonry = ReadBool16(ar);
+    m_ConcreteLoadCombSet = ReadInt32(ar);
+    m_MasonryLoadCombSet = ReadInt32(ar);
+    m_StabilityLoadCombSet = version == 4 ? ReadInt32(ar) : 0;
+    for (BYTE* flag : {&m_RestrainedAgainstSliding, &m_NeglectBearingAtHeel, &m_UseVertCompForOT,
+                       &m_UseVertCompForSliding, &m_UseVertCompForBearing, &m_UseSurchargeForSlidingAndOT,
+                       &m_UseSurchargeForBearing, &m_NeglectSoilOverToe, &m_NeglectBackfillWtForCoulomb,
+                       &m_FactorSoilWeightAsDead, &m_UsePassiveForceForOT, &m_AssumePressureToTop})
+        *flag = ReadBool16(ar);
+    if (version >= 2) {
+        m_ExtendBackfillPressureToKeyBottom = ReadBool16(ar);
+        m_UseUsaceSlidingMethod = ReadBool16(ar);
+    }
+    if (version >= 4)
+        m_UseToePassiveForBearing = ReadBool16(ar);
+    ar >> m_RequiredFSOverturning >> m_RequiredFSSliding;
+    if (version >= 2) {
+        m_HasSeismicSafetyFactors = ReadBool16(ar);
+        ar >> m_SeismicFSOverturning >> m_SeismicFSSliding;
+    }
+    ar >> m_AllowableBearingPressure;
+    m_BearingResultantLocation = ReadEnum16(ar);
+    ar >> m_WallFrictionAngle >> m_FrictionCoefficient;
+    if (version >= 3)
+        ar >> m_SoilReactionModulus;
+    if (version == 3)
+        m_UseToePassiveForBearing = ReadBool16(ar);
+    return TRUE;
+}
+
+void CCriteria::AfterLoad(int version)
+{
+    const std::array<std::pair<int*, CPersistedLoadCombinationSet*>, SET_MANAGER_COUNT> copies = {{
+        {&m_ConcreteLoadCombSet, &m_ConcreteLoadCombinations},
+        {&m_MasonryLoadCombSet, &m_MasonryLoadCombinations},
+        {&m_StabilityLoadCombSet, &m_StabilityLoadCombinations},
+    }};
+    for (int kind = 0; kind < SET_MANAGER_COUNT; ++kind) {
+        CPersistedLoadCombinationManager* manager = GetApplicationSetManager(static_cast<ETSetManagerKind>(kind));
+        const auto& [position, copy] = copies[static_cast<std::size_t>(kind)];
+        if (manager != nullptr)
+            *position = manager->FindOrAddSet(*copy, CString());
+    }
+
+    // Versions before 7 had no IBC 2021 and numbered the CSA editions 6 and 7. Version 5's 7
+    // is the later CSA edition, as version 6's is.
+    if (version < kFirstVersionWithIbc2015 && m_BuildingCode > BUILDING_CODE_IBC_2012)
+        m_BuildingCode += 2;
+    if (version < GetVersion() && m_BuildingCode >= BUILDING_CODE_IBC_2021)
+        ++m_BuildingCode;
+    UpdateReadOnlyState();
+}
