@@ -1,0 +1,121 @@
+#pragma once
+// One load case of a project: the backfill with its water table, the soil in front of the
+// toe, surcharges, a lateral load and an axial load on the stem, and seismic loading. Adds to
+// its described fields the links to the project's wall and criteria, the heights measured
+// from the wall's references, the reactions to edits and the drawing entities.
+
+#include "model/loads/LoadSet_.h"
+
+#include <array>
+
+class CCriteria;
+class CRetWall;
+class CStringArray;
+
+class CLoadSet : public CLoadSet_ {
+    DECLARE_SERIAL(CLoadSet)
+public:
+    // Property indices: the positions of the page items, in field order.
+    enum EItem {
+        ITEM_NAME = 0,
+        ITEM_BACKFILL_DEPTH = 1,
+        ITEM_BACKFILL_MEASURED_FROM = 2,
+        ITEM_BACKFILL_SLOPE = 3,
+        ITEM_BACKFILL_ANALYSIS_TYPE = 5,
+        ITEM_BACKFILL_PHI = 6,
+        ITEM_WATER_TABLE_DEPTH = 10,
+        ITEM_SEISMIC_PHI = 42,
+    };
+    // Values served by identifier after the stored fields 1 to 42.
+    enum EValue {
+        VALUE_BACKFILL_METHOD = 43,
+        VALUE_PASSIVE_METHOD = 44,
+        VALUE_SURCHARGE_AS_DEPTH = 45,
+        VALUE_UNUSED = 46,
+        VALUE_PASSIVE_SOIL_HEIGHT = 47,
+        VALUE_BACKFILL_HEIGHT_AT_HEEL_END = 48,
+        VALUE_BACKFILL_HEIGHT_OVER_HEEL = 49,
+        VALUE_SATURATED_BACKFILL_HEIGHT = 50,
+        VALUE_WATER_ABOVE_FOOTING_BOTTOM = 51,
+        VALUE_WATER_ABOVE_PRESSURE_BASE = 52,
+        VALUE_WATER_ABOVE_FOOTING_TOP = 53,
+        VALUE_LINE_STRIP_HEIGHT = 54,
+    };
+    static constexpr int kFirstComputedValue = VALUE_BACKFILL_METHOD;
+    static constexpr int kComputedValueCount = 12;
+    // Values 43 to 46 depend on the load set's own fields and are kept until it changes; the
+    // others read the wall, whose edits do not reach this cache, and are computed afresh.
+    static constexpr int kCachedValueCount = 4;
+
+    CLoadSet();
+    // The stored fields; the copy is linked to nothing and starts afresh.
+    CLoadSet(const CLoadSet& other);
+    CLoadSet& operator=(const CLoadSet&) = delete;
+
+    const CString& GetName() const { return m_Name; }
+    double GetBackfillPhi() const { return m_BackfillPhi; }
+
+    // Values by identifier: stored fields 1 to 42, computed values 43 to 54.
+    double GetValue(int valueId) const override;
+    void InvalidateCachedValues();
+
+    // Heights from the wall's references; 0.0 without a wall.
+    double GetBackfillHeightAboveFootingTop() const;
+    double GetBackfillHeightAboveFootingBottom() const;
+    double GetBackfillHeightAboveKeyBottom() const;
+    // The backfill surface at the stem above the lower grade.
+    double GetRetainedHeight() const;
+    double GetStemHeightAboveBackfill() const;
+    double GetSoilDepthOverToe() const;
+
+    // Water at or above a level backfill surface; without a wall any water counts.
+    bool IsWaterAboveLevelBackfill() const;
+    // Appends the passive-pressure notes of the drawings.
+    void GetPassivePressureNote(CStringArray& notes) const;
+
+    // A page edit of the load set becomes its own change; any notification, the wall's
+    // included, then keeps the water table at or below the stem top.
+    void Update(int tag, CSubject* sender, int hint, DWORD_PTR first, DWORD_PTR second) override;
+    void OnPropertyChanged(int propertyIndex) override;
+    void AfterLoad(int version) override;
+    void LoadDefaultsFrom(HKEY root, const CString& key) override;
+    // Lowers the water table to the wall's stem top when it stands above it.
+    void ClampWaterTableDepth();
+    // Gives the water table depth item the limit of the stem top; once.
+    void AddWaterTableLimit();
+
+    // Not owned; set by the project's inputs.
+    CRetWall* m_Wall = nullptr;
+    CCriteria* m_Criteria = nullptr;
+
+private:
+    using Computation = double (CLoadSet::*)() const;
+    static const std::array<Computation, kComputedValueCount> kComputations;
+
+    bool SeismicPhiFollowsBackfill() const;
+    // The seismic friction angle follows the backfill's unless the backfill method is at rest
+    // or equivalent fluid, when the engineer enters it; hint 200 tells that the rule ran.
+    void UpdateSeismicPhiItem();
+    void CopyBackfillPhiToSeismicPhi();
+    // After the fields were replaced wholesale: the same rule without notifications.
+    void RefreshFromFields(bool seedSeismicPhi);
+    bool ExtendsBackfillPressureToKeyBottom() const;
+
+    // The computations of values 43 to 54.
+    double CalcBackfillMethodCode() const;
+    double CalcPassiveMethodCode() const;
+    double CalcSurchargeAsDepthFlag() const;
+    double CalcZero() const { return 0.0; }
+    double CalcPassiveSoilHeight() const;
+    double CalcBackfillHeightAtHeelEnd() const;
+    double CalcBackfillHeightOverHeel() const { return GetBackfillHeightAboveFootingTop(); }
+    double CalcSaturatedBackfillHeight() const;
+    double CalcWaterAboveFootingBottom() const;
+    double CalcWaterAbovePressureBase() const;
+    double CalcWaterAboveFootingTop() const;
+    double CalcLineStripHeight() const;
+
+    mutable std::array<double, kCachedValueCount> m_CachedValues{};
+    mutable std::array<bool, kCachedValueCount> m_CacheStale{};
+    bool m_HasWaterTableLimit = false;
+};
