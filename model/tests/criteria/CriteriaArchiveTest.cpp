@@ -1,0 +1,328 @@
+#include "model/criteria/CommonCriteria.h"
+#include "model/criteria/Criteria.h"
+
+#include "framework/core/RegistryKey.h"
+#include "framework/properties/DropListPropertyItem2.h"
+#include "testsupport/ArchiveBytes.h"
+#include "testsupport/IsolatedRegistryTest.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace {
+
+class CriteriaRegistryTest : public IsolatedRegistryTest {};
+
+// Criteria fields as a record holds them, each a value of its own where the layout allows.
+struct TStoredCriteria {
+    WORD buildingCode = BUILDING_CODE_IBC_2021;
+    LONG concrete = 3;
+    LONG masonry = 2;
+    LONG stability = 4;
+    double sds = 0.4;
+    double requiredFSOverturning = 1.75;
+    double requiredFSSliding = 1.6;
+    double seismicFSOverturning = 1.1;
+    double seismicFSSliding = 1.05;
+    double allowableBearing = 25.0;
+    WORD bearingLocation = BEARING_MIDDLE_HALF;
+    double wallFriction = 0.3;
+    double frictionCoefficient = 0.45;
+    double soilModulus = 150.0;
+};
+
+void AppendSets(Bytes& bytes)
+{
+    CPersistedLoadCombinationSet empty(0);
+    const Bytes set = StoreBytes(empty);
+    for (int i = 0; i < 3; ++i)
+        bytes.insert(bytes.end(), set.begin(), set.end());
+}
+
+// The layout of versions 5 to 7: the sets, then the fields. The flags alternate from the
+// first one on: TRUE, FALSE, TRUE, ...
+Bytes CurrentRecord(DWORD version, const TStoredCriteria& c)
+{
+    Bytes bytes;
+    AppendBytes(bytes, version);
+    AppendSets(bytes);
+    AppendBytes(bytes, WORD(0));            // own criteria
+    AppendBytes(bytes, c.buildingCode);
+    AppendBytes(bytes, WORD(1));            // ASD
+    for (LONG index : {c.concrete, c.masonry, c.stability})
+        AppendBytes(bytes, index);
+    AppendBytes(bytes, WORD(1));            // Sds for Ev
+    AppendBytes(bytes, c.sds);
+    for (int flag = 0; flag < 15; ++flag)
+        AppendBytes(bytes, WORD(flag % 2 == 0 ? 1 : 0));
+    AppendBytes(bytes, c.requiredFSOverturning);
+    AppendBytes(bytes, c.requiredFSSliding);
+    AppendBytes(bytes, WORD(1));            // seismic factors apart
+    AppendBytes(bytes, c.seismicFSOverturning);
+    AppendBytes(bytes, c.seismicFSSliding);
+    AppendBytes(bytes, c.allowableBearing);
+    AppendBytes(bytes, c.bearingLocation);
+    for (double d : {c.wallFriction, c.frictionCoefficient, c.soilModulus})
+        AppendBytes(bytes, d);
+    return bytes;
+}
+
+// The layout of version 4: the sets, the basic fields without the Sds ones, twelve flags, the
+// key-bottom and USACE flags, the toe-passive flag, then the numbers.
+Bytes Version4Record(const TStoredCriteria& c)
+{
+    Bytes bytes;
+    AppendBytes(bytes, DWORD(4));
+    AppendSets(bytes);
+    AppendBytes(bytes, c.buildingCode);
+    AppendBytes(bytes, WORD(0));            // no ASD
+    for (LONG index : {c.concrete, c.masonry, c.stability})
+        AppendBytes(bytes, index);
+    for (int flag = 0; flag < 15; ++flag)
+        AppendBytes(bytes, WORD(flag % 2 == 0 ? 1 : 0));
+    AppendBytes(bytes, c.requiredFSOverturning);
+    AppendBytes(bytes, c.requiredFSSliding);
+    AppendBytes(bytes, WORD(1));
+    AppendBytes(bytes, c.seismicFSOverturning);
+    AppendBytes(bytes, c.seismicFSSliding);
+    AppendBytes(bytes, c.allowableBearing);
+    AppendBytes(bytes, c.bearingLocation);
+    for (double d : {c.wallFriction, c.frictionCoefficient, c.soilModulus})
+        AppendBytes(bytes, d);
+    return bytes;
+}
+
+std::vector<BYTE> Flags(const CCriteria& c)
+{
+    return {c.m_RestrainedAgainstSliding,     c.m_NeglectBearingAtHeel,   c.m_UseVertCompForOT,
+            c.m_UseVertCompForSliding,        c.m_UseVertCompForBearing,  c.m_UseSurchargeForSlidingAndOT,
+            c.m_UseSurchargeForBearing,       c.m_NeglectSoilOverToe,     c.m_NeglectBackfillWtForCoulomb,
+            c.m_FactorSoilWeightAsDead,       c.m_UsePassiveForceForOT,   c.m_AssumePressureToTop,
+            c.m_ExtendBackfillPressureToKeyBottom, c.m_UseUsaceSlidingMethod, c.m_UseToePassiveForBearing};
+}
+
+const std::vector<BYTE> kAlternatingFlags = {1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1};
+
+void ExpectStoredNumbers(const CCriteria& read, const TStoredCriteria& c)
+{
+    EXPECT_EQ(read.m_ConcreteLoadCombSet, c.concrete);
+    EXPECT_EQ(read.m_MasonryLoadCombSet, c.masonry);
+    EXPECT_EQ(read.m_StabilityLoadCombSet, c.stability);
+    EXPECT_EQ(Flags(read), kAlternatingFlags);
+    EXPECT_EQ(read.m_RequiredFSOverturning, c.requiredFSOverturning);
+    EXPECT_EQ(read.m_RequiredFSSliding, c.requiredFSSliding);
+    EXPECT_EQ(read.m_HasSeismicSafetyFactors, TRUE);
+    EXPECT_EQ(read.m_SeismicFSOverturning, c.seismicFSOverturning);
+    EXPECT_EQ(read.m_SeismicFSSliding, c.seismicFSSliding);
+    EXPECT_EQ(read.m_AllowableBearingPressure, c.allowableBearing);
+    EXPECT_EQ(read.m_BearingResultantLocation, c.bearingLocation);
+    EXPECT_EQ(read.m_WallFrictionAngle, c.wallFriction);
+    EXPECT_EQ(read.m_FrictionCoefficient, c.frictionCoefficient);
+    EXPECT_EQ(read.m_SoilReactionModulus, c.soilModulus);
+}
+
+} // namespace
+
+TEST(CriteriaArchive, ANewCriteriaObjectWritesItsSetsThenItsFields)
+{
+    CCriteria criteria;
+    Bytes expected;
+    AppendBytes(expected, DWORD(7));
+    AppendSets(expected);
+    const std::size_t fieldsAt = expected.size();
+    AppendBytes(expected, WORD(1));                          // use the common criteria
+    AppendBytes(expected, WORD(6));                          // IBC 2021
+    AppendBytes(expected, WORD(1));                          // ASD
+    for (LONG index : {1, 1, 0})
+        AppendBytes(expected, index);
+    AppendBytes(expected, WORD(0));
+    AppendBytes(expected, 0.1);
+    for (WORD flag : {0, 1, 0, 0, 1, 1, 1, 0, 0, 1, 1, 1, 0, 0, 0})
+        AppendBytes(expected, flag);
+    AppendBytes(expected, 1.5);
+    AppendBytes(expected, 1.5);
+    AppendBytes(expected, WORD(0));
+    AppendBytes(expected, 1.2);
+    AppendBytes(expected, 1.2);
+    AppendBytes(expected, 3000.0 / 144.0);
+    AppendBytes(expected, WORD(0));
+    AppendBytes(expected, 25.0 * std::numbers::pi / 180.0);
+    AppendBytes(expected, 0.35);
+    AppendBytes(expected, 100.0);
+    EXPECT_EQ(expected.size() - fieldsAt, 126u);
+    EXPECT_EQ(StoreBytes(criteria), expected);
+}
+
+TEST(CriteriaArchive, RecordsOfEveryReadVersionMapTheirFields)
+{
+    const TStoredCriteria stored;
+    for (const Bytes& record : {CurrentRecord(7, stored), Version4Record(stored)}) {
+        CCriteria read;
+        LoadBytes(read, record);
+        ExpectStoredNumbers(read, stored);
+    }
+    CCriteria read;
+    LoadBytes(read, CurrentRecord(7, stored));
+    EXPECT_EQ(read.m_UseCommonCriteria, FALSE);
+    EXPECT_EQ(read.m_ApplySdsForEv, TRUE);
+    EXPECT_EQ(read.m_Sds, stored.sds);
+    EXPECT_EQ(read.m_UseAsdForMasonry, TRUE);
+    auto* code = static_cast<CDropListPropertyItem2*>(read.GetPropertyPage()->GetFieldItem(CCriteria::ITEM_BUILDING_CODE));
+    EXPECT_EQ(code->m_readOnly, 0) << "own criteria are editable";
+
+    CCriteria older;
+    LoadBytes(older, Version4Record(stored));
+    EXPECT_EQ(older.m_UseCommonCriteria, TRUE) << "version 4 knew no common criteria";
+    EXPECT_EQ(older.m_UseAsdForMasonry, FALSE);
+    EXPECT_EQ(older.m_ApplySdsForEv, FALSE);
+    EXPECT_EQ(older.m_Sds, 0.1);
+}
+
+TEST(CriteriaArchive, StoredAndReadBackAgain)
+{
+    CCriteria stored;
+    LoadBytes(stored, CurrentRecord(7, TStoredCriteria()));
+    CCriteria read;
+    LoadBytes(read, StoreBytes(stored));
+    EXPECT_EQ(StoreBytes(read), CurrentRecord(7, TStoredCriteria()));
+}
+
+// Before version 7 there was no IBC 2021 and the CSA editions came at 6 and 7; before
+// version 5 there were neither IBC 2015 nor IBC 2018 and the CSA editions came at 4 and 5.
+TEST(CriteriaArchive, BuildingCodesOfOlderNumberings)
+{
+    struct TCase {
+        DWORD version;
+        WORD stored;
+        int expected;
+    };
+    const TCase cases[] = {
+        {4, 2, BUILDING_CODE_IBC_2009},     {4, 3, BUILDING_CODE_IBC_2012},
+        {4, 4, BUILDING_CODE_CSA_A23_3_94}, {4, 5, BUILDING_CODE_CSA_A23_3_04},
+        {5, 5, BUILDING_CODE_IBC_2018},     {5, 6, BUILDING_CODE_CSA_A23_3_94},
+        {5, 7, BUILDING_CODE_CSA_A23_3_04}, {6, 0, BUILDING_CODE_IBC_2003},
+        {6, 6, BUILDING_CODE_CSA_A23_3_94}, {6, 7, BUILDING_CODE_CSA_A23_3_04},
+        {7, 6, BUILDING_CODE_IBC_2021},     {7, 8, BUILDING_CODE_CSA_A23_3_04},
+        {7, 9, 9},
+    };
+    for (const TCase& c : cases) {
+        TStoredCriteria stored;
+        stored.buildingCode = c.stored;
+        CCriteria read;
+        LoadBytes(read, c.version == 4 ? Version4Record(stored) : CurrentRecord(c.version, stored));
+        EXPECT_EQ(read.m_BuildingCode, c.expected) << "version " << c.version << ", stored " << c.stored;
+    }
+}
+
+TEST(CriteriaArchive, UnknownVersionsAndShortRecordsAreRefused)
+{
+    struct TCase {
+        DWORD version;
+        std::size_t cut;
+        CArchiveException::Cause cause;
+    };
+    const TCase cases[] = {
+        {0, 0, CArchiveException::badSchema},
+        {8, 0, CArchiveException::badSchema},
+        {7, 1, CArchiveException::endOfFile},
+        {5, 60, CArchiveException::endOfFile},
+    };
+    for (const TCase& c : cases) {
+        Bytes record = CurrentRecord(c.version, TStoredCriteria());
+        record.resize(record.size() - c.cut);
+        CCriteria read;
+        EXPECT_EQ(LoadCause(read, record), c.cause) << "version " << c.version;
+    }
+    Bytes record = Version4Record(TStoredCriteria());
+    record.resize(record.size() - 1);
+    CCriteria read;
+    EXPECT_EQ(LoadCause(read, record), CArchiveException::endOfFile);
+}
+
+TEST_F(CriteriaRegistryTest, DefaultsRoundTripAndSkipWhatNoListHolds)
+{
+    const CString key("Software\\ZvTest\\Criteria");
+    CCriteria saved;
+    LoadBytes(saved, CurrentRecord(7, TStoredCriteria()));
+    saved.SaveDefaultsTo(HKEY_CURRENT_USER, key);
+    CCriteria loaded;
+    loaded.LoadDefaultsFrom(HKEY_CURRENT_USER, key);
+    for (int id = 0; id < 33; ++id)
+        EXPECT_EQ(loaded.GetValue(id), saved.GetValue(id)) << "value " << id;
+    EXPECT_EQ(loaded.m_StabilityLoadCombSet, saved.m_StabilityLoadCombSet);
+    auto* code = static_cast<CDropListPropertyItem2*>(loaded.GetPropertyPage()->GetFieldItem(CCriteria::ITEM_BUILDING_CODE));
+    EXPECT_EQ(code->m_readOnly, 0) << "the switch read from the registry";
+    {
+        CRegistryKey registry;
+        ASSERT_EQ(registry.Open(key, HKEY_CURRENT_USER), ERROR_SUCCESS);
+        registry.SetInt("Building Code", 12);
+    }
+    loaded.LoadDefaultsFrom(HKEY_CURRENT_USER, key);
+    EXPECT_EQ(loaded.m_BuildingCode, saved.m_BuildingCode) << "no building code 12";
+}
+
+TEST(CommonCriteriaArchive, TheRecordIsThirtyBytes)
+{
+    CCommonCriteria common;
+    Bytes expected;
+    AppendBytes(expected, DWORD(3));
+    AppendBytes(expected, WORD(6));
+    AppendBytes(expected, WORD(1));
+    for (LONG index : {0, 1, 0})
+        AppendBytes(expected, index);
+    AppendBytes(expected, WORD(0));
+    AppendBytes(expected, 0.1);
+    ASSERT_EQ(expected.size(), 30u);
+    EXPECT_EQ(StoreBytes(common), expected);
+
+    common.m_BuildingCode = BUILDING_CODE_CSA_A23_3_04;
+    common.m_Sds = 0.9;
+    CCommonCriteria read;
+    LoadBytes(read, StoreBytes(common));
+    EXPECT_EQ(StoreBytes(read), StoreBytes(common));
+}
+
+// Version 2 had no IBC 2021 (CSA at 6 and 7) and one concrete set fewer before the chosen
+// one; version 1 also one masonry set fewer, and one more concrete set.
+TEST(CommonCriteriaArchive, OlderVersionsNumberedCodesAndSetsOtherwise)
+{
+    struct TCase {
+        DWORD version;
+        WORD code;
+        LONG concrete;
+        LONG masonry;
+        int expectedCode;
+        int expectedConcrete;
+        int expectedMasonry;
+    };
+    const TCase cases[] = {
+        {3, 6, 0, 1, BUILDING_CODE_IBC_2021, 0, 1},
+        {2, 5, 0, 1, BUILDING_CODE_IBC_2018, 1, 1},
+        {2, 6, 0, 1, BUILDING_CODE_CSA_A23_3_94, 1, 1},
+        {2, 7, 2, 0, BUILDING_CODE_CSA_A23_3_04, 3, 0},
+        {1, 7, 0, 1, BUILDING_CODE_CSA_A23_3_04, 2, 2},
+        {1, 3, 5, 3, BUILDING_CODE_IBC_2012, 7, 4},
+    };
+    for (const TCase& c : cases) {
+        Bytes record;
+        AppendBytes(record, c.version);
+        AppendBytes(record, c.code);
+        AppendBytes(record, WORD(1));
+        for (LONG index : {c.concrete, c.masonry, LONG(0)})
+            AppendBytes(record, index);
+        AppendBytes(record, WORD(0));
+        AppendBytes(record, 0.1);
+        CCommonCriteria read;
+        LoadBytes(read, record);
+        EXPECT_EQ(read.m_BuildingCode, c.expectedCode) << "version " << c.version << ", code " << c.code;
+        EXPECT_EQ(read.m_ConcreteLoadCombSet, c.expectedConcrete) << "version " << c.version;
+        EXPECT_EQ(read.m_MasonryLoadCombSet, c.expectedMasonry) << "version " << c.version;
+    }
+    for (DWORD version : {0u, 4u}) {
+        Bytes record;
+        AppendBytes(record, version);
+        CCommonCriteria read;
+        EXPECT_EQ(LoadCause(read, record), CArchiveException::badSchema) << "version " << version;
+    }
+}
