@@ -5,6 +5,7 @@
 // from the wall's references, the reactions to edits and the drawing entities.
 
 #include "model/loads/LoadSet_.h"
+#include "model/wall/NamedPolygon.h"
 
 #include <array>
 
@@ -83,6 +84,55 @@ public:
     void ClampWaterTableDepth();
     // Gives the water table depth item the limit of the stem top; once.
     void AddWaterTableLimit();
+
+    // Drawing entities in the wall's cross-section frame: points 0 to 21, the backfill
+    // outline 22 and the length dimensions 23 to 33. Without a wall or criteria every point
+    // lies at the origin.
+    enum EEntity {
+        POINT_HEEL_FACE_AT_FOOTING_TOP = 0,
+        POINT_TOE_END = 1,
+        POINT_HEEL_END = 2,
+        POINT_HEEL_END_AT_FOOTING_TOP = 3,
+        POINT_TOE_FACE_AT_BACKFILL = 4,
+        POINT_TOE_FACE_AT_LOWER_GRADE = 5,
+        POINT_LATERAL_LOAD_TOP = 6,
+        POINT_LATERAL_LOAD_BOTTOM = 7,
+        POINT_BACKFILL_AT_STEM = 8,
+        POINT_WATER_AT_STEM = 9,           // the footing top without water
+        POINT_SATURATED_TOP_AT_STEM = 10,  // the footing top without water
+        POINT_BACKFILL_AT_HEEL_END = 11,
+        POINT_LOWER_GRADE_AT_TOE_END = 12,
+        POINT_KEY_BOTTOM_AT_TOE_END = 13,
+        POINT_WATER_AT_HEEL_END = 14,
+        POINT_AXIAL_LOAD = 15,
+        POINT_LINE_STRIP_AT_STEM = 16,
+        POINT_LINE_STRIP_BELOW_BACKFILL = 17,
+        POINT_LINE_LOAD = 18,              // also the start of a strip
+        POINT_STRIP_END = 19,
+        POINT_PRESSURE_BASE_AT_HEEL_END = 20,
+        POINT_BACKFILL_OVER_HEEL_FACE = 21,
+        ENTITY_BACKFILL_OUTLINE = 22,
+        DIMENSION_BACKFILL_ABOVE_FOOTING_TOP = 23,
+        DIMENSION_BACKFILL_AT_HEEL_END = 24,
+        DIMENSION_BACKFILL_ABOVE_FOOTING_BOTTOM = 25,
+        DIMENSION_RETAINED_HEIGHT = 26,
+        DIMENSION_BACKFILL_SURFACE_AT_HEEL_END = 27,
+        DIMENSION_STEM_ABOVE_BACKFILL = 28,
+        DIMENSION_BURIAL_DEPTH = 29,
+        DIMENSION_WATER_TABLE_DEPTH = 30,
+        DIMENSION_LINE_STRIP_DEPTH = 31,
+        DIMENSION_LINE_STRIP_DISTANCE = 32,
+        DIMENSION_STRIP_WIDTH = 33,        // only for a strip
+    };
+    int GetEntityKind(int id) const override;
+    CRealPoint GetPoint(int id) const override;
+    BOOL GetOutline(int id, TArrayRealPoints& vertices) const override;
+    BOOL GetLengthDimension(int id, int& startPointId, double& length, CString& text, int& placement,
+                            int& tier) const override;
+    // Appends the backfill over the heel (a block up to the backfill surface at the stem, the
+    // wedge of a tapered heel-side face and the wedge above a sloped surface) unless omitted,
+    // and the soil over the toe, each with its unit weight. Nothing without a wall or criteria.
+    void GetSoilPolygons(TNamedPolygonArray& polygons, bool omitBackfill) const;
 
     // Not owned; set by the project's inputs.
     CRetWall* m_Wall = nullptr;

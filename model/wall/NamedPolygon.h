@@ -3,7 +3,10 @@
 // is its area times that unit weight, applied at its centroid.
 
 #include "framework/geometry/Polygon2D.h"
+#include "framework/geometry/RealPoint.h"
 #include "platform/mfc/String.h"
+
+#include <initializer_list>
 
 struct TNamedPolygon {
     CString name;
@@ -13,3 +16,15 @@ struct TNamedPolygon {
 };
 
 using TNamedPolygonArray = CArray<TNamedPolygon, const TNamedPolygon&>;
+
+// Appends a polygon of the vertices, in their order.
+inline void AppendNamedPolygon(TNamedPolygonArray& polygons, const CString& name, double unitWeight,
+                               std::initializer_list<CRealPoint> vertices)
+{
+    TNamedPolygon polygon;
+    polygon.name = name;
+    polygon.unitWeight = unitWeight;
+    for (const CRealPoint& vertex : vertices)
+        polygon.polygon.AddVertex(vertex.ToPoint2D(), FALSE);
+    polygons.Add(polygon);
+}

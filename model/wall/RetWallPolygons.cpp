@@ -5,24 +5,11 @@
 
 #include "framework/materials/MasonryUnits.h"
 
-#include <initializer_list>
-
 namespace {
 
 // Masonry sections weigh as fully grouted walls of the heaviest units.
 constexpr int kHeaviestUnits = 2;
 constexpr int kFullGrout = 0;
-
-void AddPolygon(TNamedPolygonArray& polygons, const CString& name, double unitWeight,
-                std::initializer_list<CRealPoint> vertices)
-{
-    TNamedPolygon polygon;
-    polygon.name = name;
-    polygon.unitWeight = unitWeight;
-    for (const CRealPoint& vertex : vertices)
-        polygon.polygon.AddVertex(vertex.ToPoint2D(), FALSE);
-    polygons.Add(polygon);
-}
 
 double GetSectionUnitWeight(const CRetWall& wall, const CStemPiece& section)
 {
@@ -45,11 +32,11 @@ void AddSingleStem(const CRetWall& wall, TNamedPolygonArray& polygons)
     const CRealPoint toeTop = wall.GetPoint(CRetWall::POINT_STEM_TOP_TOE);
     const CRealPoint heelTop = wall.GetPoint(CRetWall::POINT_STEM_TOP_HEEL);
     const CRealPoint heelFoot = wall.GetPoint(CRetWall::POINT_STEM_HEEL_BASE);
-    AddPolygon(polygons, "stem", weight, {heelTop, toeTop, bandToeFoot, bandHeelFoot});
+    AppendNamedPolygon(polygons, "stem", weight, {heelTop, toeTop, bandToeFoot, bandHeelFoot});
     if (et > 0.0)
-        AddPolygon(polygons, "stem", weight, {bandToeFoot, toeTop, toeFoot});
+        AppendNamedPolygon(polygons, "stem", weight, {bandToeFoot, toeTop, toeFoot});
     if (eh > 0.0)
-        AddPolygon(polygons, "stem", weight, {heelFoot, heelTop, bandHeelFoot});
+        AppendNamedPolygon(polygons, "stem", weight, {heelFoot, heelTop, bandHeelFoot});
 }
 
 // The sections stacked from the footing top, all against the toe-side face.
@@ -66,8 +53,8 @@ void AddSections(const CRetWall& wall, TNamedPolygonArray& polygons)
         const double h = section.m_Height;
         CString name;
         name.Format("stem section %d", i + 1);
-        AddPolygon(polygons, name, GetSectionUnitWeight(wall, section),
-                   {{x, y}, {x + t, y}, {x + t, y + h}, {x, y + h}});
+        AppendNamedPolygon(polygons, name, GetSectionUnitWeight(wall, section),
+                           {{x, y}, {x + t, y}, {x + t, y + h}, {x, y + h}});
         y += h;
     }
 }
@@ -76,15 +63,15 @@ void AddSections(const CRetWall& wall, TNamedPolygonArray& polygons)
 
 void CRetWall::GetConcretePolygons(TNamedPolygonArray& polygons) const
 {
-    AddPolygon(polygons, "footing", m_FootingUnitWeight,
-               {GetPoint(POINT_TOE_BOTTOM), GetPoint(POINT_HEEL_BOTTOM), GetPoint(POINT_HEEL_TOP),
-                GetPoint(POINT_TOE_TOP)});
+    AppendNamedPolygon(polygons, "footing", m_FootingUnitWeight,
+                       {GetPoint(POINT_TOE_BOTTOM), GetPoint(POINT_HEEL_BOTTOM), GetPoint(POINT_HEEL_TOP),
+                        GetPoint(POINT_TOE_TOP)});
     if (IsMultiSection())
         AddSections(*this, polygons);
     else
         AddSingleStem(*this, polygons);
     if (m_HasKey)
-        AddPolygon(polygons, "key", m_FootingUnitWeight,
-                   {GetPoint(POINT_KEY_TOE_TOP), GetPoint(POINT_KEY_TOE_BOTTOM), GetPoint(POINT_KEY_HEEL_BOTTOM),
-                    GetPoint(POINT_KEY_HEEL_TOP)});
+        AppendNamedPolygon(polygons, "key", m_FootingUnitWeight,
+                           {GetPoint(POINT_KEY_TOE_TOP), GetPoint(POINT_KEY_TOE_BOTTOM),
+                            GetPoint(POINT_KEY_HEEL_BOTTOM), GetPoint(POINT_KEY_HEEL_TOP)});
 }
