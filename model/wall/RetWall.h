@@ -27,6 +27,8 @@ public:
     // Property indices: the positions of the page items, in field order.
     enum EItem {
         ITEM_NAME = 0,
+        ITEM_BURIAL_DEPTH = 1,
+        ITEM_FOOTING_THICKNESS = 5,
         ITEM_HEEL_LENGTH = 6,
         ITEM_LINK_FOOTING_SPACING = 8,
         ITEM_HAS_HEEL_REINFORCEMENT = 9,

@@ -99,7 +99,7 @@ TEST(LoadSetDerivedValues, WallEditsShowAtOnce)
     TLinkedLoadSet linked;
     EXPECT_EQ(linked.loadSet.GetValue(CLoadSet::VALUE_WATER_ABOVE_FOOTING_BOTTOM), 48.0);
     linked.wall.m_FootingThickness = 18.0;
-    linked.wall.HandlePropertyChange(5);
+    linked.wall.HandlePropertyChange(CRetWall::ITEM_FOOTING_THICKNESS);
     EXPECT_EQ(linked.loadSet.GetValue(CLoadSet::VALUE_WATER_ABOVE_FOOTING_BOTTOM), 54.0) << "18 + 36";
     EXPECT_EQ(linked.loadSet.GetValue(CLoadSet::VALUE_BACKFILL_HEIGHT_OVER_HEEL), 102.0) << "72 - 18 + 48";
 }

@@ -607,13 +607,15 @@ TEST(RetWallBarEntities, DefaultWallUnderItsGreatestBackfill)
     CRetWall wall;
     wall.m_MaxBackfillHeight = 108.0;
     wall.InvalidateCachedValues();
-    ExpectLineSet(wall, 10008, 0.875, {{55.5625, 168}, {55.5625, 3.9375}, {55.5625, 3.9375}, {67.5625, 3.9375}});
-    ExpectDots(wall, 10019, 0.625, DefaultTransverseDots(3.9375));
+    ExpectLineSet(wall, ENTITY_MAIN_BARS, 0.875,
+                  {{55.5625, 168}, {55.5625, 3.9375}, {55.5625, 3.9375}, {67.5625, 3.9375}});
+    ExpectDots(wall, ENTITY_TRANSVERSE_BAR_DOTS, 0.625, DefaultTransverseDots(3.9375));
     // 168 - 2 - 0.3125 = 165.6875, then every 12 down to 21.6875, the last above the footing top.
     std::vector<double> horizontal;
     for (int i = 0; i < 13; ++i)
         horizontal.push_back(165.6875 - 12.0 * i);
-    ExpectDots(wall, 10017, 0.625, Dots(54.8125, horizontal));
+    ExpectDots(wall, ENTITY_HORIZONTAL_BAR_DOTS, 0.625, Dots(54.8125, horizontal));
     // The elevation strip is 168 / 2 wide: bars 12 apart out to 36 either side of its middle.
-    ExpectLineSet(wall, 10012, 0.875, Verticals({0, 12, -12, 24, -24, 36, -36}, 168 - 0.875, 3.9375));
+    ExpectLineSet(wall, ENTITY_ELEVATION_MAIN_BARS, 0.875,
+                  Verticals({0, 12, -12, 24, -24, 36, -36}, 168 - 0.875, 3.9375));
 }
