@@ -71,6 +71,7 @@ void CLoadSet::CopyBackfillPhiToSeismicPhi()
 
 void CLoadSet::RefreshFromFields(bool seedSeismicPhi)
 {
+    m_CoulombBeforeRestraint = false;
     const bool follows = SeismicPhiFollowsBackfill();
     static_cast<CQuantityPropertyItem2*>(GetPropertyPage()->GetFieldItem(ITEM_SEISMIC_PHI))->m_readOnly = follows ? 1 : 0;
     if (follows || seedSeismicPhi)
@@ -96,6 +97,19 @@ void CLoadSet::ClampWaterTableDepth()
         return;
     m_WaterTableDepth = m_Wall->GetStemHeight();
     HandlePropertyChange(ITEM_WATER_TABLE_DEPTH);
+}
+
+void CLoadSet::FollowWallRestraint(bool restrained)
+{
+    if (m_BackfillAnalysisType == BACKFILL_EQUIV_FLUID)
+        return;
+    if (restrained) {
+        m_CoulombBeforeRestraint = m_BackfillAnalysisType == BACKFILL_COULOMB_ACTIVE;
+        m_BackfillAnalysisType = BACKFILL_AT_REST;
+    } else {
+        m_BackfillAnalysisType = m_CoulombBeforeRestraint ? BACKFILL_COULOMB_ACTIVE : BACKFILL_RANKINE_ACTIVE;
+    }
+    HandlePropertyChange(ITEM_BACKFILL_ANALYSIS_TYPE);
 }
 
 void CLoadSet::AddWaterTableLimit()

@@ -82,6 +82,10 @@ public:
     void LoadDefaultsFrom(HKEY root, const CString& key) override;
     // Lowers the water table to the wall's stem top when it stands above it.
     void ClampWaterTableDepth();
+    // A restrained wall takes the pressure at rest: a Rankine or Coulomb backfill turns At
+    // Rest, and comes back to the Rankine or Coulomb it had when the restraint goes (Rankine
+    // when the load set has not seen the restraint come). An equivalent-fluid backfill stays.
+    void FollowWallRestraint(bool restrained);
     // Gives the water table depth item the limit of the stem top; once.
     void AddWaterTableLimit();
 
@@ -147,7 +151,8 @@ private:
     // or equivalent fluid, when the engineer enters it; hint 200 tells that the rule ran.
     void UpdateSeismicPhiItem();
     void CopyBackfillPhiToSeismicPhi();
-    // After the fields were replaced wholesale: the same rule without notifications.
+    // After the fields were replaced wholesale: the same rule without notifications, the
+    // cache stale and the memory of the restraint rule afresh.
     void RefreshFromFields(bool seedSeismicPhi);
     bool ExtendsBackfillPressureToKeyBottom() const;
 
@@ -168,4 +173,5 @@ private:
     mutable std::array<double, kCachedValueCount> m_CachedValues{};
     mutable std::array<bool, kCachedValueCount> m_CacheStale{};
     bool m_HasWaterTableLimit = false;
+    bool m_CoulombBeforeRestraint = false;
 };

@@ -12,17 +12,6 @@
 
 namespace {
 
-// The wall's points that the load set's entities reuse.
-enum EWallPoint {
-    WALL_TOE_END = 0,
-    WALL_TOE_END_AT_FOOTING_TOP = 1,
-    WALL_TOE_FACE_AT_FOOTING_TOP = 2,
-    WALL_STEM_TOP_MIDDLE = 4,
-    WALL_HEEL_FACE_AT_FOOTING_TOP = 6,
-    WALL_HEEL_END_AT_FOOTING_TOP = 7,
-    WALL_HEEL_END = 8,
-};
-
 enum EPlacement { RIGHT = 1, LEFT = 2, ABOVE = 3, BELOW = 4 };
 
 CRealPoint ToeFaceAt(const CRetWall& wall, double y)
@@ -100,10 +89,10 @@ CRealPoint CLoadSet::GetPoint(int id) const
     const double FT = wall.m_FootingThickness;
     const double lineStripY = HB - m_LineStripDepth;
     switch (id) {
-    case POINT_HEEL_FACE_AT_FOOTING_TOP: return wall.GetPoint(WALL_HEEL_FACE_AT_FOOTING_TOP);
-    case POINT_TOE_END: return wall.GetPoint(WALL_TOE_END);
-    case POINT_HEEL_END: return wall.GetPoint(WALL_HEEL_END);
-    case POINT_HEEL_END_AT_FOOTING_TOP: return wall.GetPoint(WALL_HEEL_END_AT_FOOTING_TOP);
+    case POINT_HEEL_FACE_AT_FOOTING_TOP: return wall.GetPoint(CRetWall::POINT_STEM_HEEL_BASE);
+    case POINT_TOE_END: return wall.GetPoint(CRetWall::POINT_TOE_BOTTOM);
+    case POINT_HEEL_END: return wall.GetPoint(CRetWall::POINT_HEEL_BOTTOM);
+    case POINT_HEEL_END_AT_FOOTING_TOP: return wall.GetPoint(CRetWall::POINT_HEEL_TOP);
     case POINT_TOE_FACE_AT_BACKFILL: return ToeFaceAt(wall, HB);
     case POINT_TOE_FACE_AT_LOWER_GRADE: return ToeFaceAt(wall, wall.m_BurialDepth);
     case POINT_LATERAL_LOAD_TOP: return ToeFaceAt(wall, HO - m_LateralTopBound);
@@ -117,7 +106,7 @@ CRealPoint CLoadSet::GetPoint(int id) const
     case POINT_KEY_BOTTOM_AT_TOE_END: return {0.0, -KD};
     case POINT_WATER_AT_HEEL_END: return {B, GetValue(VALUE_WATER_ABOVE_FOOTING_BOTTOM)};
     case POINT_AXIAL_LOAD: {
-        const CRealPoint top = wall.GetPoint(WALL_STEM_TOP_MIDDLE);
+        const CRealPoint top = wall.GetPoint(CRetWall::POINT_STEM_TOP_MIDDLE);
         return {top.x - m_AxialEccentricity, top.y};
     }
     case POINT_LINE_STRIP_AT_STEM: return HeelFaceAt(wall, lineStripY);
@@ -176,6 +165,6 @@ void CLoadSet::GetSoilPolygons(TNamedPolygonArray& polygons, bool omitBackfill) 
                                 GetPoint(POINT_BACKFILL_AT_HEEL_END)});
     }
     AppendNamedPolygon(polygons, "soil over toe", m_PassiveUnitWeight,
-                       {m_Wall->GetPoint(WALL_TOE_END_AT_FOOTING_TOP), m_Wall->GetPoint(WALL_TOE_FACE_AT_FOOTING_TOP),
+                       {m_Wall->GetPoint(CRetWall::POINT_TOE_TOP), m_Wall->GetPoint(CRetWall::POINT_STEM_TOE_BASE),
                         GetPoint(POINT_TOE_FACE_AT_LOWER_GRADE), GetPoint(POINT_LOWER_GRADE_AT_TOE_END)});
 }

@@ -1,0 +1,3 @@
+#include "model/project/OlderProjectLayout.h"
+
+BYTE g_bOlderProjectLayout = 0;
