@@ -178,8 +178,6 @@ TEST_F(TzqProjectTest, TheRecordIsTheVersionAndTheInputs)
     EXPECT_EQ(LoadCause(read, version2), CArchiveException::badSchema);
 }
 
-namespace {
-
 // Writes a project in the older layout: version, criteria, wall, title block, sizing
 // criteria, six values no longer used, the load cases and the stored walls.
 class COlderProjectWriter : public CObject {
@@ -215,6 +213,8 @@ public:
 };
 
 IMPLEMENT_SERIAL(COlderProjectWriter, CObject, 0)
+
+namespace {
 
 // The project as an object of the class "CProject", the way files of the older header hold it.
 Bytes OlderProjectStream(DWORD version)
