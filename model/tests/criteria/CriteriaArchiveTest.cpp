@@ -40,6 +40,21 @@ void AppendSets(Bytes& bytes)
         bytes.insert(bytes.end(), set.begin(), set.end());
 }
 
+// The factors of safety with separate seismic ones, the bearing and the soil, in the order
+// versions 4 to 7 hold them.
+void AppendSafetyAndSoil(Bytes& bytes, const TStoredCriteria& c)
+{
+    AppendBytes(bytes, c.requiredFSOverturning);
+    AppendBytes(bytes, c.requiredFSSliding);
+    AppendBytes(bytes, WORD(1));            // seismic factors apart
+    AppendBytes(bytes, c.seismicFSOverturning);
+    AppendBytes(bytes, c.seismicFSSliding);
+    AppendBytes(bytes, c.allowableBearing);
+    AppendBytes(bytes, c.bearingLocation);
+    for (double d : {c.wallFriction, c.frictionCoefficient, c.soilModulus})
+        AppendBytes(bytes, d);
+}
+
 // The layout of versions 5 to 7: the sets, then the fields. The flags alternate from the
 // first one on: TRUE, FALSE, TRUE, ...
 Bytes CurrentRecord(DWORD version, const TStoredCriteria& c)
@@ -56,15 +71,7 @@ Bytes CurrentRecord(DWORD version, const TStoredCriteria& c)
     AppendBytes(bytes, c.sds);
     for (int flag = 0; flag < 15; ++flag)
         AppendBytes(bytes, WORD(flag % 2 == 0 ? 1 : 0));
-    AppendBytes(bytes, c.requiredFSOverturning);
-    AppendBytes(bytes, c.requiredFSSliding);
-    AppendBytes(bytes, WORD(1));            // seismic factors apart
-    AppendBytes(bytes, c.seismicFSOverturning);
-    AppendBytes(bytes, c.seismicFSSliding);
-    AppendBytes(bytes, c.allowableBearing);
-    AppendBytes(bytes, c.bearingLocation);
-    for (double d : {c.wallFriction, c.frictionCoefficient, c.soilModulus})
-        AppendBytes(bytes, d);
+    AppendSafetyAndSoil(bytes, c);
     return bytes;
 }
 
@@ -81,15 +88,7 @@ Bytes Version4Record(const TStoredCriteria& c)
         AppendBytes(bytes, index);
     for (int flag = 0; flag < 15; ++flag)
         AppendBytes(bytes, WORD(flag % 2 == 0 ? 1 : 0));
-    AppendBytes(bytes, c.requiredFSOverturning);
-    AppendBytes(bytes, c.requiredFSSliding);
-    AppendBytes(bytes, WORD(1));
-    AppendBytes(bytes, c.seismicFSOverturning);
-    AppendBytes(bytes, c.seismicFSSliding);
-    AppendBytes(bytes, c.allowableBearing);
-    AppendBytes(bytes, c.bearingLocation);
-    for (double d : {c.wallFriction, c.frictionCoefficient, c.soilModulus})
-        AppendBytes(bytes, d);
+    AppendSafetyAndSoil(bytes, c);
     return bytes;
 }
 

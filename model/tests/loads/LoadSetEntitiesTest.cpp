@@ -22,16 +22,6 @@ struct TLinkedDefaultWall : TLinkedLoadSet {
 
 class LoadSetEntitiesTest : public WallDrawingTest {};
 
-void ExpectLoadSetPoints(const CLoadSet& loadSet, const std::vector<TPointCase>& cases)
-{
-    for (const TPointCase& c : cases) {
-        const CRealPoint point = loadSet.GetPoint(c.id);
-        EXPECT_NEAR(point.x, c.x, 1e-9) << "point " << c.id;
-        EXPECT_NEAR(point.y, c.y, 1e-9) << "point " << c.id;
-        EXPECT_EQ(point.z, 0.0) << "point " << c.id;
-    }
-}
-
 struct TPolygonCase {
     const char* name;
     double unitWeight;
@@ -68,7 +58,7 @@ constexpr double kToeSoilWeight = 100.0 / 1728.0;
 TEST_F(LoadSetEntitiesTest, PointsOnTheDefaultWall)
 {
     TLinkedDefaultWall linked;
-    ExpectLoadSetPoints(linked.loadSet, {{L::POINT_HEEL_FACE_AT_FOOTING_TOP, 58, 12},
+    ExpectPoints(linked.loadSet, {{L::POINT_HEEL_FACE_AT_FOOTING_TOP, 58, 12},
                                          {L::POINT_TOE_END, 0, 0},
                                          {L::POINT_HEEL_END, 118, 0},
                                          {L::POINT_HEEL_END_AT_FOOTING_TOP, 118, 12},
@@ -91,7 +81,7 @@ TEST_F(LoadSetEntitiesTest, PointsOnTheDefaultWall)
                                          {L::POINT_PRESSURE_BASE_AT_HEEL_END, 118, 0},
                                          {L::POINT_BACKFILL_OVER_HEEL_FACE, 58, 120}});
     for (int id : {-1, 22, 23, 34})
-        ExpectLoadSetPoints(linked.loadSet, {{id, 0, 0}});
+        ExpectPoints(linked.loadSet, {{id, 0, 0}});
 }
 
 // Water 36 above the footing top: WL = 48, the saturated top min(120, 48); the strip 30 down,
@@ -106,7 +96,7 @@ TEST_F(LoadSetEntitiesTest, PointsOfWaterLoadsAndSurcharges)
     loadSet.m_AxialEccentricity = 2.0;
     loadSet.m_LateralTopBound = 6.0;
     loadSet.m_LateralBottomBound = 30.0;
-    ExpectLoadSetPoints(loadSet, {{L::POINT_WATER_AT_STEM, 58, 48},
+    ExpectPoints(loadSet, {{L::POINT_WATER_AT_STEM, 58, 48},
                                   {L::POINT_SATURATED_TOP_AT_STEM, 58, 48},
                                   {L::POINT_LINE_STRIP_AT_STEM, 58, 90},
                                   {L::POINT_LINE_STRIP_BELOW_BACKFILL, 58, 90},
@@ -123,7 +113,7 @@ TEST_F(LoadSetEntitiesTest, PointsOnATaperedStem)
 {
     TLinkedLoadSet linked;
     MakeTaperedStem(linked.wall);
-    ExpectLoadSetPoints(linked.loadSet, {{L::POINT_TOE_FACE_AT_BACKFILL, 48 + 2.0 * 108 / 120, 120},
+    ExpectPoints(linked.loadSet, {{L::POINT_TOE_FACE_AT_BACKFILL, 48 + 2.0 * 108 / 120, 120},
                                          {L::POINT_TOE_FACE_AT_LOWER_GRADE, 48 + 2.0 * 36 / 120, 48},
                                          {L::POINT_BACKFILL_AT_STEM, 68 - 8.0 * 108 / 120, 120},
                                          {L::POINT_HEEL_FACE_AT_FOOTING_TOP, 68, 12},
@@ -143,7 +133,7 @@ TEST_F(LoadSetEntitiesTest, ThePressureBaseDropsToTheKeyOnlyWhenTheCriteriaSaySo
         linked.wall.m_HasKey = c.hasKey;
         linked.wall.InvalidateCachedValues();
         linked.criteria.m_ExtendBackfillPressureToKeyBottom = c.extend;
-        ExpectLoadSetPoints(linked.loadSet, {{L::POINT_PRESSURE_BASE_AT_HEEL_END, 118, c.y}});
+        ExpectPoints(linked.loadSet, {{L::POINT_PRESSURE_BASE_AT_HEEL_END, 118, c.y}});
         EXPECT_EQ(linked.loadSet.GetPoint(L::POINT_KEY_BOTTOM_AT_TOE_END).y, c.hasKey ? -15.0 : 0.0);
     }
 }
@@ -157,7 +147,7 @@ TEST_F(LoadSetEntitiesTest, WithoutWallOrCriteriaEverythingLiesAtTheOrigin)
         else
             linked.loadSet.m_Wall = nullptr;
         for (int id = 0; id <= L::POINT_BACKFILL_OVER_HEEL_FACE; ++id)
-            ExpectLoadSetPoints(linked.loadSet, {{id, 0, 0}});
+            ExpectPoints(linked.loadSet, {{id, 0, 0}});
         TNamedPolygonArray polygons;
         linked.loadSet.GetSoilPolygons(polygons, false);
         EXPECT_EQ(polygons.GetSize(), 0) << (withWall ? "no criteria" : "no wall");

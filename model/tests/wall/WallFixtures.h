@@ -123,10 +123,10 @@ struct TPointCase {
 };
 
 // Points worked out by hand, to well within the rounding of a slanted line.
-inline void ExpectPoints(const CRetWall& wall, const std::vector<TPointCase>& cases)
+inline void ExpectPoints(const CGraphicsEntityProvider& provider, const std::vector<TPointCase>& cases)
 {
     for (const TPointCase& c : cases) {
-        const CRealPoint point = wall.GetPoint(c.id);
+        const CRealPoint point = provider.GetPoint(c.id);
         EXPECT_NEAR(point.x, c.x, 1e-9) << "point " << c.id;
         EXPECT_NEAR(point.y, c.y, 1e-9) << "point " << c.id;
         EXPECT_EQ(point.z, 0.0) << "point " << c.id;
