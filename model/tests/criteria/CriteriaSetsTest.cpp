@@ -120,3 +120,14 @@ TEST_F(CriteriaSetsTest, AProjectFetchesItsSetsAgainWhenTheManagersWereEdited)
     project.OnLoadCombinationsEdited();
     EXPECT_EQ(project.GetInputs().m_Criteria.m_ConcreteLoadCombinations.GetName(), "IBC 2018, edited");
 }
+
+TEST_F(CriteriaSetsTest, DefaultsReadFromTheRegistryBringTheirSets)
+{
+    const CString key("Software\\ZvTest\\Criteria");
+    CCriteria saved;
+    saved.m_ConcreteLoadCombSet = 3;
+    saved.SaveDefaultsTo(HKEY_CURRENT_USER, key);
+    CCriteria loaded;
+    loaded.LoadDefaultsFrom(HKEY_CURRENT_USER, key);
+    EXPECT_EQ(loaded.m_ConcreteLoadCombinations.GetName(), "IBC 2012 (Strength)");
+}

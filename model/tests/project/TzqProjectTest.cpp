@@ -129,10 +129,10 @@ TEST_F(TzqProjectTest, TheNameIsTheTitleAndTheConditionsFollowTheFirstLoadCase)
     EXPECT_EQ(conditions->GetLoadSet(), project.GetInputs().GetFirstLoadSet());
     CUserInputsCIP& inputs = project.GetInputs();
     CLoadSet* second = inputs.AddLoadSet("Second");
+    const std::unique_ptr<CLoadSet> first(inputs.GetFirstLoadSet());
     inputs.m_LoadSets.RemoveAt(0);
     EXPECT_EQ(project.GetConditions(), conditions);
     EXPECT_EQ(conditions->GetLoadSet(), second);
-    inputs.m_LoadSets.InsertAt(0, new CLoadSet);
 }
 
 TEST_F(TzqProjectTest, ACloneHasInputsOfItsOwn)
