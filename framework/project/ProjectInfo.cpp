@@ -1,5 +1,7 @@
 #include "framework/project/ProjectInfo.h"
 
+#include "platform/mfc/Windows1252.h"
+
 #include <tinyxml2.h>
 
 #include <algorithm>
@@ -56,8 +58,8 @@ void CProjectInfo_::WriteXmlChildren(tinyxml2::XMLElement& element) const
     for (std::size_t i = 0; i < kChildNames.size(); ++i) {
         const CPropertyItem2* item = GetPropertyPage()->GetFieldItem(static_cast<int>(i));
         tinyxml2::XMLElement* child = element.InsertNewChildElement(kChildNames[i]);
-        child->SetAttribute("value", item->GetValueString().GetString());
-        child->SetAttribute("display_value", item->GetValueText().GetString());
+        child->SetAttribute("value", Windows1252ToUtf8(item->GetValueString().GetString()).c_str());
+        child->SetAttribute("display_value", Windows1252ToUtf8(item->GetValueText().GetString()).c_str());
     }
 }
 
@@ -72,11 +74,11 @@ void CProjectInfo_::ReadXmlChildren(const tinyxml2::XMLElement& element)
         CPropertyItem2* item = GetPropertyPage()->GetFieldItem(static_cast<int>(name - kChildNames.begin()));
         const char* value = child->Attribute("value");
         if (value != nullptr && *value != '\0') {
-            item->SetValueString(value);
+            item->SetValueString(Utf8ToWindows1252(value).c_str());
             continue;
         }
         const char* shown = child->Attribute("display_value");
-        item->SetValueText(shown != nullptr ? shown : "");
+        item->SetValueText(Utf8ToWindows1252(shown != nullptr ? shown : "").c_str());
     }
 }
 

@@ -82,6 +82,21 @@ TEST_F(ProjectInfoXmlTest, TheElementsAndAttributesOfTheForm)
                     "</stdclass>\n");
 }
 
+// The file holds UTF-8; the program's text is Windows-1252: 0xB0 the degree sign, 0x96 the en dash.
+TEST_F(ProjectInfoXmlTest, TextOutsideAsciiIsWrittenAsUtf8)
+{
+    CProjectInfo saved;
+    saved.m_Title = "Wall 20\xB0 \x96 north";
+    ASSERT_TRUE(saved.SaveToXmlFile(Path()));
+    std::ifstream file(Path().GetString());
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("value=\"Wall 20\xC2\xB0 \xE2\x80\x93 north\""), std::string::npos);
+
+    CProjectInfo loaded;
+    ASSERT_TRUE(loaded.LoadFromXmlFile(Path()));
+    EXPECT_EQ(loaded.m_Title, saved.m_Title);
+}
+
 TEST_F(ProjectInfoXmlTest, ChildrenAreReadByNameAndAttribute)
 {
     struct TCase {
