@@ -5,6 +5,8 @@
 #include "framework/units/QuantityPropertyItem2.h"
 #include "model/wall/RetWall.h"
 
+#include <memory>
+
 IMPLEMENT_SERIAL(CLoadSet, CObject, 0)
 
 namespace {
@@ -118,7 +120,7 @@ void CLoadSet::AddWaterTableLimit()
         return;
     m_HasWaterTableLimit = true;
     auto* item = static_cast<CQuantityPropertyItem2*>(GetPropertyPage()->GetFieldItem(ITEM_WATER_TABLE_DEPTH));
-    item->AddCustomValueLimit(new CCustomPropertyItemValueLimit([this, item](double depth, CString& message) {
+    item->AddCustomValueLimit(std::make_unique<CCustomPropertyItemValueLimit>([this, item](double depth, CString& message) {
         if (m_Wall == nullptr || depth <= m_Wall->GetStemHeight())
             return true;
         CString stemTop;

@@ -4,6 +4,7 @@
 #include "model/project/DefaultsToSetCIP.h"
 
 #include <algorithm>
+#include <memory>
 
 IMPLEMENT_SERIAL(CUserInputsCIP, CObject, 0)
 
@@ -49,21 +50,22 @@ CUserInputsCIP& CUserInputsCIP::operator=(const CUserInputsCIP& other)
     m_LoadSets.CopyFrom(other.m_LoadSets);
     m_StoredWalls.DeleteAll();
     for (int i = 0; i < other.m_StoredWalls.GetCount(); ++i) {
-        auto* wall = new CRetWall;
+        auto wall = std::make_unique<CRetWall>();
         *wall = *other.m_StoredWalls.GetAt(i);
-        m_StoredWalls.Add(wall);
+        m_StoredWalls.Add(std::move(wall));
     }
     return *this;
 }
 
 CLoadSet* CUserInputsCIP::AddLoadSet(const CString& name)
 {
-    auto* loadSet = new CLoadSet;
+    auto owned = std::make_unique<CLoadSet>();
+    CLoadSet* loadSet = owned.get();
     loadSet->Attach(this);
     loadSet->m_Name = name;
     loadSet->HandlePropertyChange(CLoadSet::ITEM_NAME);
     BindLoadSet(*loadSet);
-    m_LoadSets.Add(loadSet);
+    m_LoadSets.Add(std::move(owned));
     return loadSet;
 }
 

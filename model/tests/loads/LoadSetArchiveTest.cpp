@@ -228,11 +228,10 @@ TEST(LoadSetCollection, AssignmentCopiesTheFieldsIntoUnlinkedLoadSets)
 {
     TLinkedLoadSet linked;
     CLoadSetCollection source;
-    source.Add(new CLoadSet);
-    auto* seismic = new CLoadSet;
+    source.Add(std::make_unique<CLoadSet>());
+    CLoadSet* seismic = source[source.Add(std::make_unique<CLoadSet>())];
     MakeEveryFieldDistinct(*seismic);
     seismic->m_Wall = &linked.wall;
-    source.Add(seismic);
 
     CLoadSetCollection copy;
     copy.CopyFrom(source);
@@ -251,7 +250,7 @@ TEST(LoadSetCollection, AssignmentCopiesTheFieldsIntoUnlinkedLoadSets)
 TEST(LoadSetCollection, ListAddAndRemove)
 {
     CLoadSetCollection loadSets;
-    loadSets.Add(new CLoadSet);
+    loadSets.Add(std::make_unique<CLoadSet>());
     CHintLog log;
     loadSets.Attach(&log);
     CPropertyProvider2* page = loadSets.AddNew();
@@ -274,8 +273,8 @@ TEST(LoadSetCollection, ListAddAndRemove)
 TEST(LoadSetCollection, AFailedReadKeepsNoLoadSet)
 {
     CLoadSetCollection stored;
-    stored.Add(new CLoadSet);
-    stored.Add(new CLoadSet);
+    stored.Add(std::make_unique<CLoadSet>());
+    stored.Add(std::make_unique<CLoadSet>());
     Bytes bytes = StoreBytes(stored);
     CLoadSetCollection read;
     LoadBytes(read, bytes);

@@ -107,8 +107,7 @@ TEST(TzqConditions, EveryFactFromTheInputs)
           &C::HasConcreteStemHorizontalBars, &C::HasConcreteStemHorizontalBarsAci, &C::IsConcreteStemReinforcedAci}},
         {"masonry sections, one missing", [](CUserInputsCIP& i) {
              Sections(i, {STEM_MASONRY, STEM_MASONRY, STEM_CONCRETE});
-             delete i.m_Wall.m_StemSections[2];
-             i.m_Wall.m_StemSections.RemoveAt(2);
+             i.m_Wall.m_StemSections.DeleteAt(2);
          },
          {}, {&C::HasConcreteStem, &C::HasConcreteToConcreteJoint}},
         {"restrained against sliding", [](CUserInputsCIP& i) { i.m_Criteria.m_RestrainedAgainstSliding = TRUE; }, {},

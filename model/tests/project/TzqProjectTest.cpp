@@ -194,8 +194,8 @@ public:
         info.m_Title = "Older title";
         CSizingCriteria sizing;
         CLoadSetCollection loadSets;
-        loadSets.Add(new CLoadSet);
-        loadSets.Add(new CLoadSet);
+        loadSets.Add(std::make_unique<CLoadSet>());
+        loadSets.Add(std::make_unique<CLoadSet>());
         loadSets[1]->m_Name = "Older second";
         CRetWallCollection storedWalls;
 

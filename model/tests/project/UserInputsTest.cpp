@@ -186,7 +186,7 @@ TEST(UserInputs, ACopyIsLinkedToItsOwnWallOnceBound)
 {
     CUserInputsCIP source;
     source.AddLoadSet("Seismic")->m_HasSeismic = TRUE;
-    source.m_StoredWalls.Add(new CRetWall);
+    source.m_StoredWalls.Add(std::make_unique<CRetWall>());
     source.m_StoredWalls[0]->m_Name = "Stored";
     source.m_ProjectInfo.m_JobNumber = "J-7";
     source.m_Criteria.m_BuildingCode = BUILDING_CODE_IBC_2012;
@@ -217,7 +217,7 @@ TEST(UserInputs, TheRecordHoldsTheMembersInOrder)
 {
     CUserInputsCIP inputs;
     inputs.AddLoadSet("Second");
-    inputs.m_StoredWalls.Add(new CRetWall);
+    inputs.m_StoredWalls.Add(std::make_unique<CRetWall>());
     inputs.m_ProjectInfo.m_Title = "Record";
     Bytes expected;
     AppendBytes(expected, DWORD(1));
