@@ -2,6 +2,7 @@
 
 #include "equations/common/ACI19Mode.h"
 #include "equations/common/groups/EquationLibraries.h"
+#include "equations/testkit/LibraryDoubles.h"
 #include "framework/equations/Equation.h"
 #include "framework/units/QuantityDisplayOptions.h"
 #include "model/units/TzqQuantityManager.h"
@@ -59,11 +60,13 @@ void EquationLibrariesTest::SetUp()
 {
     EnglishUnitsTest::SetUp();
     ResetEquationLibraries();
+    ResetLibraryDoubles();
 }
 
 void EquationLibrariesTest::TearDown()
 {
     ResetEquationLibraries();
+    ResetLibraryDoubles();
     EnglishUnitsTest::TearDown();
 }
 

@@ -41,7 +41,7 @@ protected:
 };
 
 // As EnglishUnitsTest, with no equation library registered at the start and end of each test:
-// a test registers the libraries (or doubles) it needs.
+// a test registers the libraries it needs, or their doubles (LibraryDoubles.h).
 class EquationLibrariesTest : public EnglishUnitsTest {
 protected:
     void SetUp() override;

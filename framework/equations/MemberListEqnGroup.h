@@ -6,7 +6,7 @@
 //     class CRetainingWall_EGS_FRICTION_FORCE_EqnGroup final
 //         : public CMemberListEqnGroup<CRetainingWallEqnGroupBase> {
 //     public:
-//         CRetainingWall_EGS_FRICTION_FORCE_EqnGroup() : CMemberListEqnGroup({13040}, {{6, "Friction", {0}}}) {}
+//         CRetainingWall_EGS_FRICTION_FORCE_EqnGroup() : CMemberListEqnGroup({13040}, 6, "Friction") {}
 //     };
 // A later edition's group derives from the earlier edition's group and keeps its members.
 
@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <utility>
+#include <vector>
 
 template <class TEditionBase>
 class CMemberListEqnGroup : public TEditionBase {
@@ -76,6 +78,14 @@ protected:
             m_members.AddMember(equationId);
         for (const TDisplayRow& row : rows)
             m_members.AddDisplayRow(row.displayGroupId, row.title, std::vector<int>(row.positions));
+    }
+    // One display group that shows every member, in order.
+    CMemberListEqnGroup(std::initializer_list<int> memberIds, int displayGroupId, const char* title)
+    {
+        std::vector<int> positions;
+        for (int equationId : memberIds)
+            positions.push_back(m_members.AddMember(equationId));
+        m_members.AddDisplayRow(displayGroupId, title, std::move(positions));
     }
 
 private:

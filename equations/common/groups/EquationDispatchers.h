@@ -12,3 +12,11 @@ CEquation* CreateGroupEquationACI08(int equationId);
 CEquation* CreateGroupEquationACI11(int equationId);
 CEquation* CreateGroupEquationACI14(int equationId);
 CEquation* CreateGroupEquationACI19(int equationId);
+CEquation* CreateGroupEquationCSA94(int equationId);
+CEquation* CreateGroupEquationCSA04(int equationId);
+CEquation* CreateGroupEquationMSJC02(int equationId);
+CEquation* CreateGroupEquationMSJC05(int equationId);
+// MSJC 2008 and 2013 have no group base: their dispatchers serve the remapping of their groups.
+CEquation* CreateGroupEquationMSJC08(int equationId);
+CEquation* CreateGroupEquationMSJC11(int equationId);
+CEquation* CreateGroupEquationMSJC13(int equationId);

@@ -16,6 +16,13 @@ enum class EEquationLibrary {
     ACI11,
     ACI14,
     ACI19,
+    CSA94,
+    CSA04,
+    MSJC02,
+    MSJC05,
+    MSJC08,
+    MSJC11,
+    MSJC13,
     COUNT,
 };
 

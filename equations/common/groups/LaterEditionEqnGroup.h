@@ -4,10 +4,9 @@
 // of its own library (one link of a chain of remapping rules, each edition's rule applied to what
 // the earlier links made of the identifier, the equation created by the latest edition's
 // dispatcher), and it rewrites the edition label in the display titles. The rules:
-//     struct TACI05Edition {
+//     struct TACI05Edition : TNoRemappingRule {
 //         static constexpr CLogicalEquationGroup::TEquationDispatcher kDispatcher = CreateGroupEquationACI05;
 //         static constexpr TTitleReplacement kTitles[] = {{"ACI 318-02", "ACI 318-05"}};
-//         static bool Remap(int equationId, int& target) { return false; } // no rule
 //     };
 //     class CZentrovaACI05_EGS_X_EqnGroup : public CLaterEditionEqnGroup<CZentrovaACI02_EGS_X_EqnGroup, TACI05Edition> {};
 
@@ -19,6 +18,11 @@
 struct TTitleReplacement {
     const char* from;
     const char* to;
+};
+
+// The rules of an edition that substitutes no equation of its own: every identifier is kept.
+struct TNoRemappingRule {
+    static bool Remap(int, int&) { return false; }
 };
 
 // Applies each replacement in turn to the title, every occurrence, left to right, as

@@ -1,6 +1,7 @@
 #include "equations/common/groups/RetainingWallEquationGroupFactory.h"
 
 #include "equations/common/ACI19Mode.h"
+#include "equations/common/groups/NewGroup.h"
 #include "equations/common/groups/RetainingWallEqnGroups.h"
 
 #include <iterator>
@@ -9,14 +10,8 @@ namespace {
 
 constexpr unsigned kRetainingWallCode = 0;
 
-template <class T>
-CLogicalEquationGroup* NewGroup()
-{
-    return new T;
-}
-
 // By ETRetainingWallEquationGroup.
-constexpr CLogicalEquationGroup* (*kGroups[])() = {
+constexpr TNewGroup kGroups[] = {
     NewGroup<CRetainingWall_EGS_LATERAL_EARTH_PRESSURE_EqnGroup>,
     NewGroup<CRetainingWall_EGS_LATERAL_EARTH_PRESSURE_ADDL_CALC_EqnGroup>,
     NewGroup<CRetainingWall_EGS_LATERAL_EARTH_PRESSURE_FLEX_EqnGroup>,

@@ -61,10 +61,9 @@ public:
     }
 };
 
-struct TLaterEdition {
+struct TLaterEdition : TNoRemappingRule {
     static constexpr CLogicalEquationGroup::TEquationDispatcher kDispatcher = CreateTestEquation;
     static constexpr TTitleReplacement kTitles[] = {{"ACI 318-02", "ACI 318-05"}};
-    static bool Remap(int, int&) { return false; }
 };
 
 class CLaterTestGroup : public CLaterEditionEqnGroup<CTestGroup, TLaterEdition> {};

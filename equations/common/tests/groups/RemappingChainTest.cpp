@@ -51,10 +51,9 @@ struct T05Edition {
     }
 };
 
-struct T08Edition {
+struct T08Edition : TNoRemappingRule {
     static constexpr CLogicalEquationGroup::TEquationDispatcher kDispatcher = Create08;
     static constexpr TTitleReplacement kTitles[] = {{"2005", "2008"}};
-    static bool Remap(int, int&) { return false; }
 };
 
 struct T11Edition {
