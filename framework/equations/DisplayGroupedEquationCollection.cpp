@@ -6,11 +6,6 @@ namespace {
 
 bool g_tms402_16References = false;
 
-struct TTitleReplacement {
-    const char* from;
-    const char* to;
-};
-
 // In this order, so that the clause numbers change before the bare edition name.
 const TTitleReplacement kTms402_16Replacements[] = {
     {"TMS 402-13 8.1.6.3", "TMS 402-16 6.1.5.1.1"},

@@ -5,6 +5,8 @@
 #include "framework/equations/PointerList.h"
 #include "platform/mfc/String.h"
 
+#include <span>
+
 class CEquation;
 
 class CEquationDisplayGroup {
@@ -24,3 +26,12 @@ private:
     CPointerList<CEquation> m_equations;
     CString m_title;
 };
+
+struct TTitleReplacement {
+    const char* from;
+    const char* to;
+};
+
+// Applies each replacement in turn to the group's title, every occurrence, left to right, as
+// CString::Replace does (a replaced text is not searched again). NULL is ignored.
+void RewriteTitle(CEquationDisplayGroup* group, std::span<const TTitleReplacement> replacements);

@@ -29,14 +29,14 @@ private:
     CACI19ModeGuard m_mode{false};
 };
 
-std::unique_ptr<CLogicalEquationGroup> Group(int edition, int group)
+std::unique_ptr<CLogicalEquationGroup> ConcreteGroup(int edition, int group)
 {
     return std::unique_ptr<CLogicalEquationGroup>(CreateConcreteEquationGroup(edition, group));
 }
 
 // The identifiers whose classes the ACI 318-14 and 318-19 libraries have so far: a group
 // leaves the others out of its display groups.
-std::vector<int> Made(std::initializer_list<int> equationIds)
+std::vector<int> MadeByLibraries(std::initializer_list<int> equationIds)
 {
     std::vector<int> made;
     for (int equationId : equationIds) {
@@ -48,7 +48,7 @@ std::vector<int> Made(std::initializer_list<int> equationIds)
 
 // A wall strip per inch: f'c 4000 psi, fy 60 ksi, 12 in thick with d 10 in, As 0.05 in²/in of
 // #6 bars, no axial load, within its strengths.
-CRecordingProvider Strip()
+CRecordingProvider WallStrip()
 {
     return CRecordingProvider{{VAR_FC, 4000.0},          {VAR_FY, 60000.0},         {VAR_H, 12.0},
                               {VAR_D, 10.0},             {VAR_SM, 24.0},            {VAR_AS_PER_LENGTH, 0.05},
@@ -62,19 +62,17 @@ TEST_F(ACI318GroupsTest, TheACI14ToeAndHeelGroupCalculatesAStripAndShowsItsCheck
 {
     // ACI 318-14 22.2 and 22.3 per inch: a = 0.05·60000/(0.85·4000) = 0.8824 in,
     // φMn = 0.9·0.05·60000·(10 − 0.8824/2) = 25,808.8 lb·in/in; 22.5.5.1: φVn = 0.75·2·√4000·10 = 948.68 lb/in.
-    const std::unique_ptr<CLogicalEquationGroup> group = Group(CONCRETE_ACI14, EGS_TOE_HEEL_CHECKS);
-    CRecordingProvider inputs = Strip();
+    const std::unique_ptr<CLogicalEquationGroup> group = ConcreteGroup(CONCRETE_ACI14, EGS_TOE_HEEL_CHECKS);
+    CRecordingProvider inputs = WallStrip();
     group->Calculate(&inputs);
     EXPECT_NEAR(group->GetValue(VAR_PHI_MN_PER_LENGTH), 25808.8, 0.05);
     EXPECT_NEAR(group->GetValue(VAR_PHI_VN_PER_LENGTH), 0.75 * 2.0 * std::sqrt(4000.0) * 10.0, 1e-9);
     EXPECT_NEAR(group->GetValue(VAR_PHI_VN_PER_LENGTH), 948.68, 0.005);
 
-    EXPECT_EQ(DisplayedGroups(*group), (std::vector<TDisplayed>{{0, Made({4170})},
-                                                                {1, Made({4163})},
-                                                                {2, Made({4087})},
-                                                                {3, Made({4095})},
-                                                                {4, Made({4217, 4189})},
-                                                                {5, Made({4184, 4185})}}));
+    const std::vector<TDisplayed> shown = {{0, MadeByLibraries({4170})},       {1, MadeByLibraries({4163})},
+                                           {2, MadeByLibraries({4087})},       {3, MadeByLibraries({4095})},
+                                           {4, MadeByLibraries({4217, 4189})}, {5, MadeByLibraries({4184, 4185})}};
+    EXPECT_EQ(DisplayedGroups(*group), shown);
     CEquationDisplayGroup shear, flexure;
     group->FillDisplayGroup(0, &shear);
     group->FillDisplayGroup(1, &flexure);
@@ -87,8 +85,8 @@ TEST_F(ACI318GroupsTest, TheACI14ToeAndHeelGroupCalculatesAStripAndShowsItsCheck
 TEST_F(ACI318GroupsTest, InACI19ModeTheACI19MomentCheckCalculatesAsTheACI14OneUnderItsOwnTitle)
 {
     const CACI19ModeGuard mode(true);
-    const std::unique_ptr<CLogicalEquationGroup> aci14 = Group(CONCRETE_ACI14, EGS_MOMENT_CHECK);
-    const std::unique_ptr<CLogicalEquationGroup> aci19 = Group(CONCRETE_ACI19, EGS_MOMENT_CHECK);
+    const std::unique_ptr<CLogicalEquationGroup> aci14 = ConcreteGroup(CONCRETE_ACI14, EGS_MOMENT_CHECK);
+    const std::unique_ptr<CLogicalEquationGroup> aci19 = ConcreteGroup(CONCRETE_ACI19, EGS_MOMENT_CHECK);
     CRecordingProvider inputs14{{VAR_PHI_MN_PER_LENGTH, 25808.8}, {VAR_MU_PER_LENGTH, 26000.0}};
     CRecordingProvider inputs19{{VAR_PHI_MN_PER_LENGTH, 25808.8}, {VAR_MU_PER_LENGTH, 26000.0}};
     aci14->Calculate(&inputs14);
@@ -116,13 +114,11 @@ TEST_F(ACI318GroupsTest, InACI19ModeTheACI19MomentCheckCalculatesAsTheACI14OneUn
 TEST_F(ACI318GroupsTest, TheACI19ToeAndHeelGroupTakesItsMinimumSteelCheckFromTheACI19Library)
 {
     const CACI19ModeGuard mode(true);
-    const std::unique_ptr<CLogicalEquationGroup> group = Group(CONCRETE_ACI19, EGS_TOE_HEEL_CHECKS);
-    EXPECT_EQ(DisplayedGroups(*group), (std::vector<TDisplayed>{{0, Made({4170})},
-                                                                {1, Made({4163})},
-                                                                {2, Made({4087})},
-                                                                {3, {7009}},
-                                                                {4, Made({4217, 4189})},
-                                                                {5, Made({4184, 4185})}}));
+    const std::unique_ptr<CLogicalEquationGroup> group = ConcreteGroup(CONCRETE_ACI19, EGS_TOE_HEEL_CHECKS);
+    const std::vector<TDisplayed> shown = {{0, MadeByLibraries({4170})},       {1, MadeByLibraries({4163})},
+                                           {2, MadeByLibraries({4087})},       {3, {7009}},
+                                           {4, MadeByLibraries({4217, 4189})}, {5, MadeByLibraries({4184, 4185})}};
+    EXPECT_EQ(DisplayedGroups(*group), shown);
     CEquationDisplayGroup minimumSteel;
     group->FillDisplayGroup(3, &minimumSteel);
     EXPECT_NE(dynamic_cast<const C7_6_1_1MinimumSteelOneWaySlabCheckPerLengthEqn_ACI19*>(minimumSteel.GetEquation(0)),

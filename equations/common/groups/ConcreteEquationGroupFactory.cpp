@@ -10,7 +10,7 @@
 namespace {
 
 // By EConcreteEdition, then by ETConcreteEquationGroup.
-constexpr TNewGroup kGroups[][12] = {
+constexpr TNewGroup kConcreteGroups[][12] = {
     {NewGroup<CZentrovaACI02_EGS_TOE_HEEL_CHECKS_EqnGroup>, NewGroup<CZentrovaACI02_EGS_MOMENT_CAPACITY_EqnGroup>,
      NewGroup<CZentrovaACI02_EGS_MOMENT_CHECK_EqnGroup>, NewGroup<CZentrovaACI02_EGS_SHEAR_CAPACITY_EqnGroup>,
      NewGroup<CZentrovaACI02_EGS_SHEAR_CHECK_EqnGroup>, NewGroup<CZentrovaACI02_EGS_DEVELOPMENT_LENGTH_CALC_EqnGroup>,
@@ -60,15 +60,15 @@ constexpr TNewGroup kGroups[][12] = {
      NewGroup<CZentrovaCSA04_EGS_DEVELOPMENT_CHECK_EqnGroup>, NewGroup<CZentrovaCSA04_EGS_BAR_CUTOFF_CHECKS_EqnGroup>,
      NewGroup<CZentrovaCSA04_EGS_LAP_SPLICE_CHECKS_EqnGroup>, NewGroup<CZentrovaCSA04_EGS_WALL_HORZ_REINF_CHECKS_EqnGroup>},
 };
-static_assert(std::size(kGroups) == CONCRETE_CSA04 + 1);
-static_assert(std::size(kGroups[0]) == EGS_WALL_HORZ_REINF_CHECKS + 1);
+static_assert(std::size(kConcreteGroups) == CONCRETE_CSA04 + 1);
+static_assert(std::size(kConcreteGroups[0]) == EGS_WALL_HORZ_REINF_CHECKS + 1);
 
 } // namespace
 
 CLogicalEquationGroup* CreateConcreteEquationGroup(int edition, int group)
 {
-    if (static_cast<unsigned>(edition) >= std::size(kGroups) || static_cast<unsigned>(group) >= std::size(kGroups[0]))
+    if (static_cast<unsigned>(edition) >= std::size(kConcreteGroups) || static_cast<unsigned>(group) >= std::size(kConcreteGroups[0]))
         return nullptr;
-    const TNewGroup create = kGroups[edition][group];
+    const TNewGroup create = kConcreteGroups[edition][group];
     return create != nullptr ? create() : nullptr;
 }

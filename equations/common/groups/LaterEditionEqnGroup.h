@@ -13,21 +13,10 @@
 #include "framework/equations/EquationDisplayGroup.h"
 #include "framework/equations/LogicalEquationGroup.h"
 
-#include <span>
-
-struct TTitleReplacement {
-    const char* from;
-    const char* to;
-};
-
 // The rules of an edition that substitutes no equation of its own: every identifier is kept.
 struct TNoRemappingRule {
     static bool Remap(int, int&) { return false; }
 };
-
-// Applies each replacement in turn to the title, every occurrence, left to right, as
-// CString::Replace does (a replaced text is not searched again).
-void RewriteTitle(CEquationDisplayGroup* group, std::span<const TTitleReplacement> replacements);
 
 template <class TParent, class TEdition>
 class CLaterEditionEqnGroup : public TParent {

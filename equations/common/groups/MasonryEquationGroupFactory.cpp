@@ -8,7 +8,7 @@
 namespace {
 
 // By masonry code from MSJC 2002 to MSJC 2013, then by ETMasonryEquationGroup.
-constexpr TNewGroup kGroups[][6] = {
+constexpr TNewGroup kMasonryGroups[][6] = {
     {NewGroup<CZentrovaMasonryMSJC02_ASD_EGS_MASONRY_MOMENT_CAPACITY_PER_LENGTH_EqnGroup>,
      NewGroup<CZentrovaMasonryMSJC02_ASD_EGS_MASONRY_MOMENT_CHECK_PER_LENGTH_EqnGroup>,
      NewGroup<CZentrovaMasonryMSJC02_ASD_EGS_MASONRY_SHEAR_CAPACITY_PER_LENGTH_EqnGroup>,
@@ -40,8 +40,8 @@ constexpr TNewGroup kGroups[][6] = {
      NewGroup<CZentrovaMasonryMSJC13_ASD_EGS_MASONRY_DEVELOPMENT_LENGTH_CALC_EqnGroup>,
      NewGroup<CZentrovaMasonryMSJC13_ASD_EGS_MASONRY_LAP_SPLICE_CHECKS_EqnGroup>},
 };
-static_assert(std::size(kGroups) == MASONRY_MSJC13 - MASONRY_MSJC02 + 1);
-static_assert(std::size(kGroups[0]) == EGS_MASONRY_LAP_SPLICE_CHECKS + 1);
+static_assert(std::size(kMasonryGroups) == MASONRY_MSJC13 - MASONRY_MSJC02 + 1);
+static_assert(std::size(kMasonryGroups[0]) == EGS_MASONRY_LAP_SPLICE_CHECKS + 1);
 
 } // namespace
 
@@ -50,7 +50,7 @@ CLogicalEquationGroup* CreateMasonryEquationGroup(int code, int group)
     if (code == MASONRY_TMS402_16)
         code = MASONRY_MSJC13;
     const unsigned edition = static_cast<unsigned>(code) - static_cast<unsigned>(MASONRY_MSJC02);
-    if (edition >= std::size(kGroups) || static_cast<unsigned>(group) >= std::size(kGroups[0]))
+    if (edition >= std::size(kMasonryGroups) || static_cast<unsigned>(group) >= std::size(kMasonryGroups[0]))
         return nullptr;
-    return kGroups[edition][group]();
+    return kMasonryGroups[edition][group]();
 }

@@ -11,7 +11,7 @@ namespace {
 constexpr unsigned kRetainingWallCode = 0;
 
 // By ETRetainingWallEquationGroup.
-constexpr TNewGroup kGroups[] = {
+constexpr TNewGroup kRetainingWallGroups[] = {
     NewGroup<CRetainingWall_EGS_LATERAL_EARTH_PRESSURE_EqnGroup>,
     NewGroup<CRetainingWall_EGS_LATERAL_EARTH_PRESSURE_ADDL_CALC_EqnGroup>,
     NewGroup<CRetainingWall_EGS_LATERAL_EARTH_PRESSURE_FLEX_EqnGroup>,
@@ -29,9 +29,9 @@ constexpr TNewGroup kGroups[] = {
 
 CLogicalEquationGroup* CreateRetainingWallEquationGroup(int code, int group)
 {
-    if (static_cast<unsigned>(code) != kRetainingWallCode || static_cast<unsigned>(group) >= std::size(kGroups))
+    if (static_cast<unsigned>(code) != kRetainingWallCode || static_cast<unsigned>(group) >= std::size(kRetainingWallGroups))
         return nullptr;
-    return kGroups[group]();
+    return kRetainingWallGroups[group]();
 }
 
 void SetACI19Mode(bool on)

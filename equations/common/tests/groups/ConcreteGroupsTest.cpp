@@ -17,7 +17,7 @@ using enum EEquationLibrary;
 
 class ConcreteGroupsTest : public EditionGroupsTest {};
 
-struct TCell {
+struct TConcreteCell {
     int edition;
     int group;
     const std::type_info* type; // NULL: no group
@@ -26,7 +26,7 @@ struct TCell {
 
 // Every cell of the factory: the class named by edition and group, and the identifiers its
 // members ask for, in field order.
-const TCell kCells[] = {
+const TConcreteCell kConcreteCells[] = {
     {CONCRETE_ACI02, EGS_TOE_HEEL_CHECKS, Is<CZentrovaACI02_EGS_TOE_HEEL_CHECKS_EqnGroup>(), {243, 240, 127, 129, 177, 157, 111, 112}},
     {CONCRETE_ACI02, EGS_MOMENT_CAPACITY, Is<CZentrovaACI02_EGS_MOMENT_CAPACITY_EqnGroup>(), {239}},
     {CONCRETE_ACI02, EGS_MOMENT_CHECK, Is<CZentrovaACI02_EGS_MOMENT_CHECK_EqnGroup>(), {241}},
@@ -141,8 +141,8 @@ bool IsConcreteLibrary(EEquationLibrary library)
 
 TEST_F(ConcreteGroupsTest, EveryCellGivesItsClassWhichCalculatesTheMembersItAsksForInOrder)
 {
-    ASSERT_EQ(std::size(kCells), 8u * 12u);
-    for (const TCell& cell : kCells) {
+    ASSERT_EQ(std::size(kConcreteCells), 8u * 12u);
+    for (const TConcreteCell& cell : kConcreteCells) {
         SCOPED_TRACE(testing::Message() << "edition " << cell.edition << ", group " << cell.group);
         const std::unique_ptr<CLogicalEquationGroup> group(CreateConcreteEquationGroup(cell.edition, cell.group));
         if (cell.type == nullptr) {

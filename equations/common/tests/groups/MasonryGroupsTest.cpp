@@ -19,7 +19,7 @@ protected:
     }
 };
 
-struct TCell {
+struct TMasonryCell {
     int code;
     int group;
     const std::type_info* type;
@@ -30,7 +30,7 @@ struct TCell {
 
 // Every cell of the factory but TMS 402-16's: the class, the equation its one member is after
 // the remapping rules of its chain, the library that made it and the title after the rewrites.
-const TCell kCells[] = {
+const TMasonryCell kMasonryCells[] = {
     {MASONRY_MSJC02, 0, Is<CZentrovaMasonryMSJC02_ASD_EGS_MASONRY_MOMENT_CAPACITY_PER_LENGTH_EqnGroup>(), 7109, MSJC02, "Capacity (MSJC-02 2.3.3)"},
     {MASONRY_MSJC02, 1, Is<CZentrovaMasonryMSJC02_ASD_EGS_MASONRY_MOMENT_CHECK_PER_LENGTH_EqnGroup>(), 7110, MSJC02, "Check (MSJC-02 2.3.3)"},
     {MASONRY_MSJC02, 2, Is<CZentrovaMasonryMSJC02_ASD_EGS_MASONRY_SHEAR_CAPACITY_PER_LENGTH_EqnGroup>(), 7111, MSJC02, "Shear Capacity (MSJC-02 2.3.5)"},
@@ -71,7 +71,7 @@ const TCell kCells[] = {
 
 TEST_F(MasonryGroupsTest, EveryCellGivesItsClassWithTheEquationItsEditionSubstitutesAndItsTitle)
 {
-    for (const TCell& cell : kCells) {
+    for (const TMasonryCell& cell : kMasonryCells) {
         for (int code : {cell.code, cell.code == MASONRY_MSJC13 ? int(MASONRY_TMS402_16) : cell.code}) {
             SCOPED_TRACE(testing::Message() << "code " << code << ", group " << cell.group);
             const std::unique_ptr<CLogicalEquationGroup> group(CreateMasonryEquationGroup(code, cell.group));

@@ -1,4 +1,4 @@
-#include "equations/common/groups/LaterEditionEqnGroup.h"
+#include "framework/equations/EquationDisplayGroup.h"
 
 void RewriteTitle(CEquationDisplayGroup* group, std::span<const TTitleReplacement> replacements)
 {
