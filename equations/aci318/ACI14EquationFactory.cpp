@@ -1,16 +1,23 @@
 #include "equations/aci318/ACI14EquationFactory.h"
 
 #include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/aci14/CutoffAndCoverEqns.h"
 #include "equations/aci318/aci14/DevelopmentFactorEqns.h"
 #include "equations/aci318/aci14/GeneralDevelopmentEqns.h"
 #include "equations/aci318/aci14/HookDevelopmentEqns.h"
 #include "equations/aci318/aci14/LapSpliceAndTieEqns.h"
+#include "equations/aci318/aci14/MinimumSteelEqns.h"
+#include "equations/aci318/aci14/MinimumStrainEqns.h"
 #include "equations/aci318/aci14/MomentStrengthEqns.h"
 #include "equations/aci318/aci14/OneWayShearEqns.h"
 #include "equations/aci318/aci14/PlainConcreteEqns.h"
+#include "equations/aci318/aci14/ShrinkageTemperatureEqns.h"
+#include "equations/aci318/aci14/SpecialWallEqns.h"
 #include "equations/aci318/aci14/StraightDevelopmentEqns.h"
 #include "equations/aci318/aci14/StrengthReductionFactorEqns.h"
 #include "equations/aci318/aci14/StressBlockEqns.h"
+#include "equations/aci318/aci14/WallReinforcementRatioEqns.h"
+#include "equations/aci318/aci14/WallReinforcementSpacingEqns.h"
 #include "equations/common/groups/EquationLibraries.h"
 #include "framework/equations/FactoryTable.h"
 
@@ -24,6 +31,14 @@ constexpr auto New = NewOf<CEquation, T>;
 
 // One row per class, by identifier; a title only where the class has its own.
 const TFactoryRow<CEquation> kEquations[] = {
+    {4003, New<CWallHorzRhoWithinSpacingEqn_ACI14>, "Wall Horz Rho Within Spacing"},
+    {4004, New<CWallHorzSteelRhoEqn_ACI14>, "Wall Horz Steel Rho"},
+    {4005, New<CWallVertSteelRhoEqn_ACI14>, "Wall Vert Steel Rho"},
+    {4006, New<C2_1RhoTDefinitionEqn_ACI14>, "2_1 Rho T Definition"},
+    {4007, New<C7_6_1_1MinimumStrainForLowerFyEqn_ACI14>, "7_6_1_1 Minimum Strain For Lower Fy"},
+    {4008, New<C7_6_1_1MinimumStrainForHigherFyUnlimitedEqn_ACI14>, "7_6_1_1 Minimum Strain For Higher Fy Unlimited"},
+    {4009, New<C7_6_1_1MinimumStrainForHigherFyLimitedEqn_ACI14>, "7_6_1_1 Minimum Strain For Higher Fy Limited"},
+    {4013, New<C9_6_1_2MinReinfForFlexuralMemberPerLengthEqn_ACI14>, "9_6_1_2 Min Reinf For Flexural Member Per Length"},
     {4021, New<C14_5_2_1MnEqnaPerLengthEqn_ACI14>, "14_5_2_1 Mn Eqn a Per Length"},
     {4022, New<C14_5_2_1MnEqnbPerLengthEqn_ACI14>, "14_5_2_1 Mn Eqn b Per Length"},
     {4023, New<C14_5_2phiMnFromMnPerLengthEqn_ACI14>, "14_5_2 phiMn From Mn Per Length"},
@@ -38,6 +53,7 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4045, New<C22_3MomentCapacityphiMnPerLengthEqn_ACI14>, "22_3 Moment Capacity phiMn Per Length"},
     {4052, New<C22_5_1_1phiVnfromVcPerLengthEqn_ACI14>, "22_5_1_1 phi Vn from Vc Per Length"},
     {4055, New<C22_5_5_1ConcreteShearCapacityVcPerLengthEqn_ACI14>, "22_5_5_1 Concrete Shear Capacity Vc Per Length"},
+    {4063, New<C24_4_3_2ProvidedRhoSTEqn_ACI14>, "24_4_3_2 Provided Rho ST"},
     {4064, New<C25_4_2_3StraightDevelopmentLengthNormalEqn_ACI14>, "25_4_2_3 Straight Development Length Normal"},
     {4065, New<C25_4_2_3StraightDevelopmentLengthLimitedEqn_ACI14>, "25_4_2_3 Straight Development Length Limited"},
     {4066, New<C25_4_2_4ThreedbEqn_ACI14>, "25_4_2_4 Three db"},
@@ -46,10 +62,33 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4069, New<C25_4_9_2CompressionDevelopmentLength1Eqn_ACI14>, "25_4_9_2 Compression Development Length 1"},
     {4070, New<C25_4_9_2CompressionDevelopmentLength2Eqn_ACI14>, "25_4_9_2 Compression Development Length 2"},
     {4071, New<C25_5_2_1LapSpliceLengthClassBEqn_ACI14>, "25_5_2_1 Lap Splice Length Class B"},
+    {4083, New<CConcreteAppliedSeismicShearEchoEqn_ACI14>},
+    {4086, New<C7_3_3_1MinimumStrainEqn_ACI14>},
+    {4087, New<C7_3_3_1MinimumStrainCheckEqn_ACI14>},
+    {4088, New<C7_3_3_1MinimumStrainCheckSimpleEqn_ACI14>},
+    {4089, New<C7_6_1_1MinimumSteelEqn_ACI14>},
+    {4090, New<C7_7_3_3CutoffExtensionCheckEqn_ACI14>},
+    {4091, New<C7_7_3_5CutoffTerminationCheckPerLengthEqn_ACI14>},
+    {4095, New<C9_6_1MinReinfCheckForFlexuralMemberEqn_ACI14>},
+    {4100, New<C11_6WallMinRhoValuesEqn_ACI14>},
+    {4101, New<C11_6_1WallMinRhoValuesEqn_ACI14>},
+    {4102, New<C11_6_2WallMinRhoValuesEqn_ACI14>},
+    {4103, New<C11_6_1WallMinHorzRhoEqn_ACI14>},
+    {4104, New<C11_6_1MinWallHorzRhoCalcAndCheckEqn_ACI14>},
+    {4105, New<C11_7_3MaxOopWallHorzReinfSpacingCheckEqn_ACI14>},
+    {4106, New<C11_7_2_1WallVertReinfMaxSpacingEqn_ACI14>},
+    {4107, New<C11_7_2_1WallVertReinfSpacingCheckSimpleEqn_ACI14>},
+    {4108, New<C11_7_3_1WallHorzReinfMaxSpacingEqn_ACI14>},
+    {4109, New<C11_7_3_1WallHorzReinfSpacingCheckSimpleEqn_ACI14>},
+    {4110, New<C11_7_2and11_7_3WallVertHorzReinfMaxSpacingEqn_ACI14>},
+    {4111, New<C11_7_2_1and11_7_3_1WallMaxSteelSpacingChecksBothDirectionsEqn_ACI14>},
+    {4112, New<C11_7_2_3TwoCurtainCheckEqn_ACI14>},
     {4113, New<C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14>},
     {4114, New<C14_5_2_1ControllingMnPerLengthEqn_ACI14>},
     {4115, New<C14_5_5_1VnPerLengthEqn_ACI14>},
     {4151, New<C19_2_4LightWeightConcreteLambdaEqn_ACI14>},
+    {4152, New<C20_6_1_3_1InteriorWallCoverCheckEqn_ACI14>},
+    {4153, New<C20_6_1_3_1InteriorColumnMinCoverCheckEqn_ACI14>},
     {4154, New<C21_1_1PhiFactorsSimpleEqn_ACI14>},
     {4155, New<C21_1_1PhiFactorAxialCompressionControlledEqn_ACI14>},
     {4156, New<C21_2_2PhiFactorsWithAxialCompressionEqn_ACI14>},
@@ -65,6 +104,9 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4169, New<C22_5ShearCapacityFullCalcPerLengthEqn_ACI14>},
     {4170, New<C22_5ShearCheckPerLengthEqn_ACI14>},
     {4171, New<C22_5ShearCheckSimplePerLengthEqn_ACI14>},
+    {4183, New<C24_4_3_2MinRhoSTEqn_ACI14>},
+    {4184, New<C24_4_3_2MinRhoSTCheckEqn_ACI14>},
+    {4185, New<C24_4_3_3MaxSTReinfSpacingEqn_ACI14>},
     {4186, New<C25_2_3CompressionBarClearSpacingCheckEqn_ACI14>},
     {4187, New<C25_4DevelopmentLengthEqn_ACI14>},
     {4188, New<C25_4DevelopmentLengthWithoutExcessReinforcementReductionEqn_ACI14>},
@@ -105,6 +147,9 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4223, New<C25_7_2_2TieSizeCheckEqn_ACI14>},
     {4224, New<C25_7_2_3aLongitudinalBarSupportEqn_ACI14>},
     {4225, New<C25_7_2_3bLongitudinalBarSupportEqn_ACI14>},
+    {4227, New<CWallMinRhoChecksWithGoverningProvisionsEqn_ACI14>},
+    {4228, New<CMinWallHorzRhoCheckSimpleEqn_ACI14>},
+    {4229, New<CMinWallVertRhoCheckSimpleEqn_ACI14>},
 };
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "equations/common/ComparisonTests.h"
 #include "framework/equations/FormulaText.h"
 #include "framework/util/Numbers.h"
+#include "framework/units/Quantity.h"
 #include "model/units/TzqQuantityManager.h"
+
+#include <cmath>
 
 namespace {
 
@@ -228,4 +231,48 @@ CString EightDbVersusEightInchesText(const CEquation& check, bool holds)
 CString SbeTransverseSpacingCheckText(const CEquation& check, bool holds)
 {
     return AtMost(Cell(check, "s~t = ", 2, TQ_BAR_SPACING), holds, Cell(check, "s~t\xBBm\xBB" "a\xBBx = ", 1, TQ_BAR_SPACING));
+}
+
+CString InteriorWallCoverCheckText(const CEquation& check, bool holds)
+{
+    return AtLeast(Cell(check, "cover~w = ", 2, TQ_BAR_COVER), holds, Cell(check, "cover\xBBm\xBBi\xBBn~w = ", 1, TQ_BAR_COVER));
+}
+
+CString InteriorColumnCoverCheckText(const CEquation& check, bool holds)
+{
+    return AtLeast(Cell(check, "cover~c = ", 2, TQ_BAR_COVER), holds, Cell(check, "cover\xBBm\xBBi\xBBn~c = ", 1, TQ_BAR_COVER));
+}
+
+CString HorzRhoCheckText(const CEquation& check, bool holds)
+{
+    return AtLeast(Number(check, "\xA7r\xBBt = ", 1), holds, Number(check, "\xA7r\xBBt\xBB_\xBBm\xBBi\xBBn = ", 2));
+}
+
+CString VertRhoCheckText(const CEquation& check, bool holds)
+{
+    return AtLeast(Number(check, "\xA7r\xBBl = ", 1), holds, Number(check, "\xA7r\xBBl\xBB_\xBBm\xBBi\xBBn = ", 2));
+}
+
+CString HorzSpacingCheckText(const CEquation& check, bool holds)
+{
+    return AtMost(Cell(check, "s\xBBh\xBBo\xBBr\xBBz = ", 1, TQ_BAR_SPACING), holds,
+                  Cell(check, "s\xBBh\xBBo\xBBr\xBBz\xBB_\xBBm\xBB" "a\xBBx = ", 2, TQ_BAR_SPACING));
+}
+
+CString VertSpacingCheckText(const CEquation& check, bool holds)
+{
+    return AtMost(Cell(check, "s\xBBv\xBB" "e\xBBr\xBBt = ", 1, TQ_BAR_SPACING), holds,
+                  Cell(check, "s\xBBv\xBB" "e\xBBr\xBBt\xBB_\xBBm\xBB" "a\xBBx = ", 2, TQ_BAR_SPACING));
+}
+
+CString SeismicShearVersusLambdaAcvText(const CEquation& check, bool holds)
+{
+    const double lambda = CellValue(check, 8);
+    const double acv = CellValue(check, 10);
+    const double fc = CellValue(check, 11);
+    const CQuantityFormat shear = Shown(TQ_CONCRETE_MASONRY_SHEAR_FORCE);
+    return AtMost(Cell(check, "V\xBBu~s = ", 9, TQ_CONCRETE_MASONRY_SHEAR_FORCE), holds,
+                  FillFormula("A\xBB" "c\xBBv*\xA7l*\xA5" "F'\xBB" "c = (%s)*(%s)*\xA5(%s) = %s",
+                              {FormatOperand(acv, CQuantityFormat(GetDummyQuantity())), FormatOperand(lambda, kNumber),
+                               FormatOperand(fc, Shown(TQ_MATERIAL_STRESS)), FormatOperand(lambda * acv * std::sqrt(fc), shear)}));
 }

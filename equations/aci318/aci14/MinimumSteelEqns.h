@@ -1,0 +1,101 @@
+#pragma once
+// Minimum flexural reinforcement: the one-way slab minimum of ACI 318-14 7.6.1.1 and the beam
+// minimum of 9.6.1 per length of wall, with the waiver of 9.6.1.3.
+
+#include "equations/aci318/ACI14EquationsBase.h"
+
+// As,min = factor·Ag, a fixed ratio of the gross area (7.6.1.1).
+template <int Id>
+class CGrossAreaRatioSteelEqn : public CACI14Equation<Id> {
+public:
+    struct TRatio {
+        double ratio;
+        const char* formula; // Ag, then As,min
+    };
+
+    CString GetFormulaText() const override
+    {
+        return FillFormula(m_ratio.formula, {this->Q(m_ag, ERole::AREA), this->Q(m_asMin, ERole::BAR_AREA)});
+    }
+    CString GetQualifier() const override { return CString(); }
+    double Compute() override { return m_asMin = m_ratio.ratio * m_ag; }
+
+protected:
+    using ERole = CConcDesnVarDefsQuantities::ERole;
+
+    explicit CGrossAreaRatioSteelEqn(const TRatio& ratio) : m_ratio(ratio)
+    {
+        this->DeclareCells({
+            {m_asMin, VAR_AS_MIN, CELL_PUBLISHED},
+            {m_ag, VAR_AG, CELL_REQUIRED_INPUT},
+        });
+    }
+
+private:
+    const TRatio m_ratio;
+    CGuardedDouble m_asMin, m_ag;
+};
+
+// As,min = 0.0020·Ag, bars below Grade 60
+class C7_6_1_1MinimumStrainForLowerFyEqn_ACI14 final : public CGrossAreaRatioSteelEqn<4007> {
+public:
+    C7_6_1_1MinimumStrainForLowerFyEqn_ACI14();
+};
+
+// As,min = (0.0018·60000/fy)·Ag, Grade 60 and above
+class C7_6_1_1MinimumStrainForHigherFyUnlimitedEqn_ACI14 final : public CACI14Equation<4008> {
+public:
+    C7_6_1_1MinimumStrainForHigherFyUnlimitedEqn_ACI14();
+    CString GetFormulaText() const override;
+    CString GetQualifier() const override { return CString(); }
+    double Compute() override;
+
+private:
+    CGuardedDouble m_asMin, m_fy, m_ag;
+};
+
+// As,min = 0.0014·Ag, the lower limit for Grade 60 and above
+class C7_6_1_1MinimumStrainForHigherFyLimitedEqn_ACI14 final : public CGrossAreaRatioSteelEqn<4009> {
+public:
+    C7_6_1_1MinimumStrainForHigherFyLimitedEqn_ACI14();
+};
+
+// The one-way slab minimum of 7.6.1.1: shows the case that applies.
+class C7_6_1_1MinimumSteelEqn_ACI14 final : public CACI14Equation<4089> {
+public:
+    C7_6_1_1MinimumSteelEqn_ACI14();
+    CString GetDeveloperNote() const override;
+    double Compute() override;
+
+private:
+    CGuardedDouble m_asMin, m_fy, m_ag;
+    C7_6_1_1MinimumStrainForHigherFyLimitedEqn_ACI14* const m_limited = Own(new C7_6_1_1MinimumStrainForHigherFyLimitedEqn_ACI14);
+    C7_6_1_1MinimumStrainForHigherFyUnlimitedEqn_ACI14* const m_unlimited = Own(new C7_6_1_1MinimumStrainForHigherFyUnlimitedEqn_ACI14);
+    C7_6_1_1MinimumStrainForLowerFyEqn_ACI14* const m_lowerFy = Own(new C7_6_1_1MinimumStrainForLowerFyEqn_ACI14);
+};
+
+// As,min = 3·√f'c/fy·d per length of wall (9.6.1.2a)
+class C9_6_1_2MinReinfForFlexuralMemberPerLengthEqn_ACI14 final : public CACI14Equation<4013> {
+public:
+    C9_6_1_2MinReinfForFlexuralMemberPerLengthEqn_ACI14();
+    CString GetFormulaText() const override;
+    CString GetQualifier() const override { return CString(); }
+    double Compute() override;
+
+private:
+    CGuardedDouble m_asMin, m_fc, m_fy, m_d;
+};
+
+// As per length against the greater of 3·√f'c/fy·d and 200·d/fy (9.6.1.2), waived where φMn is
+// at least (4/3)·Mu (9.6.1.3).
+class C9_6_1MinReinfCheckForFlexuralMemberEqn_ACI14 final : public CACI14Equation<4095> {
+public:
+    C9_6_1MinReinfCheckForFlexuralMemberEqn_ACI14();
+    CString GetCodeNote() const override;
+    CString GetDeveloperNote() const override;
+    double Compute() override;
+
+private:
+    CGuardedDouble m_asMin, m_as, m_phiMn, m_d, m_fy, m_mu, m_fc;
+    C9_6_1_2MinReinfForFlexuralMemberPerLengthEqn_ACI14* const m_rootFc = Own(new C9_6_1_2MinReinfForFlexuralMemberPerLengthEqn_ACI14);
+};

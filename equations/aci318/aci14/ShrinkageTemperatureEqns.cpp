@@ -1,0 +1,107 @@
+#include "equations/aci318/aci14/ShrinkageTemperatureEqns.h"
+
+#include "equations/aci318/ACI14FormulaSteps.h"
+#include "equations/common/ComparisonLines.h"
+#include "equations/common/ComparisonTests.h"
+
+C24_4_3_2ProvidedRhoSTEqn_ACI14::C24_4_3_2ProvidedRhoSTEqn_ACI14()
+{
+    DeclareCells({
+        {m_rho, VAR_RHO_ST_PROVIDED, CELL_PUBLISHED},
+        {m_area, VAR_AST_ST, CELL_REQUIRED_INPUT},
+        {m_t, VAR_T_ST, CELL_REQUIRED_INPUT},
+        {m_spacing, VAR_S_ST, CELL_REQUIRED_INPUT},
+    });
+}
+
+CString C24_4_3_2ProvidedRhoSTEqn_ACI14::GetFormulaText() const
+{
+    return FillFormula("\xA7r\xBBS\xBBT\xBB_\xBBp\xBBr\xBBo\xBBv={A\xBBS\xBBT~s\xF7{t*s\xBBS\xBBT}} = {(%s)\xF7{(%s)*(%s)}} = %s",
+                       {Q(m_area, TEMPERATURE_STEEL_AREA), Q(m_t, DEPTH), Q(m_spacing, BAR_SPACING), F4(m_rho)});
+}
+
+CString C24_4_3_2ProvidedRhoSTEqn_ACI14::GetCodeNote() const
+{
+    return "The code does not write this ratio out; 24.4.3.2 implies it.";
+}
+
+// The provided-ratio inputs are fetched too, as the check hands them on; the minimum does not
+// use them.
+C24_4_3_2MinRhoSTEqn_ACI14::C24_4_3_2MinRhoSTEqn_ACI14()
+{
+    DeclareCells({
+        {m_rhoMin, VAR_RHO_ST_MIN, CELL_PUBLISHED},
+        {m_rhoProvided, VAR_RHO_ST_PROVIDED},
+        {m_fy, VAR_FY, CELL_REQUIRED_INPUT},
+        {m_area, VAR_AST_ST, CELL_INPUT},
+        {m_t, VAR_T_ST, CELL_INPUT},
+        {m_spacing, VAR_S_ST, CELL_INPUT},
+    });
+}
+
+double C24_4_3_2MinRhoSTEqn_ACI14::Compute()
+{
+    if (IsThirdValueAtLeast60000(*this)) {
+        const TFormulaStep ratio = ShrinkageRatioForFy(m_fy);
+        AddNote(ratio.line);
+        if (0.0014 > ratio.value) {
+            m_rhoMin = 0.0014;
+            AddNote("...lower limit of 0.0014 controls");
+        } else {
+            m_rhoMin = ratio.value;
+        }
+        AddNote("\xA7r\xBBS\xBBT\xBB_\xBBm\xBBi\xBBn = " + F4(m_rhoMin));
+        return 0.0;
+    }
+    m_rhoMin = 0.002;
+    AddNote("\xA7r\xBBS\xBBT\xBB_\xBBm\xBBi\xBBn = " + F4(m_rhoMin));
+    AddNote("   ...f\xBBy < 60000 psi");
+    return 0.0;
+}
+
+C24_4_3_2MinRhoSTCheckEqn_ACI14::C24_4_3_2MinRhoSTCheckEqn_ACI14()
+{
+    DeclareCells({
+        {m_rhoMin, VAR_RHO_ST_MIN, CELL_BOUND | CELL_PUBLISHED},
+        {m_rhoProvided, VAR_RHO_ST_PROVIDED, CELL_BOUND},
+        {m_area, VAR_AST_ST, CELL_INPUT},
+        {m_t, VAR_T_ST, CELL_INPUT},
+        {m_spacing, VAR_S_ST, CELL_INPUT},
+        {m_fy, VAR_FY, CELL_INPUT},
+    });
+}
+
+double C24_4_3_2MinRhoSTCheckEqn_ACI14::Compute()
+{
+    ShowEach({m_provided, m_minimum});
+    const bool passed = ConcludeCheck(IsSecondValueAtLeastFirst(*this), {m_rhoProvided, m_rhoMin});
+    SetFormulaText(MinRhoSTCheckText(*this, passed));
+    return 0.0;
+}
+
+C24_4_3_3MaxSTReinfSpacingEqn_ACI14::C24_4_3_3MaxSTReinfSpacingEqn_ACI14()
+{
+    DeclareCells({
+        {m_sMax, VAR_S_ST_MAX, CELL_PUBLISHED},
+        {m_spacing, VAR_S_ST, CELL_REQUIRED_INPUT},
+        {m_h, VAR_H, CELL_REQUIRED_INPUT},
+        {m_wallSMax, VAR_S_MAX, CELL_PUBLISHED},
+    });
+}
+
+double C24_4_3_3MaxSTReinfSpacingEqn_ACI14::Compute()
+{
+    const TFormulaStep fiveH = FiveTimesThickness(m_h);
+    AddNote(fiveH.line);
+    if (IsFiveTimesThicknessAtMost18(*this)) {
+        m_sMax = fiveH.value;
+    } else {
+        AddNote("18 inch limit governs");
+        m_sMax = 18.0;
+    }
+    m_wallSMax = m_sMax;
+    AddNote("s\xBBS\xBBT\xBB_\xBBm\xBB" "a\xBBx = " + Q(m_sMax, BAR_SPACING));
+    const bool passed = ConcludeCheck(IsSecondValueAtMostFirst(*this), {m_sMax, m_spacing});
+    SetFormulaText(MaxSTSpacingCheckText(*this, passed));
+    return 0.0;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Shrinkage and temperature reinforcement (ACI 318-14 24.4.3): the ratio provided, the least
+// ratio by the yield strength, their check, and the largest spacing.
+
+#include "equations/aci318/ACI14EquationsBase.h"
+
+// ρST,prov = AST/(t·sST)
+class C24_4_3_2ProvidedRhoSTEqn_ACI14 final : public CACI14Equation<4063> {
+public:
+    C24_4_3_2ProvidedRhoSTEqn_ACI14();
+    CString GetFormulaText() const override;
+    CString GetQualifier() const override { return CString(); }
+    CString GetCodeNote() const override;
+    double Compute() override { return m_rho = m_area / (m_t * m_spacing); }
+
+private:
+    CGuardedDouble m_rho, m_area, m_t, m_spacing;
+};
+
+// ρST,min: 0.0020 below Grade 60, else 0.0018·60000/fy and not less than 0.0014; shown as notes.
+class C24_4_3_2MinRhoSTEqn_ACI14 final : public CACI14Equation<4183> {
+public:
+    C24_4_3_2MinRhoSTEqn_ACI14();
+    double Compute() override;
+
+private:
+    CGuardedDouble m_rhoMin, m_rhoProvided, m_fy, m_area, m_t, m_spacing;
+};
+
+// ρST,prov against ρST,min.
+class C24_4_3_2MinRhoSTCheckEqn_ACI14 final : public CACI14Equation<4184> {
+public:
+    C24_4_3_2MinRhoSTCheckEqn_ACI14();
+    double Compute() override;
+
+private:
+    CGuardedDouble m_rhoMin, m_rhoProvided, m_area, m_t, m_spacing, m_fy;
+    C24_4_3_2ProvidedRhoSTEqn_ACI14* const m_provided = Own(new C24_4_3_2ProvidedRhoSTEqn_ACI14);
+    C24_4_3_2MinRhoSTEqn_ACI14* const m_minimum = Own(new C24_4_3_2MinRhoSTEqn_ACI14);
+};
+
+// sST not more than the lesser of 5h and 18 in; the limit is published again as the wall's
+// largest bar spacing.
+class C24_4_3_3MaxSTReinfSpacingEqn_ACI14 final : public CACI14Equation<4185> {
+public:
+    C24_4_3_3MaxSTReinfSpacingEqn_ACI14();
+    double Compute() override;
+
+private:
+    CGuardedDouble m_sMax, m_spacing, m_h, m_wallSMax;
+};
