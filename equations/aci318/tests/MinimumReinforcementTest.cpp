@@ -152,8 +152,9 @@ TEST_F(MinimumStrainTest, TheStripPassesWithItsStrainInBothEditions)
                   (std::vector<int>{VAR_A_BLOCK, VAR_EPSILON_T, VAR_EPSILON_T_MIN_CHECK}));
         const std::vector<CString> rows = ReportRows(*check);
         EXPECT_EQ(rows.back(), aci19 ? "\xA7" "e\xBBt = 0.0259    \xA7\xB3    0.0051" : "\xA7" "e\xBBt = 0.0259    \xA7\xB3    0.0040");
-        if (aci19) // εty = 0.0020690; εt beyond εty + 0.003: tension-controlled, φ 0.90
+        if (aci19) { // εty = 0.0020690; εt beyond εty + 0.003: tension-controlled, φ 0.90
             EXPECT_EQ(rows.end()[-2], "\xA7" "e\xBBt\xBBy = 0.0021        \xA7\\ Per Table 21.2.2, \xA7" "f = 0.90");
+        }
     }
 }
 
@@ -204,8 +205,9 @@ TEST_F(SlabMinimumSteelTest, TheCaseOfTheYieldStrengthIsShown)
         const CArray<CEquation*, CEquation*>& shown = minimum->GetDisplayedItems();
         ASSERT_EQ(shown.GetSize(), c.note ? 2 : 1) << c.fy;
         EXPECT_EQ(shown[0]->GetId(), c.shownId);
-        if (c.note)
+        if (c.note) {
             EXPECT_EQ(shown[1]->GetFormulaText(), c.note);
+        }
         EXPECT_EQ(minimum->GetFormulaText(), "");
     }
     CRecordingProvider values{{VAR_FY, 60000.0}, {VAR_AG, 144.0}};
