@@ -8,9 +8,6 @@
 
 namespace {
 
-// The property index of a section's "Height".
-constexpr int kSectionHeightItem = 1;
-
 // The corners of a single stem, as the wall's drawing numbers them: 2, 3, 5 and 6.
 struct TStemCorners {
     CPoint2D toeBottom;
@@ -50,13 +47,13 @@ bool SetSectionStemHeight(CRetWall& wall, double h, double current)
         return true;
     if (h > current || h > current - top->m_Height) {
         top->m_Height += h - current;
-        top->HandlePropertyChange(kSectionHeightItem);
+        top->HandlePropertyChange(CStemPiece::ITEM_HEIGHT);
         return true;
     }
     for (int i = 0; i < count; ++i) {
         CStemPiece* section = wall.GetStemPiece(i);
         section->m_Height *= h / current;
-        section->HandlePropertyChange(kSectionHeightItem);
+        section->HandlePropertyChange(CStemPiece::ITEM_HEIGHT);
     }
     return true;
 }

@@ -68,6 +68,13 @@ public:
         ITEM_EMBEDMENT_ABOVE = 10,
         ITEM_BASE_EMBEDMENT_TYPE = 12,
     };
+    // The groups of the page, in page order.
+    enum EGroup {
+        GROUP_GENERAL = 0,
+        GROUP_MASONRY_BLOCK = 1,
+        GROUP_REINFORCEMENT = 2,
+        GROUP_COUNT = 3,
+    };
 
     // The block's actual width for masonry, else the thickness.
     double GetEffectiveThickness() const;

@@ -17,13 +17,13 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
 class CQtWindowPeer : public CWindowPeer {
 public:
     explicit CQtWindowPeer(HWND window);
-    ~CQtWindowPeer() override { delete m_host; }
 
     void Place() override;
     void Show(bool visible) override;
@@ -43,7 +43,7 @@ private:
     void ConnectBar(QScrollBar* bar, UINT message);
 
     HWND m_window;
-    QWidget* m_host = nullptr;  // deleted with the peer; a top-level window's host is its client
+    std::unique_ptr<QWidget> m_host; // a top-level window's host is its client
     CClientWidget* m_client = nullptr;
     QScrollBar* m_vertical = nullptr;
     QScrollBar* m_horizontal = nullptr;
@@ -62,13 +62,13 @@ CQtWindowPeer::CQtWindowPeer(HWND window) : m_window(window)
     const TWindowRecord* record = WindowSystem().Find(window);
     if (IsTopLevel()) {
         m_client = new CClientWidget(window, nullptr);
-        m_host = m_client;
+        m_host.reset(m_client);
     } else {
         const CQtWindowPeer* parent = PeerOf(record->parent);
-        m_host = new CHostWidget(window, parent != nullptr ? parent->Client() : nullptr);
-        m_client = new CClientWidget(window, m_host);
-        m_vertical = new QScrollBar(Qt::Vertical, m_host);
-        m_horizontal = new QScrollBar(Qt::Horizontal, m_host);
+        m_host = std::make_unique<CHostWidget>(window, parent != nullptr ? parent->Client() : nullptr);
+        m_client = new CClientWidget(window, m_host.get());
+        m_vertical = new QScrollBar(Qt::Vertical, m_host.get());
+        m_horizontal = new QScrollBar(Qt::Horizontal, m_host.get());
         ConnectBar(m_vertical, WM_VSCROLL);
         ConnectBar(m_horizontal, WM_HSCROLL);
     }
@@ -142,7 +142,7 @@ void CQtWindowPeer::Place()
         const auto self = std::find(parent->children.begin(), parent->children.end(), m_window);
         if (self != parent->children.begin() && self != parent->children.end()) {
             if (const CQtWindowPeer* above = PeerOf(*std::prev(self)))
-                m_host->stackUnder(above->m_host);
+                m_host->stackUnder(above->m_host.get());
         }
     }
     m_host->update();

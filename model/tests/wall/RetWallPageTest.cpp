@@ -187,20 +187,14 @@ TEST(RetWallPage, NamedItemsGroupsAndValuesAreTheDescribedOnes)
     for (const auto& named : items)
         EXPECT_EQ(description.ItemIndexOf(FieldIndexOf(base, named.member)), named.item) << named.item;
 
-    // A group is named by a field it holds; the stem page starts after the footing page's groups.
-    const struct {
-        int group;
-        const void* member;
-    } groups[] = {
-        {CRetWall::GROUP_FOOTING_GEOMETRY, &wall.m_FootingThickness},
-        {CRetWall::GROUP_TRANSVERSE_BARS, &wall.m_HasTransverseBars},
-        {CRetWall::GROUP_STEM_GENERAL, &wall.m_StemType},
-        {CRetWall::FOOTING_GROUP_COUNT, &wall.m_StemType},
-        {CRetWall::GROUP_SECTIONS, &wall.m_NumberOfStemSections},
-    };
-    for (const auto& named : groups)
-        EXPECT_EQ(description.Fields()[FieldIndexOf(base, named.member)].group, named.group) << named.group;
-    EXPECT_EQ(static_cast<int>(description.Groups().size()), CRetWall::GROUP_COUNT);
+    // The stem page starts after the footing page's groups.
+    ExpectNamedGroups(base,
+                      {{CRetWall::GROUP_FOOTING_GEOMETRY, &wall.m_FootingThickness},
+                       {CRetWall::GROUP_TRANSVERSE_BARS, &wall.m_HasTransverseBars},
+                       {CRetWall::GROUP_STEM_GENERAL, &wall.m_StemType},
+                       {CRetWall::FOOTING_GROUP_COUNT, &wall.m_StemType},
+                       {CRetWall::GROUP_SECTIONS, &wall.m_NumberOfStemSections}},
+                      CRetWall::GROUP_COUNT);
 
     // The stored fields serve their values in field order between the backfill height and the
     // name before them and the section list after them; the bar sizes and the section count

@@ -165,12 +165,12 @@ TEST(StemPiece, PageGroupsAndTheHiddenBarStress)
     CStemPiece section;
     const CModelPropertyPage& page = *section.GetPropertyPage();
     ASSERT_EQ(page.GetFieldItemCount(), 13);
-    EXPECT_EQ(page.GetGroup(0)->m_iconIndex, 0);
-    EXPECT_EQ(page.GetGroup(1)->m_iconIndex, 2);
-    EXPECT_EQ(page.GetGroup(2)->m_iconIndex, 1);
-    EXPECT_TRUE(page.GetGroup(1)->IsHiddenByMasters());
+    EXPECT_EQ(page.GetGroup(CStemPiece::GROUP_GENERAL)->m_iconIndex, 0);
+    EXPECT_EQ(page.GetGroup(CStemPiece::GROUP_MASONRY_BLOCK)->m_iconIndex, 2);
+    EXPECT_EQ(page.GetGroup(CStemPiece::GROUP_REINFORCEMENT)->m_iconIndex, 1);
+    EXPECT_TRUE(page.GetGroup(CStemPiece::GROUP_MASONRY_BLOCK)->IsHiddenByMasters());
     section.m_Type = STEM_MASONRY;
-    EXPECT_FALSE(page.GetGroup(1)->IsHiddenByMasters());
+    EXPECT_FALSE(page.GetGroup(CStemPiece::GROUP_MASONRY_BLOCK)->IsHiddenByMasters());
     EXPECT_TRUE(page.GetFieldItem(CStemPiece::ITEM_BAR_FS)->IsHiddenByMasters()) << "Bar Fs never shows";
     EXPECT_TRUE(page.GetFieldItem(CStemPiece::ITEM_THICKNESS)->IsHiddenByMasters()) << "masonry has no thickness item";
     CString message;
@@ -213,6 +213,12 @@ TEST(StemPiece, NamedItemsAndValuesAreTheDescribedOnes)
             EXPECT_EQ(description.Fields()[static_cast<std::size_t>(index)].valueId, named.value);
         }
     }
+    ExpectNamedGroups(base,
+                      {{CStemPiece::GROUP_GENERAL, &section.m_Type},
+                       {CStemPiece::GROUP_MASONRY_BLOCK, &section.m_MasonryFm},
+                       {CStemPiece::GROUP_REINFORCEMENT, &section.m_BarSize}},
+                      CStemPiece::GROUP_COUNT);
+
     // The effective thickness and cover are served in the places of their fields.
     EXPECT_EQ(FieldIndexOf(base, &section.m_Thickness) - 2, CStemPiece::VALUE_THICKNESS);
     EXPECT_EQ(FieldIndexOf(base, &section.m_BarCover) - 2, CStemPiece::VALUE_BAR_COVER);

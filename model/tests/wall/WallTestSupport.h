@@ -1,12 +1,15 @@
 #pragma once
 // What the wall tests share: the hints an object sends, a user's edit of a page item, and
-// where a member stands in its class's description.
+// where a member stands in its class's description and its page's groups.
 
 #include "framework/core/Hints.h"
 #include "framework/core/Observer.h"
 #include "framework/model/ModelInputObject.h"
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 // The property indices of the "input modified" hints an object sends, in order.
@@ -39,4 +42,20 @@ int FieldIndexOf(Base& object, const void* member)
             return static_cast<int>(i);
     }
     return -1;
+}
+
+// A group enumerator and a field the group holds.
+struct TNamedGroup {
+    int group;
+    const void* member;
+};
+
+// Each named group holds its field, and the page has as many groups as the enumeration counts.
+template <class Base>
+void ExpectNamedGroups(Base& object, std::initializer_list<TNamedGroup> groups, int groupCount)
+{
+    const CModelDescription& description = object.GetDescription();
+    for (const TNamedGroup& named : groups)
+        EXPECT_EQ(description.Fields()[FieldIndexOf(object, named.member)].group, named.group) << named.group;
+    EXPECT_EQ(static_cast<int>(description.Groups().size()), groupCount);
 }
