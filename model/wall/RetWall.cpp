@@ -32,6 +32,7 @@ CRetWall::CRetWall()
     BuildPages();
     static_cast<CDropListPropertyItem2*>(GetItem(ITEM_REINFORCEMENT_LAYOUT))->m_provider = &kNormalLayoutChoices;
     AddNoteLines();
+    m_StemSections.Attach(this);
     InvalidateCachedValues();
 }
 
@@ -124,6 +125,15 @@ void CRetWall::OnPropertyChanged(int propertyIndex)
     InvalidateCachedValues();
 }
 
+void CRetWall::Update(int tag, CSubject* sender, int hint, DWORD_PTR first, DWORD_PTR second)
+{
+    if (sender == &m_StemSections) {
+        InvalidateCachedValues();
+        return;
+    }
+    CRetWall_::Update(tag, sender, hint, first, second);
+}
+
 void CRetWall::RestackStemSections()
 {
     const int count = GetStemSectionCount();
@@ -211,6 +221,7 @@ void CRetWall::CopyStemBaseSpacingToFooting()
     const double spacing = GetStemBaseSpacing();
     m_HeelBarSpacing = spacing;
     m_ToeBarSpacing = spacing;
+    InvalidateCachedValues();
 }
 
 double CRetWall::GetStemBaseSpacing() const

@@ -65,6 +65,9 @@ public:
     CPropertyCollection& GetStemPage() { return m_StemPage; }
 
     void OnPropertyChanged(int propertyIndex) override;
+    // Besides its page, the wall hears its section list: a section added or removed changes
+    // the derived values.
+    void Update(int tag, CSubject* sender, int hint, DWORD_PTR first, DWORD_PTR second) override;
     void AfterLoad(int version) override;
     void LoadDefaultsFrom(HKEY root, const CString& key) override;
     // Gives the layout list the entries of a wall with or without lateral support, and moves

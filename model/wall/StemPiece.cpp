@@ -100,10 +100,25 @@ double CStemPiece::GetValue(int valueId) const
 
 void CStemPiece::Update(int, CSubject*, int hint, DWORD_PTR first, DWORD_PTR)
 {
-    if (hint != HINT_PROPERTY_CHANGED || static_cast<INT_PTR>(first) != ITEM_BAR_SPACING || m_Wall == nullptr)
+    if (hint != HINT_PROPERTY_CHANGED)
         return;
-    if (m_Wall->GetStemPiece(0) == this && m_Wall->m_LinkFootingBarSpacingToStem)
+    const int item = static_cast<int>(static_cast<INT_PTR>(first));
+    if (item == ITEM_BAR_SPACING && m_Wall != nullptr && m_Wall->GetStemPiece(0) == this &&
+        m_Wall->m_LinkFootingBarSpacingToStem)
         m_Wall->CopyStemBaseSpacingToFooting();
+    OnPropertyChanged(item);
+}
+
+void CStemPiece::OnPropertyChanged(int)
+{
+    if (m_Wall != nullptr)
+        m_Wall->InvalidateCachedValues();
+}
+
+void CStemPiece::LoadDefaultsFrom(HKEY root, const CString& key)
+{
+    CStemPiece_::LoadDefaultsFrom(root, key);
+    OnPropertyChanged(-1);
 }
 
 int CStemPiece::GetBlockThicknessIndex() const

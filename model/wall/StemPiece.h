@@ -61,6 +61,7 @@ class CStemPiece : public CStemPiece_ {
 public:
     // Property indices: the positions of the page items, in field order.
     enum EItem {
+        ITEM_TYPE = 0,
         ITEM_HEIGHT = 1,
         ITEM_THICKNESS = 2,
         ITEM_BAR_FS = 5,
@@ -83,9 +84,13 @@ public:
     double GetElevationWidth() const;
     // Values by identifier (EValue).
     double GetValue(int valueId) const override;
-    // Page edits reach the section without a change notification of its own; only the
-    // bottom section's bar spacing, while the wall links the footing bars to it, matters.
+    // Page edits reach the section without a change notification of its own. The bottom
+    // section's bar spacing, while the wall links the footing bars to it, sets those too.
     void Update(int tag, CSubject* sender, int hint, DWORD_PTR first, DWORD_PTR second) override;
+    // Any change of the section, from its page or from code, leaves the wall's derived values
+    // to be computed afresh.
+    void OnPropertyChanged(int propertyIndex) override;
+    void LoadDefaultsFrom(HKEY root, const CString& key) override;
 
     // The block thickness when it is one of the list's, else 0.
     int GetBlockThicknessIndex() const;

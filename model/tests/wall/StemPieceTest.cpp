@@ -191,7 +191,7 @@ TEST(StemPiece, NamedItemsAndValuesAreTheDescribedOnes)
         int value;
         const void* member;
     } fields[] = {
-        {-1, CStemPiece::VALUE_TYPE, &section.m_Type},
+        {CStemPiece::ITEM_TYPE, CStemPiece::VALUE_TYPE, &section.m_Type},
         {CStemPiece::ITEM_HEIGHT, CStemPiece::VALUE_HEIGHT, &section.m_Height},
         {CStemPiece::ITEM_THICKNESS, -1, &section.m_Thickness}, // its value is the effective thickness
         {-1, CStemPiece::VALUE_MASONRY_FM, &section.m_MasonryFm},
