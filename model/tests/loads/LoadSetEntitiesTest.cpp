@@ -171,11 +171,11 @@ TEST_F(LoadSetEntitiesTest, KindsAndTheBackfillOutline)
         EXPECT_EQ(vertices[i].y, expected[i][1]) << i;
     }
     TArrayRealPoints untouched;
-    EXPECT_FALSE(loadSet.GetOutline(21, untouched));
+    EXPECT_FALSE(loadSet.GetOutline(L::POINT_BACKFILL_OVER_HEEL_FACE, untouched)) << "a point";
     EXPECT_EQ(untouched.GetSize(), 0);
     double width = -2.0;
-    EXPECT_FALSE(loadSet.GetLineSet(0, untouched, width));
-    EXPECT_FALSE(loadSet.GetPointSet(0, untouched, width));
+    EXPECT_FALSE(loadSet.GetLineSet(L::POINT_HEEL_FACE_AT_FOOTING_TOP, untouched, width));
+    EXPECT_FALSE(loadSet.GetPointSet(L::POINT_HEEL_FACE_AT_FOOTING_TOP, untouched, width));
     EXPECT_EQ(width, -2.0);
 }
 
