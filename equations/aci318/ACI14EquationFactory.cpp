@@ -1,6 +1,9 @@
 #include "equations/aci318/ACI14EquationFactory.h"
 
 #include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/aci14/BoundaryElementExtentEqns.h"
+#include "equations/aci318/aci14/BoundaryElementNeedEqns.h"
+#include "equations/aci318/aci14/BoundaryElementTransverseEqns.h"
 #include "equations/aci318/aci14/CutoffAndCoverEqns.h"
 #include "equations/aci318/aci14/DevelopmentFactorEqns.h"
 #include "equations/aci318/aci14/GeneralDevelopmentEqns.h"
@@ -44,6 +47,10 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4023, New<C14_5_2phiMnFromMnPerLengthEqn_ACI14>, "14_5_2 phiMn From Mn Per Length"},
     {4024, New<C14_5_5_1VnOneWayPerLengthEqn_ACI14>, "14_5_5_1 Vn One Way Per Length"},
     {4025, New<C14_5_5phiVnFromVnPerLengthEqn_ACI14>, "14_5_5 phiVn From Vn Per Length"},
+    {4030, New<C18_7_5_3soEqnEqn_ACI14>, "18_7_5_3 so Eqn"},
+    {4034, New<C18_10_6_2acCheckEqnRegularEqn_ACI14>, "18_10_6_2a c Check Eqn Regular"},
+    {4035, New<C18_10_6_2acCheckEqnLimitedEqn_ACI14>, "18_10_6_2a c Check Eqn Limited"},
+    {4036, New<C18_10_6_4fEqn_ACI14>, "18_10_6_4f"},
     {4039, New<C22_2_2_4_1ConcreteFailureStressEqn_ACI14>, "22_2_2_4_1 Concrete Failure Stress"},
     {4040, New<C22_2_2_4_3Beta1MediumEqn_ACI14>, "22_2_2_4_3 Beta1 Medium"},
     {4041, New<C22_2_2_4StressBlockDepthaEqn_ACI14>, "22_2_2_4 Stress Block Depth a"},
@@ -63,6 +70,7 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4070, New<C25_4_9_2CompressionDevelopmentLength2Eqn_ACI14>, "25_4_9_2 Compression Development Length 2"},
     {4071, New<C25_5_2_1LapSpliceLengthClassBEqn_ACI14>, "25_5_2_1 Lap Splice Length Class B"},
     {4083, New<CConcreteAppliedSeismicShearEchoEqn_ACI14>},
+    {4084, New<CMaxSupportedLongitudinalBarSpacingEchoEqn_ACI14>},
     {4086, New<C7_3_3_1MinimumStrainEqn_ACI14>},
     {4087, New<C7_3_3_1MinimumStrainCheckEqn_ACI14>},
     {4088, New<C7_3_3_1MinimumStrainCheckSimpleEqn_ACI14>},
@@ -86,6 +94,26 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4113, New<C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14>},
     {4114, New<C14_5_2_1ControllingMnPerLengthEqn_ACI14>},
     {4115, New<C14_5_5_1VnPerLengthEqn_ACI14>},
+    {4117, New<C18_7_5_2SubsetForBoundaryElementsEqn_ACI14>},
+    {4118, New<C18_7_5_2avia18_10_6_4eSBETransverseReinforcementTypeCheckEqn_ACI14>},
+    {4119, New<C18_7_5_2bvia18_10_6_4eSBETieBendEngagementCheckEqn_ACI14>},
+    {4120, New<C18_7_5_2cvia18_10_6_4eSBEAlternatingCrosstieCheckEqn_ACI14>},
+    {4121, New<C18_7_5_2dvia18_10_6_4eSBECommonTieChecksEqn_ACI14>},
+    {4122, New<C18_7_5_2evia18_10_6_4eSBESupportedLongitudinalBarSpacingCheckEqn_ACI14>},
+    {4123, New<C18_7_5_3SBEMaxTieSpacingCheckEqn_ACI14>},
+    {4131, New<C18_10_6_2aEchocEqn_ACI14>},
+    {4132, New<C18_10_6_2acCheckEqnEqn_ACI14>},
+    {4133, New<C18_10_6_2HeightLengthRatioSBECheckEqn_ACI14>},
+    {4134, New<C18_10_6_2aSBECheckPerCEqn_ACI14>},
+    {4135, New<C18_10_6_2NeedforSBEsEqn_ACI14>},
+    {4136, New<C18_10_6_2bControllingVertExtentEqn_ACI14>},
+    {4137, New<C18_10_6_2bMinVertExtentEqn_ACI14>},
+    {4138, New<C18_10_6_4aMinHorzExtentEqn_ACI14>},
+    {4139, New<C18_10_6_4bcComprZoneWidthEqn_ACI14>},
+    {4140, New<C18_10_6_4dSBEFlangeExtensionCheckEqn_ACI14>},
+    {4141, New<C18_10_6_4dSBEWebExtensionCheckEqn_ACI14>},
+    {4142, New<C18_10_6_4eSBETransverseReinforcementChecksEqn_ACI14>},
+    {4143, New<C18_10_6_4fSBETransverseReinforcementAreaCheckEqn_ACI14>},
     {4151, New<C19_2_4LightWeightConcreteLambdaEqn_ACI14>},
     {4152, New<C20_6_1_3_1InteriorWallCoverCheckEqn_ACI14>},
     {4153, New<C20_6_1_3_1InteriorColumnMinCoverCheckEqn_ACI14>},
