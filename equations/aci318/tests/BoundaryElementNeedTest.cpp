@@ -64,6 +64,26 @@ TEST_F(BoundaryElementNeedTest, CLimitTakesTheRegularFormDownToADriftOf0_005)
     EXPECT_EQ(flat->GetDisplayedItems()[0]->GetId(), 4035) << "no height takes the limited form";
 }
 
+TEST_F(BoundaryElementNeedTest, TheAspectRatioTestIsOneFromHwOverLwOf2)
+{
+    struct Case {
+        double hw, lw;
+        double value;
+        bool calculable;
+    };
+    const Case cases[] = {{480.0, 240.0, 1.0, true}, {479.0, 240.0, 0.0, true}, {0.0, 240.0, 0.0, true}, {0.0, 0.0, 0.0, false}};
+    for (const Case& c : cases) {
+        CRecordingProvider values{{VAR_HW, c.hw}, {VAR_LW, c.lw}};
+        const std::unique_ptr<CEquation> ratio = Calculated(4133, values);
+        EXPECT_EQ(ratio->IsCalculable(), c.calculable) << c.hw << " " << c.lw;
+        if (c.calculable) {
+            EXPECT_EQ(ratio->GetValue(), c.value);
+        }
+        EXPECT_FALSE(ratio->IsSatisfied() || ratio->IsViolated()) << "a test, not a check";
+        EXPECT_TRUE(values.GetWrites().empty());
+    }
+}
+
 TEST_F(BoundaryElementNeedTest, TheUmbrellaShowsItsLinesInOrderBothWays)
 {
     // 18.10.6.2: hw/lw ≥ 2 first; then c against c_limit = 26.67 in (δu/hw 0.01).
