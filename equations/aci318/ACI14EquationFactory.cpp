@@ -1,6 +1,8 @@
 #include "equations/aci318/ACI14EquationFactory.h"
 
 #include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/aci14/AxialStrengthEqns.h"
+#include "equations/aci318/aci14/BearingEqns.h"
 #include "equations/aci318/aci14/BoundaryElementExtentEqns.h"
 #include "equations/aci318/aci14/BoundaryElementNeedEqns.h"
 #include "equations/aci318/aci14/BoundaryElementTransverseEqns.h"
@@ -14,11 +16,13 @@
 #include "equations/aci318/aci14/MomentStrengthEqns.h"
 #include "equations/aci318/aci14/OneWayShearEqns.h"
 #include "equations/aci318/aci14/PlainConcreteEqns.h"
+#include "equations/aci318/aci14/SectionShearEqns.h"
 #include "equations/aci318/aci14/ShrinkageTemperatureEqns.h"
 #include "equations/aci318/aci14/SpecialWallEqns.h"
 #include "equations/aci318/aci14/StraightDevelopmentEqns.h"
 #include "equations/aci318/aci14/StrengthReductionFactorEqns.h"
 #include "equations/aci318/aci14/StressBlockEqns.h"
+#include "equations/aci318/aci14/TwoWayShearEqns.h"
 #include "equations/aci318/aci14/WallReinforcementRatioEqns.h"
 #include "equations/aci318/aci14/WallReinforcementSpacingEqns.h"
 #include "equations/common/groups/EquationLibraries.h"
@@ -34,6 +38,9 @@ constexpr auto New = NewOf<CEquation, T>;
 
 // One row per class, by identifier; a title only where the class has its own.
 const TFactoryRow<CEquation> kEquations[] = {
+    {4000, New<CBiaxialBending1Eqn_ACI14>, "Biaxial Bending 1"},
+    {4001, New<CColumnRhoEqn_ACI14>, "Column Rho"},
+    {4002, New<CxCalculationEqn_ACI14>, "x Calculation"},
     {4003, New<CWallHorzRhoWithinSpacingEqn_ACI14>, "Wall Horz Rho Within Spacing"},
     {4004, New<CWallHorzSteelRhoEqn_ACI14>, "Wall Horz Steel Rho"},
     {4005, New<CWallVertSteelRhoEqn_ACI14>, "Wall Vert Steel Rho"},
@@ -41,6 +48,9 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4007, New<C7_6_1_1MinimumStrainForLowerFyEqn_ACI14>, "7_6_1_1 Minimum Strain For Lower Fy"},
     {4008, New<C7_6_1_1MinimumStrainForHigherFyUnlimitedEqn_ACI14>, "7_6_1_1 Minimum Strain For Higher Fy Unlimited"},
     {4009, New<C7_6_1_1MinimumStrainForHigherFyLimitedEqn_ACI14>, "7_6_1_1 Minimum Strain For Higher Fy Limited"},
+    {4010, New<C8_4_4_2_2and8_4_2_3_2PunchingShearStressFactorXEqn_ACI14>, "8_4_4_2_2 and 8_4_2_3_2 Punching Shear Stress Factor X"},
+    {4011, New<C8_4_4_2_2and8_4_2_3_2PunchingShearStressFactorZEqn_ACI14>, "8_4_4_2_2 and 8_4_2_3_2 Punching Shear Stress Factor Z"},
+    {4012, New<CR8_4_4_2_3PunchingShearAppliedStressEqn_ACI14>, "R8_4_4_2_3 Punching Shear Applied Stress"},
     {4013, New<C9_6_1_2MinReinfForFlexuralMemberPerLengthEqn_ACI14>, "9_6_1_2 Min Reinf For Flexural Member Per Length"},
     {4021, New<C14_5_2_1MnEqnaPerLengthEqn_ACI14>, "14_5_2_1 Mn Eqn a Per Length"},
     {4022, New<C14_5_2_1MnEqnbPerLengthEqn_ACI14>, "14_5_2_1 Mn Eqn b Per Length"},
@@ -48,6 +58,7 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4024, New<C14_5_5_1VnOneWayPerLengthEqn_ACI14>, "14_5_5_1 Vn One Way Per Length"},
     {4025, New<C14_5_5phiVnFromVnPerLengthEqn_ACI14>, "14_5_5 phiVn From Vn Per Length"},
     {4030, New<C18_7_5_3soEqnEqn_ACI14>, "18_7_5_3 so Eqn"},
+    {4033, New<CPhiVnFromVnEqn_ACI14>, "PhiVn From Vn"},
     {4034, New<C18_10_6_2acCheckEqnRegularEqn_ACI14>, "18_10_6_2a c Check Eqn Regular"},
     {4035, New<C18_10_6_2acCheckEqnLimitedEqn_ACI14>, "18_10_6_2a c Check Eqn Limited"},
     {4036, New<C18_10_6_4fEqn_ACI14>, "18_10_6_4f"},
@@ -58,8 +69,23 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4043, New<C22_2_2ExtremeTensileStrainEqn_ACI14>, "22_2_2 Extreme Tensile Strain"},
     {4044, New<C22_3MomentCapacityphiMnEqn_ACI14>, "22_3 Moment Capacity phiMn"},
     {4045, New<C22_3MomentCapacityphiMnPerLengthEqn_ACI14>, "22_3 Moment Capacity phiMn Per Length"},
+    {4046, New<C22_4_2_1CompressionCapacityTiedEqn_ACI14>, "22_4_2_1 Compression Capacity Tied"},
+    {4047, New<C22_4_2_1CompressionCapacitySpiralEqn_ACI14>, "22_4_2_1 Compression Capacity Spiral"},
+    {4048, New<C22_4_2_2CompressionCapacityZeroEccEqn_ACI14>, "22_4_2_2 Compression Capacity Zero Ecc"},
+    {4049, New<C22_4_3_1RebarTensileCapacityEqn_ACI14>, "22_4_3_1 Rebar Tensile Capacity"},
+    {4050, New<C22_5_1_1TotalShearCapacityEqn_ACI14>, "22_5_1_1 Total Shear Capacity"},
+    {4051, New<C22_5_1_1TotalShearCapacity2Eqn_ACI14>, "22_5_1_1 Total Shear Capacity 2"},
     {4052, New<C22_5_1_1phiVnfromVcPerLengthEqn_ACI14>, "22_5_1_1 phi Vn from Vc Per Length"},
+    {4053, New<C22_5_1_1ShearCapacityphiVcFromVcEqn_ACI14>, "22_5_1_1 Shear Capacity phiVc From Vc"},
+    {4054, New<C22_5_5_1ConcreteShearCapacityphiVcEqn_ACI14>, "22_5_5_1 Concrete Shear Capacity phiVc"},
     {4055, New<C22_5_5_1ConcreteShearCapacityVcPerLengthEqn_ACI14>, "22_5_5_1 Concrete Shear Capacity Vc Per Length"},
+    {4056, New<C22_5_6_1ConcreteShearCapacityWithAxialEqn_ACI14>, "22_5_6_1 Concrete Shear Capacity With Axial"},
+    {4057, New<C22_5_10_5_3SteelShearCapacityEqn_ACI14>, "22_5_10_5_3 Steel Shear Capacity"},
+    {4058, New<C22_6_1_2ShearCapacityphivnFromvcEqn_ACI14>, "22_6_1_2 Shear Capacity phivn From vc"},
+    {4059, New<C22_6_5_2aPunchingShearCapacityEqn1Eqn_ACI14>, "22_6_5_2a Punching Shear Capacity Eqn 1"},
+    {4060, New<C22_6_5_2bPunchingShearCapacityEqn2Eqn_ACI14>, "22_6_5_2b Punching Shear Capacity Eqn 2"},
+    {4061, New<C22_6_5_2cPunchingShearCapacityEqn3Eqn_ACI14>, "22_6_5_2c Punching Shear Capacity Eqn 3"},
+    {4062, New<C22_8_3_2ConcreteBearingCapacitySimpleEqn_ACI14>, "22_8_3_2 Concrete Bearing Capacity Simple"},
     {4063, New<C24_4_3_2ProvidedRhoSTEqn_ACI14>, "24_4_3_2 Provided Rho ST"},
     {4064, New<C25_4_2_3StraightDevelopmentLengthNormalEqn_ACI14>, "25_4_2_3 Straight Development Length Normal"},
     {4065, New<C25_4_2_3StraightDevelopmentLengthLimitedEqn_ACI14>, "25_4_2_3 Straight Development Length Limited"},
@@ -69,6 +95,8 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4069, New<C25_4_9_2CompressionDevelopmentLength1Eqn_ACI14>, "25_4_9_2 Compression Development Length 1"},
     {4070, New<C25_4_9_2CompressionDevelopmentLength2Eqn_ACI14>, "25_4_9_2 Compression Development Length 2"},
     {4071, New<C25_5_2_1LapSpliceLengthClassBEqn_ACI14>, "25_5_2_1 Lap Splice Length Class B"},
+    {4081, New<CColumnGammaXEqn_ACI14>},
+    {4082, New<CColumnGammaZEqn_ACI14>},
     {4083, New<CConcreteAppliedSeismicShearEchoEqn_ACI14>},
     {4084, New<CMaxSupportedLongitudinalBarSpacingEchoEqn_ACI14>},
     {4086, New<C7_3_3_1MinimumStrainEqn_ACI14>},
@@ -77,6 +105,9 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4089, New<C7_6_1_1MinimumSteelEqn_ACI14>},
     {4090, New<C7_7_3_3CutoffExtensionCheckEqn_ACI14>},
     {4091, New<C7_7_3_5CutoffTerminationCheckPerLengthEqn_ACI14>},
+    {4092, New<CR8_4_4_2_3JxEchoEqn_ACI14>},
+    {4093, New<CR8_4_4_2_3JzEchoEqn_ACI14>},
+    {4094, New<C8_5_1_1dShearStressCheckEqn_ACI14>},
     {4095, New<C9_6_1MinReinfCheckForFlexuralMemberEqn_ACI14>},
     {4100, New<C11_6WallMinRhoValuesEqn_ACI14>},
     {4101, New<C11_6_1WallMinRhoValuesEqn_ACI14>},
@@ -129,9 +160,23 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4163, New<C22_3MomentCheckPerLengthEqn_ACI14>},
     {4164, New<C22_3MomentCheckSimplePerLengthEqn_ACI14>},
     {4165, New<C22_3MomentCheckSimpleEqn_ACI14>},
+    {4166, New<C22_4_2CompressionCapacityEqn_ACI14>},
+    {4167, New<C22_4CompressionCheckEqn_ACI14>},
+    {4168, New<C22_4_3_1TensionCheckEqn_ACI14>},
     {4169, New<C22_5ShearCapacityFullCalcPerLengthEqn_ACI14>},
     {4170, New<C22_5ShearCheckPerLengthEqn_ACI14>},
     {4171, New<C22_5ShearCheckSimplePerLengthEqn_ACI14>},
+    {4172, New<C22_5ShearCheckEqn_ACI14>},
+    {4173, New<C22_6_5_2AllowablePunchingShearStressEqn_ACI14>},
+    {4174, New<C22_6_5_3PunchingInteriorColumnLocationValueEqn_ACI14>},
+    {4175, New<C22_6_5_3PunchingEdgeColumnLocationValueEqn_ACI14>},
+    {4176, New<C22_6_5_3PunchingCornerColumnLocationValueEqn_ACI14>},
+    {4177, New<C22_6_5_3PunchingColumnLocationValueEchoEqn_ACI14>},
+    {4178, New<C22_6_5PunchingShearCapacityControllingValueEqn_ACI14>},
+    {4179, New<C22_8_3_2FootingAreaEchoEqn_ACI14>},
+    {4180, New<C22_8_3_2ColumnAreaEchoEqn_ACI14>},
+    {4181, New<C22_8_3_2ConcreteBearingCapacityEqn_ACI14>},
+    {4182, New<C22_8_3_1BearingCheckEqn_ACI14>},
     {4183, New<C24_4_3_2MinRhoSTEqn_ACI14>},
     {4184, New<C24_4_3_2MinRhoSTCheckEqn_ACI14>},
     {4185, New<C24_4_3_3MaxSTReinfSpacingEqn_ACI14>},

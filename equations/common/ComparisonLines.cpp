@@ -83,6 +83,34 @@ CString MomentPerLengthCheckText(const CEquation& check, bool holds)
                    Cell(check, "M\xBBu~p~l = ", 2, TQ_CONCRETE_MASONRY_MOMENT));
 }
 
+CString CompressionCheckText(const CEquation& check, bool holds)
+{
+    return AtLeast(Cell(check, "\xA7" "fP\xBBn\xBBm\xBB" "a\xBBx = ", 1, TQ_AXIAL_FORCE), holds,
+                   Cell(check, "P\xBBu = ", 2, TQ_AXIAL_FORCE));
+}
+
+CString TensionCheckText(const CEquation& check, bool holds)
+{
+    return AtLeast(Cell(check, "\xA7" "fP\xBBn\xBBt = ", 1, TQ_AXIAL_FORCE), holds, Cell(check, "P\xBBu\xBBt = ", 2, TQ_AXIAL_FORCE));
+}
+
+CString ShearCheckText(const CEquation& check, bool holds)
+{
+    return AtLeast(Cell(check, "\xA7" "fV\xBBn = ", 1, TQ_CONCRETE_MASONRY_SHEAR_FORCE), holds,
+                   Cell(check, "V\xBBu = ", 2, TQ_CONCRETE_MASONRY_SHEAR_FORCE));
+}
+
+CString BearingCheckText(const CEquation& check, bool holds)
+{
+    return AtLeast(Cell(check, "\xA7" "fP\xBBn\xBB" "b = ", 1, TQ_AXIAL_FORCE), holds, Cell(check, "P\xBBu\xBB" "b = ", 2, TQ_AXIAL_FORCE));
+}
+
+CString PunchingStressCheckText(const CEquation& check, bool holds)
+{
+    const CQuantityFormat dummy(GetDummyQuantity());
+    return AtLeast(CellText(check, "\xA7" "fv\xBBn = ", 1, dummy), holds, CellText(check, "v\xBBu = ", 2, dummy));
+}
+
 CString ShearPerLengthCheckText(const CEquation& check, bool holds)
 {
     return AtLeast(Cell(check, "\xA7" "fV\xBBn~p~l = ", 1, TQ_CONCRETE_MASONRY_SHEAR_FORCE), holds,

@@ -28,6 +28,11 @@ CString ScaledCellText(const CEquation& check, const char* formula, int k, const
 // The lines, with the cells they show.
 CString MomentCheckText(const CEquation& check, bool holds);                     // c1 ≥ c2
 CString MomentPerLengthCheckText(const CEquation& check, bool holds);            // c1 ≥ c2
+CString CompressionCheckText(const CEquation& check, bool holds);                // c1 ≥ c2
+CString TensionCheckText(const CEquation& check, bool holds);                    // c1 ≥ c2
+CString ShearCheckText(const CEquation& check, bool holds);                      // c1 ≥ c2
+CString BearingCheckText(const CEquation& check, bool holds);                    // c1 ≥ c2
+CString PunchingStressCheckText(const CEquation& check, bool holds);             // c1 ≥ c2
 CString ShearPerLengthCheckText(const CEquation& check, bool holds);             // c1 ≥ c2
 CString MinRhoSTCheckText(const CEquation& check, bool holds);                   // c2 ≥ c1
 CString CompressionBarClearSpacingCheckText(const CEquation& check, bool holds); // c2 ≥ c1
