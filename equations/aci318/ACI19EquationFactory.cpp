@@ -2,6 +2,7 @@
 
 #include "equations/aci318/aci19/OneWayShearEqns_ACI19.h"
 #include "equations/aci318/aci19/ReinforcementEqns_ACI19.h"
+#include "equations/aci318/aci19/ShearReinforcedMemberEqns_ACI19.h"
 #include "equations/common/groups/EquationLibraries.h"
 #include "framework/equations/FactoryTable.h"
 
@@ -21,6 +22,8 @@ const TFactoryRow<CEquation> kEquations[] = {
     {7001, New<C22_5_5_1NominalShearCapacityOneWayCaseB_ACI19>, "C22_5_5_1 Nominal One-Way Shear Capacity, case (b)"},
     {7002, New<C22_5_5_1NominalShearCapacityOneWayCaseC_ACI19>, "C22_5_5_1 Nominal One-Way Shear Capacity, case (c)"},
     {7003, New<C22_5_5_1NominalShearCapacityOneWayCaseCPerLength_ACI19>, "C22_5_5_1 Nominal One-Way Shear Capacity, case (c)"},
+    {7007, New<C22_5_5_1ShearCapacityOneWayForShearReinforcedMembers_ACI19>},
+    {7008, New<C22_5_5_1ShearCheckOneWayForShearReinforcedMembers_ACI19>},
     {7009, New<C7_6_1_1MinimumSteelOneWaySlabCheckPerLengthEqn_ACI19>},
     {7016, New<C18_10_6_2_b_DriftCapacityCheckForSpecialWallsEqn_ACI19>},
 };
