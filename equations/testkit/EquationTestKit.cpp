@@ -45,15 +45,25 @@ std::vector<int> CRecordingProvider::GetWrittenIds() const
     return ids;
 }
 
-void EnglishUnitsTest::SetUp()
+void UseNewEnglishUnits()
 {
     ResetTzqQuantityManager();
     GetQuantityDisplayOptions() = {.feetAndInches = false, .footInchMarks = false};
 }
 
-void EnglishUnitsTest::TearDown()
+void RestoreUnitDisplay()
 {
     ResetQuantityDisplayOptions();
+}
+
+void EnglishUnitsTest::SetUp()
+{
+    UseNewEnglishUnits();
+}
+
+void EnglishUnitsTest::TearDown()
+{
+    RestoreUnitDisplay();
 }
 
 void EquationLibrariesTest::SetUp()

@@ -32,8 +32,12 @@ private:
     std::vector<TWrite> m_writes;
 };
 
-// Each test starts with a new quantity manager, in its English units, and lengths shown as a
-// new user's preferences show them: unit names, no feet-and-inches, no quote marks.
+// A new quantity manager, in its English units, and lengths shown as a new user's preferences
+// show them: unit names, no feet-and-inches, no quote marks; and the display options back.
+void UseNewEnglishUnits();
+void RestoreUnitDisplay();
+
+// Each test starts with UseNewEnglishUnits.
 class EnglishUnitsTest : public testing::Test {
 protected:
     void SetUp() override;

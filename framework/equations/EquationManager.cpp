@@ -59,10 +59,15 @@ bool CEquationManager::CreateDisplayGroup(CDisplayGroupedEquationCollection* col
 
 void CEquationManager::ResetDisplayCollection(CDisplayGroupedEquationCollection** collection)
 {
-    const std::unique_ptr<CDisplayGroupedEquationCollection> old(*collection);
-    auto fresh = std::make_unique<CDisplayGroupedEquationCollection>();
-    fresh->SetOwnsGroups(false);
-    *collection = fresh.release();
+    std::unique_ptr<CDisplayGroupedEquationCollection> owned(*collection);
+    ResetDisplayCollection(owned);
+    *collection = owned.release();
+}
+
+void CEquationManager::ResetDisplayCollection(std::unique_ptr<CDisplayGroupedEquationCollection>& collection)
+{
+    collection = std::make_unique<CDisplayGroupedEquationCollection>();
+    collection->SetOwnsGroups(false);
 }
 
 void CEquationManager::CopyVariableValue(CVariableValueProvider* destination, int destinationId,

@@ -69,6 +69,7 @@ public:
     // Replaces the collection held there by a new, empty one that owns no groups until it is
     // filled.
     static void ResetDisplayCollection(CDisplayGroupedEquationCollection** collection);
+    static void ResetDisplayCollection(std::unique_ptr<CDisplayGroupedEquationCollection>& collection);
     static void CopyVariableValue(CVariableValueProvider* destination, int destinationId, const CValueProvider* source,
                                   int sourceId);
 

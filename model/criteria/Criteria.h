@@ -23,7 +23,17 @@ public:
         ITEM_REQUIRED_FS_OVERTURNING = 23,
         ITEM_WALL_FRICTION_ANGLE = 30,
     };
-    enum EValue { VALUE_SEISMIC_FS_OVERTURNING = 26, VALUE_SEISMIC_FS_SLIDING = 27 };
+    // Values the analysis reads by identifier.
+    enum EValue {
+        VALUE_ASSUME_PRESSURE_TO_TOP = 19,
+        VALUE_REQUIRED_FS_OVERTURNING = 23,
+        VALUE_REQUIRED_FS_SLIDING = 24,
+        VALUE_SEISMIC_FS_OVERTURNING = 26,
+        VALUE_SEISMIC_FS_SLIDING = 27,
+        VALUE_ALLOWABLE_BEARING_PRESSURE = 28,
+        VALUE_WALL_FRICTION_ANGLE = 30,
+        VALUE_FRICTION_COEFFICIENT = 31,
+    };
 
     CCriteria();
     // The fields and the set copies; the link to the common criteria stays.

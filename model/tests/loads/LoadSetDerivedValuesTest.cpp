@@ -139,7 +139,7 @@ TEST(LoadSetDerivedValues, MethodCodesAndStoredFields)
         EXPECT_EQ(loadSet.GetValue(CLoadSet::VALUE_BACKFILL_METHOD), c.backfillCode) << "backfill " << c.backfill;
         EXPECT_EQ(loadSet.GetValue(CLoadSet::VALUE_PASSIVE_METHOD), c.passiveCode) << "passive " << c.passive;
         EXPECT_EQ(loadSet.GetValue(CLoadSet::VALUE_SURCHARGE_AS_DEPTH), c.asDepth) << "surcharge " << c.surcharge;
-        EXPECT_EQ(loadSet.GetValue(CLoadSet::VALUE_UNUSED), 0.0);
+        EXPECT_EQ(loadSet.GetValue(CLoadSet::VALUE_TOE_GROUND_SLOPE), 0.0);
     }
 
     CLoadSet loadSet;

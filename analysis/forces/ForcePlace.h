@@ -1,0 +1,63 @@
+#pragma once
+// What the force objects of a load set are made of: the places their loads act on, each with
+// its diagrams and resultant listed for the drawings; the load set's reference points; the
+// quantities that label the loads; and the values their equation groups published.
+
+#include "framework/equations/EquationManager.h"
+#include "framework/forces/Force2DCollection.h"
+#include "framework/forces/LineForce2D.h"
+#include "model/loads/LoadSet.h"
+#include "model/units/TzqQuantityManager.h"
+
+#include <initializer_list>
+#include <utility>
+
+// A quantity of the product's manager, which formats a load's labels.
+const CQuantity* GetForceQuantity(ETTzqQuantity id);
+
+// A drawing point of the load set in the plane of the section.
+CPoint2D GetLoadSetPoint(const CLoadSet& loadSet, CLoadSet::EEntity point);
+
+// The published values of a group, in the order asked; false when the group is absent or a
+// variable is missing (the values read before it are written).
+bool ReadPublishedValues(CEquationManager::CEquationGroupData* group,
+                         std::initializer_list<std::pair<int, double*>> values);
+
+// A place that loads act on (the heel plane, the stem face, the plane of the toe end): the
+// resultant, and the lists of the diagrams and of the resultant that the drawings take as they
+// are. The lists own nothing; the resultant is listed from the start.
+class CForcePlace {
+public:
+    CForcePlace();
+    CForcePlace(const CForcePlace&) = delete;
+    CForcePlace& operator=(const CForcePlace&) = delete;
+
+    CPointForce2D resultant;
+    CForce2DCollection diagrams;
+    CForce2DCollection resultants;
+};
+
+// A place of one diagram, listed from the start.
+template <class TDiagram>
+class CDiagramPlace : public CForcePlace {
+public:
+    CDiagramPlace() { diagrams.Add(&diagram); }
+
+    // The resultant becomes a copy of the diagram's, labelled by the quantity.
+    void TakeResultant(const CQuantity* quantity)
+    {
+        resultant = diagram.resultant;
+        resultant.quantity = quantity;
+    }
+
+    TDiagram diagram;
+};
+
+// The horizontal (Fx, 0) and vertical (0, Fy) parts of a resultant, at its point and with its
+// quantity.
+struct TResultantComponents {
+    void SetFrom(const CPointForce2D& resultant);
+
+    CPointForce2D horizontal;
+    CPointForce2D vertical;
+};

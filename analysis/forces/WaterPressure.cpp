@@ -1,0 +1,29 @@
+#include "analysis/forces/WaterPressure.h"
+
+#include "equations/common/retwall/RetainingWallVariables.h"
+
+namespace {
+
+using L = CLoadSet;
+using M = CWaterPressureEqnMgr;
+
+} // namespace
+
+void CWaterPressure::Calculate(CLoadSet& loadSet)
+{
+    if (!loadSet.m_HasWater)
+        return;
+    equations.CalculateFor({.loadSet = &loadSet});
+    double heelPressure = 0.0;
+    double stemPressure = 0.0;
+    if (!ReadPublishedValues(equations.GetRecord(M::HEEL_PLANE), {{RWV_SIGMA_W, &heelPressure}}) ||
+        !ReadPublishedValues(equations.GetRecord(M::STEM), {{RWV_SIGMA_W, &stemPressure}}))
+        return;
+    const CQuantity* pressure = GetForceQuantity(TQ_WATER_PRESSURE);
+    heelPlane.diagram.Set(-heelPressure, 0.0, GetLoadSetPoint(loadSet, L::POINT_PRESSURE_BASE_AT_HEEL_END),
+                          GetLoadSetPoint(loadSet, L::POINT_WATER_AT_HEEL_END), 0.0, pressure);
+    stem.diagram.Set(-stemPressure, 0.0, GetLoadSetPoint(loadSet, L::POINT_HEEL_FACE_AT_FOOTING_TOP),
+                     GetLoadSetPoint(loadSet, L::POINT_WATER_AT_STEM), 0.0, pressure);
+    heelPlane.TakeResultant(GetForceQuantity(TQ_WATER_PRESSURE_RESULTANT));
+    stem.TakeResultant(GetForceQuantity(TQ_WATER_PRESSURE_RESULTANT));
+}

@@ -1,0 +1,33 @@
+#include "analysis/results/ForceCalcs.h"
+
+#include "model/criteria/Criteria.h"
+#include "model/wall/RetWall.h"
+#include "platform/mfc/Exceptions.h"
+
+void CForceCalcs::Calculate(CCriteria& criteria, CRetWall& wall, CLoadSet& loadSet, int concreteForm, int stabilityForm)
+{
+    backfill.Calculate(loadSet, criteria, wall, criteria.m_ExtendBackfillPressureToKeyBottom != FALSE);
+    backfillToKeyBottom.Calculate(loadSet, criteria, wall, true);
+    passive.Calculate(loadSet, criteria, wall);
+    if (loadSet.m_HasWater)
+        water.Calculate(loadSet);
+    if (loadSet.m_HasLateralPressure)
+        lateral.SetFrom(loadSet);
+    if (loadSet.m_SurchargeType != SURCHARGE_NONE)
+        surcharge.Calculate(loadSet, criteria, wall);
+    if (loadSet.m_LineStripType != LINE_STRIP_NONE)
+        areaSurcharge.Calculate(loadSet, wall);
+    if (loadSet.m_HasAxialLoad)
+        axial.Calculate(loadSet);
+    if (loadSet.m_HasSeismic)
+        seismic.Calculate(criteria, wall, loadSet);
+    wallWeights.Calculate(wall);
+    soilWeights.Calculate(loadSet, criteria);
+}
+
+CForceCalcs& CForceCalcsCollection::GetAt(int index) const
+{
+    if (index < 0 || index >= GetCount())
+        throw CInvalidArgException();
+    return *m_elements[static_cast<std::size_t>(index)];
+}

@@ -1,0 +1,54 @@
+#pragma once
+// CForceCalcs: the unfactored loads on the wall under one load set, one force object of each
+// kind, calculated once in a fixed order. A force object whose load the load set does not
+// have keeps its zero loads; its readers test the same condition.
+
+#include "analysis/forces/AreaSurchargePressure.h"
+#include "analysis/forces/AxialStemForce.h"
+#include "analysis/forces/BackfillPressure.h"
+#include "analysis/forces/FrictionForce.h"
+#include "analysis/forces/LateralPressure.h"
+#include "analysis/forces/PassiveToePressure.h"
+#include "analysis/forces/SeismicForce.h"
+#include "analysis/forces/SurchargePressure.h"
+#include "analysis/forces/WaterPressure.h"
+#include "analysis/forces/WeightForces.h"
+
+#include <memory>
+#include <vector>
+
+class CForceCalcs {
+public:
+    CForceCalcs() = default;
+    CForceCalcs(const CForceCalcs&) = delete;
+    CForceCalcs& operator=(const CForceCalcs&) = delete;
+
+    // The forms are those of the criteria's concrete and stability combination sets.
+    void Calculate(CCriteria& criteria, CRetWall& wall, CLoadSet& loadSet, int concreteForm, int stabilityForm);
+
+    CBackfillPressure backfill;
+    CPassiveToePressure passive;
+    CWallWeights wallWeights;
+    CSoilWeights soilWeights;
+    CWaterPressure water;
+    CSurchargePressure surcharge;
+    CAreaSurchargePressure areaSurcharge;
+    CLateralPressure lateral;
+    CAxialStemForce axial;
+    CSeismicForce seismic;
+    CFrictionForce friction;
+    // Always carried down to the key bottom, as IBC 2009 has it for sliding.
+    CBackfillPressure backfillToKeyBottom;
+};
+
+// The force calculations of a run, element i for load set i; owns them.
+class CForceCalcsCollection {
+public:
+    void Add(std::unique_ptr<CForceCalcs> forces) { m_elements.push_back(std::move(forces)); }
+    int GetCount() const { return static_cast<int>(m_elements.size()); }
+    // Outside the collection: CInvalidArgException.
+    CForceCalcs& GetAt(int index) const;
+
+private:
+    std::vector<std::unique_ptr<CForceCalcs>> m_elements;
+};
