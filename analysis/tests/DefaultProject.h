@@ -11,6 +11,16 @@
 
 #include <memory>
 
+// Sets a described field as its page item does, so that the object and those that hear it react
+// as to an edit.
+template <class Object, class T, class V>
+void Edit(Object& object, T& field, V value)
+{
+    const int item = FieldIndexOf(object, &field);
+    ASSERT_GE(item, 0) << "not a described field";
+    EditField(object, field, static_cast<T>(value), item);
+}
+
 class DefaultProjectTest : public IsolatedRegistryTest {
 protected:
     void SetUp() override;
@@ -24,16 +34,6 @@ protected:
 
     // As the criteria page sets it.
     void SetBuildingCode(int buildingCode) { Edit(Criteria(), Criteria().m_BuildingCode, buildingCode); }
-
-    // Sets a described field as its page item does, so that the object and those that hear it
-    // react as to an edit.
-    template <class Object, class T, class V>
-    static void Edit(Object& object, T& field, V value)
-    {
-        const int item = FieldIndexOf(object, &field);
-        ASSERT_GE(item, 0) << "not a described field";
-        EditField(object, field, static_cast<T>(value), item);
-    }
 
 private:
     std::unique_ptr<CTzqProjectCIP> m_project;

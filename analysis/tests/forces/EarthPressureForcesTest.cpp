@@ -2,6 +2,7 @@
 #include "analysis/tests/DefaultProject.h"
 #include "analysis/tests/ForceExpectations.h"
 #include "analysis/tests/StubEquationGroups.h"
+#include "model/tests/wall/WallFixtures.h"
 #include "equations/common/groups/RetainingWallEquationGroupFactory.h"
 #include "equations/common/retwall/RetainingWallVariables.h"
 
@@ -191,9 +192,12 @@ TEST_F(EarthPressureForcesTest, SlopedBackfillUnderWaterLeavesTheHeelDryLayerWit
 
 TEST_F(EarthPressureForcesTest, MultiSectionStemFaceIsVerticalAtItsBottomPoint)
 {
-    Edit(Wall(), Wall().m_StemType, STEM_MULTI_SECTION);
+    // Sections 16, 12 and 8 thick: the backfill-side face steps from x = 64 at the footing to
+    // 56 at the backfill surface (120).
+    MakeSectionStem(Wall(), 16.0, 12.0, 8.0);
     const CBackfillPressure& backfill = Calculate().backfill;
-    EXPECT_EQ(backfill.stem.dry.end.x, backfill.stem.dry.start.x);
+    EXPECT_EQ(backfill.stem.dry.start.x, 64.0);
+    EXPECT_EQ(backfill.stem.dry.end.x, 64.0);
 }
 
 TEST_F(EarthPressureForcesTest, SlopeSteeperThanFrictionAngleLaysOutWhatWasPublished)
