@@ -23,6 +23,8 @@ void CForceCalcs::Calculate(CCriteria& criteria, CRetWall& wall, CLoadSet& loadS
         seismic.Calculate(criteria, wall, loadSet);
     wallWeights.Calculate(wall);
     soilWeights.Calculate(loadSet, criteria);
+    bearing.Calculate(*this, wall, criteria, concreteForm, stabilityForm);
+    friction.Calculate(criteria, bearing, wall);
 }
 
 CForceCalcs& CForceCalcsCollection::GetAt(int index) const

@@ -6,6 +6,7 @@
 #include "analysis/forces/AreaSurchargePressure.h"
 #include "analysis/forces/AxialStemForce.h"
 #include "analysis/forces/BackfillPressure.h"
+#include "analysis/forces/BearingPressure.h"
 #include "analysis/forces/FrictionForce.h"
 #include "analysis/forces/LateralPressure.h"
 #include "analysis/forces/PassiveToePressure.h"
@@ -36,6 +37,7 @@ public:
     CLateralPressure lateral;
     CAxialStemForce axial;
     CSeismicForce seismic;
+    CBearingPressure bearing;
     CFrictionForce friction;
     // Always carried down to the key bottom, as IBC 2009 has it for sliding.
     CBackfillPressure backfillToKeyBottom;

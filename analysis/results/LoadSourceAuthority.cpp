@@ -1,5 +1,7 @@
 #include "analysis/results/LoadSourceAuthority.h"
 
+#include "analysis/results/ForceCalcs.h"
+#include "loadcombos/AppliedLoadCombination.h"
 #include "model/criteria/Criteria.h"
 #include "model/loads/LoadSet.h"
 
@@ -84,4 +86,32 @@ void CLoadSourceAuthority::GetLoadSetSources(const CLoadSet& loadSet, const CCri
         sources.Add(LS_WIND);
     if (loadSet.m_HasSeismic || HasLateralSource(loadSet, LATERAL_SEISMIC))
         sources.Add(LS_SEISMIC);
+}
+
+CLoadSourceAuthority::TForceFactors CLoadSourceAuthority::GetForceFactors(const CAppliedLoadCombination& combination,
+                                                                          const CForceCalcs& forces,
+                                                                          const CCriteria& criteria, bool forStrength)
+{
+    const TLoadSourceTable sources = GetLoadSourceTable(combination.GetForm(), criteria);
+    auto factor = [&](EForceKind kind) { return combination.GetEffectiveFactor(sources[kind]); };
+    TForceFactors factors{};
+    factors[FACTOR_BEARING] = forces.bearing.GetAverageVerticalLoadFactor(combination, !forStrength, true);
+    factors[FACTOR_BEARING_SLIDING_OT] =
+        forStrength ? factors[FACTOR_BEARING]
+                    : forces.bearing.GetAverageVerticalLoadFactor(combination, true,
+                                                                  criteria.m_UseSurchargeForSlidingAndOT != FALSE);
+    factors[FACTOR_DEAD] = combination.GetFactor(LS_DEAD);
+    factors[FACTOR_LIVE] = combination.GetFactor(LS_LIVE);
+    factors[FACTOR_BACKFILL_HORIZONTAL] = factor(FORCE_BACKFILL_HORIZONTAL);
+    factors[FACTOR_BACKFILL_VERTICAL] = factor(FORCE_BACKFILL_HORIZONTAL);
+    factors[FACTOR_PASSIVE] = factor(FORCE_PASSIVE);
+    factors[FACTOR_SURCHARGE_LATERAL] = factor(FORCE_SURCHARGE_LATERAL);
+    factors[FACTOR_SURCHARGE_VERTICAL] = factor(FORCE_SURCHARGE_VERTICAL);
+    factors[FACTOR_LINE_STRIP_LATERAL] = factor(FORCE_LINE_STRIP_LATERAL);
+    factors[FACTOR_LINE_STRIP_VERTICAL] = factor(FORCE_LINE_STRIP_VERTICAL);
+    factors[FACTOR_WATER_LATERAL] = factor(FORCE_WATER_LATERAL);
+    factors[FACTOR_SEISMIC] = factor(FORCE_SEISMIC);
+    factors[FACTOR_WALL_WEIGHT] = factor(FORCE_WALL_WEIGHT);
+    factors[FACTOR_SOIL_WEIGHT] = factor(FORCE_SOIL_WEIGHT);
+    return factors;
 }

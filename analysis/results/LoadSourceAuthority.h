@@ -7,7 +7,9 @@
 
 #include <array>
 
+class CAppliedLoadCombination;
 class CCriteria;
+class CForceCalcs;
 class CLoadSet;
 
 class CLoadSourceAuthority {
@@ -31,6 +33,28 @@ public:
     };
     using TLoadSourceTable = std::array<ETLoadSource, FORCE_KIND_COUNT>;
 
+    // The factors of a combination by what they factor.
+    enum EFactor {
+        FACTOR_DEAD = 0, // the raw factor, without the vertical seismic part
+        FACTOR_LIVE = 1,
+        FACTOR_BACKFILL_HORIZONTAL = 2,
+        FACTOR_BACKFILL_VERTICAL = 3,
+        FACTOR_PASSIVE = 4,
+        FACTOR_SURCHARGE_LATERAL = 5,
+        FACTOR_SURCHARGE_VERTICAL = 6,
+        FACTOR_LINE_STRIP_LATERAL = 7,
+        FACTOR_LINE_STRIP_VERTICAL = 8,
+        FACTOR_WATER_LATERAL = 9,
+        FACTOR_SEISMIC = 10,
+        FACTOR_WALL_WEIGHT = 11,
+        FACTOR_SOIL_WEIGHT = 12,
+        // The bearing pressure's average factor: for sliding and overturning, and of every contribution.
+        FACTOR_BEARING_SLIDING_OT = 13,
+        FACTOR_BEARING = 14,
+        FACTOR_COUNT = 15,
+    };
+    using TForceFactors = std::array<double, FACTOR_COUNT>;
+
     CLoadSourceAuthority() = delete;
 
     // The AASHTO form keeps the earth components apart; the others factor backfill and
@@ -41,4 +65,8 @@ public:
     // stand twice.
     static void GetLoadSetSources(const CLoadSet& loadSet, const CCriteria& criteria, int form,
                                   CLoadSourceArray& sources);
+    // The factors of a combination for stability, or for strength with the concrete sources.
+    // The backfill's vertical component takes the horizontal one's factor.
+    static TForceFactors GetForceFactors(const CAppliedLoadCombination& combination, const CForceCalcs& forces,
+                                         const CCriteria& criteria, bool forStrength);
 };

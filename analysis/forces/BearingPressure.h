@@ -1,0 +1,65 @@
+#pragma once
+// CBearingPressure: the soil's reaction under the footing for one load set, unfactored: every
+// load that bears on the soil as a contribution tagged with its load sources, their sums, the
+// resultant on the footing bottom and the linear pressure under it (a trapezoid inside the
+// middle third, a triangle otherwise). Its value 0 is the net vertical force for friction.
+
+#include "analysis/stability/BearingContributorForce.h"
+#include "framework/equations/ValueProvider.h"
+#include "framework/forces/Force2DCollection.h"
+#include "framework/forces/LineForce2D.h"
+
+class CAppliedLoadCombination;
+class CCriteria;
+class CForceCalcs;
+class CRetWall;
+
+class CBearingPressure : public CEquationInputProvider {
+public:
+    enum EValue { VALUE_NET_VERTICAL_FORCE = 0 };
+
+    CBearingPressure();
+    CBearingPressure(const CBearingPressure&) = delete;
+    CBearingPressure& operator=(const CBearingPressure&) = delete;
+
+    // The forms are those of the concrete and stability combination sets.
+    void Calculate(const CForceCalcs& forces, const CRetWall& wall, const CCriteria& criteria, int concreteForm,
+                   int stabilityForm);
+    void CalculateBearingContributions(const CForceCalcs& forces, const CRetWall& wall, const CCriteria& criteria,
+                                       int concreteForm, int stabilityForm);
+    // The contributions' factors weighted by their vertical forces; 0 when they have none.
+    double GetAverageVerticalLoadFactor(const CAppliedLoadCombination& combination, bool useStabilitySources,
+                                        bool includeSurcharges) const;
+
+    double GetValue(int id) const override { return id == VALUE_NET_VERTICAL_FORCE ? m_netVerticalForce : 0.0; }
+
+    // Downward negative.
+    double sumVertForces = 0.0;
+    double sumMoments = 0.0;
+    double resultantOffset = 0.0;
+    CLineForce2D pressureDistribution;
+    // The soil's upward reaction at the resultant.
+    CPointForce2D bearingResultant;
+    // Each lists one of the two; owns nothing.
+    CForce2DCollection distributions;
+    CForce2DCollection resultants;
+    // Until a distribution is formed; its pressures are then 0 and the maximum infinite.
+    bool distributionInvalid = true;
+    double maxBearingPressure = 0.0;
+    // From the footing's middle, toward the heel positive.
+    double bearingEccentricity = 0.0;
+    CBearingContributorForceCollection contributions;
+    double toeSidePressure = 0.0;
+    double heelSidePressure = 0.0;
+    // In the contributions; NULL when absent.
+    CBearingContributorForce* uniformSurchargeContribution = nullptr;
+    CBearingContributorForce* lineStripContribution = nullptr;
+
+private:
+    void FormDistribution(double footingWidth);
+    void MarkInvalid();
+
+    double m_netVerticalForce = 0.0;
+    // False when a restrained stem's reactions could not be found.
+    bool m_stemReactionsFound = true;
+};

@@ -1,0 +1,236 @@
+#include "analysis/stem/StemForces.h"
+
+#include "analysis/forces/ForcePlace.h"
+#include "analysis/results/ForceCalcs.h"
+#include "analysis/results/LoadSourceAuthority.h"
+#include "loadcombos/AppliedLoadCombination.h"
+#include "model/criteria/Criteria.h"
+#include "model/wall/RetWall.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using A = CLoadSourceAuthority;
+
+// Scaled by the factor and kept unless it is then zero.
+void AddStemLoad(CForce2DCollection& loads, CForce2D* load, double factor)
+{
+    std::unique_ptr<CForce2D> owned(load);
+    if (owned == nullptr)
+        return;
+    owned->Scale(factor);
+    if (!owned->IsZero())
+        loads.Add(owned.release());
+}
+
+CPoint2D GetStemBasePoint(const CRetWall& wall)
+{
+    return {wall.m_ToeLength + wall.GetEffectiveExtraThicknessAtToe() + wall.GetEffectiveStemTopThickness() / 2.0,
+            wall.m_FootingThickness};
+}
+
+void CopyForces(const CForce2DCollection& from, CForce2DCollection& to)
+{
+    for (int i = 0; i < from.GetCount(); ++i)
+        to.Add(from.GetAt(i)->Clone());
+}
+
+// The reactions of a stem fixed at B that balance the loads, the moment as given.
+void AddBaseReactions(CForce2DCollection& forces, const CPoint2D& base, double forceX, double moment)
+{
+    forces.Add(new CPointForce2D(-forceX, 0.0, base, GetForceQuantity(TQ_CONCRETE_MASONRY_SHEAR_FORCE)));
+    forces.Add(new CMoment2D(-moment, base, GetForceQuantity(TQ_CONCRETE_MASONRY_MOMENT)));
+}
+
+} // namespace
+
+double CStemForces::CUnitPointLoadMomentCalculator::GetMomentAt(double height) const
+{
+    return m_supportHeight >= 0.0 && height <= m_supportHeight ? m_supportHeight - height : 0.0;
+}
+
+CStemForces::CStemForces()
+{
+    stemDiagram.horizontal = FALSE;
+    cantileverDiagram.horizontal = FALSE;
+}
+
+bool CStemForces::Calculate(const CRetWall& wall, const CCriteria& criteria, const CForceCalcs& forces,
+                            const CAppliedLoadCombination& combination)
+{
+    m_calculated = false;
+    hasLateralSupport = wall.m_HasLateralSupport != FALSE;
+    appliedStemLoads.RemoveAll(TRUE);
+    stemForces.RemoveAll(TRUE);
+    stemBaseElevation = wall.m_FootingThickness;
+    const CPoint2D base = GetStemBasePoint(wall);
+
+    CollectAppliedLoads(criteria, forces, combination);
+    CopyForces(appliedStemLoads, stemForces);
+    if (hasLateralSupport && !FindSupportReaction(wall, base))
+        return false;
+
+    const double momentAtBase = stemForces.SumMomentAbout(base);
+    const bool pinned = hasLateralSupport && wall.m_StemBaseIsPinned;
+    AddBaseReactions(stemForces, base, stemForces.SumForceX(), pinned ? 0.0 : momentAtBase);
+    baseShearReaction = *static_cast<const CPointForce2D*>(stemForces.GetAt(stemForces.GetCount() - 2));
+    baseMomentReaction = *static_cast<const CMoment2D*>(stemForces.GetAt(stemForces.GetCount() - 1));
+
+    const double top = stemBaseElevation + wall.GetStemHeight();
+    stemDiagram.CalculateAlongY(&stemForces, stemBaseElevation, top, 0.0);
+    stemDiagram.plotOffset = -stemBaseElevation;
+    maxMoment = stemDiagram.maxMoment;
+    minMoment = stemDiagram.minMoment;
+    maxShear = stemDiagram.maxShear;
+    minShear = stemDiagram.minShear;
+    m_calculated = true;
+    return true;
+}
+
+void CStemForces::CollectAppliedLoads(const CCriteria& criteria, const CForceCalcs& forces,
+                                      const CAppliedLoadCombination& combination)
+{
+    const A::TLoadSourceTable sources = A::GetLoadSourceTable(combination.GetForm(), criteria);
+    auto factor = [&](ETLoadSource source) { return combination.GetEffectiveFactor(source); };
+    auto kindFactor = [&](A::EForceKind kind) { return factor(sources[kind]); };
+
+    AddStemLoad(appliedStemLoads, forces.backfill.stem.dry.CreateXComponentLoad(), kindFactor(A::FORCE_BACKFILL_HORIZONTAL));
+    AddStemLoad(appliedStemLoads, forces.backfill.stem.submerged.CreateXComponentLoad(),
+                kindFactor(A::FORCE_BACKFILL_HORIZONTAL));
+    AddStemLoad(appliedStemLoads, forces.surcharge.stem.diagram.CreateXComponentLoad(),
+                kindFactor(A::FORCE_SURCHARGE_LATERAL));
+    AddStemLoad(appliedStemLoads, forces.water.stem.diagram.CreateXComponentLoad(), kindFactor(A::FORCE_WATER_LATERAL));
+    AddStemLoad(appliedStemLoads, forces.lateral.stem.diagram.CreateXComponentLoad(), factor(forces.lateral.source));
+
+    // The axial loads bend the stem by their eccentricity: each becomes its moment about the
+    // point it would sit on without it.
+    const CPointForce2D& dead = forces.axial.deadLoad;
+    const CPoint2D centre(dead.location.x + forces.axial.eccentricity, dead.location.y);
+    const CQuantity* moment = GetForceQuantity(TQ_CONCRETE_MASONRY_MOMENT);
+    AddStemLoad(appliedStemLoads, new CMoment2D(dead.GetMomentAbout(centre), centre, moment),
+                kindFactor(A::FORCE_AXIAL_DEAD));
+    AddStemLoad(appliedStemLoads, new CMoment2D(forces.axial.liveLoad.GetMomentAbout(centre), centre, moment),
+                kindFactor(A::FORCE_AXIAL_LIVE));
+
+    AddStemLoad(appliedStemLoads, forces.seismic.stem.diagram.CreateXComponentLoad(), kindFactor(A::FORCE_SEISMIC));
+    AddStemLoad(appliedStemLoads, forces.areaSurcharge.stem.diagram.CreateCopyIfVertical(),
+                kindFactor(A::FORCE_LINE_STRIP_LATERAL));
+}
+
+bool CStemForces::FindSupportReaction(const CRetWall& wall, const CPoint2D& base)
+{
+    const double supportHeight = wall.GetStemHeight() - wall.m_SupportTopOffset;
+    double reaction = 0.0;
+    if (wall.m_StemBaseIsPinned) {
+        // A support at or below the base cannot prop the stem.
+        if (supportHeight <= 0.0)
+            return false;
+        reaction = appliedStemLoads.SumMomentAbout(base) / supportHeight;
+    } else {
+        CForce2DCollection cantilever;
+        CopyForces(appliedStemLoads, cantilever);
+        AddBaseReactions(cantilever, base, appliedStemLoads.SumForceX(), appliedStemLoads.SumMomentAbout(base));
+        cantileverDiagram.CalculateAlongY(&cantilever, stemBaseElevation, stemBaseElevation + wall.GetStemHeight(), 0.0);
+        if (supportHeight < 0.0)
+            return false;
+        // Both deflections on the gross section: compatibility needs one stiffness.
+        const CDeflectionCalculator deflections(wall.GetStemHeight());
+        const double loads = deflections.CalculateDeflection(supportHeight, m_momentProvider, wall, FALSE);
+        const double unit =
+            deflections.CalculateDeflection(supportHeight, CUnitPointLoadMomentCalculator(supportHeight), wall, FALSE);
+        if (unit == 0.0)
+            return false;
+        reaction = -loads / unit;
+    }
+    supportReaction = reaction;
+    if (reaction != 0.0) {
+        const CRealPoint at = wall.GetPoint(CRetWall::POINT_LATERAL_SUPPORT);
+        lateralSupportReaction.Set(reaction, 0.0, {at.x, at.y}, GetForceQuantity(TQ_CONCRETE_MASONRY_SHEAR_FORCE));
+        stemForces.Add(new CPointForce2D(lateralSupportReaction));
+    }
+    return true;
+}
+
+double CStemForces::GetMomentAt(double height) const
+{
+    return stemDiagram.GetResultAt(stemBaseElevation + height).moment;
+}
+
+double CStemForces::GetShearAt(double height) const
+{
+    return stemDiagram.GetResultAt(stemBaseElevation + height).shear;
+}
+
+double CStemForces::GetMoment(double height) const
+{
+    const CLineElementInternalForceCalculator& diagram = hasLateralSupport ? cantileverDiagram : stemDiagram;
+    return diagram.GetResultAt(stemBaseElevation + height).moment;
+}
+
+bool CStemForces::GetExtremeMomentInRange(bool positive, double fromHeight, double toHeight, double* moment,
+                                          double* height) const
+{
+    return GetExtremeInRange(CLineElementInternalForceCalculator::componentMoment, positive, fromHeight, toHeight,
+                             moment, height);
+}
+
+bool CStemForces::GetExtremeShearInRange(bool positive, double fromHeight, double toHeight, double* shear,
+                                         double* height) const
+{
+    if (!GetExtremeInRange(CLineElementInternalForceCalculator::componentShear, positive, fromHeight, toHeight, shear,
+                           height))
+        return false;
+    return *height >= fromHeight && *height <= toHeight;
+}
+
+bool CStemForces::GetExtremeInRange(int component, bool positive, double fromHeight, double toHeight, double* value,
+                                    double* height) const
+{
+    if (toHeight < fromHeight || fromHeight < 0.0)
+        return false;
+    const double from = stemBaseElevation + fromHeight;
+    const double to = stemBaseElevation + toHeight;
+    double max = 0.0;
+    double min = 0.0;
+    double atMax = 0.0;
+    double atMin = 0.0;
+    double position = 0.0;
+    if (stemDiagram.GetExtremesInRange(component, from, to, max, min, atMax, atMin)) {
+        *value = positive ? std::max(max, 0.0) : (min < 0.0 ? -min : 0.0);
+        position = positive ? atMax : atMin;
+    } else {
+        position = (from + to) / 2.0;
+        const TResultPt nearest = stemDiagram.GetResultAt(position);
+        const double found =
+            component == CLineElementInternalForceCalculator::componentMoment ? nearest.moment : nearest.shear;
+        *value = positive ? std::max(0.0, found) : -std::min(0.0, found);
+    }
+    *height = position - stemBaseElevation;
+    return true;
+}
+
+bool CStemForces::FindHeightForMoment(double moment, double* height) const
+{
+    const int count = stemDiagram.GetResultCount();
+    if (count == 0 || moment < minMoment || moment > maxMoment)
+        return false;
+    const TResultPt* previous = stemDiagram.GetResultPoint(0);
+    for (int i = 0; i < count; ++i) {
+        const TResultPt* station = stemDiagram.GetResultPoint(i);
+        const double low = std::min(previous->moment, station->moment);
+        const double high = std::max(previous->moment, station->moment);
+        if (moment >= low && moment <= high) {
+            const double elevation =
+                station->moment == previous->moment
+                    ? (previous->position + station->position) / 2.0
+                    : previous->position + (moment - previous->moment) * (station->position - previous->position) /
+                                               (station->moment - previous->moment);
+            *height = elevation - stemBaseElevation;
+            return true;
+        }
+        previous = station;
+    }
+    return false;
+}

@@ -1,0 +1,92 @@
+#pragma once
+// CStemForces: the stem's factored loads under one load combination, its supports and
+// reactions, and its moment and shear along the height. A height is measured up from the
+// footing top; the diagrams run over elevations (heights plus the footing thickness).
+
+#include "framework/forces/Force2DCollection.h"
+#include "framework/forces/Moment2D.h"
+#include "framework/forces/PointForce2D.h"
+#include "framework/mechanics/DeflectionCalculator.h"
+#include "framework/mechanics/LineElementInternalForceCalculator.h"
+
+class CAppliedLoadCombination;
+class CForceCalcs;
+class CCriteria;
+class CRetWall;
+
+class CStemForces {
+public:
+    // The cantilever's moment under a unit force toward +x at the support height.
+    class CUnitPointLoadMomentCalculator : public CDeflectionCalculator::CMomentProvider {
+    public:
+        explicit CUnitPointLoadMomentCalculator(double supportHeight) : m_supportHeight(supportHeight) {}
+        double GetMomentAt(double height) const override;
+
+    private:
+        double m_supportHeight;
+    };
+
+    CStemForces();
+    CStemForces(const CStemForces&) = delete;
+    CStemForces& operator=(const CStemForces&) = delete;
+
+    // False when a restrained stem's support reaction cannot be found (the support at or
+    // below the stem base, or no deflection under a unit load there); the reactions, the
+    // diagram and the extremes then keep what they had, and IsCalculated() says so.
+    bool Calculate(const CRetWall& wall, const CCriteria& criteria, const CForceCalcs& forces,
+                   const CAppliedLoadCombination& combination);
+    bool IsCalculated() const { return m_calculated; }
+
+    // The nearest station's values; 0 without a diagram.
+    double GetMomentAt(double height) const;
+    double GetShearAt(double height) const;
+    // The largest positive value, or the magnitude of the most negative one, between two
+    // heights and where it occurs. A range narrower than the station spacing takes the station
+    // nearest its middle. The shear answers false when that height lies outside the range.
+    bool GetExtremeMomentInRange(bool positive, double fromHeight, double toHeight, double* moment,
+                                 double* height) const;
+    bool GetExtremeShearInRange(bool positive, double fromHeight, double toHeight, double* shear,
+                                double* height) const;
+    // Where the moment first reaches the value, interpolated between stations.
+    bool FindHeightForMoment(double moment, double* height) const;
+    // The moment at a height: of the cantilever when the stem is restrained, else of the stem.
+    double GetMoment(double height) const;
+    // GetMoment as the deflection calculator asks for it.
+    const CDeflectionCalculator::CMomentProvider& GetMomentProvider() const { return m_momentProvider; }
+
+    // Owned. The factored loads, and their copies followed by the support and base reactions.
+    CForce2DCollection appliedStemLoads;
+    CForce2DCollection stemForces;
+    CLineElementInternalForceCalculator stemDiagram;
+    CLineElementInternalForceCalculator cantileverDiagram;
+    CPointForce2D lateralSupportReaction;
+    CPointForce2D baseShearReaction;
+    CMoment2D baseMomentReaction;
+    double maxMoment = 0.0;
+    double minMoment = 0.0;
+    double maxShear = 0.0;
+    double minShear = 0.0;
+    // Toward +x.
+    double supportReaction = 0.0;
+    double stemBaseElevation = 0.0;
+    bool hasLateralSupport = false;
+
+private:
+    class CMomentFace : public CDeflectionCalculator::CMomentProvider {
+    public:
+        explicit CMomentFace(const CStemForces& owner) : m_owner(owner) {}
+        double GetMomentAt(double height) const override { return m_owner.GetMoment(height); }
+
+    private:
+        const CStemForces& m_owner;
+    };
+
+    void CollectAppliedLoads(const CCriteria& criteria, const CForceCalcs& forces,
+                             const CAppliedLoadCombination& combination);
+    bool FindSupportReaction(const CRetWall& wall, const CPoint2D& base);
+    bool GetExtremeInRange(int component, bool positive, double fromHeight, double toHeight, double* value,
+                           double* height) const;
+
+    CMomentFace m_momentProvider{*this};
+    bool m_calculated = false;
+};
