@@ -55,8 +55,12 @@ public:
     CBearingContributorForce* uniformSurchargeContribution = nullptr;
     CBearingContributorForce* lineStripContribution = nullptr;
 
-private:
+    // The linear pressure under a footing of that width from the bearing resultant and its
+    // offset; invalid, with an infinite maximum, unless the reaction is upward and lies
+    // strictly inside the footing.
     void FormDistribution(double footingWidth);
+
+private:
     void MarkInvalid();
 
     double m_netVerticalForce = 0.0;
