@@ -1,0 +1,94 @@
+#include "analysis/results/AppliedLoadCombinationSet.h"
+
+#include "analysis/results/LoadSourceAuthority.h"
+#include "loadcombos/PersistedLoadCombinationSet.h"
+
+namespace {
+
+// The first combination without a positive factor or with an equivalent one elsewhere in
+// the set; -1 when there is none.
+int FindRedundantCombination(const CAppliedLoadCombinationCollection& combinations)
+{
+    for (int i = 0; i < combinations.GetCount(); ++i) {
+        const CAppliedLoadCombination* combination = combinations.GetAt(i);
+        if (combination->HasNoPositiveFactor())
+            return i;
+        for (int j = 0; j < combinations.GetCount(); ++j) {
+            if (j != i && combination->IsEquivalent(*combinations.GetAt(j)))
+                return i;
+        }
+    }
+    return -1;
+}
+
+bool IsDeadOnly(const CAppliedLoadCombination& combination)
+{
+    if (!combination.HasSource(LS_DEAD))
+        return false;
+    for (int source = LS_DEAD + 1; source < LS_COUNT; ++source) {
+        if (combination.HasSource(source))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CAppliedLoadCombinationSet::CAppliedLoadCombinationSet(const CPersistedLoadCombinationSet& stored, bool applySds,
+                                                       double sds)
+    : m_name(stored.GetName())
+{
+    for (int i = 0; i < stored.GetCombinationCount(); ++i) {
+        CAppliedLoadCombinationCollection expanded;
+        stored.GetCombination(i)->ExpandToAppliedCombinations(expanded, applySds, sds);
+        // Handed over in order: the temporary forgets them.
+        for (int j = 0; j < expanded.GetCount(); ++j)
+            m_combinations.Add(expanded.GetAt(j));
+        expanded.RemoveAll();
+    }
+}
+
+CAppliedLoadCombination* CAppliedLoadCombinationSet::GetCombination(int index) const
+{
+    return index >= 0 && index < m_combinations.GetCount() ? m_combinations.GetAt(index) : nullptr;
+}
+
+CString& CAppliedLoadCombinationSet::GetString(CString& out, int index) const
+{
+    const CAppliedLoadCombination* combination = GetCombination(index);
+    out = combination != nullptr ? combination->GetName() : CString();
+    return out;
+}
+
+void PrepareAppliedLoadCombinations(CAppliedLoadCombinationSet& set, const CLoadSet& loadSet,
+                                    const CCriteria& criteria)
+{
+    CAppliedLoadCombinationCollection& combinations = set.GetCombinations();
+    const int form = combinations.GetCount() > 0 ? combinations.GetAt(0)->GetForm() : LCF_NORMAL;
+    CLoadSourceArray sources;
+    CLoadSourceAuthority::GetLoadSetSources(loadSet, criteria, form, sources);
+    set.loadSources.clear();
+    set.loadSources.insert(sources.GetData(), sources.GetData() + sources.GetSize());
+
+    for (int i = 0; i < combinations.GetCount(); ++i) {
+        for (int source = 0; source < LS_COUNT; ++source) {
+            if (set.loadSources.count(static_cast<ETLoadSource>(source)) == 0)
+                combinations.GetAt(i)->RemoveSource(source);
+        }
+    }
+    for (int redundant = FindRedundantCombination(combinations); redundant >= 0;
+         redundant = FindRedundantCombination(combinations))
+        combinations.DeleteAt(redundant);
+
+    CArray<CAppliedLoadCombination*, CAppliedLoadCombination*> deadOnly;
+    for (int i = 0; i < combinations.GetCount();) {
+        if (IsDeadOnly(*combinations.GetAt(i))) {
+            deadOnly.Add(combinations.GetAt(i));
+            combinations.RemoveAt(i);
+        } else {
+            ++i;
+        }
+    }
+    for (INT_PTR i = 0; i < deadOnly.GetSize(); ++i)
+        combinations.Add(deadOnly[i]);
+}

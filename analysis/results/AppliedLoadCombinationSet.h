@@ -1,0 +1,45 @@
+#pragma once
+// CAppliedLoadCombinationSet: a stored set of load combinations expanded into the applied
+// combinations it stands for, as the analysis of one load set uses them; a drop list of their
+// names. PrepareAppliedLoadCombinations cuts it down to the load set's own sources.
+
+#include "framework/properties/DropListInfoProvider.h"
+#include "loadcombos/AppliedLoadCombinationCollection.h"
+
+#include <set>
+
+class CCriteria;
+class CLoadSet;
+class CPersistedLoadCombinationSet;
+
+class CAppliedLoadCombinationSet : public CDropListInfoProvider {
+public:
+    CAppliedLoadCombinationSet() = default;
+    // With applySds the seismic combinations carry the vertical seismic effect of sds.
+    CAppliedLoadCombinationSet(const CPersistedLoadCombinationSet& stored, bool applySds, double sds);
+    CAppliedLoadCombinationSet(const CAppliedLoadCombinationSet&) = delete;
+    CAppliedLoadCombinationSet& operator=(const CAppliedLoadCombinationSet&) = delete;
+
+    const CString& GetName() const { return m_name; }
+    // NULL outside the set.
+    CAppliedLoadCombination* GetCombination(int index) const;
+    CAppliedLoadCombinationCollection& GetCombinations() { return m_combinations; }
+
+    // The drop list: each combination's name; an empty name outside the set, datum 0.
+    int GetCount() const override { return m_combinations.GetCount(); }
+    CString& GetString(CString& out, int index) const override;
+    int GetItemData(int) const override { return 0; }
+
+    // The sources of the load set that the combinations were cut down to.
+    std::set<ETLoadSource> loadSources;
+
+private:
+    CString m_name;
+    CAppliedLoadCombinationCollection m_combinations;
+};
+
+// Keeps of each combination the factors of the sources the load set holds, removes the
+// combinations left without a positive factor and the earlier of two equivalent ones, and
+// moves the dead-load-only ones to the end.
+void PrepareAppliedLoadCombinations(CAppliedLoadCombinationSet& set, const CLoadSet& loadSet,
+                                    const CCriteria& criteria);
