@@ -19,12 +19,15 @@
 #include "equations/aci318/aci14/SectionShearEqns.h"
 #include "equations/aci318/aci14/ShrinkageTemperatureEqns.h"
 #include "equations/aci318/aci14/SpecialWallEqns.h"
+#include "equations/aci318/aci14/SpecialWallShearEqns.h"
 #include "equations/aci318/aci14/StraightDevelopmentEqns.h"
 #include "equations/aci318/aci14/StrengthReductionFactorEqns.h"
 #include "equations/aci318/aci14/StressBlockEqns.h"
 #include "equations/aci318/aci14/TwoWayShearEqns.h"
 #include "equations/aci318/aci14/WallReinforcementRatioEqns.h"
 #include "equations/aci318/aci14/WallReinforcementSpacingEqns.h"
+#include "equations/aci318/aci14/WallShearEqns.h"
+#include "equations/aci318/aci14/WallShearOverallEqn.h"
 #include "equations/common/groups/EquationLibraries.h"
 #include "framework/equations/FactoryTable.h"
 
@@ -52,12 +55,21 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4011, New<C8_4_4_2_2and8_4_2_3_2PunchingShearStressFactorZEqn_ACI14>, "8_4_4_2_2 and 8_4_2_3_2 Punching Shear Stress Factor Z"},
     {4012, New<CR8_4_4_2_3PunchingShearAppliedStressEqn_ACI14>, "R8_4_4_2_3 Punching Shear Applied Stress"},
     {4013, New<C9_6_1_2MinReinfForFlexuralMemberPerLengthEqn_ACI14>, "9_6_1_2 Min Reinf For Flexural Member Per Length"},
+    {4014, New<C11_4_2_1MomentCapacityWithCompressionEqn_ACI14>, "11_4_2_1 Moment Capacity With Compression"},
+    {4015, New<C11_5_4_2ShearWalldEqn_ACI14>, "11_5_4_2 Shear Wall d"},
+    {4016, New<C11_5_4_3WallShearCapacityLimitValueEqn_ACI14>, "11_5_4_3 Wall Shear Capacity Limit Value"},
+    {4017, New<C11_5_4_4TotalShearCapacityNoPhiEqn_ACI14>, "11_5_4_4 Total Shear Capacity No Phi"},
+    {4018, New<C11_5_4_6dWallShearCapacityEqn_ACI14>, "11_5_4_6d Wall Shear Capacity"},
+    {4019, New<C11_5_4_6eWallShearCapacityFullEqn_ACI14>, "11_5_4_6e Wall Shear Capacity Full"},
+    {4020, New<C11_5_4_8WallSteelShearCapacityEqn_ACI14>, "11_5_4_8 Wall Steel Shear Capacity"},
     {4021, New<C14_5_2_1MnEqnaPerLengthEqn_ACI14>, "14_5_2_1 Mn Eqn a Per Length"},
     {4022, New<C14_5_2_1MnEqnbPerLengthEqn_ACI14>, "14_5_2_1 Mn Eqn b Per Length"},
     {4023, New<C14_5_2phiMnFromMnPerLengthEqn_ACI14>, "14_5_2 phiMn From Mn Per Length"},
     {4024, New<C14_5_5_1VnOneWayPerLengthEqn_ACI14>, "14_5_5_1 Vn One Way Per Length"},
     {4025, New<C14_5_5phiVnFromVnPerLengthEqn_ACI14>, "14_5_5 phiVn From Vn Per Length"},
     {4030, New<C18_7_5_3soEqnEqn_ACI14>, "18_7_5_3 so Eqn"},
+    {4031, New<C18_10_4_1WallMaxShearCapacityEqn_ACI14>, "18_10_4_1 Wall Max Shear Capacity"},
+    {4032, New<C18_10_4_4WallMaxShearCapacityEqn_ACI14>, "18_10_4_4 Wall Max Shear Capacity"},
     {4033, New<CPhiVnFromVnEqn_ACI14>, "PhiVn From Vn"},
     {4034, New<C18_10_6_2acCheckEqnRegularEqn_ACI14>, "18_10_6_2a c Check Eqn Regular"},
     {4035, New<C18_10_6_2acCheckEqnLimitedEqn_ACI14>, "18_10_6_2a c Check Eqn Limited"},
@@ -109,6 +121,10 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4093, New<CR8_4_4_2_3JzEchoEqn_ACI14>},
     {4094, New<C8_5_1_1dShearStressCheckEqn_ACI14>},
     {4095, New<C9_6_1MinReinfCheckForFlexuralMemberEqn_ACI14>},
+    {4096, New<C11_5_4_3WallShearCapacityLimitEqn_ACI14>},
+    {4097, New<C11_5_4_6eWallShearCapacityEqn_ACI14>},
+    {4098, New<C11_5_4_6eMuNoteEqn_ACI14>},
+    {4099, New<C11_5_4_6WallConcreteShearCapacityEqn_ACI14>},
     {4100, New<C11_6WallMinRhoValuesEqn_ACI14>},
     {4101, New<C11_6_1WallMinRhoValuesEqn_ACI14>},
     {4102, New<C11_6_2WallMinRhoValuesEqn_ACI14>},
@@ -132,6 +148,13 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4121, New<C18_7_5_2dvia18_10_6_4eSBECommonTieChecksEqn_ACI14>},
     {4122, New<C18_7_5_2evia18_10_6_4eSBESupportedLongitudinalBarSpacingCheckEqn_ACI14>},
     {4123, New<C18_7_5_3SBEMaxTieSpacingCheckEqn_ACI14>},
+    {4124, New<C18_10_2_2TwoCurtainCheckEqn_ACI14>},
+    {4125, New<C18_10_2_3bDevelopmentLengthMultiplierEqn_ACI14>},
+    {4126, New<C18_10_2_3bDevelopmentLengthMultiplier2Eqn_ACI14>},
+    {4127, New<C18_10_4_1AlphacEqn_ACI14>},
+    {4128, New<C18_10_4_1WallMaxShearCapacityLimitedEqn_ACI14>},
+    {4129, New<C18_10_4_4WallMaxShearCapacityLimitedEqn_ACI14>},
+    {4130, New<C18_10_4_3Rho_nvsrho_hcheckEqn_ACI14>},
     {4131, New<C18_10_6_2aEchocEqn_ACI14>},
     {4132, New<C18_10_6_2acCheckEqnEqn_ACI14>},
     {4133, New<C18_10_6_2HeightLengthRatioSBECheckEqn_ACI14>},
@@ -220,6 +243,7 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4223, New<C25_7_2_2TieSizeCheckEqn_ACI14>},
     {4224, New<C25_7_2_3aLongitudinalBarSupportEqn_ACI14>},
     {4225, New<C25_7_2_3bLongitudinalBarSupportEqn_ACI14>},
+    {4226, New<CWallShearCapacityOverallEqn_ACI14>},
     {4227, New<CWallMinRhoChecksWithGoverningProvisionsEqn_ACI14>},
     {4228, New<CMinWallHorzRhoCheckSimpleEqn_ACI14>},
     {4229, New<CMinWallVertRhoCheckSimpleEqn_ACI14>},

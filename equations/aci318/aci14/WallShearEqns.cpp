@@ -1,0 +1,226 @@
+#include "equations/aci318/aci14/WallShearEqns.h"
+
+#include "equations/aci318/ACI14FormulaSteps.h"
+#include "equations/common/ComparisonTests.h"
+
+#include <cmath>
+#include <limits>
+
+C11_4_2_1MomentCapacityWithCompressionEqn_ACI14::C11_4_2_1MomentCapacityWithCompressionEqn_ACI14()
+{
+    DeclareCells({
+        {m_phiMn, VAR_PHI_MN, CELL_PUBLISHED},
+        {m_mp, VAR_MP, CELL_REQUIRED_INPUT},
+    });
+}
+
+CString C11_4_2_1MomentCapacityWithCompressionEqn_ACI14::GetFormulaText() const
+{
+    return FillFormula("\xA7" "fM\xBBn=M\xBBp = (%s) = %s", {Q(m_mp, MOMENT), Q(m_phiMn, MOMENT)});
+}
+
+C11_5_4_2ShearWalldEqn_ACI14::C11_5_4_2ShearWalldEqn_ACI14()
+{
+    DeclareCells({
+        {m_d, VAR_D, CELL_PUBLISHED},
+        {m_lw, VAR_LW, CELL_REQUIRED_INPUT},
+    });
+}
+
+CString C11_5_4_2ShearWalldEqn_ACI14::GetFormulaText() const
+{
+    return FillFormula("d=0.8*l\xBBw = 0.8*(%s) = %s", {Q(m_lw, MEMBER_LENGTH), Q(m_d, DEPTH)});
+}
+
+C11_5_4_3WallShearCapacityLimitValueEqn_ACI14::C11_5_4_3WallShearCapacityLimitValueEqn_ACI14()
+{
+    DeclareCells({
+        {m_limit, VAR_PHI_VN_MAX, CELL_PUBLISHED},
+        {m_phi, VAR_PHI_V, CELL_REQUIRED_INPUT},
+        {m_fc, VAR_FC, CELL_REQUIRED_INPUT},
+        {m_h, VAR_H, CELL_REQUIRED_INPUT},
+        {m_d, VAR_D, CELL_REQUIRED_INPUT},
+    });
+}
+
+CString C11_5_4_3WallShearCapacityLimitValueEqn_ACI14::GetFormulaText() const
+{
+    return FillFormula("\xA7" "fV\xBBn\xBB_\xBBm\xBB" "a\xBBx=\xA7" "f~v*10*\xA5" "F'\xBB" "c*h*d = (%s)*10*\xA5(%s)*(%s)*(%s) = %s",
+                       {F4(m_phi), Q(m_fc, STRESS), Q(m_h, DEPTH), Q(m_d, DEPTH), Q(m_limit, SHEAR_FORCE)});
+}
+
+double C11_5_4_3WallShearCapacityLimitValueEqn_ACI14::Compute()
+{
+    return m_limit = m_phi * 10.0 * std::sqrt(m_fc) * m_h * m_d;
+}
+
+C11_5_4_4TotalShearCapacityNoPhiEqn_ACI14::C11_5_4_4TotalShearCapacityNoPhiEqn_ACI14()
+{
+    DeclareCells({
+        {m_vn, VAR_VN, CELL_PUBLISHED},
+        {m_vc, VAR_VC, CELL_REQUIRED_INPUT},
+        {m_vs, VAR_VS, CELL_REQUIRED_INPUT},
+    });
+}
+
+CString C11_5_4_4TotalShearCapacityNoPhiEqn_ACI14::GetFormulaText() const
+{
+    return FillFormula("V\xBBn=V\xBB" "c+V\xBBs = (%s)+(%s) = %s", {Q(m_vc, SHEAR_FORCE), Q(m_vs, SHEAR_FORCE), Q(m_vn, SHEAR_FORCE)});
+}
+
+// A missing Nu is no axial force.
+C11_5_4_6dWallShearCapacityEqn_ACI14::C11_5_4_6dWallShearCapacityEqn_ACI14()
+{
+    DeclareCells({
+        {m_vc, VAR_VC, CELL_PUBLISHED},
+        {m_lambda, VAR_LAMBDA, CELL_REQUIRED_INPUT},
+        {m_fc, VAR_FC, CELL_REQUIRED_INPUT},
+        {m_h, VAR_H, CELL_REQUIRED_INPUT},
+        {m_nu, VAR_NU, CELL_INPUT},
+        {m_d, VAR_D, CELL_REQUIRED_INPUT},
+        {m_lw, VAR_LW, CELL_REQUIRED_INPUT},
+    });
+}
+
+CString C11_5_4_6dWallShearCapacityEqn_ACI14::GetFormulaText() const
+{
+    return FillFormula("V\xBB" "c=3.3*\xA7l*\xA5" "F'\xBB" "c*h*d+{{N\xBBu*d}\xF7{4*l\xBBw}} = "
+                       "3.3*(%s)*\xA5(%s)*(%s)*(%s)+{{(%s)*(%s)}\xF7{4*(%s)}} = %s",
+                       {F4(m_lambda), Q(m_fc, STRESS), Q(m_h, DEPTH), Q(m_d, DEPTH), Q(m_nu, AXIAL_FORCE), Q(m_d, DEPTH),
+                        Q(m_lw, MEMBER_LENGTH), Q(m_vc, SHEAR_FORCE)});
+}
+
+double C11_5_4_6dWallShearCapacityEqn_ACI14::Compute()
+{
+    return m_vc = 3.3 * m_lambda * std::sqrt(m_fc) * m_h * m_d + m_nu * m_d / (4.0 * m_lw);
+}
+
+C11_5_4_6eWallShearCapacityFullEqn_ACI14::C11_5_4_6eWallShearCapacityFullEqn_ACI14()
+{
+    DeclareCells({
+        {m_vc, VAR_VC, CELL_PUBLISHED},
+        {m_lambda, VAR_LAMBDA, CELL_REQUIRED_INPUT},
+        {m_fc, VAR_FC, CELL_REQUIRED_INPUT},
+        {m_nu, VAR_NU, CELL_INPUT},
+        {m_mu, VAR_MU_CRITICAL, CELL_REQUIRED_INPUT},
+        {m_vu, VAR_VU_CRITICAL, CELL_REQUIRED_INPUT},
+        {m_lw, VAR_LW, CELL_REQUIRED_INPUT},
+        {m_h, VAR_H, CELL_REQUIRED_INPUT},
+        {m_d, VAR_D, CELL_REQUIRED_INPUT},
+    });
+}
+
+CString C11_5_4_6eWallShearCapacityFullEqn_ACI14::GetFormulaText() const
+{
+    return FillFormula("V\xBB" "c=[0.6*\xA7l*\xA5" "F'\xBB" "c+{{l\xBBw*(1.25*\xA7l*\xA5" "F'\xBB" "c+0.2*{N\xBBu\xF7{l\xBBw*h}})}\xF7"
+                       "{{M\xBBu~c\xF7V\xBBu~c}-{l\xBBw\xF7" "2}}}]*h*d = [0.6*(%s)*\xA5(%s)+{{(%s)*[1.25*(%s)*\xA5(%s)+0.2*{(%s)\xF7"
+                       "{(%s)*(%s)}}]}\xF7{{(%s)\xF7(%s)}-{(%s)\xF7" "2}}}]*(%s)*(%s) = %s",
+                       {F4(m_lambda), Q(m_fc, STRESS), Q(m_lw, MEMBER_LENGTH), F4(m_lambda), Q(m_fc, STRESS), Q(m_nu, AXIAL_FORCE),
+                        Q(m_lw, MEMBER_LENGTH), Q(m_h, DEPTH), Q(m_mu, MOMENT), Q(m_vu, SHEAR_FORCE), Q(m_lw, MEMBER_LENGTH),
+                        Q(m_h, DEPTH), Q(m_d, DEPTH), Q(m_vc, SHEAR_FORCE)});
+}
+
+double C11_5_4_6eWallShearCapacityFullEqn_ACI14::Compute()
+{
+    const double rootFc = m_lambda * std::sqrt(m_fc);
+    const double lengthTerm = m_lw * (1.25 * rootFc + 0.2 * m_nu / (m_lw * m_h)) / (m_mu / m_vu - m_lw / 2.0);
+    return m_vc = (0.6 * rootFc + lengthTerm) * m_h * m_d;
+}
+
+C11_5_4_8WallSteelShearCapacityEqn_ACI14::C11_5_4_8WallSteelShearCapacityEqn_ACI14()
+{
+    DeclareCells({
+        {m_vs, VAR_VS, CELL_PUBLISHED},
+        {m_av, VAR_AV, CELL_REQUIRED_INPUT},
+        {m_fyt, VAR_FYT, CELL_REQUIRED_INPUT},
+        {m_d, VAR_D, CELL_REQUIRED_INPUT},
+        {m_s2, VAR_S2, CELL_REQUIRED_INPUT},
+    });
+}
+
+CString C11_5_4_8WallSteelShearCapacityEqn_ACI14::GetFormulaText() const
+{
+    return FillFormula("V\xBBs={A\xBBv*f\xBBy\xBBt*d}\xF7s\xBB" "2 = {(%s)*(%s)*(%s)}\xF7(%s) = %s",
+                       {Q(m_av, BAR_AREA), Q(m_fyt, STRESS), Q(m_d, DEPTH), Q(m_s2, BAR_SPACING), Q(m_vs, SHEAR_FORCE)});
+}
+
+C11_5_4_3WallShearCapacityLimitEqn_ACI14::C11_5_4_3WallShearCapacityLimitEqn_ACI14()
+{
+    DeclareCells({
+        {m_limit, VAR_PHI_VN_MAX, CELL_BOUND},
+        {m_phiVn, VAR_PHI_VN, CELL_REQUIRED_INPUT | CELL_PUBLISHED},
+        {m_phi, VAR_PHI_V, CELL_INPUT},
+        {m_fc, VAR_FC, CELL_INPUT},
+        {m_h, VAR_H, CELL_INPUT},
+        {m_d, VAR_D, CELL_INPUT},
+    });
+}
+
+// The limit is applied: the φVn published is the limited one.
+double C11_5_4_3WallShearCapacityLimitEqn_ACI14::Compute()
+{
+    CalculateSubEquation(m_limitValue, true);
+    if (m_phiVn > m_limit) {
+        SetQualifier("(limit of 11.5.4.3 controlled)");
+        TakeValue(m_phiVn, m_limit);
+    } else {
+        SetQualifier("(upper limit of 11.5.4.3, did not control)");
+    }
+    return 0.0;
+}
+
+C11_5_4_6eWallShearCapacityEqn_ACI14::C11_5_4_6eWallShearCapacityEqn_ACI14()
+{
+    DeclareCells({
+        {m_vc, VAR_VC, CELL_BOUND},
+        {m_mu, VAR_MU_CRITICAL, CELL_REQUIRED_INPUT},
+        {m_vu, VAR_VU_CRITICAL, CELL_REQUIRED_INPUT},
+        {m_lw, VAR_LW, CELL_REQUIRED_INPUT},
+        {m_lambda, VAR_LAMBDA, CELL_INPUT},
+        {m_fc, VAR_FC, CELL_INPUT},
+        {m_nu, VAR_NU, CELL_INPUT},
+        {m_h, VAR_H, CELL_INPUT},
+        {m_d, VAR_D, CELL_INPUT},
+    });
+}
+
+double C11_5_4_6eWallShearCapacityEqn_ACI14::Compute()
+{
+    AddNote(MomentShearRatioLessHalfLength(m_mu, m_vu, m_lw).line);
+    if (IsSecondOverThirdAtLeastHalfFourth(*this))
+        return ShowChosen(m_full, m_vc);
+    AddNote("...less than zero, so eqn (e) does not apply");
+    return std::numeric_limits<double>::max();
+}
+
+double C11_5_4_6eMuNoteEqn_ACI14::Compute()
+{
+    SetFormulaText("Note:  M\xBBu in table 11.5.4.6 eqn (e) is at critical section per 11.5.4.7");
+    return 0.0;
+}
+
+C11_5_4_6WallConcreteShearCapacityEqn_ACI14::C11_5_4_6WallConcreteShearCapacityEqn_ACI14()
+{
+    DeclareCells({
+        {m_vc, VAR_VC, CELL_BOUND | CELL_PUBLISHED},
+        {m_mu, VAR_MU_CRITICAL, CELL_INPUT},
+        {m_vu, VAR_VU_CRITICAL, CELL_INPUT},
+        {m_lw, VAR_LW, CELL_INPUT},
+        {m_lambda, VAR_LAMBDA, CELL_INPUT},
+        {m_fc, VAR_FC, CELL_INPUT},
+        {m_nu, VAR_NU, CELL_INPUT},
+        {m_h, VAR_H, CELL_INPUT},
+        {m_d, VAR_D, CELL_INPUT},
+    });
+}
+
+// Equal values, or an (e) that is not a number, take (d).
+double C11_5_4_6WallConcreteShearCapacityEqn_ACI14::Compute()
+{
+    const double e = GetSubEquationValue(m_e);
+    const double d = GetSubEquationValue(m_dEqn);
+    m_vc = d > e ? e : d;
+    SetFormulaText("V\xBB" "c = " + Q(m_vc, SHEAR_FORCE));
+    SetQualifier("\xA7\xAE lesser of table 11.5.4.6 (d) and (e)");
+    return m_vc;
+}

@@ -1,0 +1,131 @@
+#pragma once
+// In-plane strength of walls (ACI 318-14 chapter 11): φMn from the interaction diagram, d = 0.8·lw,
+// Vc by Table 11.5.4.6 (d) and (e), Vs, Vn and the upper limit of 11.5.4.3.
+
+#include "equations/aci318/ACI14EquationsBase.h"
+
+// φMn = Mp, the moment at the given axial force read from the interaction diagram
+class C11_4_2_1MomentCapacityWithCompressionEqn_ACI14 final : public CACI14Equation<4014> {
+public:
+    C11_4_2_1MomentCapacityWithCompressionEqn_ACI14();
+    CString GetFormulaText() const override;
+    CString GetQualifier() const override { return "(M at given P; from interaction diagram)"; }
+    double Compute() override { return m_phiMn = m_mp; }
+
+private:
+    CGuardedDouble m_phiMn, m_mp;
+};
+
+// d = 0.8·lw
+class C11_5_4_2ShearWalldEqn_ACI14 final : public CACI14Equation<4015> {
+public:
+    C11_5_4_2ShearWalldEqn_ACI14();
+    CString GetFormulaText() const override;
+    CString GetQualifier() const override { return CString(); }
+    double Compute() override { return m_d = 0.8 * m_lw; }
+
+private:
+    CGuardedDouble m_d, m_lw;
+};
+
+// φVn,max = φv·10·√f'c·h·d
+class C11_5_4_3WallShearCapacityLimitValueEqn_ACI14 final : public CACI14Equation<4016> {
+public:
+    C11_5_4_3WallShearCapacityLimitValueEqn_ACI14();
+    CString GetFormulaText() const override;
+    CString GetQualifier() const override { return CString(); }
+    double Compute() override;
+
+private:
+    CGuardedDouble m_limit, m_phi, m_fc, m_h, m_d;
+};
+
+// Vn = Vc + Vs
+class C11_5_4_4TotalShearCapacityNoPhiEqn_ACI14 final : public CACI14Equation<4017> {
+public:
+    C11_5_4_4TotalShearCapacityNoPhiEqn_ACI14();
+    CString GetFormulaText() const override;
+    CString GetQualifier() const override { return CString(); }
+    double Compute() override { return m_vn = m_vc + m_vs; }
+
+private:
+    CGuardedDouble m_vn, m_vc, m_vs;
+};
+
+// (d) Vc = 3.3·λ·√f'c·h·d + Nu·d/(4·lw)
+class C11_5_4_6dWallShearCapacityEqn_ACI14 final : public CACI14Equation<4018> {
+public:
+    C11_5_4_6dWallShearCapacityEqn_ACI14();
+    CString GetFormulaText() const override;
+    CString GetQualifier() const override { return CString(); }
+    CString GetEquationNumber() const override { return "(d)"; }
+    double Compute() override;
+
+private:
+    CGuardedDouble m_vc, m_lambda, m_fc, m_h, m_nu, m_d, m_lw;
+};
+
+// (e) Vc = [0.6·λ·√f'c + lw·(1.25·λ·√f'c + 0.2·Nu/(lw·h))/(Mu/Vu − lw/2)]·h·d at the critical section
+class C11_5_4_6eWallShearCapacityFullEqn_ACI14 final : public CACI14Equation<4019> {
+public:
+    C11_5_4_6eWallShearCapacityFullEqn_ACI14();
+    CString GetFormulaText() const override;
+    CString GetQualifier() const override { return CString(); }
+    CString GetEquationNumber() const override { return "(e)"; }
+    double Compute() override;
+
+private:
+    CGuardedDouble m_vc, m_lambda, m_fc, m_nu, m_mu, m_vu, m_lw, m_h, m_d;
+};
+
+// Vs = Av·fyt·d/s2
+class C11_5_4_8WallSteelShearCapacityEqn_ACI14 final : public CACI14Equation<4020> {
+public:
+    C11_5_4_8WallSteelShearCapacityEqn_ACI14();
+    CString GetFormulaText() const override;
+    CString GetQualifier() const override { return CString(); }
+    double Compute() override { return m_vs = m_av * m_fyt * m_d / m_s2; }
+
+private:
+    CGuardedDouble m_vs, m_av, m_fyt, m_d, m_s2;
+};
+
+// φVn limited to φv·10·√f'c·h·d; the limited φVn is published.
+class C11_5_4_3WallShearCapacityLimitEqn_ACI14 final : public CACI14Equation<4096> {
+public:
+    C11_5_4_3WallShearCapacityLimitEqn_ACI14();
+    double Compute() override;
+
+private:
+    CGuardedDouble m_limit, m_phiVn, m_phi, m_fc, m_h, m_d;
+    C11_5_4_3WallShearCapacityLimitValueEqn_ACI14* const m_limitValue = Own(new C11_5_4_3WallShearCapacityLimitValueEqn_ACI14);
+};
+
+// (e) where Mu/Vu − lw/2 is not negative; else the largest double, so that (d) governs.
+class C11_5_4_6eWallShearCapacityEqn_ACI14 final : public CACI14Equation<4097> {
+public:
+    C11_5_4_6eWallShearCapacityEqn_ACI14();
+    double Compute() override;
+
+private:
+    CGuardedDouble m_vc, m_mu, m_vu, m_lw, m_lambda, m_fc, m_nu, m_h, m_d;
+    C11_5_4_6eWallShearCapacityFullEqn_ACI14* const m_full = Own(new C11_5_4_6eWallShearCapacityFullEqn_ACI14);
+};
+
+// Says where Mu of (e) is taken.
+class C11_5_4_6eMuNoteEqn_ACI14 final : public CACI14Equation<4098> {
+public:
+    double Compute() override;
+};
+
+// Vc, the lesser of (d) and (e).
+class C11_5_4_6WallConcreteShearCapacityEqn_ACI14 final : public CACI14Equation<4099> {
+public:
+    C11_5_4_6WallConcreteShearCapacityEqn_ACI14();
+    double Compute() override;
+
+private:
+    CGuardedDouble m_vc, m_mu, m_vu, m_lw, m_lambda, m_fc, m_nu, m_h, m_d;
+    C11_5_4_6eWallShearCapacityEqn_ACI14* const m_e = Own(new C11_5_4_6eWallShearCapacityEqn_ACI14);
+    C11_5_4_6dWallShearCapacityEqn_ACI14* const m_dEqn = Own(new C11_5_4_6dWallShearCapacityEqn_ACI14);
+};
