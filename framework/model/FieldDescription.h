@@ -27,7 +27,7 @@ enum class ETArchiveForm {
 };
 
 // The kind of page item that edits the field.
-enum class ETItemKind { None, Text, Quantity, Double, Int, Checkbox, DropList, Paragraph };
+enum class ETItemKind { None, Text, Quantity, Double, Int, Checkbox, DropList, Paragraph, FilePath };
 
 // Limit of a quantity or double item: values above zero, or not below zero.
 enum class ETItemLimit { None, AboveZero, NotBelowZero };

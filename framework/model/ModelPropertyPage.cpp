@@ -4,6 +4,7 @@
 #include "framework/properties/DoublePropertyItem2.h"
 #include "framework/properties/DropListPropertyItem2.h"
 #include "framework/properties/EditPropertyItem2.h"
+#include "framework/properties/FilePathPropertyItem2.h"
 #include "framework/properties/IntPropertyItem2.h"
 #include "framework/properties/ParagraphPropertyItem2.h"
 #include "framework/units/QuantityPropertyItem2.h"
@@ -47,6 +48,11 @@ std::unique_ptr<CPropertyItem2> CreateItem(const CModelField& field, void* owner
     }
     case ETItemKind::Paragraph: {
         auto item = std::make_unique<CParagraphPropertyItem2>(field.label);
+        item->BindValue(Member<CString>(field, owner));
+        return item;
+    }
+    case ETItemKind::FilePath: {
+        auto item = std::make_unique<CFilePathPropertyItem2>(field.label);
         item->BindValue(Member<CString>(field, owner));
         return item;
     }

@@ -1,0 +1,36 @@
+#pragma once
+// The page header of a report: the company logo, the heading lines and the project's title,
+// job number and description.
+
+#include "framework/report/ReportItem.h"
+#include "platform/mfc/PointSizeRect.h"
+#include "platform/mfc/StringArray.h"
+
+#include <functional>
+
+class CReportHeader : public CReportItemImpl {
+public:
+    // Reads the picture at the path and answers its size in pixels; FALSE when it cannot.
+    using TLogoReader = std::function<bool(const CString& path, CSize& pixels)>;
+    static constexpr int kLargestLogoSide = 1000;
+
+    // The process's logo reader: the one installed last, none at start (no logo loads).
+    // Answers the one installed before.
+    static TLogoReader SetLogoReader(TLogoReader reader);
+
+    // FALSE for an empty path or a picture that cannot be read; a picture larger than
+    // 1000 x 1000 pixels stays loaded but is refused, with a message to the user.
+    bool LoadLogo(const CString& path);
+    bool IsLogoTooLarge() const;
+    // A picture is loaded and small enough to be drawn.
+    bool HasDrawableLogo() const { return m_logoLoaded && !IsLogoTooLarge(); }
+
+    CStringArray m_headingLines;
+    CString m_projectTitle;
+    CString m_jobNumber;
+    CString m_projectDescription;
+
+private:
+    bool m_logoLoaded = false;
+    CSize m_logoPixels;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// What a report prints: a table, a block of text, a drawing, the page header or footer.
+// CReportItem is the type by which reports hold items; CReportItemImpl is the base of every
+// item class.
+
+#include "framework/core/Subject.h"
+
+class CReportItem : public CSubject {
+public:
+    ~CReportItem() override = default;
+};
+
+class CReportItemImpl : public CReportItem {
+};
