@@ -41,3 +41,16 @@ CDescriptionBuilder<C>& DescribeBasicCriteria(CDescriptionBuilder<C>& builder, i
             .Help("The Sds value (design spectral response acceleration parameter at short periods) as defined by "
                   "ASCE 7.  In ASCE 7-10, see Section 11.4.4.  In ASCE 7-16, see Section 11.4.5.");
 }
+
+// Copies the seven basic criteria between a project's criteria and the common criteria.
+template <class To, class From>
+void CopyBasicCriteria(To& to, const From& from)
+{
+    to.m_BuildingCode = from.m_BuildingCode;
+    to.m_UseAsdForMasonry = from.m_UseAsdForMasonry;
+    to.m_ConcreteLoadCombSet = from.m_ConcreteLoadCombSet;
+    to.m_MasonryLoadCombSet = from.m_MasonryLoadCombSet;
+    to.m_StabilityLoadCombSet = from.m_StabilityLoadCombSet;
+    to.m_ApplySdsForEv = from.m_ApplySdsForEv;
+    to.m_Sds = from.m_Sds;
+}

@@ -27,7 +27,15 @@ class CCommonCriteria : public CCommonCriteria_ {
     DECLARE_SERIAL(CCommonCriteria)
 public:
     // Property indices: the positions of the page items, in field order.
-    enum EItem { ITEM_BUILDING_CODE = 0, ITEM_CONCRETE_SETS = 2 };
+    enum EItem {
+        ITEM_BUILDING_CODE = 0,
+        ITEM_USE_ASD_FOR_MASONRY = 1,
+        ITEM_CONCRETE_SETS = 2,
+        ITEM_MASONRY_SETS = 3,
+        ITEM_STABILITY_SETS = 4,
+        ITEM_APPLY_SDS_FOR_EV = 5,
+        ITEM_SDS = 6,
+    };
 
     CCommonCriteria();
 

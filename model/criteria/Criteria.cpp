@@ -3,6 +3,7 @@
 #include "framework/core/Hints.h"
 #include "loadcombos/PersistedLoadCombinationManager.h"
 #include "model/criteria/ApplicationSetManagers.h"
+#include "model/criteria/BasicCriteriaDescription.h"
 #include "model/criteria/CommonCriteria.h"
 
 #include <array>
@@ -111,14 +112,7 @@ void CCriteria::CopyCommonCriteria()
 {
     if (!m_UseCommonCriteria || m_CommonCriteria == nullptr)
         return;
-    const CCommonCriteria& common = *m_CommonCriteria;
-    m_BuildingCode = common.m_BuildingCode;
-    m_UseAsdForMasonry = common.m_UseAsdForMasonry;
-    m_ConcreteLoadCombSet = common.m_ConcreteLoadCombSet;
-    m_MasonryLoadCombSet = common.m_MasonryLoadCombSet;
-    m_StabilityLoadCombSet = common.m_StabilityLoadCombSet;
-    m_ApplySdsForEv = common.m_ApplySdsForEv;
-    m_Sds = common.m_Sds;
+    CopyBasicCriteria(*this, *m_CommonCriteria);
     RefreshLoadCombinationSets();
 }
 
