@@ -158,13 +158,7 @@ C18_10_4_1WallMaxShearCapacityLimitedEqn_ACI14::C18_10_4_1WallMaxShearCapacityLi
 double C18_10_4_1WallMaxShearCapacityLimitedEqn_ACI14::Compute()
 {
     ShowEach({m_alphaCEqn, m_rhoTEqn, m_limitEqn});
-    if (m_vn > m_limit) {
-        SetQualifier("(limit of ACI 18.10.4.1 controlled)");
-        if (m_specialWall != 0.0)
-            TakeValue(m_vn, m_limit);
-    } else {
-        SetQualifier("(upper limit of ACI 18.10.4.1, did not control)");
-    }
+    CompareWithLimit(m_vn, m_limit, m_specialWall, "18.10.4.1");
     return 0.0;
 }
 
@@ -182,13 +176,7 @@ C18_10_4_4WallMaxShearCapacityLimitedEqn_ACI14::C18_10_4_4WallMaxShearCapacityLi
 double C18_10_4_4WallMaxShearCapacityLimitedEqn_ACI14::Compute()
 {
     CalculateSubEquation(m_limitEqn, true);
-    if (m_vn > m_limit) {
-        SetQualifier("(limit of ACI 18.10.4.4 controlled)");
-        if (m_specialWall != 0.0)
-            TakeValue(m_vn, m_limit);
-    } else {
-        SetQualifier("(upper limit of ACI 18.10.4.4, did not control)");
-    }
+    CompareWithLimit(m_vn, m_limit, m_specialWall, "18.10.4.4");
     return 0.0;
 }
 

@@ -72,8 +72,24 @@ private:
     CGuardedDouble m_alphaC, m_lw, m_hw;
 };
 
-// Vn against the limit of 18.10.4.1, with αc and ρt shown; a special wall's Vn is limited.
-class C18_10_4_1WallMaxShearCapacityLimitedEqn_ACI14 final : public CACI14Equation<4128> {
+// Vn against a limit of 18.10.4, the clause named in the qualifier; a special wall's Vn is limited.
+template <int Id>
+class CNominalShearLimitEquation : public CACI14Equation<Id> {
+protected:
+    void CompareWithLimit(CGuardedDouble& vn, const CGuardedDouble& limit, double specialWall, const char* clause)
+    {
+        if (vn > limit) {
+            this->SetQualifier("(limit of ACI " + CString(clause) + " controlled)");
+            if (specialWall != 0.0)
+                this->TakeValue(vn, limit);
+        } else {
+            this->SetQualifier("(upper limit of ACI " + CString(clause) + ", did not control)");
+        }
+    }
+};
+
+// Vn against the limit of 18.10.4.1, with αc and ρt shown.
+class C18_10_4_1WallMaxShearCapacityLimitedEqn_ACI14 final : public CNominalShearLimitEquation<4128> {
 public:
     C18_10_4_1WallMaxShearCapacityLimitedEqn_ACI14();
     double Compute() override;
@@ -85,8 +101,8 @@ private:
     C18_10_4_1WallMaxShearCapacityEqn_ACI14* const m_limitEqn = Own(new C18_10_4_1WallMaxShearCapacityEqn_ACI14);
 };
 
-// Vn against the limit of 18.10.4.4; a special wall's Vn is limited.
-class C18_10_4_4WallMaxShearCapacityLimitedEqn_ACI14 final : public CACI14Equation<4129> {
+// Vn against the limit of 18.10.4.4.
+class C18_10_4_4WallMaxShearCapacityLimitedEqn_ACI14 final : public CNominalShearLimitEquation<4129> {
 public:
     C18_10_4_4WallMaxShearCapacityLimitedEqn_ACI14();
     double Compute() override;
