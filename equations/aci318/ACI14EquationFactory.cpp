@@ -8,6 +8,7 @@
 #include "equations/aci318/aci14/BoundaryElementTransverseEqns.h"
 #include "equations/aci318/aci14/CutoffAndCoverEqns.h"
 #include "equations/aci318/aci14/DevelopmentFactorEqns.h"
+#include "equations/aci318/aci14/FootingInterfaceEqns.h"
 #include "equations/aci318/aci14/GeneralDevelopmentEqns.h"
 #include "equations/aci318/aci14/HookDevelopmentEqns.h"
 #include "equations/aci318/aci14/LapSpliceAndTieEqns.h"
@@ -67,6 +68,10 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4023, New<C14_5_2phiMnFromMnPerLengthEqn_ACI14>, "14_5_2 phiMn From Mn Per Length"},
     {4024, New<C14_5_5_1VnOneWayPerLengthEqn_ACI14>, "14_5_5_1 Vn One Way Per Length"},
     {4025, New<C14_5_5phiVnFromVnPerLengthEqn_ACI14>, "14_5_5 phiVn From Vn Per Length"},
+    {4026, New<C16_3_1_2TotalBearingCapacityEqn_ACI14>, "16_3_1_2 Total Bearing Capacity"},
+    {4027, New<C16_3_1_2RebarBearingCapacityEqn_ACI14>, "16_3_1_2 Rebar Bearing Capacity"},
+    {4028, New<C16_3_3_4ConcreteAxialCapacityFromBearingEqn_ACI14>, "16_3_3_4 Concrete Axial Capacity From Bearing"},
+    {4029, New<C16_3_4_1MinimumSteelAcrossFootingInterfaceEqn_ACI14>, "16_3_4_1 Minimum Steel Across Footing Interface"},
     {4030, New<C18_7_5_3soEqnEqn_ACI14>, "18_7_5_3 so Eqn"},
     {4031, New<C18_10_4_1WallMaxShearCapacityEqn_ACI14>, "18_10_4_1 Wall Max Shear Capacity"},
     {4032, New<C18_10_4_4WallMaxShearCapacityEqn_ACI14>, "18_10_4_4 Wall Max Shear Capacity"},
@@ -107,6 +112,8 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4069, New<C25_4_9_2CompressionDevelopmentLength1Eqn_ACI14>, "25_4_9_2 Compression Development Length 1"},
     {4070, New<C25_4_9_2CompressionDevelopmentLength2Eqn_ACI14>, "25_4_9_2 Compression Development Length 2"},
     {4071, New<C25_5_2_1LapSpliceLengthClassBEqn_ACI14>, "25_5_2_1 Lap Splice Length Class B"},
+    {4072, New<C15_8_1_2RequiredDowelCapacityCompressionCalculatedEqn_ACI14>, "15_8_1_2 Required Dowel Capacity Compression Calculated"},
+    {4073, New<C15_8_1_2RequiredDowelCapacityTensionEqn_ACI14>, "15_8_1_2 Required Dowel Capacity Tension"},
     {4081, New<CColumnGammaXEqn_ACI14>},
     {4082, New<CColumnGammaZEqn_ACI14>},
     {4083, New<CConcreteAppliedSeismicShearEchoEqn_ACI14>},
@@ -141,6 +148,7 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4113, New<C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14>},
     {4114, New<C14_5_2_1ControllingMnPerLengthEqn_ACI14>},
     {4115, New<C14_5_5_1VnPerLengthEqn_ACI14>},
+    {4116, New<C16_3_4_1MinSteelCheckEqn_ACI14>},
     {4117, New<C18_7_5_2SubsetForBoundaryElementsEqn_ACI14>},
     {4118, New<C18_7_5_2avia18_10_6_4eSBETransverseReinforcementTypeCheckEqn_ACI14>},
     {4119, New<C18_7_5_2bvia18_10_6_4eSBETieBendEngagementCheckEqn_ACI14>},
@@ -247,6 +255,9 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4227, New<CWallMinRhoChecksWithGoverningProvisionsEqn_ACI14>},
     {4228, New<CMinWallHorzRhoCheckSimpleEqn_ACI14>},
     {4229, New<CMinWallVertRhoCheckSimpleEqn_ACI14>},
+    {4230, New<C15_8_1_2RequiredDowelCapacityCompressionLimitedEqn_ACI14>},
+    {4231, New<C15_8_1_2RequiredDowelCapacityCompressionEqn_ACI14>},
+    {4232, New<C15_8_1_2RequiredDowelCapacityEqn_ACI14>},
 };
 
 } // namespace

@@ -105,6 +105,11 @@ CString BearingCheckText(const CEquation& check, bool holds)
     return AtLeast(Cell(check, "\xA7" "fP\xBBn\xBB" "b = ", 1, TQ_AXIAL_FORCE), holds, Cell(check, "P\xBBu\xBB" "b = ", 2, TQ_AXIAL_FORCE));
 }
 
+CString InterfaceSteelCheckText(const CEquation& check, bool holds)
+{
+    return AtLeast(Cell(check, "A\xBBs = ", 1, TQ_BAR_AREA), holds, Cell(check, "A\xBBs\xBBm\xBBi\xBBn = ", 2, TQ_BAR_AREA));
+}
+
 CString PunchingStressCheckText(const CEquation& check, bool holds)
 {
     const CQuantityFormat dummy(GetDummyQuantity());

@@ -32,6 +32,7 @@ CString CompressionCheckText(const CEquation& check, bool holds);               
 CString TensionCheckText(const CEquation& check, bool holds);                    // c1 ≥ c2
 CString ShearCheckText(const CEquation& check, bool holds);                      // c1 ≥ c2
 CString BearingCheckText(const CEquation& check, bool holds);                    // c1 ≥ c2
+CString InterfaceSteelCheckText(const CEquation& check, bool holds);            // c1 ≥ c2
 CString PunchingStressCheckText(const CEquation& check, bool holds);             // c1 ≥ c2
 CString ShearPerLengthCheckText(const CEquation& check, bool holds);             // c1 ≥ c2
 CString MinRhoSTCheckText(const CEquation& check, bool holds);                   // c2 ≥ c1

@@ -7,7 +7,7 @@
 #include <cmath>
 
 C7_6_1_1MinimumStrainForLowerFyEqn_ACI14::C7_6_1_1MinimumStrainForLowerFyEqn_ACI14()
-    : CGrossAreaRatioSteelEqn({0.002, "A\xBBs\xBBm\xBBi\xBBn=0.0020*A\xBBg = 0.0020*(%s) = %s"})
+    : CAreaRatioSteelEqn({VAR_AG, 0.002, "A\xBBs\xBBm\xBBi\xBBn=0.0020*A\xBBg = 0.0020*(%s) = %s"})
 {
 }
 
@@ -32,7 +32,7 @@ double C7_6_1_1MinimumStrainForHigherFyUnlimitedEqn_ACI14::Compute()
 }
 
 C7_6_1_1MinimumStrainForHigherFyLimitedEqn_ACI14::C7_6_1_1MinimumStrainForHigherFyLimitedEqn_ACI14()
-    : CGrossAreaRatioSteelEqn({0.0014, "A\xBBs\xBBm\xBBi\xBBn=0.0014*A\xBBg = 0.0014*(%s) = %s"})
+    : CAreaRatioSteelEqn({VAR_AG, 0.0014, "A\xBBs\xBBm\xBBi\xBBn=0.0014*A\xBBg = 0.0014*(%s) = %s"})
 {
 }
 
