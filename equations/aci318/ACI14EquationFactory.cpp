@@ -8,6 +8,7 @@
 #include "equations/aci318/aci14/BoundaryElementTransverseEqns.h"
 #include "equations/aci318/aci14/CutoffAndCoverEqns.h"
 #include "equations/aci318/aci14/DevelopmentFactorEqns.h"
+#include "equations/aci318/aci14/DowelDevelopmentEqns.h"
 #include "equations/aci318/aci14/FootingInterfaceEqns.h"
 #include "equations/aci318/aci14/GeneralDevelopmentEqns.h"
 #include "equations/aci318/aci14/HookDevelopmentEqns.h"
@@ -114,6 +115,13 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4071, New<C25_5_2_1LapSpliceLengthClassBEqn_ACI14>, "25_5_2_1 Lap Splice Length Class B"},
     {4072, New<C15_8_1_2RequiredDowelCapacityCompressionCalculatedEqn_ACI14>, "15_8_1_2 Required Dowel Capacity Compression Calculated"},
     {4073, New<C15_8_1_2RequiredDowelCapacityTensionEqn_ACI14>, "15_8_1_2 Required Dowel Capacity Tension"},
+    {4074, New<CDowelBearingRequiredRatioEqn_ACI14>, "Dowel Bearing Required Ratio"},
+    {4075, New<C12_3RequiredDowelLdRatioedCompressionEqn_ACI14>, "12_3 Required Dowel Ld Ratioed Compression"},
+    {4076, New<C12_3RequiredDowelLdUnratioedCompressionEqn_ACI14>, "12_3 Required Dowel Ld Unratioed Compression"},
+    {4077, New<C12_2RequiredDowelLdRatioedTensionStraightEqn_ACI14>, "12_2 Required Dowel Ld Ratioed Tension Straight"},
+    {4078, New<C12_2RequiredDowelLdUnratioedTensionStraightEqn_ACI14>, "12_2 Required Dowel Ld Unratioed Tension Straight"},
+    {4079, New<C12_5RequiredDowelLdRatioedTensionHookedEqn_ACI14>, "12_5 Required Dowel Ld Ratioed Tension Hooked"},
+    {4080, New<C12_5RequiredDowelLdUnratioedTensionHookedEqn_ACI14>, "12_5 Required Dowel Ld Unratioed Tension Hooked"},
     {4081, New<CColumnGammaXEqn_ACI14>},
     {4082, New<CColumnGammaZEqn_ACI14>},
     {4083, New<CConcreteAppliedSeismicShearEchoEqn_ACI14>},
@@ -258,6 +266,10 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4230, New<C15_8_1_2RequiredDowelCapacityCompressionLimitedEqn_ACI14>},
     {4231, New<C15_8_1_2RequiredDowelCapacityCompressionEqn_ACI14>},
     {4232, New<C15_8_1_2RequiredDowelCapacityEqn_ACI14>},
+    {4233, New<CRequiredDowelLdRatioedEqn_ACI14>},
+    {4234, New<CRequiredDowelLdUnratioedEqn_ACI14>},
+    {4235, New<CRequiredDowelLdEqn_ACI14>},
+    {4236, New<CDowelDevelopmentLengthCheckEqn_ACI14>},
 };
 
 } // namespace
