@@ -1,0 +1,80 @@
+#include "analysis/stem/StemDevLengthCalcs.h"
+
+#include "framework/concrete/ConcMember.h"
+#include "framework/equations/EquationDisplayGroup.h"
+#include "model/criteria/Criteria.h"
+#include "model/wall/RetWall.h"
+
+namespace {
+
+// A single stem numbers its cut-off bars (or, without them, its dowels) 1; their lower end
+// lies with the main bars' and is not shown.
+constexpr int kHiddenBottomBarSet = 1;
+
+} // namespace
+
+CStemDevLengthCalcs::CStemDevLengthCalcs()
+{
+    m_display.SetOwnsGroups(false);
+}
+
+void CStemDevLengthCalcs::Calculate(const CRetWall& wall, const CCriteria& criteria)
+{
+    m_barSets.clear();
+    const int masonryCode = criteria.GetMasonryCode();
+    const int concreteCodeIndex = criteria.GetConcreteCodeIndex();
+    const std::unique_ptr<NSConcrete::CConcMember> member = wall.CreateStemConcreteMember();
+    for (int i = 0; member != nullptr && i < member->GetBarSetCount(); ++i) {
+        const NSConcrete::CConcMemberBarSet* barSet = member->GetBarSet(i);
+        if (barSet == nullptr)
+            continue;
+        auto calcs = std::make_unique<CBarSetDevLengthCalcs>();
+        calcs->Calculate(*member, *barSet, masonryCode, concreteCodeIndex);
+        if (!wall.IsMultiSection() && calcs->GetBarSetIndex() == kHiddenBottomBarSet)
+            calcs->SetBottomEndHidden(true);
+        m_barSets.push_back(std::move(calcs));
+    }
+    BuildDisplay();
+}
+
+CBarSetDevLengthCalcs* CStemDevLengthCalcs::GetAt(int index) const
+{
+    if (index < 0 || index >= GetCount())
+        return nullptr;
+    return m_barSets[static_cast<std::size_t>(index)].get();
+}
+
+const CBarSetDevLengthCalcs* CStemDevLengthCalcs::FindBarSet(int barSetIndex) const
+{
+    for (const std::unique_ptr<CBarSetDevLengthCalcs>& calcs : m_barSets) {
+        if (calcs->GetBarSetIndex() == barSetIndex)
+            return calcs.get();
+    }
+    return nullptr;
+}
+
+void CStemDevLengthCalcs::BuildDisplay()
+{
+    m_display.RemoveAll(false);
+    for (const std::unique_ptr<CBarSetDevLengthCalcs>& calcs : m_barSets) {
+        const bool bottomShown = !calcs->IsBottomEndHidden();
+        CEquationDisplayGroup* bottom = calcs->GetBottomManager().BuildDisplayGroup();
+        if (bottom != nullptr && bottomShown) {
+            CString title = calcs->GetBarSetName();
+            if (!calcs->BothEndsAreSame())
+                title += "  (bottom end)";
+            bottom->SetTitle(title + "  -  " + bottom->GetTitle());
+            m_display.AddGroup(bottom);
+        }
+        if (calcs->BothEndsAreSame() && bottomShown)
+            continue;
+        CEquationDisplayGroup* top = calcs->GetTopManager().BuildDisplayGroup();
+        if (top == nullptr)
+            continue;
+        CString title;
+        title.Format("%s  (top end)  -  %s", static_cast<const char*>(calcs->GetBarSetName()),
+                     static_cast<const char*>(top->GetTitle()));
+        top->SetTitle(title);
+        m_display.AddGroup(top);
+    }
+}
