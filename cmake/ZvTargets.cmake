@@ -15,6 +15,7 @@ function(zv_library name)
     if(ARG_QT)
       set_target_properties(${name} PROPERTIES AUTOMOC ON)
     endif()
+    zv_unity_build(${name} 8)
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -28,26 +29,74 @@ function(zv_library name)
   zv_benchmarks(${name})
 endfunction()
 
+# Batches of sources share one parse of the headers they have in common and one copy
+# of the inline functions and templates those headers make.
+function(zv_unity_build target batch_size)
+  if(NOT ZV_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch_size})
+  # In a batch every source but the first counts as a header, where gcc warns about
+  # types of an anonymous namespace; in a source file of its own they are fine.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+endfunction()
+
 function(zv_tests name)
   cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT tests)
     return()
   endif()
-  add_executable(${name}_tests ${tests})
-  target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_DEPS} zv_testsupport GTest::gmock)
-  target_compile_definitions(${name}_tests PRIVATE
+  set(program ${name}_tests)
+  add_executable(${program} ${tests})
+  target_link_libraries(${program} PRIVATE ${name} ${ARG_DEPS} zv_testsupport GTest::gmock)
+  target_compile_definitions(${program} PRIVATE
     ZV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
     ZV_TEST_OUTPUT_DIR="${CMAKE_CURRENT_BINARY_DIR}/test-output")
-  add_test(NAME ${name} COMMAND ${name}_tests)
+  zv_unity_build(${program} 16)
   if(ARG_QT)
-    set_target_properties(${name}_tests PROPERTIES AUTOMOC ON)
-    target_link_libraries(${name}_tests PRIVATE zv_testsupport_qt)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;QT_FONT_DPI=96;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan-suppressions.txt")
+    set_target_properties(${program} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${program} PRIVATE zv_testsupport_qt)
+    zv_test_cases(${name} ${program} ENVIRONMENT
+      QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96
+      LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan-suppressions.txt)
   else()
-    target_link_libraries(${name}_tests PRIVATE zv_testmain)
+    target_link_libraries(${program} PRIVATE zv_testmain)
+    zv_test_cases(${name} ${program})
   endif()
+endfunction()
+
+# The program runs once, in parts side by side (gtest's shards), as the tests named after
+# the library and the part ("zv_model:1"); each of its tests is listed to ctest on its own
+# and passes or fails by what those runs logged for it.
+set(ZV_TEST_PARTS 3 CACHE STRING "How many parts each test program runs in, side by side")
+
+function(zv_test_cases name program)
+  cmake_parse_arguments(ARG "" "" "ENVIRONMENT" ${ARGN})
+  set(logs "")
+  math(EXPR last_index "${ZV_TEST_PARTS} - 1")
+  foreach(index RANGE ${last_index})
+    math(EXPR part "${index} + 1")
+    set(log ${CMAKE_CURRENT_BINARY_DIR}/${program}.${part}.log)
+    string(APPEND logs " \"${log}\"")
+    add_test(NAME ${name}:${part}
+             COMMAND ${PROJECT_SOURCE_DIR}/cmake/run-test-program ${log} $<TARGET_FILE:${program}>)
+    set_tests_properties(${name}:${part} PROPERTIES FIXTURES_SETUP ${name}
+      ENVIRONMENT "${ARG_ENVIRONMENT};GTEST_TOTAL_SHARDS=${ZV_TEST_PARTS};GTEST_SHARD_INDEX=${index}")
+  endforeach()
+
+  set(cases ${CMAKE_CURRENT_BINARY_DIR}/${program}_cases.cmake)
+  set(program_file $<TARGET_FILE:${program}>)
+  set(environment "")
+  foreach(variable IN LISTS ARG_ENVIRONMENT)
+    string(APPEND environment " \"${variable}\"")
+  endforeach()
+  find_program(AWK_PROGRAM awk REQUIRED)
+  set(test_result ${PROJECT_SOURCE_DIR}/cmake/test-result.awk)
+  file(READ ${PROJECT_SOURCE_DIR}/cmake/TestCases.cmake.in template)
+  string(CONFIGURE "${template}" content @ONLY)
+  file(GENERATE OUTPUT ${cases} CONTENT "${content}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${cases})
 endfunction()
 
 function(zv_benchmarks name)

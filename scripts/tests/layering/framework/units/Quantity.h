@@ -1,0 +1,3 @@
+#pragma once
+#include "../util/Text.h"
+#include "testsupport/Fixture.h"

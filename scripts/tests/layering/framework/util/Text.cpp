@@ -1,0 +1,3 @@
+#include "framework/util/Text.h"
+#include "framework/units/Quantity.h"
+#include <vector>

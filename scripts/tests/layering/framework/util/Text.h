@@ -1,0 +1,2 @@
+#pragma once
+#include "../units/Quantity.h"

@@ -1,0 +1,2 @@
+#include "platform/win32/WinTypes.h"
+#include "framework/core/Hints.h"
