@@ -7,15 +7,6 @@
 
 IMPLEMENT_SERIAL(CAppliedLoadCombination, CObject, 0)
 
-namespace {
-
-bool IsSource(int source)
-{
-    return source >= 0 && source < LS_COUNT;
-}
-
-} // namespace
-
 CAppliedLoadCombination_::CAppliedLoadCombination_()
 {
     BuildPropertyPage(nullptr);
@@ -57,12 +48,12 @@ CAppliedLoadCombination& CAppliedLoadCombination::operator=(const CAppliedLoadCo
 
 double CAppliedLoadCombination::GetFactor(int source) const
 {
-    return IsSource(source) ? m_Factors[static_cast<std::size_t>(source)] : 0.0;
+    return IsLoadSource(source) ? m_Factors[static_cast<std::size_t>(source)] : 0.0;
 }
 
 void CAppliedLoadCombination::SetFactor(int source, double factor)
 {
-    if (IsSource(source))
+    if (IsLoadSource(source))
         m_Factors[static_cast<std::size_t>(source)] = factor;
 }
 

@@ -44,11 +44,6 @@ constexpr std::array<CLoadSourceRow, LS_COUNT> kSources{{
     {"Enz", "Seismic (-Z)", "The factor applied to seismic (earthquake) loads in the negative Z direction."},
 }};
 
-bool IsSource(int source)
-{
-    return source >= 0 && source < LS_COUNT;
-}
-
 // The six directional cases follow Wind and Seismic.
 constexpr int kDirections = 6;
 
@@ -56,17 +51,17 @@ constexpr int kDirections = 6;
 
 CString GetLoadSourceAbbreviation(ETLoadSource source)
 {
-    return IsSource(source) ? kSources[static_cast<std::size_t>(source)].abbreviation : "";
+    return IsLoadSource(source) ? kSources[static_cast<std::size_t>(source)].abbreviation : "";
 }
 
 CString GetLoadSourceLabel(ETLoadSource source)
 {
-    return IsSource(source) ? kSources[static_cast<std::size_t>(source)].label : "";
+    return IsLoadSource(source) ? kSources[static_cast<std::size_t>(source)].label : "";
 }
 
 CString GetLoadSourceHelp(ETLoadSource source)
 {
-    return IsSource(source) ? kSources[static_cast<std::size_t>(source)].help : "";
+    return IsLoadSource(source) ? kSources[static_cast<std::size_t>(source)].help : "";
 }
 
 bool ParseLoadSourceAbbreviation(const CString& text, ETLoadSource& source)

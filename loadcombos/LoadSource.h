@@ -38,6 +38,11 @@ enum ETLoadSource : int {
     LS_COUNT = 29,
 };
 
+inline bool IsLoadSource(int source)
+{
+    return source >= 0 && source < LS_COUNT;
+}
+
 // In the Normal form the three earth components take the Earth factor; in the AASHTO form
 // they carry factors of their own.
 enum ETLoadCombinationForm : int { LCF_NORMAL = 0, LCF_AASHTO = 1 };

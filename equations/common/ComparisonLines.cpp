@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr double kFourThirds = 4.0 / 3.0;
-constexpr double kTwoThirds = 2.0 / 3.0;
-
 CQuantityFormat Shown(ETTzqQuantity quantity)
 {
     return CQuantityFormat(*GetTzqQuantityManager()->GetQuantity(quantity));

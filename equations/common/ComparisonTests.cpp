@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr double kFourThirds = 4.0 / 3.0;
-constexpr double kTwoThirds = 2.0 / 3.0;
-
 // An ordered comparison: false when either side is not a number.
 bool AtLeast(double a, double b)
 {

@@ -10,6 +10,9 @@
 
 class CEquation;
 
+inline constexpr double kFourThirds = 4.0 / 3.0;
+inline constexpr double kTwoThirds = 2.0 / 3.0;
+
 // The generic forms.
 double CellValue(const CEquation& check, int k);
 // a·cI ≥ b·cJ

@@ -1,17 +1,20 @@
 #pragma once
 // What the equation tests share: a provider that records what equations publish, the
-// product's quantities in their English units, a guard for the ACI 318-19 mode, and the
-// report's rows of an equation.
+// product's quantities in their English units, a guard for the ACI 318-19 mode, the report's rows
+// of an equation and an infinite cell value.
 
 #include "framework/equations/SimpleVariableValueCollection.h"
 #include "platform/mfc/String.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <utility>
 #include <vector>
 
 class CEquation;
+
+inline const double kInf = std::numeric_limits<double>::infinity();
 
 // A value store that keeps every SetValue in order, as a group's store would receive them.
 class CRecordingProvider : public CSimpleVariableValueCollection {

@@ -62,6 +62,8 @@ struct CModelField {
     std::vector<CShownWhen> shownWhen;
 
     void* Locate(void* owner) const { return static_cast<char*>(address(owner)) + elementOffset; }
+    template <class T>
+    T& Member(void* owner) const { return *static_cast<T*>(Locate(owner)); }
 };
 
 struct CModelGroup {

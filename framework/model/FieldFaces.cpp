@@ -7,12 +7,6 @@
 
 namespace {
 
-template <class T>
-T& Member(const CModelField& field, void* owner)
-{
-    return *static_cast<T*>(field.Locate(owner));
-}
-
 bool IsChoice(const CModelField& field, int value)
 {
     if (field.choices == nullptr)
@@ -27,13 +21,13 @@ bool IsChoice(const CModelField& field, int value)
 void StoreField(CArchive& ar, const CModelField& field, void* owner)
 {
     switch (field.archive) {
-    case ETArchiveForm::Double: ar << Member<double>(field, owner); break;
+    case ETArchiveForm::Double: ar << field.Member<double>(owner); break;
     case ETArchiveForm::Bool16:
-    case ETArchiveForm::BoolIsOne16: ar << static_cast<WORD>(Member<BYTE>(field, owner) ? 1 : 0); break;
-    case ETArchiveForm::Bool8: ar << static_cast<BYTE>(Member<BYTE>(field, owner) ? 1 : 0); break;
-    case ETArchiveForm::Enum16: ar << static_cast<WORD>(Member<int>(field, owner) & 0xFFFF); break;
-    case ETArchiveForm::Int32: ar << static_cast<LONG>(Member<int>(field, owner)); break;
-    case ETArchiveForm::Text: ar << Member<CString>(field, owner); break;
+    case ETArchiveForm::BoolIsOne16: ar << static_cast<WORD>(field.Member<BYTE>(owner) ? 1 : 0); break;
+    case ETArchiveForm::Bool8: ar << static_cast<BYTE>(field.Member<BYTE>(owner) ? 1 : 0); break;
+    case ETArchiveForm::Enum16: ar << static_cast<WORD>(field.Member<int>(owner) & 0xFFFF); break;
+    case ETArchiveForm::Int32: ar << static_cast<LONG>(field.Member<int>(owner)); break;
+    case ETArchiveForm::Text: ar << field.Member<CString>(owner); break;
     case ETArchiveForm::Object: field.serializeObject(owner, ar); break;
     case ETArchiveForm::None: break;
     }
@@ -46,7 +40,7 @@ void LoadDouble(CArchive& ar, const CModelField& field, void* owner)
     ar >> value;
     if (!std::isfinite(value))
         throw CArchiveValueException(field.label.str());
-    Member<double>(field, owner) = value;
+    field.Member<double>(owner) = value;
 }
 
 void LoadField(CArchive& ar, const CModelField& field, void* owner)
@@ -58,25 +52,25 @@ void LoadField(CArchive& ar, const CModelField& field, void* owner)
     case ETArchiveForm::Double: LoadDouble(ar, field, owner); break;
     case ETArchiveForm::Bool16:
         ar >> word;
-        Member<BYTE>(field, owner) = word != 0 ? 1 : 0;
+        field.Member<BYTE>(owner) = word != 0 ? 1 : 0;
         break;
     case ETArchiveForm::BoolIsOne16:
         ar >> word;
-        Member<BYTE>(field, owner) = word == 1 ? 1 : 0;
+        field.Member<BYTE>(owner) = word == 1 ? 1 : 0;
         break;
     case ETArchiveForm::Bool8:
         ar >> byte;
-        Member<BYTE>(field, owner) = byte != 0 ? 1 : 0;
+        field.Member<BYTE>(owner) = byte != 0 ? 1 : 0;
         break;
     case ETArchiveForm::Enum16:
         ar >> word;
-        Member<int>(field, owner) = static_cast<SHORT>(word);
+        field.Member<int>(owner) = static_cast<SHORT>(word);
         break;
     case ETArchiveForm::Int32:
         ar >> number;
-        Member<int>(field, owner) = number;
+        field.Member<int>(owner) = number;
         break;
-    case ETArchiveForm::Text: ar >> Member<CString>(field, owner); break;
+    case ETArchiveForm::Text: ar >> field.Member<CString>(owner); break;
     case ETArchiveForm::Object: field.serializeObject(owner, ar); break;
     case ETArchiveForm::None: break;
     }
@@ -85,10 +79,10 @@ void LoadField(CArchive& ar, const CModelField& field, void* owner)
 void SaveField(CRegistryKey& key, const CModelField& field, void* owner)
 {
     switch (field.type) {
-    case ETFieldType::Double: key.SetDouble(field.registryName, Member<double>(field, owner)); break;
-    case ETFieldType::Bool: key.SetBool(field.registryName, Member<BYTE>(field, owner) != 0); break;
-    case ETFieldType::Int: key.SetInt(field.registryName, Member<int>(field, owner)); break;
-    case ETFieldType::Text: key.SetString(field.registryName, Member<CString>(field, owner)); break;
+    case ETFieldType::Double: key.SetDouble(field.registryName, field.Member<double>(owner)); break;
+    case ETFieldType::Bool: key.SetBool(field.registryName, field.Member<BYTE>(owner) != 0); break;
+    case ETFieldType::Int: key.SetInt(field.registryName, field.Member<int>(owner)); break;
+    case ETFieldType::Text: key.SetString(field.registryName, field.Member<CString>(owner)); break;
     case ETFieldType::Object: break;
     }
 }
@@ -101,24 +95,24 @@ bool LoadFieldAs(const CRegistryKey& key, const CString& name, const CModelField
         double value = 0.0;
         if (key.QueryDouble(name, value) != ERROR_SUCCESS || !std::isfinite(value))
             return false;
-        Member<double>(field, owner) = value;
+        field.Member<double>(owner) = value;
         return true;
     }
     case ETFieldType::Bool: {
         bool value = false;
         if (key.QueryBool(name, value) != ERROR_SUCCESS)
             return false;
-        Member<BYTE>(field, owner) = value ? 1 : 0;
+        field.Member<BYTE>(owner) = value ? 1 : 0;
         return true;
     }
     case ETFieldType::Int: {
         int value = 0;
         if (key.QueryInt(name, value) != ERROR_SUCCESS || !IsChoice(field, value))
             return false;
-        Member<int>(field, owner) = value;
+        field.Member<int>(owner) = value;
         return true;
     }
-    case ETFieldType::Text: return key.QueryString(name, Member<CString>(field, owner)) == ERROR_SUCCESS;
+    case ETFieldType::Text: return key.QueryString(name, field.Member<CString>(owner)) == ERROR_SUCCESS;
     case ETFieldType::Object: return false;
     }
     return false;
@@ -145,10 +139,10 @@ void CopyFields(const CModelDescription& description, const void* from, void* to
     void* source = const_cast<void*>(from);
     for (const CModelField& field : description.Fields()) {
         switch (field.type) {
-        case ETFieldType::Double: Member<double>(field, to) = Member<double>(field, source); break;
-        case ETFieldType::Bool: Member<BYTE>(field, to) = Member<BYTE>(field, source); break;
-        case ETFieldType::Int: Member<int>(field, to) = Member<int>(field, source); break;
-        case ETFieldType::Text: Member<CString>(field, to) = Member<CString>(field, source); break;
+        case ETFieldType::Double: field.Member<double>(to) = field.Member<double>(source); break;
+        case ETFieldType::Bool: field.Member<BYTE>(to) = field.Member<BYTE>(source); break;
+        case ETFieldType::Int: field.Member<int>(to) = field.Member<int>(source); break;
+        case ETFieldType::Text: field.Member<CString>(to) = field.Member<CString>(source); break;
         case ETFieldType::Object: break;
         }
     }
@@ -185,9 +179,9 @@ BOOL GetFieldValue(const CModelDescription& description, const void* owner, int 
         return FALSE;
     void* fields = const_cast<void*>(owner);
     switch (field->type) {
-    case ETFieldType::Double: value = Member<double>(*field, fields); return TRUE;
-    case ETFieldType::Bool: value = Member<BYTE>(*field, fields) != 0 ? 1.0 : 0.0; return TRUE;
-    case ETFieldType::Int: value = Member<int>(*field, fields); return TRUE;
+    case ETFieldType::Double: value = field->Member<double>(fields); return TRUE;
+    case ETFieldType::Bool: value = field->Member<BYTE>(fields) != 0 ? 1.0 : 0.0; return TRUE;
+    case ETFieldType::Int: value = field->Member<int>(fields); return TRUE;
     case ETFieldType::Text:
     case ETFieldType::Object: return FALSE;
     }

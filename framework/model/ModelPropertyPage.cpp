@@ -12,12 +12,6 @@
 
 namespace {
 
-template <class T>
-T* Member(const CModelField& field, void* owner)
-{
-    return static_cast<T*>(field.Locate(owner));
-}
-
 TPropItem2Dependency Dependency(CPropertyItem2* master, const std::vector<int>& values)
 {
     TPropItem2Dependency dependency;
@@ -30,7 +24,7 @@ TPropItem2Dependency Dependency(CPropertyItem2* master, const std::vector<int>& 
 std::unique_ptr<CPropertyItem2> CreateQuantityItem(const CModelField& field, void* owner, CQuantityManager* quantities)
 {
     auto item = std::make_unique<CQuantityPropertyItem2>(field.label);
-    item->BindValue(Member<double>(field, owner));
+    item->BindValue(&field.Member<double>(owner));
     CQuantity* quantity = quantities != nullptr ? quantities->GetQuantity(field.quantityId) : nullptr;
     item->SetQuantity(quantity);
     if (field.limit != ETItemLimit::None)
@@ -43,12 +37,12 @@ std::unique_ptr<CPropertyItem2> CreateItem(const CModelField& field, void* owner
     switch (field.item) {
     case ETItemKind::Text: {
         auto item = std::make_unique<CEditPropertyItem2>(field.label);
-        item->BindValue(Member<CString>(field, owner));
+        item->BindValue(&field.Member<CString>(owner));
         return item;
     }
     case ETItemKind::Paragraph: {
         auto item = std::make_unique<CParagraphPropertyItem2>(field.label);
-        item->BindValue(Member<CString>(field, owner));
+        item->BindValue(&field.Member<CString>(owner));
         return item;
     }
     case ETItemKind::FilePath: {
@@ -59,28 +53,28 @@ std::unique_ptr<CPropertyItem2> CreateItem(const CModelField& field, void* owner
     case ETItemKind::Quantity: return CreateQuantityItem(field, owner, quantities);
     case ETItemKind::Double: {
         auto item = std::make_unique<CDoublePropertyItem2>(field.label);
-        item->BindValue(Member<double>(field, owner));
+        item->BindValue(&field.Member<double>(owner));
         if (field.limit != ETItemLimit::None)
             item->AddValueLimit(0.0, FALSE, field.limit == ETItemLimit::NotBelowZero);
         return item;
     }
     case ETItemKind::Int: {
         auto item = std::make_unique<CIntPropertyItem2>(field.label);
-        item->BindValue(Member<int>(field, owner));
+        item->BindValue(&field.Member<int>(owner));
         return item;
     }
     case ETItemKind::Checkbox: {
         auto item = std::make_unique<CCheckboxPropertyItem2>(field.label);
-        item->m_boundByte = Member<BYTE>(field, owner);
+        item->m_boundByte = &field.Member<BYTE>(owner);
         return item;
     }
     case ETItemKind::DropList: {
         auto item = std::make_unique<CDropListPropertyItem2>(field.label);
         item->m_provider = field.choices;
         if (field.byListPosition)
-            item->m_boundSelection = Member<int>(field, owner);
+            item->m_boundSelection = &field.Member<int>(owner);
         else
-            item->m_boundItemData = Member<int>(field, owner);
+            item->m_boundItemData = &field.Member<int>(owner);
         return item;
     }
     case ETItemKind::None: break;

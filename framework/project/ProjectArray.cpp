@@ -3,19 +3,19 @@
 IMPLEMENT_SERIAL(CProjectArray, CObject, 0)
 
 namespace {
-constexpr DWORD kVersion = 1;
+constexpr DWORD kArrayVersion = 1;
 }
 
 void CProjectArray::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << kVersion << static_cast<LONG>(m_typeId);
+        ar << kArrayVersion << static_cast<LONG>(m_typeId);
         CTypedObPtrArrayEx<CProject>::Serialize(ar);
         return;
     }
     DWORD version = 0;
     ar >> version;
-    if (version != kVersion)
+    if (version != kArrayVersion)
         throw CArchiveException(CArchiveException::badSchema, "CProjectArray");
     LONG typeId = 0;
     ar >> typeId;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr DWORD kVersion = 2;
+constexpr DWORD kManagerVersion = 2;
 constexpr int kLastNameNumber = 999;
 
 BOOL IsNameTaken(const CProjectArray& array, const CString& name)
@@ -174,7 +174,7 @@ void CProjectManager::SaveDefaults()
 void CProjectManager::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << kVersion;
+        ar << kManagerVersion;
         m_projectArrays.Serialize(ar);
         SerializeCommonData(ar);
         return;

@@ -1,11 +1,11 @@
 #include "framework/properties/CheckboxPropertyItem2.h"
 
+#include "framework/properties/ItemLook.h"
 #include "framework/properties/PropertyGrid.h"
 #include "platform/gdi/DC.h"
 
 namespace {
 
-constexpr UINT kLabelFormat = DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "framework/properties/DropListPropertyItem2.h"
 
 #include "framework/properties/DropListInfoProvider.h"
+#include "framework/properties/ItemLook.h"
 #include "framework/properties/PropertyEditorHost.h"
 #include "framework/properties/PropertyGrid.h"
 #include "platform/gdi/DC.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr COLORREF kReadOnlyBackColor = RGB(240, 240, 240);
 constexpr COLORREF kArrowColor = RGB(128, 128, 128);
 constexpr int kMinimumRows = 3;
 

@@ -1,15 +1,10 @@
 #include "framework/properties/EditPropertyItem2.h"
 
+#include "framework/properties/ItemLook.h"
 #include "framework/properties/PropertyEditorHost.h"
 #include "framework/properties/PropertyGrid.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/WindowStyles.h"
-
-namespace {
-
-constexpr COLORREF kReadOnlyBackColor = RGB(240, 240, 240);
-
-} // namespace
 
 CEditPropertyItem2::CEditPropertyItem2(const CString& label) : CPropertyItem2(label) {}
 

@@ -1,17 +1,11 @@
 #include "framework/properties/ParagraphPropertyItem2.h"
 
 #include "framework/properties/EllipsisPropertyItem2.h"
+#include "framework/properties/ItemLook.h"
 #include "framework/properties/PropertyEditorHost.h"
 #include "framework/properties/PropertyGrid.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/WindowStyles.h"
-
-namespace {
-
-constexpr UINT kLabelFormat = DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
-constexpr UINT kTextFormat = DT_WORDBREAK | DT_NOPREFIX;
-
-} // namespace
 
 int CParagraphPropertyItem2::MeasureLabelLine(CDC* dc, int width) const
 {

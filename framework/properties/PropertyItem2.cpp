@@ -1,16 +1,11 @@
 #include "framework/properties/PropertyItem2.h"
 
 #include "framework/core/Hints.h"
+#include "framework/properties/ItemLook.h"
 #include "framework/properties/PropertyGrid.h"
 #include "platform/gdi/DC.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr UINT kLabelFormat = DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
-
-} // namespace
 
 void CPropertyItem2::Invalidate(BOOL selected)
 {

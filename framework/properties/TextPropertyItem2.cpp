@@ -1,13 +1,8 @@
 #include "framework/properties/TextPropertyItem2.h"
 
+#include "framework/properties/ItemLook.h"
 #include "framework/properties/PropertyGrid.h"
 #include "platform/gdi/DC.h"
-
-namespace {
-
-constexpr UINT kTextFormat = DT_WORDBREAK | DT_NOPREFIX;
-
-} // namespace
 
 int CTextPropertyItem2::Measure(CDC* dc, int width, int splitX)
 {

@@ -2,6 +2,7 @@
 
 #include "framework/core/Hints.h"
 #include "framework/core/RegistryKey.h"
+#include "loadcombos/tests/LoadCombinationTestSupport.h"
 #include "testsupport/ArchiveBytes.h"
 #include "testsupport/IsolatedRegistryTest.h"
 
@@ -25,8 +26,6 @@ void SetVerticalSeismic(CAppliedLoadCombination& combination, bool positive, dou
     combination.SetVerticalSeismicPositive(positive);
     combination.SetSds(sds);
 }
-
-const char kParent[] = "Software\\ZvTest";
 
 class AppliedLoadCombinationRegistryTest : public IsolatedRegistryTest {};
 

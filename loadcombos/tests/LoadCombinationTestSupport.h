@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+inline const char kParent[] = "Software\\ZvTest";
+
 using CFactorList = std::initializer_list<std::pair<ETLoadSource, double>>;
 
 inline std::unique_ptr<CPersistedLoadCombination> NewCombination(CFactorList factors, const char* name = nullptr,

@@ -38,8 +38,6 @@ Bytes TwoCombinationSetRecord()
     return bytes;
 }
 
-const char kParent[] = "Software\\ZvTest";
-
 class PersistedLoadCombinationSetRegistryTest : public IsolatedRegistryTest {};
 
 } // namespace

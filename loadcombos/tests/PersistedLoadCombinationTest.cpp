@@ -3,6 +3,7 @@
 
 #include "framework/core/Hints.h"
 #include "framework/core/RegistryKey.h"
+#include "loadcombos/tests/LoadCombinationTestSupport.h"
 #include "testsupport/ArchiveBytes.h"
 #include "testsupport/IsolatedRegistryTest.h"
 #include "testsupport/HintLog.h"
@@ -38,8 +39,6 @@ CPersistedLoadCombination Combination(std::initializer_list<std::pair<ETLoadSour
         combination.SetFactor(source, factor);
     return combination;
 }
-
-const char kParent[] = "Software\\ZvTest";
 
 class PersistedLoadCombinationRegistryTest : public IsolatedRegistryTest {};
 

@@ -25,7 +25,6 @@ private:
     CGuardedDouble m_cells[18];
 };
 
-const double kInf = std::numeric_limits<double>::infinity();
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 } // namespace

@@ -71,8 +71,6 @@ public:
     CSteelStressEqn_TEST* const m_stress = Own(new CSteelStressEqn_TEST);
 };
 
-const double kInf = std::numeric_limits<double>::infinity();
-
 std::vector<CString> Lines(std::initializer_list<const char*> lines)
 {
     return std::vector<CString>(lines.begin(), lines.end());

@@ -1,13 +1,12 @@
 #include "framework/tests/properties/PropertyTestSupport.h"
 
 #include "framework/core/Hints.h"
+#include "framework/tests/units/UnitPositions.h"
 #include "framework/units/BarSpacingPropertyItem2.h"
 #include "framework/units/Quantity.h"
 #include "platform/ui/HeadlessUserInterface.h"
 
 namespace {
-
-enum { IN, FT, CM, M, MM };
 
 class BarSpacingPropertyItemTest : public HeadlessGridTest {
 protected:

@@ -2,6 +2,7 @@
 
 #include "framework/core/RegistryKey.h"
 #include "framework/tests/properties/PropertyTestSupport.h"
+#include "framework/tests/units/UnitPositions.h"
 #include "testsupport/IsolatedRegistryTest.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,6 @@ const CString kEnglishKey = kBase + "\\Units (English)";
 const CString kMetricKey = kBase + "\\Units (Metric)";
 
 enum { HEIGHT = 3, THICKNESS = 0, PRESSURE = 20 };
-enum { IN, FT, CM, M, MM };
-enum { PSI, PSF, KSI, KSF, PA, KPA, MPA };
 
 class TestQuantityManager : public CQuantityManager {
 public:

@@ -2,6 +2,7 @@
 
 #include "framework/core/Hints.h"
 #include "framework/properties/PropertyCollection.h"
+#include "framework/tests/units/UnitPositions.h"
 #include "framework/units/Quantity.h"
 #include "framework/units/QuantityDisplayOptions.h"
 #include "framework/units/QuantityPropertyItem2.h"
@@ -9,8 +10,6 @@
 #include <array>
 
 namespace {
-
-enum { IN, FT, CM, M, MM };
 
 constexpr double kInchesPerMillimetre = 0.03937;
 const char* const kLengthUnits = "in, ft, cm, m, mm";

@@ -1,5 +1,6 @@
 #include "framework/units/Quantity.h"
 
+#include "framework/tests/units/UnitPositions.h"
 #include "framework/units/QuantityDisplayOptions.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +10,6 @@
 #include <numbers>
 
 namespace {
-
-enum { IN, FT, CM, M, MM };
-enum { LB, KIP, N, KN };
-enum { RAD, DEG };
-enum { PSI, PSF, KSI, KSF, PA, KPA, MPA };
 
 constexpr double kDegree = std::numbers::pi / 180.0;
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/RegistryKey.h"
 #include "framework/tests/properties/PropertyTestSupport.h"
+#include "framework/tests/units/UnitPositions.h"
 #include "testsupport/IsolatedRegistryTest.h"
 
 #include <gtest/gtest.h>
@@ -239,7 +240,6 @@ TEST_F(TzqQuantityManagerTest, UnitsPageListsTheQuantitiesInTheMapsOrder)
 namespace {
 
 enum { LIST_SYSTEM = 0, LIST_SOIL_PRESSURE = 2 + 33, LIST_WALL_HEIGHT = 2 + 34 };
-enum { PSF = 1, KSF = 3, KPA = 5, MPA = 6 };
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "model/tests/wall/WallFixtures.h"
 
+#include "model/tests/wall/WallTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,8 +16,6 @@ using enum CRetWall::EEntity;
 namespace {
 
 using TPoints = std::vector<CRealPoint>;
-
-constexpr double kTolerance = 1e-9;
 
 TPoints ToVector(const TArrayRealPoints& points)
 {

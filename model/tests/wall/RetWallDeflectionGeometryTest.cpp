@@ -1,14 +1,13 @@
 #include "model/wall/RetWall.h"
 
 #include "model/tests/wall/WallFixtures.h"
+#include "model/tests/wall/WallTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-
-constexpr double kTolerance = 1e-9;
 
 // Ec = 57000 sqrt(f'c) psi.
 double ConcreteModulus(double fc)

@@ -13,8 +13,6 @@ using enum CRetWall::EValue;
 
 namespace {
 
-constexpr double kTolerance = 1e-9;
-
 struct ValueCase {
     int id;
     double expected;

@@ -1,12 +1,11 @@
 #include "model/wall/RetWall.h"
 
 #include "model/tests/wall/WallFixtures.h"
+#include "model/tests/wall/WallTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr double kTolerance = 1e-9;
 
 // #5 bars at 12 in: 0.31 / 12 square inches per inch.
 constexpr double kNo5At12 = 0.31 / 12.0;

@@ -2,12 +2,11 @@
 
 #include "framework/geometry/Point2D.h"
 #include "model/tests/wall/WallFixtures.h"
+#include "model/tests/wall/WallTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr double kTolerance = 1e-9;
 
 struct ThicknessCase {
     double h;

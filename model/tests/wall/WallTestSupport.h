@@ -1,6 +1,7 @@
 #pragma once
-// What the wall tests share: the hints an object sends, a user's edit of a page item, and
-// where a member stands in its class's description and its page's groups.
+// What the wall tests share: the tolerance of lengths worked out by hand, the hints an
+// object sends, a user's edit of a page item, and where a member stands in its class's
+// description and its page's groups.
 
 #include "framework/core/Hints.h"
 #include "framework/core/Observer.h"
@@ -11,6 +12,8 @@
 #include <cstddef>
 #include <initializer_list>
 #include <vector>
+
+inline constexpr double kTolerance = 1e-9;
 
 // The property indices of the "input modified" hints an object sends, in order.
 class CInputChangeLog : public CObserver {

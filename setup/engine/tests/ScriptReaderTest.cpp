@@ -1,6 +1,7 @@
 #include "setup/engine/CommandRegistry.h"
 #include "setup/engine/EngineCommands.h"
 #include "setup/engine/ScriptReader.h"
+#include "setup/engine/tests/FixtureFile.h"
 #include "setup/engine/tests/ScriptText.h"
 
 #include <gmock/gmock.h>
@@ -11,12 +12,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
-
-std::string fixture(const std::string& name)
-{
-    std::ifstream in(std::string(ZV_TEST_DATA_DIR) + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::string withCrLf(const std::string& text)
 {

@@ -1,4 +1,5 @@
 #include "setup/engine/Components.h"
+#include "setup/engine/tests/FixtureFile.h"
 #include "setup/engine/tests/ScriptText.h"
 #include "setup/engine/tests/SetupRunFixture.h"
 #include "setup/machine/FileApi.h"
@@ -11,12 +12,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
-
-std::string fixture(const std::string& name)
-{
-    std::ifstream in(std::string(ZV_TEST_DATA_DIR) + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Ends a script with the probe: stops at "Write Registry" (not available yet) when
 // `condition` holds.
