@@ -1,12 +1,13 @@
-# The result of one test in the log of its program's run: passes, fails showing the
+# The result of one test in the logs of its program's runs: passes, fails showing the
 # test's lines, or skips (77).
-#   awk -v test=SUITE.NAME -f test-result.awk LOG
+#   awk -v test=SUITE.NAME -f test-result.awk LOG...
 
 function ends(mark, rest) {
     rest = substr($0, 14)
     return index($0, mark) == 1 && (rest == test || index(rest, test " ") == 1 || index(rest, test ",") == 1)
 }
 
+FNR == 1 && inside { exit }
 $0 == "[ RUN      ] " test { inside = 1; found = 1 }
 inside { lines = lines $0 "\n" }
 inside && ends("[       OK ] ") { verdict = 0; exit }
