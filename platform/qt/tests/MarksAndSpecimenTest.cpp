@@ -8,7 +8,6 @@
 namespace {
 
 constexpr COLORREF kMarkGround = RGB(254, 254, 254);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr UINT kSpecimenStripId = 60011;
 
 std::string Golden(const char* name)

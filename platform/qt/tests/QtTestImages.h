@@ -1,5 +1,6 @@
 #pragma once
-// Small PNG pictures made by the tests and registered as bitmap resources.
+// Small PNG pictures made by the tests and registered as bitmap resources, and the white
+// the tests paint on.
 
 #include "platform/gdi/BitmapResources.h"
 
@@ -8,6 +9,8 @@
 #include <QPainter>
 
 #include <deque>
+
+inline constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 // Registers the image as a PNG resource under the id (the bytes live for the whole run).
 inline void RegisterTestImage(UINT id, const QImage& image)
