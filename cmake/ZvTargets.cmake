@@ -38,7 +38,9 @@ function(zv_unity_build target batch_size)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch_size})
   # In a batch every source but the first counts as a header, where gcc warns about
   # types of an anonymous namespace; in a source file of its own they are fine.
-  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 function(zv_tests name)

@@ -207,6 +207,7 @@ TEST(AppliedLoadCombination, AssignmentCopiesEveryField)
     CAppliedLoadCombination target;
     target = source;
     EXPECT_EQ(StoreBytes(target), StoreBytes(source));
-    target = target;
+    const CAppliedLoadCombination& itself = target;
+    target = itself;
     EXPECT_EQ(StoreBytes(target), StoreBytes(source));
 }

@@ -111,7 +111,8 @@ TEST(PersistedLoadCombinationSet, CopiesAreDeepAndEqualityIgnoresTheCodeDefinedM
     EXPECT_TRUE(copy.IsEqual(*original));
     copy.SetName("ibc 2012 (strength)");
     EXPECT_FALSE(copy.IsEqual(*original)) << "set names compare with case";
-    copy = copy;
+    const CPersistedLoadCombinationSet& itself = copy;
+    copy = itself;
     EXPECT_EQ(copy.GetCombinationCount(), 2);
 
     CPersistedLoadCombinationSet shorter(*original);

@@ -82,7 +82,7 @@ bool RunIdleHandlers()
     const auto handlers = system.m_idleHandlers;
     for (const auto& [id, handler] : handlers) {
         const auto& current = WindowSystem().m_idleHandlers;
-        if (std::any_of(current.begin(), current.end(), [id](const auto& entry) { return entry.first == id; }))
+        if (std::any_of(current.begin(), current.end(), [&id = id](const auto& entry) { return entry.first == id; }))
             handler();
     }
     system.m_workDone = false;

@@ -2,12 +2,6 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr double kWaterTableFlags[] = {0.0, 1.0};
-
-} // namespace
-
 CAtRestKoNormallyConsolidatedSoilEqn_RW::CAtRestKoNormallyConsolidatedSoilEqn_RW()
 {
     DeclareCells({{m_Ko, RWV_KO, CELL_PUBLISHED}, {m_phi, RWV_PHI, CELL_REQUIRED_INPUT}});

@@ -6,12 +6,6 @@
 #include <algorithm>
 #include <climits>
 
-namespace {
-
-constexpr double kWaterTableFlags[] = {0.0, 1.0};
-
-} // namespace
-
 CLateralEarthPressureFlexEqn_RW::CLateralEarthPressureFlexEqn_RW()
 {
     DeclareCells({

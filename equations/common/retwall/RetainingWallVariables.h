@@ -10,5 +10,8 @@ enum ERetainingWallVariable : int {
 #undef RETAINING_WALL_VARIABLE
 };
 
+// The values RWV_BELOW_WATER may take.
+inline constexpr double kWaterTableFlags[] = {0.0, 1.0};
+
 // How texts name the variable; "variable N" for one not in the table.
 CString RetainingWallVariableSymbol(int id);

@@ -20,16 +20,7 @@ CRecordingProvider Soil(double theory)
                               {RWV_DELTA, Degrees(20.0)}, {RWV_BETA, Degrees(90.0)}, {RWV_GAMMA_FLUID, Pcf(35.0)}};
 }
 
-// The last value written under each identifier, as the group's store keeps it.
-std::map<int, double> Kept(const CRecordingProvider& values)
-{
-    std::map<int, double> kept;
-    for (const auto& [id, value] : values.GetWrites())
-        kept[id] = value;
-    return kept;
-}
-
-const std::vector<int> kOwnResults = {RWV_K,  RWV_ZC, RWV_KA, RWV_SIGMA_A, RWV_KP,
+const std::vector<int> kLateralResults = {RWV_K,  RWV_ZC, RWV_KA, RWV_SIGMA_A, RWV_KP,
                                       RWV_SIGMA_P, RWV_PA, RWV_KO, RWV_SIGMA_H, RWV_ALPHA_P};
 
 } // namespace
@@ -71,8 +62,8 @@ TEST_F(LateralEarthPressureTest, EachTheoryShowsItsEquationsAndPublishesItsResul
 
         EXPECT_EQ(ShownItems(*pressure), c.shown) << c.theory;
         const std::vector<int> written = values.GetWrittenIds();
-        ASSERT_GE(written.size(), kOwnResults.size());
-        EXPECT_EQ(std::vector<int>(written.end() - 10, written.end()), kOwnResults) << "its own results last, in order";
+        ASSERT_GE(written.size(), kLateralResults.size());
+        EXPECT_EQ(std::vector<int>(written.end() - 10, written.end()), kLateralResults) << "its own results last, in order";
         const std::map<int, double> kept = Kept(values);
         for (const auto& [id, value] : c.kept)
             EXPECT_NEAR(kept.at(id), value, 1e-6 * std::max(1.0, std::fabs(value))) << c.derivation << ", variable " << id;
@@ -100,7 +91,7 @@ TEST_F(LateralEarthPressureTest, ATheoryOutsideTheListCalculatesNothingAndSaysSo
         const std::unique_ptr<CEquation> pressure = Create(13042);
         pressure->Calculate(&values);
         EXPECT_TRUE(pressure->GetDisplayedItems().IsEmpty()) << theory;
-        EXPECT_EQ(values.GetWrittenIds(), kOwnResults) << theory;
+        EXPECT_EQ(values.GetWrittenIds(), kLateralResults) << theory;
         for (const auto& [id, value] : values.GetWrites())
             EXPECT_EQ(value, 0.0) << theory << ", variable " << id;
         EXPECT_EQ(pressure->GetNotCalculableVariables(), Texts({"theory"})) << theory;

@@ -6,6 +6,7 @@
 #include "equations/testkit/EquationTestKit.h"
 #include "framework/equations/Equation.h"
 
+#include <map>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -47,6 +48,15 @@ inline std::vector<CString> ShownItems(const CEquation& equation)
     for (const CEquation* item : equation.GetDisplayedItems())
         names.push_back(item->GetId() == -1 ? item->GetFormulaText() : item->GetTitle());
     return names;
+}
+
+// The last value written under each identifier, as the group's store keeps it.
+inline std::map<int, double> Kept(const CRecordingProvider& values)
+{
+    std::map<int, double> kept;
+    for (const auto& [id, value] : values.GetWrites())
+        kept[id] = value;
+    return kept;
 }
 
 inline std::vector<CString> Texts(std::initializer_list<const char*> texts)

@@ -17,14 +17,6 @@ CRecordingProvider Seismic(double alpha, double kh, double kv)
                               {RWV_KH, kh},             {RWV_KV, kv},     {RWV_GAMMA, Pcf(120.0)}, {RWV_H, Feet(10.0)}};
 }
 
-std::map<int, double> Kept(const CRecordingProvider& values)
-{
-    std::map<int, double> kept;
-    for (const auto& [id, value] : values.GetWrites())
-        kept[id] = value;
-    return kept;
-}
-
 const char kZeroTermNote[] = "     (note:  square root operand was \xA7\xA3 0, so term was set to zero)";
 
 } // namespace

@@ -21,14 +21,6 @@ CRecordingProvider Layer(double theory, double pass)
                               {RWV_BETA, Degrees(90.0)}, {RWV_DELTA, 0.0},      {RWV_GAMMA, Pcf(120.0)}};
 }
 
-std::map<int, double> Kept(const CRecordingProvider& values)
-{
-    std::map<int, double> kept;
-    for (const auto& [id, value] : values.GetWrites())
-        kept[id] = value;
-    return kept;
-}
-
 std::unique_ptr<CEquation> Calculated(CRecordingProvider& values)
 {
     std::unique_ptr<CEquation> layer = Create(13044);
@@ -36,7 +28,7 @@ std::unique_ptr<CEquation> Calculated(CRecordingProvider& values)
     return layer;
 }
 
-const std::vector<int> kOwnResults = {RWV_ZC,      RWV_GAMMA_DRY, RWV_KA,        RWV_KP, RWV_SIGMA_P,
+const std::vector<int> kLayerResults = {RWV_ZC,      RWV_GAMMA_DRY, RWV_KA,        RWV_KP, RWV_SIGMA_P,
                                       RWV_PA,      RWV_KO,        RWV_SIGMA_H,   RWV_ALPHA_P,
                                       RWV_SIGMA_TOP, RWV_K,       RWV_SIGMA_BOTTOM, RWV_SIGMA_A};
 
@@ -63,7 +55,7 @@ TEST_F(SoilLayerPressureTest, ATopLayerShowsItsTheoryOnTheFirstPassAndOnlyWhatCh
         const std::unique_ptr<CEquation> layer = Calculated(values);
         EXPECT_EQ(ShownItems(*layer), c.shown) << c.pass << " " << c.noTensionCrack;
         const std::vector<int> written = values.GetWrittenIds();
-        EXPECT_EQ(std::vector<int>(written.end() - 13, written.end()), kOwnResults);
+        EXPECT_EQ(std::vector<int>(written.end() - 13, written.end()), kLayerResults);
         const std::map<int, double> kept = Kept(values);
         EXPECT_NEAR(kept.at(RWV_SIGMA_H), Psf(400.0), 1e-12) << "σa = 120·10/3";
         EXPECT_EQ(kept.at(RWV_SIGMA_BOTTOM), kept.at(RWV_SIGMA_H));

@@ -18,15 +18,7 @@ CRecordingProvider Surcharge(double theory)
                               {RWV_BETA, Degrees(90.0)},  {RWV_GAMMA, Pcf(120.0)},         {RWV_GAMMA_FLUID, Pcf(35.0)}};
 }
 
-std::map<int, double> Kept(const CRecordingProvider& values)
-{
-    std::map<int, double> kept;
-    for (const auto& [id, value] : values.GetWrites())
-        kept[id] = value;
-    return kept;
-}
-
-const std::vector<int> kOwnResults = {RWV_KA, RWV_KO, RWV_SIGMA_SURCHARGE, RWV_SIGMA_H, RWV_ALPHA_P};
+const std::vector<int> kSurchargeResults = {RWV_KA, RWV_KO, RWV_SIGMA_SURCHARGE, RWV_SIGMA_H, RWV_ALPHA_P};
 
 } // namespace
 
@@ -51,7 +43,7 @@ TEST_F(SurchargePressureTest, TheSurchargePressureIsTheTheorysCoefficientTimesQ)
 
         EXPECT_EQ(ShownItems(*surcharge), c.shown) << c.theory;
         const std::vector<int> written = values.GetWrittenIds();
-        EXPECT_EQ(std::vector<int>(written.end() - 5, written.end()), kOwnResults);
+        EXPECT_EQ(std::vector<int>(written.end() - 5, written.end()), kSurchargeResults);
         const std::map<int, double> kept = Kept(values);
         EXPECT_NEAR(kept.at(c.coefficientId), c.coefficient, 1e-6) << c.theory;
         EXPECT_NEAR(kept.at(RWV_SIGMA_SURCHARGE), c.coefficient * Psf(100.0), 1e-6) << c.theory;

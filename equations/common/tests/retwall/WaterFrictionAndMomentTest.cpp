@@ -2,7 +2,6 @@
 #include "equations/common/tests/retwall/RetainingWallTestSupport.h"
 
 #include <cmath>
-#include <limits>
 
 using namespace retwalltest;
 
@@ -20,7 +19,6 @@ double KipFeet(double kipFeet)
 
 const char kHeelHeading[] = "Design moment M\xBBu for heel need not exceed moment at stem base:";
 const char kToeHeading[] = "Design moment M\xBBu for toe need not exceed moment at stem base:";
-const double kInf = std::numeric_limits<double>::infinity();
 
 } // namespace
 
