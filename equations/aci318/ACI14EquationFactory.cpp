@@ -38,9 +38,6 @@ namespace {
 constexpr int kFirstId = 4000;
 constexpr int kLastId = 4236;
 
-template <class T>
-constexpr auto New = NewOf<CEquation, T>;
-
 // One row per class, by identifier; a title only where the class has its own.
 const TFactoryRow<CEquation> kEquations[] = {
     {4000, New<CBiaxialBending1Eqn_ACI14>, "Biaxial Bending 1"},

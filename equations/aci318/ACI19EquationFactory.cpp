@@ -11,13 +11,10 @@
 
 namespace {
 
-template <class T>
-constexpr auto New = NewOf<CEquation, T>;
-
 constexpr int kFactoryIds[] = {7000, 7001, 7002, 7003, 7007, 7008, 7009, 7016};
 
 // One row per class the factory makes, by identifier; a title only where the class has its own.
-const TFactoryRow<CEquation> kEquations[] = {
+const TFactoryRow<CEquation> kACI19Equations[] = {
     {7000, New<C22_5_5_1NominalShearCapacityOneWayCaseA_ACI19>, "C22_5_5_1 Nominal One-Way Shear Capacity, case (a)"},
     {7001, New<C22_5_5_1NominalShearCapacityOneWayCaseB_ACI19>, "C22_5_5_1 Nominal One-Way Shear Capacity, case (b)"},
     {7002, New<C22_5_5_1NominalShearCapacityOneWayCaseC_ACI19>, "C22_5_5_1 Nominal One-Way Shear Capacity, case (c)"},
@@ -37,7 +34,7 @@ bool IsACI19EquationId(int equationId)
 
 CEquation* CreateACI19Equation(int equationId)
 {
-    return CreateFromTable(kEquations, equationId);
+    return CreateFromTable(kACI19Equations, equationId);
 }
 
 void RegisterACI19Equations()
@@ -47,6 +44,6 @@ void RegisterACI19Equations()
 
 CString TACI19Edition::TitleOf(int equationId)
 {
-    const char* title = TitleFromTable(kEquations, equationId);
+    const char* title = TitleFromTable(kACI19Equations, equationId);
     return title != nullptr ? title : kACI19TitlePlaceholder;
 }

@@ -4,9 +4,15 @@
 // (RegisterRetainingWallEquations, RegisterACI14Equations, ...), which the program calls once
 // at start-up; tests register the libraries they need, or doubles, and reset the table.
 
+#include "framework/equations/FactoryTable.h"
+
 #include <initializer_list>
 
 class CEquation;
+
+// The maker of equation class T in a library's factory table.
+template <class T>
+constexpr auto New = NewOf<CEquation, T>;
 
 enum class EEquationLibrary {
     RETAINING_WALL,

@@ -17,9 +17,6 @@ namespace {
 constexpr int kFirstId = 13000;
 constexpr int kLastId = 13051;
 
-template <class T>
-constexpr auto New = NewOf<CEquation, T>;
-
 // One row per class, by identifier; composites have no title of their own.
 const TFactoryRow<CEquation> kEquations[] = {
     {13000, New<COverburdenPressureEqn_RW>, "Overburden Pressure"},
