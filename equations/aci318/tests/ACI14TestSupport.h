@@ -6,6 +6,7 @@
 #include "equations/testkit/EquationTestKit.h"
 #include "framework/equations/Equation.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -46,5 +47,8 @@ inline std::vector<CString> Texts(std::initializer_list<const char*> texts)
 {
     return std::vector<CString>(texts.begin(), texts.end());
 }
+
+// The square root of the 4000 psi concrete most tests use.
+inline const double kRootFc = std::sqrt(4000.0);
 
 } // namespace aci318test

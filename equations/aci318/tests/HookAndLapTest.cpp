@@ -11,8 +11,6 @@ class GeneralDevelopmentTest : public ACI318EquationTest {};
 class LapSpliceTest : public ACI318EquationTest {};
 class BarSpacingAndTiesTest : public ACI318EquationTest {};
 
-const double kRootFc = std::sqrt(4000.0);
-
 // A #6 hook of Grade 60 in 4000 psi concrete, uncoated, at 6 in centres.
 CRecordingProvider Hook(double sideCover, double extensionCover)
 {

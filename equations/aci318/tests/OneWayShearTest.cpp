@@ -15,8 +15,6 @@ using TWrite = CRecordingProvider::TWrite;
 class OneWayShearTest : public ACI318EquationTest {};
 class OneWayShearACI19Test : public ACI318EquationTest {};
 
-const double kRootFc = std::sqrt(4000.0);
-
 // A strip per inch: d in 4000 psi concrete, ρw 0.005, no axial load, 12 in thick.
 CRecordingProvider Strip(double d, double footing, double vu)
 {

@@ -54,12 +54,6 @@ Bytes DefaultLoadSetRecord(DWORD version)
     return bytes;
 }
 
-bool SeismicPhiIsReadOnly(const CLoadSet& loadSet)
-{
-    const auto* item = static_cast<CQuantityPropertyItem2*>(loadSet.GetPropertyPage()->GetFieldItem(CLoadSet::ITEM_SEISMIC_PHI));
-    return item->m_readOnly != 0;
-}
-
 void ExpectSameFields(const CLoadSet& actual, const CLoadSet& expected)
 {
     EXPECT_EQ(actual.m_Name, expected.m_Name);

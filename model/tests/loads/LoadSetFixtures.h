@@ -2,6 +2,7 @@
 // A load set linked to a wall and criteria as a project links them, and the edits the tests
 // make through the load set's page.
 
+#include "framework/units/QuantityPropertyItem2.h"
 #include "model/criteria/Criteria.h"
 #include "model/loads/LoadSet.h"
 #include "model/wall/RetWall.h"
@@ -34,4 +35,11 @@ inline void SetStemHeightAboveFooting(CRetWall& wall, double h)
     wall.m_HeightMeasuredFrom = HEIGHT_FROM_FOOTING_TOP;
     wall.m_Height = h;
     wall.HandlePropertyChange(CRetWall::ITEM_HEIGHT);
+}
+
+// Whether the page shows the seismic angle as computed rather than entered.
+inline bool SeismicPhiIsReadOnly(const CLoadSet& loadSet)
+{
+    const auto* item = static_cast<CQuantityPropertyItem2*>(loadSet.GetPropertyPage()->GetFieldItem(CLoadSet::ITEM_SEISMIC_PHI));
+    return item->m_readOnly != 0;
 }

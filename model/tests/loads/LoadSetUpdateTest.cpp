@@ -13,12 +13,6 @@ namespace {
 
 using THints = std::vector<std::pair<int, int>>;
 
-bool SeismicPhiIsReadOnly(const CLoadSet& loadSet)
-{
-    const auto* item = static_cast<CQuantityPropertyItem2*>(loadSet.GetPropertyPage()->GetFieldItem(CLoadSet::ITEM_SEISMIC_PHI));
-    return item->m_readOnly != 0;
-}
-
 } // namespace
 
 TEST(LoadSetUpdate, TheSeismicAngleFollowsTheBackfillAngleUnlessEnteredApart)

@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+// Its own namespace: the wall tests name the wall's entities alike.
+namespace stem_piece_entities {
+
 using enum CStemPiece::EEntity;
 using enum CGraphicsEntityProvider::EEntityKind;
 using enum CGraphicsEntityProvider::EPlacement;
@@ -233,3 +236,5 @@ TEST_F(StemPieceEntitiesTest, ElevationBarsForAnySpacing)
         EXPECT_EQ(ElevationBarXs(1, 96, 24), c.xs) << c.spacing;
     }
 }
+
+} // namespace stem_piece_entities
