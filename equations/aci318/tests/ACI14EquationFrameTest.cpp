@@ -1,17 +1,13 @@
-#include "equations/aci318/ACI14EquationFactory.h"
 #include "equations/aci318/ACI14EquationsBase.h"
-#include "equations/testkit/EquationTestKit.h"
+#include "equations/aci318/tests/ACI14TestSupport.h"
 
 #include <memory>
+
+using namespace aci318test;
 
 namespace {
 
 class ACI14EquationFrameTest : public EnglishUnitsTest {};
-
-std::unique_ptr<CEquation> Create(int id)
-{
-    return std::unique_ptr<CEquation>(CreateACI14Equation(id));
-}
 
 } // namespace
 
