@@ -9,7 +9,6 @@
 namespace {
 
 using L = CLoadSet;
-using M = CBackfillPressureEqnMgr;
 
 void LayLayer(CForcePlace& place, CLineForce2D& layer, double bottomPressure, double topPressure,
               const CPoint2D& bottom, const CPoint2D& top, double inclination)
@@ -40,10 +39,10 @@ void CBackfillPressure::Calculate(CLoadSet& loadSet, CCriteria& criteria, CRetWa
     const bool crackLowersTop = loadSet.m_BackfillAnalysisType == BACKFILL_RANKINE_ACTIVE &&
                                 !criteria.m_AssumePressureToTop;
 
-    const bool heelDry = equations.GetRecord(M::HEEL_PLANE_DRY) != nullptr;
-    const bool stemDry = equations.GetRecord(M::STEM_DRY) != nullptr;
-    const bool heelSubmerged = equations.GetRecord(M::HEEL_PLANE_SUBMERGED) != nullptr;
-    const bool stemSubmerged = equations.GetRecord(M::STEM_SUBMERGED) != nullptr;
+    const bool heelDry = equations.GetRecord(CBackfillPressureEqnMgr::HEEL_PLANE_DRY) != nullptr;
+    const bool stemDry = equations.GetRecord(CBackfillPressureEqnMgr::STEM_DRY) != nullptr;
+    const bool heelSubmerged = equations.GetRecord(CBackfillPressureEqnMgr::HEEL_PLANE_SUBMERGED) != nullptr;
+    const bool stemSubmerged = equations.GetRecord(CBackfillPressureEqnMgr::STEM_SUBMERGED) != nullptr;
     if (heelDry && !LayHeelPlaneDryLayer(loadSet, keyExtension, crackLowersTop))
         return;
     if (stemDry && !LayStemDryLayer(loadSet, wall, crackLowersTop))
@@ -62,7 +61,7 @@ bool CBackfillPressure::LayHeelPlaneDryLayer(const CLoadSet& loadSet, double key
     double crack = 0.0;
     double pressure = 0.0;
     double inclination = 0.0;
-    if (!ReadPublishedValues(equations.GetRecord(M::HEEL_PLANE_DRY),
+    if (!ReadPublishedValues(equations.GetRecord(CBackfillPressureEqnMgr::HEEL_PLANE_DRY),
                              {{RWV_H, &height}, {RWV_ZC, &crack}, {RWV_SIGMA_H, &pressure}, {RWV_ALPHA_P, &inclination}}))
         return false;
     if (!crackLowersTop)
@@ -81,7 +80,7 @@ bool CBackfillPressure::LayStemDryLayer(const CLoadSet& loadSet, const CRetWall&
     double crack = 0.0;
     double pressure = 0.0;
     double inclination = 0.0;
-    if (!ReadPublishedValues(equations.GetRecord(M::STEM_DRY),
+    if (!ReadPublishedValues(equations.GetRecord(CBackfillPressureEqnMgr::STEM_DRY),
                              {{RWV_ZC, &crack}, {RWV_SIGMA_H, &pressure}, {RWV_ALPHA_P, &inclination}}))
         return false;
     const CPoint2D bottom = GetLoadSetPoint(loadSet, L::POINT_WATER_AT_STEM);
@@ -100,7 +99,7 @@ bool CBackfillPressure::LayHeelPlaneSubmergedLayer(const CLoadSet& loadSet, doub
     double bottomPressure = 0.0;
     double topPressure = 0.0;
     double inclination = 0.0;
-    if (!ReadPublishedValues(equations.GetRecord(M::HEEL_PLANE_SUBMERGED),
+    if (!ReadPublishedValues(equations.GetRecord(CBackfillPressureEqnMgr::HEEL_PLANE_SUBMERGED),
                              {{RWV_SIGMA_BOTTOM, &bottomPressure}, {RWV_SIGMA_TOP, &topPressure},
                               {RWV_ALPHA_P, &inclination}}))
         return false;
@@ -115,7 +114,7 @@ bool CBackfillPressure::LayStemSubmergedLayer(const CLoadSet& loadSet)
     double bottomPressure = 0.0;
     double topPressure = 0.0;
     double inclination = 0.0;
-    if (!ReadPublishedValues(equations.GetRecord(M::STEM_SUBMERGED),
+    if (!ReadPublishedValues(equations.GetRecord(CBackfillPressureEqnMgr::STEM_SUBMERGED),
                              {{RWV_SIGMA_BOTTOM, &bottomPressure}, {RWV_SIGMA_TOP, &topPressure},
                               {RWV_ALPHA_P, &inclination}}))
         return false;

@@ -7,7 +7,6 @@
 namespace {
 
 using L = CLoadSet;
-using M = CPassiveToePressureEqnMgr;
 
 } // namespace
 
@@ -17,8 +16,8 @@ void CPassiveToePressure::Calculate(CLoadSet& loadSet, CCriteria& criteria, CRet
     double bottomPressure = 0.0;
     double inclination = 0.0;
     double topPressure = 0.0;
-    if (!ReadPublishedValues(equations.GetRecord(M::ZONE_BOTTOM), {{RWV_SIGMA_H, &bottomPressure}, {RWV_ALPHA_P, &inclination}}) ||
-        !ReadPublishedValues(equations.GetRecord(M::ZONE_TOP), {{RWV_SIGMA_H, &topPressure}}))
+    if (!ReadPublishedValues(equations.GetRecord(CPassiveToePressureEqnMgr::ZONE_BOTTOM), {{RWV_SIGMA_H, &bottomPressure}, {RWV_ALPHA_P, &inclination}}) ||
+        !ReadPublishedValues(equations.GetRecord(CPassiveToePressureEqnMgr::ZONE_TOP), {{RWV_SIGMA_H, &topPressure}}))
         return;
     const CPoint2D bottom = GetLoadSetPoint(loadSet, L::POINT_KEY_BOTTOM_AT_TOE_END);
     CPoint2D top = GetLoadSetPoint(loadSet, L::POINT_LOWER_GRADE_AT_TOE_END);

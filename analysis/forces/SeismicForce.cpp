@@ -5,7 +5,6 @@
 namespace {
 
 using L = CLoadSet;
-using M = CSeismicPressureEqnMgr;
 
 struct TSeismicValues {
     double top = 0.0;
@@ -36,8 +35,8 @@ void CSeismicForce::Calculate(CCriteria& criteria, CRetWall& wall, CLoadSet& loa
     equations.CalculateFor({.criteria = &criteria, .wall = &wall, .loadSet = &loadSet});
     TSeismicValues heelValues;
     TSeismicValues stemValues;
-    if (!ReadSeismicValues(equations.GetRecord(M::HEEL_PLANE), heelValues) ||
-        !ReadSeismicValues(equations.GetRecord(M::STEM), stemValues))
+    if (!ReadSeismicValues(equations.GetRecord(CSeismicPressureEqnMgr::HEEL_PLANE), heelValues) ||
+        !ReadSeismicValues(equations.GetRecord(CSeismicPressureEqnMgr::STEM), stemValues))
         return;
     LayPlace(heelPlane, heelValues, GetLoadSetPoint(loadSet, L::POINT_PRESSURE_BASE_AT_HEEL_END),
              GetLoadSetPoint(loadSet, L::POINT_BACKFILL_AT_HEEL_END));

@@ -5,7 +5,6 @@
 namespace {
 
 using L = CLoadSet;
-using M = CWaterPressureEqnMgr;
 
 } // namespace
 
@@ -16,8 +15,8 @@ void CWaterPressure::Calculate(CLoadSet& loadSet)
     equations.CalculateFor({.loadSet = &loadSet});
     double heelPressure = 0.0;
     double stemPressure = 0.0;
-    if (!ReadPublishedValues(equations.GetRecord(M::HEEL_PLANE), {{RWV_SIGMA_W, &heelPressure}}) ||
-        !ReadPublishedValues(equations.GetRecord(M::STEM), {{RWV_SIGMA_W, &stemPressure}}))
+    if (!ReadPublishedValues(equations.GetRecord(CWaterPressureEqnMgr::HEEL_PLANE), {{RWV_SIGMA_W, &heelPressure}}) ||
+        !ReadPublishedValues(equations.GetRecord(CWaterPressureEqnMgr::STEM), {{RWV_SIGMA_W, &stemPressure}}))
         return;
     const CQuantity* pressure = GetForceQuantity(TQ_WATER_PRESSURE);
     heelPlane.diagram.Set(-heelPressure, 0.0, GetLoadSetPoint(loadSet, L::POINT_PRESSURE_BASE_AT_HEEL_END),

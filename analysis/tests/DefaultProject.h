@@ -5,11 +5,28 @@
 // stem 156 high, backfill 108 above the footing top (phi 30 deg, 100 pcf, level), burial
 // depth 48, concrete 150 pcf.
 
+#include "loadcombos/AppliedLoadCombination.h"
 #include "model/project/TzqProjectCIP.h"
 #include "model/tests/wall/WallTestSupport.h"
 #include "testsupport/IsolatedRegistryTest.h"
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
+
+// The default backfill's unit weight (lb/in^3) and Rankine's Ka for its phi of 30 deg,
+// (1 - sin 30)/(1 + sin 30).
+inline constexpr double kGamma = 100.0 / 1728.0;
+inline constexpr double kKa = 1.0 / 3.0;
+
+// A combination with those factors.
+inline CAppliedLoadCombination Combination(std::initializer_list<std::pair<ETLoadSource, double>> factors)
+{
+    CAppliedLoadCombination combination;
+    for (const auto& [source, factor] : factors)
+        combination.SetFactor(source, factor);
+    return combination;
+}
 
 // Sets a described field as its page item does, so that the object and those that hear it react
 // as to an edit.

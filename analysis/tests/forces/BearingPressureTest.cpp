@@ -34,14 +34,6 @@ TTrapezoid ByHand(double P, double r, double L)
     return {P / L * (1.0 - 6.0 * e / L), P / L * (1.0 + 6.0 * e / L)};
 }
 
-CAppliedLoadCombination Combination(std::initializer_list<std::pair<ETLoadSource, double>> factors)
-{
-    CAppliedLoadCombination combination;
-    for (const auto& [source, factor] : factors)
-        combination.SetFactor(source, factor);
-    return combination;
-}
-
 class BearingPressureTest : public DefaultProjectTest {
 protected:
     const CBearingPressure& Calculate(int concreteForm = LCF_NORMAL, int stabilityForm = LCF_NORMAL)

@@ -11,10 +11,8 @@
 
 namespace {
 
-// Rankine, level backfill, phi 30 deg: Ka = (1 - sin 30)/(1 + sin 30) = 1/3, Kp = 3.
-const double kKa = (1.0 - std::sin(std::numbers::pi / 6.0)) / (1.0 + std::sin(std::numbers::pi / 6.0));
+// Rankine, level backfill, phi 30 deg: Kp = 1/Ka = 3.
 const double kKp = 1.0 / kKa;
-constexpr double kGamma = 100.0 / 1728.0;
 constexpr double kGammaWater = 62.4 / 1728.0;
 constexpr double kGammaSaturated = 125.0 / 1728.0;
 

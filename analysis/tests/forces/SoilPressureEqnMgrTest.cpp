@@ -17,7 +17,6 @@ using M = CBackfillPressureEqnMgr;
 using TValues = std::map<int, double>;
 
 constexpr double kPhi = std::numbers::pi / 6.0;
-constexpr double kGamma = 100.0 / 1728.0;
 
 // Groups that publish nothing: a record's values are its inputs.
 class SoilPressureEqnMgrTest : public DefaultProjectTest {

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr double kKa = 1.0 / 3.0;
 constexpr double kPi = std::numbers::pi;
 
 class SurchargeForcesTest : public DefaultProjectTest {

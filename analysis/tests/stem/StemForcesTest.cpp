@@ -25,14 +25,6 @@ double BackfillMoment(double height)
     return -kBaseIntensity * depth * depth * depth / (6.0 * kBackfillHeight);
 }
 
-CAppliedLoadCombination Combination(std::initializer_list<std::pair<ETLoadSource, double>> factors)
-{
-    CAppliedLoadCombination combination;
-    for (const auto& [source, factor] : factors)
-        combination.SetFactor(source, factor);
-    return combination;
-}
-
 class StemForcesTest : public DefaultProjectTest {
 protected:
     CStemForces& Calculate(const CAppliedLoadCombination& combination)

@@ -2,6 +2,7 @@
 // What the ACI 318 equation tests share: creation by identifier and the texts of a row list.
 
 #include "equations/aci318/ACI14EquationFactory.h"
+#include "equations/aci318/ACI19EquationFactory.h"
 #include "equations/common/ConcreteVariables.h"
 #include "equations/testkit/EquationTestKit.h"
 #include "framework/equations/Equation.h"
@@ -28,6 +29,19 @@ inline std::unique_ptr<CEquation> Create(int equationId)
 inline std::unique_ptr<CEquation> Calculated(int equationId, CRecordingProvider& values)
 {
     std::unique_ptr<CEquation> equation = Create(equationId);
+    equation->Calculate(&values);
+    return equation;
+}
+
+inline std::unique_ptr<CEquation> CreateACI19(int equationId)
+{
+    return std::unique_ptr<CEquation>(CreateACI19Equation(equationId));
+}
+
+// The ACI 318-19 equation of that identifier, calculated against the values.
+inline std::unique_ptr<CEquation> CalculatedACI19(int equationId, CRecordingProvider& values)
+{
+    std::unique_ptr<CEquation> equation = CreateACI19(equationId);
     equation->Calculate(&values);
     return equation;
 }

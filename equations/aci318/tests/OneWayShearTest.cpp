@@ -23,18 +23,6 @@ CRecordingProvider Strip(double d, double footing, double vu)
                               {VAR_FOOTING_SECTION, footing}};
 }
 
-std::unique_ptr<CEquation> CreateACI19(int equationId)
-{
-    return std::unique_ptr<CEquation>(CreateACI19Equation(equationId));
-}
-
-std::unique_ptr<CEquation> CalculatedACI19(int equationId, CRecordingProvider& values)
-{
-    std::unique_ptr<CEquation> equation = CreateACI19(equationId);
-    equation->Calculate(&values);
-    return equation;
-}
-
 } // namespace
 
 TEST_F(OneWayShearTest, AStripByACI318_14)

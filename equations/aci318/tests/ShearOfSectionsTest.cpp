@@ -11,8 +11,6 @@ class PunchingShearTest : public ACI318EquationTest {};
 
 using TWrite = CRecordingProvider::TWrite;
 
-const double kRootFc = std::sqrt(4000.0);
-
 // A beam 12 in wide with d 10 in in 4000 psi concrete.
 CRecordingProvider Section(double nu)
 {

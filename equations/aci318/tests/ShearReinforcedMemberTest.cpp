@@ -9,8 +9,6 @@ namespace {
 
 class ShearReinforcedMemberTest : public ACI318EquationTest {};
 
-const double kRootFc = std::sqrt(4000.0);
-
 // A beam 12 in wide and 12 in deep, d 10 in, 4000 psi concrete, stirrups of Grade 60 at 6 in:
 // Av,min = max(0.75·√4000·12·6/60000, 50·12·6/60000) = max(0.0569, 0.06) = 0.06 in² (10.6.2.2).
 CRecordingProvider Beam(double av, double rho, double nu)
@@ -18,13 +16,6 @@ CRecordingProvider Beam(double av, double rho, double nu)
     return CRecordingProvider{{VAR_PHI_V, 0.75}, {VAR_FC, 4000.0}, {VAR_D, 10.0},  {VAR_BW, 12.0},
                               {VAR_NU, nu},      {VAR_AV, av},     {VAR_RHO, rho}, {VAR_H, 12.0},
                               {VAR_S, 6.0},      {VAR_FYT, 60000.0}, {VAR_FOOTING_SECTION, 0.0}};
-}
-
-std::unique_ptr<CEquation> CalculatedACI19(int equationId, CRecordingProvider& values)
-{
-    std::unique_ptr<CEquation> equation(CreateACI19Equation(equationId));
-    equation->Calculate(&values);
-    return equation;
 }
 
 } // namespace
