@@ -13,8 +13,6 @@ class WallShearOverallTest : public ACI318EquationTest {};
 
 using TWrite = CRecordingProvider::TWrite;
 
-const double kRootFc = std::sqrt(4000.0);
-
 // A wall 120 in long and 8 in thick of 4000 psi concrete, no axial force, d = 0.8·120 = 96 in.
 CRecordingProvider Wall(double muCritical, double vuCritical)
 {
