@@ -47,7 +47,7 @@ std::unique_ptr<CPropertyItem2> CreateItem(const CModelField& field, void* owner
     }
     case ETItemKind::FilePath: {
         auto item = std::make_unique<CFilePathPropertyItem2>(field.label);
-        item->BindValue(Member<CString>(field, owner));
+        item->BindValue(&field.Member<CString>(owner));
         return item;
     }
     case ETItemKind::Quantity: return CreateQuantityItem(field, owner, quantities);
