@@ -17,6 +17,7 @@
 #include "equations/aci318/aci14/MinimumStrainEqns.h"
 #include "equations/aci318/aci14/MomentStrengthEqns.h"
 #include "equations/aci318/aci14/OneWayShearEqns.h"
+#include "equations/aci318/aci14/OrdinaryBoundaryEqns.h"
 #include "equations/aci318/aci14/PlainConcreteEqns.h"
 #include "equations/aci318/aci14/SectionShearEqns.h"
 #include "equations/aci318/aci14/ShrinkageTemperatureEqns.h"
@@ -30,6 +31,7 @@
 #include "equations/aci318/aci14/WallReinforcementSpacingEqns.h"
 #include "equations/aci318/aci14/WallShearEqns.h"
 #include "equations/aci318/aci14/WallShearOverallEqn.h"
+#include "equations/aci318/aci14/WebBarAnchorageEqns.h"
 #include "equations/common/groups/EquationLibraries.h"
 #include "framework/equations/FactoryTable.h"
 
@@ -77,6 +79,8 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4034, New<C18_10_6_2acCheckEqnRegularEqn_ACI14>, "18_10_6_2a c Check Eqn Regular"},
     {4035, New<C18_10_6_2acCheckEqnLimitedEqn_ACI14>, "18_10_6_2a c Check Eqn Limited"},
     {4036, New<C18_10_6_4fEqn_ACI14>, "18_10_6_4f"},
+    {4037, New<C18_10_6_5aWallBoundaryRhoEqn_ACI14>, "18_10_6_5a Wall Boundary Rho"},
+    {4038, New<C18_10_6_5aWallBoundaryRhoLimitEqn_ACI14>, "18_10_6_5a Wall Boundary Rho Limit"},
     {4039, New<C22_2_2_4_1ConcreteFailureStressEqn_ACI14>, "22_2_2_4_1 Concrete Failure Stress"},
     {4040, New<C22_2_2_4_3Beta1MediumEqn_ACI14>, "22_2_2_4_3 Beta1 Medium"},
     {4041, New<C22_2_2_4StressBlockDepthaEqn_ACI14>, "22_2_2_4 Stress Block Depth a"},
@@ -123,6 +127,7 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4082, New<CColumnGammaZEqn_ACI14>},
     {4083, New<CConcreteAppliedSeismicShearEchoEqn_ACI14>},
     {4084, New<CMaxSupportedLongitudinalBarSpacingEchoEqn_ACI14>},
+    {4085, New<COrdinaryBoundaryElementDefinitionNEHRPEqn_ACI14>},
     {4086, New<C7_3_3_1MinimumStrainEqn_ACI14>},
     {4087, New<C7_3_3_1MinimumStrainCheckEqn_ACI14>},
     {4088, New<C7_3_3_1MinimumStrainCheckSimpleEqn_ACI14>},
@@ -181,6 +186,10 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4141, New<C18_10_6_4dSBEWebExtensionCheckEqn_ACI14>},
     {4142, New<C18_10_6_4eSBETransverseReinforcementChecksEqn_ACI14>},
     {4143, New<C18_10_6_4fSBETransverseReinforcementAreaCheckEqn_ACI14>},
+    {4145, New<C18_10_6_4hSBEHorzWebBarAnchorageCheckFirstPartEqn_ACI14>},
+    {4147, New<C18_10_6_4hSBEHorzWebBarAnchorageCheckThirdPartEqn_ACI14>},
+    {4149, New<C18_10_6_5aMaxTransverseSpacingEqn_ACI14>},
+    {4150, New<C18_10_6_5bHorzReinfTerminationEqn_ACI14>},
     {4151, New<C19_2_4LightWeightConcreteLambdaEqn_ACI14>},
     {4152, New<C20_6_1_3_1InteriorWallCoverCheckEqn_ACI14>},
     {4153, New<C20_6_1_3_1InteriorColumnMinCoverCheckEqn_ACI14>},

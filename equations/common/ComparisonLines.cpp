@@ -107,6 +107,22 @@ CString InterfaceSteelCheckText(const CEquation& check, bool holds)
     return AtLeast(Cell(check, "A\xBBs = ", 1, TQ_BAR_AREA), holds, Cell(check, "A\xBBs\xBBm\xBBi\xBBn = ", 2, TQ_BAR_AREA));
 }
 
+CString SBEWebBarAnchorageCheckText(const CEquation& check, bool holds)
+{
+    const CQuantityFormat area = Shown(TQ_BAR_AREA);
+    const CQuantityFormat stress = Shown(TQ_MATERIAL_STRESS);
+    const CQuantityFormat spacing = Shown(TQ_BAR_SPACING);
+    const CQuantityFormat force = Shown(TQ_AXIAL_FORCE);
+    const auto perSpacing = [&](const char* formula, int k) {
+        const double a = CellValue(check, k);
+        const double f = CellValue(check, k + 1);
+        const double s = CellValue(check, k + 2);
+        return FillFormula(formula, {FormatOperand(a, area), FormatOperand(f, stress), FormatOperand(s, spacing), FormatOperand(a * f / s, force)});
+    };
+    return AtMost(perSpacing("(A\xBBv*f\xBBy)/s = [(%s)*(%s)]/(%s) = %s", 1), holds,
+                  perSpacing("(A\xBBs\xBBh~_~a~c~t~u~a~l*f\xBBy\xBBt)/s~t = [(%s)*(%s)]/(%s) = %s", 4));
+}
+
 CString PunchingStressCheckText(const CEquation& check, bool holds)
 {
     const CQuantityFormat dummy(GetDummyQuantity());

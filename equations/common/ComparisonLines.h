@@ -33,6 +33,7 @@ CString TensionCheckText(const CEquation& check, bool holds);                   
 CString ShearCheckText(const CEquation& check, bool holds);                      // c1 ≥ c2
 CString BearingCheckText(const CEquation& check, bool holds);                    // c1 ≥ c2
 CString InterfaceSteelCheckText(const CEquation& check, bool holds);            // c1 ≥ c2
+CString SBEWebBarAnchorageCheckText(const CEquation& check, bool holds);        // c1·c2/c3 ≤ c4·c5/c6
 CString PunchingStressCheckText(const CEquation& check, bool holds);             // c1 ≥ c2
 CString ShearPerLengthCheckText(const CEquation& check, bool holds);             // c1 ≥ c2
 CString MinRhoSTCheckText(const CEquation& check, bool holds);                   // c2 ≥ c1

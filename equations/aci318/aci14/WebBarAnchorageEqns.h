@@ -1,0 +1,26 @@
+#pragma once
+// The anchorage of horizontal web bars at a special boundary element (ACI 318-14 18.10.6.4(h)):
+// the bar ends within 6 in of the wall end, and hooks or heads unless the boundary ties develop
+// the bars' force.
+
+#include "equations/aci318/ACI14EquationsBase.h"
+
+// The distance from the web bar end to the wall end, at most 6 in.
+class C18_10_6_4hSBEHorzWebBarAnchorageCheckFirstPartEqn_ACI14 final : public CACI14Equation<4145> {
+public:
+    C18_10_6_4hSBEHorzWebBarAnchorageCheckFirstPartEqn_ACI14();
+    double Compute() override;
+
+private:
+    CGuardedDouble m_limit, m_distance;
+};
+
+// Hooks or heads, unless Ash·fyt/st of the boundary element is at least Av·fy/s of the web bars.
+class C18_10_6_4hSBEHorzWebBarAnchorageCheckThirdPartEqn_ACI14 final : public CACI14Equation<4147> {
+public:
+    C18_10_6_4hSBEHorzWebBarAnchorageCheckThirdPartEqn_ACI14();
+    double Compute() override;
+
+private:
+    CGuardedDouble m_av, m_fy, m_s, m_ash, m_fyt, m_st, m_hooked;
+};
