@@ -6,6 +6,7 @@
 #include "equations/aci318/aci14/BoundaryElementExtentEqns.h"
 #include "equations/aci318/aci14/BoundaryElementNeedEqns.h"
 #include "equations/aci318/aci14/BoundaryElementTransverseEqns.h"
+#include "equations/aci318/aci14/BoundaryWebBarAndOrdinaryEqns.h"
 #include "equations/aci318/aci14/CutoffAndCoverEqns.h"
 #include "equations/aci318/aci14/DevelopmentFactorEqns.h"
 #include "equations/aci318/aci14/DowelDevelopmentEqns.h"
@@ -186,8 +187,11 @@ const TFactoryRow<CEquation> kEquations[] = {
     {4141, New<C18_10_6_4dSBEWebExtensionCheckEqn_ACI14>},
     {4142, New<C18_10_6_4eSBETransverseReinforcementChecksEqn_ACI14>},
     {4143, New<C18_10_6_4fSBETransverseReinforcementAreaCheckEqn_ACI14>},
+    {4144, New<C18_10_6_4hSBEHorzWebBarDevelopmentCheckEqn_ACI14>},
     {4145, New<C18_10_6_4hSBEHorzWebBarAnchorageCheckFirstPartEqn_ACI14>},
+    {4146, New<C18_10_6_4hSBEHorzWebBarAnchorageCheckSecondPartEqn_ACI14>},
     {4147, New<C18_10_6_4hSBEHorzWebBarAnchorageCheckThirdPartEqn_ACI14>},
+    {4148, New<C18_10_6_5ProvisionsWhereSBEsNotRequiredEqn_ACI14>},
     {4149, New<C18_10_6_5aMaxTransverseSpacingEqn_ACI14>},
     {4150, New<C18_10_6_5bHorzReinfTerminationEqn_ACI14>},
     {4151, New<C19_2_4LightWeightConcreteLambdaEqn_ACI14>},
