@@ -163,6 +163,24 @@ LONG CRegistryKey::QueryString(const CString& name, CString& value) const
     return ERROR_SUCCESS;
 }
 
+LONG CRegistryKey::QueryBinary(const CString& name, std::vector<BYTE>& data) const
+{
+    DWORD type = 0;
+    DWORD size = 0;
+    LONG status = RegQueryValueEx(m_key, name, nullptr, &type, nullptr, &size);
+    if (status != ERROR_SUCCESS)
+        return status;
+    if (type != REG_BINARY)
+        return ERROR_INVALID_PARAMETER;
+    std::vector<BYTE> buffer(size);
+    status = RegQueryValueEx(m_key, name, nullptr, &type, buffer.data(), &size);
+    if (status != ERROR_SUCCESS)
+        return status;
+    buffer.resize(size);
+    data = std::move(buffer);
+    return ERROR_SUCCESS;
+}
+
 LONG CRegistryKey::SetDWORD(const CString& name, DWORD value)
 {
     return RegSetValueEx(m_key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);

@@ -6,6 +6,8 @@
 #include "platform/mfc/StringArray.h"
 #include "platform/win32/Registry.h"
 
+#include <vector>
+
 class CRegistryKey {
 public:
     CRegistryKey() = default;
@@ -31,6 +33,8 @@ public:
     LONG QueryDefaultDWORD(DWORD& value) const;
     LONG QueryDouble(const CString& name, double& value) const;
     LONG QueryString(const CString& name, CString& value) const;
+    // A binary value of any size.
+    LONG QueryBinary(const CString& name, std::vector<BYTE>& data) const;
 
     LONG SetDWORD(const CString& name, DWORD value);
     LONG SetInt(const CString& name, int value);

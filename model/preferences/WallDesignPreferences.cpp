@@ -1,0 +1,118 @@
+#include "model/preferences/WallDesignPreferences.h"
+
+#include "framework/core/RegistryKey.h"
+#include "framework/properties/PropertyItemGroup2.h"
+#include "framework/units/QuantityPropertyItem2.h"
+#include "model/units/TzqQuantityManager.h"
+
+namespace {
+
+// The increments' registry values, by member.
+struct TIncrementValue {
+    double CWallDesignPreferences::*member;
+    const char* name;
+};
+
+constexpr TIncrementValue kIncrementValues[] = {
+    {&CWallDesignPreferences::m_FootingLengthIncrement, "Footing Length Increment"},
+    {&CWallDesignPreferences::m_FootingThicknessIncrement, "Footing Thickness Increment"},
+    {&CWallDesignPreferences::m_StemHeightIncrement, "Stem Height Increment"},
+    {&CWallDesignPreferences::m_StemThicknessIncrement, "Stem Thickness Increment"},
+};
+
+std::unique_ptr<CWallDesignPreferences>& DesignPreferences()
+{
+    static std::unique_ptr<CWallDesignPreferences> preferences;
+    return preferences;
+}
+
+} // namespace
+
+CWallDesignPreferences::CWallDesignPreferencesProperties::CWallDesignPreferencesProperties(
+    CWallDesignPreferences& preferences)
+{
+    auto group = std::make_unique<CPropertyItemGroup2>("Dimensions");
+    auto addIncrement = [this](const char* label, double* field, const char* help) {
+        auto item = std::make_unique<CQuantityPropertyItem2>(label);
+        item->BindValue(field);
+        item->m_helpText = help;
+        item->Attach(this);
+        CQuantityPropertyItem2* added = item.get();
+        m_items.push_back(std::move(item));
+        return added;
+    };
+    m_FootingLengthItem = addIncrement(
+        "Heel/Toe Length Increment", &preferences.m_FootingLengthIncrement,
+        "Specifies an increment that will be used by the design process when choosing a heel and/or toe length such "
+        "that the length is a multiple of this increment.");
+    m_FootingThicknessItem = addIncrement(
+        "Footing Thickness Increment", &preferences.m_FootingThicknessIncrement,
+        "Specifies an increment that will be used by the design process when choosing a footing thickness such that "
+        "the thickness is a multiple of this increment.");
+    m_StemHeightItem = addIncrement(
+        "StemHeightIncrement", &preferences.m_StemHeightIncrement,
+        "Specifies an increment that will be used by the design process when choosing the height of a stem section "
+        "such that the height is a multiple of this increment.  Note that the top section may not be able to be "
+        "sized in this manner if the total height of the stem is not a multiple of this increment.");
+    m_StemThicknessItem = addIncrement(
+        "Stem Thickness Increment", &preferences.m_StemThicknessIncrement,
+        "Specifies an increment that will be used by the design process when choosing a stem thickness such that the "
+        "thickness is a multiple of this increment.");
+    for (CQuantityPropertyItem2* child : {m_FootingLengthItem, m_FootingThicknessItem, m_StemThicknessItem})
+        group->AddItem(child);
+    AddItem(group.get());
+    m_items.push_back(std::move(group));
+}
+
+CWallDesignPreferences::CWallDesignPreferencesProperties::~CWallDesignPreferencesProperties() = default;
+
+CWallDesignPreferences::CWallDesignPreferences()
+    : m_Properties(std::make_unique<CWallDesignPreferencesProperties>(*this))
+{
+    m_Properties->AddItem(m_RebarPreferences.GetPropertyPage().GetGroup());
+}
+
+CWallDesignPreferences::~CWallDesignPreferences() = default;
+
+void CWallDesignPreferences::SetQuantities()
+{
+    CTzqQuantityManager* quantities = GetTzqQuantityManager();
+    CQuantity* height = quantities->GetQuantity(TQ_WALL_HEIGHT);
+    CQuantity* thickness = quantities->GetQuantity(TQ_WALL_FOOTING_THICKNESS);
+    m_Properties->m_FootingLengthItem->SetQuantity(height);
+    m_Properties->m_StemHeightItem->SetQuantity(height);
+    m_Properties->m_FootingThicknessItem->SetQuantity(thickness);
+    m_Properties->m_StemThicknessItem->SetQuantity(thickness);
+    m_RebarPreferences.SetLengthQuantity(quantities->GetQuantity(TQ_BAR_SPACING));
+}
+
+void CWallDesignPreferences::WriteToRegistry(CRegistryKey& key) const
+{
+    for (const TIncrementValue& value : kIncrementValues)
+        key.SetDouble(value.name, this->*value.member);
+    m_RebarPreferences.WriteToRegistry(key);
+}
+
+void CWallDesignPreferences::ReadFromRegistry(CRegistryKey& key)
+{
+    for (const TIncrementValue& value : kIncrementValues)
+        key.QueryDouble(value.name, this->*value.member);
+    m_RebarPreferences.ReadFromRegistry(key);
+}
+
+CWallDesignPreferences& GetWallDesignPreferences()
+{
+    if (!DesignPreferences())
+        DesignPreferences() = std::make_unique<CWallDesignPreferences>();
+    return *DesignPreferences();
+}
+
+void ResetWallDesignPreferences()
+{
+    DesignPreferences().reset();
+}
+
+CString GetDesignPreferencesKey(const CString& productKey)
+{
+    return productKey + "\\Preferences\\Design";
+}
