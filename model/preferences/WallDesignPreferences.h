@@ -3,7 +3,7 @@
 // the bar sizes and spacings they may choose. One object serves the whole program.
 
 #include "framework/core/Observer.h"
-#include "framework/materials/RebarDesignPreferences.h"
+#include "framework/preferences/RebarDesignPreferences.h"
 #include "framework/properties/PropertyCollection.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "framework/materials/RebarDesignPreferences.h"
+#include "framework/preferences/RebarDesignPreferences.h"
 
 #include "framework/core/RegistryKey.h"
 #include "framework/materials/BarSelectionPropertyItem2.h"
