@@ -37,6 +37,11 @@ public:
         ITEM_TOE_BAR_EMBEDMENT = 16,
         ITEM_TOE_BAR_SPACING = 18,
         ITEM_HAS_TRANSVERSE_BARS = 21,
+        ITEM_HAS_KEY = 24,
+        ITEM_KEY_DEPTH = 25,
+        ITEM_KEY_WIDTH = 26,
+        ITEM_KEY_POSITION = 27,
+        ITEM_KEY_LOCATION = 28,
         ITEM_STEM_TYPE = 29,
         ITEM_HEIGHT = 30,
         ITEM_HEIGHT_MEASURED_FROM = 31,
@@ -44,6 +49,7 @@ public:
         ITEM_REINFORCEMENT_LAYOUT = 44,
         ITEM_VERTICAL_BAR_SPACING = 46,
         ITEM_VERTICAL_BAR_EMBEDMENT = 47,
+        ITEM_LAP_LENGTH = 52,
         ITEM_NUMBER_OF_STEM_SECTIONS = 66,
     };
     // The groups of the page: the footing page shows the first seven, the stem page the rest.
@@ -73,6 +79,13 @@ public:
     // Gives the layout list the entries of a wall with or without lateral support, and moves
     // a single curtain to the side the support needs.
     void UpdateStemLayoutForRestraint();
+    // Puts a key under straight stem bars so that it encases their ends; bars of any other
+    // embedment leave the wall as it is.
+    void PositionKeyToEmbedStemBars();
+    // Lengthens splice i to the length: the dowel lap of a single stem, or the lap at the joint
+    // above section i of a multi-section stem, put wholly on one side in whole inches. FALSE
+    // when the sections are missing or the lap would leave the stem.
+    bool SetSpliceLength(int splice, double length);
 
     // Values by identifier (EValue): the stored fields (effective values where the wall has
     // them), and the computed values, each cached between two changes.

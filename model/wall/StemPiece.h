@@ -67,6 +67,7 @@ public:
         ITEM_BAR_FS = 5,
         ITEM_BAR_SPACING = 7,
         ITEM_EMBEDMENT_ABOVE = 10,
+        ITEM_EMBEDMENT_BELOW = 11,
         ITEM_BASE_EMBEDMENT_TYPE = 12,
     };
     // The groups of the page, in page order.

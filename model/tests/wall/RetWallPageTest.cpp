@@ -175,6 +175,11 @@ TEST(RetWallPage, NamedItemsGroupsAndValuesAreTheDescribedOnes)
         {CRetWall::ITEM_TOE_BAR_EMBEDMENT, &wall.m_ToeBarEmbedment},
         {CRetWall::ITEM_TOE_BAR_SPACING, &wall.m_ToeBarSpacing},
         {CRetWall::ITEM_HAS_TRANSVERSE_BARS, &wall.m_HasTransverseBars},
+        {CRetWall::ITEM_HAS_KEY, &wall.m_HasKey},
+        {CRetWall::ITEM_KEY_DEPTH, &wall.m_KeyDepth},
+        {CRetWall::ITEM_KEY_WIDTH, &wall.m_KeyWidth},
+        {CRetWall::ITEM_KEY_POSITION, &wall.m_KeyPosition},
+        {CRetWall::ITEM_KEY_LOCATION, &wall.m_KeyLocation},
         {CRetWall::ITEM_STEM_TYPE, &wall.m_StemType},
         {CRetWall::ITEM_HEIGHT, &wall.m_Height},
         {CRetWall::ITEM_HEIGHT_MEASURED_FROM, &wall.m_HeightMeasuredFrom},
@@ -182,6 +187,7 @@ TEST(RetWallPage, NamedItemsGroupsAndValuesAreTheDescribedOnes)
         {CRetWall::ITEM_REINFORCEMENT_LAYOUT, &wall.m_ReinforcementLayout},
         {CRetWall::ITEM_VERTICAL_BAR_SPACING, &wall.m_VerticalBarSpacing},
         {CRetWall::ITEM_VERTICAL_BAR_EMBEDMENT, &wall.m_VerticalBarEmbedment},
+        {CRetWall::ITEM_LAP_LENGTH, &wall.m_LapLength},
         {CRetWall::ITEM_NUMBER_OF_STEM_SECTIONS, &wall.m_NumberOfStemSections},
     };
     for (const auto& named : items)

@@ -200,7 +200,7 @@ TEST(StemPiece, NamedItemsAndValuesAreTheDescribedOnes)
         {CStemPiece::ITEM_BAR_SPACING, CStemPiece::VALUE_BAR_SPACING, &section.m_BarSpacing},
         {-1, CStemPiece::VALUE_BAR_POSITION, &section.m_BarPosition},
         {CStemPiece::ITEM_EMBEDMENT_ABOVE, CStemPiece::VALUE_EMBEDMENT_ABOVE, &section.m_EmbedmentAbove},
-        {-1, CStemPiece::VALUE_EMBEDMENT_BELOW, &section.m_EmbedmentBelow},
+        {CStemPiece::ITEM_EMBEDMENT_BELOW, CStemPiece::VALUE_EMBEDMENT_BELOW, &section.m_EmbedmentBelow},
         {CStemPiece::ITEM_BASE_EMBEDMENT_TYPE, CStemPiece::VALUE_BASE_EMBEDMENT_TYPE, &section.m_BaseEmbedmentType},
     };
     for (const auto& named : fields) {
