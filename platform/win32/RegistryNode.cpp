@@ -53,15 +53,21 @@ bool isValidRegistryName(std::string_view name)
     return std::none_of(name.begin(), name.end(), isControl);
 }
 
-bool isValidRegistryKeyPath(const RegistryPath& path)
+bool isValidRegistryKeyPath(const RegistryPath& path, RegistryNameLength length)
 {
-    return path.size() <= maxRegistryKeyDepth && std::all_of(path.begin(), path.end(), [](const std::string& name) {
-        return name.size() <= maxRegistryKeyNameLength && isValidRegistryName(name);
+    return path.size() <= maxRegistryKeyDepth && std::all_of(path.begin(), path.end(), [&](const std::string& name) {
+        return length(name) <= maxRegistryKeyNameLength && isValidRegistryName(name);
     });
 }
 
-RegistryNode::RegistryNode(std::string name)
+RegistryNode::RegistryNode(RegistryNameCompare compare)
+    : less_{compare}
+{
+}
+
+RegistryNode::RegistryNode(std::string name, RegistryNameLess less)
     : name_(std::move(name))
+    , less_(less)
 {
 }
 
@@ -98,8 +104,8 @@ RegistryNode& RegistryNode::create(const RegistryPath& path)
     RegistryNode* node = this;
     for (const std::string& name : path) {
         auto at = node->subkeys_.begin() + (node->lowerBound(name) - node->subkeys_.cbegin());
-        if (at == node->subkeys_.end() || !registryNamesEqual(at->name_, name))
-            at = node->subkeys_.insert(at, RegistryNode(name));
+        if (at == node->subkeys_.end() || less_.compare(at->name_, name) != 0)
+            at = node->subkeys_.insert(at, RegistryNode(name, less_));
         node = &*at;
     }
     return *node;
@@ -108,7 +114,7 @@ RegistryNode& RegistryNode::create(const RegistryPath& path)
 bool RegistryNode::removeSubkey(std::string_view name)
 {
     const auto at = lowerBound(name);
-    if (at == subkeys_.cend() || !registryNamesEqual(at->name_, name))
+    if (at == subkeys_.cend() || less_.compare(at->name_, name) != 0)
         return false;
     subkeys_.erase(at);
     return true;
@@ -149,11 +155,11 @@ bool RegistryNode::removeValue(std::string_view name)
 std::vector<RegistryNode>::const_iterator RegistryNode::lowerBound(std::string_view name) const
 {
     return std::lower_bound(subkeys_.begin(), subkeys_.end(), name,
-                            [](const RegistryNode& node, std::string_view name) { return registryNameLess(node.name_, name); });
+                            [this](const RegistryNode& node, std::string_view name) { return less_(node.name_, name); });
 }
 
 const RegistryNode* RegistryNode::child(std::string_view name) const
 {
     const auto at = lowerBound(name);
-    return at != subkeys_.end() && registryNamesEqual(at->name_, name) ? &*at : nullptr;
+    return at != subkeys_.end() && less_.compare(at->name_, name) == 0 ? &*at : nullptr;
 }

@@ -16,19 +16,28 @@ using RegistryPath = std::vector<std::string>;
 inline constexpr std::size_t maxRegistryKeyDepth = 512;
 inline constexpr std::size_t maxRegistryKeyNameLength = 255;
 
-// Key and value names compare without regard to case (Windows-1252 letters), keeping
-// the case they were created with.
+// Key and value names compare without regard to case, keeping the case they were created
+// with. The design program's rule (the default) compares Windows-1252 letters; a store may
+// be given another rule (see RegistryConventions.h).
 int compareRegistryNames(std::string_view a, std::string_view b);
 bool registryNameLess(std::string_view a, std::string_view b);
 bool registryNamesEqual(std::string_view a, std::string_view b);
 // A name may hold any byte but a control character.
 bool isValidRegistryName(std::string_view name);
+
+// Negative, zero or positive, as `a` orders before, with or after `b`.
+using RegistryNameCompare = int (*)(std::string_view a, std::string_view b);
+// The characters of a name, as the length limit counts them.
+using RegistryNameLength = std::size_t (*)(std::string_view name);
+inline std::size_t registryNameBytes(std::string_view name) { return name.size(); }
+
 // Valid names, none longer than the limit, no deeper than the limit.
-bool isValidRegistryKeyPath(const RegistryPath& path);
+bool isValidRegistryKeyPath(const RegistryPath& path, RegistryNameLength length = registryNameBytes);
 
 struct RegistryNameLess {
     using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const { return registryNameLess(a, b); }
+    RegistryNameCompare compare = compareRegistryNames;
+    bool operator()(std::string_view a, std::string_view b) const { return compare(a, b) < 0; }
 };
 
 struct RegistryValue {
@@ -40,7 +49,8 @@ struct RegistryValue {
 class RegistryNode {
 public:
     RegistryNode() = default;
-    explicit RegistryNode(std::string name);
+    // A root whose names compare by `compare`; every key created below it does the same.
+    explicit RegistryNode(RegistryNameCompare compare);
     // Frees the subtree level by level, so that no depth can exhaust the stack.
     ~RegistryNode();
     RegistryNode(RegistryNode&&) noexcept = default;
@@ -63,12 +73,17 @@ public:
     void setValue(std::string_view name, DWORD type, std::vector<BYTE> data);
     bool removeValue(std::string_view name);
 
+    RegistryNameCompare nameCompare() const { return less_.compare; }
+
 private:
+    RegistryNode(std::string name, RegistryNameLess less);
+
     std::vector<RegistryNode>::const_iterator lowerBound(std::string_view name) const;
     const RegistryNode* child(std::string_view name) const;
 
     std::string name_;
+    RegistryNameLess less_;
     std::vector<RegistryValue> values_;
-    std::map<std::string, std::size_t, RegistryNameLess> valueIndex_; // name -> position in values_
+    std::map<std::string, std::size_t, RegistryNameLess> valueIndex_{less_}; // name -> position in values_
     std::vector<RegistryNode> subkeys_;
 };

@@ -86,12 +86,14 @@ void syncFolder(const std::filesystem::path& folder)
 
 } // namespace
 
-RegistryStore::RegistryStore(const std::filesystem::path& folder, std::string rootName)
+RegistryStore::RegistryStore(const std::filesystem::path& folder, std::string rootName, const RegistryConventions& conventions)
     : folder_(folder)
     , file_(folder / (rootName + ".reg"))
     , lockFile_(folder / (rootName + ".reg.lock"))
     , temporaryFile_(folder / (rootName + ".reg.tmp"))
     , rootName_(std::move(rootName))
+    , conventions_(conventions)
+    , tree_(conventions.compareNames)
 {
 }
 
@@ -172,7 +174,7 @@ LONG RegistryStore::parse(int fd, const Stamp& stamp)
         close(fd);
         return ERROR_CANTREAD;
     }
-    auto result = RegistryText::read(text, rootName_);
+    auto result = RegistryText::read(text, rootName_, conventions_);
     keep(fd, stamp);
     if (auto* tree = std::get_if<RegistryNode>(&result)) {
         tree_ = std::move(*tree);
@@ -188,7 +190,7 @@ LONG RegistryStore::parse(int fd, const Stamp& stamp)
 
 LONG RegistryStore::save()
 {
-    const std::string text = RegistryText::write(rootName_, tree_);
+    const std::string text = RegistryText::write(rootName_, tree_, conventions_);
     Descriptor fd(open(temporaryFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     struct stat status {};
     if (fd.get() >= 0 && stat(file_.c_str(), &status) == 0)
@@ -219,7 +221,7 @@ void RegistryStore::keep(int fd, const Stamp& stamp)
     stamp_ = stamp;
     damaged_ = false;
     if (!stamp.exists)
-        tree_ = RegistryNode();
+        tree_ = RegistryNode(conventions_.compareNames);
 }
 
 // The tree may hold a change that never reached the disk: forget it, so that the next

@@ -7,7 +7,7 @@
 // store, so the file is always either the old or the new whole. A file that cannot be
 // parsed is reported once, never overwritten, and makes every call answer ERROR_BADDB.
 
-#include "platform/win32/RegistryNode.h"
+#include "platform/win32/RegistryConventions.h"
 
 #include <filesystem>
 #include <functional>
@@ -18,12 +18,13 @@ struct stat;
 
 class RegistryStore {
 public:
-    RegistryStore(const std::filesystem::path& folder, std::string rootName);
+    RegistryStore(const std::filesystem::path& folder, std::string rootName, const RegistryConventions& conventions = {});
     ~RegistryStore();
     RegistryStore(const RegistryStore&) = delete;
     RegistryStore& operator=(const RegistryStore&) = delete;
 
     const std::filesystem::path& file() const { return file_; }
+    const RegistryConventions& conventions() const { return conventions_; }
 
     // Runs `action` on the current tree.
     LONG read(const std::function<LONG(const RegistryNode&)>& action);
@@ -61,6 +62,7 @@ private:
     std::filesystem::path lockFile_;
     std::filesystem::path temporaryFile_;
     std::string rootName_;
+    RegistryConventions conventions_;
     RegistryNode tree_;
     std::optional<Stamp> stamp_; // empty: the tree must be loaded again
     bool damaged_ = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -16,11 +17,20 @@ bool isPrintable(BYTE byte)
     return byte >= 0x20 && byte != 0x7F;
 }
 
-bool isPlainString(const RegistryValue& value)
+// The text of a REG_SZ that can be written quoted: printable text and one terminator.
+std::optional<std::string> quotableText(const RegistryValue& value, const RegistryConventions& conventions)
 {
     const auto& data = value.data;
-    return value.type == REG_SZ && !data.empty() && data.back() == 0
-        && std::all_of(data.begin(), data.end() - 1, isPrintable);
+    if (value.type != REG_SZ)
+        return std::nullopt;
+    std::optional<std::string> text;
+    if (conventions.wideToText)
+        text = conventions.wideToText(data);
+    else if (!data.empty() && data.back() == 0)
+        text.emplace(data.begin(), data.end() - 1);
+    if (text && !std::all_of(text->begin(), text->end(), [](char c) { return isPrintable(static_cast<BYTE>(c)); }))
+        text.reset();
+    return text;
 }
 
 void writeQuoted(std::string& out, std::string_view text)
@@ -43,11 +53,11 @@ void writeHex(std::string& out, DWORD number, int width)
         out += hexDigits[(number >> (4 * digit)) & 0xF];
 }
 
-void writeData(std::string& out, const RegistryValue& value)
+void writeData(std::string& out, const RegistryValue& value, const RegistryConventions& conventions)
 {
     const auto& data = value.data;
-    if (isPlainString(value)) {
-        writeQuoted(out, std::string_view(reinterpret_cast<const char*>(data.data()), data.size() - 1));
+    if (const std::optional<std::string> text = quotableText(value, conventions)) {
+        writeQuoted(out, *text);
         return;
     }
     if (value.type == REG_DWORD && data.size() == 4) {
@@ -70,7 +80,7 @@ void writeData(std::string& out, const RegistryValue& value)
     }
 }
 
-void writeSection(std::string& out, const std::string& path, const RegistryNode& node)
+void writeSection(std::string& out, const std::string& path, const RegistryNode& node, const RegistryConventions& conventions)
 {
     out += '[' + path + "]\n";
     for (const RegistryValue& value : node.values()) {
@@ -79,7 +89,7 @@ void writeSection(std::string& out, const std::string& path, const RegistryNode&
         else
             writeQuoted(out, value.name);
         out += '=';
-        writeData(out, value);
+        writeData(out, value, conventions);
         out += '\n';
     }
     out += '\n';
@@ -87,14 +97,14 @@ void writeSection(std::string& out, const std::string& path, const RegistryNode&
 
 // Every key in depth-first order, parents first; the walk keeps its own stack so that no
 // depth can exhaust the program's.
-void writeTree(std::string& out, std::string path, const RegistryNode& root)
+void writeTree(std::string& out, std::string path, const RegistryNode& root, const RegistryConventions& conventions)
 {
     struct Visit {
         const RegistryNode* node;
         std::size_t nextSubkey;
         std::size_t pathLength;
     };
-    writeSection(out, path, root);
+    writeSection(out, path, root, conventions);
     std::vector<Visit> stack{{&root, 0, path.size()}};
     while (!stack.empty()) {
         Visit& visit = stack.back();
@@ -106,25 +116,28 @@ void writeTree(std::string& out, std::string path, const RegistryNode& root)
         path.resize(visit.pathLength);
         path += '\\';
         path += subkey.name();
-        writeSection(out, path, subkey);
+        writeSection(out, path, subkey, conventions);
         stack.push_back({&subkey, 0, path.size()});
     }
 }
 
 // Key paths in the order of their names, level by level: parents before their subkeys.
 struct PathLess {
+    RegistryNameLess less;
     bool operator()(const RegistryPath& a, const RegistryPath& b) const
     {
-        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), registryNameLess);
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), less);
     }
 };
 
 // Reads the text form line by line into a tree; the first fault ends the reading.
 class Reader {
 public:
-    Reader(std::string_view text, std::string_view rootName)
+    Reader(std::string_view text, std::string_view rootName, const RegistryConventions& conventions)
         : text_(text)
         , rootName_(rootName)
+        , conventions_(conventions)
+        , sections_(PathLess{{conventions.compareNames}})
     {
     }
 
@@ -171,7 +184,7 @@ private:
             return refuse("a key line does not end with ']'");
         std::string_view path = line_.substr(1, line_.size() - 2);
         const std::string_view root = path.substr(0, std::min(path.find('\\'), path.size()));
-        if (!registryNamesEqual(root, rootName_))
+        if (conventions_.compareNames(root, rootName_) != 0)
             return refuse("the key is not under " + std::string(rootName_));
         path.remove_prefix(root.size());
         RegistryPath components;
@@ -184,13 +197,13 @@ private:
                 continue;
             if (!isValidRegistryName(name))
                 return refuse("a key name holds a control character");
-            if (name.size() > maxRegistryKeyNameLength)
+            if (conventions_.nameLength(name) > maxRegistryKeyNameLength)
                 return refuse("a key name is longer than " + std::to_string(maxRegistryKeyNameLength) + " characters");
             if (components.size() == maxRegistryKeyDepth)
                 return refuse("the key is more than " + std::to_string(maxRegistryKeyDepth) + " levels deep");
             components.emplace_back(name);
         }
-        current_ = &sections_[std::move(components)];
+        current_ = &sections_.try_emplace(std::move(components), conventions_.compareNames).first->second;
         return true;
     }
 
@@ -198,7 +211,7 @@ private:
     // middle of a list, however the file orders its sections.
     RegistryNode tree()
     {
-        RegistryNode root;
+        RegistryNode root(conventions_.compareNames);
         for (auto& [path, section] : sections_) {
             RegistryNode& key = root.create(path);
             for (const RegistryValue& value : section.values())
@@ -239,6 +252,13 @@ private:
             if (!rest.empty())
                 return refuse("text follows the closing quote");
             type = REG_SZ;
+            if (conventions_.textToWide) {
+                std::optional<std::vector<BYTE>> wide = conventions_.textToWide(text);
+                if (!wide)
+                    return refuse("a quoted text is not UTF-8");
+                data = std::move(*wide);
+                return true;
+            }
             data.assign(text.begin(), text.end());
             data.push_back(0);
             return true;
@@ -319,6 +339,7 @@ private:
 
     std::string_view text_;
     std::string_view rootName_;
+    const RegistryConventions& conventions_;
     std::string_view line_;
     std::size_t lineNumber_ = 0;
     std::string error_;
@@ -331,17 +352,17 @@ private:
 
 namespace RegistryText {
 
-std::string write(std::string_view rootName, const RegistryNode& root)
+std::string write(std::string_view rootName, const RegistryNode& root, const RegistryConventions& conventions)
 {
     std::string out(header);
     out += "\n\n";
-    writeTree(out, std::string(rootName), root);
+    writeTree(out, std::string(rootName), root, conventions);
     return out;
 }
 
-std::variant<RegistryNode, Error> read(std::string_view text, std::string_view rootName)
+std::variant<RegistryNode, Error> read(std::string_view text, std::string_view rootName, const RegistryConventions& conventions)
 {
-    return Reader(text, rootName).run();
+    return Reader(text, rootName, conventions).run();
 }
 
 } // namespace RegistryText

@@ -10,9 +10,11 @@
 //
 // Every key gets a section, so empty keys survive. A REG_SZ that is printable text plus
 // one terminating zero is written quoted, a 4-byte REG_DWORD as dword:, anything else as
-// hex(type): bytes, so that every value keeps its type and its exact size.
+// hex(type): bytes, so that every value keeps its type and its exact size. Under wide
+// conventions the quoted text is UTF-8 and stands for UTF-16LE data, as a real export
+// shows such a string.
 
-#include "platform/win32/RegistryNode.h"
+#include "platform/win32/RegistryConventions.h"
 
 #include <cstddef>
 #include <string>
@@ -26,7 +28,8 @@ struct Error {
     std::string message;
 };
 
-std::string write(std::string_view rootName, const RegistryNode& root);
-std::variant<RegistryNode, Error> read(std::string_view text, std::string_view rootName);
+std::string write(std::string_view rootName, const RegistryNode& root, const RegistryConventions& conventions = {});
+std::variant<RegistryNode, Error> read(std::string_view text, std::string_view rootName,
+                                       const RegistryConventions& conventions = {});
 
 } // namespace RegistryText

@@ -32,3 +32,6 @@ inline constexpr LONG ERROR_CANTREAD = 1012;
 inline constexpr LONG ERROR_CANTWRITE = 1013;
 inline constexpr LONG ERROR_KEY_DELETED = 1018;
 inline constexpr LONG ERROR_REQUEST_ABORTED = 1235;
+inline constexpr LONG ERROR_NOT_ALL_ASSIGNED = 1300;
+inline constexpr LONG ERROR_NO_SUCH_PRIVILEGE = 1313;
+inline constexpr LONG RPC_S_PROCNUM_OUT_OF_RANGE = 1745;

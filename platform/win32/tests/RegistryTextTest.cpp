@@ -141,3 +141,66 @@ TEST(RegistryText, SectionsInAnyOrderMakeTheSameTree)
                      "[HKEY_CURRENT_USER\\b\\y]\n\n"
                      "[HKEY_CURRENT_USER\\c]\n\"z\"=dword:00000004\n\"a\"=dword:00000001\n\n");
 }
+
+namespace {
+
+// Conventions of a store unlike the design program's: names compare exactly and string data
+// are UTF-16LE, here of ASCII text only.
+int compareExactly(std::string_view a, std::string_view b)
+{
+    return a.compare(b);
+}
+
+std::optional<std::string> asciiOfWide(std::span<const BYTE> data)
+{
+    if (data.size() < 2 || data.size() % 2 != 0 || data[data.size() - 2] != 0 || data.back() != 0)
+        return std::nullopt;
+    std::string text;
+    for (std::size_t i = 0; i + 2 < data.size(); i += 2) {
+        if (data[i] == 0 || data[i] >= 0x80 || data[i + 1] != 0)
+            return std::nullopt;
+        text += static_cast<char>(data[i]);
+    }
+    return text;
+}
+
+std::optional<std::vector<BYTE>> wideOfAscii(std::string_view text)
+{
+    std::vector<BYTE> data;
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return std::nullopt;
+        data.insert(data.end(), {static_cast<BYTE>(c), 0});
+    }
+    data.insert(data.end(), {0, 0});
+    return data;
+}
+
+} // namespace
+
+TEST(RegistryText, AStoreMayCompareNamesByItsOwnRuleAndHoldWideStrings)
+{
+    const RegistryConventions wide{compareExactly, registryNameBytes, asciiOfWide, wideOfAscii};
+    RegistryNode root(wide.compareNames);
+    root.create({"KEY"});
+    RegistryNode& key = root.create({"Key"});
+    key.setValue("text", REG_SZ, {'h', 0, 'i', 0, 0, 0});
+    key.setValue("TEXT", REG_SZ, {'h', 0, 'i', 0, 0, 0, 0, 0});
+    key.setValue("odd", REG_SZ, {'h', 0, 0});
+    const std::string text = RegistryText::write("HKEY_USERS", root, wide);
+    EXPECT_EQ(text, HEADER "[HKEY_USERS]\n\n"
+                           "[HKEY_USERS\\KEY]\n\n"
+                           "[HKEY_USERS\\Key]\n\"text\"=\"hi\"\n\"TEXT\"=hex(1):68,00,69,00,00,00,00,00\n\"odd\"=hex(1):68,00,00\n\n");
+    const auto reread = RegistryText::read(text, "HKEY_USERS", wide);
+    const auto* tree = std::get_if<RegistryNode>(&reread);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(RegistryText::write("HKEY_USERS", *tree, wide), text);
+    EXPECT_EQ(tree->find({"Key"})->value("text")->data, (std::vector<BYTE>{'h', 0, 'i', 0, 0, 0}));
+    EXPECT_EQ(tree->find({"key"}), nullptr);
+
+    // The design program's conventions keep the same bytes as hexadecimal and fold case.
+    EXPECT_THAT(RegistryText::write("HKEY_USERS", root), testing::HasSubstr("\"text\"=hex(1):68,00,69,00,00,00\n"));
+    const auto refused = RegistryText::read(HEADER "[HKEY_USERS]\n\"a\"=\"caf\xC3\xA9\"\n", "HKEY_USERS", wide);
+    ASSERT_TRUE(std::holds_alternative<RegistryText::Error>(refused));
+    EXPECT_EQ(std::get<RegistryText::Error>(refused).line, 4u);
+}
