@@ -2,9 +2,11 @@
 
 #include "platform/win32/LastError.h"
 #include "platform/win32/WinError.h"
+#include "setup/base/DelimitedNames.h"
 #include "setup/base/TextCase.h"
 #include "setup/machine/FsRedirection.h"
 #include "setup/machine/MachineError.h"
+#include "setup/machine/ShellFolders.h"
 
 #include <algorithm>
 #include <fstream>
@@ -70,7 +72,9 @@ Machine::Machine(fs::path root, SystemProfile profile)
       profile_(std::move(profile)),
       attributes_(root_ / "meta" / "attributes.txt", validAttributesRow),
       inUse_(root_ / "meta" / "in-use.txt", validInUseRow),
-      pending_(root_ / "meta" / "pending.txt", validPendingRow)
+      pending_(root_ / "meta" / "pending.txt", validPendingRow),
+      token_(std::make_unique<ProcessToken>(profile_)),
+      processes_(std::make_unique<ProcessTable>(root_, profile_, *token_))
 {
     for (const auto& [letter, drive] : profile_.drives) {
         if (drive.mount)
@@ -81,6 +85,7 @@ Machine::Machine(fs::path root, SystemProfile profile)
         allowedFolders_.push_back(fs::weakly_canonical(folder));
     currentFolder_.drive = 'C';
     buildEnvironment();
+    registry_ = std::make_unique<MachineRegistry>(*this);
 }
 
 std::unique_ptr<Machine> Machine::open(const fs::path& root, const std::optional<std::string>& profileText)
@@ -107,6 +112,7 @@ std::unique_ptr<Machine> Machine::open(const fs::path& root, const std::optional
     machine->attributes_.read();
     machine->inUse_.read();
     machine->pending_.read();
+    machine->processes_->list();
     fs::create_directories(root / "unc", error);
     for (const auto& [letter, drive] : machine->profile_.drives) {
         if (!drive.mount)
@@ -205,6 +211,17 @@ std::string Machine::environmentValue(std::string_view name) const
     return {};
 }
 
+std::string Machine::expandEnvironment(std::string_view text) const
+{
+    return ReplaceDelimitedNames(text, '%', [this](std::string_view name) -> std::optional<std::string> {
+        for (const auto& [key, value] : environment_) {
+            if (SameText(key, name))
+                return value;
+        }
+        return std::nullopt;
+    });
+}
+
 fs::path Machine::volumeFolder(const WindowsPath& path) const
 {
     if (!path.isShare()) {
@@ -261,35 +278,22 @@ std::optional<fs::path> Machine::findShareFolder(const WindowsPath& path) const
 
 void Machine::createStandardFolders() const
 {
-    const std::string user = "Users\\" + profile_.userName;
-    std::vector<std::string> folders = {
-        "Windows\\System32",
-        "Windows\\Temp",
-        "Program Files\\Common Files",
-        "ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Startup",
-        "Users\\Public\\Desktop",
-        "Users\\Public\\Documents",
-    };
-    if (profile_.isNativeArchitecture64Bit()) {
-        folders.push_back("Windows\\SysWOW64");
-        folders.push_back("Program Files (x86)\\Common Files");
-    }
-    for (const char* folder : {"Desktop", "Documents", "Music", "Pictures", "Videos", "Favorites",
-             "AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Startup",
-             "AppData\\Roaming\\Microsoft\\Windows\\SendTo", "AppData\\Roaming\\Microsoft\\Windows\\Recent",
-             "AppData\\Roaming\\Microsoft\\Windows\\Templates", "AppData\\Roaming\\Microsoft\\Windows\\Network Shortcuts",
-             "AppData\\Roaming\\Microsoft\\Windows\\Printer Shortcuts", "AppData\\Local\\Temp",
-             "AppData\\Local\\Microsoft\\Windows\\INetCache", "AppData\\Local\\Microsoft\\Windows\\INetCookies"})
-        folders.push_back(user + "\\" + folder);
+    std::vector<std::string> folders = {"%SystemRoot%\\Temp", "%TEMP%"};
+    if (profile_.isNativeArchitecture64Bit())
+        folders.push_back("%CommonProgramW6432%");
+    for (const ShellFolder& folder : ShellFolders())
+        folders.emplace_back(profile_.isNativeArchitecture64Bit() && !folder.place64.empty() ? folder.place64 : folder.place);
     for (const std::string& folder : folders) {
+        // Every place is on drive C.
         fs::path host = root_ / "drives" / "C";
-        std::string rest = folder;
-        for (std::size_t at = rest.find('\\'); at != std::string::npos; at = rest.find('\\')) {
-            host /= rest.substr(0, at);
-            rest.erase(0, at + 1);
+        const std::string path = expandEnvironment(folder);
+        for (std::size_t start = 3; start < path.size();) {
+            const std::size_t end = std::min(path.find('\\', start), path.size());
+            host /= path.substr(start, end - start);
+            start = end + 1;
         }
         std::error_code error;
-        fs::create_directories(host / rest, error);
+        fs::create_directories(host, error);
     }
 }
 

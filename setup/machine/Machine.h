@@ -6,10 +6,14 @@
 //   <root>/profile.txt              the system profile
 //   <root>/drives/<letter>/...      the drives of the profile (or a mount's host folder)
 //   <root>/unc/<SERVER>/<SHARE>/... network shares
-//   <root>/meta/                    attributes, files in use, operations at restart
+//   <root>/meta/                    attributes, files in use, operations at restart, processes
+//   <root>/registry/, remote/       the registry and remote computers (MachineRegistry.h)
 
 #include "platform/win32/WinTypes.h"
+#include "setup/machine/MachineRegistry.h"
 #include "setup/machine/MetaFile.h"
+#include "setup/machine/ProcessTable.h"
+#include "setup/machine/ProcessToken.h"
 #include "setup/machine/SystemProfile.h"
 #include "setup/machine/WindowsPath.h"
 
@@ -52,6 +56,12 @@ public:
     // The process environment a 32-bit program sees on this machine.
     const std::vector<std::pair<std::string, std::string>>& environment() const { return environment_; }
     std::string environmentValue(std::string_view name) const;
+    // "%NAME%" references to that environment replaced; unknown names stay as written.
+    std::string expandEnvironment(std::string_view text) const;
+
+    MachineRegistry& registry() const { return *registry_; }
+    ProcessToken& processToken() const { return *token_; }
+    const ProcessTable& processes() const { return *processes_; }
 
     const MetaFile& attributesFile() const { return attributes_; }
     const MetaFile& inUseFile() const { return inUse_; }
@@ -77,6 +87,9 @@ private:
     MetaFile attributes_;
     MetaFile inUse_;
     MetaFile pending_;
+    std::unique_ptr<ProcessToken> token_;
+    std::unique_ptr<ProcessTable> processes_;
+    std::unique_ptr<MachineRegistry> registry_;
     mutable std::mutex currentFolderMutex_;
     WindowsPath currentFolder_;
 };

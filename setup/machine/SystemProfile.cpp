@@ -1,10 +1,12 @@
 #include "setup/machine/SystemProfile.h"
 
+#include "platform/win32/RegistryNode.h"
 #include "setup/base/BooleanText.h"
 #include "setup/base/DecimalText.h"
 #include "setup/base/TextCase.h"
 #include "setup/base/Utf8.h"
 #include "setup/machine/MachineError.h"
+#include "setup/machine/SettingLines.h"
 
 #include <algorithm>
 #include <cctype>
@@ -49,6 +51,19 @@ Setting number(const char* name, Number SystemProfile::*field, std::int64_t mini
 Setting text(const char* name, std::string SystemProfile::*field)
 {
     return {name, [field](SystemProfile& p, const std::string& v) { p.*field = v; return true; },
+        [field](const SystemProfile& p) { return p.*field; }};
+}
+
+// A text that names one registry key (the user's key under HKEY_USERS).
+Setting keyName(const char* name, std::string SystemProfile::*field)
+{
+    return {name,
+        [field](SystemProfile& p, const std::string& v) {
+            if (v.empty() || v.find('\\') != std::string::npos || !isValidRegistryName(v))
+                return false;
+            p.*field = v;
+            return true;
+        },
         [field](const SystemProfile& p) { return p.*field; }};
 }
 
@@ -144,7 +159,7 @@ const std::vector<Setting>& settings()
         flag("Display.DarkMode", &SystemProfile::displayDarkMode),
         text("User.Name", &SystemProfile::userName),
         text("User.Domain", &SystemProfile::userDomain),
-        text("User.Sid", &SystemProfile::userSid),
+        keyName("User.Sid", &SystemProfile::userSid),
         numbers("User.Groups", &SystemProfile::userGroups),
         flag("User.Elevated", &SystemProfile::userElevated),
         number("Language.SystemUI", &SystemProfile::languageSystemUI),
@@ -217,11 +232,6 @@ bool isDriveSetting(const std::string& name)
     return upper.starts_with("DRIVE.") || upper.starts_with("MOUNT.");
 }
 
-[[noreturn]] void fail(const std::string& fileName, int line, const std::string& what)
-{
-    throw MachineError(fileName + ", line " + std::to_string(line) + ": " + what);
-}
-
 }
 
 SystemProfile DefaultSystemProfile()
@@ -238,40 +248,26 @@ SystemProfile ParseSystemProfile(const std::string& text, const std::string& fil
 {
     SystemProfile profile = DefaultSystemProfile();
     std::set<std::string> given;
-    std::istringstream lines(SanitizeUtf8(text));
-    int lineNumber = 0;
-    for (std::string line; std::getline(lines, line);) {
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (lineNumber == 1 && line.starts_with("\xEF\xBB\xBF"))
-            line.erase(0, 3);
-        if (line.find_first_not_of(" \t") == std::string::npos || line.front() == '#')
-            continue;
-        const std::size_t equals = line.find('=');
-        if (equals == std::string::npos)
-            fail(fileName, lineNumber, "\"" + line + "\" is not a NAME=VALUE line");
-        const std::string name = line.substr(0, equals);
-        const std::string value = line.substr(equals + 1);
+    ForEachSettingLine(text, fileName, [&](const std::string& name, const std::string& value, int lineNumber) {
         if (SameText(name, "SetupDrive")) {
             profile.setupDrive = driveLetter(value);
             if (profile.setupDrive == 0)
-                fail(fileName, lineNumber, "SetupDrive must be a drive letter, not \"" + value + "\"");
-            continue;
+                FailSettingLine(fileName, lineNumber, "SetupDrive must be a drive letter, not \"" + value + "\"");
+            return;
         }
         if (isDriveSetting(name)) {
             if (!parseDriveSetting(profile, name, value))
-                fail(fileName, lineNumber, "\"" + value + "\" is not a valid value of " + name);
-            continue;
+                FailSettingLine(fileName, lineNumber, "\"" + value + "\" is not a valid value of " + name);
+            return;
         }
         const auto setting = std::find_if(settings().begin(), settings().end(),
             [&](const Setting& candidate) { return SameText(candidate.name, name); });
         if (setting == settings().end())
-            fail(fileName, lineNumber, "unknown setting \"" + name + "\"");
+            FailSettingLine(fileName, lineNumber, "unknown setting \"" + name + "\"");
         if (!setting->parse(profile, value))
-            fail(fileName, lineNumber, "\"" + value + "\" is not a valid value of " + setting->name);
+            FailSettingLine(fileName, lineNumber, "\"" + value + "\" is not a valid value of " + setting->name);
         given.insert(UpperCase(setting->name));
-    }
+    });
     if (!given.contains("MACHINE.OWNER"))
         profile.owner = profile.userName;
     if (!given.contains("USER.DOMAIN"))

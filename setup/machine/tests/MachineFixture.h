@@ -1,5 +1,6 @@
 #pragma once
-// A throwaway machine per test, opened as the process's current machine.
+// A throwaway machine per test, opened as the process's current machine. Roots live in
+// memory where the system allows: the registry syncs every write.
 
 #include "setup/machine/CurrentMachine.h"
 #include "testsupport/TemporaryFolder.h"
@@ -25,7 +26,7 @@ protected:
     void openMachine(const std::optional<std::string>& profileText = std::nullopt)
     {
         SetTheMachine(nullptr);
-        folder_ = std::make_unique<TemporaryFolder>("zv-machine");
+        folder_ = std::make_unique<TemporaryFolder>("zv-machine", TemporaryFolder::memoryFolder());
         root_ = folder_->path() / "machine";
         SetTheMachine(Machine::open(root_, profileText));
     }

@@ -13,7 +13,7 @@ namespace {
 
 class ProfileTest : public testing::Test {
 protected:
-    TemporaryFolder temporary_{"zv-profile"};
+    TemporaryFolder temporary_{"zv-profile", TemporaryFolder::memoryFolder()};
     const fs::path& folder_ = temporary_.path();
 };
 
@@ -51,6 +51,7 @@ TEST_F(ProfileTest, ADamagedProfileNamesItsLineAndTheRootStaysAsItWas)
         {"\n\nMount.M=/no/such/folder\n", "line 3"},
         {"Drive.1=Fixed\n", "line 1"},
         {"just text\n", "line 1: \"just text\" is not a NAME=VALUE line"},
+        {"User.Sid=S-1-5\\21\n", "line 1: \"S-1-5\\21\" is not a valid value of User.Sid"},
     };
     for (const Row& row : rows) {
         const fs::path root = folder_ / "root";
@@ -73,14 +74,29 @@ TEST_F(ProfileTest, ADamagedProfileNamesItsLineAndTheRootStaysAsItWas)
 
 TEST_F(ProfileTest, ADamagedBookkeepingFileKeepsTheMachineClosed)
 {
-    const fs::path root = folder_ / "root";
-    Machine::open(root);
-    std::ofstream(root / "meta" / "attributes.txt") << "\"C:\\x\",21\n\"C:\\y\",notanumber\n";
-    try {
+    struct Row {
+        const char* file;
+        const char* text;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"attributes.txt", "\"C:\\x\",21\n\"C:\\y\",notanumber\n", "attributes.txt, line 2"},
+        {"processes.txt", "12,C:\\Windows\\notepad.exe,ann,\n0,C:\\x.exe,ann,\n", "processes.txt, line 2"},
+        {"processes.txt", "12,C:\\Windows\\notepad.exe,ann,hidden\n", "processes.txt, line 1"},
+        {"processes.txt", "4294967296,C:\\x.exe,ann,\n", "processes.txt, line 1"},
+        {"processes.txt", "12,C:\\x.exe,ann\n", "processes.txt, line 1"},
+    };
+    for (const Row& row : rows) {
+        const fs::path root = folder_ / "root";
         Machine::open(root);
-        ADD_FAILURE();
-    } catch (const MachineError& error) {
-        EXPECT_THAT(error.what(), HasSubstr("attributes.txt, line 2"));
+        std::ofstream(root / "meta" / row.file) << row.text;
+        try {
+            Machine::open(root);
+            ADD_FAILURE() << row.text;
+        } catch (const MachineError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(row.message));
+        }
+        fs::remove_all(root);
     }
 }
 

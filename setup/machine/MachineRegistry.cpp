@@ -1,0 +1,413 @@
+#include "setup/machine/MachineRegistry.h"
+
+#include "setup/base/TextCase.h"
+#include "setup/base/Utf8.h"
+#include "setup/machine/ComputerSettings.h"
+#include "setup/machine/Machine.h"
+#include "setup/machine/MachineError.h"
+#include "setup/machine/RegistryData.h"
+#include "setup/machine/RegistrySeed.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+struct MachineRegistry::Computer {
+    explicit Computer(const fs::path& folder)
+        : machine(folder, "HKEY_LOCAL_MACHINE", MachineRegistryConventions()),
+          users(folder, "HKEY_USERS", MachineRegistryConventions())
+    {
+    }
+
+    RegistryStore machine;
+    RegistryStore users;
+    bool registryDeleteKeyEx = true;
+};
+
+// A key as a handle names it: the hive and the path below it, in the view it was opened in.
+struct MachineRegistry::KeyRef {
+    Computer* computer = nullptr;
+    RegistryStore* store = nullptr;
+    RegistryPath path;
+    // A predefined or connected root: the handle itself never goes stale.
+    bool root = false;
+};
+
+namespace {
+
+const std::array<HKEY, 5> PredefinedRoots = {HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_USERS, HKEY_CURRENT_CONFIG};
+
+bool isPredefined(HKEY key)
+{
+    return std::find(PredefinedRoots.begin(), PredefinedRoots.end(), key) != PredefinedRoots.end();
+}
+
+bool hasBothViews(REGSAM access)
+{
+    return (access & KEY_WOW64_64KEY) != 0 && (access & KEY_WOW64_32KEY) != 0;
+}
+
+// The names of a sub-key path; nothing when a name holds a control character or, when
+// `strict`, a name is empty (a leading or doubled "\"; one trailing "\" is allowed).
+std::optional<RegistryPath> splitKeyPath(std::string_view subKey, bool strict)
+{
+    if (strict && subKey.ends_with('\\'))
+        subKey.remove_suffix(1);
+    RegistryPath path;
+    for (std::size_t start = 0; start < subKey.size() || (strict && start > 0 && start == subKey.size());) {
+        const std::size_t end = std::min(subKey.find('\\', start), subKey.size());
+        const std::string_view name = subKey.substr(start, end - start);
+        if (!isValidRegistryName(name) || (strict && name.empty()))
+            return std::nullopt;
+        if (!name.empty())
+            path.emplace_back(name);
+        start = end + 1;
+    }
+    return path;
+}
+
+RegistryPath joined(RegistryPath base, const RegistryPath& more)
+{
+    base.insert(base.end(), more.begin(), more.end());
+    return base;
+}
+
+LONG copyData(const RegistryValue& value, DWORD* type, BYTE* data, DWORD* size)
+{
+    if (type)
+        *type = value.type;
+    if (!size)
+        return ERROR_SUCCESS;
+    const DWORD room = *size;
+    *size = static_cast<DWORD>(value.data.size());
+    if (!data)
+        return ERROR_SUCCESS;
+    if (room < value.data.size())
+        return ERROR_MORE_DATA;
+    std::copy(value.data.begin(), value.data.end(), data);
+    return ERROR_SUCCESS;
+}
+
+LONG copyName(const std::string& source, std::string& name, DWORD capacity)
+{
+    if (Utf16Length(source) >= capacity)
+        return ERROR_MORE_DATA;
+    name = source;
+    return ERROR_SUCCESS;
+}
+
+std::optional<fs::path> findFolder(const fs::path& parent, std::string_view name)
+{
+    for (const fs::directory_entry& entry : Machine::listHostFolder(parent)) {
+        if (entry.is_directory() && SameText(entry.path().filename().string(), name))
+            return entry.path();
+    }
+    return std::nullopt;
+}
+
+}
+
+MachineRegistry::MachineRegistry(const Machine& machine)
+    : machine_(machine), local_(std::make_unique<Computer>(machine.root() / "registry")),
+      unseeded_(!fs::exists(machine.root() / "registry"))
+{
+}
+
+MachineRegistry::~MachineRegistry() = default;
+
+std::optional<MachineRegistry::KeyRef> MachineRegistry::resolve(HKEY key) const
+{
+    Computer* local = local_.get();
+    if (key == HKEY_LOCAL_MACHINE)
+        return KeyRef{local, &local->machine, {}, true};
+    if (key == HKEY_USERS)
+        return KeyRef{local, &local->users, {}, true};
+    if (key == HKEY_CURRENT_USER)
+        return KeyRef{local, &local->users, {machine_.profile().userSid}, true};
+    if (key == HKEY_CLASSES_ROOT)
+        return KeyRef{local, &local->machine, {"SOFTWARE", "Classes"}, true};
+    if (key == HKEY_CURRENT_CONFIG)
+        return KeyRef{local, &local->machine, {"SYSTEM", "CurrentControlSet", "Hardware Profiles", "Current"}, true};
+    const auto found = handles_.find(reinterpret_cast<ULONG_PTR>(key));
+    if (found == handles_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+RegistryPath MachineRegistry::inView(const KeyRef& ref, RegistryPath path, REGSAM access) const
+{
+    if (!machine_.profile().isNativeArchitecture64Bit() || (access & KEY_WOW64_64KEY) != 0 || ref.store != &ref.computer->machine)
+        return path;
+    if (path.empty() || !SameText(path[0], "SOFTWARE"))
+        return path;
+    if (path.size() >= 2 && (SameText(path[1], "Classes") || SameText(path[1], "WOW6432Node")))
+        return path;
+    path.insert(path.begin() + 1, "WOW6432Node");
+    return path;
+}
+
+template<typename Action>
+LONG MachineRegistry::readKey(HKEY key, Action action)
+{
+    std::lock_guard lock(mutex_);
+    seedLocked();
+    const std::optional<KeyRef> ref = resolve(key);
+    if (!ref)
+        return ERROR_INVALID_HANDLE;
+    return ref->store->read([&](const RegistryNode& root) {
+        const RegistryNode* node = root.find(ref->path);
+        if (!node)
+            return ref->root ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED;
+        return action(*node);
+    });
+}
+
+template<typename Action>
+LONG MachineRegistry::updateKey(HKEY key, Action action)
+{
+    std::lock_guard lock(mutex_);
+    seedLocked();
+    const std::optional<KeyRef> ref = resolve(key);
+    if (!ref)
+        return ERROR_INVALID_HANDLE;
+    return ref->store->update([&](RegistryNode& root) {
+        RegistryNode* node = root.find(ref->path);
+        if (!node)
+            return ref->root ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED;
+        return action(*node);
+    });
+}
+
+LONG MachineRegistry::openKey(HKEY key, std::string_view subKey, REGSAM access, HKEY& result)
+{
+    const std::optional<RegistryPath> path = splitKeyPath(subKey, false);
+    if (!path || hasBothViews(access))
+        return ERROR_INVALID_PARAMETER;
+    std::lock_guard lock(mutex_);
+    seedLocked();
+    const std::optional<KeyRef> ref = resolve(key);
+    if (!ref)
+        return ERROR_INVALID_HANDLE;
+    KeyRef opened{ref->computer, ref->store, inView(*ref, joined(ref->path, *path), access), false};
+    const LONG status = ref->store->read([&](const RegistryNode& root) {
+        if (!ref->root && !root.find(ref->path))
+            return ERROR_KEY_DELETED;
+        return root.find(opened.path) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+    });
+    if (status == ERROR_SUCCESS)
+        result = addHandle(std::move(opened));
+    return status;
+}
+
+LONG MachineRegistry::createKey(HKEY key, std::string_view subKey, REGSAM access, HKEY& result, DWORD* disposition)
+{
+    const std::optional<RegistryPath> path = splitKeyPath(subKey, true);
+    if (!path || hasBothViews(access))
+        return ERROR_INVALID_PARAMETER;
+    std::lock_guard lock(mutex_);
+    seedLocked();
+    const std::optional<KeyRef> ref = resolve(key);
+    if (!ref)
+        return ERROR_INVALID_HANDLE;
+    KeyRef created{ref->computer, ref->store, inView(*ref, joined(ref->path, *path), access), false};
+    if (!isValidRegistryKeyPath(created.path, MachineRegistryConventions().nameLength))
+        return ERROR_INVALID_PARAMETER;
+    DWORD outcome = REG_OPENED_EXISTING_KEY;
+    const auto handleKeyGone = [&](const RegistryNode& root) { return !ref->root && !root.find(ref->path); };
+    LONG status = ref->store->read([&](const RegistryNode& root) {
+        if (handleKeyGone(root))
+            return ERROR_KEY_DELETED;
+        return root.find(created.path) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+    });
+    if (status == ERROR_FILE_NOT_FOUND) {
+        status = ref->store->update([&](RegistryNode& root) {
+            if (handleKeyGone(root))
+                return ERROR_KEY_DELETED;
+            outcome = root.find(created.path) ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
+            root.create(created.path);
+            return ERROR_SUCCESS;
+        });
+    }
+    if (status != ERROR_SUCCESS)
+        return status;
+    result = addHandle(std::move(created));
+    if (disposition)
+        *disposition = outcome;
+    return ERROR_SUCCESS;
+}
+
+LONG MachineRegistry::closeKey(HKEY key)
+{
+    std::lock_guard lock(mutex_);
+    return isPredefined(key) || handles_.erase(reinterpret_cast<ULONG_PTR>(key)) > 0 ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}
+
+LONG MachineRegistry::queryValue(HKEY key, std::string_view name, DWORD* type, BYTE* data, DWORD* size)
+{
+    if ((data && !size) || !isValidRegistryName(name))
+        return ERROR_INVALID_PARAMETER;
+    return readKey(key, [&](const RegistryNode& node) {
+        const RegistryValue* value = node.value(name);
+        return value ? copyData(*value, type, data, size) : ERROR_FILE_NOT_FOUND;
+    });
+}
+
+LONG MachineRegistry::setValue(HKEY key, std::string_view name, DWORD type, const BYTE* data, DWORD size)
+{
+    if ((!data && size > 0) || !isValidRegistryName(name))
+        return ERROR_INVALID_PARAMETER;
+    return updateKey(key, [&](RegistryNode& node) {
+        node.setValue(name, type, std::vector<BYTE>(data, data + size));
+        return ERROR_SUCCESS;
+    });
+}
+
+LONG MachineRegistry::deleteValue(HKEY key, std::string_view name)
+{
+    if (!isValidRegistryName(name))
+        return ERROR_INVALID_PARAMETER;
+    return updateKey(key, [&](RegistryNode& node) { return node.removeValue(name) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND; });
+}
+
+LONG MachineRegistry::deleteKey(HKEY key, std::string_view subKey)
+{
+    return deleteIn(key, subKey, 0, false);
+}
+
+LONG MachineRegistry::deleteKeyEx(HKEY key, std::string_view subKey, REGSAM access)
+{
+    return deleteIn(key, subKey, access, true);
+}
+
+LONG MachineRegistry::deleteIn(HKEY key, std::string_view subKey, REGSAM access, bool withView)
+{
+    const std::optional<RegistryPath> path = splitKeyPath(subKey, false);
+    if (!path || hasBothViews(access))
+        return ERROR_INVALID_PARAMETER;
+    std::lock_guard lock(mutex_);
+    seedLocked();
+    const std::optional<KeyRef> ref = resolve(key);
+    if (!ref)
+        return ERROR_INVALID_HANDLE;
+    if (withView && !ref->computer->registryDeleteKeyEx)
+        return RPC_S_PROCNUM_OUT_OF_RANGE;
+    const RegistryPath victim = inView(*ref, joined(ref->path, *path), access);
+    return ref->store->update([&](RegistryNode& root) {
+        if (!ref->root && !root.find(ref->path))
+            return ERROR_KEY_DELETED;
+        const RegistryNode* node = root.find(victim);
+        if (!node)
+            return ERROR_FILE_NOT_FOUND;
+        if (victim.empty() || !node->subkeys().empty())
+            return ERROR_ACCESS_DENIED;
+        root.find(RegistryPath(victim.begin(), victim.end() - 1))->removeSubkey(victim.back());
+        return ERROR_SUCCESS;
+    });
+}
+
+LONG MachineRegistry::enumKey(HKEY key, DWORD index, std::string& name, DWORD nameCapacity)
+{
+    return readKey(key, [&](const RegistryNode& node) {
+        if (index >= node.subkeys().size())
+            return ERROR_NO_MORE_ITEMS;
+        return copyName(node.subkeys()[index].name(), name, nameCapacity);
+    });
+}
+
+LONG MachineRegistry::enumValue(HKEY key, DWORD index, std::string& name, DWORD nameCapacity, DWORD* type, BYTE* data, DWORD* size)
+{
+    if (data && !size)
+        return ERROR_INVALID_PARAMETER;
+    return readKey(key, [&](const RegistryNode& node) {
+        if (index >= node.values().size())
+            return ERROR_NO_MORE_ITEMS;
+        const RegistryValue& value = node.values()[index];
+        const LONG status = copyName(value.name, name, nameCapacity);
+        return status == ERROR_SUCCESS ? copyData(value, type, data, size) : status;
+    });
+}
+
+LONG MachineRegistry::connect(std::string_view computer, HKEY root, HKEY& result)
+{
+    std::string_view name = computer;
+    if (name.starts_with("\\\\"))
+        name.remove_prefix(2);
+    std::lock_guard lock(mutex_);
+    seedLocked();
+    if (name.empty() || SameText(name, machine_.profile().machineName)) {
+        if (!isPredefined(root))
+            return ERROR_INVALID_HANDLE;
+        result = root;
+        return ERROR_SUCCESS;
+    }
+    // A computer name is a folder name, compared with the folders that exist: never a path.
+    const std::optional<fs::path> folder = findFolder(machine_.root() / "remote", name);
+    if (!folder)
+        return ERROR_BAD_NETPATH;
+    if (root != HKEY_LOCAL_MACHINE && root != HKEY_USERS)
+        return ERROR_INVALID_HANDLE;
+    Computer* found = remote(*folder);
+    if (!found)
+        return ERROR_BADDB;
+    result = addHandle({found, root == HKEY_LOCAL_MACHINE ? &found->machine : &found->users, {}, true});
+    return ERROR_SUCCESS;
+}
+
+HKEY MachineRegistry::addHandle(KeyRef ref)
+{
+    const ULONG_PTR handle = nextHandle_++;
+    handles_.emplace(handle, std::move(ref));
+    return reinterpret_cast<HKEY>(handle);
+}
+
+// The computer of a remote folder with its settings read again; null (reported) when they
+// are damaged.
+MachineRegistry::Computer* MachineRegistry::remote(const fs::path& folder)
+{
+    ComputerSettings settings;
+    const fs::path file = folder / "computer.txt";
+    if (std::ifstream in{file, std::ios::binary}) {
+        std::ostringstream text;
+        text << in.rdbuf();
+        try {
+            settings = ParseComputerSettings(text.str(), file.string());
+        } catch (const MachineError& error) {
+            std::fprintf(stderr, "%s. The file is left as it is; the computer's registry cannot be reached until it is repaired.\n", error.what());
+            return nullptr;
+        }
+    }
+    std::unique_ptr<Computer>& computer = remotes_[folder];
+    if (!computer)
+        computer = std::make_unique<Computer>(folder / "registry");
+    computer->registryDeleteKeyEx = settings.registryDeleteKeyEx;
+    return computer.get();
+}
+
+void MachineRegistry::seedIfNew()
+{
+    std::lock_guard lock(mutex_);
+    seedLocked();
+}
+
+// Each hive is seeded under its store's lock, and only while it is empty: two processes
+// opening one new root seed it once.
+void MachineRegistry::seedLocked()
+{
+    if (!unseeded_)
+        return;
+    unseeded_ = false;
+    const auto seed = [&](RegistryStore& store, void (*fill)(RegistryNode&, const Machine&)) {
+        store.update([&](RegistryNode& root) {
+            if (!root.subkeys().empty() || !root.values().empty())
+                return ERROR_ALREADY_EXISTS;
+            fill(root, machine_);
+            return ERROR_SUCCESS;
+        });
+    };
+    seed(local_->machine, SeedMachineHive);
+    seed(local_->users, SeedUsersHive);
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The machine's registry, with the shape of the Win32 registry calls: UTF-8 names, byte
+// data, the view bits in the access mask, the Windows error codes; any thread.
+//
+//   <root>/registry/HKEY_LOCAL_MACHINE.reg, HKEY_USERS.reg   the two hives (RegistryStore)
+//   <root>/remote/<NAME>/registry/                         a remote computer's two hives
+//   <root>/remote/<NAME>/computer.txt                      its settings (ComputerSettings.h)
+//
+// HKEY_CURRENT_USER is HKEY_USERS\<User.Sid>, HKEY_CLASSES_ROOT is
+// HKEY_LOCAL_MACHINE\SOFTWARE\Classes, HKEY_CURRENT_CONFIG is
+// HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Hardware Profiles\Current.
+// On a 64-bit profile the setup is a 32-bit program: unless KEY_WOW64_64KEY is given,
+// HKEY_LOCAL_MACHINE\SOFTWARE\<rest> is ...\SOFTWARE\WOW6432Node\<rest>, except
+// SOFTWARE\Classes and a path that names WOW6432Node itself; the view applies to the whole
+// path of every open, create and delete. The hives of a root that has no registry yet are
+// seeded (RegistrySeed.h) by the first call.
+
+#include "platform/win32/Registry.h"
+#include "platform/win32/RegistryStore.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+class Machine;
+
+class MachineRegistry {
+public:
+    explicit MachineRegistry(const Machine& machine);
+    ~MachineRegistry();
+    MachineRegistry(const MachineRegistry&) = delete;
+    MachineRegistry& operator=(const MachineRegistry&) = delete;
+
+    LONG openKey(HKEY key, std::string_view subKey, REGSAM access, HKEY& result);
+    // A sub-key path with an empty name in it (a leading or doubled "\") is refused.
+    LONG createKey(HKEY key, std::string_view subKey, REGSAM access, HKEY& result, DWORD* disposition = nullptr);
+    LONG closeKey(HKEY key);
+    // Without `data` only the type and size are answered; a size too small gives
+    // ERROR_MORE_DATA and the size needed.
+    LONG queryValue(HKEY key, std::string_view name, DWORD* type, BYTE* data, DWORD* size);
+    LONG setValue(HKEY key, std::string_view name, DWORD type, const BYTE* data, DWORD size);
+    LONG deleteValue(HKEY key, std::string_view name);
+    // Deletes a key that has no subkeys (else ERROR_ACCESS_DENIED), in the default view.
+    LONG deleteKey(HKEY key, std::string_view subKey);
+    // The same in the view of `access`; RPC_S_PROCNUM_OUT_OF_RANGE on a computer whose
+    // registry service lacks this call.
+    LONG deleteKeyEx(HKEY key, std::string_view subKey, REGSAM access);
+    // `nameCapacity` counts UTF-16 units with the terminator; a longer name gives
+    // ERROR_MORE_DATA. Subkeys come in case-rule order, values in creation order.
+    LONG enumKey(HKEY key, DWORD index, std::string& name, DWORD nameCapacity);
+    LONG enumValue(HKEY key, DWORD index, std::string& name, DWORD nameCapacity, DWORD* type = nullptr, BYTE* data = nullptr,
+        DWORD* size = nullptr);
+    // HKEY_LOCAL_MACHINE or HKEY_USERS of a computer ("\\NAME" or "NAME"). Empty or the
+    // profile's own name is this machine (any root); an unknown computer gives
+    // ERROR_BAD_NETPATH, another root of a remote one ERROR_INVALID_HANDLE.
+    LONG connect(std::string_view computer, HKEY root, HKEY& result);
+
+    // Writes the seed now when the root had no registry (the first call does it anyway).
+    void seedIfNew();
+
+private:
+    struct Computer;
+    struct KeyRef;
+
+    std::optional<KeyRef> resolve(HKEY key) const;
+    RegistryPath inView(const KeyRef& ref, RegistryPath path, REGSAM access) const;
+    template<typename Action>
+    LONG readKey(HKEY key, Action action);
+    template<typename Action>
+    LONG updateKey(HKEY key, Action action);
+    LONG deleteIn(HKEY key, std::string_view subKey, REGSAM access, bool withView);
+    HKEY addHandle(KeyRef ref);
+    Computer* remote(const std::filesystem::path& folder);
+    void seedLocked();
+
+    const Machine& machine_;
+    std::mutex mutex_;
+    std::unique_ptr<Computer> local_;
+    std::map<std::filesystem::path, std::unique_ptr<Computer>> remotes_;
+    std::unordered_map<ULONG_PTR, KeyRef> handles_;
+    ULONG_PTR nextHandle_ = 0x1000;
+    bool unseeded_;
+};
