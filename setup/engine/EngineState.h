@@ -39,6 +39,9 @@ struct CommandLineFlags {
 struct EngineState {
     bool silentRun = false;
     std::string scriptBitness = "Win32";
+    // The view bit every registry open, create and delete of the operations ORs in
+    // (RegistryView.h).
+    REGSAM registryViewFlag = 0;
     std::atomic<bool> workerActive = false;
     HWND ownerWindow = nullptr;
     HWND wizardWindow = nullptr;

@@ -13,6 +13,7 @@
 #include "setup/engine/Interpreter.h"
 #include "setup/engine/MainQueue.h"
 #include "setup/engine/MessageBoxes.h"
+#include "setup/engine/RegistryView.h"
 #include "setup/engine/ScriptReader.h"
 #include "setup/engine/SetupLog.h"
 #include "setup/engine/Translations.h"
@@ -91,6 +92,8 @@ private:
         SetTheMachine(Machine::open(invocation_.machineRoot));
         const char setupDrive = TheMachine().profile().setupDrive;
         TheMachine().mount(setupDrive, invocation_.programFile.parent_path());
+        TheMachine().processes().setOwnProgramName(invocation_.programFile.filename().string());
+        UseDefaultRegistryView();
         if (line.logPath)
             SetVariable("LOGGED", *line.logPath, EngineSource);
         refreshEngineCopies();

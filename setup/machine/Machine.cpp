@@ -282,7 +282,7 @@ void Machine::createStandardFolders() const
     if (profile_.isNativeArchitecture64Bit())
         folders.push_back("%CommonProgramW6432%");
     for (const ShellFolder& folder : ShellFolders())
-        folders.emplace_back(profile_.isNativeArchitecture64Bit() && !folder.place64.empty() ? folder.place64 : folder.place);
+        folders.emplace_back(folder.placeOn(profile_.isNativeArchitecture64Bit()));
     for (const std::string& folder : folders) {
         // Every place is on drive C.
         fs::path host = root_ / "drives" / "C";

@@ -61,7 +61,7 @@ public:
 
     MachineRegistry& registry() const { return *registry_; }
     ProcessToken& processToken() const { return *token_; }
-    const ProcessTable& processes() const { return *processes_; }
+    ProcessTable& processes() const { return *processes_; }
 
     const MetaFile& attributesFile() const { return attributes_; }
     const MetaFile& inUseFile() const { return inUse_; }

@@ -357,6 +357,23 @@ LONG MachineRegistry::connect(std::string_view computer, HKEY root, HKEY& result
     return ERROR_SUCCESS;
 }
 
+LONG MachineRegistry::getValue(HKEY key, std::string_view subKey, std::string_view name, REGSAM access, DWORD& type, std::vector<BYTE>& data)
+{
+    HKEY opened = nullptr;
+    LONG status = openKey(key, subKey, access, opened);
+    if (status != ERROR_SUCCESS)
+        return status;
+    DWORD size = 0;
+    status = queryValue(opened, name, &type, nullptr, &size);
+    if (status == ERROR_SUCCESS) {
+        data.resize(size);
+        status = queryValue(opened, name, &type, data.data(), &size);
+        data.resize(size);
+    }
+    closeKey(opened);
+    return status;
+}
+
 HKEY MachineRegistry::addHandle(KeyRef ref)
 {
     const ULONG_PTR handle = nextHandle_++;

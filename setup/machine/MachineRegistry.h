@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 class Machine;
 
@@ -59,6 +60,9 @@ public:
     // profile's own name is this machine (any root); an unknown computer gives
     // ERROR_BAD_NETPATH, another root of a remote one ERROR_INVALID_HANDLE.
     LONG connect(std::string_view computer, HKEY root, HKEY& result);
+    // Opens `subKey` below `key` with `access`, reads the value's type and data, and closes
+    // the key again.
+    LONG getValue(HKEY key, std::string_view subKey, std::string_view name, REGSAM access, DWORD& type, std::vector<BYTE>& data);
 
     // Writes the seed now when the root had no registry (the first call does it anyway).
     void seedIfNew();

@@ -29,7 +29,7 @@ ProcessEntry entryOf(const MetaFile::Row& row)
     return {static_cast<DWORD>(ReadDecimalInt64(row[0])), row[1], row[2], row[3] == "protected"};
 }
 
-std::string programFileName()
+std::string thisProgramsFileName()
 {
     std::error_code error;
     return std::filesystem::read_symlink("/proc/self/exe", error).filename().string();
@@ -38,8 +38,14 @@ std::string programFileName()
 }
 
 ProcessTable::ProcessTable(const std::filesystem::path& root, const SystemProfile& profile, const ProcessToken& token)
-    : profile_(profile), token_(token), file_(root / "meta" / "processes.txt", validProcessRow)
+    : profile_(profile), token_(token), file_(root / "meta" / "processes.txt", validProcessRow), ownProgramName_(thisProgramsFileName())
 {
+}
+
+void ProcessTable::setOwnProgramName(std::string name)
+{
+    std::lock_guard lock(ownProgramMutex_);
+    ownProgramName_ = std::move(name);
 }
 
 std::vector<ProcessEntry> ProcessTable::list() const
@@ -71,7 +77,8 @@ DWORD ProcessTable::end(DWORD id) const
 
 ProcessEntry ProcessTable::ownProcess() const
 {
-    return {static_cast<DWORD>(getpid()), std::string(1, profile_.setupDrive) + ":\\" + programFileName(), profile_.userName, false};
+    std::lock_guard lock(ownProgramMutex_);
+    return {static_cast<DWORD>(getpid()), std::string(1, profile_.setupDrive) + ":\\" + ownProgramName_, profile_.userName, false};
 }
 
 DWORD ProcessTable::mayEnd(const ProcessEntry& process) const

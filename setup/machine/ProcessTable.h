@@ -9,6 +9,7 @@
 #include "setup/machine/SystemProfile.h"
 
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     // process while SeDebugPrivilege is not enabled.
     DWORD end(DWORD id) const;
 
+    // The running setup's program file name; this program's own file by default.
+    void setOwnProgramName(std::string name);
+
     const MetaFile& file() const { return file_; }
 
 private:
@@ -42,4 +46,6 @@ private:
     const SystemProfile& profile_;
     const ProcessToken& token_;
     MetaFile file_;
+    mutable std::mutex ownProgramMutex_;
+    std::string ownProgramName_;
 };

@@ -12,6 +12,8 @@ struct ShellFolder {
     std::string_view place;
     // The place on a 64-bit profile, when it differs.
     std::string_view place64 = {};
+
+    std::string_view placeOn(bool profile64Bit) const { return profile64Bit && !place64.empty() ? place64 : place; }
 };
 
 std::span<const ShellFolder> ShellFolders();

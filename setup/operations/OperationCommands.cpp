@@ -1,6 +1,7 @@
 #include "setup/operations/OperationCommands.h"
 
 #include "setup/engine/CommandRegistry.h"
+#include "setup/operations/RegistryCommands.h"
 #include "setup/operations/SleepCommand.h"
 #include "setup/operations/SystemCommands.h"
 
@@ -8,4 +9,5 @@ void RegisterOperationCommands(CommandRegistry& commands)
 {
     commands.add("Sleep", RunSleepCommand);
     RegisterSystemCommands(commands);
+    RegisterRegistryCommands(commands);
 }

@@ -1,34 +1,24 @@
 #include "setup/operations/SystemCommands.h"
 
+#include "setup/base/BooleanText.h"
 #include "setup/base/DecimalText.h"
 #include "setup/base/Guid.h"
 #include "setup/base/PathText.h"
 #include "setup/base/SetupErrors.h"
-#include "setup/base/TextCase.h"
 #include "setup/engine/CommandRegistry.h"
 #include "setup/engine/Expansion.h"
-#include "setup/engine/VariableManager.h"
 #include "setup/machine/FileApi.h"
 #include "setup/machine/FileUtilities.h"
+#include "setup/machine/FolderUtilities.h"
+#include "setup/operations/CommandResults.h"
 #include "setup/operations/FileVersion.h"
+#include "setup/operations/ProcessFunctions.h"
+#include "setup/operations/SystemFolders.h"
 #include "setup/operations/SystemInfo.h"
 
+#include <limits>
+
 namespace {
-
-void store(const StatementCall& call, int variableParam, const std::string& value)
-{
-    SetVariable(WithoutEnclosingDollars(ExpandVariables(call.param(variableParam))), value, call.command());
-}
-
-std::string word(const StatementCall& call, int n, std::initializer_list<std::string_view> allowed)
-{
-    const std::string text = ExpandVariables(call.param(n));
-    for (std::string_view candidate : allowed) {
-        if (SameText(text, candidate))
-            return UpperCase(text);
-    }
-    throw ConversionError("'" + text + "' is not a valid choice");
-}
 
 std::string systemSetting(const std::string& text)
 {
@@ -39,6 +29,22 @@ std::string systemSetting(const std::string& text)
     if (setting < 0 || setting > 1000)
         throw ConversionError("setting " + text + " is not supported");
     return GetSystemSetting(static_cast<int>(setting));
+}
+
+// A CSIDL number, or BOOT, CDROM or SYSWOW64.
+std::string folderLocation(const std::string& text)
+{
+    if (IsDecimalInt64(text)) {
+        const std::int64_t csidl = ReadDecimalInt64(text);
+        return csidl >= 0 && csidl <= std::numeric_limits<int>::max() ? GetSpecialFolderPath(static_cast<int>(csidl)) : std::string();
+    }
+    if (TextIsWord(text, "BOOT"))
+        return GetBootFolder();
+    if (TextIsWord(text, "CDROM"))
+        return GetFirstCdRomDrive();
+    if (TextIsWord(text, "SYSWOW64"))
+        return GetSystemWow64Folder();
+    throw ConversionError("'" + text + "' is not a folder number, BOOT, CDROM or SYSWOW64");
 }
 
 }
@@ -57,24 +63,30 @@ std::string GetLongPathText(std::string_view given)
 
 void RegisterSystemCommands(CommandRegistry& commands)
 {
-    commands.add("Get System Settings", [](const StatementCall& call) { store(call, 2, systemSetting(ExpandVariables(call.param(1)))); });
+    commands.add("Get System Settings",
+        [](const StatementCall& call) { StoreCommandResult(call, 2, systemSetting(ExpandVariables(call.param(1)))); });
     commands.add("Get OS or SP Level", [](const StatementCall& call) {
-        const bool os = word(call, 1, {"OS", "SP"}) == "OS";
-        store(call, 2, os ? GetOsLevelName() : std::to_string(GetWindowsVersionInfo().servicePack));
+        const bool os = CommandChoice(call, 1, {"OS", "SP"}) == "OS";
+        StoreCommandResult(call, 2, os ? GetOsLevelName() : std::to_string(GetWindowsVersionInfo().servicePack));
     });
     commands.add("Convert Path", [](const StatementCall& call) {
         const std::string path = ExpandPathVariables(call.param(1));
-        const bool shortForm = word(call, 2, {"SHORT", "LONG"}) == "SHORT";
-        store(call, 3, shortForm ? ShortPathOf(path) : GetLongPathText(path));
+        const bool shortForm = CommandChoice(call, 2, {"SHORT", "LONG"}) == "SHORT";
+        StoreCommandResult(call, 3, shortForm ? ShortPathOf(path) : GetLongPathText(path));
     });
-    commands.add("Generate GUID", [](const StatementCall& call) { store(call, 1, NewGuidString()); });
+    commands.add("Generate GUID", [](const StatementCall& call) { StoreCommandResult(call, 1, NewGuidString()); });
     commands.add("Get File Version", [](const StatementCall& call) {
         FileVersionNumbers version;
         GetFileVersionNumbers(ExpandPathVariables(call.param(1)), version);
-        store(call, 2, std::to_string(version.major) + "." + std::to_string(version.minor) + "." + std::to_string(version.release) + "."
+        StoreCommandResult(call, 2,
+            std::to_string(version.major) + "." + std::to_string(version.minor) + "." + std::to_string(version.release) + "."
                 + std::to_string(version.build));
     });
-    // Their work comes with the machine's registry, special folders and process table.
-    for (const char* name : {"Read Registry", "Get Folder Location", "Check Process", "Terminate Process"})
-        commands.declare(name);
+    commands.add("Get Folder Location",
+        [](const StatementCall& call) { StoreCommandResult(call, 2, folderLocation(ExpandVariables(call.param(1)))); });
+    commands.add("Check Process",
+        [](const StatementCall& call) { StoreCommandResult(call, 2, BoolToText(IsProcessRunning(ExpandVariables(call.param(1))))); });
+    commands.add("Terminate Process", [](const StatementCall& call) {
+        StoreCommandResult(call, 2, BoolToText(TerminateProcessesByName(ExpandVariables(call.param(1)))));
+    });
 }

@@ -5,6 +5,9 @@
 #include "setup/base/SetupErrors.h"
 #include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileApi.h"
+#include "setup/operations/FileVersion.h"
+#include "setup/operations/RegistryFunctions.h"
+#include "setup/operations/SystemFolders.h"
 
 #include <algorithm>
 #include <array>
@@ -54,6 +57,20 @@ std::uint64_t capped(std::uint64_t bytes)
     return std::min(bytes, LargestField);
 }
 
+using VersionParts = std::array<std::uint16_t, 4>;
+
+// The Internet Explorer releases of the settings 37 to 52, by the version of "shdocvw.dll".
+constexpr std::array<VersionParts, 16> InternetExplorerVersions = {{{6, 0, 2800, 1106}, {6, 0, 2600, 0}, {5, 5, 4807, 2300},
+    {5, 5, 4522, 1800}, {5, 5, 4134, 100}, {5, 0, 3502, 5400}, {5, 0, 3314, 2100}, {5, 0, 2919, 6307}, {5, 0, 2014, 213},
+    {4, 72, 3612, 1707}, {4, 72, 3110, 3}, {4, 72, 2106, 7}, {4, 71, 1712, 5}, {4, 70, 1300, 0}, {4, 70, 1215, 0}, {4, 70, 1155, 0}}};
+
+bool internetExplorerAtLeast(const VersionParts& release)
+{
+    FileVersionNumbers version;
+    GetFileVersionNumbers(GetSystemFolder() + "\\shdocvw.dll", version);
+    return VersionParts{version.major, version.minor, version.release, version.build} >= release;
+}
+
 }
 
 WindowsVersionInfo GetWindowsVersionInfo()
@@ -84,6 +101,11 @@ std::uint32_t GetVersionBuildNumber()
 bool IsWindows11()
 {
     return profile().isNt() && GetVersionBuildNumber() > 21999;
+}
+
+std::string IsWindows11Text()
+{
+    return flag(IsWindows11());
 }
 
 bool IsArm64Host(bool requireWindows11)
@@ -180,6 +202,29 @@ std::string GetCurrentUserName(bool nameNotDomain)
     return profile().isNt() ? profile().userDomain : std::string();
 }
 
+RegisteredOwner GetRegisteredOwner()
+{
+    const char* key = profile().isNt() ? "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\" : "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\";
+    RegisteredOwner registered;
+    DWORD error = 0;
+    RegReadString(HKEY_LOCAL_MACHINE, key, "RegisteredOwner", error, registered.owner);
+    RegReadString(HKEY_LOCAL_MACHINE, key, "RegisteredOrganization", error, registered.organization);
+    return registered;
+}
+
+OsLanguage GetOsLanguage()
+{
+    return {profile().languageOsName, profile().languageOsId};
+}
+
+std::string GetAppsDarkModeText()
+{
+    DWORD error = 0;
+    DWORD lightTheme = 1;
+    const bool read = RegReadDword(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize", "AppsUseLightTheme", error, lightTheme);
+    return flag(read && lightTheme == 0);
+}
+
 MemoryStatus GetMemoryStatus(bool total)
 {
     const std::uint64_t physical = (total ? profile().memoryMB : profile().memoryAvailableMB) * Megabyte;
@@ -215,7 +260,10 @@ bool WindowsReleaseTest(int test)
 {
     if (test == 0) {
         // The revision between the first and the second dot of BuildLabEx.
-        const std::string& label = profile().buildLabEx;
+        std::string label;
+        DWORD error = 0;
+        if (!RegReadString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", "BuildLabEx", error, label))
+            return false;
         const std::size_t first = label.find('.');
         const std::size_t second = first == std::string::npos ? first : label.find('.', first + 1);
         const std::string revision = second == std::string::npos ? std::string() : label.substr(first + 1, second - first - 1);
@@ -311,6 +359,12 @@ std::string GetSystemSetting(int setting)
     }
     if (setting >= 27 && setting <= 32)
         return flag(version.servicePack >= setting - 26);
+    if (setting == 33 || setting == 34)
+        return setting == 33 ? std::to_string(GetOsLanguage().id) : GetOsLanguage().name;
+    if (setting == 35 || setting == 36)
+        return setting == 35 ? GetRegisteredOwner().owner : GetRegisteredOwner().organization;
+    if (setting >= 37 && setting <= 52)
+        return flag(internetExplorerAtLeast(InternetExplorerVersions[static_cast<std::size_t>(setting - 37)]));
     if (setting == 60 || setting == 62)
         return GetCurrentUserName(setting == 60);
     if (setting == 61)

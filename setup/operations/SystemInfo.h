@@ -1,6 +1,6 @@
 #pragma once
-// What the setup asks of the Windows it runs on, answered from the machine's profile as a
-// 32-bit program on it would see it.
+// What the setup asks of the Windows it runs on, answered from the machine's profile and
+// registry as a 32-bit program on it would see them.
 
 #include <cstdint>
 #include <string>
@@ -18,6 +18,7 @@ WindowsVersionInfo GetWindowsVersionInfo();
 // The build number GetVersionExW reports (on 9x major << 24 | minor << 16 | build).
 std::uint32_t GetVersionBuildNumber();
 bool IsWindows11();
+std::string IsWindows11Text();
 bool IsArm64Host(bool requireWindows11);
 bool IsWindows64Bit(bool wow64Only);
 bool IsServerOs();
@@ -36,6 +37,20 @@ bool IsAdministrator();
 std::string GetComputerNameText();
 std::string GetCurrentUserName(bool nameNotDomain);
 
+struct RegisteredOwner {
+    std::string owner;
+    std::string organization;
+};
+// From the registry (the NT or the 9x key, in the engine's view); a missing value is "".
+RegisteredOwner GetRegisteredOwner();
+struct OsLanguage {
+    std::string name;
+    int id = 0;
+};
+OsLanguage GetOsLanguage();
+// "TRUE" when the user's apps use the dark theme (AppsUseLightTheme is the number 0).
+std::string GetAppsDarkModeText();
+
 struct MemoryStatus {
     std::uint64_t physical = 0;
     std::uint64_t pageFile = 0;
@@ -53,7 +68,7 @@ int GetScreenDpi();
 // "E:\" of the first CD-ROM drive, "" when there is none.
 std::string GetFirstCdRomDrive();
 
-// The release tests: 0 the BuildLabEx revision above 17030; 1.. the build at least 10586,
+// The release tests: 0 the registry's BuildLabEx revision above 17030 (FALSE without it); 1.. the build at least 10586,
 // 14393, 15063, 16299, 17134, 17763, 18362, 18363, 19041, 19042, 19043, 19044, 20348, 22000.
 bool WindowsReleaseTest(int test);
 // "Get OS or SP Level" with "OS": the name of the Windows ("SEVEN", "TENTWO", ...).

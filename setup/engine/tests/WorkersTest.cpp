@@ -2,6 +2,7 @@
 #include "setup/engine/EngineState.h"
 #include "setup/engine/MainQueue.h"
 #include "setup/engine/ProgressVariables.h"
+#include "setup/engine/RegistryView.h"
 #include "setup/engine/VariableManager.h"
 #include "setup/engine/Workers.h"
 #include "setup/engine/Wow64Redirection.h"
@@ -307,6 +308,20 @@ TEST_F(WorkersTest, RedirectionSwitchesFollowTheBitnessAndTheMemory)
     openMachine("Machine.Architecture=X86\n");
     EXPECT_FALSE(DisableWow64Redirection(false));
     EXPECT_FALSE(off());
+}
+
+TEST_F(WorkersTest, RegistryViewsFollowTheBitnessOnA64BitMachineOnly)
+{
+    UseScriptRegistryView();
+    EXPECT_EQ(TheEngineState().registryViewFlag, KEY_WOW64_32KEY);
+    TheEngineState().scriptBitness = "x64";
+    UseScriptRegistryView();
+    EXPECT_EQ(TheEngineState().registryViewFlag, KEY_WOW64_64KEY);
+    UseDefaultRegistryView();
+    EXPECT_EQ(TheEngineState().registryViewFlag, KEY_WOW64_32KEY);
+    openMachine("Machine.Architecture=X86\n");
+    UseScriptRegistryView();
+    EXPECT_EQ(TheEngineState().registryViewFlag, 0u);
 }
 
 }

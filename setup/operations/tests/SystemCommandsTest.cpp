@@ -1,6 +1,7 @@
 #include "setup/engine/tests/ScriptText.h"
 #include "setup/engine/tests/SetupRunFixture.h"
 #include "setup/operations/OperationCommands.h"
+#include "setup/operations/RegistryFunctions.h"
 
 #include <gmock/gmock.h>
 
@@ -55,11 +56,59 @@ TEST_F(SystemCommandsTest, BadWordsAndNumbersAreConversionErrors)
         {{"Get System Settings", {"58", "X"}}, "setting 58 is not supported"},
         {{"Get OS or SP Level", {"BUILD", "X"}}, "'BUILD' is not a valid choice"},
         {{"Convert Path", {"C:\\", "MEDIUM", "X"}}, "'MEDIUM' is not a valid choice"},
-        {{"Read Registry", {}}, "Read Registry is not available"},
+        {{"Read Registry", {"HKEY_LOCAL", "SOFTWARE", "", "X"}}, "'HKEY_LOCAL' is not a registry root"},
+        {{"Get Folder Location", {"DESKTOP", "X"}}, "'DESKTOP' is not a folder number, BOOT, CDROM or SYSWOW64"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(run(makeSetup(ScriptText({row.statement})), {"s"}), SetupExit::Stopped);
         EXPECT_THAT(errors, HasSubstr(row.message));
+    }
+}
+
+TEST_F(SystemCommandsTest, RegistryFoldersAndProcesses)
+{
+    DWORD error = 0;
+    const char* acme = "Software\\Acme";
+    ASSERT_TRUE(RegWriteString(HKEY_CURRENT_USER, acme, "Text", "", error, "abc"));
+    ASSERT_TRUE(RegWriteString(HKEY_CURRENT_USER, acme, "", "", error, "default"));
+    ASSERT_TRUE(RegWriteExpandString(HKEY_CURRENT_USER, acme, "Path", "", error, "%TEMP%\\x"));
+    ASSERT_TRUE(RegWriteDword(HKEY_CURRENT_USER, acme, "Number", "", error, 0xFFFFFFFE));
+    ASSERT_TRUE(RegWriteBinary(HKEY_CURRENT_USER, acme, "Bytes", "", error, {'A', 'B'}));
+    ASSERT_TRUE(RegWriteMultiString(HKEY_CURRENT_USER, acme, "Items", "", error, std::string("a\0b", 3)));
+    const BYTE quad[8] = {1};
+    ASSERT_TRUE(RegWriteValueRaw(HKEY_CURRENT_USER, acme, "Quad", "", error, sizeof quad, quad, REG_QWORD));
+    writeHostFile(root() / "remote" / "Srv" / "computer.txt", "");
+    ASSERT_TRUE(RegWriteString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Acme", "Where", "Srv", error, "remote"));
+    writeHostFile(root() / "meta" / "processes.txt", "7,C:\\Windows\\notepad.exe," + TheMachine().profile().userName + ",\n");
+
+    struct Row {
+        TestStatement statement;
+        const char* variable;
+        std::string answer;
+    };
+    const Row rows[] = {
+        {{"Read Registry", {"hkcu", acme, "Text", "$A$"}}, "A", "abc"},
+        {{"Read Registry", {"HKEY_CURRENT_USER", acme, "", "A"}}, "A", "default"},
+        {{"Read Registry", {"HKCU", acme, "Path", "A"}}, "A", "%TEMP%\\x"},
+        {{"Read Registry", {"HKCU", acme, "Number", "A"}}, "A", "-2"},
+        {{"Read Registry", {"HKCU", acme, "Bytes", "A"}}, "A", "AB"},
+        {{"Read Registry", {"HKCU", acme, "Items", "A"}}, "A", "a[~]b"},
+        {{"Read Registry", {"HKCU", acme, "Quad", "A"}}, "A", "UNKNOWN$TYPE"},
+        {{"Read Registry", {"HKCU", acme, "Missing", "A"}}, "A", ""},
+        {{"Read Registry", {"HKLM", "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", "CurrentBuildNumber", "A"}}, "A", "19045"},
+        {{"Read Registry", {"HKLM", "SOFTWARE\\Acme", "Where", "A", "srv"}}, "A", "remote"},
+        {{"Get Folder Location", {"5", "A"}}, "A", "C:\\Users\\" + TheMachine().profile().userName + "\\Documents\\"},
+        {{"Get Folder Location", {"boot", "A"}}, "A", "C:\\"},
+        {{"Get Folder Location", {"CDROM", "A"}}, "A", ""},
+        {{"Get Folder Location", {"SYSWOW64", "A"}}, "A", "C:\\Windows\\SysWOW64"},
+        {{"Check Process", {"NOTEPAD.EXE", "A"}}, "A", "TRUE"},
+        {{"Terminate Process", {"setup", "A"}}, "A", "FALSE"},
+        {{"Terminate Process", {"notepad.exe", "A"}}, "A", "TRUE"},
+        {{"Check Process", {"notepad.exe", "A"}}, "A", "FALSE"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(run(makeSetup(ScriptText({row.statement})), {"s"}), SetupExit::Completed) << errors;
+        EXPECT_EQ(GetVariable(row.variable), row.answer) << row.statement.command << " " << row.statement.params[0];
     }
 }
 

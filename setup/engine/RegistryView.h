@@ -1,0 +1,8 @@
+#pragma once
+// Which registry view the operations use (the engine state's view flag): the script's
+// bitness or the setup's own default. On a 32-bit profile there are no views (0).
+
+// KEY_WOW64_32KEY for a "Win32" script, else KEY_WOW64_64KEY.
+void UseScriptRegistryView();
+// KEY_WOW64_32KEY: the setup is a 32-bit program.
+void UseDefaultRegistryView();
