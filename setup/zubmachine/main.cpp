@@ -49,6 +49,7 @@ int run(const std::vector<std::string>& args)
     const std::string& root = args[1];
     if (command == "init" && args.size() <= 3) {
         SetTheMachine(Machine::open(root, args.size() == 3 ? readProfile(args[2]) : std::nullopt));
+        TheMachine().registry().seedIfNew();
         return 0;
     }
     SetTheMachine(Machine::open(root));

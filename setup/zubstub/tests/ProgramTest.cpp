@@ -46,11 +46,11 @@ protected:
         return setup;
     }
 
-    // Runs a program on this test's machine; its standard error goes to `errors`.
-    int run(const std::string& program, const std::string& arguments)
+    // Runs a program on this test's machine (or another); its standard error goes to `errors`.
+    int run(const std::string& program, const std::string& arguments, const std::string& machine = "machine")
     {
         const fs::path status = folder_ / "status";
-        errors = commandOutput("ZUBSTUB_MACHINE='" + (folder_ / "machine").string() + "' '" + program + "' " + arguments
+        errors = commandOutput("ZUBSTUB_MACHINE='" + (folder_ / machine).string() + "' '" + program + "' " + arguments
             + " 2>&1 >/dev/null; echo $? > '" + status.string() + "'");
         std::ifstream in(status);
         int code = -1;
@@ -58,7 +58,7 @@ protected:
         return code;
     }
 
-    TemporaryFolder temporary_{"zv-zubstub"};
+    TemporaryFolder temporary_{"zv-zubstub", TemporaryFolder::memoryFolder()};
     const fs::path& folder_ = temporary_.path();
     std::string errors;
 };
@@ -105,6 +105,21 @@ TEST_F(ProgramTest, SleepsInAWorker)
     EXPECT_EQ(run(makeSetup("operations", "sleep-negative.txt").string(), "s"), 1);
     EXPECT_THAT(errors, HasSubstr("Runtime error in setup script:\n'-1' is not a number of milliseconds"));
     EXPECT_THAT(errors, HasSubstr("sleep-negative.txt, line 2"));
+}
+
+TEST_F(ProgramTest, AnswersFromTheMachinesRegistryAndProfileOnTwoWindows)
+{
+    const std::string machine = (folder_ / "machine").string();
+    ASSERT_EQ(std::system(("'" ZUBMACHINE_PROGRAM "' init '" + machine + "'").c_str()), 0);
+    EXPECT_THAT(commandOutput("grep -A4 'Windows NT\\\\CurrentVersion\\]' '" + machine + "/registry/HKEY_LOCAL_MACHINE.reg'"),
+        testing::AllOf(HasSubstr("\"BuildLabEx\"=\"19041.1.amd64fre.vb_release.191206-1406\""), HasSubstr("\"RegisteredOwner\"=\"")));
+    EXPECT_EQ(run(makeSetup("operations", "sysinfo.txt").string(), "s"), 0) << errors;
+
+    const std::string windows7 = (folder_ / "windows7").string();
+    ASSERT_EQ(std::system(("'" ZUBMACHINE_PROGRAM "' init '" + windows7 + "' '" ZV_SOURCE_DIR "/setup/operations/tests/data/windows7-profile.txt'").c_str()), 0);
+    const fs::path probe = makeSetup("operations", "sysinfo-windows7.txt");
+    EXPECT_EQ(run(probe.string(), "s", "windows7"), 0) << errors;
+    EXPECT_EQ(run(probe.string(), "s"), 1);
 }
 
 }
