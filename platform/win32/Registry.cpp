@@ -81,22 +81,6 @@ LONG copyName(const std::string& source, LPSTR name, LPDWORD nameSize)
     return ERROR_SUCCESS;
 }
 
-LONG copyData(const RegistryValue& value, LPDWORD type, LPBYTE data, LPDWORD dataSize)
-{
-    if (type)
-        *type = value.type;
-    if (!dataSize)
-        return ERROR_SUCCESS;
-    const DWORD room = *dataSize;
-    *dataSize = static_cast<DWORD>(value.data.size());
-    if (!data)
-        return ERROR_SUCCESS;
-    if (room < value.data.size())
-        return ERROR_MORE_DATA;
-    std::copy(value.data.begin(), value.data.end(), data);
-    return ERROR_SUCCESS;
-}
-
 } // namespace
 
 LONG RegCreateKeyEx(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM, SECURITY_ATTRIBUTES*, PHKEY result,
@@ -191,7 +175,7 @@ LONG RegQueryValueEx(HKEY key, LPCSTR valueName, LPDWORD, LPDWORD type, LPBYTE d
         return ERROR_INVALID_PARAMETER;
     return readKey(key, [&](const RegistryNode& node) {
         const RegistryValue* value = node.value(nameOf(valueName));
-        return value ? copyData(*value, type, data, dataSize) : ERROR_FILE_NOT_FOUND;
+        return value ? copyRegistryValue(*value, type, data, dataSize) : ERROR_FILE_NOT_FOUND;
     });
 }
 
@@ -237,7 +221,7 @@ LONG RegEnumValue(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD, 
         const RegistryValue& value = node.values()[index];
         if (const LONG status = copyName(value.name, name, nameSize); status != ERROR_SUCCESS)
             return status;
-        return copyData(value, type, data, dataSize);
+        return copyRegistryValue(value, type, data, dataSize);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "platform/win32/RegistryNode.h"
 
+#include "platform/win32/WinError.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -58,6 +60,22 @@ bool isValidRegistryKeyPath(const RegistryPath& path, RegistryNameLength length)
     return path.size() <= maxRegistryKeyDepth && std::all_of(path.begin(), path.end(), [&](const std::string& name) {
         return length(name) <= maxRegistryKeyNameLength && isValidRegistryName(name);
     });
+}
+
+LONG copyRegistryValue(const RegistryValue& value, DWORD* type, BYTE* data, DWORD* size)
+{
+    if (type)
+        *type = value.type;
+    if (!size)
+        return ERROR_SUCCESS;
+    const DWORD room = *size;
+    *size = static_cast<DWORD>(value.data.size());
+    if (!data)
+        return ERROR_SUCCESS;
+    if (room < value.data.size())
+        return ERROR_MORE_DATA;
+    std::copy(value.data.begin(), value.data.end(), data);
+    return ERROR_SUCCESS;
 }
 
 RegistryNode::RegistryNode(RegistryNameCompare compare)

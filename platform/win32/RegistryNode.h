@@ -46,6 +46,11 @@ struct RegistryValue {
     std::vector<BYTE> data;
 };
 
+// A value's type and data as RegQueryValueEx hands them out: each out-parameter only when
+// given; without `data` only the size; a size too small gives ERROR_MORE_DATA and the size
+// needed.
+LONG copyRegistryValue(const RegistryValue& value, DWORD* type, BYTE* data, DWORD* size);
+
 class RegistryNode {
 public:
     RegistryNode() = default;

@@ -76,22 +76,6 @@ RegistryPath joined(RegistryPath base, const RegistryPath& more)
     return base;
 }
 
-LONG copyData(const RegistryValue& value, DWORD* type, BYTE* data, DWORD* size)
-{
-    if (type)
-        *type = value.type;
-    if (!size)
-        return ERROR_SUCCESS;
-    const DWORD room = *size;
-    *size = static_cast<DWORD>(value.data.size());
-    if (!data)
-        return ERROR_SUCCESS;
-    if (room < value.data.size())
-        return ERROR_MORE_DATA;
-    std::copy(value.data.begin(), value.data.end(), data);
-    return ERROR_SUCCESS;
-}
-
 LONG copyName(const std::string& source, std::string& name, DWORD capacity)
 {
     if (Utf16Length(source) >= capacity)
@@ -150,91 +134,85 @@ RegistryPath MachineRegistry::inView(const KeyRef& ref, RegistryPath path, REGSA
     return path;
 }
 
-template<typename Action>
-LONG MachineRegistry::readKey(HKEY key, Action action)
+// Whether the key at `path` exists, told apart from the handle's own key being gone.
+LONG MachineRegistry::lookUp(const RegistryNode& root, const KeyRef& handle, const RegistryPath& path)
 {
-    std::lock_guard lock(mutex_);
-    seedLocked();
-    const std::optional<KeyRef> ref = resolve(key);
-    if (!ref)
-        return ERROR_INVALID_HANDLE;
-    return ref->store->read([&](const RegistryNode& root) {
-        const RegistryNode* node = root.find(ref->path);
-        if (!node)
-            return ref->root ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED;
-        return action(*node);
-    });
+    if (!handle.root && !root.find(handle.path))
+        return ERROR_KEY_DELETED;
+    return root.find(path) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
 }
 
-template<typename Action>
-LONG MachineRegistry::updateKey(HKEY key, Action action)
+template<bool Update, typename Action>
+LONG MachineRegistry::onKey(HKEY key, Action action)
 {
     std::lock_guard lock(mutex_);
     seedLocked();
     const std::optional<KeyRef> ref = resolve(key);
     if (!ref)
         return ERROR_INVALID_HANDLE;
-    return ref->store->update([&](RegistryNode& root) {
-        RegistryNode* node = root.find(ref->path);
+    const auto visit = [&](auto& root) {
+        auto* node = root.find(ref->path);
         if (!node)
             return ref->root ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED;
         return action(*node);
-    });
+    };
+    if constexpr (Update)
+        return ref->store->update(visit);
+    else
+        return ref->store->read(visit);
+}
+
+LONG MachineRegistry::target(HKEY key, std::string_view subKey, REGSAM access, bool strict, KeyRef& handle, RegistryPath& path)
+{
+    const std::optional<RegistryPath> names = splitKeyPath(subKey, strict);
+    if (!names || hasBothViews(access))
+        return ERROR_INVALID_PARAMETER;
+    seedLocked();
+    const std::optional<KeyRef> ref = resolve(key);
+    if (!ref)
+        return ERROR_INVALID_HANDLE;
+    handle = *ref;
+    path = inView(handle, joined(handle.path, *names), access);
+    return ERROR_SUCCESS;
 }
 
 LONG MachineRegistry::openKey(HKEY key, std::string_view subKey, REGSAM access, HKEY& result)
 {
-    const std::optional<RegistryPath> path = splitKeyPath(subKey, false);
-    if (!path || hasBothViews(access))
-        return ERROR_INVALID_PARAMETER;
     std::lock_guard lock(mutex_);
-    seedLocked();
-    const std::optional<KeyRef> ref = resolve(key);
-    if (!ref)
-        return ERROR_INVALID_HANDLE;
-    KeyRef opened{ref->computer, ref->store, inView(*ref, joined(ref->path, *path), access), false};
-    const LONG status = ref->store->read([&](const RegistryNode& root) {
-        if (!ref->root && !root.find(ref->path))
-            return ERROR_KEY_DELETED;
-        return root.find(opened.path) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
-    });
+    KeyRef handle;
+    RegistryPath path;
+    LONG status = target(key, subKey, access, false, handle, path);
     if (status == ERROR_SUCCESS)
-        result = addHandle(std::move(opened));
+        status = handle.store->read([&](const RegistryNode& root) { return lookUp(root, handle, path); });
+    if (status == ERROR_SUCCESS)
+        result = addHandle({handle.computer, handle.store, std::move(path), false});
     return status;
 }
 
 LONG MachineRegistry::createKey(HKEY key, std::string_view subKey, REGSAM access, HKEY& result, DWORD* disposition)
 {
-    const std::optional<RegistryPath> path = splitKeyPath(subKey, true);
-    if (!path || hasBothViews(access))
-        return ERROR_INVALID_PARAMETER;
     std::lock_guard lock(mutex_);
-    seedLocked();
-    const std::optional<KeyRef> ref = resolve(key);
-    if (!ref)
-        return ERROR_INVALID_HANDLE;
-    KeyRef created{ref->computer, ref->store, inView(*ref, joined(ref->path, *path), access), false};
-    if (!isValidRegistryKeyPath(created.path, MachineRegistryConventions().nameLength))
-        return ERROR_INVALID_PARAMETER;
+    KeyRef handle;
+    RegistryPath path;
+    LONG status = target(key, subKey, access, true, handle, path);
+    if (status == ERROR_SUCCESS && !isValidRegistryKeyPath(path, MachineRegistryConventions().nameLength))
+        status = ERROR_INVALID_PARAMETER;
+    if (status == ERROR_SUCCESS)
+        status = handle.store->read([&](const RegistryNode& root) { return lookUp(root, handle, path); });
     DWORD outcome = REG_OPENED_EXISTING_KEY;
-    const auto handleKeyGone = [&](const RegistryNode& root) { return !ref->root && !root.find(ref->path); };
-    LONG status = ref->store->read([&](const RegistryNode& root) {
-        if (handleKeyGone(root))
-            return ERROR_KEY_DELETED;
-        return root.find(created.path) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
-    });
     if (status == ERROR_FILE_NOT_FOUND) {
-        status = ref->store->update([&](RegistryNode& root) {
-            if (handleKeyGone(root))
-                return ERROR_KEY_DELETED;
-            outcome = root.find(created.path) ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
-            root.create(created.path);
+        status = handle.store->update([&](RegistryNode& root) {
+            const LONG found = lookUp(root, handle, path);
+            if (found == ERROR_KEY_DELETED)
+                return found;
+            outcome = found == ERROR_SUCCESS ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
+            root.create(path);
             return ERROR_SUCCESS;
         });
     }
     if (status != ERROR_SUCCESS)
         return status;
-    result = addHandle(std::move(created));
+    result = addHandle({handle.computer, handle.store, std::move(path), false});
     if (disposition)
         *disposition = outcome;
     return ERROR_SUCCESS;
@@ -250,9 +228,9 @@ LONG MachineRegistry::queryValue(HKEY key, std::string_view name, DWORD* type, B
 {
     if ((data && !size) || !isValidRegistryName(name))
         return ERROR_INVALID_PARAMETER;
-    return readKey(key, [&](const RegistryNode& node) {
+    return onKey<false>(key, [&](const RegistryNode& node) {
         const RegistryValue* value = node.value(name);
-        return value ? copyData(*value, type, data, size) : ERROR_FILE_NOT_FOUND;
+        return value ? copyRegistryValue(*value, type, data, size) : ERROR_FILE_NOT_FOUND;
     });
 }
 
@@ -260,7 +238,7 @@ LONG MachineRegistry::setValue(HKEY key, std::string_view name, DWORD type, cons
 {
     if ((!data && size > 0) || !isValidRegistryName(name))
         return ERROR_INVALID_PARAMETER;
-    return updateKey(key, [&](RegistryNode& node) {
+    return onKey<true>(key, [&](RegistryNode& node) {
         node.setValue(name, type, std::vector<BYTE>(data, data + size));
         return ERROR_SUCCESS;
     });
@@ -270,7 +248,7 @@ LONG MachineRegistry::deleteValue(HKEY key, std::string_view name)
 {
     if (!isValidRegistryName(name))
         return ERROR_INVALID_PARAMETER;
-    return updateKey(key, [&](RegistryNode& node) { return node.removeValue(name) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND; });
+    return onKey<true>(key, [&](RegistryNode& node) { return node.removeValue(name) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND; });
 }
 
 LONG MachineRegistry::deleteKey(HKEY key, std::string_view subKey)
@@ -285,24 +263,17 @@ LONG MachineRegistry::deleteKeyEx(HKEY key, std::string_view subKey, REGSAM acce
 
 LONG MachineRegistry::deleteIn(HKEY key, std::string_view subKey, REGSAM access, bool withView)
 {
-    const std::optional<RegistryPath> path = splitKeyPath(subKey, false);
-    if (!path || hasBothViews(access))
-        return ERROR_INVALID_PARAMETER;
     std::lock_guard lock(mutex_);
-    seedLocked();
-    const std::optional<KeyRef> ref = resolve(key);
-    if (!ref)
-        return ERROR_INVALID_HANDLE;
-    if (withView && !ref->computer->registryDeleteKeyEx)
+    KeyRef handle;
+    RegistryPath victim;
+    if (const LONG status = target(key, subKey, access, false, handle, victim); status != ERROR_SUCCESS)
+        return status;
+    if (withView && !handle.computer->registryDeleteKeyEx)
         return RPC_S_PROCNUM_OUT_OF_RANGE;
-    const RegistryPath victim = inView(*ref, joined(ref->path, *path), access);
-    return ref->store->update([&](RegistryNode& root) {
-        if (!ref->root && !root.find(ref->path))
-            return ERROR_KEY_DELETED;
-        const RegistryNode* node = root.find(victim);
-        if (!node)
-            return ERROR_FILE_NOT_FOUND;
-        if (victim.empty() || !node->subkeys().empty())
+    return handle.store->update([&](RegistryNode& root) {
+        if (const LONG found = lookUp(root, handle, victim); found != ERROR_SUCCESS)
+            return found;
+        if (victim.empty() || !root.find(victim)->subkeys().empty())
             return ERROR_ACCESS_DENIED;
         root.find(RegistryPath(victim.begin(), victim.end() - 1))->removeSubkey(victim.back());
         return ERROR_SUCCESS;
@@ -311,7 +282,7 @@ LONG MachineRegistry::deleteIn(HKEY key, std::string_view subKey, REGSAM access,
 
 LONG MachineRegistry::enumKey(HKEY key, DWORD index, std::string& name, DWORD nameCapacity)
 {
-    return readKey(key, [&](const RegistryNode& node) {
+    return onKey<false>(key, [&](const RegistryNode& node) {
         if (index >= node.subkeys().size())
             return ERROR_NO_MORE_ITEMS;
         return copyName(node.subkeys()[index].name(), name, nameCapacity);
@@ -322,12 +293,12 @@ LONG MachineRegistry::enumValue(HKEY key, DWORD index, std::string& name, DWORD 
 {
     if (data && !size)
         return ERROR_INVALID_PARAMETER;
-    return readKey(key, [&](const RegistryNode& node) {
+    return onKey<false>(key, [&](const RegistryNode& node) {
         if (index >= node.values().size())
             return ERROR_NO_MORE_ITEMS;
         const RegistryValue& value = node.values()[index];
         const LONG status = copyName(value.name, name, nameCapacity);
-        return status == ERROR_SUCCESS ? copyData(value, type, data, size) : status;
+        return status == ERROR_SUCCESS ? copyRegistryValue(value, type, data, size) : status;
     });
 }
 

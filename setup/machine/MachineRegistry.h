@@ -72,11 +72,14 @@ private:
     struct KeyRef;
 
     std::optional<KeyRef> resolve(HKEY key) const;
+    // Under the lock: the handle a call names and the key path its sub-key names, in the view
+    // of `access`.
+    LONG target(HKEY key, std::string_view subKey, REGSAM access, bool strict, KeyRef& handle, RegistryPath& path);
+    static LONG lookUp(const RegistryNode& root, const KeyRef& handle, const RegistryPath& path);
     RegistryPath inView(const KeyRef& ref, RegistryPath path, REGSAM access) const;
-    template<typename Action>
-    LONG readKey(HKEY key, Action action);
-    template<typename Action>
-    LONG updateKey(HKEY key, Action action);
+    // Runs `action` on the handle's key, read-only or to change it.
+    template<bool Update, typename Action>
+    LONG onKey(HKEY key, Action action);
     LONG deleteIn(HKEY key, std::string_view subKey, REGSAM access, bool withView);
     HKEY addHandle(KeyRef ref);
     Computer* remote(const std::filesystem::path& folder);

@@ -34,6 +34,8 @@ protected:
     const std::filesystem::path& root() const { return root_; }
     const std::filesystem::path& scratch() const { return folder_->path(); }
     std::filesystem::path drive(char letter = 'C') const { return root_ / "drives" / std::string(1, letter); }
+    // The text of a hive file of the machine.
+    std::string hive(const std::string& name = "HKEY_LOCAL_MACHINE") const { return readHostFile(root_ / "registry" / (name + ".reg")); }
 
     static void writeHostFile(const std::filesystem::path& file, const std::string& bytes)
     {

@@ -16,7 +16,6 @@ class MachineRegistryTest : public MachineFixture {
 protected:
     static MachineRegistry& registry() { return TheMachine().registry(); }
 
-    std::string hive(const std::string& name = "HKEY_LOCAL_MACHINE") const { return readHostFile(root() / "registry" / (name + ".reg")); }
 
     static HKEY create(HKEY root, std::string_view path, REGSAM access = 0)
     {

@@ -1,6 +1,5 @@
-#include "setup/engine/EngineState.h"
-#include "setup/machine/tests/MachineFixture.h"
 #include "setup/operations/RegistryFunctions.h"
+#include "setup/operations/tests/OperationsFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -8,22 +7,8 @@ using testing::HasSubstr;
 
 namespace {
 
-class RegistryFunctionsTest : public MachineFixture {
+class RegistryFunctionsTest : public OperationsFixture {
 protected:
-    void SetUp() override
-    {
-        MachineFixture::SetUp();
-        ResetEngineState();
-        TheEngineState().registryViewFlag = KEY_WOW64_32KEY;
-    }
-
-    void TearDown() override
-    {
-        ResetEngineState();
-        MachineFixture::TearDown();
-    }
-
-    std::string hive(const std::string& name = "HKEY_LOCAL_MACHINE") const { return readHostFile(root() / "registry" / (name + ".reg")); }
 
     static std::vector<BYTE> bytesOf(HKEY root, const char* key, const char* value, DWORD expectedType)
     {

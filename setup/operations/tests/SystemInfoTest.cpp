@@ -1,12 +1,11 @@
 #include "setup/base/SetupErrors.h"
-#include "setup/engine/EngineState.h"
 #include "setup/machine/FileUtilities.h"
 #include "setup/machine/RegistryData.h"
-#include "setup/machine/tests/MachineFixture.h"
 #include "setup/operations/RegistryFunctions.h"
 #include "setup/operations/SystemCommands.h"
 #include "setup/operations/SystemFolders.h"
 #include "setup/operations/SystemInfo.h"
+#include "setup/operations/tests/OperationsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +13,8 @@
 
 namespace {
 
-class SystemInfoTest : public MachineFixture {
+class SystemInfoTest : public OperationsFixture {
 protected:
-    void SetUp() override
-    {
-        MachineFixture::SetUp();
-        ResetEngineState();
-        TheEngineState().registryViewFlag = KEY_WOW64_32KEY;
-    }
-
-    void TearDown() override
-    {
-        ResetEngineState();
-        MachineFixture::TearDown();
-    }
-
     // The version fixture with another file version, as `file` of the machine.
     void placeVersionedFile(const std::string& file, std::uint16_t major, std::uint16_t minor, std::uint16_t release, std::uint16_t build)
     {
