@@ -123,7 +123,13 @@ std::string_view AppendedBytes(std::string_view file)
 
 std::string ReadAppendedData(const std::filesystem::path& hostFile)
 {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(hostFile, error);
     std::ifstream in(hostFile, std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    if (error || !in)
+        return {};
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     return std::string(AppendedBytes(bytes));
 }

@@ -144,6 +144,11 @@ std::string GetProcessorArchitecture()
     return "UNKNOWN";
 }
 
+bool IsAmd64Processor()
+{
+    return profile().architecture == ProcessorArchitecture::AMD64;
+}
+
 bool IsDwmCompositionEnabled()
 {
     return profile().isNt() && profile().major >= 6 && profile().displayComposition;

@@ -24,6 +24,8 @@ bool IsWindows64Bit(bool wow64Only);
 bool IsServerOs();
 // "X86", "IA64", "AMD64", "ARM64" or "UNKNOWN".
 std::string GetProcessorArchitecture();
+// The AMD64 flag: GetNativeSystemInfo reports an AMD64 processor (9).
+bool IsAmd64Processor();
 bool IsDwmCompositionEnabled();
 
 bool IsProcessElevated();

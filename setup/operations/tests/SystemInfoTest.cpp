@@ -38,6 +38,7 @@ TEST_F(SystemInfoTest, ThreeWindowsWorkedByHand)
         const char* osLevel;
         int servicePack;
         const char* architecture;
+        bool amd64;
         bool windows64;
         bool administrator;
         // Settings 17, 18, 69, 79, 87, 92, 98, 112, 114, 121, 122.
@@ -47,11 +48,11 @@ TEST_F(SystemInfoTest, ThreeWindowsWorkedByHand)
     const Row rows[] = {
         {"Windows 7 SP1, 32-bit, not elevated",
             "Windows.Major=6\nWindows.Minor=1\nWindows.Build=7601\nWindows.ServicePack=Service Pack 1\nMachine.Architecture=X86\nUser.Elevated=FALSE\n",
-            "SEVEN", 1, "X86", false, false,
+            "SEVEN", 1, "X86", false, false, false,
             {"FALSE", "TRUE", "TRUE", "TRUE", "FALSE", "FALSE", "FALSE", "FALSE", "FALSE", "FALSE", "FALSE"}},
-        {"Windows Server 2019", "Windows.Build=17763\nWindows.ProductType=Server\n", "SERVERELEVEN", 0, "AMD64", true, true,
+        {"Windows Server 2019", "Windows.Build=17763\nWindows.ProductType=Server\n", "SERVERELEVEN", 0, "AMD64", true, true, true,
             {"FALSE", "TRUE", "TRUE", "TRUE", "TRUE", "TRUE", "TRUE", "TRUE", "TRUE", "FALSE", "FALSE"}},
-        {"Windows 11 ARM64", "Windows.Build=22621\nMachine.Architecture=ARM64\n", "ELEVEN", 0, "ARM64", true, true,
+        {"Windows 11 ARM64", "Windows.Build=22621\nMachine.Architecture=ARM64\n", "ELEVEN", 0, "ARM64", false, true, true,
             {"FALSE", "TRUE", "TRUE", "TRUE", "TRUE", "TRUE", "TRUE", "TRUE", "FALSE", "FALSE", "TRUE"}},
     };
     for (const Row& row : rows) {
@@ -59,6 +60,7 @@ TEST_F(SystemInfoTest, ThreeWindowsWorkedByHand)
         EXPECT_EQ(GetOsLevelName(), row.osLevel) << row.name;
         EXPECT_EQ(GetWindowsVersionInfo().servicePack, row.servicePack) << row.name;
         EXPECT_EQ(GetProcessorArchitecture(), row.architecture) << row.name;
+        EXPECT_EQ(IsAmd64Processor(), row.amd64) << row.name;
         EXPECT_EQ(IsWindows64Bit(false), row.windows64) << row.name;
         EXPECT_EQ(IsAdministrator(), row.administrator) << row.name;
         EXPECT_EQ(GetSystemSetting(0), "TRUE") << row.name;
