@@ -71,3 +71,9 @@ CEquationDisplayGroup* CStemEqnMgr::BuildDisplayGroup()
     ApplyTms402_16References(m_display.get());
     return m_display->GetGroup(0);
 }
+
+void AppendGroups(CDisplayGroupedEquationCollection& collection, const CDisplayGroupedEquationCollection& source)
+{
+    for (int i = 0; i < source.GetGroupCount(); ++i)
+        collection.AddGroup(source.GetGroup(i));
+}

@@ -58,3 +58,6 @@ private:
     CEquationGroupData* m_masonry = nullptr;
     std::unique_ptr<CDisplayGroupedEquationCollection> m_display;
 };
+
+// Lists the groups of the source in the collection, which must not own them.
+void AppendGroups(CDisplayGroupedEquationCollection& collection, const CDisplayGroupedEquationCollection& source);

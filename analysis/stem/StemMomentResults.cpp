@@ -1,0 +1,71 @@
+#include "analysis/stem/StemMomentResults.h"
+
+#include "analysis/stem/StemForces.h"
+#include "framework/equations/EquationDisplayGroup.h"
+#include "model/wall/RetWall.h"
+#include "model/wall/StemPiece.h"
+
+#include <algorithm>
+#include <cfloat>
+
+bool IsStemDemandNotCalculable(const CStemForces* concreteForces, const CStemForces* masonryForces,
+                               bool capacitiesComplete)
+{
+    const CStemForces* sets[] = {concreteForces, masonryForces};
+    for (const CStemForces* forces : sets) {
+        if (forces == nullptr || !forces->IsCalculated())
+            return true;
+    }
+    const auto carriesLoad = [](const CStemForces* forces) {
+        return forces->maxMoment != 0.0 || forces->minMoment != 0.0 || forces->maxShear != 0.0 ||
+               forces->minShear != 0.0;
+    };
+    return !capacitiesComplete && (carriesLoad(concreteForces) || carriesLoad(masonryForces));
+}
+
+CStemMomentResults::CStemMomentResults()
+{
+    m_display.SetOwnsGroups(false);
+}
+
+void CStemMomentResults::Calculate(const CRetWall& wall, const CCriteria& criteria,
+                                   const CStemDevLengthCalcs& developments, CStemForces* concreteForces,
+                                   CStemForces* masonryForces)
+{
+    m_plot.SetForces(concreteForces, masonryForces);
+    m_capacity.Calculate(wall, criteria, developments, concreteForces, masonryForces);
+    m_checkPoints.Calculate(concreteForces, masonryForces, m_capacity, wall, criteria);
+
+    const TDemandCapacity governing = m_checkPoints.GetGoverningPointOfBothSides();
+    m_values[VALUE_GOVERNING_CAPACITY] = governing.capacity;
+    m_values[VALUE_GOVERNING_DEMAND] =
+        IsStemDemandNotCalculable(concreteForces, masonryForces, m_capacity.IsCalculable()) ? DBL_MAX : governing.demand;
+
+    std::vector<TDemandCapacity> yields;
+    for (int i = 0; i < m_capacity.GetPointCount(); ++i) {
+        const CStemMomentCapacityPoint& point = m_capacity.GetPoint(i);
+        yields.push_back({point.negativeYield[0], point.negativeYield[1]});
+        yields.push_back({point.positiveYield[0], point.positiveYield[1]});
+    }
+    const TDemandCapacity yield = GetGoverningPoint(yields);
+    m_values[VALUE_GOVERNING_YIELD_287] = yield.demand;
+    m_values[VALUE_GOVERNING_YIELD_288] = yield.capacity;
+
+    const CStemPiece* basePiece = wall.GetStemPieceAtHeight(0.0, true);
+    const bool masonryBase = wall.IsMultiSection() && basePiece != nullptr && basePiece->m_Type == STEM_MASONRY;
+    const CStemForces* baseForces = masonryBase ? masonryForces : concreteForces;
+    const double baseMoment = baseForces != nullptr ? baseForces->GetMomentAt(0.0) : 0.0;
+    m_values[VALUE_BASE_NEGATIVE_MOMENT] = baseMoment < 0.0 ? -baseMoment : 0.0;
+    m_values[VALUE_BASE_NEGATIVE_CAPACITY] = m_capacity.GetMomentCapacityAt(false, 0.0);
+    m_positiveBaseMoment = std::max(0.0, baseMoment);
+    m_positiveCapacityAtBase = m_capacity.GetMomentCapacityAt(true, 0.0);
+
+    m_display.RemoveAll(false);
+    AppendGroups(m_display, m_checkPoints.GetDisplayCollection());
+    AppendGroups(m_display, m_capacity.GetDisplayCollection());
+}
+
+double CStemMomentResults::GetValue(int id) const
+{
+    return id >= 0 && id < VALUE_COUNT ? m_values[id] : 0.0;
+}

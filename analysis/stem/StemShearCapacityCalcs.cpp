@@ -1,0 +1,168 @@
+#include "analysis/stem/StemShearCapacityCalcs.h"
+
+#include "analysis/stem/StemCodes.h"
+#include "analysis/stem/StemForces.h"
+#include "analysis/stem/StemHeightText.h"
+#include "equations/common/ConcreteVariables.h"
+#include "analysis/stem/StemVariables.h"
+#include "framework/concrete/ConcMember.h"
+#include "framework/equations/EquationDisplayGroup.h"
+#include "model/wall/RetWall.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace NSConcrete;
+
+namespace {
+
+constexpr double kNearlyZeroDemand = 1e-5;
+// Where a masonry section has no demand, a vanishing shear keeps the base's M/V.
+constexpr double kVanishingShear = 1e-9;
+constexpr double kRatioWithoutBaseShear = 10.0;
+
+} // namespace
+
+CStemShearCapacityCalcs::CStemShearCapacityCalcs()
+{
+    m_display.SetOwnsGroups(false);
+}
+
+void CStemShearCapacityCalcs::Calculate(const CRetWall& wall, const CCriteria& criteria, const CStemForces* strength,
+                                        const CStemForces* masonry)
+{
+    m_points.clear();
+    m_positive.clear();
+    m_negative.clear();
+    m_display.RemoveAll(false);
+    m_calculable = false;
+    const std::unique_ptr<CConcMember> member = wall.CreateStemConcreteMember();
+    if (member == nullptr || member->GetPieceCount() == 0)
+        return;
+    m_calculable = true;
+    m_stemLength = member->GetLength();
+    const TStemCodes codes = GetStemCodes(wall, criteria);
+    const bool restrained = wall.m_HasLateralSupport != FALSE;
+
+    AddCapacityPoint(*member, false, strength, masonry, codes.concrete, codes.masonry, restrained, 0.0);
+    double height = 0.0;
+    for (int i = 0; i < member->GetPieceCount(); ++i) {
+        const CConcMemberPiece* piece = member->GetPiece(i);
+        if (piece == nullptr)
+            continue;
+        height += piece->length;
+        AddCapacityPoint(*member, false, strength, masonry, codes.concrete, codes.masonry, restrained, height);
+        const CConcMemberPiece* next = member->GetPiece(i + 1);
+        if (next != nullptr && next->isMasonry != piece->isMasonry)
+            AddCapacityPoint(*member, true, strength, masonry, codes.concrete, codes.masonry, restrained, height);
+    }
+    BuildDisplay(wall.m_ReinforcementLayout == LAYOUT_SINGLE_CURTAIN);
+}
+
+void CStemShearCapacityCalcs::AddCapacityPoint(const CConcMember& member, bool upperPiece, const CStemForces* strength,
+                                               const CStemForces* masonry, int concreteCode, int masonryCode,
+                                               bool restrained, double height)
+{
+    const int jointRule = upperPiece ? JOINT_UPPER_PIECE : JOINT_LOWER_PIECE;
+    const std::unique_ptr<CConcSection> negative = member.CreateSectionAt(height, TRUE, jointRule, nullptr, nullptr);
+    const std::unique_ptr<CConcSection> positive = member.CreateSectionAt(height, FALSE, jointRule, nullptr, nullptr);
+    auto point = std::make_unique<CStemShearCapacityPoint>();
+    point->height = height;
+    const bool masonrySection = positive != nullptr && positive->isMasonry;
+    const CStemForces* forces = masonrySection ? masonry : strength;
+    const CConcSection* section = restrained ? positive.get() : negative.get();
+    double moment = forces != nullptr ? std::fabs(forces->GetMomentAt(height)) : 0.0;
+    double shear = forces != nullptr ? std::fabs(forces->GetShearAt(height)) : 0.0;
+    if (masonrySection && forces != nullptr && moment < kNearlyZeroDemand && shear < kNearlyZeroDemand) {
+        const double baseMoment = std::fabs(forces->GetMomentAt(0.0));
+        const double baseShear = std::fabs(forces->GetShearAt(0.0));
+        moment = (baseShear == 0.0 ? kRatioWithoutBaseShear : baseMoment / baseShear) * kVanishingShear;
+        shear = kVanishingShear;
+    }
+    const double axial =
+        forces != nullptr ? forces->stemDiagram.GetResultAt(forces->stemBaseElevation + height).axial : 0.0;
+    if (section != nullptr) {
+        for (const bool positiveSide : {true, false}) {
+            CStemShearCapacityEqnMgr& manager = point->GetManager(positiveSide);
+            manager.SetSection(section);
+            manager.SetForces(axial, shear, moment);
+            manager.SetCodeAndCalculate(section->isMasonry ? masonryCode : concreteCode);
+            manager.SetSection(nullptr);
+            double capacity = 0.0;
+            if (!manager.HasGroup()) {
+                m_calculable = false;
+                continue;
+            }
+            manager.ReadResult(VAR_PHI_VN_PER_LENGTH, MVAR_VN, capacity);
+            (positiveSide ? m_positive : m_negative).push_back({height, capacity});
+        }
+    }
+    m_points.push_back(std::move(point));
+}
+
+void CStemShearCapacityCalcs::CollectPointHeights(bool positive, CDoubleArray& heights) const
+{
+    for (const std::unique_ptr<CStemShearCapacityPoint>& point : m_points) {
+        if (point->GetManager(positive).HasGroup())
+            heights.Add(point->height);
+    }
+}
+
+double CStemShearCapacityCalcs::GetCapacityAt(bool positive, double height) const
+{
+    return LookUpCapacity(positive ? m_positive : m_negative, height);
+}
+
+void CStemShearCapacityCalcs::GetPlotPoints(TPlotPointArray& points, int curve) const
+{
+    for (const TCapacityAt& at : m_positive)
+        points.Add(CPlotPoint2D(at.capacity, at.height));
+    for (auto it = m_negative.rbegin(); it != m_negative.rend(); ++it)
+        points.Add(CPlotPoint2D(-it->capacity, it->height));
+}
+
+void CStemShearCapacityCalcs::GetPlotExtents(double& xMin, double& xMax, double& yMin, double& yMax) const
+{
+    const auto largest = [](const std::vector<TCapacityAt>& field) {
+        double value = 0.0;
+        for (const TCapacityAt& at : field)
+            value = std::max(value, at.capacity);
+        return value;
+    };
+    xMin = -largest(m_negative);
+    xMax = largest(m_positive);
+    yMin = 0.0;
+    yMax = m_stemLength;
+}
+
+void CStemShearCapacityCalcs::GetPlotTitles(CString& title, CString& xTitle, CString& yTitle) const
+{
+    title = "Shear Capacity";
+    xTitle = "Capacity";
+    yTitle = "Offset";
+}
+
+void CStemShearCapacityCalcs::BuildDisplay(bool singleCurtain)
+{
+    m_display.RemoveAll(false);
+    for (const std::unique_ptr<CStemShearCapacityPoint>& point : m_points) {
+        const CString at = FormatStemHeight(" @ %s from base", point->height);
+        for (const bool positive : {true, false}) {
+            if (!positive && singleCurtain)
+                continue;
+            CStemShearCapacityEqnMgr& manager = point->GetManager(positive);
+            if (!manager.HasGroup())
+                continue;
+            CEquationDisplayGroup* group = manager.BuildDisplayGroup();
+            if (group == nullptr)
+                continue;
+            CString title = group->GetTitle() + at;
+            if (!positive)
+                title += kNegativeShearText;
+            else if (!singleCurtain)
+                title += kPositiveShearText;
+            group->SetTitle(title);
+            m_display.AddGroup(group);
+        }
+    }
+}

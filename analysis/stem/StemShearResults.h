@@ -1,0 +1,45 @@
+#pragma once
+// CStemShearResults: shear in the stem for one pair of combinations: the capacity along the
+// stem, the check points, the governing demand and capacity the stem checks read by
+// identifier, and the plot of the shear diagrams.
+
+#include "analysis/stem/StemCheckPointMgr.h"
+#include "analysis/stem/StemShearCapacityCalcs.h"
+#include "analysis/stem/StemDiagramPlot.h"
+#include "framework/mechanics/LineElementInternalForceCalculator.h"
+#include "framework/equations/DisplayGroupedEquationCollection.h"
+#include "framework/equations/ValueProvider.h"
+
+class CCriteria;
+class CRetWall;
+class CStemForces;
+
+class CStemShearResults : public CEquationInputProvider {
+public:
+    enum EValue {
+        VALUE_GOVERNING_CAPACITY = 0,
+        // The largest double when the demand cannot be compared with a capacity.
+        VALUE_GOVERNING_DEMAND = 1,
+    };
+
+    CStemShearResults();
+
+    void Calculate(const CRetWall& wall, const CCriteria& criteria, CStemForces* strength, CStemForces* masonry);
+
+    // 0.0 before a calculation and for any other identifier.
+    double GetValue(int id) const override;
+    const CStemShearCapacityCalcs& GetCapacity() const { return m_capacity; }
+    const CStemShearCheckPointMgr& GetCheckPoints() const { return m_checkPoints; }
+    const CDisplayGroupedEquationCollection& GetDisplayCollection() const { return m_display; }
+
+    CPlotPointProvider& GetShearAndCapacityPlot() { return m_plot.ShowCapacity(true); }
+    CPlotPointProvider& GetShearPlot() { return m_plot.ShowCapacity(false); }
+
+private:
+    double m_capacityValue = 0.0;
+    double m_demandValue = 0.0;
+    CStemShearCapacityCalcs m_capacity;
+    CStemShearCheckPointMgr m_checkPoints;
+    CDisplayGroupedEquationCollection m_display;
+    CStemDiagramPlot m_plot{m_capacity, CLineElementInternalForceCalculator::componentShear, "Shear"};
+};
