@@ -1,6 +1,6 @@
 #pragma once
 // Hint numbers sent through CSubject::Notify. The application shell uses 1, 4, 5, 6, 12,
-// 14 to 17, 26, 28 to 33, 35, 40, 41, 44 and 45 among its own windows; none of them may be
+// 14 to 17, 26, 28 to 33, 40, 41, 44 and 45 among its own windows; none of them may be
 // reused with another meaning.
 
 enum ETHint : int {
@@ -10,6 +10,7 @@ enum ETHint : int {
     HINT_ELEMENT_CHANGED = 19,
     HINT_ELEMENT_REMOVED = 20,         // first = the removed element's former address
     HINT_RESULTS_RECALCULATED = 34,
+    HINT_GOVERNING_CHECKS_REBUILT = 35,
     HINT_INPUT_MODIFIED = 36,          // first = the property index
     HINT_TITLE_BLOCK_CHANGED = 37,
     HINT_LOAD_COMBINATIONS_EDITED = 38,
