@@ -3,6 +3,7 @@
 #include "equations/common/groups/EquationLibraries.h"
 #include "equations/common/retwall/RetainingWallEquationFactory.h"
 #include "equations/testkit/EquationTestKit.h"
+#include "loadcombos/TzqLoadCombinationManager.h"
 
 void DefaultProjectTest::SetUp()
 {
@@ -10,12 +11,14 @@ void DefaultProjectTest::SetUp()
     UseNewEnglishUnits();
     ResetEquationLibraries();
     RegisterRetainingWallEquations();
+    GetTzqLoadCombinationManager()->StartUp("Software\\ZvTest\\Application");
     m_project = std::make_unique<CTzqProjectCIP>();
 }
 
 void DefaultProjectTest::TearDown()
 {
     m_project.reset();
+    ResetTzqLoadCombinationManager();
     ResetEquationLibraries();
     RestoreUnitDisplay();
     IsolatedRegistryTest::TearDown();

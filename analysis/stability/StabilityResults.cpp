@@ -1,0 +1,327 @@
+#include "analysis/stability/StabilityResults.h"
+
+#include "analysis/checks/CheckIds.h"
+#include "analysis/results/ForceCalcs.h"
+#include "analysis/results/LoadSourceAuthority.h"
+#include "analysis/stem/StemForces.h"
+#include "loadcombos/AppliedLoadCombination.h"
+#include "model/project/TzqConditions.h"
+#include "model/project/UserInputsCIP.h"
+#include "model/units/TzqQuantityManager.h"
+#include "platform/mfc/Exceptions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using A = CLoadSourceAuthority;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// The records of one combination, each list in the order its rows are added.
+class CRecordLists {
+public:
+    CRecordLists(COverturningMomentCollection& overturning, COverturningMomentCollection& resisting,
+                 CSlidingForceCollection& sliding, CSlidingForceCollection& resistingForces)
+        : m_overturning(overturning), m_resisting(resisting), m_sliding(sliding), m_resistingForces(resistingForces)
+    {
+    }
+
+    void Overturning(const char* name, double force, double distance, bool seismic = false)
+    {
+        AddMoment(m_overturning, name, force, distance, distance * force, seismic);
+    }
+    void Resisting(const char* name, double force, double distance)
+    {
+        AddMoment(m_resisting, name, force, distance, distance * force, false);
+    }
+    // A weight keeps its downward force; its moment resists all the same.
+    void ResistingWeight(const CString& name, double force, double distance)
+    {
+        AddMoment(m_resisting, name, force, distance, -(distance * force), false);
+    }
+    void Sliding(const char* name, double force, bool seismic = false) { AddForce(m_sliding, name, force, seismic); }
+    void ResistingForce(const char* name, double force) { AddForce(m_resistingForces, name, force, false); }
+
+private:
+    static void AddMoment(COverturningMomentCollection& list, const CString& name, double force, double distance,
+                          double moment, bool seismic)
+    {
+        auto record = std::make_unique<COverturningMoment>();
+        record->name = name;
+        record->force = force;
+        record->distance = distance;
+        record->moment = moment;
+        record->seismic = seismic;
+        list.Add(std::move(record));
+    }
+    static void AddForce(CSlidingForceCollection& list, const CString& name, double force, bool seismic)
+    {
+        auto record = std::make_unique<CSlidingForce>();
+        record->name = name;
+        record->force = force;
+        record->seismic = seismic;
+        list.Add(std::move(record));
+    }
+
+    COverturningMomentCollection& m_overturning;
+    COverturningMomentCollection& m_resisting;
+    CSlidingForceCollection& m_sliding;
+    CSlidingForceCollection& m_resistingForces;
+};
+
+// A copy of the resultant with both components scaled.
+CPointForce2D Factored(const CPointForce2D& force, double factor)
+{
+    CPointForce2D scaled(force);
+    scaled.forceX *= factor;
+    scaled.forceY *= factor;
+    return scaled;
+}
+
+bool IsPresent(const CPointForce2D& force)
+{
+    return force.GetMagnitude() != 0.0;
+}
+
+double SafetyFactor(double resisting, double driving)
+{
+    return driving == 0.0 ? kInfinity : resisting / driving;
+}
+
+// The largest eccentricity the criteria allow on a footing of width L. Off the footing on one
+// side, there is no limit on that side and the footing's edge on the other.
+double AllowedEccentricity(int location, double L, double signedEccentricity)
+{
+    switch (location) {
+    case BEARING_MIDDLE_THIRD: return L / 6.0;
+    case BEARING_MIDDLE_HALF: return 0.25 * L;
+    case BEARING_OVER_FOOTING: return 0.5 * L;
+    case BEARING_OFF_FOOTING_TOE_SIDE: return signedEccentricity <= 0.0 ? kInfinity : 0.5 * L;
+    case BEARING_OFF_FOOTING_HEEL_SIDE: return signedEccentricity >= 0.0 ? kInfinity : 0.5 * L;
+    default: return 0.0;
+    }
+}
+
+} // namespace
+
+void CStabilityResults::CalculateStabilityForLoadCombination(const CUserInputsCIP& inputs, const CForceCalcs& forces,
+                                                             const CAppliedLoadCombination& combination, int index)
+{
+    const CCriteria& criteria = inputs.m_Criteria;
+    const CRetWall& wall = inputs.m_Wall;
+    overturningMoments.DeleteAll();
+    resistingMoments.DeleteAll();
+    slidingForces.DeleteAll();
+    resistingForces.DeleteAll();
+    const bool seismicApart =
+        criteria.m_HasSeismicSafetyFactors &&
+        (IsPresent(forces.seismic.heelPlane.resultant) ||
+         (IsPresent(forces.lateral.stem.resultant) && forces.lateral.source == LS_SEISMIC));
+    overturningApplies = !wall.m_HasLateralSupport;
+    slidingApplies = !criteria.m_RestrainedAgainstSliding;
+
+    AddRecords(inputs, forces, combination);
+    SumRecords(seismicApart);
+    OFS = SafetyFactor(ResM, OTM);
+    OFSWithSeismic = SafetyFactor(ResM, OTMWithSeismic);
+    AFS = SafetyFactor(RF, SF);
+    AFSWithSeismic = SafetyFactor(RF, SFWithSeismic);
+
+    const CBearingPressure& bearing = forces.bearing;
+    const A::TForceFactors factors = A::GetForceFactors(combination, forces, criteria, false);
+    maxBearingPressure = bearing.distributionInvalid ? kInfinity : factors[A::FACTOR_BEARING] * bearing.maxBearingPressure;
+    allowableBearingPressure = criteria.m_AllowableBearingPressure;
+    bearingResultantEccentricity = std::fabs(bearing.bearingEccentricity);
+    maxBearingResultantEccentricity =
+        AllowedEccentricity(criteria.m_BearingResultantLocation, wall.GetFootingWidth(), bearing.bearingEccentricity);
+
+    checks.quantityManager = GetTzqQuantityManager();
+    checks.criteria = &criteria;
+    checks.results = this;
+    CTzqConditions conditions;
+    conditions.SetInputs(&inputs, nullptr);
+    checks.Fill(index, combination.GetText(), conditions);
+    // An absent check does not apply, which passes.
+    overturningPasses = !checks.HasCheck(CHECK_OVERTURNING) || checks.IsCheckPassed(CHECK_OVERTURNING);
+    slidingPasses = !checks.HasCheck(CHECK_SLIDING) || checks.IsCheckPassed(CHECK_SLIDING);
+
+    requiredOFS = criteria.m_RequiredFSOverturning;
+    requiredOFSSeismic = criteria.GetValue(CCriteria::VALUE_SEISMIC_FS_OVERTURNING);
+    requiredAFS = criteria.m_RequiredFSSliding;
+    requiredAFSSeismic = criteria.GetValue(CCriteria::VALUE_SEISMIC_FS_SLIDING);
+    CalculateWallTopDisplacement(inputs, forces);
+}
+
+void CStabilityResults::AddRecords(const CUserInputsCIP& inputs, const CForceCalcs& forces,
+                                   const CAppliedLoadCombination& combination)
+{
+    const CCriteria& criteria = inputs.m_Criteria;
+    const CRetWall& wall = inputs.m_Wall;
+    const A::TForceFactors f = A::GetForceFactors(combination, forces, criteria, false);
+    CRecordLists records(overturningMoments, resistingMoments, slidingForces, resistingForces);
+    const bool surchargeResists = criteria.m_UseSurchargeForSlidingAndOT != FALSE;
+
+    if (IsPresent(forces.backfill.heelPlane.resultant)) {
+        const CPointForce2D backfill = Factored(forces.backfill.heelPlane.resultant, f[A::FACTOR_BACKFILL_HORIZONTAL]);
+        records.Overturning("Backfill pressure (horz)", -backfill.forceX, backfill.location.y);
+        if (criteria.m_UseVertCompForOT)
+            records.Resisting("Backfill pressure (vert)", -backfill.forceY, backfill.location.x);
+        if (criteria.m_BuildingCode == BUILDING_CODE_IBC_2009 && wall.m_HasKey)
+            records.Sliding("Backfill pressure (to key bottom per IBC 2009 1807.2.1)",
+                            -forces.backfillToKeyBottom.heelPlane.resultant.forceX * f[A::FACTOR_BACKFILL_HORIZONTAL]);
+        else
+            records.Sliding("Backfill pressure", -backfill.forceX);
+    }
+    if (IsPresent(forces.surcharge.heelPlane.resultant)) {
+        const CPointForce2D lateral = Factored(forces.surcharge.heelPlane.resultant, f[A::FACTOR_SURCHARGE_LATERAL]);
+        records.Overturning("Surcharge (uniform) lateral pressure", -lateral.forceX, lateral.location.y);
+        records.Sliding("Surcharge (uniform) lateral pressure", -lateral.forceX);
+        if (surchargeResists) {
+            const CPointForce2D vertical = Factored(forces.surcharge.verticalResultant, f[A::FACTOR_SURCHARGE_VERTICAL]);
+            records.Resisting("Surcharge (uniform) vertical pressure", -vertical.forceY, vertical.location.x);
+        }
+    }
+    if (IsPresent(forces.passive.toe.resultant)) {
+        const CPointForce2D passive = Factored(forces.passive.toe.resultant, f[A::FACTOR_PASSIVE]);
+        if (criteria.m_UsePassiveForceForOT)
+            records.Resisting("Passive pressure @ toe", passive.forceX, passive.location.y);
+        if (criteria.m_UseUsaceSlidingMethod)
+            records.Sliding("Passive pressure @ toe", -passive.forceX);
+        else
+            records.ResistingForce("Passive pressure @ toe", passive.forceX);
+    }
+    if (IsPresent(forces.water.heelPlane.resultant)) {
+        const CPointForce2D water = Factored(forces.water.heelPlane.resultant, f[A::FACTOR_WATER_LATERAL]);
+        records.Overturning("Water pressure", -water.forceX, water.location.y);
+        records.Sliding("Water pressure", -water.forceX);
+    }
+    if (IsPresent(forces.lateral.stem.resultant)) {
+        const CPointForce2D manual =
+            Factored(forces.lateral.stem.resultant, combination.GetEffectiveFactor(forces.lateral.source));
+        const bool seismic = forces.lateral.source == LS_SEISMIC;
+        records.Overturning("Manual lateral pressure", -manual.forceX, manual.location.y, seismic);
+        records.Sliding("Manual lateral pressure", -manual.forceX, seismic);
+    }
+    if (IsPresent(forces.axial.deadLoad)) {
+        const CPointForce2D dead = Factored(forces.axial.deadLoad, f[A::FACTOR_DEAD]);
+        records.ResistingWeight("Axial dead load", dead.forceY, dead.location.x);
+    }
+    if (IsPresent(forces.seismic.heelPlane.resultant)) {
+        const CPointForce2D seismic = Factored(forces.seismic.heelPlane.resultant, f[A::FACTOR_SEISMIC]);
+        records.Overturning("Seismic force", -seismic.forceX, seismic.location.y, true);
+        records.Sliding("Seismic force", -seismic.forceX, true);
+    }
+    if (IsPresent(forces.areaSurcharge.fullHeight.resultant)) {
+        const CPointForce2D lateral =
+            Factored(forces.areaSurcharge.fullHeight.resultant, f[A::FACTOR_LINE_STRIP_LATERAL]);
+        records.Overturning("Line/Strip surcharge", -lateral.forceX, lateral.location.y);
+        records.Sliding("Line/Strip surcharge", -lateral.forceX);
+        if (surchargeResists) {
+            const CPointForce2D vertical =
+                Factored(forces.areaSurcharge.verticalResultant, f[A::FACTOR_LINE_STRIP_VERTICAL]);
+            records.Resisting("Line/Strip vertical pressure", -vertical.forceY, vertical.location.x);
+        }
+    }
+    auto addWeights = [&records](const CForce2DCollection& weights, double factor) {
+        for (int i = 0; i < weights.GetCount(); ++i) {
+            const auto* weight = dynamic_cast<const CPointForce2D*>(weights.GetAt(i));
+            if (weight != nullptr)
+                records.ResistingWeight(weight->name, weight->forceY * factor, weight->location.x);
+        }
+    };
+    addWeights(forces.wallWeights.weights, f[A::FACTOR_WALL_WEIGHT]);
+    addWeights(forces.soilWeights.weights, f[A::FACTOR_SOIL_WEIGHT]);
+    if (IsPresent(forces.friction.force))
+        records.ResistingForce("Friction", forces.friction.force.forceX * f[A::FACTOR_BEARING_SLIDING_OT]);
+    if (wall.m_HasLateralSupport) {
+        CStemForces stem;
+        stem.Calculate(wall, criteria, forces, combination);
+        if (IsPresent(stem.lateralSupportReaction))
+            records.ResistingForce("Lateral Support Reaction", stem.lateralSupportReaction.forceX);
+    }
+}
+
+void CStabilityResults::SumRecords(bool seismicApart)
+{
+    OTM = OTMWithSeismic = ResM = SF = SFWithSeismic = RF = 0.0;
+    for (int i = 0; i < overturningMoments.GetCount(); ++i) {
+        const COverturningMoment* record = overturningMoments.GetAt(i);
+        OTMWithSeismic += record->moment;
+        if (!(seismicApart && record->seismic))
+            OTM += record->moment;
+    }
+    for (int i = 0; i < resistingMoments.GetCount(); ++i)
+        ResM += resistingMoments.GetAt(i)->moment;
+    for (int i = 0; i < slidingForces.GetCount(); ++i) {
+        const CSlidingForce* record = slidingForces.GetAt(i);
+        SFWithSeismic += record->force;
+        if (!(seismicApart && record->seismic))
+            SF += record->force;
+    }
+    SF = std::max(0.0, SF);
+    SFWithSeismic = std::max(0.0, SFWithSeismic);
+    for (int i = 0; i < resistingForces.GetCount(); ++i)
+        RF += resistingForces.GetAt(i)->force;
+}
+
+void CStabilityResults::CalculateWallTopDisplacement(const CUserInputsCIP& inputs, const CForceCalcs& forces)
+{
+    wallTopDisplacement.reset();
+    const CRetWall& wall = inputs.m_Wall;
+    if (wall.m_HasLateralSupport)
+        return;
+    CAppliedLoadCombination unfactored;
+    unfactored.SetAllFactorsToOne();
+    CStemForces stem;
+    stem.Calculate(wall, inputs.m_Criteria, forces, unfactored);
+    CWallTopDisplacementInputs displacement;
+    displacement.toeSidePressure = forces.bearing.toeSidePressure;
+    displacement.heelSidePressure = forces.bearing.heelSidePressure;
+    displacement.soilReactionModulus = inputs.m_Criteria.m_SoilReactionModulus;
+    displacement.wall = &wall;
+    displacement.moments = &stem.GetMomentProvider();
+    displacement.useCracking = inputs.m_Criteria.m_BuildingCode >= BUILDING_CODE_IBC_2021;
+    wallTopDisplacement = CWallTopDisplacementCalculator().Calculate(displacement);
+}
+
+double CStabilityResults::GetValue(int id) const
+{
+    switch (id) {
+    case VALUE_OFS: return OFS;
+    case VALUE_OFS_SEISMIC: return OFSWithSeismic;
+    case VALUE_AFS: return AFS;
+    case VALUE_AFS_SEISMIC: return AFSWithSeismic;
+    case VALUE_REQUIRED_OFS: return requiredOFS;
+    case VALUE_REQUIRED_OFS_SEISMIC: return requiredOFSSeismic;
+    case VALUE_REQUIRED_AFS: return requiredAFS;
+    case VALUE_REQUIRED_AFS_SEISMIC: return requiredAFSSeismic;
+    case VALUE_MAX_BEARING: return maxBearingPressure;
+    case VALUE_ALLOWABLE_BEARING: return allowableBearingPressure;
+    case VALUE_ECCENTRICITY: return bearingResultantEccentricity;
+    case VALUE_MAX_ECCENTRICITY: return maxBearingResultantEccentricity;
+    default: return 0.0;
+    }
+}
+
+CStabilityResults* CStabilityResultsCollection::Add(std::unique_ptr<CStabilityResults> results)
+{
+    CStabilityResults* added = results.get();
+    m_results.Add(std::move(results));
+    return added;
+}
+
+CStabilityResults* CStabilityResultsCollection::GetAt(int index) const
+{
+    return index >= 0 && index < GetCount() ? m_results.GetAt(index) : nullptr;
+}
+
+CString& CStabilityResultsCollection::GetString(CString& out, int index) const
+{
+    if (index < 0 || index >= GetCount())
+        throw CInvalidArgException();
+    out = m_results.GetAt(index)->name;
+    return out;
+}

@@ -1,0 +1,101 @@
+#pragma once
+// CStabilityResults: the stability of the wall under one stability combination of one load
+// set: overturning and resisting moments, sliding and resisting forces, the factors of
+// safety with and without seismic forces, the factored bearing pressure and the eccentricity
+// of its resultant against their limits, the four checks and the movement of the wall top.
+
+#include "analysis/results/WallTopDisplacement.h"
+#include "analysis/stability/StabilityChecks.h"
+#include "analysis/stability/StabilityForceRecords.h"
+#include "framework/equations/ValueProvider.h"
+#include "framework/properties/DropListInfoProvider.h"
+
+#include <memory>
+
+class CAppliedLoadCombination;
+class CForceCalcs;
+class CUserInputsCIP;
+
+class CStabilityResults : public CEquationInputProvider {
+public:
+    enum EValue {
+        VALUE_OFS = 0,
+        VALUE_OFS_SEISMIC = 1,
+        VALUE_AFS = 2,
+        VALUE_AFS_SEISMIC = 3,
+        VALUE_REQUIRED_OFS = 4,
+        VALUE_REQUIRED_OFS_SEISMIC = 5,
+        VALUE_REQUIRED_AFS = 6,
+        VALUE_REQUIRED_AFS_SEISMIC = 7,
+        VALUE_MAX_BEARING = 8,
+        VALUE_ALLOWABLE_BEARING = 9,
+        VALUE_ECCENTRICITY = 10,
+        VALUE_MAX_ECCENTRICITY = 11,
+    };
+
+    CStabilityResults() = default;
+    CStabilityResults(const CStabilityResults&) = delete;
+    CStabilityResults& operator=(const CStabilityResults&) = delete;
+
+    // index: this result's place among all stability results of the run, which its checks carry.
+    void CalculateStabilityForLoadCombination(const CUserInputsCIP& inputs, const CForceCalcs& forces,
+                                              const CAppliedLoadCombination& combination, int index);
+    // Under the unfactored loads; none for a wall supported at its top.
+    void CalculateWallTopDisplacement(const CUserInputsCIP& inputs, const CForceCalcs& forces);
+
+    // 0 for any other id.
+    double GetValue(int id) const override;
+
+    CString name;
+    double OTM = 0.0;
+    double OTMWithSeismic = 0.0;
+    double ResM = 0.0;
+    double SF = 0.0;
+    double SFWithSeismic = 0.0;
+    double RF = 0.0;
+    double OFS = 0.0;
+    double OFSWithSeismic = 0.0;
+    double AFS = 0.0;
+    double AFSWithSeismic = 0.0;
+    double requiredOFS = 0.0;
+    double requiredOFSSeismic = 0.0;
+    double requiredAFS = 0.0;
+    double requiredAFSSeismic = 0.0;
+    bool overturningApplies = true;
+    bool slidingApplies = true;
+    bool overturningPasses = false;
+    bool slidingPasses = false;
+    double maxBearingPressure = 0.0;
+    double allowableBearingPressure = 0.0;
+    double bearingResultantEccentricity = 0.0;
+    double maxBearingResultantEccentricity = 0.0;
+
+    CStabilityChecks checks;
+    COverturningMomentCollection overturningMoments;
+    COverturningMomentCollection resistingMoments;
+    CSlidingForceCollection slidingForces;
+    CSlidingForceCollection resistingForces;
+    // NULL until calculated, and for a restrained wall.
+    std::unique_ptr<TWallTopDisplacement> wallTopDisplacement;
+
+private:
+    void AddRecords(const CUserInputsCIP& inputs, const CForceCalcs& forces, const CAppliedLoadCombination& combination);
+    void SumRecords(bool seismicApart);
+};
+
+// The stability results of a run in creation order, owned; a drop list of their names.
+class CStabilityResultsCollection : public CDropListInfoProvider {
+public:
+    CStabilityResults* Add(std::unique_ptr<CStabilityResults> results);
+    // NULL outside the collection.
+    CStabilityResults* GetAt(int index) const;
+    void DeleteAll() { m_results.DeleteAll(); }
+
+    int GetCount() const override { return static_cast<int>(m_results.GetSize()); }
+    // Outside the collection: CInvalidArgException. The datum is the index.
+    CString& GetString(CString& out, int index) const override;
+    int GetItemData(int index) const override { return index; }
+
+private:
+    COwningPtrArray<CStabilityResults> m_results;
+};
