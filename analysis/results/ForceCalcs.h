@@ -48,6 +48,7 @@ class CForceCalcsCollection {
 public:
     void Add(std::unique_ptr<CForceCalcs> forces) { m_elements.push_back(std::move(forces)); }
     int GetCount() const { return static_cast<int>(m_elements.size()); }
+    void DeleteAll() { m_elements.clear(); }
     // Outside the collection: CInvalidArgException.
     CForceCalcs& GetAt(int index) const;
 

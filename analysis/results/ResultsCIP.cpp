@@ -1,0 +1,314 @@
+#include "analysis/results/ResultsCIP.h"
+
+#include "analysis/checks/CheckIds.h"
+#include "analysis/results/AppliedLoadCombinationSet.h"
+#include "equations/common/ACI19Mode.h"
+#include "framework/core/Hints.h"
+#include "framework/equations/DisplayGroupedEquationCollection.h"
+#include "model/project/TzqConditions.h"
+#include "model/project/UserInputsCIP.h"
+#include "model/units/TzqQuantityManager.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+constexpr int kThreeDecimals = -3;
+
+bool HasLength(const CLineForce2D& line)
+{
+    return !(line.start == line.end);
+}
+
+double LargestIntensity(std::initializer_list<const CLineForce2D*> diagrams)
+{
+    double largest = 0.0;
+    for (const CLineForce2D* diagram : diagrams)
+        largest = std::max({largest, std::fabs(diagram->startIntensity), std::fabs(diagram->endIntensity)});
+    return largest;
+}
+
+// The intensity at the lowest (or highest) end of the diagrams that have a length.
+double IntensityAtEnd(std::initializer_list<const CLineForce2D*> diagrams, bool bottom)
+{
+    double intensity = 0.0;
+    bool found = false;
+    double level = 0.0;
+    for (const CLineForce2D* diagram : diagrams) {
+        if (!HasLength(*diagram))
+            continue;
+        for (const auto& [point, value] : {std::pair{diagram->start, diagram->startIntensity},
+                                           std::pair{diagram->end, diagram->endIntensity}}) {
+            if (!found || (bottom ? point.y < level : point.y > level)) {
+                found = true;
+                level = point.y;
+                intensity = std::fabs(value);
+            }
+        }
+    }
+    return intensity;
+}
+
+double Magnitude(const CPointForce2D& force)
+{
+    return force.GetMagnitude();
+}
+
+const CForceCalcs& FirstForces(const CResultsCIP& results)
+{
+    return *results.GetForceCalcs(0);
+}
+
+
+} // namespace
+
+void CMissingResultsChecks::AddMissingStability(const CString& loadSetName, double allowableBearing)
+{
+    CDesignCheckGroup* group = AddGroup(std::make_unique<CDesignCheckGroup>());
+    group->groupId = CHECK_GROUP_STABILITY;
+    const TCheckIdInfo& info = *FindCheckIdInfo(CHECK_BEARING_PRESSURE);
+    AddCheck(group, info.id, info.name, allowableBearing, DBL_MAX, info.display, -1, loadSetName, info.swap, CString());
+}
+
+CResultsCIP::CCodeFlagsScope::CCodeFlagsScope(const CResultsCIP& results)
+    : m_tms402_16(IsTms402_16References()), m_aci19(IsACI19ModeForACI14())
+{
+    SetTms402_16References(results.m_tms402_16);
+    SetACI19ModeForACI14(results.m_aci19);
+}
+
+CResultsCIP::CCodeFlagsScope::~CCodeFlagsScope()
+{
+    SetTms402_16References(m_tms402_16);
+    SetACI19ModeForACI14(m_aci19);
+}
+
+CResultsCIP::CResultsCIP()
+{
+    m_governingChecks.groupNames = {{CHECK_GROUP_STABILITY, "Stability Checks"},
+                                    {CHECK_GROUP_TOE, "Toe Checks"},
+                                    {CHECK_GROUP_HEEL, "Heel Checks"},
+                                    {CHECK_GROUP_STEM, "Stem Checks"}};
+    m_missingResults.quantityManager = GetTzqQuantityManager();
+}
+
+CForceCalcs* CResultsCIP::GetForceCalcs(int loadSetIndex) const
+{
+    return loadSetIndex >= 0 && loadSetIndex < m_forceCalcs.GetCount() ? &m_forceCalcs.GetAt(loadSetIndex) : nullptr;
+}
+
+void CResultsCIP::Calculate(CUserInputsCIP& inputs)
+{
+    m_forceCalcs.DeleteAll();
+    m_stabilityRows.clear();
+    m_stabilityResults.DeleteAll();
+    m_missingResults.DeleteAllGroups();
+
+    const CCriteria& criteria = inputs.m_Criteria;
+    m_tms402_16 = criteria.m_BuildingCode == BUILDING_CODE_IBC_2018;
+    m_aci19 = criteria.m_BuildingCode == BUILDING_CODE_IBC_2021;
+    SetTms402_16References(m_tms402_16);
+    SetACI19ModeForACI14(m_aci19);
+
+    CDesignCheckCollection checks;
+    const int concreteForm = criteria.m_ConcreteLoadCombinations.GetForm();
+    const int stabilityForm = criteria.m_StabilityLoadCombinations.GetForm();
+    for (int i = 0; i < inputs.m_LoadSets.GetCount(); ++i) {
+        CLoadSet* loadSet = inputs.m_LoadSets.GetAt(i);
+        if (loadSet == nullptr)
+            continue;
+        auto forces = std::make_unique<CForceCalcs>();
+        CForceCalcs& added = *forces;
+        m_forceCalcs.Add(std::move(forces));
+        added.Calculate(inputs.m_Criteria, inputs.m_Wall, *loadSet, concreteForm, stabilityForm);
+        CalculateStability(inputs, *loadSet, added, checks);
+    }
+    FindGoverningChecks(checks);
+    BuildResultsTables(inputs);
+    Notify(HINT_RESULTS_RECALCULATED, 0, 0);
+    m_calculated = true;
+}
+
+CString CResultsCIP::Label(const CUserInputsCIP& inputs, const CLoadSet& loadSet, const CString& text) const
+{
+    return inputs.m_LoadSets.GetCount() > 1 ? loadSet.GetName() + ":  " + text : text;
+}
+
+void CResultsCIP::CalculateStability(const CUserInputsCIP& inputs, const CLoadSet& loadSet, const CForceCalcs& forces,
+                                     CDesignCheckCollection& checks)
+{
+    m_stabilityTexts.RemoveAll();
+    CAppliedLoadCombinationSet combinations(inputs.m_Criteria.m_StabilityLoadCombinations, false, -1.0);
+    PrepareAppliedLoadCombinations(combinations, loadSet, inputs.m_Criteria);
+    bool any = false;
+    for (int k = 0; k < combinations.GetCount(); ++k) {
+        const CAppliedLoadCombination* combination = combinations.GetCombination(k);
+        if (combination == nullptr)
+            continue;
+        any = true;
+        const CString text = combination->GetText();
+        m_stabilityTexts.Add(text);
+        CStabilityResults* results = m_stabilityResults.Add(std::make_unique<CStabilityResults>());
+        results->name = Label(inputs, loadSet, text);
+        results->CalculateStabilityForLoadCombination(inputs, forces, *combination,
+                                                      m_stabilityResults.GetCount() - 1);
+        results->checks.AppendChecksTo(checks);
+    }
+    if (any)
+        return;
+    const int first = m_missingResults.GetGroupCount();
+    m_missingResults.AddMissingStability(loadSet.GetName(), inputs.m_Criteria.m_AllowableBearingPressure);
+    CDesignCheckCollection added;
+    m_missingResults.AppendChecksTo(added);
+    for (INT_PTR i = first; i < added.GetSize(); ++i)
+        checks.Add(added[i]);
+}
+
+void CResultsCIP::FindGoverningChecks(const CDesignCheckCollection& checks)
+{
+    m_governingChecks.Rebuild(checks);
+    for (int id = CHECK_OVERTURNING; id <= CHECK_BEARING_ECCENTRICITY; ++id)
+        m_governingChecks.SetCheckMode(id, CExtremeCheck::MODE_STABILITY);
+    for (const auto& [first, last] : {std::pair{CHECK_STEM_MOMENT, CHECK_STEM_HORZ_BAR_SPACING},
+                                      std::pair{CHECK_HEEL_SHEAR, CHECK_HEEL_ST_MIN_STEEL},
+                                      std::pair{CHECK_TOE_SHEAR, CHECK_TOE_ST_MIN_STEEL}}) {
+        for (int id = first; id <= last; ++id)
+            m_governingChecks.SetCheckMode(id, CExtremeCheck::MODE_STRENGTH);
+    }
+}
+
+void CResultsCIP::BuildResultsTables(const CUserInputsCIP& inputs)
+{
+    m_stabilityRows.clear();
+    m_summaryTable = std::make_unique<CGenericResultsContainer>(nullptr);
+    m_strengthTable = std::make_unique<CGenericResultsContainer>(nullptr);
+    m_stabilityTable = std::make_unique<CGenericResultsContainer>(nullptr);
+    CTzqConditions conditions;
+    conditions.SetInputs(&inputs, inputs.GetFirstLoadSet());
+    if (inputs.GetFirstLoadSet() != nullptr && m_forceCalcs.GetCount() > 0) {
+        DefineSummaryResultColumns(*inputs.GetFirstLoadSet());
+        m_summaryRegistry.Publish(*m_summaryTable, false);
+    }
+    DefineStabilityResultColumns(conditions);
+    m_stabilityRegistry.Publish(*m_stabilityTable, true);
+    for (int i = 0; i < m_stabilityResults.GetCount(); ++i) {
+        m_stabilityRows.push_back(std::make_unique<CGenericLoadCaseResultsAccessor<CStabilityResults>>(
+            m_stabilityRegistry, *m_stabilityResults.GetAt(i)));
+        m_stabilityTable->AddRow(m_stabilityRows.back().get());
+    }
+}
+
+void CResultsCIP::DefineSummaryResultColumns(const CLoadSet& firstLoadSet)
+{
+    using F = const CResultsCIP&;
+    CResultsRegistry<CResultsCIP>& r = m_summaryRegistry;
+    r.Clear();
+    r.Register("Backfill Pressure-Max", TQ_APPLIED_LATERAL_PRESSURE, [](F s) {
+        const CBackfillPressure& b = FirstForces(s).backfill;
+        return LargestIntensity({&b.heelPlane.dry, &b.heelPlane.submerged});
+    });
+    r.Register("Backfill Pressure-Stem Base", TQ_APPLIED_LATERAL_PRESSURE, [](F s) {
+        const CBackfillPressure& b = FirstForces(s).backfill;
+        return IntensityAtEnd({&b.stem.dry, &b.stem.submerged}, true);
+    });
+    r.Register("Backfill Resultant", TQ_APPLIED_LATERAL_PRESSURE_RESULTANT,
+               [](F s) { return Magnitude(FirstForces(s).backfill.heelPlane.resultant); });
+    r.Register("Backfill Resultant-Stem", TQ_APPLIED_LATERAL_PRESSURE_RESULTANT,
+               [](F s) { return Magnitude(FirstForces(s).backfill.stem.resultant); });
+    r.Register("Passive Pressure-Max", TQ_APPLIED_LATERAL_PRESSURE,
+               [](F s) { return LargestIntensity({&FirstForces(s).passive.toe.diagram}); });
+    r.Register("Passive Resultant", TQ_APPLIED_LATERAL_PRESSURE_RESULTANT,
+               [](F s) { return Magnitude(FirstForces(s).passive.toe.resultant); });
+    r.Register("Friction", TQ_APPLIED_LATERAL_PRESSURE_RESULTANT,
+               [](F s) { return Magnitude(FirstForces(s).friction.force); });
+    r.Register("Bearing Pressure-Max", TQ_SOIL_PRESSURE, [](F s) {
+        const CBearingPressure& b = FirstForces(s).bearing;
+        return std::max(b.toeSidePressure, b.heelSidePressure);
+    });
+    r.Register("Bearing Resultant", TQ_SOIL_PRESSURE_RESULTANT,
+               [](F s) { return Magnitude(FirstForces(s).bearing.bearingResultant); });
+    if (firstLoadSet.m_HasWater) {
+        r.Register("Water Pressure-Max", TQ_WATER_PRESSURE,
+                   [](F s) { return LargestIntensity({&FirstForces(s).water.heelPlane.diagram}); });
+        r.Register("Water Pressure-Stem Base", TQ_WATER_PRESSURE,
+                   [](F s) { return IntensityAtEnd({&FirstForces(s).water.stem.diagram}, true); });
+        r.Register("Water Resultant", TQ_WATER_PRESSURE_RESULTANT,
+                   [](F s) { return Magnitude(FirstForces(s).water.heelPlane.resultant); });
+        r.Register("Water Resultant-Stem", TQ_WATER_PRESSURE_RESULTANT,
+                   [](F s) { return Magnitude(FirstForces(s).water.stem.resultant); });
+    }
+    if (firstLoadSet.m_SurchargeType != SURCHARGE_NONE) {
+        r.Register("Surcharge Pressure", TQ_APPLIED_LATERAL_PRESSURE,
+                   [](F s) { return LargestIntensity({&FirstForces(s).surcharge.heelPlane.diagram}); });
+        r.Register("Surcharge Resultant", TQ_APPLIED_LATERAL_PRESSURE_RESULTANT,
+                   [](F s) { return Magnitude(FirstForces(s).surcharge.heelPlane.resultant); });
+        r.Register("Surcharge Resultant-Stem", TQ_APPLIED_LATERAL_PRESSURE_RESULTANT,
+                   [](F s) { return Magnitude(FirstForces(s).surcharge.stem.resultant); });
+    }
+    if (firstLoadSet.m_HasLateralPressure)
+        r.Register("Lateral Pressure Resultant", TQ_APPLIED_LATERAL_PRESSURE_RESULTANT,
+                   [](F s) { return Magnitude(FirstForces(s).lateral.stem.resultant); });
+    if (firstLoadSet.m_HasSeismic) {
+        r.Register("Seismic Bottom Pressure", TQ_APPLIED_LATERAL_PRESSURE,
+                   [](F s) { return IntensityAtEnd({&FirstForces(s).seismic.heelPlane.diagram}, true); });
+        r.Register("Seismic Top Pressure", TQ_APPLIED_LATERAL_PRESSURE,
+                   [](F s) { return IntensityAtEnd({&FirstForces(s).seismic.heelPlane.diagram}, false); });
+        r.Register("Seismic Resultant", TQ_APPLIED_LATERAL_PRESSURE_RESULTANT,
+                   [](F s) { return Magnitude(FirstForces(s).seismic.heelPlane.resultant); });
+        r.Register("Seis Horz Resultant", TQ_APPLIED_LATERAL_PRESSURE_RESULTANT,
+                   [](F s) { return FirstForces(s).seismic.heelPlane.components.horizontal.forceX; });
+        r.Register("Seis Horz Resultant-Stem", TQ_APPLIED_LATERAL_PRESSURE_RESULTANT,
+                   [](F s) { return FirstForces(s).seismic.stem.components.horizontal.forceX; });
+    }
+    if (firstLoadSet.m_LineStripType != LINE_STRIP_NONE) {
+        r.Register("Line/Strip Pressure-Bottom", TQ_APPLIED_LATERAL_PRESSURE, [](F s) {
+            const CArbitraryForce2D& d = FirstForces(s).areaSurcharge.fullHeight.diagram;
+            return std::fabs(d.point1.y <= d.point2.y ? d.startIntensity : d.endIntensity);
+        });
+        r.Register("Line/Strip Pressure-Max", TQ_APPLIED_LATERAL_PRESSURE,
+                   [](F s) { return std::fabs(FirstForces(s).areaSurcharge.fullHeight.diagram.maxIntensity); });
+        r.Register("Line/Strip Resultant", TQ_APPLIED_LATERAL_PRESSURE_RESULTANT,
+                   [](F s) { return Magnitude(FirstForces(s).areaSurcharge.fullHeight.resultant); });
+        r.Register("Line/Strip Resultant-Stem", TQ_APPLIED_LATERAL_PRESSURE_RESULTANT,
+                   [](F s) { return Magnitude(FirstForces(s).areaSurcharge.stem.resultant); });
+    }
+}
+
+void CResultsCIP::DefineStabilityResultColumns(const CTzqConditions& conditions)
+{
+    using S = const CStabilityResults&;
+    CResultsRegistry<CStabilityResults>& r = m_stabilityRegistry;
+    r.Clear();
+    const bool cantilever = conditions.IsCantilever();
+    if (cantilever) {
+        r.Register("Overturning\nMoment", TQ_CONCRETE_MASONRY_MOMENT, [](S s) { return s.OTM; });
+        r.Register("Resisting\nMoment", TQ_CONCRETE_MASONRY_MOMENT, [](S s) { return s.ResM; });
+        r.Register("Overturning\nF.S.", kThreeDecimals, [](S s) { return s.OFS; });
+        r.Register("Overturning\nF.S. Req'd", kThreeDecimals, [](S s) { return s.requiredOFS; });
+        r.Register("Overturning\nF.S. Req'd Seismic", kThreeDecimals, [](S s) { return s.requiredOFSSeismic; });
+    }
+    r.Register("Sliding\nForce", TQ_SOIL_PRESSURE_RESULTANT, [](S s) { return s.SF; });
+    r.Register("Resisting\nForce", TQ_SOIL_PRESSURE_RESULTANT, [](S s) { return s.RF; });
+    r.Register("Sliding\nF.S.", kThreeDecimals, [](S s) { return s.AFS; });
+    r.Register("Sliding\nF.S. Req'd", kThreeDecimals, [](S s) { return s.requiredAFS; });
+    r.Register("Sliding\nF.S. Req'd Seismic", kThreeDecimals, [](S s) { return s.requiredAFSSeismic; });
+    r.Register("Bearing Pressure\nActual", TQ_SOIL_PRESSURE, [](S s) { return s.maxBearingPressure; });
+    r.Register("Bearing Pressure\nAllowable", TQ_SOIL_PRESSURE, [](S s) { return s.allowableBearingPressure; });
+    r.Register("Bearing Eccentricity\nActual", TQ_FORCE_ECCENTRICITY,
+               [](S s) { return s.bearingResultantEccentricity; });
+    r.Register("Bearing Eccentricity\nAllowable", TQ_FORCE_ECCENTRICITY,
+               [](S s) { return s.maxBearingResultantEccentricity; });
+    if (cantilever)
+        r.Register("Wall Top Actual\nDeflection", TQ_WALL_DEFLECTION, [](S s) {
+            return s.wallTopDisplacement != nullptr ? s.wallTopDisplacement->flexural + s.wallTopDisplacement->rotation
+                                                    : 0.0;
+        });
+}
+
+void InstallAnalysisResultsFactory()
+{
+    SetProjectResultsFactory([] { return std::make_unique<CResultsCIP>(); });
+}

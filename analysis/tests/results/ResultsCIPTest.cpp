@@ -1,0 +1,246 @@
+#include "analysis/checks/CheckIds.h"
+#include "analysis/forces/AnalysisEquationGroupFactory.h"
+#include "analysis/results/ResultsCIP.h"
+#include "analysis/tests/DefaultProject.h"
+#include "equations/common/ACI19Mode.h"
+#include "framework/core/Hints.h"
+#include "framework/core/Observer.h"
+#include "framework/equations/DisplayGroupedEquationCollection.h"
+#include "framework/equations/LogicalEquationGroup.h"
+#include "loadcombos/TzqLoadCombinationManager.h"
+#include "model/units/TzqQuantityManager.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+class CHintCounter : public CObserver {
+public:
+    void Update(int, CSubject*, int hint, DWORD_PTR, DWORD_PTR) override { hints.push_back(hint); }
+    std::vector<int> hints;
+};
+
+std::vector<std::string> Descriptors(const CCheckGroup& group)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < group.GetDescriptorCount(); ++i)
+        texts.emplace_back(static_cast<const char*>(group.GetDescriptor(i)->text));
+    return texts;
+}
+
+class ResultsCIPTest : public DefaultProjectTest {
+protected:
+    void SetUp() override
+    {
+        DefaultProjectTest::SetUp();
+        SetBuildingCode(BUILDING_CODE_IBC_2015);
+    }
+    // The value a summary or table cell shows, as the number it reads.
+    static double Shown(const IDisplayResultsProvider& provider, int id)
+    {
+        CString text;
+        provider.GetDisplayValue(text, id);
+        return std::atof(text);
+    }
+    // The hand value in the quantity's current unit.
+    static double InUnit(ETTzqQuantity quantity, double internal)
+    {
+        return GetTzqQuantityManager()->GetQuantity(quantity)->ToDisplayUnits(internal);
+    }
+};
+
+} // namespace
+
+TEST_F(ResultsCIPTest, DefaultProjectGovernsItsStabilityChecks)
+{
+    CResultsCIP results;
+    CHintCounter counter;
+    results.Attach(&counter);
+    results.Calculate(Inputs());
+    EXPECT_TRUE(results.IsCalculated());
+    EXPECT_EQ(counter.hints, std::vector<int>{HINT_RESULTS_RECALCULATED});
+    ASSERT_GT(results.GetStabilityResultsCount(), 0);
+    EXPECT_EQ(results.GetForceCalcsCount(), 1);
+    EXPECT_EQ(results.GetStabilityResults(0)->name, results.GetStabilityCombinationTexts()[0]) << "one load set";
+
+    const CExtremeCheckManager& governing = results.GetGoverningChecks();
+    ASSERT_EQ(governing.GetCheckGroupCount(), 1);
+    EXPECT_EQ(governing.GetCheckGroup(0)->name, "Stability Checks");
+    // 1.5 / 9.545, 1.5 / 3.288, 6.64859 / 20.8333, 1.3731 / 19.667; all combinations alike, so
+    // the first governs.
+    EXPECT_EQ(Descriptors(*governing.GetCheckGroup(0)),
+              (std::vector<std::string>{"0.157 - Overturning", "0.456 - Sliding", "0.319 - Bearing Pressure",
+                                        "0.070 - Bearing Eccentricity"}));
+    for (int i = 0; i < governing.GetGoverningCheckCount(); ++i) {
+        EXPECT_TRUE(governing.GetGoverningCheck(i)->IsStabilityCheck());
+        EXPECT_EQ(governing.GetGoverningCheck(i)->combinationIndex, 0);
+    }
+}
+
+TEST_F(ResultsCIPTest, SummaryAndStabilityTablesOfTheDefaultProject)
+{
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    const CGenericResultsContainer& summary = *results.GetSummaryTable();
+    ASSERT_EQ(summary.GetValueColumns().size(), 9u);
+    EXPECT_TRUE(summary.GetCombinationColumns().empty());
+    struct TCase {
+        ETTzqQuantity quantity;
+        double byHand;
+    };
+    // Heel plane Ka g 120, stem face Ka g 108, their resultants, Kp g 48, its resultant,
+    // friction 0.35 x 733.333, the heel-side pressure and the reaction.
+    const TCase cases[] = {
+        {TQ_APPLIED_LATERAL_PRESSURE, 100.0 / 1728.0 * 120.0 / 3.0},
+        {TQ_APPLIED_LATERAL_PRESSURE, 100.0 / 1728.0 * 108.0 / 3.0},
+        {TQ_APPLIED_LATERAL_PRESSURE_RESULTANT, 138.888889},
+        {TQ_APPLIED_LATERAL_PRESSURE_RESULTANT, 112.5},
+        {TQ_APPLIED_LATERAL_PRESSURE, 100.0 / 1728.0 * 48.0 * 3.0},
+        {TQ_APPLIED_LATERAL_PRESSURE_RESULTANT, 200.0},
+        {TQ_APPLIED_LATERAL_PRESSURE_RESULTANT, 0.35 * 733.333333},
+        {TQ_SOIL_PRESSURE, 6.64859},
+        {TQ_SOIL_PRESSURE_RESULTANT, 733.333333},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const TResultColumn& column = summary.GetValueColumns()[i];
+        SCOPED_TRACE(static_cast<const char*>(column.text));
+        // Shown to four significant figures.
+        const double expected = InUnit(cases[i].quantity, cases[i].byHand);
+        EXPECT_NEAR(Shown(results.GetSummaryValues(), column.id), expected, 5e-4 * expected);
+        const CQuantity* quantity = GetTzqQuantityManager()->GetQuantity(cases[i].quantity);
+        EXPECT_EQ(column.unit, quantity->GetUnitName(quantity->GetUnit()));
+    }
+    EXPECT_EQ(summary.GetValueColumns()[0].text, "Backfill Pressure-Max");
+    EXPECT_NEAR(InUnit(TQ_APPLIED_LATERAL_PRESSURE, 100.0 / 1728.0 * 120.0 / 3.0), 333.33, 0.01) << "psf";
+
+    const CGenericResultsContainer& stability = *results.GetStabilityTable();
+    ASSERT_EQ(stability.GetCombinationColumns().size(), 15u);
+    ASSERT_EQ(stability.GetRows().size(), static_cast<std::size_t>(results.GetStabilityResultsCount()));
+    const ILoadCaseDisplayResultsProvider& row = *stability.GetRows()[0];
+    CString text;
+    EXPECT_EQ(row.GetDisplayValue(text, stability.GetCombinationColumns()[2].id), "9.545") << "overturning F.S.";
+    EXPECT_EQ(row.GetLoadCaseName(text), results.GetStabilityResults(0)->name);
+    EXPECT_EQ(row.GetDisplayValue(text, 100), "ERROR");
+}
+
+TEST_F(ResultsCIPTest, VariantsOfTheStabilityTable)
+{
+    Edit(Criteria(), Criteria().m_UseUsaceSlidingMethod, TRUE);
+    CResultsCIP usace;
+    usace.Calculate(Inputs());
+    const CGenericResultsContainer& table = *usace.GetStabilityTable();
+    CString text;
+    EXPECT_EQ(table.GetCombinationColumns()[7].text, "Sliding\nF.S.");
+    EXPECT_EQ(table.GetRows()[0]->GetDisplayValue(text, table.GetCombinationColumns()[7].id), "inf");
+
+    Edit(Wall(), Wall().m_HasLateralSupport, TRUE);
+    CResultsCIP restrained;
+    restrained.Calculate(Inputs());
+    EXPECT_EQ(restrained.GetStabilityTable()->GetCombinationColumns().size(), 9u);
+    EXPECT_EQ(restrained.GetStabilityTable()->GetCombinationColumns()[0].text, "Sliding\nForce");
+}
+
+TEST_F(ResultsCIPTest, SeveralLoadSetsRunOnAndRegistriesStayWithTheirObjects)
+{
+    Inputs().AddLoadSet("Second");
+    CResultsCIP first;
+    first.Calculate(Inputs());
+    const int perLoadSet = first.GetStabilityResultsCount() / 2;
+    ASSERT_GT(perLoadSet, 0);
+    EXPECT_EQ(first.GetForceCalcsCount(), 2);
+    EXPECT_EQ(first.GetStabilityResults(0)->name.Find("Load Case 1:  "), 0);
+    EXPECT_EQ(first.GetStabilityResults(perLoadSet)->name.Find("Second:  "), 0);
+    const CStabilityResults& later = *first.GetStabilityResults(perLoadSet);
+    EXPECT_EQ(later.checks.FindCheck(CHECK_BEARING_PRESSURE)->combinationIndex, perLoadSet) << "indices run on";
+
+    const int firstLastId = first.GetStabilityTable()->GetCombinationColumns().back().id;
+    CResultsCIP second;
+    second.Calculate(Inputs());
+    const TResultColumn& column = second.GetStabilityTable()->GetCombinationColumns().front();
+    EXPECT_GT(column.id, firstLastId) << "ids go on growing";
+    // Both objects still resolve their own tables; neither holds the other's ids.
+    CString text;
+    const auto& firstColumns = first.GetStabilityTable()->GetCombinationColumns();
+    EXPECT_NE(first.GetStabilityTable()->GetRows()[0]->GetDisplayValue(text, firstColumns[0].id), "ERROR");
+    EXPECT_NE(second.GetStabilityTable()->GetRows()[0]->GetDisplayValue(text, column.id), "ERROR");
+    EXPECT_EQ(second.GetStabilityTable()->GetRows()[0]->GetDisplayValue(text, firstColumns[0].id), "ERROR");
+    EXPECT_EQ(first.GetSummaryValues().GetDisplayValue(text, column.id), "ERROR");
+}
+
+TEST_F(ResultsCIPTest, EachObjectReappliesTheCodeFlagsItRanWith)
+{
+    SetBuildingCode(BUILDING_CODE_IBC_2018);
+    CResultsCIP tms;
+    tms.Calculate(Inputs());
+    EXPECT_TRUE(IsTms402_16References());
+    EXPECT_FALSE(IsACI19ModeForACI14());
+    SetBuildingCode(BUILDING_CODE_IBC_2021);
+    CResultsCIP aci19;
+    aci19.Calculate(Inputs());
+    EXPECT_FALSE(IsTms402_16References());
+    EXPECT_TRUE(IsACI19ModeForACI14());
+    {
+        const CResultsCIP::CCodeFlagsScope scope(tms);
+        EXPECT_TRUE(IsTms402_16References());
+        EXPECT_FALSE(IsACI19ModeForACI14());
+    }
+    EXPECT_FALSE(IsTms402_16References()) << "restored";
+    EXPECT_TRUE(IsACI19ModeForACI14());
+    SetTms402_16References(false);
+    ResetACI19ModeForACI14();
+}
+
+TEST_F(ResultsCIPTest, LoadSetWithoutStabilityCombinationsFailsItsBearing)
+{
+    Criteria().m_StabilityLoadCombinations.RemoveAllCombinations();
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    EXPECT_EQ(results.GetStabilityResultsCount(), 0);
+    const CExtremeCheckManager& governing = results.GetGoverningChecks();
+    ASSERT_EQ(governing.GetCheckGroupCount(), 1);
+    EXPECT_EQ(Descriptors(*governing.GetCheckGroup(0)), std::vector<std::string>{"NO CALC - Bearing Pressure"});
+    const CExtremeCheck& check = *governing.FindGoverningCheck(CHECK_BEARING_PRESSURE);
+    EXPECT_FALSE(check.passed);
+    EXPECT_EQ(check.requiredDescription, "Can't calc");
+    EXPECT_EQ(check.label, "Load Case 1");
+    EXPECT_EQ(check.combinationIndex, -1);
+}
+
+namespace {
+
+class CThrowingGroup : public CLogicalEquationGroup {
+public:
+    void Calculate(CVariableValueProvider*) override { throw std::runtime_error("group failed"); }
+    bool FillDisplayGroup(int, CEquationDisplayGroup*) override { return false; }
+    void FillDisplayCollection(CDisplayGroupedEquationCollection*) override {}
+};
+
+class CThrowingFactory : public CEquationGroupFactory {
+public:
+    CLogicalEquationGroup* CreateRetainingWallEquationGroup(int, int) override { return new CThrowingGroup; }
+    CLogicalEquationGroup* CreateConcreteEquationGroup(int, int) override { return nullptr; }
+    CLogicalEquationGroup* CreateMasonryEquationGroup(int, int) override { return nullptr; }
+};
+
+} // namespace
+
+TEST_F(ResultsCIPTest, ProjectCalculatesThroughTheInstalledFactory)
+{
+    InstallAnalysisResultsFactory();
+    Edit(LoadSet(), LoadSet().m_BackfillUnitWeight, 110.0 / 1728.0);
+    const auto* results = dynamic_cast<const CResultsCIP*>(Project().GetResults());
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(results->IsCalculated());
+    EXPECT_GT(results->GetStabilityResultsCount(), 0);
+
+    {
+        CThrowingFactory throwing;
+        const CScopedEquationGroupFactory inPlace(throwing);
+        EXPECT_THROW(Project().Calculate(), std::runtime_error);
+        EXPECT_EQ(Project().GetResults(), nullptr) << "a partial object is discarded";
+    }
+    SetProjectResultsFactory(nullptr);
+}
