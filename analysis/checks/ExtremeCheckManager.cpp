@@ -28,20 +28,6 @@ DWORD DescriptorKey(const CExtremeCheck& check)
            (static_cast<DWORD>(check.checkId & 0xFF) << 8) | static_cast<DWORD>(check.groupId & 0xFF);
 }
 
-void CopyInto(CExtremeCheck& governing, const CDesignCheck& check)
-{
-    governing.ratio = check.ratio;
-    governing.passed = check.passed;
-    governing.name = check.name;
-    governing.capacityDescription = check.capacityDescription;
-    governing.requiredDescription = check.requiredDescription;
-    governing.label = check.label;
-    governing.extraText = check.extraText;
-    governing.combinationIndex = check.combinationIndex;
-    governing.checkId = check.checkId;
-    governing.groupId = check.groupId;
-}
-
 } // namespace
 
 void CExtremeCheckManager::Rebuild(const CDesignCheckCollection& checks)
@@ -60,7 +46,7 @@ void CExtremeCheckManager::Rebuild(const CDesignCheckCollection& checks)
             governing->ratio = -1.0;
         }
         if (check->ratio > governing->ratio)
-            CopyInto(*governing, *check);
+            static_cast<CDesignCheck&>(*governing) = *check;
     }
 
     std::vector<int> groupIds;

@@ -10,22 +10,15 @@
 
 #include <map>
 
-class CExtremeCheck {
+// The values of the governing design check, and whether it is a strength or a stability check.
+class CExtremeCheck : public CDesignCheck {
 public:
     enum ECheckMode { MODE_NOT_SET = 0, MODE_STRENGTH = 1, MODE_STABILITY = 2 };
 
+    CExtremeCheck() { name.Empty(); }
+
     bool IsStabilityCheck() const { return checkMode == MODE_STABILITY; }
 
-    CString name;
-    bool passed = false;
-    double ratio = 1.0;
-    CString capacityDescription;
-    CString requiredDescription;
-    int checkId = 0;
-    int groupId = 0;
-    CString label;
-    CString extraText;
-    int combinationIndex = 0;
     int checkMode = MODE_NOT_SET;
 };
 
