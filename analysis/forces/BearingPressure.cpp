@@ -1,5 +1,6 @@
 #include "analysis/forces/BearingPressure.h"
 
+#include "analysis/forces/ForcePlace.h"
 #include "analysis/results/ForceCalcs.h"
 #include "analysis/results/LoadSourceAuthority.h"
 #include "analysis/stem/StemForces.h"
@@ -56,11 +57,6 @@ private:
     const A::TLoadSourceTable& m_strength;
     const A::TLoadSourceTable& m_stability;
 };
-
-bool IsPresent(const CPointForce2D& force)
-{
-    return force.GetMagnitude() != 0.0;
-}
 
 } // namespace
 

@@ -15,6 +15,12 @@
 // A quantity of the product's manager, which formats a load's labels.
 const CQuantity* GetForceQuantity(ETTzqQuantity id);
 
+// The force has a size: a load the load set has.
+inline bool IsPresent(const CPointForce2D& force)
+{
+    return force.GetMagnitude() != 0.0;
+}
+
 // A drawing point of the load set in the plane of the section.
 CPoint2D GetLoadSetPoint(const CLoadSet& loadSet, CLoadSet::EEntity point);
 

@@ -1,6 +1,7 @@
 #include "analysis/stability/StabilityResults.h"
 
 #include "analysis/checks/CheckIds.h"
+#include "analysis/forces/ForcePlace.h"
 #include "analysis/results/ForceCalcs.h"
 #include "analysis/results/LoadSourceAuthority.h"
 #include "analysis/stem/StemForces.h"
@@ -79,11 +80,6 @@ CPointForce2D Factored(const CPointForce2D& force, double factor)
     scaled.forceX *= factor;
     scaled.forceY *= factor;
     return scaled;
-}
-
-bool IsPresent(const CPointForce2D& force)
-{
-    return force.GetMagnitude() != 0.0;
 }
 
 double SafetyFactor(double resisting, double driving)

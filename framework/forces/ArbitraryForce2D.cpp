@@ -5,15 +5,6 @@
 
 #include <cmath>
 
-namespace {
-
-double Coordinate(BOOL byX, const CPoint2D& point)
-{
-    return byX ? point.x : point.y;
-}
-
-} // namespace
-
 CArbitraryForce2D::CArbitraryForce2D(IntensityFunction function, double fromPosition, double toPosition,
                                      const CPoint2D& first, const CPoint2D& second,
                                      const CQuantity* labelQuantity, double factor)

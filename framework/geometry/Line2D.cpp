@@ -4,11 +4,6 @@
 
 namespace {
 
-double Coordinate(BOOL byX, const CPoint2D& point)
-{
-    return byX ? point.x : point.y;
-}
-
 void Write(double* target, double value)
 {
     if (target != nullptr)

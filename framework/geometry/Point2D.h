@@ -30,3 +30,9 @@ public:
     double x = 0.0;
     double y = 0.0;
 };
+
+// The point's x, or its y.
+inline double Coordinate(BOOL byX, const CPoint2D& point)
+{
+    return byX ? point.x : point.y;
+}

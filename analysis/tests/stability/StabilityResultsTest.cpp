@@ -16,15 +16,15 @@
 
 namespace {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kStabilityInfinity = std::numeric_limits<double>::infinity();
 
 // The default wall by hand, about the toe-bottom corner: backfill 138.889 toward the toe at
 // y = 40 overturns 5555.56; the weights resist 122.917 x 59 + 135.417 x 53 + 375 x 88 + 100 x 24
 // = 49829.17 and the passive pressure 200 x 16 = 3200; friction 0.35 x 733.333 = 256.667.
-constexpr double kOTM = 138.888889 * 40.0;
-constexpr double kResM = 122.916667 * 59.0 + 135.416667 * 53.0 + 375.0 * 88.0 + 100.0 * 24.0 + 200.0 * 16.0;
-constexpr double kSliding = 138.888889;
-constexpr double kWeights = 733.333333;
+constexpr double kStabilityOTM = 138.888889 * 40.0;
+constexpr double kStabilityResM = 122.916667 * 59.0 + 135.416667 * 53.0 + 375.0 * 88.0 + 100.0 * 24.0 + 200.0 * 16.0;
+constexpr double kStabilitySliding = 138.888889;
+constexpr double kStabilityWeights = 733.333333;
 
 class StabilityResultsTest : public DefaultProjectTest {
 protected:
@@ -65,15 +65,15 @@ TEST_F(StabilityResultsTest, DefaultWallStandsInEveryCombination)
         SCOPED_TRACE(static_cast<const char*>(m_set->GetCombination(static_cast<int>(k))->GetText()));
         ASSERT_EQ(Factor(static_cast<int>(k), LS_EARTH), 1.0);
         ASSERT_EQ(Factor(static_cast<int>(k), LS_DEAD), 1.0);
-        EXPECT_TRUE(Near(r.OTM, kOTM));
+        EXPECT_TRUE(Near(r.OTM, kStabilityOTM));
         EXPECT_TRUE(NearFigure(r.OTM, 5555.56));
         EXPECT_EQ(r.OTMWithSeismic, r.OTM);
-        EXPECT_TRUE(Near(r.ResM, kResM));
+        EXPECT_TRUE(Near(r.ResM, kStabilityResM));
         EXPECT_TRUE(NearFigure(r.ResM, 53029.17));
-        EXPECT_TRUE(Near(r.OFS, kResM / kOTM));
-        EXPECT_TRUE(Near(r.SF, kSliding));
-        EXPECT_TRUE(Near(r.RF, 0.35 * kWeights + 200.0));
-        EXPECT_TRUE(Near(r.AFS, (0.35 * kWeights + 200.0) / kSliding));
+        EXPECT_TRUE(Near(r.OFS, kStabilityResM / kStabilityOTM));
+        EXPECT_TRUE(Near(r.SF, kStabilitySliding));
+        EXPECT_TRUE(Near(r.RF, 0.35 * kStabilityWeights + 200.0));
+        EXPECT_TRUE(Near(r.AFS, (0.35 * kStabilityWeights + 200.0) / kStabilitySliding));
         EXPECT_TRUE(NearFigure(r.maxBearingPressure, 6.64859));
         EXPECT_TRUE(Near(r.allowableBearingPressure, 3000.0 / 144.0));
         EXPECT_TRUE(NearFigure(r.bearingResultantEccentricity, 1.3731));
@@ -85,7 +85,7 @@ TEST_F(StabilityResultsTest, DefaultWallStandsInEveryCombination)
 
         const CDesignCheck* overturning = r.checks.FindCheck(CHECK_OVERTURNING);
         ASSERT_NE(overturning, nullptr);
-        EXPECT_NEAR(overturning->ratio, 1.5 / (kResM / kOTM), 1e-9);
+        EXPECT_NEAR(overturning->ratio, 1.5 / (kStabilityResM / kStabilityOTM), 1e-9);
         EXPECT_EQ(overturning->capacityDescription, "9.55");
         EXPECT_EQ(overturning->requiredDescription, "1.50");
         EXPECT_EQ(overturning->combinationIndex, static_cast<int>(k));
@@ -113,10 +113,10 @@ TEST_F(StabilityResultsTest, SurchargeCountsByTheLiveFactor)
         SCOPED_TRACE(gammaL);
         const CStabilityResults& r = *all[k];
         // 27.778 toward the toe at y = 60; 41.667 down at x = 88.
-        EXPECT_TRUE(Near(r.OTM, kOTM + 27.777778 * 60.0 * gammaL));
-        EXPECT_TRUE(Near(r.ResM, kResM + 41.666667 * 88.0 * gammaL));
-        EXPECT_TRUE(Near(r.SF, kSliding + 27.777778 * gammaL));
-        EXPECT_TRUE(Near(r.RF, 200.0 + 0.35 * (kWeights + 41.666667 * gammaL)));
+        EXPECT_TRUE(Near(r.OTM, kStabilityOTM + 27.777778 * 60.0 * gammaL));
+        EXPECT_TRUE(Near(r.ResM, kStabilityResM + 41.666667 * 88.0 * gammaL));
+        EXPECT_TRUE(Near(r.SF, kStabilitySliding + 27.777778 * gammaL));
+        EXPECT_TRUE(Near(r.RF, 200.0 + 0.35 * (kStabilityWeights + 41.666667 * gammaL)));
     }
 }
 
@@ -144,10 +144,10 @@ TEST_F(StabilityResultsTest, CodeAndCriteriaVariants)
         const CStabilityResults& r = *all[0];
         EXPECT_TRUE(Near(r.slidingForces.GetAt(1)->force, -200.0));
         EXPECT_EQ(r.SF, 0.0);
-        EXPECT_EQ(r.AFS, kInfinity);
+        EXPECT_EQ(r.AFS, kStabilityInfinity);
         EXPECT_EQ(r.checks.GetCheckRatio(CHECK_SLIDING), 0.0);
         EXPECT_EQ(r.checks.FindCheck(CHECK_SLIDING)->capacityDescription, "Infinite");
-        EXPECT_TRUE(Near(r.RF, 0.35 * kWeights));
+        EXPECT_TRUE(Near(r.RF, 0.35 * kStabilityWeights));
     }
 }
 
@@ -177,17 +177,17 @@ TEST_F(StabilityResultsTest, AllowedEccentricityByRequiredBearingLocation)
     // The default resultant lies 1.37 to the heel side of the middle.
     for (const TCase& c : {TCase{BEARING_MIDDLE_THIRD, L / 6.0}, TCase{BEARING_MIDDLE_HALF, L / 4.0},
                            TCase{BEARING_OVER_FOOTING, L / 2.0}, TCase{BEARING_OFF_FOOTING_TOE_SIDE, L / 2.0},
-                           TCase{BEARING_OFF_FOOTING_HEEL_SIDE, kInfinity}, TCase{7, 0.0}}) {
+                           TCase{BEARING_OFF_FOOTING_HEEL_SIDE, kStabilityInfinity}, TCase{7, 0.0}}) {
         SCOPED_TRACE(c.location);
         Criteria().m_BearingResultantLocation = c.location;
         const auto all = CalculateAll();
         const CStabilityResults& r = *all[0];
-        if (c.allowed == kInfinity)
-            EXPECT_EQ(r.maxBearingResultantEccentricity, kInfinity);
+        if (c.allowed == kStabilityInfinity)
+            EXPECT_EQ(r.maxBearingResultantEccentricity, kStabilityInfinity);
         else
             EXPECT_TRUE(Near(r.maxBearingResultantEccentricity, c.allowed));
         const double ratio = r.checks.GetCheckRatio(CHECK_BEARING_ECCENTRICITY);
-        if (c.allowed == kInfinity)
+        if (c.allowed == kStabilityInfinity)
             EXPECT_EQ(ratio, 0.0);
         else if (c.allowed == 0.0)
             EXPECT_FALSE(r.checks.IsCheckPassed(CHECK_BEARING_ECCENTRICITY));
@@ -200,7 +200,7 @@ TEST_F(StabilityResultsTest, AllowedEccentricityByRequiredBearingLocation)
     Criteria().m_BearingResultantLocation = BEARING_OFF_FOOTING_TOE_SIDE;
     const auto all = CalculateAll();
     ASSERT_LT(m_forces->bearing.bearingEccentricity, 0.0);
-    EXPECT_EQ(all[0]->maxBearingResultantEccentricity, kInfinity);
+    EXPECT_EQ(all[0]->maxBearingResultantEccentricity, kStabilityInfinity);
     Criteria().m_BearingResultantLocation = BEARING_OFF_FOOTING_HEEL_SIDE;
     EXPECT_TRUE(Near(CalculateAll()[0]->maxBearingResultantEccentricity, L / 2.0));
 }
@@ -239,8 +239,8 @@ TEST_F(StabilityResultsTest, SafetyFactorChecksTakeTheWorseOfStaticAndSeismic)
     const TCase cases[] = {
         {"seismic governs", 2.0, 1.2, 1.5, 1.1, 1.1 / 1.2, "1.20", "1.10"},
         {"the first of equals", 3.0, 2.0, 1.5, 1.0, 0.5, "3.00", "1.50"},
-        {"no overturning at all", kInfinity, kInfinity, 1.5, 1.1, 0.0, "Infinite", "1.50"},
-        {"nothing provided", 0.0, 2.0, 1.5, 1.1, kInfinity, "0.00", "1.50"},
+        {"no overturning at all", kStabilityInfinity, kStabilityInfinity, 1.5, 1.1, 0.0, "Infinite", "1.50"},
+        {"nothing provided", 0.0, 2.0, 1.5, 1.1, kStabilityInfinity, "0.00", "1.50"},
     };
     CTzqConditions conditions;
     conditions.SetInputs(&Inputs(), &LoadSet());
