@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace {
 
 EMouseButton ButtonOf(Qt::MouseButton button)
@@ -128,6 +130,45 @@ void CClientWidget::FitBuffer(QSize size)
         painter.drawImage(0, 0, m_buffer);
     }
     m_buffer = buffer;
+}
+
+void CClientWidget::PlaceAsLayer(const QRect& geometry)
+{
+    m_placing = true;
+    setGeometry(geometry);
+    m_placing = false;
+}
+
+void CClientWidget::resizeEvent(QResizeEvent*)
+{
+    ReportDesktopGeometry();
+}
+
+void CClientWidget::moveEvent(QMoveEvent*)
+{
+    ReportDesktopGeometry();
+}
+
+void CClientWidget::ReportDesktopGeometry()
+{
+    const TWindowRecord* record = WindowSystem().Find(m_window);
+    if (m_placing || !isWindow() || record == nullptr || geometry() == TopLevelGeometry(m_window))
+        return;
+    const QRect now = geometry();
+    const CRect& insets = record->insets;
+    CWnd::FromHandle(m_window)->SetWindowPos(nullptr, now.x() - insets.left, now.y() - insets.top,
+                                             now.width() + insets.left + insets.right, now.height() + insets.top + insets.bottom,
+                                             SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+QRect TopLevelGeometry(HWND window)
+{
+    const TWindowRecord* record = WindowSystem().Find(window);
+    if (record == nullptr)
+        return {};
+    const CPoint origin = ClientOriginOnScreen(*record);
+    const CRect client = ClientRectOf(*record);
+    return QRect(origin.x, origin.y, std::max(1, client.Width()), std::max(1, client.Height()));
 }
 
 void CClientWidget::paintEvent(QPaintEvent*)

@@ -17,6 +17,9 @@ public:
     QImage& Buffer() { return m_buffer; }
     // Keeps the buffer's pixels where they lie, grown or shrunk to the size.
     void FitBuffer(QSize size);
+    // Places the widget where the layer has its window; only a change made by someone else (the
+    // desktop resizing a top-level window) goes back to the layer.
+    void PlaceAsLayer(const QRect& geometry);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,11 +34,20 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool) override { return false; }
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    // A top-level widget's geometry, changed by the desktop, as the platform's size and move.
+    void ReportDesktopGeometry();
+
     HWND m_window;
     QImage m_buffer;
+    bool m_placing = false;
 };
+
+// Where a top-level window's widget belongs: its client rectangle on the screen.
+QRect TopLevelGeometry(HWND window);
 
 class CHostWidget : public QWidget {
 public:

@@ -3,6 +3,7 @@
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/HostWidgets.h"
 #include "platform/qt/ImageDC.h"
+#include "platform/qt/QtPopupMenu.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/wnd/MessageLoop.h"
 #include "platform/wnd/ScrollView.h"
@@ -120,8 +121,10 @@ void CQtWindowPeer::Place()
     const CRect client = ClientRectOf(*record);
     m_client->FitBuffer(QSize(client.Width(), client.Height()));
     if (IsTopLevel()) {
-        const CPoint origin = ClientOriginOnScreen(*record);
-        m_host->setGeometry(origin.x, origin.y, std::max(1, client.Width()), std::max(1, client.Height()));
+        const CRect& insets = record->insets;
+        m_client->setMinimumSize(std::max(0, record->minTrackSize.cx - insets.left - insets.right),
+                                 std::max(0, record->minTrackSize.cy - insets.top - insets.bottom));
+        m_client->PlaceAsLayer(TopLevelGeometry(m_window));
         return;
     }
     const CRect& rect = record->rect;
@@ -260,6 +263,11 @@ void CQtWindowBackend::SetClipboardText(const CString& text)
 void CQtWindowBackend::Beep(DWORD, DWORD)
 {
     QApplication::beep();
+}
+
+UINT CQtWindowBackend::TrackPopupMenu(HMENU menu, UINT, CPoint point, HWND)
+{
+    return ExecQtPopupMenu(menu, point);
 }
 
 CScopedQtBackend::CScopedQtBackend()

@@ -41,13 +41,4 @@ private:
 
 // Installs a headless interface for the lifetime of the object (for tests), then puts back
 // the one installed before.
-class CScopedHeadlessUserInterface : public CHeadlessUserInterface {
-public:
-    CScopedHeadlessUserInterface() : m_previous(SetUserInterface(this)) {}
-    ~CScopedHeadlessUserInterface() override { SetUserInterface(m_previous); }
-    CScopedHeadlessUserInterface(const CScopedHeadlessUserInterface&) = delete;
-    CScopedHeadlessUserInterface& operator=(const CScopedHeadlessUserInterface&) = delete;
-
-private:
-    CUserInterface* m_previous;
-};
+using CScopedHeadlessUserInterface = CScopedUserInterface<CHeadlessUserInterface>;

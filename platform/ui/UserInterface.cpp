@@ -7,6 +7,7 @@
 namespace {
 
 CUserInterface* installedInterface = nullptr;
+CString applicationName;
 
 CUserInterface& HeadlessInterface()
 {
@@ -26,7 +27,17 @@ CUserInterface* SetUserInterface(CUserInterface* userInterface)
     return std::exchange(installedInterface, userInterface);
 }
 
+void SetApplicationName(const CString& name)
+{
+    applicationName = name;
+}
+
+const CString& GetApplicationName()
+{
+    return applicationName;
+}
+
 int AfxMessageBox(LPCTSTR text, UINT type, UINT)
 {
-    return GetUserInterface().MessageBox(text, CString(), type);
+    return GetUserInterface().MessageBox(text, applicationName, type);
 }

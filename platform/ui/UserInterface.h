@@ -46,6 +46,26 @@ CUserInterface& GetUserInterface();
 // installed before (NULL for the headless one).
 CUserInterface* SetUserInterface(CUserInterface* userInterface);
 
+// The application's name, which message boxes without a caption show as theirs; empty until
+// the application object sets it.
+void SetApplicationName(const CString& name);
+const CString& GetApplicationName();
+
+// Installs an interface of that kind for the lifetime of the object, then puts back the one
+// installed before.
+template <class TInterface>
+class CScopedUserInterface : public TInterface {
+public:
+    CScopedUserInterface() : m_previous(SetUserInterface(this)) {}
+    ~CScopedUserInterface() override { SetUserInterface(m_previous); }
+    CScopedUserInterface(const CScopedUserInterface&) = delete;
+    CScopedUserInterface& operator=(const CScopedUserInterface&) = delete;
+
+private:
+    CUserInterface* m_previous;
+};
+
+// A message box captioned with the application's name.
 int AfxMessageBox(LPCTSTR text, UINT type = MB_OK, UINT helpId = 0);
 
 // Shows the wait cursor while it lives.

@@ -42,6 +42,8 @@ using LPCVOID = const void*;
 using HANDLE = void*;
 struct HWND__;
 using HWND = HWND__*;
+struct HMENU__;
+using HMENU = HMENU__*;
 struct HKEY__;
 using HKEY = HKEY__*;
 using PHKEY = HKEY*;

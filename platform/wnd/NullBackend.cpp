@@ -1,5 +1,6 @@
 #include "platform/wnd/NullBackend.h"
 
+#include "platform/wnd/Menu.h"
 #include "platform/wnd/WindowSystem.h"
 
 // A peer that tells its backend when it goes.
@@ -37,6 +38,17 @@ bool CNullWindowBackend::WaitForWork()
         return false;
     m_waitHandler();
     return true;
+}
+
+UINT CNullWindowBackend::TrackPopupMenu(HMENU menu, UINT, CPoint point, HWND owner)
+{
+    m_shownPopups.push_back({menu, point, owner});
+    if (m_popupChoices.empty())
+        return 0;
+    const UINT command = m_popupChoices.front();
+    m_popupChoices.pop_front();
+    const UINT state = GetMenuState(menu, command, MF_BYCOMMAND);
+    return state != static_cast<UINT>(-1) && !(state & (MF_GRAYED | MF_DISABLED)) ? command : 0;
 }
 
 CNullWindowPeer* CNullWindowBackend::Peer(HWND window) const

@@ -6,6 +6,7 @@
 #include "platform/gdi/RecordingDC.h"
 #include "platform/wnd/WindowBackend.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <vector>
@@ -66,6 +67,7 @@ public:
     void SetCursor(HCURSOR cursor) override { m_cursor = cursor; }
     void SetClipboardText(const CString& text) override { m_clipboardText = text; }
     void Beep(DWORD, DWORD) override { ++m_beeps; }
+    UINT TrackPopupMenu(HMENU menu, UINT flags, CPoint point, HWND owner) override;
 
     // The peer of a live window; NULL for any other handle.
     CNullWindowPeer* Peer(HWND window) const;
@@ -75,6 +77,15 @@ public:
     HCURSOR ShownCursor() const { return m_cursor; }
     const CString& ClipboardText() const { return m_clipboardText; }
     int Beeps() const { return m_beeps; }
+    // The user's choice in the next popup menu (0 dismisses it; a dismissal without a choice
+    // queued); a grayed or missing command is not chosen.
+    void QueuePopupChoice(UINT command) { m_popupChoices.push_back(command); }
+    struct TShownPopup {
+        HMENU menu = nullptr;
+        CPoint point;
+        HWND owner = nullptr;
+    };
+    const std::vector<TShownPopup>& ShownPopups() const { return m_shownPopups; }
 
 private:
     class CPeer;
@@ -86,6 +97,8 @@ private:
     HCURSOR m_cursor = nullptr;
     CString m_clipboardText;
     int m_beeps = 0;
+    std::deque<UINT> m_popupChoices;
+    std::vector<TShownPopup> m_shownPopups;
     std::map<HWND, CNullWindowPeer*> m_peers;
 };
 

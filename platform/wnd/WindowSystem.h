@@ -33,6 +33,7 @@ struct TWindowRecord {
     std::optional<CFont> font;
     CRect rect;  // the window rectangle in the parent's client coordinates
     CRect insets;  // the non-client widths on each side, as of the last frame calculation
+    CSize minTrackSize;  // a top-level window's smallest size, as WM_GETMINMAXINFO last answered
     CRect update;  // the part of the client area to paint, empty when valid
     bool erase = false;
     bool paintAsked = false;  // sent WM_PAINT since the last invalidation in this pass

@@ -57,6 +57,18 @@ MINMAXINFO DefaultMinMaxInfo()
     return info;
 }
 
+// A top-level window asks its size limits when it is created; the backend keeps a window the
+// user resizes at least the smallest size.
+void AskMinMaxInfo(HWND window)
+{
+    MINMAXINFO info = DefaultMinMaxInfo();
+    ::SendMessage(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    if (TWindowRecord* record = WindowSystem().Find(window)) {
+        record->minTrackSize = CSize(info.ptMinTrackSize.x, info.ptMinTrackSize.y);
+        record->peer->Place();
+    }
+}
+
 CPoint ClientOriginInParent(const TWindowRecord& window)
 {
     return CPoint(window.rect.left + window.insets.left, window.rect.top + window.insets.top);
@@ -168,10 +180,8 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     create.lpszName = windowName;
     create.lpszClass = windowClass->name;
     create.dwExStyle = exStyle;
-    if (!(style & WS_CHILD)) {
-        MINMAXINFO info = DefaultMinMaxInfo();
-        ::SendMessage(self, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-    }
+    if (!(style & WS_CHILD))
+        AskMinMaxInfo(self);
     if (!::SendMessage(self, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create)) ||
         ::SendMessage(self, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
         DestroyTree(self, false);

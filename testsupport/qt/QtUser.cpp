@@ -4,10 +4,17 @@
 #include "platform/wnd/MessageLoop.h"
 #include "platform/wnd/Wnd.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -22,6 +29,27 @@ std::pair<QWindow*, QPoint> Target(CWnd* window, CPoint point)
     QWidget* client = ClientOf(window);
     QWidget* top = client->window();
     return {top->windowHandle(), client->mapTo(top, QPoint(point.x, point.y))};
+}
+
+// Polls until the widget that find answers shows, then runs the action on it once; gives up
+// after a few seconds so that a test can fail rather than hang.
+template <class TWidget>
+void WhenShown(std::function<TWidget*()> find, std::function<void(TWidget&)> action)
+{
+    auto* poll = new QTimer(qApp);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, tries, find = std::move(find), action = std::move(action)] {
+        TWidget* widget = find();
+        if (widget == nullptr || !widget->isVisible()) {
+            if (++*tries > 500)
+                poll->deleteLater();
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        action(*widget);
+    });
+    poll->start(10);
 }
 
 } // namespace
@@ -100,4 +128,31 @@ QImage CQtUser::Grab(CWnd* window)
     QWidget* client = ClientOf(window);
     QWidget* host = client->parentWidget() != nullptr && !client->isWindow() ? client->parentWidget() : client;
     return host->grab().toImage();
+}
+
+void CQtUser::OnNextMessageBox(std::function<void(QMessageBox&)> action)
+{
+    WhenShown<QMessageBox>([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, std::move(action));
+}
+
+void CQtUser::OnNextPopupMenu(std::function<void(QMenu&)> action)
+{
+    WhenShown<QMenu>([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, std::move(action));
+}
+
+void CQtUser::Press(QMessageBox& box, QMessageBox::StandardButton button)
+{
+    QTest::mouseClick(box.button(button), Qt::LeftButton);
+}
+
+void CQtUser::Choose(QMenu& menu, const QString& text)
+{
+    for (QAction* action : menu.actions()) {
+        if (action->text() == text) {
+            QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(action).center());
+            return;
+        }
+    }
+    ADD_FAILURE() << "no item " << text.toStdString();
+    menu.close();
 }

@@ -6,7 +6,12 @@
 #include "platform/mfc/PointSizeRect.h"
 
 #include <QImage>
+#include <QMessageBox>
 #include <Qt>
+
+#include <functional>
+
+class QMenu;
 
 class CWnd;
 
@@ -28,4 +33,12 @@ public:
     void Settle();
     // The window as it shows on screen: its host widget, non-client parts included.
     QImage Grab(CWnd* window);
+
+    // Runs the action on the next message box or popup menu once it shows, inside its loop;
+    // the action must end the box or the menu (through the calls below).
+    void OnNextMessageBox(std::function<void(QMessageBox&)> action);
+    void OnNextPopupMenu(std::function<void(QMenu&)> action);
+    // Clicks the box's button, or the menu's item of that text, as the user does.
+    static void Press(QMessageBox& box, QMessageBox::StandardButton button);
+    static void Choose(QMenu& menu, const QString& text);
 };

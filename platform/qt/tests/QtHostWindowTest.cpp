@@ -1,14 +1,16 @@
 #include "testsupport/LogWnd.h"
 
+#include "platform/gdi/DC.h"
 #include "platform/qt/QtWindowBackend.h"
 #include "platform/ui/HeadlessUserInterface.h"
+#include "platform/wnd/PaintDC.h"
+#include "platform/wnd/WindowClass.h"
 #include "testsupport/ClipboardText.h"
 #include "testsupport/qt/QtUser.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
-
-#include <QApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -96,6 +98,87 @@ TEST_F(QtHostWindowTest, ClipboardTextReachesQtsClipboard)
     top.CreateTopLevel(CRect(100, 100, 400, 300));
     ASSERT_TRUE(CopyTextToClipboard(top.m_hWnd, "a\r\nb 5\xB0"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("a\r\nb 5\u00B0"));
+}
+
+} // namespace
+
+namespace {
+
+// A main window that may not be made smaller than 800 x 600.
+class CMinimumSizeWnd : public CLogWnd {
+public:
+    using CLogWnd::CLogWnd;
+    void OnGetMinMaxInfo(MINMAXINFO* info) override { info->ptMinTrackSize = {800, 600}; }
+};
+
+TEST_F(QtHostWindowTest, TheDesktopKeepsTheMinimumSizeAndItsResizesReachTheWindow)
+{
+    CMinimumSizeWnd main(log, "main");
+    main.CreateEx(0, nullptr, "main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(50, 50, 950, 750), nullptr, 0);
+    user.WaitActive(&main);
+    auto* widget = static_cast<QWidget*>(GetClientWidget(main.m_hWnd));
+    // The sizing frame is 8 wide on each side and the caption 23 high.
+    EXPECT_EQ(widget->minimumSize(), QSize(800 - 16, 600 - 16 - 23));
+    log.clear();
+
+    widget->resize(500, 500);  // the desktop keeps it at the minimum
+    user.Settle();
+    CRect client;
+    main.GetClientRect(&client);
+    EXPECT_EQ(client.Size(), CSize(784, 561));
+    const auto sizes = SentOf(log, WM_SIZE);
+    ASSERT_EQ(sizes.size(), 1U);
+    EXPECT_EQ(sizes[0].lParam, MAKELPARAM(784, 561));
+
+    widget->move(300, 200);
+    user.Settle();
+    const QPoint clientOrigin = widget->geometry().topLeft();
+    CRect rect;
+    main.GetWindowRect(&rect);
+    EXPECT_EQ(rect.TopLeft(), CPoint(clientOrigin.x() - 8, clientOrigin.y() - 8 - 23));
+    const auto moves = SentOf(log, WM_MOVE);
+    ASSERT_EQ(moves.size(), 1U);
+    EXPECT_EQ(moves[0].lParam, MAKELPARAM(clientOrigin.x(), clientOrigin.y()));
+}
+
+// Answers the erase without erasing; the first paint fills the client yellow, later ones
+// only the left half green.
+class CHalfPainterWnd : public CWnd {
+public:
+    BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
+    void OnPaint() override
+    {
+        CPaintDC dc(this);
+        CRect client;
+        GetClientRect(&client);
+        if (m_paints++ > 0)
+            client.right /= 2;
+        dc->FillSolidRect(client, m_paints == 1 ? RGB(255, 255, 0) : RGB(0, 128, 0));
+    }
+
+private:
+    int m_paints = 0;
+};
+
+TEST_F(QtHostWindowTest, PixelsOutsideAnUpdateKeepWhatWasPaintedBefore)
+{
+    CLogWnd top(log, "top");
+    top.CreateTopLevel(CRect(100, 100, 400, 300));
+    CBrush blue(RGB(0, 0, 255));
+    CHalfPainterWnd painter;
+    painter.Create(AfxRegisterWndClass(0, nullptr, &blue), nullptr, WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 60), &top, 1);
+    user.WaitActive(&top);
+    user.Settle();
+    const CRect left(0, 0, 50, 50);
+    painter.InvalidateRect(&left, TRUE);
+    const QImage image = user.Grab(&painter);
+    ASSERT_EQ(image.size(), QSize(100, 50));
+    EXPECT_EQ(image.pixelColor(10, 25), QColor(0, 128, 0));
+    EXPECT_EQ(image.pixelColor(90, 25), QColor(255, 255, 0));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_NE(image.pixelColor(x, y), QColor(0, 0, 255)) << x << ", " << y;
+    }
 }
 
 } // namespace

@@ -1,0 +1,114 @@
+#include "platform/qt/QtUserInterface.h"
+
+#include "platform/qt/FontMapping.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using EButton = QMessageBox::StandardButton;
+
+struct TButtonSet {
+    std::vector<std::pair<EButton, int>> buttons;  // in the platform's order, with their answers
+    bool escapes = true;  // Esc and the close box answer the escape button
+};
+
+// Types outside the six sets show a plain OK box.
+TButtonSet ButtonSetOf(UINT type)
+{
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {{{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}};
+    case MB_ABORTRETRYIGNORE:
+        return {{{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}}, false};
+    case MB_YESNOCANCEL: return {{{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}}};
+    case MB_YESNO: return {{{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}, false};
+    case MB_RETRYCANCEL: return {{{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}};
+    default: return {{{QMessageBox::Ok, IDOK}}};
+    }
+}
+
+QMessageBox::Icon IconOf(UINT type)
+{
+    switch (type & 0xF0) {
+    case MB_ICONERROR: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONWARNING: return QMessageBox::Warning;
+    case MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+// A box without an escape button ignores Esc and its close box, as the platform's does.
+class CMessageBox : public QMessageBox {
+public:
+    CMessageBox(bool escapes, QWidget* parent) : QMessageBox(parent), m_escapes(escapes) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape && !m_escapes)
+            return;
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (!m_escapes) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool m_escapes;
+};
+
+} // namespace
+
+int CQtUserInterface::MessageBox(const CString& text, const CString& caption, UINT type)
+{
+    const TButtonSet set = ButtonSetOf(type);
+    CMessageBox box(set.escapes, QApplication::activeWindow());
+    box.setWindowTitle(ToQString(caption));
+    box.setText(ToQString(text));
+    box.setIcon(IconOf(type));
+    for (const auto& [button, answer] : set.buttons)
+        box.addButton(button);
+    const std::size_t defaultIndex = (type & MB_DEFBUTTON2) && set.buttons.size() > 1 ? 1 : 0;
+    box.setDefaultButton(set.buttons[defaultIndex].first);
+    if (set.escapes)
+        box.setEscapeButton(set.buttons.back().first);
+    box.exec();
+    for (const auto& [button, answer] : set.buttons) {
+        if (box.clickedButton() == box.button(button))
+            return answer;
+    }
+    return set.buttons.back().second;
+}
+
+void CQtUserInterface::BeginWaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void CQtUserInterface::EndWaitCursor()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+std::vector<CRect> CQtUserInterface::GetMonitorRects()
+{
+    std::vector<CRect> monitors;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect geometry = screen->geometry();
+        monitors.emplace_back(geometry.left(), geometry.top(), geometry.left() + geometry.width(), geometry.top() + geometry.height());
+    }
+    return monitors;
+}

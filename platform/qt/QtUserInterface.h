@@ -1,0 +1,17 @@
+#pragma once
+// The user interface on Qt: message boxes over the active window with the platform's button
+// sets, icons, default button and Esc rules; the wait cursor as a stack of override cursors;
+// the monitors from Qt's screens.
+
+#include "platform/ui/UserInterface.h"
+
+class CQtUserInterface : public CUserInterface {
+public:
+    int MessageBox(const CString& text, const CString& caption, UINT type) override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+    std::vector<CRect> GetMonitorRects() override;
+};
+
+// Installs the Qt interface for a test's lifetime (or the program's).
+using CScopedQtUserInterface = CScopedUserInterface<CQtUserInterface>;
