@@ -73,16 +73,15 @@ UINT VirtualKeyOf(int key)
     }
 }
 
-// What a key makes in Windows-1252: Backtab is Tab, as Shift+Tab makes on the platform.
-char CharacterOf(const QKeyEvent* event)
+} // namespace
+
+char QtKeyCharacter(const QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Backtab)
         return '\t';
     const std::string text = Utf8ToWindows1252(event->text().toStdString());
     return text.size() == 1 ? text[0] : 0;
 }
-
-} // namespace
 
 void RouteQtMouseEvent(QMouseEvent* event, bool doubleClick)
 {
@@ -106,7 +105,7 @@ void RouteQtKeyEvent(QKeyEvent* event, bool down)
     auto& keys = WindowSystem().m_keyDown;
     keys[VK_SHIFT] = (event->modifiers() & Qt::ShiftModifier) != 0;
     keys[VK_CONTROL] = (event->modifiers() & Qt::ControlModifier) != 0;
-    RouteKeyInput(down, VirtualKeyOf(event->key()), down ? CharacterOf(event) : 0);
+    RouteKeyInput(down, VirtualKeyOf(event->key()), down ? QtKeyCharacter(event) : 0);
     WindowSystem().Backend().Wake();
 }
 

@@ -65,6 +65,9 @@ private:
     HWND m_window;
 };
 
+// What a key makes in Windows-1252 (0 for none): Backtab is Tab, as Shift+Tab makes on the
+// platform.
+char QtKeyCharacter(const QKeyEvent* event);
 // Mouse and key events of Qt as the router's input.
 void RouteQtMouseEvent(QMouseEvent* event, bool doubleClick = false);
 void RouteQtKeyEvent(QKeyEvent* event, bool down);

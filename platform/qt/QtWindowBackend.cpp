@@ -3,6 +3,7 @@
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/HostWidgets.h"
 #include "platform/qt/ImageDC.h"
+#include "platform/qt/QtControls.h"
 #include "platform/qt/QtPopupMenu.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/wnd/MessageLoop.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-class CQtWindowPeer : public CWindowPeer {
+class CQtWindowPeer : public CQtPeer {
 public:
     explicit CQtWindowPeer(HWND window);
 
@@ -36,7 +37,8 @@ public:
     std::unique_ptr<CDC> GetDC() override { return std::make_unique<CImageDC>(&m_client->Buffer()); }
     void SetScrollInfo(int bar, int total, int page, int position) override;
 
-    CClientWidget* Client() const { return m_client; }
+    QWidget* Client() const override { return m_client; }
+    QWidget* Host() const override { return m_host.get(); }
 
 private:
     bool IsTopLevel() const;
@@ -52,12 +54,6 @@ private:
     CRect m_paintRect;
 };
 
-CQtWindowPeer* PeerOf(HWND window)
-{
-    const TWindowRecord* record = WindowSystem().Find(window);
-    return record != nullptr ? dynamic_cast<CQtWindowPeer*>(record->peer.get()) : nullptr;
-}
-
 CQtWindowPeer::CQtWindowPeer(HWND window) : m_window(window)
 {
     const TWindowRecord* record = WindowSystem().Find(window);
@@ -65,7 +61,7 @@ CQtWindowPeer::CQtWindowPeer(HWND window) : m_window(window)
         m_client = new CClientWidget(window, nullptr);
         m_host.reset(m_client);
     } else {
-        const CQtWindowPeer* parent = PeerOf(record->parent);
+        const CQtPeer* parent = QtPeerOf(record->parent);
         m_host = std::make_unique<CHostWidget>(window, parent != nullptr ? parent->Client() : nullptr);
         m_client = new CClientWidget(window, m_host.get());
         m_vertical = new QScrollBar(Qt::Vertical, m_host.get());
@@ -144,8 +140,8 @@ void CQtWindowPeer::Place()
         }
         const auto self = std::find(parent->children.begin(), parent->children.end(), m_window);
         if (self != parent->children.begin() && self != parent->children.end()) {
-            if (const CQtWindowPeer* above = PeerOf(*std::prev(self)))
-                m_host->stackUnder(above->m_host.get());
+            if (const CQtPeer* above = QtPeerOf(*std::prev(self)))
+                m_host->stackUnder(above->Host());
         }
     }
     m_host->update();
@@ -178,6 +174,12 @@ void CQtWindowPeer::EndPaint()
 
 } // namespace
 
+CQtPeer* QtPeerOf(HWND window)
+{
+    const TWindowRecord* record = WindowSystem().Find(window);
+    return record != nullptr ? dynamic_cast<CQtPeer*>(record->peer.get()) : nullptr;
+}
+
 struct CQtWindowBackend::TLoop {
     QElapsedTimer clock;
     QTimer pump;
@@ -204,6 +206,8 @@ CQtWindowBackend::~CQtWindowBackend() = default;
 
 std::unique_ptr<CWindowPeer> CQtWindowBackend::CreatePeer(HWND window)
 {
+    if (std::unique_ptr<CQtPeer> control = MakeQtControlPeer(window))
+        return control;
     return std::make_unique<CQtWindowPeer>(window);
 }
 
@@ -241,7 +245,7 @@ bool CQtWindowBackend::WaitForWork()
 
 void CQtWindowBackend::SetFocus(HWND window)
 {
-    if (CQtWindowPeer* peer = PeerOf(window))
+    if (CQtPeer* peer = QtPeerOf(window))
         peer->Client()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -251,7 +255,7 @@ void CQtWindowBackend::SetCursor(HCURSOR cursor)
                                   : GetCursorId(cursor) == IDC_IBEAM ? Qt::IBeamCursor
                                   : GetCursorId(cursor) == IDC_WAIT  ? Qt::WaitCursor
                                                                      : Qt::ArrowCursor;
-    if (CQtWindowPeer* peer = PeerOf(WindowFromPoint(WindowSystem().m_cursorPos)))
+    if (CQtPeer* peer = QtPeerOf(WindowFromPoint(WindowSystem().m_cursorPos)))
         peer->Client()->setCursor(shape);
 }
 
@@ -284,6 +288,6 @@ CScopedQtBackend::~CScopedQtBackend()
 
 void* GetClientWidget(HWND window)
 {
-    CQtWindowPeer* peer = PeerOf(window);
-    return peer != nullptr ? static_cast<QWidget*>(peer->Client()) : nullptr;
+    CQtPeer* peer = QtPeerOf(window);
+    return peer != nullptr ? peer->Client() : nullptr;
 }

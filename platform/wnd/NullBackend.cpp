@@ -1,6 +1,7 @@
 #include "platform/wnd/NullBackend.h"
 
 #include "platform/wnd/Menu.h"
+#include "platform/wnd/NullControls.h"
 #include "platform/wnd/WindowSystem.h"
 
 // A peer that tells its backend when it goes.
@@ -8,6 +9,8 @@ class CNullWindowBackend::CPeer : public CNullWindowPeer {
 public:
     CPeer(std::map<HWND, CNullWindowPeer*>& peers, HWND window) : m_peers(peers), m_window(window) { peers[window] = this; }
     ~CPeer() override { m_peers.erase(m_window); }
+    void DefaultInput(UINT message, WPARAM wParam, LPARAM lParam) override { NullControlInput(m_window, message, wParam, lParam); }
+    HTREEITEM TreeItemAt(CPoint point, UINT* flags) const override { return NullTreeItemAt(m_window, point, flags); }
 
 private:
     std::map<HWND, CNullWindowPeer*>& m_peers;

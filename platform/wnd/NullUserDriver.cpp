@@ -1,5 +1,6 @@
 #include "platform/wnd/NullUserDriver.h"
 
+#include "platform/wnd/ListItems.h"
 #include "platform/wnd/MessageLoop.h"
 #include "platform/wnd/VirtualKeys.h"
 #include "platform/wnd/Wnd.h"
@@ -90,6 +91,16 @@ void CNullUserDriver::Type(const CString& text)
         if (shift)
             RouteKeyInput(false, VK_SHIFT, 0);
     }
+}
+
+void CNullUserDriver::ChooseEntry(CWnd* list, int index)
+{
+    UserSelectListItem(list->GetSafeHwnd(), index);
+}
+
+void CNullUserDriver::ToggleCheck(CWnd* list, int index)
+{
+    UserToggleListCheck(list->GetSafeHwnd(), index);
 }
 
 void CNullUserDriver::Advance(ULONGLONG milliseconds)

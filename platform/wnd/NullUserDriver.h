@@ -6,6 +6,8 @@
 #include "platform/wnd/InputRouter.h"
 #include "platform/wnd/NullBackend.h"
 
+class CWnd;
+
 class CNullUserDriver {
 public:
     explicit CNullUserDriver(CNullWindowBackend& backend) : m_backend(backend) {}
@@ -25,6 +27,10 @@ public:
     // Each character as a key down and up (Shift held for capitals; characters without a key
     // of their own come with VK_PACKET).
     void Type(const CString& text);
+    // The user's choice of a list box's or combo box's entry, and the toggle of a check list
+    // box's entry, as made in the toolkit's own list.
+    void ChooseEntry(CWnd* list, int index);
+    void ToggleCheck(CWnd* list, int index);
     void Advance(ULONGLONG milliseconds);
     void RunUntilIdle();
 

@@ -11,6 +11,8 @@
 #include <memory>
 
 class CDC;
+struct _TREEITEM;
+using HTREEITEM = _TREEITEM*;
 
 class CWindowPeer {
 public:
@@ -30,6 +32,21 @@ public:
     virtual std::unique_ptr<CDC> GetDC() = 0;
     // A scroll bar's range (0 to total), page and position (bar SB_HORZ 0 or SB_VERT 1).
     virtual void SetScrollInfo(int bar, int total, int page, int position) = 0;
+    // The toolkit's own work on an input message whose default processing a control's class
+    // let run (keys, characters, mouse buttons and moves, a click on its scroll bar); nothing
+    // for a plain window.
+    virtual void DefaultInput(UINT, WPARAM, LPARAM) {}
+    // A control's state changed (the CONTROL_ bits of Controls.h).
+    virtual void ShowControlChange(UINT) {}
+    // The entry a list shows at its top; 0 for other windows.
+    virtual int TopIndex() const { return 0; }
+    // The tree item at a point of the client area and TVHT_ flags telling where on it; NULL
+    // for other windows.
+    virtual HTREEITEM TreeItemAt(CPoint, UINT* flags) const
+    {
+        *flags = 0x0001;
+        return nullptr;
+    }
 };
 
 class CWindowBackend {

@@ -1,6 +1,7 @@
 #include "platform/wnd/WindowClass.h"
 
 #include "platform/ui/WindowStyles.h"
+#include "platform/wnd/Controls.h"
 
 #include <memory>
 #include <vector>
@@ -55,6 +56,8 @@ LPCTSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, const CBrush* backg
 
 const TWindowClass* FindWindowClass(LPCTSTR name)
 {
+    static const bool controlsRegistered = (RegisterControlClasses(), true);
+    (void)controlsRegistered;
     if (name == nullptr || *name == '\0')
         return &DefaultClass();
     return Find(name);

@@ -19,6 +19,12 @@
 class CWnd;
 struct TWindowClass;
 
+// What a control keeps with its window (items, selection, checks, ...); see Controls.h.
+class CControlState {
+public:
+    virtual ~CControlState() = default;
+};
+
 struct TWindowRecord {
     HWND handle = nullptr;
     CWnd* wnd = nullptr;
@@ -38,6 +44,7 @@ struct TWindowRecord {
     bool erase = false;
     bool paintAsked = false;  // sent WM_PAINT since the last invalidation in this pass
     bool destroying = false;
+    std::unique_ptr<CControlState> control;
     std::unique_ptr<CWindowPeer> peer;
 };
 

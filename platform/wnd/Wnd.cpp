@@ -2,6 +2,7 @@
 
 #include "platform/gdi/DC.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/wnd/Controls.h"
 #include "platform/wnd/Dispatch.h"
 #include "platform/wnd/MessageLoop.h"
 #include "platform/wnd/SystemMetrics.h"
@@ -67,6 +68,13 @@ void AskMinMaxInfo(HWND window)
         record->minTrackSize = CSize(info.ptMinTrackSize.x, info.ptMinTrackSize.y);
         record->peer->Place();
     }
+}
+
+// The input messages whose default processing is a control's own work.
+bool IsControlInput(UINT message)
+{
+    return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR || message == WM_NCLBUTTONDOWN ||
+           (message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK);
 }
 
 CPoint ClientOriginInParent(const TWindowRecord& window)
@@ -941,9 +949,16 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     TWindowRecord* window = RecordOf(this);
     if (window == nullptr)
         return 0;
+    if (IsControlInput(message)) {
+        ControlInput(self, message, wParam, lParam);
+        if ((window = RecordOf(this)) == nullptr)
+            return 0;
+    }
     const HWND parent = IsChildStyle(*window) && window->parent != WindowSystem().DesktopHandle() ? window->parent : nullptr;
     switch (message) {
-    case WM_NCCREATE: return TRUE;
+    case WM_NCCREATE:
+        ControlDefault(self, message, wParam, lParam);
+        return TRUE;
     case WM_PAINT: {
         PAINTSTRUCT paint;
         BeginPaint(&paint);
@@ -970,6 +985,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT:
         window->text = lParam != 0 ? reinterpret_cast<LPCTSTR>(lParam) : "";
         window->peer->SetText(window->text);
+        ControlDefault(self, message, wParam, lParam);
         return TRUE;
     case WM_GETTEXT: {
         if (wParam == 0 || lParam == 0)
@@ -982,6 +998,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETTEXTLENGTH: return window->text.GetLength();
     case WM_SETFONT:
         window->font = wParam != 0 ? std::optional<CFont>(*reinterpret_cast<const CFont*>(wParam)) : std::nullopt;
+        ControlDefault(self, message, wParam, lParam);
         if (LOWORD(lParam))
             ::InvalidateRect(self, nullptr, TRUE);
         return 0;

@@ -1,0 +1,18 @@
+#pragma once
+// What every peer of the Qt backend offers the others: the widget its children and the focus
+// go to. Internal to the Qt backend.
+
+#include "platform/wnd/WindowBackend.h"
+
+class QWidget;
+
+class CQtPeer : public CWindowPeer {
+public:
+    // Where its children go and where the focus goes.
+    virtual QWidget* Client() const = 0;
+    // The outermost widget, placed at the window rectangle.
+    virtual QWidget* Host() const = 0;
+};
+
+// The Qt peer of a live window; NULL for any other handle.
+CQtPeer* QtPeerOf(HWND window);

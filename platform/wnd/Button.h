@@ -1,0 +1,31 @@
+#pragma once
+// Buttons (push, default push, check box, automatic check box, group box) and static texts.
+// BN_CLICKED goes to the parent when the user clicks a button or presses Space on it, never
+// on the program's SetCheck.
+
+#include "platform/wnd/Controls.h"
+#include "platform/wnd/Wnd.h"
+
+inline constexpr int BST_UNCHECKED = 0;
+inline constexpr int BST_CHECKED = 1;
+
+struct TButtonState : CControlState {
+    int check = BST_UNCHECKED;
+};
+
+class CButton : public CWnd {
+public:
+    BOOL Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    int GetCheck() const;
+    void SetCheck(int check);
+};
+
+class CStatic : public CWnd {
+public:
+    BOOL Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFF);
+};
+
+// The user clicked the button: an automatic check box toggles, then BN_CLICKED.
+void UserClickedButton(HWND button);
+// The button's kind (BS_PUSHBUTTON ... BS_GROUPBOX) from its style.
+DWORD ButtonKind(HWND button);

@@ -1,0 +1,19 @@
+#pragma once
+// The drop-down-list combo box (sorted and vertical-scroll styles). Its window is as tall as
+// its closed field, the font's character height plus 8; the height asked at creation is the
+// one of the dropped list. AddString sorts under the sorted style, InsertString never does.
+
+#include "platform/wnd/ListItems.h"
+
+class CComboBox : public CListItemsWnd {
+public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    int GetLBText(int index, CString& text) const;
+    int GetLBTextLen(int index) const;
+    // The window rectangle on the screen with the list dropped.
+    void GetDroppedControlRect(LPRECT rect) const;
+};
+
+// Sets the combo box's window to the height of its field in its font; the first time it
+// keeps the height asked as the dropped list's.
+void FitComboBoxField(HWND combo);

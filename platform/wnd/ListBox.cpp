@@ -1,0 +1,43 @@
+#include "platform/wnd/ListBox.h"
+
+#include "platform/ui/WindowStyles.h"
+
+BOOL CListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
+{
+    return CWnd::Create(WC_LISTBOX, "", style, rect, parent, id);
+}
+
+int CListBox::GetText(int index, CString& text) const
+{
+    return ListItems::Text(m_hWnd, index, text);
+}
+
+int CListBox::GetTextLen(int index) const
+{
+    return ListItems::TextLength(m_hWnd, index);
+}
+
+int CListBox::GetTopIndex() const
+{
+    const TWindowRecord* record = WindowSystem().Find(m_hWnd);
+    return record != nullptr ? record->peer->TopIndex() : LB_ERR;
+}
+
+BOOL CCheckListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
+{
+    return CListBox::Create(style | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, rect, parent, id);
+}
+
+void CCheckListBox::SetCheck(int index, int check)
+{
+    if (TListItem* item = ListItems::Item(m_hWnd, index)) {
+        item->checked = check != 0;
+        ShowControlChange(m_hWnd, CONTROL_VALUES);
+    }
+}
+
+int CCheckListBox::GetCheck(int index) const
+{
+    const TListItem* item = ListItems::Item(m_hWnd, index);
+    return item != nullptr ? (item->checked ? 1 : 0) : LB_ERR;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The list box (notify, sorted, no-selection and vertical-scroll styles) and the check list
+// box, whose entries carry check boxes. The program's calls notify nothing; the user's choices
+// do (ListItems.h).
+
+#include "platform/wnd/ListItems.h"
+
+class CListBox : public CListItemsWnd {
+public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    int GetText(int index, CString& text) const;
+    int GetTextLen(int index) const;
+    int GetTopIndex() const;
+};
+
+class CCheckListBox : public CListBox {
+public:
+    // Adds the owner-drawn style that makes the entries check boxes.
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    void SetCheck(int index, int check);
+    // 1 checked, 0 not, -1 outside the items.
+    int GetCheck(int index) const;
+};

@@ -1,0 +1,156 @@
+#include "platform/wnd/ListItems.h"
+
+#include "platform/ui/WindowStyles.h"
+
+#include <algorithm>
+
+namespace {
+
+TListState* StateOf(HWND list)
+{
+    return ControlStateOf<TListState>(list);
+}
+
+bool IsIndex(const TListState& state, int index)
+{
+    return index >= 0 && index < static_cast<int>(state.items.size());
+}
+
+} // namespace
+
+namespace ListItems {
+
+int Count(HWND list)
+{
+    const TListState* state = StateOf(list);
+    return state != nullptr ? static_cast<int>(state->items.size()) : LB_ERR;
+}
+
+int Add(HWND list, const CString& text)
+{
+    const TListState* state = StateOf(list);
+    const TWindowRecord* record = WindowSystem().Find(list);
+    if (state == nullptr)
+        return LB_ERR;
+    const bool sorted = (record->style & (IsWindowOfClass(list, WC_COMBOBOX) ? CBS_SORT : LBS_SORT)) != 0;
+    auto place = state->items.end();
+    if (sorted)
+        place = std::upper_bound(state->items.begin(), state->items.end(), text,
+                                 [](const CString& added, const TListItem& item) { return added.CompareNoCase(item.text) < 0; });
+    return Insert(list, static_cast<int>(place - state->items.begin()), text);
+}
+
+int Insert(HWND list, int index, const CString& text)
+{
+    TListState* state = StateOf(list);
+    if (state == nullptr || index < -1 || index > static_cast<int>(state->items.size()))
+        return LB_ERR;
+    if (index == -1)
+        index = static_cast<int>(state->items.size());
+    state->items.insert(state->items.begin() + index, TListItem{text});
+    if (state->selection >= index)
+        ++state->selection;
+    ShowControlChange(list, CONTROL_ITEMS | CONTROL_SELECTION);
+    return index;
+}
+
+int Delete(HWND list, int index)
+{
+    TListState* state = StateOf(list);
+    if (state == nullptr || !IsIndex(*state, index))
+        return LB_ERR;
+    state->items.erase(state->items.begin() + index);
+    if (state->selection == index)
+        state->selection = -1;
+    else if (state->selection > index)
+        --state->selection;
+    ShowControlChange(list, CONTROL_ITEMS | CONTROL_SELECTION);
+    return static_cast<int>(state->items.size());
+}
+
+void Reset(HWND list)
+{
+    if (TListState* state = StateOf(list)) {
+        state->items.clear();
+        state->selection = -1;
+        ShowControlChange(list, CONTROL_ITEMS | CONTROL_SELECTION);
+    }
+}
+
+int SetSelection(HWND list, int index)
+{
+    TListState* state = StateOf(list);
+    if (state == nullptr || (index != -1 && !IsIndex(*state, index)))
+        return LB_ERR;
+    state->selection = index;
+    ShowControlChange(list, CONTROL_SELECTION);
+    return index;
+}
+
+int Selection(HWND list)
+{
+    const TListState* state = StateOf(list);
+    return state != nullptr ? state->selection : LB_ERR;
+}
+
+TListItem* Item(HWND list, int index)
+{
+    TListState* state = StateOf(list);
+    return state != nullptr && IsIndex(*state, index) ? &state->items[static_cast<std::size_t>(index)] : nullptr;
+}
+
+int Text(HWND list, int index, CString& text)
+{
+    const TListItem* item = Item(list, index);
+    if (item == nullptr)
+        return LB_ERR;
+    text = item->text;
+    return text.GetLength();
+}
+
+int TextLength(HWND list, int index)
+{
+    const TListItem* item = Item(list, index);
+    return item != nullptr ? item->text.GetLength() : LB_ERR;
+}
+
+int SetData(HWND list, int index, DWORD_PTR data)
+{
+    TListItem* item = Item(list, index);
+    if (item == nullptr)
+        return LB_ERR;
+    item->data = data;
+    return 0;
+}
+
+DWORD_PTR Data(HWND list, int index)
+{
+    const TListItem* item = Item(list, index);
+    return item != nullptr ? item->data : static_cast<DWORD_PTR>(LB_ERR);
+}
+
+} // namespace ListItems
+
+void UserSelectListItem(HWND list, int index)
+{
+    TListState* state = StateOf(list);
+    const TWindowRecord* record = WindowSystem().Find(list);
+    if (state == nullptr || !IsIndex(*state, index) || state->selection == index)
+        return;
+    state->selection = index;
+    ShowControlChange(list, CONTROL_SELECTION);
+    if (IsWindowOfClass(list, WC_COMBOBOX))
+        NotifyParent(list, CBN_SELCHANGE);
+    else if (record->style & LBS_NOTIFY)
+        NotifyParent(list, LBN_SELCHANGE);
+}
+
+void UserToggleListCheck(HWND list, int index)
+{
+    TListItem* item = ListItems::Item(list, index);
+    if (item == nullptr)
+        return;
+    item->checked = !item->checked;
+    ShowControlChange(list, CONTROL_VALUES);
+    NotifyParent(list, CLBN_CHKCHANGE);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The items of a list box or a combo box's list, kept with the window: texts, item data,
+// checks (check list boxes) and the selection. The calls check every index: outside the items
+// they answer -1 (LB_ERR, CB_ERR) and change nothing.
+
+#include "platform/wnd/Controls.h"
+#include "platform/wnd/Wnd.h"
+
+#include <vector>
+
+inline constexpr int LB_ERR = -1;
+inline constexpr int CB_ERR = -1;
+// A check list box's entry was checked or unchecked by the user.
+inline constexpr UINT CLBN_CHKCHANGE = 40;
+
+struct TListItem {
+    CString text;
+    DWORD_PTR data = 0;
+    bool checked = false;
+};
+
+struct TListState : CControlState {
+    std::vector<TListItem> items;
+    int selection = -1;
+    int droppedHeight = 0;  // a combo box's window height with its list dropped
+};
+
+namespace ListItems {
+
+int Count(HWND list);
+// Under the sorted style after the last item that does not come after it (case ignored);
+// else at the end.
+int Add(HWND list, const CString& text);
+// At the index (-1 at the end), never sorted.
+int Insert(HWND list, int index, const CString& text);
+// Answers the count left.
+int Delete(HWND list, int index);
+void Reset(HWND list);
+// -1 takes the selection away (and answers -1, as the platform does).
+int SetSelection(HWND list, int index);
+int Selection(HWND list);
+// The text's length, or -1.
+int Text(HWND list, int index, CString& text);
+int TextLength(HWND list, int index);
+int SetData(HWND list, int index, DWORD_PTR data);
+DWORD_PTR Data(HWND list, int index);
+// The item, or NULL outside the items.
+TListItem* Item(HWND list, int index);
+
+} // namespace ListItems
+
+// The calls on the entries that list boxes and combo boxes share.
+class CListItemsWnd : public CWnd {
+public:
+    int AddString(LPCTSTR text) { return ListItems::Add(m_hWnd, text); }
+    int InsertString(int index, LPCTSTR text) { return ListItems::Insert(m_hWnd, index, text); }
+    int DeleteString(UINT index) { return ListItems::Delete(m_hWnd, static_cast<int>(index)); }
+    void ResetContent() { ListItems::Reset(m_hWnd); }
+    int GetCount() const { return ListItems::Count(m_hWnd); }
+    int SetCurSel(int index) { return ListItems::SetSelection(m_hWnd, index); }
+    int GetCurSel() const { return ListItems::Selection(m_hWnd); }
+    int SetItemData(int index, DWORD_PTR data) { return ListItems::SetData(m_hWnd, index, data); }
+    DWORD_PTR GetItemData(int index) const { return ListItems::Data(m_hWnd, index); }
+};
+
+// The user chose the entry (a click or an arrow key): LBN_SELCHANGE (list boxes of the notify
+// style) or CBN_SELCHANGE, when the selection changed.
+void UserSelectListItem(HWND list, int index);
+// The user toggled the entry's check box: CLBN_CHKCHANGE.
+void UserToggleListCheck(HWND list, int index);
