@@ -122,6 +122,13 @@ TEST_F(QtControlsTest, EachChangeOfTheUserNotifiesOnceAndIsReadBack)
     EXPECT_EQ(WidgetOf<QListWidget>(list)->currentRow(), 0);
     EXPECT_EQ(WidgetOf<QComboBox>(combo)->currentIndex(), 0);
     EXPECT_EQ(WidgetOf<QListWidget>(checks)->item(2)->checkState(), Qt::Checked);
+    // A byte Windows-1252 leaves undefined shows as U+FFFD; the program reads its own text back.
+    list.AddString("a\x81" "b");
+    user.Settle();
+    CString text;
+    list.GetText(3, text);
+    EXPECT_EQ(text, "a\x81" "b");
+    EXPECT_EQ(WidgetOf<QListWidget>(list)->item(3)->text(), QString::fromUtf8("a\uFFFDb"));
     line.SetWindowText("3.25");
     EXPECT_EQ(Notifications(), (std::vector<std::pair<UINT, UINT>>{{11, EN_CHANGE}}));
     EXPECT_EQ(WidgetOf<QLineEdit>(line)->text(), "3.25");
