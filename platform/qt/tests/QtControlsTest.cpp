@@ -11,6 +11,7 @@
 #include "platform/wnd/ProgressCtrl.h"
 #include "platform/wnd/ToolTipCtrl.h"
 #include "platform/wnd/TreeCtrl.h"
+#include "platform/wnd/VirtualKeys.h"
 #include "platform/qt/tests/QtTestImages.h"
 #include "testsupport/qt/QtUser.h"
 
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -171,6 +173,28 @@ TEST_F(QtControlsTest, AClassThatDoesNotCallTheDefaultKeepsTheKeyFromTheWidget)
     editor.passOn = false;
     user.Type("34");
     EXPECT_EQ(WidgetOf<QLineEdit>(editor)->text(), "12");
+}
+
+TEST_F(QtControlsTest, AControlThatDestroysItselfInItsKeyHandlerLeavesNoWidget)
+{
+    class CClosingEdit : public CEdit {
+    public:
+        void OnKeyDown(UINT key, UINT repeat, UINT flags) override
+        {
+            if (key == VK_RETURN)
+                DestroyWindow();
+            else
+                CEdit::OnKeyDown(key, repeat, flags);
+        }
+    } edit;
+    edit.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 150, 30), &parent, 1);
+    const QPointer<QWidget> widget = static_cast<QWidget*>(GetClientWidget(edit));
+    edit.SetFocus();
+    user.Type("7");
+    user.KeyClick(Qt::Key_Return);
+    EXPECT_EQ(edit.m_hWnd, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(widget.isNull());
 }
 
 TEST_F(QtControlsTest, AControlHoldingTheCaptureGetsClicksOnOthersWithoutActingOnThem)
