@@ -84,10 +84,15 @@ private:
     int m_defaults = 0;
 };
 
-// The widget may be delivering the event that destroyed its window: it goes once Qt is done.
+// A control's widget may be delivering the event that destroyed its window: it goes once Qt is
+// done (or with its parent). A tooltip, a window of its own that takes no input, goes at once.
 struct TDeleteWidgetLater {
     void operator()(QWidget* widget) const
     {
+        if (widget->isWindow()) {
+            delete widget;
+            return;
+        }
         widget->hide();
         widget->deleteLater();
     }
