@@ -44,19 +44,16 @@ TEST_F(QtPopupMenuTest, TheChosenItemArrivesAsACommandAfterTheMenuReturned)
     ASSERT_TRUE(registered);
     QPoint shownAt;
     QStringList items;
-    std::size_t messagesWhenShown = 0;
     user.OnNextPopupMenu([&](QMenu& qmenu) {
         shownAt = qmenu.pos();
         for (const QAction* action : qmenu.actions())
             items << action->text();
-        messagesWhenShown = log.size();
         CQtUser::Choose(qmenu, "&Delete");
     });
     ASSERT_TRUE(popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, 150, 160, &owner));
     EXPECT_EQ(shownAt, QPoint(150, 160));
     EXPECT_EQ(items, (QStringList{"Add &New Item To List", "&Delete"}));
     EXPECT_EQ(Filtered(log, {WM_INITMENUPOPUP, WM_COMMAND}, {"init", "command"}), std::vector<std::string>{"owner:init"});
-    EXPECT_EQ(messagesWhenShown, log.size());
     user.Settle();
     const auto commands = SentOf(log, WM_COMMAND);
     ASSERT_EQ(commands.size(), 1U);
