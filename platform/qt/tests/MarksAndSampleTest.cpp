@@ -8,7 +8,7 @@
 namespace {
 
 constexpr COLORREF kMarkGround = RGB(254, 254, 254);
-constexpr UINT kSpecimenStripId = 60011;
+constexpr UINT kSampleStripId = 60011;
 
 std::string Golden(const char* name)
 {
@@ -78,7 +78,7 @@ TEST(Marks, ThePassMarkIsATickWithoutGreyEdges)
     EXPECT_TRUE(MatchesGolden(*dc.SourceImage(), Golden("pass-mark.png"), ZV_TEST_OUTPUT_DIR));
 }
 
-LOGFONT SpecimenFont(const char* face, LONG height)
+LOGFONT SampleFont(const char* face, LONG height)
 {
     LOGFONT logFont;
     logFont.lfHeight = height;
@@ -89,7 +89,7 @@ LOGFONT SpecimenFont(const char* face, LONG height)
 // Pens, brushes with every hatch in both background modes, rounded rectangle, ellipse, filled
 // and framed regions, a clip region, each text alignment, DrawText flags, an image strip and a
 // colour-key copy.
-void DrawSpecimen(CImageDC& dc)
+void DrawSample(CImageDC& dc)
 {
     dc.FillSolidRect(CRect(0, 0, 400, 300), RGB(255, 255, 255));
     const int penStyles[] = {PS_SOLID, PS_DASH, PS_DOT, PS_INSIDEFRAME};
@@ -128,7 +128,7 @@ void DrawSpecimen(CImageDC& dc)
     FillVerticalGradient(&dc, CRect(170, 50, 270, 110), RGB(255, 200, 0), RGB(200, 0, 120));
     dc.SelectClipRgn(nullptr);
 
-    dc.SelectObject(CFont(SpecimenFont("Arial", -13)));
+    dc.SelectObject(CFont(SampleFont("Arial", -13)));
     dc.SetBkMode(TRANSPARENT);
     dc.SelectObject(CPen(PS_SOLID, 1, RGB(200, 0, 0)));
     const UINT aligns[] = {TA_LEFT | TA_TOP, TA_CENTER | TA_BASELINE, TA_RIGHT | TA_BOTTOM};
@@ -142,7 +142,7 @@ void DrawSpecimen(CImageDC& dc)
         dc.TextOut(x, 130, "Stem & Heel");
     }
     dc.SetTextAlign(TA_LEFT | TA_TOP);
-    dc.SelectObject(CFont(SpecimenFont("Times New Roman", 16)));
+    dc.SelectObject(CFont(SampleFont("Times New Roman", 16)));
     CRect wrapped(10, 150, 140, 210);
     dc.Draw3dRect(wrapped, RGB(128, 128, 128), RGB(128, 128, 128));
     dc.DrawText("Toe length && heel &length of the footing", wrapped, DT_WORDBREAK | DT_CENTER);
@@ -152,9 +152,9 @@ void DrawSpecimen(CImageDC& dc)
     CRect path(150, 180, 260, 200);
     dc.DrawText("C:\\Projects\\Walls\\North\\wall.vxl", path, DT_SINGLELINE | DT_PATH_ELLIPSIS | DT_RIGHT);
 
-    RegisterTestImage(kSpecimenStripId, TwoImageStrip());
+    RegisterTestImage(kSampleStripId, TwoImageStrip());
     CImageList strip;
-    strip.Create(kSpecimenStripId, 16, 0, RGB(255, 0, 255));
+    strip.Create(kSampleStripId, 16, 0, RGB(255, 0, 255));
     dc.FillSolidRect(CRect(280, 150, 340, 180), RGB(230, 230, 230));
     strip.Draw(&dc, 0, CPoint(285, 157));
     strip.Draw(&dc, 1, CPoint(305, 157), ILD_NORMAL);
@@ -169,10 +169,10 @@ void DrawSpecimen(CImageDC& dc)
     DrawTransparentBitmap(&dc, &keyed, 300, 220, RGB(0, 0, 255));
 }
 
-TEST(Specimen, MatchesItsReviewedImage)
+TEST(SampleDrawing, MatchesItsReviewedImage)
 {
     CImageDC dc(CSize(400, 300));
-    DrawSpecimen(dc);
+    DrawSample(dc);
     // Probes from the drawing's own numbers: the opaque horizontal hatch fills its gaps, the
     // transparent one leaves them white; the colour key leaves the copy's corners alone.
     EXPECT_EQ(dc.GetPixel(125, 9), RGB(255, 255, 160));
@@ -180,7 +180,7 @@ TEST(Specimen, MatchesItsReviewedImage)
     EXPECT_EQ(dc.GetPixel(125, 32), RGB(160, 0, 0));
     EXPECT_EQ(dc.GetPixel(301, 221), RGB(255, 255, 255));
     EXPECT_EQ(dc.GetPixel(320, 240), RGB(255, 128, 0));
-    EXPECT_TRUE(MatchesGolden(*dc.SourceImage(), Golden("specimen.png"), ZV_TEST_OUTPUT_DIR));
+    EXPECT_TRUE(MatchesGolden(*dc.SourceImage(), Golden("sample-drawing.png"), ZV_TEST_OUTPUT_DIR));
 }
 
 } // namespace
