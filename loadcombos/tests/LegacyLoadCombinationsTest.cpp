@@ -2,6 +2,7 @@
 
 #include "loadcombos/AppliedLoadCombinationCollection.h"
 #include "loadcombos/PersistedLoadCombinationSet.h"
+#include "loadcombos/tests/LegacyRecords.h"
 #include "loadcombos/tests/LoadCombinationTestSupport.h"
 #include "platform/mfc/File.h"
 #include "testsupport/ArchiveBytes.h"
@@ -13,21 +14,8 @@
 
 namespace {
 
-enum class Family { Oldest, AashtoEnabled };
-
 // The persisted factors in field order: D F L W E S R Lr T Lpa Sns Fl Oth H Hv Hh Hs.
 using Factors = std::array<double, 17>;
-
-// A combination record: version, name and the first `count` of the stored factors, the
-// factor at position p being p / 10 (0.1, 0.2, ...).
-void AppendCombination(Bytes& bytes, DWORD version, const char* name, int count)
-{
-    AppendBytes(bytes, version);
-    AppendShortString(bytes, name);
-    const double stored[] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4};
-    for (int p = 0; p < count; ++p)
-        AppendBytes(bytes, stored[p]);
-}
 
 Factors StoredFactors(const CPersistedLoadCombination& combination)
 {
@@ -50,44 +38,20 @@ CArchiveException::Cause Read(const Bytes& bytes, const std::function<void(CArch
     return CArchiveException::none;
 }
 
-void ReadCombination(Family family, CArchive& ar, CPersistedLoadCombination& combination)
+void ReadCombination(ELegacyFamily family, CArchive& ar, CPersistedLoadCombination& combination)
 {
-    if (family == Family::Oldest)
+    if (family == ELegacyFamily::Oldest)
         combination.LoadFromOldArchive(ar);
     else
         combination.LoadFromAashtoEnabledArchive(ar);
 }
 
-void ReadSet(Family family, CArchive& ar, CPersistedLoadCombinationSet& set)
+void ReadSet(ELegacyFamily family, CArchive& ar, CPersistedLoadCombinationSet& set)
 {
-    if (family == Family::Oldest)
+    if (family == ELegacyFamily::Oldest)
         set.LoadFromOldArchive(ar);
     else
         set.LoadFromAashtoEnabledArchive(ar);
-}
-
-const char* CombinationClass(Family family)
-{
-    return family == Family::Oldest ? "CLoadCombination" : "CAashtoEnabledLoadCombination";
-}
-
-// A set record holding the combination records, each of the version with that many factors.
-Bytes SetRecord(Family family, const char* name, std::initializer_list<std::pair<DWORD, int>> combinations)
-{
-    Bytes bytes;
-    AppendBytes(bytes, DWORD(1));
-    AppendBytes(bytes, static_cast<WORD>(combinations.size()));
-    bool first = true;
-    for (const auto& [version, count] : combinations) {
-        if (first)
-            AppendNewClass(bytes, CombinationClass(family));
-        else
-            AppendClassReference(bytes, 1);
-        first = false;
-        AppendCombination(bytes, version, "C", count);
-    }
-    AppendShortString(bytes, name);
-    return bytes;
 }
 
 } // namespace
@@ -95,7 +59,7 @@ Bytes SetRecord(Family family, const char* name, std::initializer_list<std::pair
 TEST(LegacyLoadCombinations, CombinationsConvertByFamilyAndVersion)
 {
     struct Case {
-        Family family;
+        ELegacyFamily family;
         DWORD version;
         int storedFactors;
         Factors expected;
@@ -104,16 +68,16 @@ TEST(LegacyLoadCombinations, CombinationsConvertByFamilyAndVersion)
     // Oldest family: D L H F W E S R Lr | T Lpa Sns | Fl Oth; its Earth stands for all four.
     // AASHTO-enabled family: D L Hv Hh Hs F W E S R Lr | T Lpa Sns; no Flood, no Other.
     const Case cases[] = {
-        {Family::Oldest, 1, 9, {.1, .4, .2, .5, .6, .7, .8, .9, 0, 0, 0, 0, 0, .3, .3, .3, .3}, LCF_NORMAL},
-        {Family::Oldest, 2, 12, {.1, .4, .2, .5, .6, .7, .8, .9, 1.0, 1.1, 1.2, 0, 0, .3, .3, .3, .3}, LCF_NORMAL},
-        {Family::Oldest, 3, 14, {.1, .4, .2, .5, .6, .7, .8, .9, 1.0, 1.1, 1.2, 1.3, 1.4, .3, .3, .3, .3}, LCF_NORMAL},
-        {Family::AashtoEnabled, 1, 11, {.1, .6, .2, .7, .8, .9, 1.0, 1.1, 0, 0, 0, 0, 0, .3, .3, .4, .5}, LCF_AASHTO},
-        {Family::AashtoEnabled, 2, 14,
+        {ELegacyFamily::Oldest, 1, 9, {.1, .4, .2, .5, .6, .7, .8, .9, 0, 0, 0, 0, 0, .3, .3, .3, .3}, LCF_NORMAL},
+        {ELegacyFamily::Oldest, 2, 12, {.1, .4, .2, .5, .6, .7, .8, .9, 1.0, 1.1, 1.2, 0, 0, .3, .3, .3, .3}, LCF_NORMAL},
+        {ELegacyFamily::Oldest, 3, 14, {.1, .4, .2, .5, .6, .7, .8, .9, 1.0, 1.1, 1.2, 1.3, 1.4, .3, .3, .3, .3}, LCF_NORMAL},
+        {ELegacyFamily::AashtoEnabled, 1, 11, {.1, .6, .2, .7, .8, .9, 1.0, 1.1, 0, 0, 0, 0, 0, .3, .3, .4, .5}, LCF_AASHTO},
+        {ELegacyFamily::AashtoEnabled, 2, 14,
          {.1, .6, .2, .7, .8, .9, 1.0, 1.1, 1.2, 1.3, 1.4, 0, 0, .3, .3, .4, .5}, LCF_AASHTO},
     };
     for (const Case& c : cases) {
         Bytes bytes;
-        AppendCombination(bytes, c.version, "Old", c.storedFactors);
+        AppendLegacyCombination(bytes, c.version, "Old", c.storedFactors);
         auto combination = NewCombination({{LS_OTHER, 9.0}}, "Before", LCF_AASHTO);
         EXPECT_EQ(Read(bytes, [&](CArchive& ar) { ReadCombination(c.family, ar, *combination); }),
                   CArchiveException::none);
@@ -141,21 +105,21 @@ TEST(LegacyLoadCombinations, EqualEarthFactorsOfTheAashtoFamilyStayNormal)
 TEST(LegacyLoadCombinations, VersionsOutsideTheirRangeAndShortRecordsAreRefused)
 {
     struct Case {
-        Family family;
+        ELegacyFamily family;
         DWORD version;
         int storedFactors;
         CArchiveException::Cause cause;
     };
     const Case cases[] = {
-        {Family::Oldest, 4, 14, CArchiveException::badSchema},
-        {Family::Oldest, 0, 9, CArchiveException::badSchema},
-        {Family::AashtoEnabled, 3, 14, CArchiveException::badSchema},
-        {Family::Oldest, 3, 12, CArchiveException::endOfFile},
-        {Family::AashtoEnabled, 2, 11, CArchiveException::endOfFile},
+        {ELegacyFamily::Oldest, 4, 14, CArchiveException::badSchema},
+        {ELegacyFamily::Oldest, 0, 9, CArchiveException::badSchema},
+        {ELegacyFamily::AashtoEnabled, 3, 14, CArchiveException::badSchema},
+        {ELegacyFamily::Oldest, 3, 12, CArchiveException::endOfFile},
+        {ELegacyFamily::AashtoEnabled, 2, 11, CArchiveException::endOfFile},
     };
     for (const Case& c : cases) {
         Bytes bytes;
-        AppendCombination(bytes, c.version, "Old", c.storedFactors);
+        AppendLegacyCombination(bytes, c.version, "Old", c.storedFactors);
         auto combination = NewCombination({{LS_DEAD, 1.4}}, "Kept");
         EXPECT_EQ(Read(bytes, [&](CArchive& ar) { ReadCombination(c.family, ar, *combination); }), c.cause)
             << int(c.family) << " version " << c.version;
@@ -168,7 +132,7 @@ TEST(LegacyLoadCombinations, SetsConvertWhole)
 {
     CPersistedLoadCombinationSet set;
     set.GetCombinations().Add(NewCombination({{LS_LIVE, 1.0}}).release());
-    ASSERT_EQ(Read(SetRecord(Family::Oldest, "Old Set", {{3, 14}, {1, 9}}),
+    ASSERT_EQ(Read(LegacySetRecord(ELegacyFamily::Oldest, "Old Set", {{3, 14}, {1, 9}}),
                    [&](CArchive& ar) { set.LoadFromOldArchive(ar); }),
               CArchiveException::none);
     EXPECT_EQ(set.GetName(), "Old Set");
@@ -179,7 +143,7 @@ TEST(LegacyLoadCombinations, SetsConvertWhole)
 
     CPersistedLoadCombinationSet empty;
     empty.GetCombinations().Add(NewCombination({{LS_LIVE, 1.0}}).release());
-    ASSERT_EQ(Read(SetRecord(Family::AashtoEnabled, "Nothing", {}),
+    ASSERT_EQ(Read(LegacySetRecord(ELegacyFamily::AashtoEnabled, "Nothing", {}),
                    [&](CArchive& ar) { empty.LoadFromAashtoEnabledArchive(ar); }),
               CArchiveException::none);
     EXPECT_EQ(empty.GetName(), "Nothing");
@@ -189,7 +153,7 @@ TEST(LegacyLoadCombinations, SetsConvertWhole)
 TEST(LegacyLoadCombinations, ASetWithEarthFactorsApartTakesTheAashtoFormWithTheirEffect)
 {
     CPersistedLoadCombinationSet set;
-    ASSERT_EQ(Read(SetRecord(Family::AashtoEnabled, "AASHTO", {{1, 11}, {2, 14}}),
+    ASSERT_EQ(Read(LegacySetRecord(ELegacyFamily::AashtoEnabled, "AASHTO", {{1, 11}, {2, 14}}),
                    [&](CArchive& ar) { set.LoadFromAashtoEnabledArchive(ar); }),
               CArchiveException::none);
     EXPECT_EQ(set.GetForm(), LCF_AASHTO);
@@ -207,24 +171,24 @@ TEST(LegacyLoadCombinations, ASetWithEarthFactorsApartTakesTheAashtoFormWithThei
 
 TEST(LegacyLoadCombinations, AFailedSetReadLeavesTheTargetAsItWas)
 {
-    const Bytes whole = SetRecord(Family::Oldest, "Old Set", {{3, 14}, {3, 14}});
-    Bytes unregistered = SetRecord(Family::Oldest, "Old Set", {});
+    const Bytes whole = LegacySetRecord(ELegacyFamily::Oldest, "Old Set", {{3, 14}, {3, 14}});
+    Bytes unregistered = LegacySetRecord(ELegacyFamily::Oldest, "Old Set", {});
     unregistered[4] = 1; // one element, of a class no one registered
     unregistered.resize(6);
     AppendNewClass(unregistered, "CNoSuchCombination");
     struct Case {
         const char* what;
         Bytes bytes;
-        Family family;
+        ELegacyFamily family;
         CArchiveException::Cause cause;
     };
     const Case cases[] = {
-        {"cut in the second combination", Bytes(whole.begin(), whole.end() - 20), Family::Oldest,
+        {"cut in the second combination", Bytes(whole.begin(), whole.end() - 20), ELegacyFamily::Oldest,
          CArchiveException::endOfFile},
-        {"set version 2", [&] { Bytes b = whole; b[0] = 2; return b; }(), Family::Oldest, CArchiveException::badSchema},
-        {"combinations of the other family", whole, Family::AashtoEnabled, CArchiveException::badClass},
-        {"unregistered class", unregistered, Family::Oldest, CArchiveException::badClass},
-        {"count beyond the stream", [&] { Bytes b = whole; b[4] = 0xFE; b[5] = 0xFF; return b; }(), Family::Oldest,
+        {"set version 2", [&] { Bytes b = whole; b[0] = 2; return b; }(), ELegacyFamily::Oldest, CArchiveException::badSchema},
+        {"combinations of the other family", whole, ELegacyFamily::AashtoEnabled, CArchiveException::badClass},
+        {"unregistered class", unregistered, ELegacyFamily::Oldest, CArchiveException::badClass},
+        {"count beyond the stream", [&] { Bytes b = whole; b[4] = 0xFE; b[5] = 0xFF; return b; }(), ELegacyFamily::Oldest,
          CArchiveException::endOfFile},
     };
     for (const Case& c : cases) {
@@ -250,7 +214,7 @@ TEST(LegacyLoadCombinations, TheSixClassesAreRegisteredUnderTheirOldNames)
     AppendBytes(bytes, DWORD(1));
     AppendBytes(bytes, WORD(1));
     AppendNewClass(bytes, "CAashtoEnabledLoadCombinationSet");
-    const Bytes set = SetRecord(Family::AashtoEnabled, "S", {{2, 14}});
+    const Bytes set = LegacySetRecord(ELegacyFamily::AashtoEnabled, "S", {{2, 14}});
     bytes.insert(bytes.end(), set.begin(), set.end());
     CAashtoEnabledLoadCombinationSetMgr manager;
     ASSERT_EQ(LoadCause(manager, bytes), CArchiveException::none);

@@ -68,5 +68,7 @@ public:
     CCommonCriteria* GetCommonCriteria() const { return m_CommonCriteria; }
 
 private:
+    void LoadOldestSets(CArchive& ar, int version);
+
     CCommonCriteria* m_CommonCriteria = nullptr;
 };

@@ -7,11 +7,13 @@
 #include "model/criteria/ApplicationSetManagers.h"
 
 #include <array>
+#include <memory>
 
 namespace {
 
 // The last version that the current layout does not read.
 constexpr int kLastOldVersion = 4;
+constexpr int kVersionWithAashtoEnabledSets = 3;
 // Versions before 5 numbered the CSA editions 4 and 5, before IBC 2015 and IBC 2018 came.
 constexpr int kFirstVersionWithIbc2015 = 5;
 
@@ -38,15 +40,38 @@ int ReadInt32(CArchive& ar)
 
 } // namespace
 
+// Versions 1 to 3 held two sets and a single stability combination of the older
+// load-combination formats; version 3 those that know the AASHTO earth components.
+void CCriteria::LoadOldestSets(CArchive& ar, int version)
+{
+    auto combination = std::make_unique<CPersistedLoadCombination>();
+    if (version == kVersionWithAashtoEnabledSets) {
+        m_ConcreteLoadCombinations.LoadFromAashtoEnabledArchive(ar);
+        m_MasonryLoadCombinations.LoadFromAashtoEnabledArchive(ar);
+        combination->LoadFromAashtoEnabledArchive(ar);
+    } else {
+        m_ConcreteLoadCombinations.LoadFromOldArchive(ar);
+        m_MasonryLoadCombinations.LoadFromOldArchive(ar);
+        combination->LoadFromOldArchive(ar);
+    }
+    // Only the AASHTO form applies earth components that differ.
+    const bool aashto = combination->IsAashto();
+    m_StabilityLoadCombinations.GetCombinations().Add(combination.release());
+    if (aashto)
+        m_StabilityLoadCombinations.SetForm(LCF_AASHTO);
+}
+
 BOOL CCriteria::LoadOldVersion(CArchive& ar, int version)
 {
     if (version > kLastOldVersion)
         return FALSE;
-    if (version < kLastOldVersion)
-        throw CArchiveException(CArchiveException::badSchema, "CCriteria");
-    m_ConcreteLoadCombinations.Serialize(ar);
-    m_MasonryLoadCombinations.Serialize(ar);
-    m_StabilityLoadCombinations.Serialize(ar);
+    if (version == kLastOldVersion) {
+        m_ConcreteLoadCombinations.Serialize(ar);
+        m_MasonryLoadCombinations.Serialize(ar);
+        m_StabilityLoadCombinations.Serialize(ar);
+    } else {
+        LoadOldestSets(ar, version);
+    }
 
     m_BuildingCode = ReadEnum16(ar);
     m_UseAsdForMasonry = ReadBool16(ar);

@@ -3,6 +3,7 @@
 
 #include "framework/core/RegistryKey.h"
 #include "framework/properties/DropListPropertyItem2.h"
+#include "model/tests/criteria/CriteriaRecords.h"
 #include "testsupport/ArchiveBytes.h"
 #include "testsupport/IsolatedRegistryTest.h"
 
@@ -13,84 +14,6 @@
 namespace {
 
 class CriteriaRegistryTest : public IsolatedRegistryTest {};
-
-// Criteria fields as a record holds them, each a value of its own where the layout allows.
-struct TStoredCriteria {
-    WORD buildingCode = BUILDING_CODE_IBC_2021;
-    LONG concrete = 3;
-    LONG masonry = 2;
-    LONG stability = 4;
-    double sds = 0.4;
-    double requiredFSOverturning = 1.75;
-    double requiredFSSliding = 1.6;
-    double seismicFSOverturning = 1.1;
-    double seismicFSSliding = 1.05;
-    double allowableBearing = 25.0;
-    WORD bearingLocation = BEARING_MIDDLE_HALF;
-    double wallFriction = 0.3;
-    double frictionCoefficient = 0.45;
-    double soilModulus = 150.0;
-};
-
-void AppendSets(Bytes& bytes)
-{
-    CPersistedLoadCombinationSet empty(0);
-    const Bytes set = StoreBytes(empty);
-    for (int i = 0; i < 3; ++i)
-        bytes.insert(bytes.end(), set.begin(), set.end());
-}
-
-// The factors of safety with separate seismic ones, the bearing and the soil, in the order
-// versions 4 to 7 hold them.
-void AppendSafetyAndSoil(Bytes& bytes, const TStoredCriteria& c)
-{
-    AppendBytes(bytes, c.requiredFSOverturning);
-    AppendBytes(bytes, c.requiredFSSliding);
-    AppendBytes(bytes, WORD(1));            // seismic factors apart
-    AppendBytes(bytes, c.seismicFSOverturning);
-    AppendBytes(bytes, c.seismicFSSliding);
-    AppendBytes(bytes, c.allowableBearing);
-    AppendBytes(bytes, c.bearingLocation);
-    for (double d : {c.wallFriction, c.frictionCoefficient, c.soilModulus})
-        AppendBytes(bytes, d);
-}
-
-// The layout of versions 5 to 7: the sets, then the fields. The flags alternate from the
-// first one on: TRUE, FALSE, TRUE, ...
-Bytes CurrentRecord(DWORD version, const TStoredCriteria& c)
-{
-    Bytes bytes;
-    AppendBytes(bytes, version);
-    AppendSets(bytes);
-    AppendBytes(bytes, WORD(0));            // own criteria
-    AppendBytes(bytes, c.buildingCode);
-    AppendBytes(bytes, WORD(1));            // ASD
-    for (LONG index : {c.concrete, c.masonry, c.stability})
-        AppendBytes(bytes, index);
-    AppendBytes(bytes, WORD(1));            // Sds for Ev
-    AppendBytes(bytes, c.sds);
-    for (int flag = 0; flag < 15; ++flag)
-        AppendBytes(bytes, WORD(flag % 2 == 0 ? 1 : 0));
-    AppendSafetyAndSoil(bytes, c);
-    return bytes;
-}
-
-// The layout of version 4: the sets, the basic fields without the Sds ones, twelve flags, the
-// key-bottom and USACE flags, the toe-passive flag, then the numbers.
-Bytes Version4Record(const TStoredCriteria& c)
-{
-    Bytes bytes;
-    AppendBytes(bytes, DWORD(4));
-    AppendSets(bytes);
-    AppendBytes(bytes, c.buildingCode);
-    AppendBytes(bytes, WORD(0));            // no ASD
-    for (LONG index : {c.concrete, c.masonry, c.stability})
-        AppendBytes(bytes, index);
-    for (int flag = 0; flag < 15; ++flag)
-        AppendBytes(bytes, WORD(flag % 2 == 0 ? 1 : 0));
-    AppendSafetyAndSoil(bytes, c);
-    return bytes;
-}
 
 std::vector<BYTE> Flags(const CCriteria& c)
 {
@@ -178,6 +101,47 @@ TEST(CriteriaArchive, RecordsOfEveryReadVersionMapTheirFields)
     EXPECT_EQ(older.m_Sds, 0.1);
 }
 
+// Versions 1 and 2 had no soil modulus and no toe-passive flag, version 1 neither separate
+// seismic factors nor the key-bottom and USACE flags; those keep their defaults.
+TEST(CriteriaArchive, TheOldestVersionsReadWhatTheyHeld)
+{
+    struct TCase {
+        DWORD version;
+        std::vector<BYTE> flags;
+        BYTE seismicApart;
+        double seismicFSOverturning;
+        double soilModulus;
+    };
+    const TCase cases[] = {
+        {1, {1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0, 0, 0}, FALSE, 1.2, 100.0},
+        {2, {1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0}, TRUE, 1.1, 100.0},
+        {3, kAlternatingFlags, TRUE, 1.1, 150.0},
+    };
+    const TStoredCriteria stored;
+    for (const TCase& c : cases) {
+        CCriteria read;
+        LoadBytes(read, OldestRecord(c.version, stored));
+        EXPECT_EQ(Flags(read), c.flags) << "version " << c.version;
+        EXPECT_EQ(read.m_HasSeismicSafetyFactors, c.seismicApart) << "version " << c.version;
+        EXPECT_EQ(read.m_SeismicFSOverturning, c.seismicFSOverturning) << "version " << c.version;
+        EXPECT_EQ(read.m_SoilReactionModulus, c.soilModulus) << "version " << c.version;
+        EXPECT_EQ(read.m_ConcreteLoadCombSet, stored.concrete);
+        EXPECT_EQ(read.m_MasonryLoadCombSet, stored.masonry);
+        EXPECT_EQ(read.m_StabilityLoadCombSet, 0) << "no stability set before version 4";
+        EXPECT_EQ(read.m_RequiredFSSliding, stored.requiredFSSliding);
+        EXPECT_EQ(read.m_BearingResultantLocation, stored.bearingLocation);
+        EXPECT_EQ(read.m_FrictionCoefficient, stored.frictionCoefficient);
+        EXPECT_EQ(read.m_UseCommonCriteria, TRUE);
+
+        EXPECT_EQ(read.m_ConcreteLoadCombinations.GetName(), "Old Concrete");
+        EXPECT_EQ(read.m_ConcreteLoadCombinations.GetCombinationCount(), 2);
+        EXPECT_EQ(read.m_MasonryLoadCombinations.GetName(), "Old Masonry");
+        EXPECT_EQ(read.m_MasonryLoadCombinations.GetCombinationCount(), 1);
+        ASSERT_EQ(read.m_StabilityLoadCombinations.GetCombinationCount(), 1) << "without managers the copy was empty";
+        EXPECT_EQ(read.m_StabilityLoadCombinations.GetCombination(0)->GetName(), "Old Stability");
+    }
+}
+
 TEST(CriteriaArchive, StoredAndReadBackAgain)
 {
     CCriteria stored;
@@ -197,6 +161,9 @@ TEST(CriteriaArchive, BuildingCodesOfOlderNumberings)
         int expected;
     };
     const TCase cases[] = {
+        {1, 3, BUILDING_CODE_IBC_2012},     {1, 4, BUILDING_CODE_CSA_A23_3_94},
+        {2, 5, BUILDING_CODE_CSA_A23_3_04}, {3, 0, BUILDING_CODE_IBC_2003},
+        {3, 4, BUILDING_CODE_CSA_A23_3_94},
         {4, 2, BUILDING_CODE_IBC_2009},     {4, 3, BUILDING_CODE_IBC_2012},
         {4, 4, BUILDING_CODE_CSA_A23_3_94}, {4, 5, BUILDING_CODE_CSA_A23_3_04},
         {5, 5, BUILDING_CODE_IBC_2018},     {5, 6, BUILDING_CODE_CSA_A23_3_94},
@@ -209,7 +176,7 @@ TEST(CriteriaArchive, BuildingCodesOfOlderNumberings)
         TStoredCriteria stored;
         stored.buildingCode = c.stored;
         CCriteria read;
-        LoadBytes(read, c.version == 4 ? Version4Record(stored) : CurrentRecord(c.version, stored));
+        LoadBytes(read, RecordOfVersion(c.version, stored));
         EXPECT_EQ(read.m_BuildingCode, c.expected) << "version " << c.version << ", stored " << c.stored;
     }
 }
@@ -226,9 +193,11 @@ TEST(CriteriaArchive, UnknownVersionsAndShortRecordsAreRefused)
         {8, 0, CArchiveException::badSchema},
         {7, 1, CArchiveException::endOfFile},
         {5, 60, CArchiveException::endOfFile},
+        {3, 1, CArchiveException::endOfFile},
+        {1, 100, CArchiveException::endOfFile},     // inside the stability combination
     };
     for (const TCase& c : cases) {
-        Bytes record = CurrentRecord(c.version, TStoredCriteria());
+        Bytes record = RecordOfVersion(c.version, TStoredCriteria());
         record.resize(record.size() - c.cut);
         CCriteria read;
         EXPECT_EQ(LoadCause(read, record), c.cause) << "version " << c.version;

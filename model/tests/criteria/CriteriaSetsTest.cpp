@@ -1,6 +1,7 @@
 #include "model/criteria/CommonCriteria.h"
 #include "model/criteria/Criteria.h"
 #include "model/project/TzqProjectCIP.h"
+#include "model/tests/criteria/CriteriaRecords.h"
 #include "model/tests/wall/WallTestSupport.h"
 
 #include "framework/properties/DropListPropertyItem2.h"
@@ -110,6 +111,42 @@ TEST_F(CriteriaSetsTest, AfterReadingEachPositionNamesTheSetEqualToItsCopy)
     LoadBytes(again, record);
     EXPECT_EQ(again.m_ConcreteLoadCombSet, concreteSets) << "found the second time, not added again";
     EXPECT_EQ(Managers().m_Concrete.GetSetCount(), concreteSets + 1);
+}
+
+// The oldest records held a single stability combination: it joins the stability set the
+// criteria held, and every copy is then found in (or added to) its manager.
+TEST_F(CriteriaSetsTest, TheOldestRecordsBringTheirCombinationsToTheManagers)
+{
+    struct TCase {
+        DWORD version;
+        int form;
+        double earthHorizontal;     // of the stability combination: Hh, or the single Earth
+    };
+    const TCase cases[] = {{2, LCF_NORMAL, 0.3}, {3, LCF_AASHTO, 0.4}};
+    for (const TCase& c : cases) {
+        const CPersistedLoadCombinationSet chosenStability = *Managers().m_Stability.GetSet(0);
+        const int stabilitySets = Managers().m_Stability.GetSetCount();
+
+        CCriteria read;
+        LoadBytes(read, OldestRecord(c.version, TStoredCriteria()));
+        const CPersistedLoadCombinationSet& stability = read.m_StabilityLoadCombinations;
+        ASSERT_EQ(stability.GetCombinationCount(), chosenStability.GetCombinationCount() + 1);
+        const CPersistedLoadCombination& old = *stability.GetCombination(stability.GetCombinationCount() - 1);
+        EXPECT_EQ(old.GetName(), "Old Stability");
+        EXPECT_EQ(old.GetFactor(LS_DEAD), 0.1);
+        EXPECT_EQ(old.GetFactor(LS_EARTH_HORIZONTAL), c.earthHorizontal) << "version " << c.version;
+        EXPECT_EQ(stability.GetForm(), c.form) << "version " << c.version;
+        for (int i = 0; i < stability.GetCombinationCount(); ++i)
+            EXPECT_EQ(stability.GetCombination(i)->GetForm(), c.form) << "version " << c.version << ", " << i;
+
+        EXPECT_EQ(read.m_StabilityLoadCombSet, stabilitySets) << "added at the end";
+        EXPECT_EQ(Managers().m_Stability.GetSetCount(), stabilitySets + 1);
+        EXPECT_TRUE(Managers().m_Stability.GetSet(read.m_StabilityLoadCombSet)->IsEqual(stability));
+        EXPECT_EQ(Managers().m_Stability.GetSet(read.m_StabilityLoadCombSet)->GetForm(), c.form);
+        EXPECT_EQ(Managers().m_Concrete.GetSet(read.m_ConcreteLoadCombSet)->GetName(), "Old Concrete");
+        EXPECT_EQ(Managers().m_Masonry.GetSet(read.m_MasonryLoadCombSet)->GetName(), "Old Masonry");
+        EXPECT_EQ(read.m_ConcreteLoadCombinations.GetForm(), c.form);
+    }
 }
 
 TEST_F(CriteriaSetsTest, AProjectFetchesItsSetsAgainWhenTheManagersWereEdited)
