@@ -7,10 +7,13 @@
 
 TStemCodes GetStemCodes(const CRetWall& wall, const CCriteria& criteria)
 {
-    TStemCodes codes{criteria.GetConcreteCodeIndex(), criteria.GetMasonryCode()};
+    return {GetPartConcreteCodeIndex(criteria, wall.GetValue(CRetWall::VALUE_STEM_UNREINFORCED) == 0.0),
+            criteria.GetMasonryCode()};
+}
+
+int GetPartConcreteCodeIndex(const CCriteria& criteria, bool reinforced)
+{
     const int concreteCode = criteria.GetConcreteCode();
     const bool csa = concreteCode == CONCRETE_CODE_CSA_A23_3_94 || concreteCode == CONCRETE_CODE_CSA_A23_3_04;
-    if (csa && wall.GetValue(CRetWall::VALUE_STEM_UNREINFORCED) != 0.0)
-        codes.concrete = CONCRETE_CSA04;
-    return codes;
+    return csa && !reinforced ? static_cast<int>(CONCRETE_CSA04) : criteria.GetConcreteCodeIndex();
 }

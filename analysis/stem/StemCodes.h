@@ -14,3 +14,7 @@ struct TStemCodes {
 };
 
 TStemCodes GetStemCodes(const CRetWall& wall, const CCriteria& criteria);
+
+// The concrete code index of a wall part; an unreinforced part to either CSA edition takes
+// the CSA A23.3-04 plain-concrete groups.
+int GetPartConcreteCodeIndex(const CCriteria& criteria, bool reinforced);

@@ -37,6 +37,17 @@ TCsaStressBlock GetCsaStressBlock(double fcPsi)
     return {std::max(0.67, 0.85 - 0.0015 * fcMPa), std::max(0.67, 0.97 - 0.0025 * fcMPa)};
 }
 
+double CalcCsaStrainCompatibilityCapacity(int code, double as, double d, double h, double fcPsi, double* c)
+{
+    *c = 0.0;
+    const double phiC = CsaPhiC(code);
+    if (phiC == 0.0 || std::fabs(as) < 1e-5)
+        return 0.0;
+    const TCsaStressBlock block = GetCsaStressBlock(fcPsi);
+    return CalcMomentCapacityStrainCompatibility(block.beta1, 1.0, block.alpha1, as, kMomentSteelModulus, fcPsi, d, h,
+                                                 phiC, kCsaPhiS, c);
+}
+
 CStemMomentCapacityEqnMgr::CStemMomentCapacityEqnMgr() : CStemEqnMgr(kMomentCapacityGroups) {}
 
 double CStemMomentCapacityEqnMgr::GetCapacity() const
@@ -53,14 +64,8 @@ void CStemMomentCapacityEqnMgr::SetConcreteInputs(CSimpleVariableValueCollection
     const double as = m_section->GetTotalBarArea(TRUE);
     const double d = m_section->GetEffectiveDepth(TRUE);
     const double h = m_section->thickness;
-    double mr = 0.0;
     double c = 0.0;
-    const double phiC = CsaPhiC(GetCodeId());
-    if (phiC != 0.0 && std::fabs(as) >= 1e-5) {
-        const TCsaStressBlock block = GetCsaStressBlock(m_section->fc);
-        mr = CalcMomentCapacityStrainCompatibility(block.beta1, 1.0, block.alpha1, as, kMomentSteelModulus, m_section->fc, d,
-                                                   h, phiC, kCsaPhiS, &c);
-    }
+    const double mr = CalcCsaStrainCompatibilityCapacity(GetCodeId(), as, d, h, m_section->fc, &c);
     values.SetValue(VAR_SEISMIC_SHEAR_SECOND, 0.0);
     values.SetValue(VAR_CONCRETE_223, 0.0);
     values.SetValue(VAR_FY, m_section->fy);

@@ -15,6 +15,9 @@ struct TCsaStressBlock {
     double beta1;
 };
 TCsaStressBlock GetCsaStressBlock(double fcPsi);
+// The factored capacity Mr of a rectangular section one inch wide by strain compatibility, with
+// the neutral-axis depth in c; both 0 for an ACI edition (concrete code index) or without bars.
+double CalcCsaStrainCompatibilityCapacity(int code, double as, double d, double h, double fcPsi, double* c);
 
 class CStemMomentCapacityEqnMgr : public CStemEqnMgr {
 public:

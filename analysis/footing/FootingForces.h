@@ -1,0 +1,68 @@
+#pragma once
+// The loads on the toe (CToeForces) and on the heel (CHeelForces) under one strength
+// combination, each a cantilever fixed at the stem face, and their design actions at the
+// critical point C there. The loads are kept as they act and factored; the factored list ends
+// with the shear and the couple at C that hold it in equilibrium.
+
+#include "analysis/footing/FootingValues.h"
+#include "framework/forces/Force2DCollection.h"
+
+class CAppliedLoadCombination;
+class CForceCalcs;
+class CUserInputsCIP;
+
+class CFootingForces : public CFootingValues {
+public:
+    enum EValue {
+        VALUE_MOMENT = 0, // |sum M| about C
+        VALUE_SHEAR = 1,
+        // The toe: the sum of the factored vertical forces; the heel: the signed heel moment.
+        VALUE_THIRD = 2,
+    };
+    // The tags of the reactions in the factored list.
+    enum ETag { TAG_MOMENT_REACTION = 0, TAG_SHEAR_REACTION = 1 };
+
+    CFootingForces() = default;
+    CFootingForces(const CFootingForces&) = delete;
+    CFootingForces& operator=(const CFootingForces&) = delete;
+
+    // Owned.
+    CForce2DCollection unfactoredForces;
+    CForce2DCollection factoredForces;
+
+protected:
+    // Takes the load over: it goes to the unfactored list as it is and, scaled, to the factored
+    // one. A load of no length or intensity (a part cut from outside its band) is dropped.
+    // False when nothing was added.
+    bool AddLoad(CForce2D* load, const char* label, double factor);
+    // The part of each load in [from, to].
+    void AddPartsInRange(const CForce2DCollection& loads, double from, double to, const char* label, double factor);
+    // Appends the reactions at C to the factored list; answers the sums taken before them.
+    struct TSums {
+        double forceY;
+        double moment;
+    };
+    TSums AddReactions(const CPoint2D& c);
+};
+
+class CToeForces : public CFootingForces {
+public:
+    enum { VALUE_SUM_FY = VALUE_THIRD };
+
+    // Once, on a new object.
+    void Calculate(const CUserInputsCIP& inputs, const CForceCalcs& forces, const CAppliedLoadCombination& combination);
+
+    // The factor the bearing under the toe was scaled by; 1.0 without bearing there.
+    double bearingFactor = 1.0;
+};
+
+class CHeelForces : public CFootingForces {
+public:
+    enum { VALUE_SIGNED_MOMENT = VALUE_THIRD };
+
+    // Once, on a new object.
+    void Calculate(const CUserInputsCIP& inputs, const CForceCalcs& forces, const CAppliedLoadCombination& combination);
+
+    // Sum M about C >= 0: the heel bent upward (or not at all).
+    bool heelMomentNonNegative = false;
+};

@@ -1,0 +1,15 @@
+#include "analysis/footing/HeelToeMiscCalcs.h"
+
+#include "analysis/stem/StemForces.h"
+#include "analysis/stem/StemMomentCapacityEqnMgr.h"
+#include "model/wall/RetWall.h"
+
+void CHeelToeMiscCalcs::Calculate(const CRetWall& wall, const CStemForces& stemForces, int code, bool heel)
+{
+    const double as = wall.GetValue(heel ? CRetWall::VALUE_HEEL_STEEL_AREA : CRetWall::VALUE_TOE_STEEL_AREA);
+    const double d = wall.GetValue(heel ? CRetWall::VALUE_HEEL_BAR_DEPTH : CRetWall::VALUE_TOE_BAR_DEPTH);
+    double c = 0.0;
+    const double mr = CalcCsaStrainCompatibilityCapacity(code, as, d, wall.m_FootingThickness, wall.m_FootingFc, &c);
+    const bool hasDiagram = stemForces.stemDiagram.GetResultCount() > 0;
+    m_values = {mr, c, hasDiagram ? -stemForces.GetMomentAt(0.0) : 0.0};
+}
