@@ -1,5 +1,7 @@
 #include "analysis/forces/AnalysisEquationGroupFactory.h"
 
+#include "equations/common/groups/ConcreteEquationGroupFactory.h"
+#include "equations/common/groups/MasonryEquationGroupFactory.h"
 #include "equations/common/groups/RetainingWallEquationGroupFactory.h"
 
 namespace {
@@ -20,12 +22,12 @@ CLogicalEquationGroup* CLibraryEquationGroupFactory::CreateRetainingWallEquation
 
 CLogicalEquationGroup* CLibraryEquationGroupFactory::CreateConcreteEquationGroup(int edition, int groupId)
 {
-    return nullptr;
+    return ::CreateConcreteEquationGroup(edition, groupId);
 }
 
 CLogicalEquationGroup* CLibraryEquationGroupFactory::CreateMasonryEquationGroup(int masonryCode, int groupId)
 {
-    return nullptr;
+    return ::CreateMasonryEquationGroup(masonryCode, groupId);
 }
 
 CEquationGroupFactory& GetAnalysisEquationGroupFactory()

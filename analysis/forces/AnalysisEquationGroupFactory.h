@@ -9,7 +9,6 @@
 class CLibraryEquationGroupFactory final : public CEquationGroupFactory {
 public:
     CLogicalEquationGroup* CreateRetainingWallEquationGroup(int code, int groupId) override;
-    // The concrete and masonry group libraries do not exist yet: NULL.
     CLogicalEquationGroup* CreateConcreteEquationGroup(int edition, int groupId) override;
     CLogicalEquationGroup* CreateMasonryEquationGroup(int masonryCode, int groupId) override;
 };

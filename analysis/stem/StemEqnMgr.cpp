@@ -1,5 +1,6 @@
 #include "analysis/stem/StemEqnMgr.h"
 
+#include "analysis/forces/AnalysisEquationGroupFactory.h"
 #include "analysis/stem/StemVariables.h"
 #include "equations/common/ConcreteVariables.h"
 #include "equations/common/groups/ConcreteEquationGroupFactory.h"
@@ -16,17 +17,18 @@ CStemEqnMgr::~CStemEqnMgr() = default;
 
 CLogicalEquationGroup* CStemEqnMgr::CreateEquationGroup(int codeId, int groupId, const CString& kind)
 {
+    CEquationGroupFactory& factory = GetAnalysisEquationGroupFactory();
     if (kind.IsEmpty())
-        return CreateConcreteEquationGroup(codeId, groupId);
+        return factory.CreateConcreteEquationGroup(codeId, groupId);
     if (kind == m_groups.masonryKind)
-        return CreateMasonryEquationGroup(codeId, groupId);
+        return factory.CreateMasonryEquationGroup(codeId, groupId);
     return nullptr;
 }
 
 void CStemEqnMgr::CreateEquationGroups()
 {
     m_concrete = AddEquationGroup(m_groups.concreteGroup, CString());
-    m_masonry = AddEquationGroup(m_groups.masonryGroup, m_groups.masonryKind);
+    m_masonry = m_groups.masonryKind != nullptr ? AddEquationGroup(m_groups.masonryGroup, m_groups.masonryKind) : nullptr;
 }
 
 void CStemEqnMgr::SetGroupInputs()

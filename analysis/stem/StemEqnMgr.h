@@ -18,7 +18,7 @@ public:
     struct TGroups {
         int concreteGroup;
         int masonryGroup;
-        const char* masonryKind;
+        const char* masonryKind;      // NULL: the manager has no masonry group
         int concreteDisplayGroup;
         int masonryDisplayGroup;
     };

@@ -14,6 +14,10 @@ enum EStemConcreteVariable : int {
     VAR_PER_UNIT_WIDTH = 300,
     VAR_CONCRETE_302 = 302,
     VAR_PINNED_BASE = 317,
+    VAR_AS_HORZ_PER_LENGTH = 83,      // horizontal steel area per length
+    VAR_AS_HORZ_MIN_PER_LENGTH = 84,  // its minimum (CSA editions)
+    VAR_RHO_HORZ = 268,               // horizontal steel ratio of the older editions
+    VAR_RHO_HORZ_LIMIT = 269,         // and its limit
 };
 
 enum EMasonryVariable : int {
@@ -43,4 +47,7 @@ enum EMasonryVariable : int {
     MVAR_178 = 178,
     MVAR_179 = 179,
     MVAR_182 = 182,
+    MVAR_LAP_REQUIRED = 105,       // required lap length
+    MVAR_LAP_PROVIDED = 107,       // lap length provided
+    MVAR_173 = 173,
 };

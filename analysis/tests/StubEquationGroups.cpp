@@ -22,3 +22,9 @@ CLogicalEquationGroup* CStubEquationGroupFactory::CreateRetainingWallEquationGro
         return nullptr;
     return new CStubEquationGroup(found->second);
 }
+
+CLogicalEquationGroup* CStubEquationGroupFactory::CreateConcreteEquationGroup(int, int groupId)
+{
+    const auto found = m_concreteGroups.find(groupId);
+    return found != m_concreteGroups.end() ? new CStubEquationGroup(found->second) : nullptr;
+}

@@ -27,17 +27,21 @@ private:
 
 class CStubEquationGroupFactory : public CEquationGroupFactory {
 public:
-    // The retaining-wall groups by id and what each publishes.
-    explicit CStubEquationGroupFactory(std::map<int, TPublishedValues> retainingWallGroups)
-        : m_retainingWallGroups(std::move(retainingWallGroups)), m_inPlace(*this)
+    // The retaining-wall groups by id and what each publishes, and the concrete groups of every
+    // edition likewise.
+    explicit CStubEquationGroupFactory(std::map<int, TPublishedValues> retainingWallGroups,
+                                       std::map<int, TPublishedValues> concreteGroups = {})
+        : m_retainingWallGroups(std::move(retainingWallGroups)), m_concreteGroups(std::move(concreteGroups)),
+          m_inPlace(*this)
     {
     }
 
     CLogicalEquationGroup* CreateRetainingWallEquationGroup(int code, int groupId) override;
-    CLogicalEquationGroup* CreateConcreteEquationGroup(int edition, int groupId) override { return nullptr; }
+    CLogicalEquationGroup* CreateConcreteEquationGroup(int edition, int groupId) override;
     CLogicalEquationGroup* CreateMasonryEquationGroup(int masonryCode, int groupId) override { return nullptr; }
 
 private:
     std::map<int, TPublishedValues> m_retainingWallGroups;
+    std::map<int, TPublishedValues> m_concreteGroups;
     CScopedEquationGroupFactory m_inPlace;
 };

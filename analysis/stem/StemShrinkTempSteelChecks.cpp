@@ -1,0 +1,149 @@
+#include "analysis/stem/StemShrinkTempSteelChecks.h"
+
+#include "analysis/stem/GoverningPoint.h"
+#include "analysis/stem/StemVariables.h"
+#include "equations/common/ConcreteVariables.h"
+#include "equations/common/groups/ConcreteEquationGroupFactory.h"
+#include "framework/concrete/ConcMember.h"
+#include "model/criteria/BuildingCode.h"
+#include "model/project/UserInputsCIP.h"
+
+#include <cfloat>
+
+namespace {
+
+struct TRatioVariables {
+    int minimum;
+    int provided;
+};
+
+TRatioVariables HorizontalRatioVariables(int buildingCode)
+{
+    switch (buildingCode) {
+    case BUILDING_CODE_IBC_2021: return {VAR_RHO_ST_MIN, VAR_RHO_ST_PROVIDED};
+    case BUILDING_CODE_IBC_2015:
+    case BUILDING_CODE_IBC_2018: return {VAR_RHO_HORZ_MIN, VAR_RHO_T};
+    default: return {VAR_RHO_HORZ_LIMIT, VAR_RHO_HORZ};
+    }
+}
+
+// A spacing the group did not give comes back as the most negative double.
+bool IsSpacingCalculated(double spacing)
+{
+    return spacing != -DBL_MAX;
+}
+
+} // namespace
+
+CStemShrinkTempSteelCheckEqnMgr::CStemShrinkTempSteelCheckEqnMgr()
+    : CStemEqnMgr({EGS_WALL_HORZ_REINF_CHECKS, 0, nullptr, 16, 0})
+{
+}
+
+void CStemShrinkTempSteelCheckEqnMgr::SetConcreteInputs(CSimpleVariableValueCollection& values)
+{
+    values.SetValue(VAR_AS_HORZ, wallBarArea);
+    values.SetValue(VAR_S_HORZ, spacing);
+    values.SetValue(VAR_T_ST, baseThickness);
+    values.SetValue(VAR_T_WALL, topThickness);
+    values.SetValue(VAR_DB_HORZ, barDiameter);
+    values.SetValue(VAR_AG_PER_LENGTH, thickness);
+    values.SetValue(VAR_FY, fy);
+    values.SetValue(VAR_AS_HORZ_PER_LENGTH, areaPerLength);
+    values.SetValue(VAR_AST_ST, wallBarArea);
+    values.SetValue(VAR_S_ST, spacing);
+    values.SetValue(VAR_H, topThickness);
+}
+
+void CStemShrinkTempSteelCheckPoint::Calculate(const CRetWall& wall, int codeId, int buildingCode, double atHeight)
+{
+    const double thicknessAtHeight = wall.GetStemThicknessAtHeight(atHeight);
+    if (!useGivenThicknesses)
+        baseThickness = topThickness = thicknessAtHeight;
+    const CRebarSize& bar = GetRebarSize(wall.m_HorizontalBarSize);
+    m_manager.barArea = bar.GetArea();
+    m_manager.wallBarArea = wall.GetValue(CRetWall::VALUE_STEM_HORZ_BAR_AREA);
+    m_manager.areaPerLength = wall.GetValue(CRetWall::VALUE_STEM_HORZ_STEEL_AREA);
+    m_manager.spacing = wall.m_HorizontalBarSpacing;
+    m_manager.baseThickness = baseThickness;
+    m_manager.topThickness = topThickness;
+    m_manager.barDiameter = bar.GetDiameter();
+    m_manager.thickness = thicknessAtHeight;
+    m_manager.fy = wall.GetEffectiveStemFy();
+    m_manager.SetCodeAndCalculate(codeId);
+
+    height = atHeight;
+    CEquationManager::CEquationGroupData* group = m_manager.GetConcreteGroup();
+    if (group == nullptr) {
+        maximumSpacing = spacing = -DBL_MAX;
+        return;
+    }
+    CSimpleVariableValueCollection& values = group->GetValues();
+    maximumSpacing = values.GetValue(VAR_S_MAX);
+    spacing = values.GetValue(VAR_S_HORZ);
+    const TRatioVariables ratio = HorizontalRatioVariables(buildingCode);
+    values.TryGetValue(ratio.minimum, &minimumRatio);
+    values.TryGetValue(ratio.provided, &providedRatio);
+    values.TryGetValue(VAR_AS_HORZ_PER_LENGTH, &providedArea);
+    values.TryGetValue(VAR_AS_HORZ_MIN_PER_LENGTH, &minimumArea);
+}
+
+void CStemShrinkTempSteelChecks::Calculate(const CUserInputsCIP& inputs)
+{
+    RemoveAllPoints();
+    const CRetWall& wall = inputs.m_Wall;
+    const std::unique_ptr<NSConcrete::CConcMember> member = wall.CreateStemConcreteMember();
+    if (member == nullptr) {
+        if (wall.HasEffectiveHorizontalBars()) {
+            for (const int demand : {VALUE_MINIMUM_RATIO, VALUE_MINIMUM_AREA, VALUE_SPACING})
+                StoreValue(demand, DBL_MAX);
+            for (const int capacity : {VALUE_PROVIDED_RATIO, VALUE_PROVIDED_AREA, VALUE_MAXIMUM_SPACING})
+                StoreValue(capacity, 0.0);
+        }
+        return;
+    }
+    const CCriteria& criteria = inputs.m_Criteria;
+    const double top = member->GetLength();
+    if (!member->GetPieceFlagAt(top, TRUE)) {
+        CStemShrinkTempSteelCheckPoint& point = m_points.Add();
+        point.useGivenThicknesses = true;
+        point.topThickness = wall.m_StemTopThickness;
+        point.baseThickness =
+            wall.m_StemTopThickness + wall.GetEffectiveExtraThicknessAtToe() + wall.GetEffectiveExtraThicknessAtHeel();
+        point.Calculate(wall, criteria.GetConcreteCodeIndex(), criteria.m_BuildingCode, top);
+    }
+    double values[VALUE_COUNT] = {};
+    GetGoverningValues(&values[VALUE_MINIMUM_RATIO], &values[VALUE_PROVIDED_RATIO], &values[VALUE_PROVIDED_AREA],
+                       &values[VALUE_MINIMUM_AREA], &values[VALUE_MAXIMUM_SPACING], &values[VALUE_SPACING]);
+    for (int id = 0; id < VALUE_COUNT; ++id)
+        StoreValue(id, values[id]);
+    BuildDisplayGroups();
+}
+
+void CStemShrinkTempSteelChecks::GetGoverningValues(double* minimumRatio, double* providedRatio,
+                                                    double* providedArea, double* minimumArea,
+                                                    double* maximumSpacing, double* spacing) const
+{
+    std::vector<TDemandCapacity> ratios;
+    std::vector<TDemandCapacity> areas;
+    std::vector<TDemandCapacity> spacings;
+    bool calculable = true;
+    for (int i = 0; i < GetPointCount(); ++i) {
+        const CStemShrinkTempSteelCheckPoint& point = GetPoint(i);
+        ratios.push_back({point.minimumRatio, point.providedRatio});
+        areas.push_back({point.minimumArea, point.providedArea});
+        if (IsSpacingCalculated(point.maximumSpacing) && IsSpacingCalculated(point.spacing))
+            spacings.push_back({point.spacing, point.maximumSpacing});
+        else
+            calculable = false;
+    }
+    const TDemandCapacity ratio = GetGoverningPoint(ratios);
+    const TDemandCapacity area = GetGoverningPoint(areas);
+    const TDemandCapacity spacingPair = GetGoverningPoint(spacings);
+    *minimumRatio = calculable ? ratio.demand : DBL_MAX;
+    *providedRatio = ratio.capacity;
+    *providedArea = area.capacity;
+    *minimumArea = calculable ? area.demand : DBL_MAX;
+    *maximumSpacing = spacingPair.capacity;
+    *spacing = calculable ? spacingPair.demand : DBL_MAX;
+}
