@@ -2,12 +2,19 @@
 # folder live in its tests/ subfolder and build into one test program, and each source in
 # its bench/ subfolder builds into a benchmark program that prints its figures (run by hand).
 # A library marked QT links Qt (automatic moc), and its test program starts the Qt
-# application offscreen.
+# application offscreen. A library that links no Qt keeps its Qt tests in tests/qt/, which
+# build into a second test program that starts Qt offscreen. A subfolder with a CMakeLists.txt
+# of its own is another target, and its sources stay out of this one.
 
 function(zv_library name)
   cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/(tests|bench)/")
+  file(GLOB_RECURSE subfolders CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(subfolder ${subfolders})
+    get_filename_component(folder ${subfolder} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${folder}/")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -25,6 +32,7 @@ function(zv_library name)
     zv_tests(${name} QT)
   else()
     zv_tests(${name})
+    zv_tests(${name} QT FOLDER tests/qt PROGRAM ${name}_qt_tests DEPS zv_platform_qt)
   endif()
   zv_benchmarks(${name})
 endfunction()
@@ -44,12 +52,22 @@ function(zv_unity_build target batch_size)
 endfunction()
 
 function(zv_tests name)
-  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  cmake_parse_arguments(ARG "QT" "FOLDER;PROGRAM" "DEPS" ${ARGN})
+  if(NOT ARG_FOLDER)
+    set(ARG_FOLDER tests)
+  endif()
+  if(NOT ARG_PROGRAM)
+    set(ARG_PROGRAM ${name}_tests)
+  endif()
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER}/*.cpp)
+  if(NOT ARG_QT)
+    list(FILTER tests EXCLUDE REGEX "/tests/qt/")
+  endif()
   if(NOT tests)
     return()
   endif()
-  set(program ${name}_tests)
+  set(program ${ARG_PROGRAM})
+  string(REGEX REPLACE "_tests$" "" test_name ${program})
   add_executable(${program} ${tests})
   target_link_libraries(${program} PRIVATE ${name} ${ARG_DEPS} zv_testsupport GTest::gmock)
   target_compile_definitions(${program} PRIVATE
@@ -59,12 +77,12 @@ function(zv_tests name)
   if(ARG_QT)
     set_target_properties(${program} PROPERTIES AUTOMOC ON)
     target_link_libraries(${program} PRIVATE zv_testsupport_qt)
-    zv_test_cases(${name} ${program} ENVIRONMENT
+    zv_test_cases(${test_name} ${program} ENVIRONMENT
       QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96
       LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan-suppressions.txt)
   else()
     target_link_libraries(${program} PRIVATE zv_testmain)
-    zv_test_cases(${name} ${program})
+    zv_test_cases(${test_name} ${program})
   endif()
 endfunction()
 
@@ -108,4 +126,16 @@ function(zv_benchmarks name)
     add_executable(${name}_${stem} ${benchmark})
     target_link_libraries(${name}_${stem} PRIVATE ${name})
   endforeach()
+endfunction()
+
+# Turns a data file into a header of its bytes, `inline constexpr BYTE <symbol>[]`, that the
+# target includes as "embedded/<file name without extension>.h".
+function(zv_embed_file target file symbol)
+  get_filename_component(stem ${file} NAME_WE)
+  file(READ ${file} hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/embedded/${stem}.h
+       CONTENT "#pragma once\n#include \"platform/win32/WinTypes.h\"\ninline constexpr BYTE ${symbol}[] = {${bytes}};\n")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()

@@ -1,10 +1,12 @@
 #pragma once
-// Hint numbers sent through CSubject::Notify. The application shell uses 1, 4, 5, 6, 12,
+// Hint numbers sent through CSubject::Notify. The application shell uses 1, 4, 5, 6,
 // 14 to 17, 26, 28 to 33, 40, 41, 44 and 45 among its own windows; none of them may be
 // reused with another meaning.
 
 enum ETHint : int {
     HINT_PROPERTY_CHANGED = 10,        // a page: first = the item's index (-1: not one of its items)
+    HINT_PROVIDER_ITEMS_CHANGED = 11,  // a property page: the grids that show it refill
+    HINT_GRID_REFILLED = 12,           // a grid after it refilled from its page
     HINT_ITEM_VALUE_CHANGED = 13,      // a property item after a user edit
     HINT_ELEMENT_ADDED = 18,           // a collection: first = the element
     HINT_ELEMENT_CHANGED = 19,

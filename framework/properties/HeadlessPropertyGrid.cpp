@@ -1,6 +1,7 @@
 #include "framework/properties/HeadlessPropertyGrid.h"
 
 #include "framework/properties/PropertyItem2.h"
+#include "framework/properties/PropertyLayout.h"
 #include "framework/properties/PropertyProvider2.h"
 
 #include <algorithm>
@@ -65,17 +66,9 @@ void CHeadlessPropertyGrid::AddItem(CPropertyItem2* item)
 
 void CHeadlessPropertyGrid::Paint(CDC* dc)
 {
-    CRect inner = m_client;
-    inner.DeflateRect(m_margin, m_margin);
-    const int splitX = static_cast<int>(m_client.Width() * m_splitRatio);
-    int y = inner.top;
-    for (CPropertyItem2* item : m_items) {
-        if (item->IsHiddenByMasters() || IsItemHidden(item))
-            continue;
-        const int left = inner.left + (item->m_indented ? m_indent : 0);
-        const int height = item->Measure(dc, inner.right - left, splitX);
-        item->m_rowRect = CRect(left, y, inner.right, y + height);
-        item->Draw(dc, item->m_rowRect, splitX);
-        y += height + m_rowGap;
+    const TPropertyLayout layout = LayOutPropertyItems(dc, m_items, *this, m_client, m_margin, m_splitRatio);
+    for (const TPropertyRow& row : layout.rows) {
+        row.item->m_rowRect = row.rect;
+        row.item->Draw(dc, row.rect, layout.splitX);
     }
 }

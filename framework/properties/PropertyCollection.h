@@ -8,6 +8,8 @@
 #include "framework/properties/PropertyProvider2.h"
 #include "platform/mfc/Array.h"
 
+class CValidatableObject;
+
 #include <span>
 
 class CPropertyCollection : public CPropertyProvider2, public CSubject, public CObserver {
@@ -28,6 +30,8 @@ public:
 
     CString m_title;
     CObserver* m_forwardObserver = nullptr;
+    // The object the page describes, checked when the page is validated; NULL when none.
+    CValidatableObject* m_ownerObject = nullptr;
 
 protected:
     // What a page that numbers its items sends on any notification from one of them: hint 10

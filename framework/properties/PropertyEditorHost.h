@@ -63,16 +63,13 @@ struct TPropertyListSetup {
     CArray<TColumn> columns;
 };
 
-class CPropertyEditorHost {
+// The modal dialogs property items run. Each opens with the value given and answers TRUE for
+// OK, with the value replaced by the user's choice; Cancel answers FALSE and leaves the value
+// alone.
+class CPropertyDialogs {
 public:
-    virtual ~CPropertyEditorHost() = default;
+    virtual ~CPropertyDialogs() = default;
 
-    // In-place editors, created hidden with the given window styles over the rectangle.
-    virtual std::unique_ptr<CPropertyEditCtrl2> CreateEditCtrl(DWORD style, const CRect& rect) = 0;
-    virtual std::unique_ptr<CPropertyListBoxCtrl> CreateListBox(DWORD style, const CRect& rect, UINT id) = 0;
-
-    // Modal dialogs. Each opens with the value given and answers TRUE for OK, with the value
-    // replaced by the user's choice; Cancel answers FALSE and leaves the value alone.
     virtual BOOL DoColorDialog(COLORREF& color) = 0;          // fully open
     virtual BOOL DoFontDialog(LOGFONT& font) = 0;             // screen fonts, with effects
     virtual BOOL DoOpenFileDialog(CString& path) = 0;         // hides read-only, prompts before overwriting
@@ -84,6 +81,13 @@ public:
     // or the user cancels (FALSE).
     virtual BOOL DoRebarCheckListDialog(CRebarCheckListDlg& dialog) = 0;
     virtual BOOL DoQuantityArrayChooserDialog(CQuantityArrayChooserDlg& dialog) = 0;
+};
+
+class CPropertyEditorHost : public CPropertyDialogs {
+public:
+    // In-place editors, created hidden with the given window styles over the rectangle.
+    virtual std::unique_ptr<CPropertyEditCtrl2> CreateEditCtrl(DWORD style, const CRect& rect) = 0;
+    virtual std::unique_ptr<CPropertyListBoxCtrl> CreateListBox(DWORD style, const CRect& rect, UINT id) = 0;
 
     // A device context of the screen, for turning fonts into screen records and back.
     virtual CDC* GetScreenDC() = 0;
