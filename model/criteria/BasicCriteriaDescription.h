@@ -7,16 +7,17 @@
 #include "framework/model/ModelDescription.h"
 #include "model/droplists/InputDropListProviders.h"
 
-// The building code is served under firstValueId, the switches and Sds after it in field
-// order; the set positions are served by no identifier.
+// The class names the identifiers of the four basic values it serves; the set positions
+// serve none.
 template <class C>
-CDescriptionBuilder<C>& DescribeBasicCriteria(CDescriptionBuilder<C>& builder, int firstValueId)
+CDescriptionBuilder<C>& DescribeBasicCriteria(CDescriptionBuilder<C>& builder)
 {
     return builder
         .template Enum<&C::m_BuildingCode>("Building Code", GetDropListProvider<CBuildingCodeDropListProvider>())
-            .ValueId(firstValueId)
+            .ValueId(C::VALUE_BUILDING_CODE)
             .Help("The governing building code for code checks.")
-        .template Bool<&C::m_UseAsdForMasonry>("Use ASD for Masonry Design").ValueId(firstValueId + 1).Indented().Hidden()
+        .template Bool<&C::m_UseAsdForMasonry>("Use ASD for Masonry Design")
+            .ValueId(C::VALUE_USE_ASD_FOR_MASONRY).Indented().Hidden()
             .Help("This option causes masonry checks to be performed using ASD provisions, rather than strength "
                   "design provisions.")
         .template Int<&C::m_ConcreteLoadCombSet>("Concrete Load Combs").ByListPosition()
@@ -31,13 +32,14 @@ CDescriptionBuilder<C>& DescribeBasicCriteria(CDescriptionBuilder<C>& builder, i
         .template Int<&C::m_StabilityLoadCombSet>("Stability Load Combs").ByListPosition()
             .Help("The source of the load combinations that will be considered when performing stability checks on "
                   "the wall.")
-        .template Bool<&C::m_ApplySdsForEv>("Apply Sds Factor to Seismic Combinations for Ev").ValueId(firstValueId + 5)
+        .template Bool<&C::m_ApplySdsForEv>("Apply Sds Factor to Seismic Combinations for Ev")
+            .ValueId(C::VALUE_APPLY_SDS_FOR_EV)
             .Help("Whether to apply the Sds value with coefficient as an additional 'D' factor as prescribed in "
                   "ASCE 7 (e.g. Section 12.4.2.2 in ASCE 7-10 and ASCE 7-16) to represent the vertical seismic load "
                   "effect Ev.  If this option is chosen it will apply to seismic load combinations (those that "
                   "include 'E').")
-        .template Double<&C::m_Sds>("Sds (from ASCE 7)").ValueId(firstValueId + 6).Indented()
-            .template ShownWhen<&C::m_ApplySdsForEv>({1})
+        .template Double<&C::m_Sds>("Sds (from ASCE 7)").ValueId(C::VALUE_SDS).Indented()
+            .template ShownWhen<&C::m_ApplySdsForEv>({TRUE})
             .Help("The Sds value (design spectral response acceleration parameter at short periods) as defined by "
                   "ASCE 7.  In ASCE 7-10, see Section 11.4.4.  In ASCE 7-16, see Section 11.4.5.");
 }

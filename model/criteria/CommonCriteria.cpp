@@ -15,7 +15,7 @@ const CModelDescription& CCommonCriteria_::GetDescription() const
 {
     static const CModelDescription description = [] {
         CDescriptionBuilder<CCommonCriteria_> builder;
-        return DescribeBasicCriteria(builder, 0).Build();
+        return DescribeBasicCriteria(builder).Build();
     }();
     return description;
 }

@@ -11,6 +11,14 @@ public:
     CCommonCriteria_();
     const CModelDescription& GetDescription() const override;
 
+    // Values served by identifier, in field order; the set positions (2 to 4) serve none.
+    enum EValue {
+        VALUE_BUILDING_CODE = 0,
+        VALUE_USE_ASD_FOR_MASONRY = 1,
+        VALUE_APPLY_SDS_FOR_EV = 5,
+        VALUE_SDS = 6,
+    };
+
     int m_BuildingCode = BUILDING_CODE_IBC_2021;
     BYTE m_UseAsdForMasonry = TRUE;
     int m_ConcreteLoadCombSet = 0;

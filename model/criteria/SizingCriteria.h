@@ -29,4 +29,11 @@ protected:
 
 class CSizingCriteria : public CSizingCriteria_ {
     DECLARE_SERIAL(CSizingCriteria)
+public:
+    // Property indices: the positions of the page items, in field order.
+    enum EItem {
+        ITEM_HAS_MAX_TOE_LENGTH = 1,
+        ITEM_MAX_TOE_LENGTH = 2,
+        ITEM_STEM_BAR_EMBEDMENT_TYPE = 10,
+    };
 };

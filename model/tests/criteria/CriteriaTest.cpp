@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <set>
 
 namespace {
 
@@ -42,20 +43,59 @@ TEST(Criteria, DefaultsAndValuesByIdentifier)
     EXPECT_EQ(criteria.m_ConcreteLoadCombSet, 1);
     EXPECT_EQ(criteria.m_MasonryLoadCombSet, 1);
     EXPECT_EQ(criteria.m_StabilityLoadCombSet, 0);
-    EXPECT_EQ(criteria.GetValue(0), 1.0);
-    EXPECT_EQ(criteria.GetValue(1), 6.0);
-    for (int unserved : {3, 4, 5, 33, -1})
-        EXPECT_EQ(criteria.GetValue(unserved), 0.0) << "value " << unserved;
-    EXPECT_EQ(criteria.GetValue(7), 0.1);
-    EXPECT_NEAR(criteria.GetValue(28), 3000.0 / 144.0, 1e-12) << "3000 lb/ft2 in psi";
-    EXPECT_NEAR(criteria.GetValue(30), 25.0 * std::numbers::pi / 180.0, 1e-15);
-    EXPECT_EQ(criteria.GetValue(32), 100.0);
+    EXPECT_EQ(criteria.GetValue(CCriteria::VALUE_USE_COMMON_CRITERIA), 1.0);
+    EXPECT_EQ(criteria.GetValue(CCriteria::VALUE_BUILDING_CODE), 6.0);
+    // The set positions between the ASD switch and the Sds switch, and beyond the ends, serve nothing.
+    std::vector<int> unserved = {-1, CCriteria::VALUE_SOIL_REACTION_MODULUS + 1};
+    for (int id = CCriteria::VALUE_USE_ASD_FOR_MASONRY + 1; id < CCriteria::VALUE_APPLY_SDS_FOR_EV; ++id)
+        unserved.push_back(id);
+    ASSERT_EQ(unserved.size(), 5u);
+    for (int id : unserved)
+        EXPECT_EQ(criteria.GetValue(id), 0.0) << "value " << id;
+    EXPECT_EQ(criteria.GetValue(CCriteria::VALUE_SDS), 0.1);
+    EXPECT_NEAR(criteria.GetValue(CCriteria::VALUE_ALLOWABLE_BEARING_PRESSURE), 3000.0 / 144.0, 1e-12)
+        << "3000 lb/ft2 in psi";
+    EXPECT_NEAR(criteria.GetValue(CCriteria::VALUE_WALL_FRICTION_ANGLE), 25.0 * std::numbers::pi / 180.0, 1e-15);
+    EXPECT_EQ(criteria.GetValue(CCriteria::VALUE_SOIL_REACTION_MODULUS), 100.0);
 
     EXPECT_EQ(criteria.GetValue(CCriteria::VALUE_SEISMIC_FS_OVERTURNING), 1.5) << "the general factor";
     EXPECT_EQ(criteria.GetValue(CCriteria::VALUE_SEISMIC_FS_SLIDING), 1.5);
     criteria.m_HasSeismicSafetyFactors = TRUE;
     EXPECT_EQ(criteria.GetValue(CCriteria::VALUE_SEISMIC_FS_OVERTURNING), 1.2);
     EXPECT_EQ(criteria.GetValue(CCriteria::VALUE_SEISMIC_FS_SLIDING), 1.2);
+}
+
+// Every named item and value is the field of its member, so a reordered description fails here.
+TEST(Criteria, NamedItemsAndValuesAreTheDescribedOnes)
+{
+    CCriteria criteria;
+    CCriteria_& base = criteria;
+    const CModelDescription& description = criteria.GetDescription();
+    ExpectNamedItems(base, {{CCriteria::ITEM_USE_COMMON_CRITERIA, &criteria.m_UseCommonCriteria},
+                            {CCriteria::ITEM_BUILDING_CODE, &criteria.m_BuildingCode},
+                            {CCriteria::ITEM_USE_ASD_FOR_MASONRY, &criteria.m_UseAsdForMasonry},
+                            {CCriteria::ITEM_CONCRETE_SETS, &criteria.m_ConcreteLoadCombSet},
+                            {CCriteria::ITEM_MASONRY_SETS, &criteria.m_MasonryLoadCombSet},
+                            {CCriteria::ITEM_STABILITY_SETS, &criteria.m_StabilityLoadCombSet},
+                            {CCriteria::ITEM_SDS, &criteria.m_Sds},
+                            {CCriteria::ITEM_USE_USACE_SLIDING_METHOD, &criteria.m_UseUsaceSlidingMethod},
+                            {CCriteria::ITEM_REQUIRED_FS_OVERTURNING, &criteria.m_RequiredFSOverturning},
+                            {CCriteria::ITEM_REQUIRED_FS_SLIDING, &criteria.m_RequiredFSSliding},
+                            {CCriteria::ITEM_SEISMIC_FS_OVERTURNING, &criteria.m_SeismicFSOverturning},
+                            {CCriteria::ITEM_SEISMIC_FS_SLIDING, &criteria.m_SeismicFSSliding},
+                            {CCriteria::ITEM_ALLOWABLE_BEARING_PRESSURE, &criteria.m_AllowableBearingPressure},
+                            {CCriteria::ITEM_WALL_FRICTION_ANGLE, &criteria.m_WallFrictionAngle},
+                            {CCriteria::ITEM_FRICTION_COEFFICIENT, &criteria.m_FrictionCoefficient}});
+
+    // The page items and the served values share the field order: a value's identifier is its item's.
+    for (int item = 0; item < description.ItemCount(); ++item) {
+        const CModelField* field = description.FindByValueId(item);
+        if (field != nullptr) {
+            EXPECT_EQ(field->label, criteria.GetPropertyPage()->GetFieldItem(item)->GetLabel()) << "value " << item;
+        }
+    }
+    EXPECT_EQ(description.FindByValueId(CCriteria::VALUE_SDS)->label, "Sds (from ASCE 7)");
+    EXPECT_EQ(description.FindByValueId(CCriteria::VALUE_SOIL_REACTION_MODULUS)->label, "Soil Reaction Modulus");
 }
 
 TEST(Criteria, PageGroupsAndRules)
@@ -75,16 +115,19 @@ TEST(Criteria, PageGroupsAndRules)
     for (int id = 0; id < 33; ++id) {
         const CPropertyItem2* item = page.GetFieldItem(id);
         EXPECT_EQ(item->m_id, id);
-        EXPECT_EQ(item->m_hidden != 0, id == 2 || id == 21) << "item " << id;
-        EXPECT_EQ(item->m_indented != 0, id == 2 || id == 7 || id == 26 || id == 27) << "item " << id;
+        const std::set<int> hidden = {CCriteria::ITEM_USE_ASD_FOR_MASONRY, CCriteria::ITEM_USE_USACE_SLIDING_METHOD};
+        const std::set<int> indented = {CCriteria::ITEM_USE_ASD_FOR_MASONRY, CCriteria::ITEM_SDS,
+                                        CCriteria::ITEM_SEISMIC_FS_OVERTURNING, CCriteria::ITEM_SEISMIC_FS_SLIDING};
+        EXPECT_EQ(item->m_hidden != 0, hidden.contains(id)) << "item " << id;
+        EXPECT_EQ(item->m_indented != 0, indented.contains(id)) << "item " << id;
     }
-    EXPECT_TRUE(page.GetFieldItem(7)->IsHiddenByMasters());
+    EXPECT_TRUE(page.GetFieldItem(CCriteria::ITEM_SDS)->IsHiddenByMasters());
     criteria.m_ApplySdsForEv = TRUE;
-    EXPECT_FALSE(page.GetFieldItem(7)->IsHiddenByMasters());
-    EXPECT_TRUE(page.GetFieldItem(26)->IsHiddenByMasters());
+    EXPECT_FALSE(page.GetFieldItem(CCriteria::ITEM_SDS)->IsHiddenByMasters());
+    EXPECT_TRUE(page.GetFieldItem(CCriteria::ITEM_SEISMIC_FS_OVERTURNING)->IsHiddenByMasters());
     criteria.m_HasSeismicSafetyFactors = TRUE;
-    EXPECT_FALSE(page.GetFieldItem(26)->IsHiddenByMasters());
-    EXPECT_FALSE(page.GetFieldItem(27)->IsHiddenByMasters());
+    EXPECT_FALSE(page.GetFieldItem(CCriteria::ITEM_SEISMIC_FS_OVERTURNING)->IsHiddenByMasters());
+    EXPECT_FALSE(page.GetFieldItem(CCriteria::ITEM_SEISMIC_FS_SLIDING)->IsHiddenByMasters());
 }
 
 TEST(Criteria, LimitsRefuseWithTheirMessages)
@@ -95,15 +138,15 @@ TEST(Criteria, LimitsRefuseWithTheirMessages)
         const char* message; // empty: accepted
     };
     const TCase cases[] = {
-        {23, 0.0, "Required F.S. for OT cannot be zero."},
-        {23, -1.0, "Required F.S. for OT cannot be less than zero."},
-        {23, 0.01, ""},
-        {24, 0.0, "Required F.S. for Sliding cannot be zero."},
-        {28, 0.0, "Allowable Bearing Pressure cannot be zero."},
-        {30, 0.0, ""},
-        {30, -0.01, "Wall Friction Angle cannot be less than zero."},
-        {31, 0.0, "Friction Coefficent cannot be zero."},
-        {26, 0.0, ""},
+        {CCriteria::ITEM_REQUIRED_FS_OVERTURNING, 0.0, "Required F.S. for OT cannot be zero."},
+        {CCriteria::ITEM_REQUIRED_FS_OVERTURNING, -1.0, "Required F.S. for OT cannot be less than zero."},
+        {CCriteria::ITEM_REQUIRED_FS_OVERTURNING, 0.01, ""},
+        {CCriteria::ITEM_REQUIRED_FS_SLIDING, 0.0, "Required F.S. for Sliding cannot be zero."},
+        {CCriteria::ITEM_ALLOWABLE_BEARING_PRESSURE, 0.0, "Allowable Bearing Pressure cannot be zero."},
+        {CCriteria::ITEM_WALL_FRICTION_ANGLE, 0.0, ""},
+        {CCriteria::ITEM_WALL_FRICTION_ANGLE, -0.01, "Wall Friction Angle cannot be less than zero."},
+        {CCriteria::ITEM_FRICTION_COEFFICIENT, 0.0, "Friction Coefficent cannot be zero."},
+        {CCriteria::ITEM_SEISMIC_FS_OVERTURNING, 0.0, ""},
     };
     CCriteria criteria;
     for (const TCase& c : cases) {
@@ -156,8 +199,8 @@ TEST(Criteria, AnEditIsHeardOnce)
     CCriteria criteria;
     CHintLog log;
     criteria.Attach(&log);
-    EditField(criteria, criteria.m_FrictionCoefficient, 0.4, 31);
-    EXPECT_EQ(log.m_heard, (std::vector<std::pair<int, int>>{{HINT_INPUT_MODIFIED, 31}}));
+    EditField(criteria, criteria.m_FrictionCoefficient, 0.4, CCriteria::ITEM_FRICTION_COEFFICIENT);
+    EXPECT_EQ(log.m_heard, (std::vector<std::pair<int, int>>{{HINT_INPUT_MODIFIED, CCriteria::ITEM_FRICTION_COEFFICIENT}}));
 }
 
 TEST(Criteria, AssignmentCopiesTheFieldsAndTheSets)
@@ -182,21 +225,27 @@ TEST(CommonCriteria, PageAndValuesByIdentifier)
     const CModelPropertyPage& page = *common.GetPropertyPage();
     ASSERT_EQ(page.GetFieldItemCount(), 7);
     EXPECT_EQ(page.GetGroupCount(), 0);
-    EXPECT_EQ(page.GetFieldItem(1)->m_hidden, 1);
-    EXPECT_EQ(page.GetFieldItem(6)->m_indented, 1);
-    EXPECT_TRUE(page.GetFieldItem(6)->IsHiddenByMasters());
+    EXPECT_EQ(page.GetFieldItem(CCommonCriteria::ITEM_USE_ASD_FOR_MASONRY)->m_hidden, 1);
+    EXPECT_EQ(page.GetFieldItem(CCommonCriteria::ITEM_SDS)->m_indented, 1);
+    EXPECT_TRUE(page.GetFieldItem(CCommonCriteria::ITEM_SDS)->IsHiddenByMasters());
     common.m_ApplySdsForEv = TRUE;
-    EXPECT_FALSE(page.GetFieldItem(6)->IsHiddenByMasters());
-    EXPECT_EQ(page.GetFieldItem(0)->GetValueText(), "IBC 2021");
+    EXPECT_FALSE(page.GetFieldItem(CCommonCriteria::ITEM_SDS)->IsHiddenByMasters());
+    EXPECT_EQ(page.GetFieldItem(CCommonCriteria::ITEM_BUILDING_CODE)->GetValueText(), "IBC 2021");
 
     common.m_ConcreteLoadCombSet = 5;
-    EXPECT_EQ(common.GetValue(0), 6.0);
-    EXPECT_EQ(common.GetValue(1), 1.0);
-    for (int unserved : {2, 3, 4, 7})
-        EXPECT_EQ(common.GetValue(unserved), 0.0) << "value " << unserved;
-    EXPECT_EQ(common.GetValue(5), 1.0);
-    EXPECT_EQ(common.GetValue(6), 0.1);
+    EXPECT_EQ(common.GetValue(CCommonCriteria::VALUE_BUILDING_CODE), 6.0);
+    EXPECT_EQ(common.GetValue(CCommonCriteria::VALUE_USE_ASD_FOR_MASONRY), 1.0);
+    // The set positions and the identifier after the last serve nothing.
+    std::vector<int> unserved = {CCommonCriteria::VALUE_SDS + 1};
+    for (int id = CCommonCriteria::VALUE_USE_ASD_FOR_MASONRY + 1; id < CCommonCriteria::VALUE_APPLY_SDS_FOR_EV; ++id)
+        unserved.push_back(id);
+    ASSERT_EQ(unserved.size(), 4u);
+    for (int id : unserved)
+        EXPECT_EQ(common.GetValue(id), 0.0) << "value " << id;
+    EXPECT_EQ(common.GetValue(CCommonCriteria::VALUE_APPLY_SDS_FOR_EV), 1.0);
+    EXPECT_EQ(common.GetValue(CCommonCriteria::VALUE_SDS), 0.1);
 
     common.m_BuildingCode = 9;
-    EXPECT_EQ(page.GetFieldItem(0)->GetValueText(), "IBC 2003") << "a code no entry holds shows the first entry";
+    EXPECT_EQ(page.GetFieldItem(CCommonCriteria::ITEM_BUILDING_CODE)->GetValueText(), "IBC 2003")
+        << "a code no entry holds shows the first entry";
 }

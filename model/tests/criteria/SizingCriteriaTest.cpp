@@ -1,4 +1,5 @@
 #include "model/criteria/SizingCriteria.h"
+#include "model/tests/wall/WallTestSupport.h"
 
 #include "framework/core/RegistryKey.h"
 
@@ -91,10 +92,14 @@ TEST(SizingCriteria, PageShowsTheMaximumsOnlyWhileChecked)
     ASSERT_EQ(page.GetFieldItemCount(), 11);
     EXPECT_EQ(page.GetItemCount(), 3);
     EXPECT_EQ(page.GetGroup(1)->GetLabel(), "Footing");
-    CPropertyItem2* maxToe = page.GetFieldItem(2);
+    CSizingCriteria_& base = criteria;
+    ExpectNamedItems(base, {{CSizingCriteria::ITEM_HAS_MAX_TOE_LENGTH, &criteria.m_HasMaxToeLength},
+                            {CSizingCriteria::ITEM_MAX_TOE_LENGTH, &criteria.m_MaxToeLength},
+                            {CSizingCriteria::ITEM_STEM_BAR_EMBEDMENT_TYPE, &criteria.m_StemBarEmbedmentType}});
+    CPropertyItem2* maxToe = page.GetFieldItem(CSizingCriteria::ITEM_MAX_TOE_LENGTH);
     EXPECT_EQ(maxToe->GetLabel(), "Max Toe Length");
     EXPECT_TRUE(maxToe->IsHiddenByMasters());
-    page.GetFieldItem(1)->Toggle();
+    page.GetFieldItem(CSizingCriteria::ITEM_HAS_MAX_TOE_LENGTH)->Toggle();
     EXPECT_FALSE(maxToe->IsHiddenByMasters());
-    EXPECT_EQ(page.GetFieldItem(10)->GetValueText(), "Hook into heel");
+    EXPECT_EQ(page.GetFieldItem(CSizingCriteria::ITEM_STEM_BAR_EMBEDMENT_TYPE)->GetValueText(), "Hook into heel");
 }

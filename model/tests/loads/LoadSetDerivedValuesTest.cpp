@@ -144,12 +144,12 @@ TEST(LoadSetDerivedValues, MethodCodesAndStoredFields)
 
     CLoadSet loadSet;
     loadSet.m_HasWater = TRUE;
-    EXPECT_EQ(loadSet.GetValue(9), 1.0);
-    EXPECT_EQ(loadSet.GetValue(1), 72.0);
-    EXPECT_EQ(loadSet.GetValue(6), loadSet.m_BackfillPhi);
-    EXPECT_EQ(loadSet.GetValue(34), 4.0) << "Wind";
-    EXPECT_EQ(loadSet.GetValue(0), 0.0);
-    EXPECT_EQ(loadSet.GetValue(55), 0.0);
+    EXPECT_EQ(loadSet.GetValue(CLoadSet::VALUE_HAS_WATER), 1.0);
+    EXPECT_EQ(loadSet.GetValue(CLoadSet::VALUE_BACKFILL_DEPTH), 72.0);
+    EXPECT_EQ(loadSet.GetValue(CLoadSet::VALUE_BACKFILL_PHI), loadSet.m_BackfillPhi);
+    EXPECT_EQ(loadSet.GetValue(CLoadSet::VALUE_LATERAL_LOAD_SOURCE), 4.0) << "Wind";
+    EXPECT_EQ(loadSet.GetValue(CLoadSet::VALUE_BACKFILL_DEPTH - 1), 0.0) << "the name serves none";
+    EXPECT_EQ(loadSet.GetValue(CLoadSet::VALUE_LINE_STRIP_HEIGHT + 1), 0.0) << "after the last";
 }
 
 TEST(LoadSetDerivedValues, CachedValuesFollowEveryChange)

@@ -1,4 +1,5 @@
 #include "model/tests/loads/LoadSetFixtures.h"
+#include "model/tests/wall/WallTestSupport.h"
 
 #include "framework/properties/PropertyItemGroup2.h"
 #include "framework/units/QuantityPropertyItem2.h"
@@ -46,6 +47,31 @@ TEST(LoadSetPage, NineGroupsWithTheirIcons)
     for (int id = 0; id < 43; ++id)
         EXPECT_EQ(page.GetFieldItem(id)->m_id, id);
     EXPECT_EQ(page.GetGroup(SEISMIC)->GetChild(3), page.GetFieldItem(CLoadSet::ITEM_SEISMIC_PHI));
+}
+
+TEST(LoadSetPage, NamedItemsAndValuesAreTheDescribedOnes)
+{
+    CLoadSet loadSet;
+    CLoadSet_& base = loadSet;
+    const CModelDescription& description = loadSet.GetDescription();
+    ExpectNamedItems(base, {{CLoadSet::ITEM_NAME, &loadSet.m_Name},
+                            {CLoadSet::ITEM_BACKFILL_DEPTH, &loadSet.m_BackfillDepth},
+                            {CLoadSet::ITEM_BACKFILL_MEASURED_FROM, &loadSet.m_BackfillDepthMeasuredFrom},
+                            {CLoadSet::ITEM_BACKFILL_SLOPE, &loadSet.m_BackfillSlope},
+                            {CLoadSet::ITEM_BACKFILL_ANALYSIS_TYPE, &loadSet.m_BackfillAnalysisType},
+                            {CLoadSet::ITEM_BACKFILL_PHI, &loadSet.m_BackfillPhi},
+                            {CLoadSet::ITEM_WATER_TABLE_DEPTH, &loadSet.m_WaterTableDepth},
+                            {CLoadSet::ITEM_SEISMIC_PHI, &loadSet.m_SeismicPhi}});
+
+    // Every stored field after the name serves its value under the identifier of its position.
+    const std::vector<CModelField>& fields = description.Fields();
+    ASSERT_EQ(static_cast<int>(fields.size()), CLoadSet::VALUE_SEISMIC_PHI + 1);
+    for (int value = CLoadSet::VALUE_BACKFILL_DEPTH; value <= CLoadSet::VALUE_SEISMIC_PHI; ++value) {
+        const CModelField& field = fields[static_cast<std::size_t>(value)];
+        EXPECT_EQ(field.valueId, value) << field.label.GetString();
+    }
+    EXPECT_EQ(description.FindByValueId(CLoadSet::VALUE_LATERAL_LOAD_SOURCE)->label, "Load Source");
+    EXPECT_EQ(CLoadSet::kFirstComputedValue, CLoadSet::VALUE_SEISMIC_PHI + 1);
 }
 
 TEST(LoadSetPage, ItemsShownForEachChoice)
@@ -144,7 +170,8 @@ TEST(LoadSetPage, ANewLoadSetShowsItsDefaults)
     };
     for (const TCase& c : cases)
         EXPECT_EQ(loadSet.GetPropertyPage()->GetFieldItem(c.item)->GetValueText(), c.text) << "item " << c.item;
-    for (int flag : {9, 19, 30, 35, 39})
+    for (int flag : {CLoadSet::VALUE_HAS_WATER, CLoadSet::VALUE_PASSIVE_ON_KEY_ONLY, CLoadSet::VALUE_HAS_LATERAL_PRESSURE,
+                     CLoadSet::VALUE_HAS_AXIAL_LOAD, CLoadSet::VALUE_HAS_SEISMIC})
         EXPECT_EQ(loadSet.GetValue(flag), 0.0) << "field " << flag;
     EXPECT_EQ(loadSet.m_Wall, nullptr);
     EXPECT_EQ(loadSet.m_Criteria, nullptr);

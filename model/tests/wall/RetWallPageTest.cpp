@@ -150,7 +150,7 @@ TEST(RetWallPage, ItemsAndGroupsInOrder)
             EXPECT_STREQ(groupOfItem[id], kItems[id].group) << id;
         }
     }
-    EXPECT_EQ(page.GetFieldItem(0)->m_helpText,
+    EXPECT_EQ(page.GetFieldItem(CRetWall::ITEM_NAME)->m_helpText,
               "The name of this wall.  It is useful to give walls meaningful names to distinguish them from other "
               "stored walls.");
 }
@@ -162,36 +162,29 @@ TEST(RetWallPage, NamedItemsGroupsAndValuesAreTheDescribedOnes)
     CRetWall wall;
     CRetWall_& base = wall;
     const CModelDescription& description = wall.GetDescription();
-    const struct {
-        int item;
-        const void* member;
-    } items[] = {
-        {CRetWall::ITEM_NAME, &wall.m_Name},
-        {CRetWall::ITEM_HEEL_LENGTH, &wall.m_HeelLength},
-        {CRetWall::ITEM_LINK_FOOTING_SPACING, &wall.m_LinkFootingBarSpacingToStem},
-        {CRetWall::ITEM_HAS_HEEL_REINFORCEMENT, &wall.m_HasHeelReinforcement},
-        {CRetWall::ITEM_HEEL_BAR_SPACING, &wall.m_HeelBarSpacing},
-        {CRetWall::ITEM_HAS_TOE_REINFORCEMENT, &wall.m_HasToeReinforcement},
-        {CRetWall::ITEM_TOE_BAR_EMBEDMENT, &wall.m_ToeBarEmbedment},
-        {CRetWall::ITEM_TOE_BAR_SPACING, &wall.m_ToeBarSpacing},
-        {CRetWall::ITEM_HAS_TRANSVERSE_BARS, &wall.m_HasTransverseBars},
-        {CRetWall::ITEM_HAS_KEY, &wall.m_HasKey},
-        {CRetWall::ITEM_KEY_DEPTH, &wall.m_KeyDepth},
-        {CRetWall::ITEM_KEY_WIDTH, &wall.m_KeyWidth},
-        {CRetWall::ITEM_KEY_POSITION, &wall.m_KeyPosition},
-        {CRetWall::ITEM_KEY_LOCATION, &wall.m_KeyLocation},
-        {CRetWall::ITEM_STEM_TYPE, &wall.m_StemType},
-        {CRetWall::ITEM_HEIGHT, &wall.m_Height},
-        {CRetWall::ITEM_HEIGHT_MEASURED_FROM, &wall.m_HeightMeasuredFrom},
-        {CRetWall::ITEM_HAS_LATERAL_SUPPORT, &wall.m_HasLateralSupport},
-        {CRetWall::ITEM_REINFORCEMENT_LAYOUT, &wall.m_ReinforcementLayout},
-        {CRetWall::ITEM_VERTICAL_BAR_SPACING, &wall.m_VerticalBarSpacing},
-        {CRetWall::ITEM_VERTICAL_BAR_EMBEDMENT, &wall.m_VerticalBarEmbedment},
-        {CRetWall::ITEM_LAP_LENGTH, &wall.m_LapLength},
-        {CRetWall::ITEM_NUMBER_OF_STEM_SECTIONS, &wall.m_NumberOfStemSections},
-    };
-    for (const auto& named : items)
-        EXPECT_EQ(description.ItemIndexOf(FieldIndexOf(base, named.member)), named.item) << named.item;
+    ExpectNamedItems(base, {{CRetWall::ITEM_NAME, &wall.m_Name},
+                            {CRetWall::ITEM_HEEL_LENGTH, &wall.m_HeelLength},
+                            {CRetWall::ITEM_LINK_FOOTING_SPACING, &wall.m_LinkFootingBarSpacingToStem},
+                            {CRetWall::ITEM_HAS_HEEL_REINFORCEMENT, &wall.m_HasHeelReinforcement},
+                            {CRetWall::ITEM_HEEL_BAR_SPACING, &wall.m_HeelBarSpacing},
+                            {CRetWall::ITEM_HAS_TOE_REINFORCEMENT, &wall.m_HasToeReinforcement},
+                            {CRetWall::ITEM_TOE_BAR_EMBEDMENT, &wall.m_ToeBarEmbedment},
+                            {CRetWall::ITEM_TOE_BAR_SPACING, &wall.m_ToeBarSpacing},
+                            {CRetWall::ITEM_HAS_TRANSVERSE_BARS, &wall.m_HasTransverseBars},
+                            {CRetWall::ITEM_HAS_KEY, &wall.m_HasKey},
+                            {CRetWall::ITEM_KEY_DEPTH, &wall.m_KeyDepth},
+                            {CRetWall::ITEM_KEY_WIDTH, &wall.m_KeyWidth},
+                            {CRetWall::ITEM_KEY_POSITION, &wall.m_KeyPosition},
+                            {CRetWall::ITEM_KEY_LOCATION, &wall.m_KeyLocation},
+                            {CRetWall::ITEM_STEM_TYPE, &wall.m_StemType},
+                            {CRetWall::ITEM_HEIGHT, &wall.m_Height},
+                            {CRetWall::ITEM_HEIGHT_MEASURED_FROM, &wall.m_HeightMeasuredFrom},
+                            {CRetWall::ITEM_HAS_LATERAL_SUPPORT, &wall.m_HasLateralSupport},
+                            {CRetWall::ITEM_REINFORCEMENT_LAYOUT, &wall.m_ReinforcementLayout},
+                            {CRetWall::ITEM_VERTICAL_BAR_SPACING, &wall.m_VerticalBarSpacing},
+                            {CRetWall::ITEM_VERTICAL_BAR_EMBEDMENT, &wall.m_VerticalBarEmbedment},
+                            {CRetWall::ITEM_LAP_LENGTH, &wall.m_LapLength},
+                            {CRetWall::ITEM_NUMBER_OF_STEM_SECTIONS, &wall.m_NumberOfStemSections}});
 
     // The stem page starts after the footing page's groups.
     ExpectNamedGroups(base,

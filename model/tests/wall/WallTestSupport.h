@@ -1,5 +1,5 @@
 #pragma once
-// What the wall tests share: the tolerance of lengths worked out by hand, the hints an
+// What the model tests share: the tolerance of lengths worked out by hand, the hints an
 // object sends, a user's edit of a page item, and where a member stands in its class's
 // description and its page's groups.
 
@@ -45,6 +45,22 @@ int FieldIndexOf(Base& object, const void* member)
             return static_cast<int>(i);
     }
     return -1;
+}
+
+// A page-item enumerator and the member of its field.
+struct TNamedItem {
+    int item;
+    const void* member;
+};
+
+// Each named item is the page item of its member's field. Base is the class whose description
+// holds the fields.
+template <class Base>
+void ExpectNamedItems(Base& object, std::initializer_list<TNamedItem> items)
+{
+    const CModelDescription& description = object.GetDescription();
+    for (const TNamedItem& named : items)
+        EXPECT_EQ(description.ItemIndexOf(FieldIndexOf(object, named.member)), named.item) << named.item;
 }
 
 // A group enumerator and a field the group holds.
