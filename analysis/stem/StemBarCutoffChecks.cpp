@@ -49,7 +49,7 @@ void CStemBarCutoffChecksEqnMgr::SetConcreteInputs(CSimpleVariableValueCollectio
 }
 
 void CStemBarCutoffCheckPoint::Calculate(const CUserInputsCIP& inputs, const CStemForces& forces,
-                                         CWallCapacityProvider* capacity, double height, int codeId)
+                                         const CWallCapacityProvider* capacity, double height, int codeId)
 {
     m_manager.wall = &inputs.m_Wall;
     m_manager.forces = &forces;
@@ -76,7 +76,7 @@ CString CStemBarCutoffCheckPoint::GetTitleText() const
 }
 
 void CStemBarCutoffChecks::Calculate(const CUserInputsCIP& inputs, const CStemForces& forces,
-                                     CWallCapacityProvider& capacity)
+                                     const CWallCapacityProvider& capacity)
 {
     RemoveAllPoints();
     const CRetWall& wall = inputs.m_Wall;

@@ -18,7 +18,7 @@ public:
     // Not owned; without all three no inputs are set.
     const CRetWall* wall = nullptr;
     const CStemForces* forces = nullptr;
-    CWallCapacityProvider* capacity = nullptr;
+    const CWallCapacityProvider* capacity = nullptr;
 
 protected:
     void SetConcreteInputs(CSimpleVariableValueCollection& values) override;
@@ -26,7 +26,7 @@ protected:
 
 class CStemBarCutoffCheckPoint {
 public:
-    void Calculate(const CUserInputsCIP& inputs, const CStemForces& forces, CWallCapacityProvider* capacity,
+    void Calculate(const CUserInputsCIP& inputs, const CStemForces& forces, const CWallCapacityProvider* capacity,
                    double cutoffHeight, int codeId);
 
     CStemBarCutoffChecksEqnMgr& GetManager() { return m_manager; }
@@ -61,5 +61,5 @@ public:
 
     // A point for the cut-off of a single stem whose alternate bars are cut off; the values
     // are all 0 without one.
-    void Calculate(const CUserInputsCIP& inputs, const CStemForces& forces, CWallCapacityProvider& capacity);
+    void Calculate(const CUserInputsCIP& inputs, const CStemForces& forces, const CWallCapacityProvider& capacity);
 };

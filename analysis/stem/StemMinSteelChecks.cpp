@@ -53,7 +53,7 @@ CString CStemMinSteelCheckPoint::GetTitleText() const
 }
 
 void CStemMinSteelChecks::Calculate(const CUserInputsCIP& inputs, const CStemForces& forces,
-                                    CWallCapacityProvider& capacity)
+                                    const CWallCapacityProvider& capacity)
 {
     RemoveAllPoints();
     const CRetWall& wall = inputs.m_Wall;

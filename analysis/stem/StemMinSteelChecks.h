@@ -61,7 +61,7 @@ public:
 
     CStemMinSteelChecks() : CStemPointChecks(VALUE_COUNT) {}
 
-    void Calculate(const CUserInputsCIP& inputs, const CStemForces& forces, CWallCapacityProvider& capacity);
+    void Calculate(const CUserInputsCIP& inputs, const CStemForces& forces, const CWallCapacityProvider& capacity);
     // The governing areas over the points: the largest ratio of required to provided, a point
     // that needs steel and has none governing with an infinite ratio.
     void GetGoverningPoint(double* provided, double* required) const;

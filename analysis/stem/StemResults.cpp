@@ -61,12 +61,12 @@ void CStemResults::BuildDisplayCollection()
     AppendGroups(m_display, m_barCutoff.GetDisplayCollection());
 }
 
-double CStemResults::GetMomentCapacityAt(double height, bool positive)
+double CStemResults::GetMomentCapacityAt(double height, bool positive) const
 {
     return m_momentResults.GetCapacity().GetMomentCapacityAt(positive, height);
 }
 
-double CStemResults::GetShearCapacityAt(double height, bool positive)
+double CStemResults::GetShearCapacityAt(double height, bool positive) const
 {
     return m_shearResults.GetCapacity().GetCapacityAt(positive, height);
 }

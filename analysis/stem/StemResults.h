@@ -37,9 +37,9 @@ public:
                    const CAppliedLoadCombination& masonryCombination, const CString& label,
                    const CStemDevLengthCalcs& developments);
 
-    double GetMomentCapacityAt(double height, bool positive) override;
+    double GetMomentCapacityAt(double height, bool positive) const override;
     // Interpolated in the shear capacity of that side; 0.0 outside its points.
-    double GetShearCapacityAt(double height, bool positive) override;
+    double GetShearCapacityAt(double height, bool positive) const override;
 
     const CString& GetName() const { return m_name; }
     // Under the concrete combination; the masonry forces are those of the masonry combination

@@ -6,6 +6,6 @@ class CWallCapacityProvider {
 public:
     virtual ~CWallCapacityProvider() = default;
     // Positive flexure puts the toe face in tension.
-    virtual double GetMomentCapacityAt(double height, bool positive) = 0;
-    virtual double GetShearCapacityAt(double height, bool positive) = 0;
+    virtual double GetMomentCapacityAt(double height, bool positive) const = 0;
+    virtual double GetShearCapacityAt(double height, bool positive) const = 0;
 };

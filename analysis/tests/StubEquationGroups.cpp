@@ -23,8 +23,23 @@ CLogicalEquationGroup* CStubEquationGroupFactory::CreateRetainingWallEquationGro
     return new CStubEquationGroup(found->second);
 }
 
-CLogicalEquationGroup* CStubEquationGroupFactory::CreateConcreteEquationGroup(int, int groupId)
+namespace {
+
+CLogicalEquationGroup* CreateStubGroup(const std::map<int, TPublishedValues>& groups, int groupId)
 {
-    const auto found = m_concreteGroups.find(groupId);
-    return found != m_concreteGroups.end() ? new CStubEquationGroup(found->second) : nullptr;
+    const auto found = groups.find(groupId);
+    return found != groups.end() ? new CStubEquationGroup(found->second) : nullptr;
+}
+
+} // namespace
+
+// As the libraries, each family answers only its own codes.
+CLogicalEquationGroup* CStubEquationGroupFactory::CreateConcreteEquationGroup(int edition, int groupId)
+{
+    return edition >= 0 && edition < 1000 ? CreateStubGroup(m_concreteGroups, groupId) : nullptr;
+}
+
+CLogicalEquationGroup* CStubEquationGroupFactory::CreateMasonryEquationGroup(int masonryCode, int groupId)
+{
+    return masonryCode >= 1000 ? CreateStubGroup(m_masonryGroups, groupId) : nullptr;
 }

@@ -28,20 +28,22 @@ private:
 class CStubEquationGroupFactory : public CEquationGroupFactory {
 public:
     // The retaining-wall groups by id and what each publishes, and the concrete groups of every
-    // edition likewise.
+    // edition and the masonry groups of every masonry code likewise.
     explicit CStubEquationGroupFactory(std::map<int, TPublishedValues> retainingWallGroups,
-                                       std::map<int, TPublishedValues> concreteGroups = {})
+                                       std::map<int, TPublishedValues> concreteGroups = {},
+                                       std::map<int, TPublishedValues> masonryGroups = {})
         : m_retainingWallGroups(std::move(retainingWallGroups)), m_concreteGroups(std::move(concreteGroups)),
-          m_inPlace(*this)
+          m_masonryGroups(std::move(masonryGroups)), m_inPlace(*this)
     {
     }
 
     CLogicalEquationGroup* CreateRetainingWallEquationGroup(int code, int groupId) override;
     CLogicalEquationGroup* CreateConcreteEquationGroup(int edition, int groupId) override;
-    CLogicalEquationGroup* CreateMasonryEquationGroup(int masonryCode, int groupId) override { return nullptr; }
+    CLogicalEquationGroup* CreateMasonryEquationGroup(int masonryCode, int groupId) override;
 
 private:
     std::map<int, TPublishedValues> m_retainingWallGroups;
     std::map<int, TPublishedValues> m_concreteGroups;
+    std::map<int, TPublishedValues> m_masonryGroups;
     CScopedEquationGroupFactory m_inPlace;
 };

@@ -121,7 +121,7 @@ TEST_F(StemResultsTest, CutOffBarsExtendPastWhereTheMomentReachesTheContinuingBa
         const CStemResults& results = Calculate(c.gammaH);
         ASSERT_EQ(results.GetBarCutoffChecks().GetPointCount(), 1);
         const CStemBarCutoffCheckPoint& point = results.GetBarCutoffChecks().GetPoint(0);
-        EXPECT_NEAR(const_cast<CStemResults&>(results).GetMomentCapacityAt(36.0, false), kCutoffPhiMn, 0.1);
+        EXPECT_NEAR(results.GetMomentCapacityAt(36.0, false), kCutoffPhiMn, 0.1);
         // M(h) = γH·Ka·γ·(108 - h)³/6 reaches φMn at h0.
         const double h0 = 108.0 - std::cbrt(6.0 * kCutoffPhiMn / (c.gammaH * kHandKaGamma));
         EXPECT_NEAR(point.providedExtension, c.reached ? std::max(0.0, 36.0 - h0) : 36.0, 0.02);

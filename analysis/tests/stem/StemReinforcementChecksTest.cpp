@@ -1,0 +1,285 @@
+#include "analysis/checks/CheckIds.h"
+#include "analysis/results/ForceCalcs.h"
+#include "analysis/stem/StemDevLengthCalcs.h"
+#include "analysis/stem/StemResults.h"
+#include "analysis/stem/StemVariables.h"
+#include "analysis/tests/StubEquationGroups.h"
+#include "analysis/tests/stem/StemWallTest.h"
+#include "equations/common/ConcreteVariables.h"
+#include "equations/common/groups/ConcreteEquationGroupFactory.h"
+#include "equations/common/groups/MasonryEquationGroupFactory.h"
+#include "framework/concrete/ConcMember.h"
+#include "framework/core/Hints.h"
+#include "framework/equations/EquationDisplayGroup.h"
+#include "loadcombos/AppliedLoadCombination.h"
+#include "model/criteria/BuildingCode.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+// Minimum steel with points set by hand.
+class CMinSteelWithPoints : public CStemMinSteelChecks {
+public:
+    struct TPoint {
+        double provided;
+        double required;
+    };
+    explicit CMinSteelWithPoints(std::initializer_list<TPoint> points)
+    {
+        for (const TPoint& p : points) {
+            CStemMinSteelCheckPoint& point = m_points.Add();
+            point.providedArea = p.provided;
+            point.requiredArea = p.required;
+        }
+    }
+};
+
+class StemReinforcementChecksTest : public StemWallTest {
+protected:
+    CStemResults& Calculate(double gammaH)
+    {
+        m_forceCalcs.Calculate(Criteria(), Wall(), LoadSet(), LCF_NORMAL, LCF_NORMAL);
+        CAppliedLoadCombination combination;
+        combination.SetFactor(LS_EARTH, gammaH);
+        m_developments.Calculate(Wall(), Criteria());
+        m_results.Calculate(0, Inputs(), m_forceCalcs, combination, combination, "1.6H", m_developments);
+        return m_results;
+    }
+
+    CForceCalcs m_forceCalcs;
+    CStemDevLengthCalcs m_developments;
+    CStemResults m_results;
+};
+
+} // namespace
+
+TEST_F(StemReinforcementChecksTest, MinimumSteelGovernsByTheLargestRatioAndABarlessPointFails)
+{
+    struct TCase {
+        const char* name;
+        std::initializer_list<CMinSteelWithPoints::TPoint> points;
+        double provided;
+        double required;
+    };
+    const TCase cases[] = {
+        {"0.5 then 0.8: the second", {{2.0, 1.0}, {1.0, 0.8}}, 1.0, 0.8},
+        {"0.8 and 0.8: the first", {{1.0, 0.8}, {2.0, 1.6}}, 1.0, 0.8},
+        {"no steel where 1.5 is needed", {{2.0, 1.0}, {0.0, 1.5}}, 0.0, 1.5},
+        {"no steel where 0.8 is needed", {{2.0, 1.0}, {0.0, 0.8}}, 0.0, 0.8},
+        {"the larger need of two bar-less points", {{0.0, 0.8}, {2.0, 1.0}, {0.0, 1.2}}, 0.0, 1.2},
+        {"neither steel nor need changes nothing", {{2.0, 1.0}, {0.0, 0.0}}, 2.0, 1.0},
+        {"no group for the edition", {{2.0, 1.0}, {2.0, -1.0}}, 2.0, DBL_MAX},
+        {"no points", {}, 0.0, 0.0},
+    };
+    for (const TCase& c : cases) {
+        const CMinSteelWithPoints checks(c.points);
+        double provided = -1.0;
+        double required = -1.0;
+        checks.GetGoverningPoint(&provided, &required);
+        EXPECT_EQ(provided, c.provided) << c.name;
+        EXPECT_EQ(required, c.required) << c.name;
+    }
+}
+
+TEST_F(StemReinforcementChecksTest, WithoutEquationGroupsEveryCheckThatAppliesCannotBeCalculated)
+{
+    Wall().m_CutOffAlternateBars = TRUE;
+    Wall().m_LapWithDowels = TRUE;
+    Wall().InvalidateCachedValues();
+    m_forceCalcs.Calculate(Criteria(), Wall(), LoadSet(), LCF_NORMAL, LCF_NORMAL);
+    CAppliedLoadCombination combination;
+    combination.SetFactor(LS_EARTH, 1.6);
+    m_developments.Calculate(Wall(), Criteria());
+    {
+        CStubEquationGroupFactory none({});
+        m_results.Calculate(0, Inputs(), m_forceCalcs, combination, combination, "1.6H", m_developments);
+    }
+    CDesignCheckCollection checks;
+    m_results.GetStemChecks().AppendChecksTo(checks);
+    ASSERT_EQ(checks.GetSize(), 10);
+    for (INT_PTR i = 0; i < checks.GetSize(); ++i) {
+        const CDesignCheck& check = *checks[i];
+        SCOPED_TRACE(static_cast<const char*>(check.name));
+        EXPECT_EQ(check.ratio, DBL_MAX);
+        EXPECT_FALSE(check.passed);
+        EXPECT_TRUE(check.requiredDescription == "Can't calc" || check.capacityDescription == "Can't calc");
+    }
+}
+
+TEST_F(StemReinforcementChecksTest, TheHorizontalRatioPairFollowsTheBuildingCode)
+{
+    // A group publishing every ratio the editions have, each its own value.
+    const TPublishedValues published = {{VAR_RHO_HORZ, 0.1},     {VAR_RHO_HORZ_LIMIT, 0.2}, {VAR_RHO_ST_MIN, 0.3},
+                                        {VAR_RHO_ST_PROVIDED, 0.4}, {VAR_RHO_T, 0.5},          {VAR_RHO_HORZ_MIN, 0.6},
+                                        {VAR_AS_HORZ_MIN_PER_LENGTH, 0.01}, {VAR_S_MAX, 18.0}};
+    CStubEquationGroupFactory stub({}, {{EGS_WALL_HORZ_REINF_CHECKS, published}});
+    struct TCase {
+        int buildingCode;
+        double minimum;
+        double provided;
+    };
+    const TCase cases[] = {
+        {BUILDING_CODE_IBC_2003, 0.2, 0.1}, {BUILDING_CODE_IBC_2012, 0.2, 0.1}, {BUILDING_CODE_IBC_2015, 0.6, 0.5},
+        {BUILDING_CODE_IBC_2018, 0.6, 0.5}, {BUILDING_CODE_IBC_2021, 0.3, 0.4}, {BUILDING_CODE_CSA_A23_3_94, 0.2, 0.1},
+        {BUILDING_CODE_CSA_A23_3_04, 0.2, 0.1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.buildingCode);
+        SetBuildingCode(c.buildingCode);
+        CStemShrinkTempSteelChecks checks;
+        checks.Calculate(Inputs());
+        using V = CStemShrinkTempSteelChecks;
+        EXPECT_EQ(checks.GetValue(V::VALUE_MINIMUM_RATIO), c.minimum);
+        EXPECT_EQ(checks.GetValue(V::VALUE_PROVIDED_RATIO), c.provided);
+        // #5 at 12 in: 0.31/12 in²/in, read back.
+        EXPECT_DOUBLE_EQ(checks.GetValue(V::VALUE_PROVIDED_AREA), 0.31 / 12.0);
+        EXPECT_EQ(checks.GetValue(V::VALUE_MINIMUM_AREA), 0.01);
+        EXPECT_EQ(checks.GetValue(V::VALUE_MAXIMUM_SPACING), 18.0);
+        EXPECT_EQ(checks.GetValue(V::VALUE_SPACING), 12.0);
+    }
+}
+
+TEST_F(StemReinforcementChecksTest, HorizontalSteelIsCheckedAtTheTopWithTheWallsThicknessesAndCurtains)
+{
+    CStubEquationGroupFactory stub({}, {{EGS_WALL_HORZ_REINF_CHECKS, {{VAR_S_MAX, 18.0}}}});
+    struct TCase {
+        int layout;
+        double spacing;
+        double barArea;       // one #5 bar, doubled for two curtains
+        double areaPerLength; // 0 without a spacing
+    };
+    const TCase cases[] = {
+        {LAYOUT_SINGLE_CURTAIN, 12.0, 0.31, 0.31 / 12.0},
+        {LAYOUT_TWO_CURTAINS, 12.0, 0.62, 0.62 / 12.0},
+        {LAYOUT_SINGLE_CURTAIN, 0.0, 0.31, 0.0},
+    };
+    Wall().m_Tapered = TRUE;
+    Wall().m_ExtraThicknessAtToe = 2.0;
+    Wall().m_ExtraThicknessAtHeel = 8.0;
+    for (const TCase& c : cases) {
+        Wall().m_ReinforcementLayout = c.layout;
+        Wall().m_HorizontalBarSpacing = c.spacing;
+        Wall().InvalidateCachedValues();
+        CStemShrinkTempSteelChecks checks;
+        checks.Calculate(Inputs());
+        ASSERT_EQ(checks.GetPointCount(), 1);
+        const CStemShrinkTempSteelCheckPoint& point = checks.GetPoint(0);
+        EXPECT_EQ(point.height, 156.0);
+        const CSimpleVariableValueCollection& values = point.GetManager().GetConcreteGroup()->GetValues();
+        EXPECT_EQ(values.GetValue(VAR_T_ST), 20.0) << "10 at the top, 2 + 8 more at the base";
+        EXPECT_EQ(values.GetValue(VAR_T_WALL), 10.0);
+        EXPECT_DOUBLE_EQ(values.GetValue(VAR_AS_HORZ), c.barArea);
+        EXPECT_DOUBLE_EQ(values.GetValue(VAR_AS_HORZ_PER_LENGTH), c.areaPerLength);
+        // A spacing of 0 compares 0 with the maximum.
+        EXPECT_EQ(checks.GetValue(CStemShrinkTempSteelChecks::VALUE_SPACING), c.spacing);
+    }
+}
+
+TEST_F(StemReinforcementChecksTest, MaximumSteelHasNoPointsUnderTheCsaEditions)
+{
+    for (const int code : {BUILDING_CODE_CSA_A23_3_94, BUILDING_CODE_CSA_A23_3_04}) {
+        SetBuildingCode(code);
+        const CStemResults& results = Calculate(1.6);
+        EXPECT_EQ(results.GetMaxSteelChecks().GetPointCount(), 0);
+        EXPECT_EQ(results.GetMaxSteelChecks().GetDisplayCollection().GetGroupCount(), 0);
+        EXPECT_EQ(results.GetMaxSteelChecks().GetValue(CStemMaxSteelChecks::VALUE_MINIMUM_STRAIN), 0.0);
+    }
+}
+
+TEST_F(StemReinforcementChecksTest, ALapTakesTheLargerBarAndTheSmallerCoverAndSpacing)
+{
+    // A concrete member 100 in long: #5 bars from 0 to 60 lap #6 bars from 40 to 100.
+    NSConcrete::CConcMember member;
+    member.fc = 3000.0;
+    member.fy = 60000.0;
+    auto piece = std::make_unique<NSConcrete::CConcMemberPiece>();
+    piece->length = 100.0;
+    piece->startThickness = piece->endThickness = 10.0;
+    member.AddPiece(std::move(piece));
+    auto bars = [&member](ETRebarSize size, double from, double to, double cover, double spacing) {
+        auto set = std::make_unique<NSConcrete::CConcMemberBarSet>();
+        set->barSize = size;
+        set->startPosition = from;
+        set->endPosition = to;
+        set->cover = cover;
+        set->spacing = spacing;
+        return member.AddBarSet(std::move(set));
+    };
+    NSConcrete::CConcMemberBarSet* lower = bars(2, 0.0, 60.0, 2.0, 12.0);
+    NSConcrete::CConcMemberBarSet* upper = bars(3, 40.0, 100.0, 2.5, 10.0);
+    ASSERT_STREQ(lower->GetBar().GetName(), "#5");
+    ASSERT_STREQ(upper->GetBar().GetName(), "#6");
+    member.AddBarLap(lower, upper);
+
+    CStemLapSpliceCheck lap;
+    lap.Calculate(member, 0, CONCRETE_ACI14, MASONRY_CODE_NONE);
+    const CSimpleVariableValueCollection& values = lap.GetManager().GetConcreteGroup()->GetValues();
+    EXPECT_EQ(values.GetValue(VAR_AB), 0.44);
+    EXPECT_EQ(values.GetValue(VAR_DB), 0.75);
+    EXPECT_EQ(values.GetValue(VAR_COVER), 2.0);
+    EXPECT_EQ(values.GetValue(VAR_S), 10.0);
+    EXPECT_EQ(values.GetValue(VAR_S_CLEAR), 10.0 - 0.75);
+    EXPECT_EQ(lap.providedLength, 20.0);
+    EXPECT_EQ(lap.lapStart, 40.0);
+    EXPECT_EQ(lap.lapEnd, 60.0);
+    // 25.5.2: class B, 1.3·ld of the #6 bar by 25.4.2.3: (cb + Ktr)/db = (2 + 0.375)/0.75 = 3.17,
+    // taken as 2.5; ψt = 1.0 (vertical bars), ψs = 0.8: ld = (3/40)(60000/√3000)(0.8/2.5)·0.75.
+    const double ld = 3.0 / 40.0 * 60000.0 / std::sqrt(3000.0) * (0.8 / 2.5) * 0.75;
+    EXPECT_NEAR(lap.requiredLength, 1.3 * ld, 0.01);
+    lap.GetManager().BuildDisplayGroup();
+    EXPECT_EQ(lap.GetTitleText(), " - #5 lap with #6, from 3.33 ft to 5 ft (from stem base)");
+}
+
+TEST_F(StemReinforcementChecksTest, AnEditMarksTheValuesStale)
+{
+    const CStemResults& results = Calculate(1.6);
+    CStemMinSteelChecks& checks = const_cast<CStemMinSteelChecks&>(results.GetMinSteelChecks());
+    EXPECT_NEAR(checks.GetValue(CStemMinSteelChecks::VALUE_PROVIDED_AREA), kDefaultAs, 1e-12);
+    EXPECT_EQ(checks.GetValue(7), 0.0);
+    EXPECT_FALSE(checks.IsStale(CStemMinSteelChecks::VALUE_PROVIDED_AREA));
+    checks.Update(0, nullptr, HINT_PROPERTY_CHANGED, 0, 0);
+    EXPECT_TRUE(checks.IsStale(CStemMinSteelChecks::VALUE_PROVIDED_AREA));
+    EXPECT_EQ(checks.GetValue(CStemMinSteelChecks::VALUE_PROVIDED_AREA), 0.0);
+    EXPECT_EQ(checks.GetPropertyPage()->GetItemCount(), 1);
+}
+
+TEST_F(StemReinforcementChecksTest, ALapInMasonryIsCheckedByTheMasonryGroupAndHasNoSpacing)
+{
+    // Concrete to 50 in, masonry above; #5 bars from 0 to 80 lap #5 bars from 60 to 100.
+    NSConcrete::CConcMember member;
+    for (const int masonry : {FALSE, TRUE}) {
+        auto piece = std::make_unique<NSConcrete::CConcMemberPiece>();
+        piece->length = 50.0;
+        piece->startThickness = piece->endThickness = 8.0;
+        piece->isMasonry = masonry;
+        piece->masonryStrength = 2000.0;
+        member.AddPiece(std::move(piece));
+    }
+    NSConcrete::CConcMemberBarSet* sets[2] = {};
+    const double ranges[2][2] = {{0.0, 80.0}, {60.0, 100.0}};
+    for (int i = 0; i < 2; ++i) {
+        auto set = std::make_unique<NSConcrete::CConcMemberBarSet>();
+        set->barSize = 2;
+        set->startPosition = ranges[i][0];
+        set->endPosition = ranges[i][1];
+        sets[i] = member.AddBarSet(std::move(set));
+    }
+    member.AddBarLap(sets[0], sets[1]);
+
+    CStubEquationGroupFactory stub({}, {{EGS_LAP_SPLICE_CHECKS, {{VAR_L_LAP, 99.0}, {VAR_S_SPLICE_MAX, 9.0}}}},
+                                   {{EGS_MASONRY_LAP_SPLICE_CHECKS, {{MVAR_LAP_REQUIRED, 30.0}}}});
+    CStemLapSpliceCheck lap;
+    lap.Calculate(member, 0, CONCRETE_ACI14, MASONRY_CODE_MSJC_2005);
+    EXPECT_TRUE(lap.isMasonry);
+    ASSERT_NE(lap.GetManager().GetMasonryGroup(), nullptr);
+    EXPECT_EQ(lap.GetManager().GetConcreteGroup(), nullptr);
+    const CSimpleVariableValueCollection& values = lap.GetManager().GetMasonryGroup()->GetValues();
+    EXPECT_EQ(values.GetValue(MVAR_FM), 2000.0);
+    EXPECT_EQ(values.GetValue(MVAR_173), 1.0);
+    EXPECT_EQ(lap.requiredLength, 30.0);
+    EXPECT_EQ(lap.providedLength, 20.0);
+    EXPECT_EQ(lap.maximumSpacing, 0.0);
+    EXPECT_EQ(lap.transverseDistance, 0.0);
+}
