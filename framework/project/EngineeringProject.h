@@ -34,3 +34,16 @@ private:
     BYTE m_busy = 0;
     BYTE m_suppressed = 0;
 };
+
+// Suppresses a project's calculation while it lives; the flag is cleared however the scope
+// ends.
+class CSuppressedCalculation {
+public:
+    explicit CSuppressedCalculation(CEngineeringProject& project) : m_project(project) { project.SetSuppressed(TRUE); }
+    ~CSuppressedCalculation() { m_project.SetSuppressed(FALSE); }
+    CSuppressedCalculation(const CSuppressedCalculation&) = delete;
+    CSuppressedCalculation& operator=(const CSuppressedCalculation&) = delete;
+
+private:
+    CEngineeringProject& m_project;
+};
