@@ -69,10 +69,13 @@ bool ShowsText(const CDisplayGroupedEquationCollection& display, const CString& 
 
 class FootingResultsTest : public StemWallTest {
 protected:
-    std::unique_ptr<TFootingPair> Calculate(const CAppliedLoadCombination& combination)
+    // With a bearing pressure of that intensity under the whole footing when given.
+    std::unique_ptr<TFootingPair> Calculate(const CAppliedLoadCombination& combination, double bearing = 0.0)
     {
         auto pair = std::make_unique<TFootingPair>();
         pair->forces.Calculate(Criteria(), Wall(), LoadSet(), LCF_NORMAL, LCF_NORMAL);
+        if (bearing != 0.0)
+            pair->forces.bearing.pressureDistribution.Set(bearing, bearing, {118.0, 0.0}, {0.0, 0.0}, 0.0, nullptr);
         pair->stem.Calculate(Wall(), Criteria(), pair->forces, combination);
         pair->heel.Calculate(3, Inputs(), pair->forces, combination, pair->stem);
         pair->toe.Calculate(3, Inputs(), pair->forces, combination, pair->stem, pair->heel.GetForces());
@@ -107,6 +110,33 @@ TEST_F(FootingResultsTest, DesignMomentsAreTheFootingMomentsLimitedByTheStemBase
         EXPECT_NEAR(pair->heel.GetDesignValue(VAR_MU_PER_LENGTH), heel, 0.01);
         EXPECT_EQ(ShowsText(pair->toe.GetDisplayCollection(), "(stem base moment controls)"), c.toeLimited);
         EXPECT_EQ(ShowsText(pair->heel.GetDisplayCollection(), "(stem base moment controls)"), c.heelLimited);
+    }
+}
+
+TEST_F(FootingResultsTest, PinnedBaseOrUpwardHeelLeavesTheToeMomentUnlimited)
+{
+    const auto upward = [&] {
+        Edit(Criteria(), Criteria().m_NeglectBearingAtHeel, FALSE);
+        // 20 psi under the 60 in heel lifts it against its 437.5 lb.
+        return Calculate(Combination({{LS_DEAD, 1.0}, {LS_EARTH, 1.0}}), 20.0);
+    }();
+    EXPECT_LT(upward->heel.GetForces().GetValue(CHeelForces::VALUE_SIGNED_MOMENT), 0.0);
+    EXPECT_TRUE(upward->heel.GetForces().heelMomentNonNegative);
+    EXPECT_NEAR(upward->toe.GetDesignValue(VAR_MU_PER_LENGTH),
+                upward->toe.GetForces().GetValue(CToeForces::VALUE_MOMENT), 1e-9);
+    EXPECT_TRUE(ShowsText(upward->toe.GetDisplayCollection(), "because heel is bent 'upwards'"));
+    EXPECT_FALSE(upward->heel.GetChecks().IsCheckPassed(CHECK_HEEL_MOMENT)) << "an upward heel is not designed";
+
+    Edit(Criteria(), Criteria().m_NeglectBearingAtHeel, TRUE);
+    Edit(Wall(), Wall().m_HasLateralSupport, TRUE);
+    Edit(Wall(), Wall().m_StemBaseIsPinned, TRUE);
+    const auto pinned = Calculate(Combination({{LS_DEAD, 1.2}, {LS_EARTH, 1.6}}));
+    for (const CFootingResults* part : {static_cast<const CFootingResults*>(&pinned->toe),
+                                        static_cast<const CFootingResults*>(&pinned->heel)}) {
+        EXPECT_GT(part->GetForces().GetValue(CFootingForces::VALUE_MOMENT), 0.0);
+        EXPECT_NEAR(part->GetDesignValue(VAR_MU_PER_LENGTH), part->GetForces().GetValue(CFootingForces::VALUE_MOMENT),
+                    1e-9);
+        EXPECT_TRUE(ShowsText(part->GetDisplayCollection(), "because stem base is pinned"));
     }
 }
 
