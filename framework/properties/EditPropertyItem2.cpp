@@ -86,7 +86,7 @@ bool CEditPropertyItem2::ApplyEditorText(const CString& typed)
     return changed;
 }
 
-BOOL CEditPropertyItem2::IsEditorFocused() const
+BOOL CEditPropertyItem2::IsEditorOpen() const
 {
-    return m_editCtrl != nullptr && m_editCtrl->HasFocus();
+    return m_editCtrl != nullptr && m_editCtrl->IsWindowVisible();
 }

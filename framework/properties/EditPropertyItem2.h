@@ -46,7 +46,7 @@ protected:
     virtual bool ApplyEditorText(const CString& typed);
 
     CPropertyEditCtrl2* GetEditCtrl() const { return m_editCtrl.get(); }
-    BOOL IsEditorFocused() const;
+    BOOL IsEditorOpen() const;
     // The fill of the value cell.
     COLORREF GetCellColor() const;
 

@@ -1,7 +1,7 @@
 #pragma once
 // TNumberPropertyItem2: an edit item holding a number, its own or a bound model field's (writes
 // go to both). The editor opens with all of its text selected; a commit stores the typed number
-// and notifies when the number changed, and while the editor has the focus the limits check the
+// and notifies when the number changed, and while the editor is open the limits check the
 // typed number. The text the editor opened with keeps the exact value.
 
 #include "framework/properties/EditPropertyItem2.h"
@@ -19,7 +19,7 @@ public:
     CString GetEditText() const override { return Format(GetValue()); }
     double GetDoubleValue() const override
     {
-        if (!IsEditorFocused() || IsShownText(GetEditCtrl()->GetWindowText()))
+        if (!IsEditorOpen() || IsShownText(GetEditCtrl()->GetWindowText()))
             return static_cast<double>(GetValue());
         return static_cast<double>(Parse(GetEditCtrl()->GetWindowText()));
     }

@@ -23,6 +23,8 @@ CPropertyDialogs* GetPropertyDialogService()
     return g_propertyDialogService;
 }
 
+CPropertyGridEditorHost::CPropertyGridEditorHost(CPropertyCtrl2& grid) : m_grid(grid) {}
+
 CPropertyGridEditorHost::~CPropertyGridEditorHost() = default;
 
 std::unique_ptr<CPropertyEditCtrl2> CPropertyGridEditorHost::CreateEditCtrl(DWORD style, const CRect& rect)

@@ -15,7 +15,7 @@ CPropertyDialogs* GetPropertyDialogService();
 
 class CPropertyGridEditorHost : public CPropertyEditorHost {
 public:
-    explicit CPropertyGridEditorHost(CPropertyCtrl2& grid) : m_grid(grid) {}
+    explicit CPropertyGridEditorHost(CPropertyCtrl2& grid);
     ~CPropertyGridEditorHost() override;
     CPropertyGridEditorHost(const CPropertyGridEditorHost&) = delete;
     CPropertyGridEditorHost& operator=(const CPropertyGridEditorHost&) = delete;

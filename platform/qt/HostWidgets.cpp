@@ -112,7 +112,9 @@ void RouteQtKeyEvent(QKeyEvent* event, bool down)
 CClientWidget::CClientWidget(HWND window, QWidget* parent) : QWidget(parent), m_window(window)
 {
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // A click gives a window no focus by itself, as on the platform: the window takes it in its
+    // own handler when it wants it (SetFocus reaches the widget whatever its policy).
+    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -122,6 +122,30 @@ TEST_F(PropertyGridTest, ARefusedValueKeepsItsEditorAndTipUntilCorrectedOrCancel
     EXPECT_EQ(FocusedEditor(), nullptr);
 }
 
+TEST_F(PropertyGridTest, TheFocusLeavingTheEditorCommitsOnlyAnAcceptedValue)
+{
+    ShowPage();
+    ClickValue(page.width);
+    user.Type("0");
+    parent.SetFocus();
+    EXPECT_EQ(page.width.GetValue(), 12.0);
+    EXPECT_EQ(grid->GetEditingItem(), &page.width);
+    EXPECT_TRUE(grid->IsErrorTipShown());
+
+    grid->CancelEdit();
+    ClickValue(page.width);
+    user.Type("14");
+    parent.SetFocus();
+    EXPECT_EQ(page.width.GetValue(), 14.0);
+    EXPECT_EQ(grid->GetEditingItem(), nullptr);
+    // To the grid itself the focus goes without a commit.
+    ClickValue(page.depth);
+    user.Type("3");
+    grid->SetFocus();
+    EXPECT_EQ(page.depth.GetValue(), 8.0);
+    EXPECT_EQ(grid->GetEditingItem(), &page.depth);
+}
+
 TEST_F(PropertyGridTest, AClickOnAnotherItemCommitsTheValidValueAndOpensThatItem)
 {
     ShowPage();
