@@ -283,3 +283,43 @@ TEST_F(StemReinforcementChecksTest, ALapInMasonryIsCheckedByTheMasonryGroupAndHa
     EXPECT_EQ(lap.maximumSpacing, 0.0);
     EXPECT_EQ(lap.transverseDistance, 0.0);
 }
+
+TEST_F(StemReinforcementChecksTest, BaseDevelopmentTakesTheLayoutsMomentPairAndTheFootingConcrete)
+{
+    // The stem of stronger concrete than the footing: the bars develop in the footing's.
+    Wall().m_StemMaterialDifferent = TRUE;
+    Wall().m_StemFc = 4000.0;
+    Wall().InvalidateCachedValues();
+    enum EPair { NEGATIVE, POSITIVE, NONE };
+    struct TCase {
+        int layout;
+        EPair pair;
+    };
+    // A cantilever has no positive base moment: the larger of the pairs is the negative one,
+    // unless the layout takes the positive pair; a layout that is none takes neither.
+    const TCase cases[] = {{LAYOUT_SINGLE_CURTAIN, NEGATIVE}, {LAYOUT_CENTERED_CURTAIN, NEGATIVE},
+                           {LAYOUT_TWO_CURTAINS, NEGATIVE}, {LAYOUT_RESTRAINED_SINGLE_CURTAIN, POSITIVE}, {9, NONE}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.layout);
+        Wall().m_ReinforcementLayout = c.layout;
+        Wall().InvalidateCachedValues();
+        const CStemResults& results = Calculate(1.6);
+        const CStemDevelopmentCheckEqnMgr& manager = results.GetBaseDevelopmentCheck().GetManager();
+        const CStemMomentResults& moments = results.GetMomentResults();
+        const double negativeCapacity = moments.GetValue(CStemMomentResults::VALUE_BASE_NEGATIVE_CAPACITY);
+        EXPECT_NEAR(manager.Mu, c.pair == NEGATIVE ? 4050.0 * 1.6 : 0.0, 1e-6);
+        EXPECT_EQ(manager.phiMn, c.pair == NEGATIVE ? negativeCapacity
+                                 : c.pair == POSITIVE ? moments.GetPositiveCapacityAtBase()
+                                                      : 0.0);
+        EXPECT_EQ(manager.GetConcreteGroup()->GetValues().GetValue(VAR_FC), 3000.0);
+        EXPECT_FALSE(results.GetBaseDevelopmentCheck().IsStale(CStemBaseDevelopmentCheck::VALUE_REQUIRED_LENGTH));
+    }
+
+    // An unreinforced single stem is not checked.
+    Wall().m_ReinforcementLayout = LAYOUT_UNREINFORCED;
+    Wall().InvalidateCachedValues();
+    CStemBaseDevelopmentCheck unchecked;
+    unchecked.Calculate(Inputs(), m_results.GetMomentResults());
+    EXPECT_TRUE(unchecked.IsStale(CStemBaseDevelopmentCheck::VALUE_REQUIRED_LENGTH));
+    EXPECT_EQ(unchecked.GetManager().GetGroupCount(), 0);
+}
