@@ -3,8 +3,6 @@
 #include "analysis/forces/AnalysisEquationGroupFactory.h"
 #include "analysis/stem/StemVariables.h"
 #include "equations/common/ConcreteVariables.h"
-#include "equations/common/groups/ConcreteEquationGroupFactory.h"
-#include "equations/common/groups/MasonryEquationGroupFactory.h"
 #include "framework/equations/DisplayGroupedEquationCollection.h"
 #include "framework/equations/EquationDisplayGroup.h"
 

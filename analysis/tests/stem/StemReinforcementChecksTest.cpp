@@ -323,3 +323,36 @@ TEST_F(StemReinforcementChecksTest, BaseDevelopmentTakesTheLayoutsMomentPairAndT
     EXPECT_TRUE(unchecked.IsStale(CStemBaseDevelopmentCheck::VALUE_REQUIRED_LENGTH));
     EXPECT_EQ(unchecked.GetManager().GetGroupCount(), 0);
 }
+
+TEST_F(StemReinforcementChecksTest, ConcreteSectionsLapTheirBarsAtEachJoint)
+{
+    // Three concrete sections 72 in high with #5 bars at 12 in, 2 in cover.
+    EditField(Wall(), Wall().m_StemType, STEM_MULTI_SECTION, CRetWall::ITEM_STEM_TYPE);
+    Wall().InvalidateCachedValues();
+    ASSERT_EQ(Wall().GetStemSectionCount(), 3);
+    const CStemResults& results = Calculate(1.6);
+    const CStemLapSpliceChecks& laps = results.GetLapSpliceChecks();
+    ASSERT_EQ(laps.GetPointCount(), 2);
+    // 25.5.2 class B: 1.3·ld, ld by 25.4.2.3 with (cb + Ktr)/db = (2 + 0.3125)/0.625 taken as
+    // 2.5, ψs = 0.8: (3/40)(60000/√3000)(0.8/2.5)·0.625; 25.5.1.3: spliced bars no farther
+    // apart than the lesser of ls/5 and 6 in.
+    const double lap = 1.3 * 3.0 / 40.0 * 60000.0 / std::sqrt(3000.0) * (0.8 / 2.5) * 0.625;
+    for (int i = 0; i < laps.GetPointCount(); ++i) {
+        SCOPED_TRACE(i);
+        const CStemLapSpliceCheck& check = laps.GetPoint(i);
+        EXPECT_EQ(check.firstBarName, "#5");
+        EXPECT_EQ(check.secondBarName, "#5");
+        EXPECT_NEAR(check.requiredLength, lap, 0.001);
+        EXPECT_EQ(check.providedLength, 36.0);
+        EXPECT_NEAR(check.maximumSpacing, std::min(lap / 5.0, 6.0), 0.001);
+        EXPECT_EQ(check.transverseDistance, 0.0);
+    }
+    const CDesignCheckManager& checks = results.GetStemChecks();
+    EXPECT_NEAR(checks.GetCheckRatio(CHECK_STEM_LAP_SPLICE_LENGTH), lap / 36.0, 1e-4);
+    EXPECT_EQ(checks.GetCheckRatio(CHECK_STEM_LAP_SPLICE_SPACING), 0.0);
+    // The flexural steel is checked at the base and at the top of each section's bars.
+    const CStemMinSteelChecks& minSteel = results.GetMinSteelChecks();
+    ASSERT_EQ(minSteel.GetPointCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(minSteel.GetPoint(i).height, 72.0 * i);
+}
