@@ -33,23 +33,13 @@ void StoreField(CArchive& ar, const CModelField& field, void* owner)
     }
 }
 
-// Every stored number is a dimension or a material value: none may be infinite or NaN.
-void LoadDouble(CArchive& ar, const CModelField& field, void* owner)
-{
-    double value = 0.0;
-    ar >> value;
-    if (!std::isfinite(value))
-        throw CArchiveValueException(field.label.str());
-    field.Member<double>(owner) = value;
-}
-
 void LoadField(CArchive& ar, const CModelField& field, void* owner)
 {
     WORD word = 0;
     BYTE byte = 0;
     LONG number = 0;
     switch (field.archive) {
-    case ETArchiveForm::Double: LoadDouble(ar, field, owner); break;
+    case ETArchiveForm::Double: LoadDoubleField(ar, field, owner); break;
     case ETArchiveForm::Bool16:
         ar >> word;
         field.Member<BYTE>(owner) = word != 0 ? 1 : 0;
@@ -124,6 +114,16 @@ void StoreFields(CArchive& ar, const CModelDescription& description, void* owner
 {
     for (const CModelField& field : description.Fields())
         StoreField(ar, field, owner);
+}
+
+// Every stored number is a dimension or a material value: none may be infinite or NaN.
+void LoadDoubleField(CArchive& ar, const CModelField& field, void* owner)
+{
+    double value = 0.0;
+    ar >> value;
+    if (!std::isfinite(value))
+        throw CArchiveValueException(field.label.str());
+    field.Member<double>(owner) = value;
 }
 
 void LoadFields(CArchive& ar, const CModelDescription& description, void* owner, int version)

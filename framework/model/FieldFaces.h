@@ -12,6 +12,10 @@ void StoreFields(CArchive& ar, const CModelDescription& description, void* owner
 // A number that is not finite raises CArchiveValueException.
 void LoadFields(CArchive& ar, const CModelDescription& description, void* owner, int version);
 
+// Reads one number of the field, as LoadFields does, for layouts the description does not
+// hold; a number that is not finite raises CArchiveValueException.
+void LoadDoubleField(CArchive& ar, const CModelField& field, void* owner);
+
 // Copies every field but contained objects from one object of the class to another.
 void CopyFields(const CModelDescription& description, const void* from, void* to);
 

@@ -65,6 +65,7 @@ public:
 
 private:
     void LoadOldestSets(CArchive& ar, int version);
+    void ReadNumber(CArchive& ar, double& number);
 
     CCommonCriteria* m_CommonCriteria = nullptr;
 };

@@ -3,10 +3,12 @@
 
 #include "model/criteria/Criteria.h"
 
+#include "framework/model/FieldFaces.h"
 #include "loadcombos/PersistedLoadCombinationManager.h"
 #include "model/criteria/ApplicationSetManagers.h"
 
 #include <array>
+#include <cassert>
 #include <memory>
 
 namespace {
@@ -39,6 +41,18 @@ int ReadInt32(CArchive& ar)
 }
 
 } // namespace
+
+// As in the current layout, a number that is not finite damages the record.
+void CCriteria::ReadNumber(CArchive& ar, double& number)
+{
+    for (const CModelField& field : GetDescription().Fields()) {
+        if (field.Locate(FieldOwner()) == &number) {
+            LoadDoubleField(ar, field, FieldOwner());
+            return;
+        }
+    }
+    assert(false && "a described number");
+}
 
 // Versions 1 to 3 held two sets and a single stability combination of the older
 // load-combination formats; version 3 those that know the AASHTO earth components.
@@ -89,16 +103,19 @@ BOOL CCriteria::LoadOldVersion(CArchive& ar, int version)
     }
     if (version >= 4)
         m_UseToePassiveForBearing = ReadBool16(ar);
-    ar >> m_RequiredFSOverturning >> m_RequiredFSSliding;
+    for (double* number : {&m_RequiredFSOverturning, &m_RequiredFSSliding})
+        ReadNumber(ar, *number);
     if (version >= 2) {
         m_HasSeismicSafetyFactors = ReadBool16(ar);
-        ar >> m_SeismicFSOverturning >> m_SeismicFSSliding;
+        for (double* number : {&m_SeismicFSOverturning, &m_SeismicFSSliding})
+            ReadNumber(ar, *number);
     }
-    ar >> m_AllowableBearingPressure;
+    ReadNumber(ar, m_AllowableBearingPressure);
     m_BearingResultantLocation = ReadEnum16(ar);
-    ar >> m_WallFrictionAngle >> m_FrictionCoefficient;
+    for (double* number : {&m_WallFrictionAngle, &m_FrictionCoefficient})
+        ReadNumber(ar, *number);
     if (version >= 3)
-        ar >> m_SoilReactionModulus;
+        ReadNumber(ar, m_SoilReactionModulus);
     if (version == 3)
         m_UseToePassiveForBearing = ReadBool16(ar);
     return TRUE;

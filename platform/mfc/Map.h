@@ -76,7 +76,8 @@ public:
             m_buckets.resize(m_hashSize);
         const UINT hash = HashKey(key);
         std::unique_ptr<Association>& head = m_buckets[hash % m_hashSize];
-        head = std::make_unique<Association>(std::move(head), hash, KEY(key), VALUE());
+        // Braced: clang before 16 cannot make_unique an aggregate.
+        head = std::unique_ptr<Association>(new Association{std::move(head), hash, KEY(key), VALUE()});
         ++m_count;
         return head->value;
     }

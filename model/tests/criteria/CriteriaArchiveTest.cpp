@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -206,6 +207,22 @@ TEST(CriteriaArchive, UnknownVersionsAndShortRecordsAreRefused)
     record.resize(record.size() - 1);
     CCriteria read;
     EXPECT_EQ(LoadCause(read, record), CArchiveException::endOfFile);
+}
+
+// A damaged number refuses the record whatever its layout, as the current one does.
+TEST(CriteriaArchive, ANumberThatIsNotFiniteRefusesARecordOfAnyVersion)
+{
+    for (DWORD version = 1; version <= 7; ++version) {
+        TStoredCriteria notANumber;
+        notANumber.requiredFSSliding = std::numeric_limits<double>::quiet_NaN();
+        TStoredCriteria infinite;
+        infinite.allowableBearing = std::numeric_limits<double>::infinity();
+        for (const TStoredCriteria& stored : {notANumber, infinite}) {
+            CCriteria read;
+            EXPECT_EQ(LoadCause(read, RecordOfVersion(version, stored)), CArchiveException::badIndex)
+                << "version " << version;
+        }
+    }
 }
 
 TEST_F(CriteriaRegistryTest, DefaultsRoundTripAndSkipWhatNoListHolds)
