@@ -1,7 +1,7 @@
 #pragma once
 // What a report prints: a table, a block of text, a drawing, the page header or footer.
 // CReportItem is the type by which reports hold items; CReportItemImpl is the base of every
-// item class.
+// item class; a CIndivisibleItem is laid out whole, never split across pages.
 
 #include "framework/core/Subject.h"
 
@@ -11,4 +11,7 @@ public:
 };
 
 class CReportItemImpl : public CReportItem {
+};
+
+class CIndivisibleItem : public CReportItemImpl {
 };
