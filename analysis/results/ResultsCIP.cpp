@@ -2,6 +2,7 @@
 
 #include "analysis/checks/CheckIds.h"
 #include "analysis/results/AppliedLoadCombinationSet.h"
+#include "analysis/results/ConcMasonryLoadCombPairMgr.h"
 #include "equations/common/ACI19Mode.h"
 #include "framework/core/Hints.h"
 #include "framework/equations/DisplayGroupedEquationCollection.h"
@@ -73,6 +74,14 @@ void CMissingResultsChecks::AddMissingStability(const CString& loadSetName, doub
     AddCheck(group, info.id, info.name, allowableBearing, DBL_MAX, info.display, -1, loadSetName, info.swap, CString());
 }
 
+void CMissingResultsChecks::AddMissingStrength(const CString& loadSetName)
+{
+    CDesignCheckGroup* group = AddGroup(std::make_unique<CDesignCheckGroup>());
+    group->groupId = CHECK_GROUP_STEM;
+    const TCheckIdInfo& info = *FindCheckIdInfo(CHECK_STEM_MOMENT);
+    AddCheck(group, info.id, info.name, 0.0, DBL_MAX, info.display, -1, loadSetName, info.swap, CString());
+}
+
 CResultsCIP::CCodeFlagsScope::CCodeFlagsScope(const CResultsCIP& results)
     : m_tms402_16(IsTms402_16References()), m_aci19(IsACI19ModeForACI14())
 {
@@ -105,6 +114,8 @@ void CResultsCIP::Calculate(CUserInputsCIP& inputs)
     m_forceCalcs.DeleteAll();
     m_stabilityRows.clear();
     m_stabilityResults.DeleteAll();
+    m_strengthResults.DeleteAll();
+    m_strengthTexts.RemoveAll();
     m_missingResults.DeleteAllGroups();
 
     const CCriteria& criteria = inputs.m_Criteria;
@@ -116,6 +127,7 @@ void CResultsCIP::Calculate(CUserInputsCIP& inputs)
     CDesignCheckCollection checks;
     const int concreteForm = criteria.m_ConcreteLoadCombinations.GetForm();
     const int stabilityForm = criteria.m_StabilityLoadCombinations.GetForm();
+    m_stemDevLengths.Calculate(inputs.m_Wall, criteria);
     for (int i = 0; i < inputs.m_LoadSets.GetCount(); ++i) {
         CLoadSet* loadSet = inputs.m_LoadSets.GetAt(i);
         if (loadSet == nullptr)
@@ -125,6 +137,7 @@ void CResultsCIP::Calculate(CUserInputsCIP& inputs)
         m_forceCalcs.Add(std::move(forces));
         added.Calculate(inputs.m_Criteria, inputs.m_Wall, *loadSet, concreteForm, stabilityForm);
         CalculateStability(inputs, *loadSet, added, checks);
+        CalculateStrength(inputs, i, checks);
     }
     FindGoverningChecks(checks);
     BuildResultsTables(inputs);
@@ -161,10 +174,57 @@ void CResultsCIP::CalculateStability(const CUserInputsCIP& inputs, const CLoadSe
         return;
     const int first = m_missingResults.GetGroupCount();
     m_missingResults.AddMissingStability(loadSet.GetName(), inputs.m_Criteria.m_AllowableBearingPressure);
-    CDesignCheckCollection added;
-    m_missingResults.AppendChecksTo(added);
-    for (INT_PTR i = first; i < added.GetSize(); ++i)
-        checks.Add(added[i]);
+    AppendMissingChecks(first, checks);
+}
+
+void CResultsCIP::CalculateStrength(const CUserInputsCIP& inputs, int loadSetIndex, CDesignCheckCollection& checks)
+{
+    const CCriteria& criteria = inputs.m_Criteria;
+    const CLoadSet& loadSet = *inputs.m_LoadSets.GetAt(loadSetIndex);
+    CAppliedLoadCombinationSet concrete(criteria.m_ConcreteLoadCombinations, criteria.m_ApplySdsForEv != FALSE, criteria.m_Sds);
+    CAppliedLoadCombinationSet masonry(criteria.m_MasonryLoadCombinations, criteria.m_ApplySdsForEv != FALSE, criteria.m_Sds);
+    PrepareAppliedLoadCombinations(concrete, loadSet, criteria);
+    PrepareAppliedLoadCombinations(masonry, loadSet, criteria);
+    const bool hasMasonry = inputs.m_Wall.HasMasonryStemSection();
+    CConcMasonryLoadCombPairMgr pairs;
+    pairs.BuildPairs(concrete, masonry, !hasMasonry);
+    bool any = false;
+    for (const TConcMasonryLoadCombPair& pair : pairs) {
+        if (pair.concrete == nullptr || pair.masonry == nullptr)
+            continue;
+        any = true;
+        const CString text = pair.concrete->GetText();
+        m_strengthTexts.Add(text);
+        CStrengthResults* results = m_strengthResults.Add(std::make_unique<CStrengthResults>());
+        CString label = text;
+        if (hasMasonry)
+            label.Format("%s (concrete)    %s (masonry)", text.GetString(), pair.masonry->GetText().GetString());
+        results->name = Label(inputs, loadSet, label);
+        results->loadSetIndex = loadSetIndex;
+        results->concreteCombination = *pair.concrete;
+        results->masonryCombination = *pair.masonry;
+    }
+    if (any)
+        return;
+    const int first = m_missingResults.GetGroupCount();
+    m_missingResults.AddMissingStrength(loadSet.GetName());
+    AppendMissingChecks(first, checks);
+}
+
+void CResultsCIP::AppendMissingChecks(int first, CDesignCheckCollection& checks) const
+{
+    // Each of its groups holds one check.
+    CDesignCheckCollection all;
+    m_missingResults.AppendChecksTo(all);
+    for (INT_PTR i = first; i < all.GetSize(); ++i)
+        checks.Add(all[i]);
+}
+
+void CResultsCIP::GetStrengthCombinationNames(CStringArray& out) const
+{
+    out.RemoveAll();
+    for (INT_PTR i = 0; i < m_strengthTexts.GetSize(); ++i)
+        out.Add(m_strengthTexts[i]);
 }
 
 void CResultsCIP::FindGoverningChecks(const CDesignCheckCollection& checks)

@@ -6,7 +6,9 @@
 #include "analysis/checks/ExtremeCheckManager.h"
 #include "analysis/results/ForceCalcs.h"
 #include "analysis/results/GenericResultsContainer.h"
+#include "analysis/results/StrengthResults.h"
 #include "analysis/stability/StabilityResults.h"
+#include "analysis/stem/StemDevLengthCalcs.h"
 #include "framework/core/Subject.h"
 #include "model/project/ProjectResults.h"
 #include "platform/mfc/StringArray.h"
@@ -17,12 +19,14 @@
 class CLoadSet;
 class CTzqConditions;
 
-// The checks the run adds itself: a load set that yields no stability combination gets a
-// failed "Bearing Pressure" that could not be calculated, so that it never reads as a pass.
+// The checks the run adds itself, so that a load set without results never reads as a pass:
+// without a stability combination a failed "Bearing Pressure", without a strength result a
+// failed stem "Moment", neither of which could be calculated.
 class CMissingResultsChecks : public CDesignCheckManager {
 public:
     bool HasInputs() const override { return true; }
     void AddMissingStability(const CString& loadSetName, double allowableBearing);
+    void AddMissingStrength(const CString& loadSetName);
 };
 
 class CResultsCIP : public CProjectResults, public CSubject {
@@ -54,12 +58,19 @@ public:
     CStabilityResults* GetStabilityResults(int index) const { return m_stabilityResults.GetAt(index); }
     int GetStabilityResultsCount() const { return m_stabilityResults.GetCount(); }
     const CStabilityResultsCollection& GetStabilityResultsCollection() const { return m_stabilityResults; }
+    CStrengthResults* GetStrengthResults(int index) const { return m_strengthResults.GetAt(index); }
+    int GetStrengthResultsCount() const { return m_strengthResults.GetCount(); }
+    const CStrengthResultsCollection& GetStrengthResultsCollection() const { return m_strengthResults; }
+    // The concrete combination's text of every strength result, in their order.
+    void GetStrengthCombinationNames(CStringArray& out) const;
+    const CStemDevLengthCalcs& GetStemDevLengthCalcs() const { return m_stemDevLengths; }
     CExtremeCheckManager& GetGoverningChecks() { return m_governingChecks; }
     const CExtremeCheckManager& GetGoverningChecks() const { return m_governingChecks; }
     // Of the load set calculated last.
     const CStringArray& GetStabilityCombinationTexts() const { return m_stabilityTexts; }
     // NULL until calculated.
     const CGenericResultsContainer* GetSummaryTable() const { return m_summaryTable.get(); }
+    const CGenericResultsContainer* GetStrengthTable() const { return m_strengthTable.get(); }
     const CGenericResultsContainer* GetStabilityTable() const { return m_stabilityTable.get(); }
     const IDisplayResultsProvider& GetSummaryValues() const { return m_summaryValues; }
     bool ranWithTms402_16References() const { return m_tms402_16; }
@@ -68,16 +79,22 @@ public:
 private:
     void CalculateStability(const CUserInputsCIP& inputs, const CLoadSet& loadSet, const CForceCalcs& forces,
                             CDesignCheckCollection& checks);
+    void CalculateStrength(const CUserInputsCIP& inputs, int loadSetIndex, CDesignCheckCollection& checks);
+    // Passes on the checks the missing-results manager added since it held `first` groups.
+    void AppendMissingChecks(int first, CDesignCheckCollection& checks) const;
     void FindGoverningChecks(const CDesignCheckCollection& checks);
     void BuildResultsTables(const CUserInputsCIP& inputs);
     void DefineSummaryResultColumns(const CLoadSet& firstLoadSet);
     void DefineStabilityResultColumns(const CTzqConditions& conditions);
     CString Label(const CUserInputsCIP& inputs, const CLoadSet& loadSet, const CString& text) const;
 
+    CStemDevLengthCalcs m_stemDevLengths;
     CExtremeCheckManager m_governingChecks;
     bool m_calculated = false;
     CForceCalcsCollection m_forceCalcs;
     CStabilityResultsCollection m_stabilityResults;
+    CStrengthResultsCollection m_strengthResults;
+    CStringArray m_strengthTexts;
     CStringArray m_stabilityTexts;
     CMissingResultsChecks m_missingResults;
     std::unique_ptr<CGenericResultsContainer> m_summaryTable;

@@ -9,7 +9,6 @@
 #include "model/project/TzqConditions.h"
 #include "model/project/UserInputsCIP.h"
 #include "model/units/TzqQuantityManager.h"
-#include "platform/mfc/Exceptions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -300,24 +299,4 @@ double CStabilityResults::GetValue(int id) const
     case VALUE_MAX_ECCENTRICITY: return maxBearingResultantEccentricity;
     default: return 0.0;
     }
-}
-
-CStabilityResults* CStabilityResultsCollection::Add(std::unique_ptr<CStabilityResults> results)
-{
-    CStabilityResults* added = results.get();
-    m_results.Add(std::move(results));
-    return added;
-}
-
-CStabilityResults* CStabilityResultsCollection::GetAt(int index) const
-{
-    return index >= 0 && index < GetCount() ? m_results.GetAt(index) : nullptr;
-}
-
-CString& CStabilityResultsCollection::GetString(CString& out, int index) const
-{
-    if (index < 0 || index >= GetCount())
-        throw CInvalidArgException();
-    out = m_results.GetAt(index)->name;
-    return out;
 }

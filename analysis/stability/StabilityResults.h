@@ -4,11 +4,11 @@
 // safety with and without seismic forces, the factored bearing pressure and the eccentricity
 // of its resultant against their limits, the four checks and the movement of the wall top.
 
+#include "analysis/results/NamedResultsCollection.h"
 #include "analysis/results/WallTopDisplacement.h"
 #include "analysis/stability/StabilityChecks.h"
 #include "analysis/stability/StabilityForceRecords.h"
 #include "framework/equations/ValueProvider.h"
-#include "framework/properties/DropListInfoProvider.h"
 
 #include <memory>
 
@@ -83,19 +83,4 @@ private:
     void SumRecords(bool seismicApart);
 };
 
-// The stability results of a run in creation order, owned; a drop list of their names.
-class CStabilityResultsCollection : public CDropListInfoProvider {
-public:
-    CStabilityResults* Add(std::unique_ptr<CStabilityResults> results);
-    // NULL outside the collection.
-    CStabilityResults* GetAt(int index) const;
-    void DeleteAll() { m_results.DeleteAll(); }
-
-    int GetCount() const override { return static_cast<int>(m_results.GetSize()); }
-    // Outside the collection: CInvalidArgException. The datum is the index.
-    CString& GetString(CString& out, int index) const override;
-    int GetItemData(int index) const override { return index; }
-
-private:
-    COwningPtrArray<CStabilityResults> m_results;
-};
+class CStabilityResultsCollection : public CNamedResultsCollection<CStabilityResults> {};

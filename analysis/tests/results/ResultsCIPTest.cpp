@@ -1,5 +1,6 @@
 #include "analysis/checks/CheckIds.h"
 #include "analysis/forces/AnalysisEquationGroupFactory.h"
+#include "analysis/results/AppliedLoadCombinationSet.h"
 #include "analysis/results/ResultsCIP.h"
 #include "analysis/tests/DefaultProject.h"
 #include "equations/common/ACI19Mode.h"
@@ -243,4 +244,95 @@ TEST_F(ResultsCIPTest, ProjectCalculatesThroughTheInstalledFactory)
         EXPECT_EQ(Project().GetResults(), nullptr) << "a partial object is discarded";
     }
     SetProjectResultsFactory(nullptr);
+}
+
+namespace {
+
+// The texts of the concrete set as the run prepares it for the default load set.
+std::vector<std::string> PreparedConcreteTexts(const CUserInputsCIP& inputs, const CLoadSet& loadSet)
+{
+    const CCriteria& criteria = inputs.m_Criteria;
+    CAppliedLoadCombinationSet set(criteria.m_ConcreteLoadCombinations, criteria.m_ApplySdsForEv != FALSE,
+                                   criteria.m_Sds);
+    PrepareAppliedLoadCombinations(set, loadSet, criteria);
+    std::vector<std::string> texts;
+    for (int i = 0; i < set.GetCount(); ++i)
+        texts.emplace_back(static_cast<const char*>(set.GetCombination(i)->GetText()));
+    return texts;
+}
+
+std::vector<std::string> Texts(const CStringArray& array)
+{
+    std::vector<std::string> texts;
+    for (INT_PTR i = 0; i < array.GetSize(); ++i)
+        texts.emplace_back(static_cast<const char*>(array[i]));
+    return texts;
+}
+
+} // namespace
+
+TEST_F(ResultsCIPTest, AllConcreteWallWithoutMasonryCombinationsHasAStrengthResultPerConcreteOne)
+{
+    Criteria().m_MasonryLoadCombinations.RemoveAllCombinations();
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    const std::vector<std::string> expected = PreparedConcreteTexts(Inputs(), LoadSet());
+    ASSERT_FALSE(expected.empty());
+    ASSERT_EQ(results.GetStrengthResultsCount(), static_cast<int>(expected.size()));
+    CStringArray names;
+    names.Add("stale");
+    results.GetStrengthCombinationNames(names);
+    EXPECT_EQ(Texts(names), expected);
+    for (int i = 0; i < results.GetStrengthResultsCount(); ++i) {
+        const CStrengthResults& strength = *results.GetStrengthResults(i);
+        EXPECT_EQ(strength.name, expected[i].c_str()) << "one load set, no masonry: the concrete text alone";
+        EXPECT_EQ(strength.loadSetIndex, 0);
+        EXPECT_EQ(strength.concreteCombination.GetText(), expected[i].c_str());
+    }
+    CString text;
+    EXPECT_EQ(results.GetStrengthResultsCollection().GetString(text, 0), expected[0].c_str());
+}
+
+TEST_F(ResultsCIPTest, MasonryStemWithoutMasonryCombinationsCannotPassItsStrength)
+{
+    EditField(Wall(), Wall().m_StemType, STEM_MULTI_SECTION, CRetWall::ITEM_STEM_TYPE);
+    Wall().m_StemSections[Wall().m_StemSections.GetCount() - 1]->m_Type = STEM_MASONRY;
+    Wall().InvalidateCachedValues();
+    Criteria().m_MasonryLoadCombinations.RemoveAllCombinations();
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    EXPECT_EQ(results.GetStrengthResultsCount(), 0);
+    EXPECT_GT(results.GetStabilityResultsCount(), 0) << "stability is still checked";
+    const CExtremeCheckManager& governing = results.GetGoverningChecks();
+    ASSERT_EQ(governing.GetCheckGroupCount(), 2);
+    EXPECT_EQ(governing.GetCheckGroup(1)->name, "Stem Checks");
+    EXPECT_EQ(Descriptors(*governing.GetCheckGroup(1)), std::vector<std::string>{"NO CALC - Moment"});
+    const CExtremeCheck& check = *governing.FindGoverningCheck(CHECK_STEM_MOMENT);
+    EXPECT_FALSE(check.passed);
+    EXPECT_EQ(check.groupId, CHECK_GROUP_STEM);
+    EXPECT_EQ(check.label, "Load Case 1");
+    EXPECT_EQ(check.combinationIndex, -1);
+    EXPECT_EQ(check.checkMode, CExtremeCheck::MODE_STRENGTH);
+}
+
+TEST_F(ResultsCIPTest, StrengthLabelsOfAMasonryStemAndOfSeveralLoadSets)
+{
+    EditField(Wall(), Wall().m_StemType, STEM_MULTI_SECTION, CRetWall::ITEM_STEM_TYPE);
+    Wall().m_StemSections[Wall().m_StemSections.GetCount() - 1]->m_Type = STEM_MASONRY;
+    Wall().InvalidateCachedValues();
+    Inputs().AddLoadSet("Second");
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    const int count = results.GetStrengthResultsCount();
+    ASSERT_GT(count, 0);
+    ASSERT_EQ(count % 2, 0);
+    for (int i = 0; i < count; ++i) {
+        const CStrengthResults& strength = *results.GetStrengthResults(i);
+        CString expected;
+        expected.Format("%s:  %s (concrete)    %s (masonry)", i < count / 2 ? "Load Case 1" : "Second",
+                        strength.concreteCombination.GetText().GetString(),
+                        strength.masonryCombination.GetText().GetString());
+        EXPECT_EQ(strength.name, expected);
+        EXPECT_EQ(strength.loadSetIndex, i < count / 2 ? 0 : 1);
+    }
 }
