@@ -1,0 +1,14 @@
+#include "analysis/results/AnalysisStartup.h"
+
+#include "analysis/results/ResultsCIP.h"
+#include "equations/aci318/ACI14EquationFactory.h"
+#include "equations/aci318/ACI19EquationFactory.h"
+#include "equations/common/retwall/RetainingWallEquationFactory.h"
+
+void InstallAnalysis()
+{
+    RegisterRetainingWallEquations();
+    RegisterACI14Equations();
+    RegisterACI19Equations();
+    InstallAnalysisResultsFactory();
+}
