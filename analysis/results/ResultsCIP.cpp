@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int kThreeDecimals = -3;
+constexpr int kFourDecimals = -4;
 
 bool HasLength(const CLineForce2D& line)
 {
@@ -56,6 +57,19 @@ double IntensityAtEnd(std::initializer_list<const CLineForce2D*> diagrams, bool 
 double Magnitude(const CPointForce2D& force)
 {
     return force.GetMagnitude();
+}
+
+// The registry's columns, and one row per result.
+template <class T>
+void FillCombinationTable(const CResultsRegistry<T>& registry, const CNamedResultsCollection<T>& results,
+                          std::vector<std::unique_ptr<CGenericLoadCaseResultsAccessor<T>>>& rows,
+                          CGenericResultsContainer& table)
+{
+    registry.Publish(table, true);
+    for (int i = 0; i < results.GetCount(); ++i) {
+        rows.push_back(std::make_unique<CGenericLoadCaseResultsAccessor<T>>(registry, *results.GetAt(i)));
+        table.AddRow(rows.back().get());
+    }
 }
 
 const CForceCalcs& FirstForces(const CResultsCIP& results)
@@ -113,6 +127,7 @@ void CResultsCIP::Calculate(CUserInputsCIP& inputs)
 {
     m_forceCalcs.DeleteAll();
     m_stabilityRows.clear();
+    m_strengthRows.clear();
     m_stabilityResults.DeleteAll();
     m_strengthResults.DeleteAll();
     m_strengthTexts.RemoveAll();
@@ -125,6 +140,7 @@ void CResultsCIP::Calculate(CUserInputsCIP& inputs)
     SetACI19ModeForACI14(m_aci19);
 
     CDesignCheckCollection checks;
+    m_stemExtreme = m_heelExtreme = m_toeExtreme = 0.0;
     const int concreteForm = criteria.m_ConcreteLoadCombinations.GetForm();
     const int stabilityForm = criteria.m_StabilityLoadCombinations.GetForm();
     m_stemDevLengths.Calculate(inputs.m_Wall, criteria);
@@ -137,7 +153,7 @@ void CResultsCIP::Calculate(CUserInputsCIP& inputs)
         m_forceCalcs.Add(std::move(forces));
         added.Calculate(inputs.m_Criteria, inputs.m_Wall, *loadSet, concreteForm, stabilityForm);
         CalculateStability(inputs, *loadSet, added, checks);
-        CalculateStrength(inputs, i, checks);
+        CalculateStrength(inputs, i, added, checks);
     }
     FindGoverningChecks(checks);
     BuildResultsTables(inputs);
@@ -177,7 +193,8 @@ void CResultsCIP::CalculateStability(const CUserInputsCIP& inputs, const CLoadSe
     AppendMissingChecks(first, checks);
 }
 
-void CResultsCIP::CalculateStrength(const CUserInputsCIP& inputs, int loadSetIndex, CDesignCheckCollection& checks)
+void CResultsCIP::CalculateStrength(const CUserInputsCIP& inputs, int loadSetIndex, const CForceCalcs& forces,
+                                    CDesignCheckCollection& checks)
 {
     const CCriteria& criteria = inputs.m_Criteria;
     const CLoadSet& loadSet = *inputs.m_LoadSets.GetAt(loadSetIndex);
@@ -203,6 +220,13 @@ void CResultsCIP::CalculateStrength(const CUserInputsCIP& inputs, int loadSetInd
         results->loadSetIndex = loadSetIndex;
         results->concreteCombination = *pair.concrete;
         results->masonryCombination = *pair.masonry;
+        const int index = m_strengthResults.GetCount() - 1;
+        CStemResults& stem = results->stem;
+        stem.Calculate(index, inputs, forces, results->concreteCombination, results->masonryCombination,
+                       results->name, m_stemDevLengths);
+        stem.GetStemChecks().AppendChecksTo(checks);
+        m_stemExtreme =
+            std::max({m_stemExtreme, stem.GetConcreteForces().minMoment, stem.GetMasonryForces().minMoment});
     }
     if (any)
         return;
@@ -227,6 +251,45 @@ void CResultsCIP::GetStrengthCombinationNames(CStringArray& out) const
         out.Add(m_strengthTexts[i]);
 }
 
+CStrengthResults* CResultsCIP::FindGoverningStrengthResults(int checkId) const
+{
+    CStrengthResults* governing = nullptr;
+    double largest = 0.0;
+    for (int i = 0; i < m_strengthResults.GetCount(); ++i) {
+        CStrengthResults* results = m_strengthResults.GetAt(i);
+        const double ratio = results->stem.GetStemChecks().GetCheckRatio(checkId);
+        if (ratio > largest) {
+            largest = ratio;
+            governing = results;
+        }
+    }
+    return governing;
+}
+
+const CStemResultsFace* CResultsCIP::FindGoverningMomentResults() const
+{
+    const CStrengthResults* governing = FindGoverningStrengthResults(CHECK_STEM_MOMENT);
+    return governing != nullptr ? &governing->GetStemResults() : nullptr;
+}
+
+const CStemResultsFace* CResultsCIP::FindGoverningMinSteelResults() const
+{
+    const CStrengthResults* governing = FindGoverningStrengthResults(CHECK_STEM_MIN_STEEL);
+    return governing != nullptr ? &governing->GetStemResults() : FindGoverningMomentResults();
+}
+
+TStemFlexureDemands CResultsCIP::CalculateStemFlexure(const CUserInputsCIP& inputs, const CProjectStemResults& of) const
+{
+    const auto* stem = dynamic_cast<const CStemResultsFace*>(&of);
+    return stem != nullptr ? CalculateFreshStemFlexure(inputs, stem->GetResults()) : TStemFlexureDemands{};
+}
+
+TDesignDemand CResultsCIP::CalculateStemMinSteel(const CUserInputsCIP& inputs, const CProjectStemResults& of) const
+{
+    const auto* stem = dynamic_cast<const CStemResultsFace*>(&of);
+    return stem != nullptr ? CalculateFreshStemMinSteel(inputs, stem->GetResults()) : TDesignDemand{};
+}
+
 void CResultsCIP::FindGoverningChecks(const CDesignCheckCollection& checks)
 {
     m_governingChecks.Rebuild(checks);
@@ -243,6 +306,7 @@ void CResultsCIP::FindGoverningChecks(const CDesignCheckCollection& checks)
 void CResultsCIP::BuildResultsTables(const CUserInputsCIP& inputs)
 {
     m_stabilityRows.clear();
+    m_strengthRows.clear();
     m_summaryTable = std::make_unique<CGenericResultsContainer>(nullptr);
     m_strengthTable = std::make_unique<CGenericResultsContainer>(nullptr);
     m_stabilityTable = std::make_unique<CGenericResultsContainer>(nullptr);
@@ -252,13 +316,10 @@ void CResultsCIP::BuildResultsTables(const CUserInputsCIP& inputs)
         DefineSummaryResultColumns(*inputs.GetFirstLoadSet());
         m_summaryRegistry.Publish(*m_summaryTable, false);
     }
+    DefineStrengthResultColumns(conditions);
+    FillCombinationTable(m_strengthRegistry, m_strengthResults, m_strengthRows, *m_strengthTable);
     DefineStabilityResultColumns(conditions);
-    m_stabilityRegistry.Publish(*m_stabilityTable, true);
-    for (int i = 0; i < m_stabilityResults.GetCount(); ++i) {
-        m_stabilityRows.push_back(std::make_unique<CGenericLoadCaseResultsAccessor<CStabilityResults>>(
-            m_stabilityRegistry, *m_stabilityResults.GetAt(i)));
-        m_stabilityTable->AddRow(m_stabilityRows.back().get());
-    }
+    FillCombinationTable(m_stabilityRegistry, m_stabilityResults, m_stabilityRows, *m_stabilityTable);
 }
 
 void CResultsCIP::DefineSummaryResultColumns(const CLoadSet& firstLoadSet)
@@ -334,6 +395,40 @@ void CResultsCIP::DefineSummaryResultColumns(const CLoadSet& firstLoadSet)
                    [](F s) { return Magnitude(FirstForces(s).areaSurcharge.fullHeight.resultant); });
         r.Register("Line/Strip Resultant-Stem", TQ_APPLIED_LATERAL_PRESSURE_RESULTANT,
                    [](F s) { return Magnitude(FirstForces(s).areaSurcharge.stem.resultant); });
+    }
+}
+
+void CResultsCIP::DefineStrengthResultColumns(const CTzqConditions& conditions)
+{
+    using S = const CStrengthResults&;
+    CResultsRegistry<CStrengthResults>& r = m_strengthRegistry;
+    r.Clear();
+    r.Register("Stem\nM-applied", TQ_CONCRETE_MASONRY_MOMENT,
+               [](S s) { return s.stem.GetMomentResults().GetValue(CStemMomentResults::VALUE_GOVERNING_DEMAND); });
+    r.Register("Stem\nM-allow", TQ_CONCRETE_MASONRY_MOMENT,
+               [](S s) { return s.stem.GetMomentResults().GetValue(CStemMomentResults::VALUE_GOVERNING_CAPACITY); });
+    r.Register("Stem\nV-applied", TQ_CONCRETE_MASONRY_SHEAR_FORCE,
+               [](S s) { return s.stem.GetShearResults().GetValue(CStemShearResults::VALUE_GOVERNING_DEMAND); });
+    r.Register("Stem\nV-allow", TQ_CONCRETE_MASONRY_SHEAR_FORCE,
+               [](S s) { return s.stem.GetShearResults().GetValue(CStemShearResults::VALUE_GOVERNING_CAPACITY); });
+    if (conditions.IsStemReinforced()) {
+        r.Register("Stem\nMin. ld", TQ_BAR_LENGTH, [](S s) {
+            return s.stem.GetBaseDevelopmentCheck().GetValue(CStemBaseDevelopmentCheck::VALUE_REQUIRED_LENGTH);
+        });
+        r.Register("Stem\nActual ld", TQ_BAR_LENGTH, [](S s) {
+            return s.stem.GetBaseDevelopmentCheck().GetValue(CStemBaseDevelopmentCheck::VALUE_AVAILABLE_LENGTH);
+        });
+        if (conditions.IsCantilever()) {
+            r.Register("Stem\nMin. strain", kFourDecimals,
+                       [](S s) { return s.stem.GetMaxSteelChecks().GetValue(CStemMaxSteelChecks::VALUE_MINIMUM_STRAIN); });
+            r.Register("Stem\nActual strain", kFourDecimals, [](S s) {
+                return s.stem.GetMaxSteelChecks().GetValue(CStemMaxSteelChecks::VALUE_NET_TENSILE_STRAIN);
+            });
+            r.Register("Stem\nMin. steel", TQ_BAR_AREA_PER_LENGTH,
+                       [](S s) { return s.stem.GetMinSteelChecks().GetValue(CStemMinSteelChecks::VALUE_REQUIRED_AREA); });
+            r.Register("Stem\nActual steel", TQ_BAR_AREA_PER_LENGTH,
+                       [](S s) { return s.stem.GetMinSteelChecks().GetValue(CStemMinSteelChecks::VALUE_PROVIDED_AREA); });
+        }
     }
 }
 

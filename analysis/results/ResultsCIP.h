@@ -58,12 +58,25 @@ public:
     CStabilityResults* GetStabilityResults(int index) const { return m_stabilityResults.GetAt(index); }
     int GetStabilityResultsCount() const { return m_stabilityResults.GetCount(); }
     const CStabilityResultsCollection& GetStabilityResultsCollection() const { return m_stabilityResults; }
-    CStrengthResults* GetStrengthResults(int index) const { return m_strengthResults.GetAt(index); }
-    int GetStrengthResultsCount() const { return m_strengthResults.GetCount(); }
+    CStrengthResults* GetStrengthResults(int index) const override { return m_strengthResults.GetAt(index); }
+    int GetStrengthResultsCount() const override { return m_strengthResults.GetCount(); }
     const CStrengthResultsCollection& GetStrengthResultsCollection() const { return m_strengthResults; }
     // The concrete combination's text of every strength result, in their order.
     void GetStrengthCombinationNames(CStringArray& out) const;
     const CStemDevLengthCalcs& GetStemDevLengthCalcs() const { return m_stemDevLengths; }
+    // The strength result whose check of that id has the largest ratio, the first of equal
+    // ones; NULL when no ratio is above 0.
+    CStrengthResults* FindGoverningStrengthResults(int checkId) const;
+    const CStemResultsFace* FindGoverningMomentResults() const override;
+    // Without a "Min Steel" ratio above 0, the governing moment results.
+    const CStemResultsFace* FindGoverningMinSteelResults() const override;
+    TStemFlexureDemands CalculateStemFlexure(const CUserInputsCIP& inputs, const CProjectStemResults& of) const override;
+    TDesignDemand CalculateStemMinSteel(const CUserInputsCIP& inputs, const CProjectStemResults& of) const override;
+    // The largest footing actions of the run and the stem's largest positive moment (which,
+    // taken from the stem forces' minimum, stays 0.0).
+    double GetStemExtreme() const { return m_stemExtreme; }
+    double GetHeelExtreme() const { return m_heelExtreme; }
+    double GetToeExtreme() const { return m_toeExtreme; }
     CExtremeCheckManager& GetGoverningChecks() { return m_governingChecks; }
     const CExtremeCheckManager& GetGoverningChecks() const { return m_governingChecks; }
     // Of the load set calculated last.
@@ -79,18 +92,23 @@ public:
 private:
     void CalculateStability(const CUserInputsCIP& inputs, const CLoadSet& loadSet, const CForceCalcs& forces,
                             CDesignCheckCollection& checks);
-    void CalculateStrength(const CUserInputsCIP& inputs, int loadSetIndex, CDesignCheckCollection& checks);
+    void CalculateStrength(const CUserInputsCIP& inputs, int loadSetIndex, const CForceCalcs& forces,
+                           CDesignCheckCollection& checks);
     // Passes on the checks the missing-results manager added since it held `first` groups.
     void AppendMissingChecks(int first, CDesignCheckCollection& checks) const;
     void FindGoverningChecks(const CDesignCheckCollection& checks);
     void BuildResultsTables(const CUserInputsCIP& inputs);
     void DefineSummaryResultColumns(const CLoadSet& firstLoadSet);
+    void DefineStrengthResultColumns(const CTzqConditions& conditions);
     void DefineStabilityResultColumns(const CTzqConditions& conditions);
     CString Label(const CUserInputsCIP& inputs, const CLoadSet& loadSet, const CString& text) const;
 
     CStemDevLengthCalcs m_stemDevLengths;
     CExtremeCheckManager m_governingChecks;
     bool m_calculated = false;
+    double m_stemExtreme = 0.0;
+    double m_heelExtreme = 0.0;
+    double m_toeExtreme = 0.0;
     CForceCalcsCollection m_forceCalcs;
     CStabilityResultsCollection m_stabilityResults;
     CStrengthResultsCollection m_strengthResults;
@@ -102,8 +120,10 @@ private:
     std::unique_ptr<CGenericResultsContainer> m_stabilityTable;
     // Each results object keeps its own, so that another project's run never takes its ids.
     CResultsRegistry<CResultsCIP> m_summaryRegistry;
+    CResultsRegistry<CStrengthResults> m_strengthRegistry;
     CResultsRegistry<CStabilityResults> m_stabilityRegistry;
     CGenericNonLoadCaseResultsAccessor<CResultsCIP> m_summaryValues{m_summaryRegistry, *this};
+    std::vector<std::unique_ptr<CGenericLoadCaseResultsAccessor<CStrengthResults>>> m_strengthRows;
     std::vector<std::unique_ptr<CGenericLoadCaseResultsAccessor<CStabilityResults>>> m_stabilityRows;
     bool m_tms402_16 = false;
     bool m_aci19 = false;

@@ -46,6 +46,8 @@ public:
     // when the stem has a masonry section, else again the concrete ones.
     const CStemForces& GetConcreteForces() const { return m_concreteForces; }
     const CStemForces& GetMasonryForces() const { return m_masonryForces; }
+    CStemForces& GetConcreteForces() { return m_concreteForces; }
+    CStemForces& GetMasonryForces() { return m_masonryForces; }
     const CStemMomentResults& GetMomentResults() const { return m_momentResults; }
     CStemMomentResults& GetMomentResults() { return m_momentResults; }
     const CStemBaseDevelopmentCheck& GetBaseDevelopmentCheck() const { return m_baseDevelopment; }

@@ -1,5 +1,7 @@
 #include "analysis/tests/DefaultProject.h"
 
+#include "equations/aci318/ACI14EquationFactory.h"
+#include "equations/aci318/ACI19EquationFactory.h"
 #include "equations/common/groups/EquationLibraries.h"
 #include "equations/common/retwall/RetainingWallEquationFactory.h"
 #include "equations/testkit/EquationTestKit.h"
@@ -11,6 +13,8 @@ void DefaultProjectTest::SetUp()
     UseNewEnglishUnits();
     ResetEquationLibraries();
     RegisterRetainingWallEquations();
+    RegisterACI14Equations();
+    RegisterACI19Equations();
     GetTzqLoadCombinationManager()->StartUp("Software\\ZvTest\\Application");
     m_project = std::make_unique<CTzqProjectCIP>();
 }

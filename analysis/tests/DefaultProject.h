@@ -1,7 +1,7 @@
 #pragma once
 // The default project of the analysis tests: one load case, "Load Case 1", on the default wall
 // and criteria (their sets from the application's built-in load combinations), with its own registry, the product's quantities in English units and the
-// retaining-wall equations registered. By hand: footing 118 x 12 (toe 48, stem 10, heel 60),
+// retaining-wall and ACI 318-14/-19 equations registered. By hand: footing 118 x 12 (toe 48, stem 10, heel 60),
 // stem 156 high, backfill 108 above the footing top (phi 30 deg, 100 pcf, level), burial
 // depth 48, concrete 150 pcf.
 

@@ -1,4 +1,5 @@
 #include "analysis/checks/CheckIds.h"
+#include "analysis/checks/CheckSummaryReportItem.h"
 #include "analysis/forces/AnalysisEquationGroupFactory.h"
 #include "analysis/results/AppliedLoadCombinationSet.h"
 #include "analysis/results/ResultsCIP.h"
@@ -68,16 +69,16 @@ TEST_F(ResultsCIPTest, DefaultProjectGovernsItsStabilityChecks)
     EXPECT_EQ(results.GetStabilityResults(0)->name, results.GetStabilityCombinationTexts()[0]) << "one load set";
 
     const CExtremeCheckManager& governing = results.GetGoverningChecks();
-    ASSERT_EQ(governing.GetCheckGroupCount(), 1);
+    ASSERT_GE(governing.GetCheckGroupCount(), 1);
     EXPECT_EQ(governing.GetCheckGroup(0)->name, "Stability Checks");
     // 1.5 / 9.545, 1.5 / 3.288, 6.64859 / 20.8333, 1.3731 / 19.667; all combinations alike, so
     // the first governs.
     EXPECT_EQ(Descriptors(*governing.GetCheckGroup(0)),
               (std::vector<std::string>{"0.157 - Overturning", "0.456 - Sliding", "0.319 - Bearing Pressure",
                                         "0.070 - Bearing Eccentricity"}));
-    for (int i = 0; i < governing.GetGoverningCheckCount(); ++i) {
-        EXPECT_TRUE(governing.GetGoverningCheck(i)->IsStabilityCheck());
-        EXPECT_EQ(governing.GetGoverningCheck(i)->combinationIndex, 0);
+    for (int id = CHECK_OVERTURNING; id <= CHECK_BEARING_ECCENTRICITY; ++id) {
+        EXPECT_TRUE(governing.FindGoverningCheck(id)->IsStabilityCheck());
+        EXPECT_EQ(governing.FindGoverningCheck(id)->combinationIndex, 0);
     }
 }
 
@@ -201,7 +202,7 @@ TEST_F(ResultsCIPTest, LoadSetWithoutStabilityCombinationsFailsItsBearing)
     results.Calculate(Inputs());
     EXPECT_EQ(results.GetStabilityResultsCount(), 0);
     const CExtremeCheckManager& governing = results.GetGoverningChecks();
-    ASSERT_EQ(governing.GetCheckGroupCount(), 1);
+    ASSERT_GE(governing.GetCheckGroupCount(), 1);
     EXPECT_EQ(Descriptors(*governing.GetCheckGroup(0)), std::vector<std::string>{"NO CALC - Bearing Pressure"});
     const CExtremeCheck& check = *governing.FindGoverningCheck(CHECK_BEARING_PRESSURE);
     EXPECT_FALSE(check.passed);
@@ -335,4 +336,70 @@ TEST_F(ResultsCIPTest, StrengthLabelsOfAMasonryStemAndOfSeveralLoadSets)
         EXPECT_EQ(strength.name, expected);
         EXPECT_EQ(strength.loadSetIndex, i < count / 2 ? 0 : 1);
     }
+}
+
+namespace {
+
+// The default stem by hand: backfill 108 in over the stem base, Ka 1/3, 100 pcf; its base
+// shear 0.5 Ka g h^2 = 112.5 lb/in and moment 112.5 x 108 / 3 = 4050 lb.in/in per unit Earth
+// factor; phi Vc = 0.75 x 2 sqrt(3000) x 7.5625 = 621.33 lb/in.
+constexpr double kStemBaseShear = 112.5;
+constexpr double kStemBaseMoment = 4050.0;
+constexpr double kStemPhiVc = 0.75 * 2.0 * 54.772256 * 7.5625;
+
+double EarthFactor(const CStrengthResults& strength)
+{
+    return strength.concreteCombination.GetEffectiveFactor(LS_EARTH);
+}
+
+} // namespace
+
+TEST_F(ResultsCIPTest, EveryStrengthResultCarriesItsStemAndTheLargestEarthFactorGoverns)
+{
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    ASSERT_GT(results.GetStrengthResultsCount(), 1);
+    const CStrengthResults* largest = nullptr;
+    for (int i = 0; i < results.GetStrengthResultsCount(); ++i) {
+        const CStrengthResults& strength = *results.GetStrengthResults(i);
+        const double gammaH = EarthFactor(strength);
+        SCOPED_TRACE(static_cast<const char*>(strength.name));
+        EXPECT_NEAR(strength.stem.GetStemChecks().GetCheckRatio(CHECK_STEM_SHEAR), gammaH * kStemBaseShear / kStemPhiVc,
+                    1e-3);
+        EXPECT_NEAR(strength.GetStemResults().GetMomentNearest(0.0), -gammaH * kStemBaseMoment, 1e-6 * kStemBaseMoment);
+        if (largest == nullptr || gammaH > EarthFactor(*largest))
+            largest = &strength;
+    }
+    ASSERT_DOUBLE_EQ(EarthFactor(*largest), 1.6) << "1.2D + 1.6H";
+    const CExtremeCheck& shear = *results.GetGoverningChecks().FindGoverningCheck(CHECK_STEM_SHEAR);
+    EXPECT_EQ(CCheckSummaryReportItem::RatioText(shear.ratio), "0.290");
+    EXPECT_EQ(shear.checkMode, CExtremeCheck::MODE_STRENGTH);
+
+    EXPECT_EQ(results.FindGoverningMomentResults(), &largest->GetStemResults());
+    EXPECT_EQ(results.FindGoverningStrengthResults(CHECK_STEM_MOMENT), largest);
+    // phi Mn is at least 4/3 Mu everywhere, so no minimum steel is required.
+    EXPECT_EQ(results.FindGoverningStrengthResults(CHECK_STEM_MIN_STEEL), nullptr);
+    EXPECT_EQ(results.FindGoverningMinSteelResults(), results.FindGoverningMomentResults());
+    EXPECT_EQ(results.GetStemExtreme(), 0.0);
+}
+
+TEST_F(ResultsCIPTest, FreshStemCalculationsFollowTheBarsOfTheInputs)
+{
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    const CStemResultsFace& stem = *results.FindGoverningMomentResults();
+    const TStemFlexureDemands flexure = results.CalculateStemFlexure(Inputs(), stem);
+    EXPECT_NEAR(flexure.negative.demand, 1.6 * kStemBaseMoment, 1.0);
+    EXPECT_FALSE(flexure.negative.IsExceeded());
+    EXPECT_EQ(flexure.positive.demand, 0.0) << "a cantilever bends one way";
+    const TDesignDemand minSteel = results.CalculateStemMinSteel(Inputs(), stem);
+    EXPECT_NEAR(minSteel.capacity, 0.6 / 12.0, 1e-4) << "#7 at 12 in";
+    EXPECT_EQ(minSteel.demand, 0.0);
+
+    // Bars spaced four times as far: As = 0.0125 in^2/in, a = 0.0125 x 60000 / (0.85 x 3000) =
+    // 0.2941, phi Mn = 0.9 x 750 x (7.5625 - 0.1471) = 5005.4 < 6480.
+    Edit(Wall(), Wall().m_VerticalBarSpacing, 48.0);
+    const TStemFlexureDemands weaker = results.CalculateStemFlexure(Inputs(), stem);
+    EXPECT_NEAR(weaker.negative.capacity, 5005.4, 5.0);
+    EXPECT_TRUE(weaker.negative.IsExceeded());
 }
