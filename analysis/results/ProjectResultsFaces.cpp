@@ -12,19 +12,19 @@ namespace {
 // results they were calculated for.
 class CFreshCapacity : public CWallCapacityProvider {
 public:
-    CFreshCapacity(const CStemMomentResults& moment, CStemResults& stem) : m_moment(moment), m_stem(stem) {}
-    double GetMomentCapacityAt(double height, bool positive) override
+    CFreshCapacity(const CStemMomentResults& moment, const CStemResults& stem) : m_moment(moment), m_stem(stem) {}
+    double GetMomentCapacityAt(double height, bool positive) const override
     {
         return m_moment.GetCapacity().GetMomentCapacityAt(positive, height);
     }
-    double GetShearCapacityAt(double height, bool positive) override
+    double GetShearCapacityAt(double height, bool positive) const override
     {
         return m_stem.GetShearCapacityAt(height, positive);
     }
 
 private:
     const CStemMomentResults& m_moment;
-    CStemResults& m_stem;
+    const CStemResults& m_stem;
 };
 
 // Moment results with the development lengths of the bars the inputs hold now.

@@ -4,6 +4,7 @@
 #include "analysis/results/AppliedLoadCombinationSet.h"
 #include "analysis/results/ConcMasonryLoadCombPairMgr.h"
 #include "equations/common/ACI19Mode.h"
+#include "equations/common/ConcreteVariables.h"
 #include "framework/core/Hints.h"
 #include "framework/equations/DisplayGroupedEquationCollection.h"
 #include "model/project/TzqConditions.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int kThreeDecimals = -3;
 constexpr int kFourDecimals = -4;
+// The combination index of checks calculated apart from the run's results.
+constexpr int kNotOfTheRun = -1;
 
 bool HasLength(const CLineForce2D& line)
 {
@@ -221,12 +224,20 @@ void CResultsCIP::CalculateStrength(const CUserInputsCIP& inputs, int loadSetInd
         results->concreteCombination = *pair.concrete;
         results->masonryCombination = *pair.masonry;
         const int index = m_strengthResults.GetCount() - 1;
+        const CAppliedLoadCombination& combination = results->concreteCombination;
         CStemResults& stem = results->stem;
-        stem.Calculate(index, inputs, forces, results->concreteCombination, results->masonryCombination,
-                       results->name, m_stemDevLengths);
+        stem.Calculate(index, inputs, forces, combination, results->masonryCombination, results->name,
+                       m_stemDevLengths);
+        results->heel.Calculate(index, inputs, forces, combination, stem.GetConcreteForces());
+        results->toe.Calculate(index, inputs, forces, combination, stem.GetConcreteForces(),
+                               results->heel.GetForces());
+        results->toe.GetChecks().AppendChecksTo(checks);
+        results->heel.GetChecks().AppendChecksTo(checks);
         stem.GetStemChecks().AppendChecksTo(checks);
         m_stemExtreme =
             std::max({m_stemExtreme, stem.GetConcreteForces().minMoment, stem.GetMasonryForces().minMoment});
+        m_heelExtreme = std::max(m_heelExtreme, results->heel.GetForces().GetValue(CFootingForces::VALUE_MOMENT));
+        m_toeExtreme = std::max(m_toeExtreme, results->toe.GetForces().GetValue(CFootingForces::VALUE_MOMENT));
     }
     if (any)
         return;
@@ -276,6 +287,31 @@ const CStemResultsFace* CResultsCIP::FindGoverningMinSteelResults() const
 {
     const CStrengthResults* governing = FindGoverningStrengthResults(CHECK_STEM_MIN_STEEL);
     return governing != nullptr ? &governing->GetStemResults() : FindGoverningMomentResults();
+}
+
+std::unique_ptr<CProjectFootingResults> CResultsCIP::CalculateHeel(const CUserInputsCIP& inputs,
+                                                                   const CProjectStrengthResults& of) const
+{
+    const auto* strength = dynamic_cast<const CStrengthResults*>(&of);
+    const CForceCalcs* forces = strength != nullptr ? GetForceCalcs(strength->loadSetIndex) : nullptr;
+    if (forces == nullptr)
+        return nullptr;
+    auto heel = std::make_unique<CHeelResults>();
+    heel->Calculate(kNotOfTheRun, inputs, *forces, strength->concreteCombination, strength->stem.GetConcreteForces());
+    return heel;
+}
+
+std::unique_ptr<CProjectFootingResults> CResultsCIP::CalculateToe(const CUserInputsCIP& inputs,
+                                                                  const CProjectStrengthResults& of) const
+{
+    const auto* strength = dynamic_cast<const CStrengthResults*>(&of);
+    const CForceCalcs* forces = strength != nullptr ? GetForceCalcs(strength->loadSetIndex) : nullptr;
+    if (forces == nullptr)
+        return nullptr;
+    auto toe = std::make_unique<CToeResults>();
+    toe->Calculate(kNotOfTheRun, inputs, *forces, strength->concreteCombination, strength->stem.GetConcreteForces(),
+                   strength->heel.GetForces());
+    return toe;
 }
 
 TStemFlexureDemands CResultsCIP::CalculateStemFlexure(const CUserInputsCIP& inputs, const CProjectStemResults& of) const
@@ -430,6 +466,19 @@ void CResultsCIP::DefineStrengthResultColumns(const CTzqConditions& conditions)
                        [](S s) { return s.stem.GetMinSteelChecks().GetValue(CStemMinSteelChecks::VALUE_PROVIDED_AREA); });
         }
     }
+    r.Register("Heel\nM-applied", TQ_CONCRETE_MASONRY_MOMENT,
+               [](S s) { return s.heel.GetForces().GetValue(CHeelForces::VALUE_SIGNED_MOMENT); });
+    r.Register("Heel\nM-allow", TQ_CONCRETE_MASONRY_MOMENT, [](S s) { return s.heel.GetDesignValue(VAR_PHI_MN_PER_LENGTH); });
+    r.Register("Heel\nV-applied", TQ_CONCRETE_MASONRY_SHEAR_FORCE,
+               [](S s) { return s.heel.GetForces().GetValue(CFootingForces::VALUE_SHEAR); });
+    r.Register("Heel\nV-allow", TQ_CONCRETE_MASONRY_SHEAR_FORCE,
+               [](S s) { return s.heel.GetDesignValue(VAR_PHI_VN_PER_LENGTH); });
+    r.Register("Toe\nM-applied", TQ_CONCRETE_MASONRY_MOMENT,
+               [](S s) { return s.toe.GetForces().GetValue(CFootingForces::VALUE_MOMENT); });
+    r.Register("Toe\nM-allow", TQ_CONCRETE_MASONRY_MOMENT, [](S s) { return s.toe.GetDesignValue(VAR_PHI_MN_PER_LENGTH); });
+    r.Register("Toe\nV-applied", TQ_CONCRETE_MASONRY_SHEAR_FORCE,
+               [](S s) { return s.toe.GetForces().GetValue(CFootingForces::VALUE_SHEAR); });
+    r.Register("Toe\nV-allow", TQ_CONCRETE_MASONRY_SHEAR_FORCE, [](S s) { return s.toe.GetDesignValue(VAR_PHI_VN_PER_LENGTH); });
 }
 
 void CResultsCIP::DefineStabilityResultColumns(const CTzqConditions& conditions)

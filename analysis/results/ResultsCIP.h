@@ -70,6 +70,12 @@ public:
     const CStemResultsFace* FindGoverningMomentResults() const override;
     // Without a "Min Steel" ratio above 0, the governing moment results.
     const CStemResultsFace* FindGoverningMinSteelResults() const override;
+    // Of the strength result's load set, under its concrete combination and its stem forces.
+    std::unique_ptr<CProjectFootingResults> CalculateHeel(const CUserInputsCIP& inputs,
+                                                          const CProjectStrengthResults& of) const override;
+    // With the heel forces of the strength result.
+    std::unique_ptr<CProjectFootingResults> CalculateToe(const CUserInputsCIP& inputs,
+                                                         const CProjectStrengthResults& of) const override;
     TStemFlexureDemands CalculateStemFlexure(const CUserInputsCIP& inputs, const CProjectStemResults& of) const override;
     TDesignDemand CalculateStemMinSteel(const CUserInputsCIP& inputs, const CProjectStemResults& of) const override;
     // The largest footing actions of the run and the stem's largest positive moment (which,

@@ -1,8 +1,9 @@
 #pragma once
 // CStrengthResults: the strength of the wall under one pair of a concrete and a masonry
-// combination of one load set: the stem results with their checks, and copies of both
-// combinations. The run names it and drives the calculation of its parts.
+// combination of one load set: the stem, heel and toe results with their checks, and copies
+// of both combinations. The run names it and drives the calculation of its parts.
 
+#include "analysis/footing/FootingResults.h"
 #include "analysis/results/NamedResultsCollection.h"
 #include "analysis/results/ProjectResultsFaces.h"
 #include "analysis/stem/StemResults.h"
@@ -15,8 +16,8 @@ public:
     CStrengthResults& operator=(const CStrengthResults&) = delete;
 
     const CStemResultsFace& GetStemResults() const override { return m_stemFace; }
-    const CProjectFootingResults& GetHeelResults() const override { return m_heelFace; }
-    const CProjectFootingResults& GetToeResults() const override { return m_toeFace; }
+    const CHeelResults& GetHeelResults() const override { return heel; }
+    const CToeResults& GetToeResults() const override { return toe; }
 
     CString name;
     // Of the run's load sets; -1 until the run sets it.
@@ -24,18 +25,11 @@ public:
     CAppliedLoadCombination concreteCombination;
     CAppliedLoadCombination masonryCombination;
     CStemResults stem;
+    CHeelResults heel;
+    CToeResults toe;
 
 private:
-    // Until the footing is calculated with the strength results.
-    class CNoFootingResults : public CProjectFootingResults {
-    public:
-        double GetCheckRatio(int) const override { return -1.0; }
-        double GetDesignValue(int) const override { return 0.0; }
-    };
-
     CStemResultsFace m_stemFace{stem};
-    CNoFootingResults m_heelFace;
-    CNoFootingResults m_toeFace;
 };
 
 class CStrengthResultsCollection : public CNamedResultsCollection<CStrengthResults> {};

@@ -1,0 +1,219 @@
+#include "analysis/checks/CheckIds.h"
+#include "analysis/checks/CheckSummaryReportItem.h"
+#include "analysis/results/ResultsCIP.h"
+#include "analysis/tests/DefaultProject.h"
+#include "model/units/TzqQuantityManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The default footing by hand per unit Dead (gD) and Earth (gH) factor: toe |sum M| about C
+// 3195.02 and shear at d 110.09 per gD, heel moment 13125 and shear 437.5 per gD, stem base
+// moment 4050 and shear 112.5 per gH; the footing moments limited by the stem base moment.
+// Capacities (#5 at 12 in, covers 3 and 2, f'c 3000, fy 60000): phi Mn 11695.1 (toe) and
+// 13090.1 (heel), phi Vc 713.75 and 795.91, stem phi Vc 621.33 lb/in.
+struct THandRatio {
+    int checkId;
+    std::function<double(double gD, double gH)> ratio;
+};
+
+const THandRatio kHandRatios[] = {
+    {CHECK_TOE_MOMENT, [](double gD, double gH) { return std::min(3195.02 * gD, 4050.0 * gH) / 11695.1; }},
+    {CHECK_TOE_SHEAR, [](double gD, double) { return 110.09 * gD / 713.75; }},
+    {CHECK_HEEL_MOMENT, [](double gD, double gH) { return std::min(13125.0 * gD, 4050.0 * gH) / 13090.1; }},
+    {CHECK_HEEL_SHEAR, [](double gD, double) { return 437.5 * gD / 795.91; }},
+    {CHECK_STEM_SHEAR, [](double, double gH) { return 112.5 * gH / 621.33; }},
+};
+
+double Factor(const CStrengthResults& strength, ETLoadSource source)
+{
+    return strength.concreteCombination.GetEffectiveFactor(source);
+}
+
+class StrengthRunTest : public DefaultProjectTest {
+protected:
+    void SetUp() override
+    {
+        DefaultProjectTest::SetUp();
+        SetBuildingCode(BUILDING_CODE_IBC_2015);
+    }
+};
+
+} // namespace
+
+TEST_F(StrengthRunTest, GoverningRatiosAreTheLargestHandRatios)
+{
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    ASSERT_GT(results.GetStrengthResultsCount(), 1);
+    const CExtremeCheckManager& governing = results.GetGoverningChecks();
+    for (const THandRatio& hand : kHandRatios) {
+        SCOPED_TRACE(hand.checkId);
+        double largest = 0.0;
+        int largestAt = -1;
+        for (int i = 0; i < results.GetStrengthResultsCount(); ++i) {
+            const CStrengthResults& strength = *results.GetStrengthResults(i);
+            const double ratio = hand.ratio(Factor(strength, LS_DEAD), Factor(strength, LS_EARTH));
+            if (ratio > largest + 1e-9) {
+                largest = ratio;
+                largestAt = i;
+            }
+        }
+        const CExtremeCheck& check = *governing.FindGoverningCheck(hand.checkId);
+        EXPECT_NEAR(check.ratio, largest, 2e-3 * largest);
+        EXPECT_EQ(check.combinationIndex, largestAt);
+        EXPECT_EQ(check.checkMode, CExtremeCheck::MODE_STRENGTH);
+    }
+
+    ASSERT_EQ(governing.GetCheckGroupCount(), 4);
+    const char* const groups[] = {"Stability Checks", "Toe Checks", "Heel Checks", "Stem Checks"};
+    for (int g = 0; g < 4; ++g)
+        EXPECT_EQ(governing.GetCheckGroup(g)->name, groups[g]);
+    const CExtremeCheck& heelShear = *governing.FindGoverningCheck(CHECK_HEEL_SHEAR);
+    CString descriptor;
+    descriptor.Format("%0.3lf - %s", heelShear.ratio, heelShear.name.GetString());
+    bool listed = false;
+    for (int i = 0; i < governing.GetCheckGroup(2)->GetDescriptorCount(); ++i)
+        listed = listed || governing.GetCheckGroup(2)->GetDescriptor(i)->text == descriptor;
+    EXPECT_TRUE(listed) << descriptor.GetString();
+}
+
+TEST_F(StrengthRunTest, TheWorkedCombinationAndTheExtremes)
+{
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    const CStrengthResults* worked = nullptr;
+    double largestDead = 0.0;
+    for (int i = 0; i < results.GetStrengthResultsCount(); ++i) {
+        const CStrengthResults& strength = *results.GetStrengthResults(i);
+        largestDead = std::max(largestDead, Factor(strength, LS_DEAD));
+        if (Factor(strength, LS_DEAD) == 1.2 && Factor(strength, LS_EARTH) == 1.6)
+            worked = &strength;
+    }
+    ASSERT_NE(worked, nullptr) << "1.2D + 1.6H";
+    const struct {
+        int checkId;
+        const char* ratio;
+    } shown[] = {{CHECK_TOE_MOMENT, "0.328"}, {CHECK_TOE_SHEAR, "0.185"}, {CHECK_HEEL_MOMENT, "0.495"},
+                 {CHECK_HEEL_SHEAR, "0.660"}};
+    for (const auto& s : shown) {
+        const double ratio = s.checkId < CHECK_GROUP_HEEL ? worked->GetToeResults().GetCheckRatio(s.checkId)
+                                                          : worked->GetHeelResults().GetCheckRatio(s.checkId);
+        EXPECT_EQ(CCheckSummaryReportItem::RatioText(ratio), s.ratio) << s.checkId;
+    }
+    EXPECT_NEAR(results.GetHeelExtreme(), 13125.0 * largestDead, 1.0);
+    EXPECT_NEAR(results.GetToeExtreme(), 3195.02 * largestDead, 1.0);
+    EXPECT_EQ(results.GetStemExtreme(), 0.0);
+}
+
+TEST_F(StrengthRunTest, StrengthTableColumnsByStemAndSupport)
+{
+    struct TCase {
+        const char* what;
+        std::function<void(CRetWall&)> change;
+        std::vector<std::string> firstColumns;
+        std::size_t count;
+    };
+    const std::vector<std::string> reinforced = {"Stem\nM-applied", "Stem\nM-allow", "Stem\nV-applied",
+                                                 "Stem\nV-allow", "Stem\nMin. ld", "Stem\nActual ld"};
+    // Entries 1-18; a restrained wall drops the strain and steel entries 7-10, an unreinforced
+    // stem all of 5-10.
+    const TCase cases[] = {
+        {"cantilever", [](CRetWall&) {}, reinforced, 18},
+        {"restrained", [](CRetWall& wall) { Edit(wall, wall.m_HasLateralSupport, TRUE); }, reinforced, 14},
+        {"unreinforced", [](CRetWall& wall) { Edit(wall, wall.m_ReinforcementLayout, LAYOUT_UNREINFORCED); },
+         {"Stem\nM-applied", "Stem\nM-allow", "Stem\nV-applied", "Stem\nV-allow", "Heel\nM-applied", "Heel\nM-allow"},
+         12},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change(Wall());
+        CResultsCIP results;
+        results.Calculate(Inputs());
+        const auto& columns = results.GetStrengthTable()->GetCombinationColumns();
+        ASSERT_EQ(columns.size(), c.count);
+        for (std::size_t i = 0; i < c.firstColumns.size(); ++i)
+            EXPECT_EQ(columns[i].text, c.firstColumns[i].c_str());
+        EXPECT_EQ(columns.back().text, "Toe\nV-allow");
+        for (std::size_t i = 1; i < columns.size(); ++i)
+            EXPECT_EQ(columns[i].id, columns[i - 1].id + 1);
+    }
+}
+
+TEST_F(StrengthRunTest, StrengthTableRowsShowTheHandValues)
+{
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    const CGenericResultsContainer& table = *results.GetStrengthTable();
+    ASSERT_EQ(table.GetRows().size(), static_cast<std::size_t>(results.GetStrengthResultsCount()));
+    const auto column = [&](const char* text) {
+        const auto& columns = table.GetCombinationColumns();
+        return std::find_if(columns.begin(), columns.end(), [&](const TResultColumn& c) { return c.text == text; })->id;
+    };
+    const CQuantity* shear = GetTzqQuantityManager()->GetQuantity(TQ_CONCRETE_MASONRY_SHEAR_FORCE);
+    for (std::size_t r = 0; r < table.GetRows().size(); ++r) {
+        const CStrengthResults& strength = *results.GetStrengthResults(static_cast<int>(r));
+        const ILoadCaseDisplayResultsProvider& row = *table.GetRows()[r];
+        CString text;
+        EXPECT_EQ(row.GetLoadCaseName(text), strength.name);
+        const double heelShear = shear->ToDisplayUnits(437.5 * Factor(strength, LS_DEAD));
+        EXPECT_NEAR(std::atof(row.GetDisplayValue(text, column("Heel\nV-applied"))), heelShear, 0.01 * heelShear);
+        const double stemShear = shear->ToDisplayUnits(112.5 * Factor(strength, LS_EARTH));
+        EXPECT_NEAR(std::atof(row.GetDisplayValue(text, column("Stem\nV-applied"))), stemShear, 0.01 * stemShear);
+    }
+}
+
+TEST_F(StrengthRunTest, FootingFacesAndFreshFootingCalculations)
+{
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    const CStrengthResults* heelGoverning = nullptr;
+    for (int i = 0; i < results.GetStrengthResultsCount(); ++i) {
+        const CStrengthResults& s = *results.GetStrengthResults(i);
+        if (heelGoverning == nullptr || s.GetHeelResults().GetCheckRatio(CHECK_HEEL_MOMENT) >
+                                            heelGoverning->GetHeelResults().GetCheckRatio(CHECK_HEEL_MOMENT))
+            heelGoverning = &s;
+    }
+    const auto heel = results.CalculateHeel(Inputs(), *heelGoverning);
+    ASSERT_NE(heel, nullptr);
+    EXPECT_DOUBLE_EQ(heel->GetCheckRatio(CHECK_HEEL_MOMENT), heelGoverning->GetHeelResults().GetCheckRatio(CHECK_HEEL_MOMENT))
+        << "unchanged inputs, the same heel";
+    const auto toe = results.CalculateToe(Inputs(), *heelGoverning);
+    ASSERT_NE(toe, nullptr);
+    EXPECT_NEAR(toe->GetDesignValue(35), 11695.1, 1.0) << "phi Mn of #5 at 12 in";
+
+    // #5 at 6 in doubles the heel steel: As = 0.0517 in^2/in, so phi Mn grows.
+    Edit(Wall(), Wall().m_HeelBarSpacing, 6.0);
+    const auto denser = results.CalculateHeel(Inputs(), *heelGoverning);
+    EXPECT_GT(denser->GetDesignValue(35), 1.8 * heel->GetDesignValue(35));
+    EXPECT_LT(denser->GetCheckRatio(CHECK_HEEL_MOMENT), heel->GetCheckRatio(CHECK_HEEL_MOMENT));
+}
+
+TEST_F(StrengthRunTest, ChecksSummaryOfTheDefaultProject)
+{
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    CCheckSummaryReportItem summary;
+    summary.SetChecks(results.GetGoverningChecks());
+    const CExtremeCheckManager& governing = results.GetGoverningChecks();
+    ASSERT_EQ(summary.GetRowCount(), 4 + governing.GetGoverningCheckCount());
+    std::vector<std::string> titles;
+    std::string shown;
+    for (int row = 1; row <= summary.GetRowCount(); ++row) {
+        const CString first = summary.GetText(row, 1);
+        if (!first.IsEmpty())
+            titles.emplace_back(static_cast<const char*>(first));
+        shown += std::string(summary.GetText(row, 2)) + "  " + std::string(summary.GetText(row, 3)) + "  " +
+                 std::string(first) + std::string(summary.GetText(row, 6)) + "\n";
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"----- Stability Checks -----", "----- Toe Checks -----",
+                                                "----- Heel Checks -----", "----- Stem Checks -----"}));
+    std::printf("%s", shown.c_str());
+}
