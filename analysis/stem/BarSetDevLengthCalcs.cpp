@@ -7,6 +7,8 @@
 
 using namespace NSConcrete;
 
+IMPLEMENT_DYNCREATE(CBarSetDevLengthCalcs, CObject)
+
 namespace {
 
 // Fills the fields of one end and calculates its manager with the code of the piece the end
@@ -36,6 +38,19 @@ void CalculateEnd(const CConcMember& member, const CConcMemberBarSet& barSet, bo
 
 } // namespace
 
+CBarSetDevLengthCalcs::CBarSetDevLengthCalcs() : CModelResultObject(VALUE_COUNT)
+{
+    BuildPropertyPage();
+}
+
+const CModelDescription& CBarSetDevLengthCalcs::GetDescription() const
+{
+    using C = CBarSetDevLengthCalcs;
+    static const CModelDescription description =
+        CDescriptionBuilder<C>().Bool<&C::m_bothEndsAreSame>("BothEndsAreSame").Build();
+    return description;
+}
+
 void CBarSetDevLengthCalcs::Calculate(const CConcMember& member, const CConcMemberBarSet& barSet, int masonryCode,
                                       int concreteCodeIndex)
 {
@@ -54,16 +69,9 @@ void CBarSetDevLengthCalcs::Calculate(const CConcMember& member, const CConcMemb
     CalculateEnd(member, barSet, true, start, masonryCode, concreteCodeIndex, record, m_bottom);
     CalculateEnd(member, barSet, false, end, masonryCode, concreteCodeIndex, record, m_top);
 
-    m_bottomLength = m_bottom.GetDevelopmentLength();
-    m_topLength = m_top.GetDevelopmentLength();
-    m_bothEndsAreSame = m_bottomLength == m_topLength;
-}
-
-double CBarSetDevLengthCalcs::GetValue(int id) const
-{
-    switch (id) {
-    case VALUE_BOTTOM_LENGTH: return m_bottomLength;
-    case VALUE_TOP_LENGTH: return m_topLength;
-    default: return 0.0;
-    }
+    const double bottomLength = m_bottom.GetDevelopmentLength();
+    const double topLength = m_top.GetDevelopmentLength();
+    StoreValue(VALUE_BOTTOM_LENGTH, bottomLength);
+    StoreValue(VALUE_TOP_LENGTH, topLength);
+    m_bothEndsAreSame = bottomLength == topLength ? TRUE : FALSE;
 }

@@ -1,11 +1,12 @@
 #pragma once
 // CBarSetDevelopmentInfo: what the development-length equations need to know about one end
-// of a bar set, served by value identifier.
+// of a bar set, served by value identifier, with a page and registry defaults of its fields.
 
-#include "framework/equations/ValueProvider.h"
 #include "framework/materials/RebarSize.h"
+#include "framework/model/ModelResultObject.h"
 
-class CBarSetDevelopmentInfo : public CEquationInputProvider {
+class CBarSetDevelopmentInfo : public CModelResultObject {
+    DECLARE_DYNCREATE(CBarSetDevelopmentInfo)
 public:
     enum EValue {
         VALUE_SPACING = 0,
@@ -24,6 +25,9 @@ public:
         VALUE_CLEAR_SPACING = 13,
     };
 
+    CBarSetDevelopmentInfo();
+
+    const CModelDescription& GetDescription() const override;
     // Flags as 1.0 / 0.0; the bar diameter and clear spacing follow the current bar size and
     // spacing; 0.0 for any other identifier.
     double GetValue(int id) const override;
@@ -36,10 +40,13 @@ public:
     double rebarFs = 0.0;
     double concreteFpc = 0.0;
     double masonryFpm = 0.0;
-    bool isMasonry = false;
-    bool isHooked = false;
-    bool isEpoxyCoated = false;
-    bool isVertical = false;
+    BYTE isMasonry = FALSE;
+    BYTE isHooked = FALSE;
+    BYTE isEpoxyCoated = FALSE;
+    BYTE isVertical = FALSE;
     double hookExtensionEndCover = 0.0;
     ETRebarSize barSize = 0;
+
+protected:
+    void* FieldOwner() override { return this; }
 };

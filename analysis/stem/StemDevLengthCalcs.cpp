@@ -20,7 +20,7 @@ CStemDevLengthCalcs::CStemDevLengthCalcs()
 
 void CStemDevLengthCalcs::Calculate(const CRetWall& wall, const CCriteria& criteria)
 {
-    m_barSets.clear();
+    m_barSets.DeleteAll();
     const int masonryCode = criteria.GetMasonryCode();
     const int concreteCodeIndex = criteria.GetConcreteCodeIndex();
     const std::unique_ptr<NSConcrete::CConcMember> member = wall.CreateStemConcreteMember();
@@ -32,7 +32,7 @@ void CStemDevLengthCalcs::Calculate(const CRetWall& wall, const CCriteria& crite
         calcs->Calculate(*member, *barSet, masonryCode, concreteCodeIndex);
         if (!wall.IsMultiSection() && calcs->GetBarSetIndex() == kHiddenBottomBarSet)
             calcs->SetBottomEndHidden(true);
-        m_barSets.push_back(std::move(calcs));
+        m_barSets.Add(std::move(calcs));
     }
     BuildDisplay();
 }
@@ -41,14 +41,14 @@ CBarSetDevLengthCalcs* CStemDevLengthCalcs::GetAt(int index) const
 {
     if (index < 0 || index >= GetCount())
         return nullptr;
-    return m_barSets[static_cast<std::size_t>(index)].get();
+    return m_barSets.GetAt(index);
 }
 
 const CBarSetDevLengthCalcs* CStemDevLengthCalcs::FindBarSet(int barSetIndex) const
 {
-    for (const std::unique_ptr<CBarSetDevLengthCalcs>& calcs : m_barSets) {
-        if (calcs->GetBarSetIndex() == barSetIndex)
-            return calcs.get();
+    for (int i = 0; i < GetCount(); ++i) {
+        if (m_barSets.GetAt(i)->GetBarSetIndex() == barSetIndex)
+            return m_barSets.GetAt(i);
     }
     return nullptr;
 }
@@ -56,7 +56,8 @@ const CBarSetDevLengthCalcs* CStemDevLengthCalcs::FindBarSet(int barSetIndex) co
 void CStemDevLengthCalcs::BuildDisplay()
 {
     m_display.RemoveAll(false);
-    for (const std::unique_ptr<CBarSetDevLengthCalcs>& calcs : m_barSets) {
+    for (int i = 0; i < GetCount(); ++i) {
+        CBarSetDevLengthCalcs* calcs = m_barSets.GetAt(i);
         const bool bottomShown = !calcs->IsBottomEndHidden();
         CEquationDisplayGroup* bottom = calcs->GetBottomManager().BuildDisplayGroup();
         if (bottom != nullptr && bottomShown) {

@@ -5,9 +5,6 @@
 #include "analysis/stem/BarSetDevLengthCalcs.h"
 #include "framework/equations/DisplayGroupedEquationCollection.h"
 
-#include <memory>
-#include <vector>
-
 class CCriteria;
 class CRetWall;
 
@@ -17,17 +14,19 @@ public:
 
     void Calculate(const CRetWall& wall, const CCriteria& criteria);
 
-    int GetCount() const { return static_cast<int>(m_barSets.size()); }
+    int GetCount() const { return m_barSets.GetCount(); }
     // NULL out of range.
     CBarSetDevLengthCalcs* GetAt(int index) const;
     // The calculation of the member bar set with that index; NULL when there is none.
     const CBarSetDevLengthCalcs* FindBarSet(int barSetIndex) const;
+    // The bar set calculations as the grid shows them.
+    CBarSetDevLengthCalcsCollection& GetBarSetCalcs() { return m_barSets; }
     // Lists the groups of the bar sets' managers, which own them.
     const CDisplayGroupedEquationCollection& GetDisplayCollection() const { return m_display; }
 
 private:
     void BuildDisplay();
 
-    std::vector<std::unique_ptr<CBarSetDevLengthCalcs>> m_barSets;
+    CBarSetDevLengthCalcsCollection m_barSets;
     CDisplayGroupedEquationCollection m_display;
 };

@@ -23,9 +23,19 @@ bool IsStemDemandNotCalculable(const CStemForces* concreteForces, const CStemFor
     return !capacitiesComplete && (carriesLoad(concreteForces) || carriesLoad(masonryForces));
 }
 
-CStemMomentResults::CStemMomentResults()
+IMPLEMENT_DYNCREATE(CStemMomentResults, CObject)
+
+CStemMomentResults::CStemMomentResults() : CModelResultObject(VALUE_COUNT)
 {
     m_display.SetOwnsGroups(false);
+    BuildPropertyPage();
+}
+
+const CModelDescription& CStemMomentResults::GetDescription() const
+{
+    using C = CStemMomentResults;
+    static const CModelDescription description = CDescriptionBuilder<C>().Bool<&C::m_dummy>("Dummy").Build();
+    return description;
 }
 
 void CStemMomentResults::Calculate(const CRetWall& wall, const CCriteria& criteria,
@@ -37,9 +47,9 @@ void CStemMomentResults::Calculate(const CRetWall& wall, const CCriteria& criter
     m_checkPoints.Calculate(concreteForces, masonryForces, m_capacity, wall, criteria);
 
     const TDemandCapacity governing = m_checkPoints.GetGoverningPointOfBothSides();
-    m_values[VALUE_GOVERNING_CAPACITY] = governing.capacity;
-    m_values[VALUE_GOVERNING_DEMAND] =
-        IsStemDemandNotCalculable(concreteForces, masonryForces, m_capacity.IsCalculable()) ? DBL_MAX : governing.demand;
+    StoreValue(VALUE_GOVERNING_CAPACITY, governing.capacity);
+    const bool notCalculable = IsStemDemandNotCalculable(concreteForces, masonryForces, m_capacity.IsCalculable());
+    StoreValue(VALUE_GOVERNING_DEMAND, notCalculable ? DBL_MAX : governing.demand);
 
     std::vector<TDemandCapacity> yields;
     for (int i = 0; i < m_capacity.GetPointCount(); ++i) {
@@ -48,24 +58,19 @@ void CStemMomentResults::Calculate(const CRetWall& wall, const CCriteria& criter
         yields.push_back({point.positiveYield[0], point.positiveYield[1]});
     }
     const TDemandCapacity yield = GetGoverningPoint(yields);
-    m_values[VALUE_GOVERNING_YIELD_287] = yield.demand;
-    m_values[VALUE_GOVERNING_YIELD_288] = yield.capacity;
+    StoreValue(VALUE_GOVERNING_YIELD_287, yield.demand);
+    StoreValue(VALUE_GOVERNING_YIELD_288, yield.capacity);
 
     const CStemPiece* basePiece = wall.GetStemPieceAtHeight(0.0, true);
     const bool masonryBase = wall.IsMultiSection() && basePiece != nullptr && basePiece->m_Type == STEM_MASONRY;
     const CStemForces* baseForces = masonryBase ? masonryForces : concreteForces;
     const double baseMoment = baseForces != nullptr ? baseForces->GetMomentAt(0.0) : 0.0;
-    m_values[VALUE_BASE_NEGATIVE_MOMENT] = baseMoment < 0.0 ? -baseMoment : 0.0;
-    m_values[VALUE_BASE_NEGATIVE_CAPACITY] = m_capacity.GetMomentCapacityAt(false, 0.0);
+    StoreValue(VALUE_BASE_NEGATIVE_MOMENT, baseMoment < 0.0 ? -baseMoment : 0.0);
+    StoreValue(VALUE_BASE_NEGATIVE_CAPACITY, m_capacity.GetMomentCapacityAt(false, 0.0));
     m_positiveBaseMoment = std::max(0.0, baseMoment);
     m_positiveCapacityAtBase = m_capacity.GetMomentCapacityAt(true, 0.0);
 
     m_display.RemoveAll(false);
     AppendGroups(m_display, m_checkPoints.GetDisplayCollection());
     AppendGroups(m_display, m_capacity.GetDisplayCollection());
-}
-
-double CStemMomentResults::GetValue(int id) const
-{
-    return id >= 0 && id < VALUE_COUNT ? m_values[id] : 0.0;
 }

@@ -8,14 +8,15 @@
 #include "analysis/stem/StemDiagramPlot.h"
 #include "framework/mechanics/LineElementInternalForceCalculator.h"
 #include "framework/equations/DisplayGroupedEquationCollection.h"
-#include "framework/equations/ValueProvider.h"
+#include "framework/model/ModelResultObject.h"
 
 class CCriteria;
 class CRetWall;
 class CStemDevLengthCalcs;
 class CStemForces;
 
-class CStemMomentResults : public CEquationInputProvider {
+class CStemMomentResults : public CModelResultObject {
+    DECLARE_DYNCREATE(CStemMomentResults)
 public:
     enum EValue {
         VALUE_GOVERNING_CAPACITY = 0,
@@ -30,13 +31,14 @@ public:
 
     CStemMomentResults();
 
+    const CModelDescription& GetDescription() const override;
+
     // The concrete forces are those of the strength combination, the masonry forces those of
     // the masonry combination (the same when the stem has no masonry).
     void Calculate(const CRetWall& wall, const CCriteria& criteria, const CStemDevLengthCalcs& developments,
                    CStemForces* concreteForces, CStemForces* masonryForces);
 
-    // 0.0 before a calculation and for any other identifier.
-    double GetValue(int id) const override;
+    // The values are 0.0 before a calculation and after an edit of the page.
     const CStemMomentCapacityCalcs& GetCapacity() const { return m_capacity; }
     const CStemMomentCheckPointMgr& GetCheckPoints() const { return m_checkPoints; }
     double GetPositiveCapacityAtBase() const { return m_positiveCapacityAtBase; }
@@ -47,8 +49,11 @@ public:
     CPlotPointProvider& GetMomentAndCapacityPlot() { return m_plot.ShowCapacity(true); }
     CPlotPointProvider& GetMomentPlot() { return m_plot.ShowCapacity(false); }
 
+protected:
+    void* FieldOwner() override { return this; }
+
 private:
-    double m_values[VALUE_COUNT] = {};
+    BYTE m_dummy = FALSE;
     CStemMomentCapacityCalcs m_capacity;
     CStemMomentCheckPointMgr m_checkPoints;
     double m_positiveCapacityAtBase = 0.0;

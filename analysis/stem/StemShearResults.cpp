@@ -7,9 +7,19 @@
 #include <algorithm>
 #include <cfloat>
 
-CStemShearResults::CStemShearResults()
+IMPLEMENT_DYNCREATE(CStemShearResults, CObject)
+
+CStemShearResults::CStemShearResults() : CModelResultObject(VALUE_COUNT)
 {
     m_display.SetOwnsGroups(false);
+    BuildPropertyPage();
+}
+
+const CModelDescription& CStemShearResults::GetDescription() const
+{
+    using C = CStemShearResults;
+    static const CModelDescription description = CDescriptionBuilder<C>().Bool<&C::m_dummy>("Dummy").Build();
+    return description;
 }
 
 void CStemShearResults::Calculate(const CRetWall& wall, const CCriteria& criteria, CStemForces* strength,
@@ -20,19 +30,11 @@ void CStemShearResults::Calculate(const CRetWall& wall, const CCriteria& criteri
     m_checkPoints.Calculate(strength, masonry, m_capacity, wall, criteria);
 
     const TDemandCapacity governing = m_checkPoints.GetGoverningPointOfBothSides();
-    m_capacityValue = governing.capacity;
-    m_demandValue = IsStemDemandNotCalculable(strength, masonry, m_capacity.IsCalculable()) ? DBL_MAX : governing.demand;
+    const bool notCalculable = IsStemDemandNotCalculable(strength, masonry, m_capacity.IsCalculable());
+    StoreValue(VALUE_GOVERNING_CAPACITY, governing.capacity);
+    StoreValue(VALUE_GOVERNING_DEMAND, notCalculable ? DBL_MAX : governing.demand);
 
     m_display.RemoveAll(false);
     AppendGroups(m_display, m_checkPoints.GetDisplayCollection());
     AppendGroups(m_display, m_capacity.GetDisplayCollection());
-}
-
-double CStemShearResults::GetValue(int id) const
-{
-    switch (id) {
-    case VALUE_GOVERNING_CAPACITY: return m_capacityValue;
-    case VALUE_GOVERNING_DEMAND: return m_demandValue;
-    default: return 0.0;
-    }
 }

@@ -8,26 +8,29 @@
 #include "analysis/stem/StemDiagramPlot.h"
 #include "framework/mechanics/LineElementInternalForceCalculator.h"
 #include "framework/equations/DisplayGroupedEquationCollection.h"
-#include "framework/equations/ValueProvider.h"
+#include "framework/model/ModelResultObject.h"
 
 class CCriteria;
 class CRetWall;
 class CStemForces;
 
-class CStemShearResults : public CEquationInputProvider {
+class CStemShearResults : public CModelResultObject {
+    DECLARE_DYNCREATE(CStemShearResults)
 public:
     enum EValue {
         VALUE_GOVERNING_CAPACITY = 0,
         // The largest double when the demand cannot be compared with a capacity.
         VALUE_GOVERNING_DEMAND = 1,
+        VALUE_COUNT = 2,
     };
 
     CStemShearResults();
 
+    const CModelDescription& GetDescription() const override;
+
     void Calculate(const CRetWall& wall, const CCriteria& criteria, CStemForces* strength, CStemForces* masonry);
 
-    // 0.0 before a calculation and for any other identifier.
-    double GetValue(int id) const override;
+    // The values are 0.0 before a calculation and after an edit of the page.
     const CStemShearCapacityCalcs& GetCapacity() const { return m_capacity; }
     const CStemShearCheckPointMgr& GetCheckPoints() const { return m_checkPoints; }
     const CDisplayGroupedEquationCollection& GetDisplayCollection() const { return m_display; }
@@ -35,9 +38,11 @@ public:
     CPlotPointProvider& GetShearAndCapacityPlot() { return m_plot.ShowCapacity(true); }
     CPlotPointProvider& GetShearPlot() { return m_plot.ShowCapacity(false); }
 
+protected:
+    void* FieldOwner() override { return this; }
+
 private:
-    double m_capacityValue = 0.0;
-    double m_demandValue = 0.0;
+    BYTE m_dummy = FALSE;
     CStemShearCapacityCalcs m_capacity;
     CStemShearCheckPointMgr m_checkPoints;
     CDisplayGroupedEquationCollection m_display;

@@ -1,6 +1,6 @@
 #pragma once
 // An owning collection of model objects that archives its elements (with their key table)
-// and shows the grid each element's page. T is a model input object with a page.
+// and shows the grid each element's page. T is a model input or result object with a page.
 
 #include "framework/model/TypedObPtrArrayEx.h"
 #include "framework/properties/PropertyProviderCollection.h"

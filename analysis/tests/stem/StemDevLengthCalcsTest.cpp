@@ -3,7 +3,9 @@
 #include "analysis/tests/stem/StemWallTest.h"
 #include "equations/common/ConcreteVariables.h"
 #include "framework/concrete/ConcMember.h"
+#include "framework/core/RegistryKey.h"
 #include "framework/equations/EquationDisplayGroup.h"
+#include "framework/properties/PropertyItem2.h"
 #include "model/criteria/BuildingCode.h"
 #include "model/wall/WallEnumerations.h"
 
@@ -118,4 +120,66 @@ TEST(BarSetDevelopmentInfoTest, ServesItsFieldsAndDerivesDiameterAndClearSpacing
     EXPECT_EQ(record.GetValue(14), 0.0);
     record.spacing = 0.5;
     EXPECT_EQ(record.GetValue(CBarSetDevelopmentInfo::VALUE_CLEAR_SPACING), 0.0);
+}
+
+TEST_F(StemDevLengthCalcsTest, AnEditOfBothEndsAreSameLeavesTheLengthsReadingZero)
+{
+    CStemDevLengthCalcs calcs;
+    calcs.Calculate(Wall(), Criteria());
+    CBarSetDevLengthCalcsCollection& barSets = calcs.GetBarSetCalcs();
+    ASSERT_EQ(barSets.GetCount(), 1);
+    CBarSetDevLengthCalcs& main = *barSets.GetAt(0);
+    ASSERT_EQ(barSets.GetProvider(0), main.GetPropertyPage());
+    EXPECT_EQ(barSets.GetProvider(1), nullptr);
+    CPropertyItem2* item = main.GetPropertyPage()->GetFieldItem(0);
+    ASSERT_EQ(main.GetPropertyPage()->GetFieldItemCount(), 1);
+    EXPECT_EQ(item->GetLabel(), "BothEndsAreSame");
+    EXPECT_EQ(item->GetValueText(), "No");
+    ASSERT_GT(main.GetTopLength(), 0.0);
+
+    item->Toggle();
+    EXPECT_TRUE(main.BothEndsAreSame());
+    EXPECT_EQ(main.GetValue(CBarSetDevLengthCalcs::VALUE_BOTTOM_LENGTH), 0.0);
+    EXPECT_EQ(main.GetTopLength(), 0.0);
+}
+
+TEST_F(StemDevLengthCalcsTest, TheDevelopmentRecordKeepsItsTwelveFieldsAsRegistryDefaults)
+{
+    CBarSetDevelopmentInfo saved;
+    const CString labels[] = {"Spacing",    "Cover",     "FreshConcreteBelow", "RebarFy",
+                              "RebarFs",    "ConcreteFpc", "MasonryFpm",       "IsMasonry",
+                              "IsHooked",   "IsEpoxyCoated", "IsVertical",     "HookExtensionEndCover"};
+    const CModelPropertyPage& page = *saved.GetPropertyPage();
+    ASSERT_EQ(page.GetFieldItemCount(), 12);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(page.GetFieldItem(i)->GetLabel(), labels[i]) << i;
+
+    saved.spacing = 6.0;
+    saved.cover = 2.0;
+    saved.freshConcreteBelow = -1.0;
+    saved.rebarFy = 60000.0;
+    saved.rebarFs = 24000.0;
+    saved.concreteFpc = 3000.0;
+    saved.masonryFpm = 1500.0;
+    saved.isMasonry = TRUE;
+    saved.isVertical = TRUE;
+    saved.hookExtensionEndCover = 3.0;
+    const CString key = "Software\\ZvTest\\Development";
+    saved.SaveDefaultsTo(HKEY_CURRENT_USER, key);
+
+    CRegistryKey registry;
+    ASSERT_EQ(registry.Open(key, HKEY_CURRENT_USER), ERROR_SUCCESS);
+    double rebarFs = 0.0;
+    EXPECT_EQ(registry.QueryDouble("RebarFs", rebarFs), ERROR_SUCCESS);
+    EXPECT_EQ(rebarFs, 24000.0);
+    bool isHooked = true;
+    EXPECT_EQ(registry.QueryBool("IsHooked", isHooked), ERROR_SUCCESS);
+    EXPECT_FALSE(isHooked);
+    registry.Close();
+
+    CBarSetDevelopmentInfo loaded;
+    loaded.LoadDefaultsFrom(HKEY_CURRENT_USER, key);
+    for (int id = CBarSetDevelopmentInfo::VALUE_SPACING; id <= CBarSetDevelopmentInfo::VALUE_HOOK_EXTENSION_END_COVER; ++id)
+        EXPECT_EQ(loaded.GetValue(id), saved.GetValue(id)) << id;
+    EXPECT_EQ(loaded.GetValue(CBarSetDevelopmentInfo::VALUE_IS_MASONRY), 1.0);
 }

@@ -4,6 +4,7 @@
 #include "analysis/stem/StemMomentResults.h"
 #include "analysis/tests/stem/StemWallTest.h"
 #include "framework/equations/EquationDisplayGroup.h"
+#include "framework/properties/PropertyItem2.h"
 #include "loadcombos/AppliedLoadCombination.h"
 #include "model/criteria/BuildingCode.h"
 #include "model/wall/StemPiece.h"
@@ -145,4 +146,23 @@ TEST_F(StemMomentResultsTest, TheMomentPlotHasTwoCurvesAndTheCapacityPlotThree)
     withCapacity.GetPlotExtents(xMin, xMax, yMin, yMax);
     EXPECT_NEAR(xMin, -kPhiMn, 0.05);
     EXPECT_EQ(yMax, 156.0);
+}
+
+TEST_F(StemMomentResultsTest, AnEditOfItsPageLeavesEveryValueReadingZero)
+{
+    CStemMomentResults& results = Calculate();
+    CPropertyItem2* dummy = results.GetPropertyPage()->GetFieldItem(0);
+    ASSERT_NE(dummy, nullptr);
+    EXPECT_EQ(dummy->GetLabel(), "Dummy");
+    ASSERT_GT(results.GetValue(CStemMomentResults::VALUE_GOVERNING_DEMAND), 0.0);
+    dummy->Toggle();
+    for (int id = 0; id < CStemMomentResults::VALUE_COUNT; ++id)
+        EXPECT_EQ(results.GetValue(id), 0.0) << id;
+
+    // The flag is the registry default it keeps.
+    const CString key = "Software\\ZvTest\\StemMoment";
+    results.SaveDefaultsTo(HKEY_CURRENT_USER, key);
+    CStemMomentResults loaded;
+    loaded.LoadDefaultsFrom(HKEY_CURRENT_USER, key);
+    EXPECT_EQ(loaded.GetPropertyPage()->GetFieldItem(0)->GetValueText(), "Yes");
 }

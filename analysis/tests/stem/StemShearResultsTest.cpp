@@ -4,6 +4,7 @@
 #include "analysis/stem/StemShearResults.h"
 #include "analysis/tests/stem/StemWallTest.h"
 #include "framework/equations/EquationDisplayGroup.h"
+#include "framework/properties/PropertyItem2.h"
 #include "loadcombos/AppliedLoadCombination.h"
 
 #include <cfloat>
@@ -82,4 +83,15 @@ TEST(CapacityLookupTest, ACapacityIsNeverTakenFromAcrossASectionChange)
     for (const Case& c : cases)
         EXPECT_NEAR(LookUpCapacity(points, c.height), c.capacity, 1e-9) << c.height;
     EXPECT_EQ(LookUpCapacity({}, 10.0), 0.0);
+}
+
+TEST_F(StemShearResultsTest, AnEditOfItsPageLeavesBothValuesReadingZero)
+{
+    CStemShearResults& results = Calculate(1.6);
+    ASSERT_GT(results.GetValue(CStemShearResults::VALUE_GOVERNING_CAPACITY), 0.0);
+    CPropertyItem2* dummy = results.GetPropertyPage()->GetFieldItem(0);
+    EXPECT_EQ(dummy->GetLabel(), "Dummy");
+    dummy->Toggle();
+    EXPECT_EQ(results.GetValue(CStemShearResults::VALUE_GOVERNING_CAPACITY), 0.0);
+    EXPECT_EQ(results.GetValue(CStemShearResults::VALUE_GOVERNING_DEMAND), 0.0);
 }

@@ -1,0 +1,49 @@
+#pragma once
+// Base of the generated bases of result objects: a described object with a property page
+// built from its description and registry defaults, which archives nothing and serves its
+// calculated values from a cache. An edit on its page (hint 10) marks every cached value
+// stale; a stale value reads as 0.0 until a calculation stores it again.
+
+#include "framework/core/Observer.h"
+#include "framework/core/Subject.h"
+#include "framework/equations/ValueProvider.h"
+#include "framework/model/DescribedObject.h"
+#include "framework/model/ModelPropertyPage.h"
+#include "platform/mfc/Object.h"
+
+#include <memory>
+#include <vector>
+
+class CModelResultObject : public CObject,
+                           public CObserver,
+                           public CSubject,
+                           public CEquationInputProvider,
+                           public CDescribedObject {
+public:
+    CModelResultObject(const CModelResultObject&) = delete;
+    CModelResultObject& operator=(const CModelResultObject&) = delete;
+
+    // Results are made anew for every calculation and never stored.
+    void Serialize(CArchive&) override {}
+    void SaveDefaultsTo(HKEY root, const CString& key) { SaveFieldsTo(root, key); }
+    void LoadDefaultsFrom(HKEY root, const CString& key) { LoadFieldsFrom(root, key); }
+    void Update(int tag, CSubject* sender, int hint, DWORD_PTR first, DWORD_PTR second) override;
+    // A cached value by its identifier (0 to the count less 1), else the described field
+    // served under it, else 0.0.
+    double GetValue(int valueId) const override;
+
+    CModelPropertyPage* GetPropertyPage() const { return m_Properties.get(); }
+
+protected:
+    // Every cached value starts stale.
+    explicit CModelResultObject(int cachedValueCount);
+    // Called by the constructor of the class that builds the description.
+    void BuildPropertyPage();
+    void StoreValue(int valueId, double value);
+    void MarkValuesStale();
+
+private:
+    mutable std::vector<double> m_values;
+    mutable std::vector<bool> m_stale;
+    std::unique_ptr<CModelPropertyPage> m_Properties;
+};
