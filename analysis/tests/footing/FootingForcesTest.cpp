@@ -132,6 +132,20 @@ TEST_F(FootingForcesTest, EdgeCasesOfTheToe)
     }
 }
 
+TEST_F(FootingForcesTest, NoHeelCarriesNothingEvenUnderASurcharge)
+{
+    Edit(Wall(), Wall().m_HeelLength, 0.0);
+    Edit(Criteria(), Criteria().m_NeglectBearingAtHeel, FALSE);
+    Edit(LoadSet(), LoadSet().m_SurchargeType, SURCHARGE_PRESSURE);
+    CalculateForces();
+    CHeelForces heel;
+    heel.Calculate(Inputs(), m_forces, Combination({{LS_DEAD, 1.2}, {LS_LIVE, 1.6}, {LS_EARTH, 1.6}}));
+    EXPECT_EQ(heel.unfactoredForces.GetCount(), 0);
+    for (int id : {0, 1, 2})
+        EXPECT_EQ(heel.GetValue(id), 0.0) << id;
+    EXPECT_TRUE(heel.heelMomentNonNegative);
+}
+
 TEST_F(FootingForcesTest, BearingThatMissesTheToeLeavesItsFactorAtOne)
 {
     CalculateForces();
