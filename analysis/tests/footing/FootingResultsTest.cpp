@@ -7,6 +7,7 @@
 #include "equations/common/ConcreteVariables.h"
 #include "equations/common/groups/ConcreteEquationGroupFactory.h"
 #include "framework/equations/Equation.h"
+#include "equations/common/ACI19Mode.h"
 #include "model/criteria/BuildingCode.h"
 
 #include <algorithm>
@@ -138,6 +139,26 @@ TEST_F(FootingResultsTest, PinnedBaseOrUpwardHeelLeavesTheToeMomentUnlimited)
                     1e-9);
         EXPECT_TRUE(ShowsText(part->GetDisplayCollection(), "because stem base is pinned"));
     }
+}
+
+TEST_F(FootingResultsTest, AtAci318_19ShearTakesTheBarsRatioAndMinimumSteelTheGrossSection)
+{
+    SetBuildingCode(BUILDING_CODE_IBC_2021);
+    SetACI19ModeForACI14(true);
+    const auto pair = Calculate(Combination({{LS_DEAD, 1.2}, {LS_EARTH, 1.6}}));
+    // 22.5.5.1(c): phi Vc = 0.75 x 8 lambda_s rho_w^(1/3) sqrt(f'c) d, rho_w = As / (s d) of the
+    // #5 bars at 12 in, lambda_s = sqrt(2 / (1 + d/10)) held at 1.0 for these depths; 7.6.1.1:
+    // As,min = 0.0018 x 12 in.
+    for (const auto& [part, d] : {std::pair<const CFootingResults*, double>{&pair->toe, kToeD},
+                                  std::pair<const CFootingResults*, double>{&pair->heel, kHeelD}}) {
+        SCOPED_TRACE(d);
+        const double rho = 0.31 / (12.0 * d);
+        EXPECT_NEAR(part->GetDesignValue(VAR_RHO), rho, 1e-12);
+        EXPECT_NEAR(part->GetDesignValue(VAR_PHI_VN_PER_LENGTH), 0.75 * 8.0 * std::cbrt(rho) * std::sqrt(3000.0) * d,
+                    0.01);
+        EXPECT_NEAR(part->GetDesignValue(VAR_AS_MIN_PER_LENGTH), 0.0018 * 12.0, 1e-9);
+    }
+    EXPECT_FALSE(pair->heel.GetChecks().IsCheckPassed(CHECK_HEEL_SHEAR)) << "525 lb/in against 441.5";
 }
 
 TEST_F(FootingResultsTest, DefaultFootingAtFactoredDeadAndEarthByHand)
