@@ -1,6 +1,6 @@
 #include "loadcombos/legacy/LegacyLoadCombinations.h"
 
-using C = CPersistedLoadCombination;
+using Persisted = CPersistedLoadCombination;
 
 IMPLEMENT_SERIAL(CAashtoEnabledLoadCombination, CObject, 0)
 IMPLEMENT_SERIAL(CAashtoEnabledLoadCombinationSet, CObject, 0)
@@ -26,10 +26,10 @@ constexpr std::array<int, CLegacyLoadCombination::kFactorCount> kAashtoSinceVers
 // Fluid, Live, Wind, Seismic, Snow, Rain, Roof Live, Self-Strain, Live (Public Assembly), Snow
 // (Non-shedding), Flood, Other, Earth, Earth (Vertical), Earth (Horizontal), Earth (Surcharge).
 // The oldest family's one Earth factor stands for all four.
-constexpr std::array<int, C::kFactorCount> kOldFieldPositions{1, 4, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
+constexpr std::array<int, Persisted::kFactorCount> kOldFieldPositions{1, 4, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
                                                               3, 3, 3, 3};
 // The AASHTO-enabled family has no Flood and no Other; its Earth (Vertical) is also the Earth.
-constexpr std::array<int, C::kFactorCount> kAashtoFieldPositions{1, 6, 2, 7, 8, 9, 10, 11, 12, 13, 14, 0, 0,
+constexpr std::array<int, Persisted::kFactorCount> kAashtoFieldPositions{1, 6, 2, 7, 8, 9, 10, 11, 12, 13, 14, 0, 0,
                                                                  3, 3, 4, 5};
 
 } // namespace
@@ -47,8 +47,8 @@ void CLegacyLoadCombination::Serialize(CArchive& ar)
 
 double CLegacyLoadCombination::GetConvertedFactor(CPersistedLoadCombination::EField field) const
 {
-    assert(field >= C::FIELD_DEAD && field <= C::FIELD_EARTH_SURCHARGE && "a factor's field");
-    const int position = GetFieldPositions()[static_cast<std::size_t>(field - C::FIELD_DEAD)];
+    assert(field >= Persisted::FIELD_DEAD && field <= Persisted::FIELD_EARTH_SURCHARGE && "a factor's field");
+    const int position = GetFieldPositions()[static_cast<std::size_t>(field - Persisted::FIELD_DEAD)];
     return position > 0 ? m_Factors[static_cast<std::size_t>(position - 1)] : 0.0;
 }
 

@@ -39,7 +39,7 @@ double LineStripDepth(const CLoadSet& l) { return l.m_LineStripDepth; }
 double LineStripDistance(const CLoadSet& l) { return l.m_LineStripDistance; }
 double StripWidth(const CLoadSet& l) { return l.m_StripWidth; }
 
-struct TLengthDimension {
+struct TLoadSetDimension {
     int id;
     int start;
     double (*length)(const CLoadSet&);
@@ -50,7 +50,7 @@ struct TLengthDimension {
 
 using L = CLoadSet;
 
-constexpr TLengthDimension kLengthDimensions[] = {
+constexpr TLoadSetDimension kLoadSetDimensions[] = {
     {L::DIMENSION_BACKFILL_ABOVE_FOOTING_TOP, L::POINT_HEEL_FACE_AT_FOOTING_TOP, Height, TQ_SOIL_DEPTH, placeRight, 1},
     {L::DIMENSION_BACKFILL_AT_HEEL_END, L::POINT_HEEL_END, HeightAboveFootingBottom, TQ_SOIL_DEPTH, placeRight, 1},
     {L::DIMENSION_BACKFILL_ABOVE_FOOTING_BOTTOM, L::POINT_TOE_END, HeightAboveFootingBottom, TQ_SOIL_DEPTH, placeLeft, 2},
@@ -132,9 +132,9 @@ BOOL CLoadSet::GetOutline(int id, TArrayRealPoints& vertices) const
 BOOL CLoadSet::GetLengthDimension(int id, int& startPointId, double& length, CString& text, int& placement,
                                   int& tier) const
 {
-    const auto* row = std::find_if(std::begin(kLengthDimensions), std::end(kLengthDimensions),
-                                   [id](const TLengthDimension& r) { return r.id == id; });
-    if (row == std::end(kLengthDimensions))
+    const auto* row = std::find_if(std::begin(kLoadSetDimensions), std::end(kLoadSetDimensions),
+                                   [id](const TLoadSetDimension& r) { return r.id == id; });
+    if (row == std::end(kLoadSetDimensions))
         return FALSE;
     if (id == DIMENSION_STRIP_WIDTH && m_LineStripType != LINE_STRIP_STRIP)
         return FALSE;

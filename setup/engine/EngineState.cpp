@@ -3,7 +3,7 @@
 #include <memory>
 
 namespace {
-std::unique_ptr<EngineState>& holder()
+std::unique_ptr<EngineState>& currentState()
 {
     static std::unique_ptr<EngineState> state = std::make_unique<EngineState>();
     return state;
@@ -12,10 +12,10 @@ std::unique_ptr<EngineState>& holder()
 
 EngineState& TheEngineState()
 {
-    return *holder();
+    return *currentState();
 }
 
 void ResetEngineState()
 {
-    holder() = std::make_unique<EngineState>();
+    currentState() = std::make_unique<EngineState>();
 }

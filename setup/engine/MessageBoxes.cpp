@@ -11,7 +11,7 @@ int HeadlessMessageBoxes::show(const std::string& text, const std::string& capti
 }
 
 namespace {
-std::unique_ptr<MessageBoxes>& holder()
+std::unique_ptr<MessageBoxes>& installedBoxes()
 {
     static std::unique_ptr<MessageBoxes> boxes = std::make_unique<HeadlessMessageBoxes>();
     return boxes;
@@ -20,10 +20,10 @@ std::unique_ptr<MessageBoxes>& holder()
 
 MessageBoxes& TheMessageBoxes()
 {
-    return *holder();
+    return *installedBoxes();
 }
 
 void SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes)
 {
-    holder() = std::move(boxes);
+    installedBoxes() = std::move(boxes);
 }
