@@ -13,7 +13,6 @@
 
 namespace {
 
-using enum CStemPiece::EEntity;
 using enum CGraphicsEntityProvider::EPlacement;
 
 // The leg of a bar hooked into the heel.
@@ -107,6 +106,7 @@ void AppendElevationBars(const CStemPiece& section, TArrayRealPoints& endpoints)
 
 CRealPoint GetLocalPoint(const CStemPiece& section, int id)
 {
+    using enum CStemPiece::EEntity;
     const double t = section.GetEffectiveThickness();
     const double h = section.m_Height;
     const double halfWidth = section.GetElevationWidth() / 2.0;
@@ -129,6 +129,7 @@ CRealPoint GetLocalPoint(const CStemPiece& section, int id)
 // Points of the elevation keep their x, centred on the strip.
 bool IsElevationPoint(int id)
 {
+    using enum CStemPiece::EEntity;
     return (id >= POINT_ELEVATION_BOTTOM_LEFT && id <= POINT_ELEVATION_TOP_LEFT) || id == ENTITY_ELEVATION_ANCHOR;
 }
 
