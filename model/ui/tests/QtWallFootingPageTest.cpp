@@ -33,11 +33,6 @@ public:
     std::vector<int> indices;
 };
 
-QColor Color(COLORREF color)
-{
-    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
-}
-
 class QtWallFootingPageTest : public testing::Test {
 protected:
     QtWallFootingPageTest()
