@@ -356,3 +356,21 @@ TEST_F(StemReinforcementChecksTest, ConcreteSectionsLapTheirBarsAtEachJoint)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(minSteel.GetPoint(i).height, 72.0 * i);
 }
+
+TEST_F(StemReinforcementChecksTest, BaseDevelopmentIsOfTheLargerBarsThatReachBelowTheBase)
+{
+    // Two curtains: #7 main bars hooked into the heel, second-layer bars hooked into the toe.
+    Wall().m_ReinforcementLayout = LAYOUT_TWO_CURTAINS;
+    struct TCase {
+        ETRebarSize secondLayer;
+        const char* governing;
+    };
+    // Second-layer #5, #7 and #8: smaller and equal bars leave the main bars governing.
+    for (const TCase& c : {TCase{2, "#7"}, TCase{4, "#7"}, TCase{5, "#8"}}) {
+        Wall().m_SecondLayerBarSize = c.secondLayer;
+        Wall().InvalidateCachedValues();
+        const CStemResults& results = Calculate(1.6);
+        const CBarSetDevelopmentInfo& info = results.GetBaseDevelopmentCheck().GetManager().developmentInfo;
+        EXPECT_STREQ(GetRebarSize(info.barSize).GetName(), c.governing) << c.secondLayer;
+    }
+}
