@@ -24,43 +24,33 @@ struct TStemCheckRow {
     int demandValue;
 };
 
-using Moment = CStemMomentResults;
-using Shear = CStemShearResults;
-using MaxSteel = CStemMaxSteelChecks;
-using MinSteel = CStemMinSteelChecks;
-using Development = CStemBaseDevelopmentCheck;
-using Lap = CStemLapSpliceChecks;
-using Cutoff = CStemBarCutoffChecks;
-using Horizontal = CStemShrinkTempSteelChecks;
-using C = CTzqConditions;
-
 const TStemCheckRow kStemCheckRows[] = {
-    {CHECK_STEM_MOMENT, nullptr, &CStemChecks::momentResults, Moment::VALUE_GOVERNING_CAPACITY,
-     Moment::VALUE_GOVERNING_DEMAND},
-    {CHECK_STEM_C_D_LIMIT, &C::IsCsa04, &CStemChecks::momentResults, Moment::VALUE_GOVERNING_YIELD_288,
-     Moment::VALUE_GOVERNING_YIELD_287},
-    {CHECK_STEM_SHEAR, nullptr, &CStemChecks::shearResults, Shear::VALUE_GOVERNING_CAPACITY,
-     Shear::VALUE_GOVERNING_DEMAND},
-    {CHECK_STEM_MAX_STEEL, &C::IsConcreteStemReinforcedAci, &CStemChecks::maxSteelChecks,
-     MaxSteel::VALUE_NET_TENSILE_STRAIN, MaxSteel::VALUE_MINIMUM_STRAIN},
-    {CHECK_STEM_MIN_STEEL, &C::IsConcreteStemReinforced, &CStemChecks::minSteelChecks, MinSteel::VALUE_PROVIDED_AREA,
-     MinSteel::VALUE_REQUIRED_AREA},
-    {CHECK_STEM_BASE_DEVELOPMENT, &C::IsStemReinforced, &CStemChecks::baseDevelopmentCheck,
-     Development::VALUE_AVAILABLE_LENGTH, Development::VALUE_REQUIRED_LENGTH},
-    {CHECK_STEM_LAP_SPLICE_LENGTH, &C::HasStemLapSplice, &CStemChecks::lapSpliceChecks, Lap::VALUE_PROVIDED_LENGTH,
-     Lap::VALUE_REQUIRED_LENGTH},
-    {CHECK_STEM_LAP_SPLICE_SPACING, &C::HasConcreteToConcreteJoint, &CStemChecks::lapSpliceChecks,
-     Lap::VALUE_MAXIMUM_SPACING, Lap::VALUE_TRANSVERSE_DISTANCE},
-    {CHECK_STEM_BAR_CUTOFF_EXTENSION, &C::HasStemBarCutoff, &CStemChecks::barCutoffChecks,
-     Cutoff::VALUE_PROVIDED_EXTENSION, Cutoff::VALUE_REQUIRED_EXTENSION},
-    {CHECK_STEM_BAR_CUTOFF_SHEAR, &C::HasStemBarCutoff, &CStemChecks::barCutoffChecks, Cutoff::VALUE_SHEAR_CAPACITY,
-     Cutoff::VALUE_SHEAR},
-    {CHECK_STEM_HORZ_BAR_RHO, &C::HasConcreteStemHorizontalBarsAci, &CStemChecks::horizontalSteelChecks,
-     Horizontal::VALUE_PROVIDED_RATIO, Horizontal::VALUE_MINIMUM_RATIO},
-    {CHECK_STEM_HORZ_MIN_STEEL, &C::HasConcreteStemHorizontalBarsCsa, &CStemChecks::horizontalSteelChecks,
-     Horizontal::VALUE_PROVIDED_AREA, Horizontal::VALUE_MINIMUM_AREA},
-    {CHECK_STEM_HORZ_BAR_SPACING, &C::HasConcreteStemHorizontalBars, &CStemChecks::horizontalSteelChecks,
-     Horizontal::VALUE_MAXIMUM_SPACING, Horizontal::VALUE_SPACING},
+    {CHECK_STEM_MOMENT, nullptr, &CStemChecks::momentResults,
+     CStemMomentResults::VALUE_GOVERNING_CAPACITY, CStemMomentResults::VALUE_GOVERNING_DEMAND},
+    {CHECK_STEM_C_D_LIMIT, &CTzqConditions::IsCsa04, &CStemChecks::momentResults,
+     CStemMomentResults::VALUE_GOVERNING_YIELD_288, CStemMomentResults::VALUE_GOVERNING_YIELD_287},
+    {CHECK_STEM_SHEAR, nullptr, &CStemChecks::shearResults,
+     CStemShearResults::VALUE_GOVERNING_CAPACITY, CStemShearResults::VALUE_GOVERNING_DEMAND},
+    {CHECK_STEM_MAX_STEEL, &CTzqConditions::IsConcreteStemReinforcedAci, &CStemChecks::maxSteelChecks,
+     CStemMaxSteelChecks::VALUE_NET_TENSILE_STRAIN, CStemMaxSteelChecks::VALUE_MINIMUM_STRAIN},
+    {CHECK_STEM_MIN_STEEL, &CTzqConditions::IsConcreteStemReinforced, &CStemChecks::minSteelChecks,
+     CStemMinSteelChecks::VALUE_PROVIDED_AREA, CStemMinSteelChecks::VALUE_REQUIRED_AREA},
+    {CHECK_STEM_BASE_DEVELOPMENT, &CTzqConditions::IsStemReinforced, &CStemChecks::baseDevelopmentCheck,
+     CStemBaseDevelopmentCheck::VALUE_AVAILABLE_LENGTH, CStemBaseDevelopmentCheck::VALUE_REQUIRED_LENGTH},
+    {CHECK_STEM_LAP_SPLICE_LENGTH, &CTzqConditions::HasStemLapSplice, &CStemChecks::lapSpliceChecks,
+     CStemLapSpliceChecks::VALUE_PROVIDED_LENGTH, CStemLapSpliceChecks::VALUE_REQUIRED_LENGTH},
+    {CHECK_STEM_LAP_SPLICE_SPACING, &CTzqConditions::HasConcreteToConcreteJoint, &CStemChecks::lapSpliceChecks,
+     CStemLapSpliceChecks::VALUE_MAXIMUM_SPACING, CStemLapSpliceChecks::VALUE_TRANSVERSE_DISTANCE},
+    {CHECK_STEM_BAR_CUTOFF_EXTENSION, &CTzqConditions::HasStemBarCutoff, &CStemChecks::barCutoffChecks,
+     CStemBarCutoffChecks::VALUE_PROVIDED_EXTENSION, CStemBarCutoffChecks::VALUE_REQUIRED_EXTENSION},
+    {CHECK_STEM_BAR_CUTOFF_SHEAR, &CTzqConditions::HasStemBarCutoff, &CStemChecks::barCutoffChecks,
+     CStemBarCutoffChecks::VALUE_SHEAR_CAPACITY, CStemBarCutoffChecks::VALUE_SHEAR},
+    {CHECK_STEM_HORZ_BAR_RHO, &CTzqConditions::HasConcreteStemHorizontalBarsAci, &CStemChecks::horizontalSteelChecks,
+     CStemShrinkTempSteelChecks::VALUE_PROVIDED_RATIO, CStemShrinkTempSteelChecks::VALUE_MINIMUM_RATIO},
+    {CHECK_STEM_HORZ_MIN_STEEL, &CTzqConditions::HasConcreteStemHorizontalBarsCsa, &CStemChecks::horizontalSteelChecks,
+     CStemShrinkTempSteelChecks::VALUE_PROVIDED_AREA, CStemShrinkTempSteelChecks::VALUE_MINIMUM_AREA},
+    {CHECK_STEM_HORZ_BAR_SPACING, &CTzqConditions::HasConcreteStemHorizontalBars, &CStemChecks::horizontalSteelChecks,
+     CStemShrinkTempSteelChecks::VALUE_MAXIMUM_SPACING, CStemShrinkTempSteelChecks::VALUE_SPACING},
 };
 
 } // namespace
@@ -88,7 +78,8 @@ void CStemChecks::Fill(int combinationIndex, const CString& label, const CTzqCon
         if (row.condition != nullptr && !(conditions.*row.condition)())
             continue;
         const CEquationInputProvider& source = *(this->*row.source);
-        const TCheckValuePair pair = PairCheckValues(source.GetValue(row.capacityValue), source.GetValue(row.demandValue));
+        const TCheckValuePair pair =
+            PairCheckValues(source.GetValue(row.capacityValue), source.GetValue(row.demandValue));
         const TCheckIdInfo& info = *FindCheckIdInfo(row.checkId);
         AddCheck(group, row.checkId, info.name, pair.capacity, pair.demand, info.display, combinationIndex, label,
                  info.swap, CString());

@@ -26,7 +26,8 @@ CLogicalEquationGroup* CStemEqnMgr::CreateEquationGroup(int codeId, int groupId,
 void CStemEqnMgr::CreateEquationGroups()
 {
     m_concrete = AddEquationGroup(m_groups.concreteGroup, CString());
-    m_masonry = m_groups.masonryKind != nullptr ? AddEquationGroup(m_groups.masonryGroup, m_groups.masonryKind) : nullptr;
+    m_masonry =
+        m_groups.masonryKind != nullptr ? AddEquationGroup(m_groups.masonryGroup, m_groups.masonryKind) : nullptr;
 }
 
 void CStemEqnMgr::SetGroupInputs()

@@ -374,3 +374,19 @@ TEST_F(StemReinforcementChecksTest, BaseDevelopmentIsOfTheLargerBarsThatReachBel
         EXPECT_STREQ(GetRebarSize(info.barSize).GetName(), c.governing) << c.secondLayer;
     }
 }
+
+TEST_F(StemReinforcementChecksTest, ALapThatIsNoneOfTheMembersBindsNothing)
+{
+    const std::unique_ptr<NSConcrete::CConcMember> member = Wall().CreateStemConcreteMember();
+    ASSERT_NE(member, nullptr);
+    for (const int lapIndex : {-1, member->GetBarLapCount()}) {
+        CStemBarLapSpliceChecksEqnMgr manager;
+        manager.member = member.get();
+        manager.lapIndex = lapIndex;
+        manager.SetCodeAndCalculate(CONCRETE_ACI14);
+        ASSERT_NE(manager.GetConcreteGroup(), nullptr);
+        double value = 0.0;
+        EXPECT_FALSE(manager.GetConcreteGroup()->GetValues().TryGetValue(VAR_L_LAP_PROVIDED, &value)) << lapIndex;
+        EXPECT_FALSE(manager.GetConcreteGroup()->GetValues().TryGetValue(VAR_AB, &value)) << lapIndex;
+    }
+}
