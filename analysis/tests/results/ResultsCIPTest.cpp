@@ -335,6 +335,8 @@ TEST_F(ResultsCIPTest, StrengthLabelsOfAMasonryStemAndOfSeveralLoadSets)
                         strength.masonryCombination.GetText().GetString());
         EXPECT_EQ(strength.name, expected);
         EXPECT_EQ(strength.loadSetIndex, i < count / 2 ? 0 : 1);
+        EXPECT_EQ(strength.stem.GetStemChecks().FindCheck(CHECK_STEM_MOMENT)->combinationIndex, i) << "runs on";
+        EXPECT_EQ(strength.toe.GetChecks().FindCheck(CHECK_TOE_SHEAR)->combinationIndex, i);
     }
 }
 
