@@ -30,6 +30,9 @@ CLineForce2D* FootingSelfWeight(const CRetWall& wall, double from, double to)
 
 } // namespace
 
+IMPLEMENT_DYNCREATE(CToeForces, CObject)
+IMPLEMENT_DYNCREATE(CHeelForces, CObject)
+
 bool CFootingForces::AddLoad(CForce2D* load, const char* label, double factor)
 {
     std::unique_ptr<CForce2D> owned(load);
@@ -85,7 +88,9 @@ void CToeForces::Calculate(const CUserInputsCIP& inputs, const CForceCalcs& forc
         diagram.CalculateAlongX(&factoredForces, 0.0, length, 0.0);
         shear = diagram.GetShearAt(length - wall.GetValue(CRetWall::VALUE_TOE_BAR_DEPTH));
     }
-    m_values = {std::fabs(sums.moment), std::fabs(shear), sums.forceY};
+    StoreValue(VALUE_MOMENT, std::fabs(sums.moment));
+    StoreValue(VALUE_SHEAR, std::fabs(shear));
+    StoreValue(VALUE_SUM_FY, sums.forceY);
 }
 
 void CHeelForces::Calculate(const CUserInputsCIP& inputs, const CForceCalcs& forces,
@@ -108,5 +113,7 @@ void CHeelForces::Calculate(const CUserInputsCIP& inputs, const CForceCalcs& for
 
     const TSums sums = AddReactions({stemBack, wall.m_FootingThickness / 2.0});
     heelMomentNonNegative = sums.moment >= 0.0;
-    m_values = {std::fabs(sums.moment), std::fabs(sums.forceY), -sums.moment};
+    StoreValue(VALUE_MOMENT, std::fabs(sums.moment));
+    StoreValue(VALUE_SHEAR, std::fabs(sums.forceY));
+    StoreValue(VALUE_SIGNED_MOMENT, -sums.moment);
 }

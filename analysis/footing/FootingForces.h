@@ -13,6 +13,7 @@ class CUserInputsCIP;
 
 class CFootingForces : public CFootingValues {
 public:
+    // 0.0 before a calculation and after an edit of the page.
     enum EValue {
         VALUE_MOMENT = 0, // |sum M| about C
         VALUE_SHEAR = 1,
@@ -21,10 +22,6 @@ public:
     };
     // The tags of the reactions in the factored list.
     enum ETag { TAG_MOMENT_REACTION = 0, TAG_SHEAR_REACTION = 1 };
-
-    CFootingForces() = default;
-    CFootingForces(const CFootingForces&) = delete;
-    CFootingForces& operator=(const CFootingForces&) = delete;
 
     // Owned.
     CForce2DCollection unfactoredForces;
@@ -46,6 +43,7 @@ protected:
 };
 
 class CToeForces : public CFootingForces {
+    DECLARE_DYNCREATE(CToeForces)
 public:
     enum { VALUE_SUM_FY = VALUE_THIRD };
 
@@ -57,6 +55,7 @@ public:
 };
 
 class CHeelForces : public CFootingForces {
+    DECLARE_DYNCREATE(CHeelForces)
 public:
     enum { VALUE_SIGNED_MOMENT = VALUE_THIRD };
 

@@ -1,18 +1,19 @@
 #pragma once
-// CFootingValues: the three values a toe or heel result object serves by identifier 0-2.
+// CFootingValues: the base of the toe and heel result objects that serve three cached values
+// by identifier 0-2, with the one-box page ("Dummy") every such object has.
 
-#include "framework/equations/ValueProvider.h"
+#include "framework/model/ModelResultObject.h"
 
-#include <array>
-
-class CFootingValues : public CEquationInputProvider {
+class CFootingValues : public CModelResultObject {
 public:
-    // 0.0 before a calculation and for any other identifier.
-    double GetValue(int id) const override
-    {
-        return id >= 0 && id < static_cast<int>(m_values.size()) ? m_values[static_cast<std::size_t>(id)] : 0.0;
-    }
+    static constexpr int kValueCount = 3;
+
+    const CModelDescription& GetDescription() const override;
 
 protected:
-    std::array<double, 3> m_values{};
+    CFootingValues();
+    void* FieldOwner() override { return this; }
+
+private:
+    BYTE m_dummy = FALSE;
 };

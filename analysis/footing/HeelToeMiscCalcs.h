@@ -9,7 +9,9 @@ class CRetWall;
 class CStemForces;
 
 class CHeelToeMiscCalcs : public CFootingValues {
+    DECLARE_DYNCREATE(CHeelToeMiscCalcs)
 public:
+    // 0.0 before a calculation and after an edit of the page.
     enum EValue {
         VALUE_MR = 0,              // the CSA editions only, else 0
         VALUE_C = 1,               // 0 when Mr is not calculated

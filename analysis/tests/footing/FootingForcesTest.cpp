@@ -2,6 +2,7 @@
 #include "analysis/results/ForceCalcs.h"
 #include "analysis/tests/DefaultProject.h"
 #include "analysis/tests/footing/FootingHand.h"
+#include "framework/properties/PropertyItem2.h"
 #include "loadcombos/AppliedLoadCombination.h"
 
 #include <cmath>
@@ -144,6 +145,19 @@ TEST_F(FootingForcesTest, NoHeelCarriesNothingEvenUnderASurcharge)
     for (int id : {0, 1, 2})
         EXPECT_EQ(heel.GetValue(id), 0.0) << id;
     EXPECT_TRUE(heel.heelMomentNonNegative);
+}
+
+TEST_F(FootingForcesTest, AnEditOfTheirPageLeavesTheValuesReadingZero)
+{
+    CalculateForces();
+    CToeForces toe;
+    toe.Calculate(Inputs(), m_forces, Combination({{LS_DEAD, 1.2}, {LS_EARTH, 1.6}}));
+    ASSERT_GT(toe.GetValue(CToeForces::VALUE_MOMENT), 0.0);
+    CPropertyItem2* dummy = toe.GetPropertyPage()->GetFieldItem(0);
+    EXPECT_EQ(dummy->GetLabel(), "Dummy");
+    dummy->Toggle();
+    for (int id : {0, 1, 2})
+        EXPECT_EQ(toe.GetValue(id), 0.0) << id;
 }
 
 TEST_F(FootingForcesTest, BearingThatMissesTheToeLeavesItsFactorAtOne)
