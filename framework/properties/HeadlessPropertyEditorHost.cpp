@@ -80,3 +80,13 @@ void CHeadlessPropertyEditorHost::DoPropertyListDialog(CPropertyProviderCollecti
     if (m_propertyListAction)
         m_propertyListAction(collection);
 }
+
+void CHeadlessEditCtrl::GetSel(int& start, int& end) const
+{
+    if (m_selection.cx < 0) {
+        start = end = 0;
+        return;
+    }
+    start = m_selection.cx;
+    end = m_selection.cy < 0 ? m_text.GetLength() : m_selection.cy;
+}

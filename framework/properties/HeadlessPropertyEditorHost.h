@@ -81,6 +81,7 @@ public:
     void SetWindowText(const CString& text) override { m_text = text; }
     CString GetWindowText() const override { return m_text; }
     void SetSel(int start, int end) override { m_selection = CSize(start, end); }
+    void GetSel(int& start, int& end) const override;
 
     CSize GetMargins() const { return m_margins; }
     // The first and last selected characters (-1: to the end).

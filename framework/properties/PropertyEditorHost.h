@@ -38,6 +38,8 @@ public:
     virtual CString GetWindowText() const = 0;
     // Selects the characters from start to end (-1: to the end) and scrolls the caret into view.
     virtual void SetSel(int start, int end) = 0;
+    // The first selected character and the one after the last.
+    virtual void GetSel(int& start, int& end) const = 0;
 };
 
 // The drop-down list of a drop-list item.

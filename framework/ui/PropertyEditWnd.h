@@ -15,6 +15,7 @@ public:
     void SetWindowText(const CString& text) override { CWnd::SetWindowText(text); }
     CString GetWindowText() const override;
     void SetSel(int start, int end) override { CEdit::SetSel(start, end); }
+    void GetSel(int& start, int& end) const override { CEdit::GetSel(start, end); }
 
 protected:
     void OnChar(UINT ch, UINT repeatCount, UINT flags) override;

@@ -24,6 +24,10 @@ public:
     BOOL CheckEditText(CString& message) override;
     // A commit of a text the quantity cannot read is taken as a cancel.
     BOOL EndEdit(BOOL commit, int unused) override;
+    // Feet and inches shown as "5 ft 6 in": Tab in the editor moves from the feet to the inches
+    // and Shift+Tab back; Shift+Tab into the item opens it with the inches selected.
+    BOOL TabWithinEdit(BOOL backward) override;
+    BOOL BeginEditFromTab(BOOL backward) override;
     // The internal value as "%0.4lf".
     CString GetValueString() const override;
     void SetValueString(const CString& text) override;
@@ -37,6 +41,9 @@ private:
     bool HasQuantity() const;
     // 0 (parsed) when no edit is open.
     int CheckEditorText() const;
+    // The feet and the inches numbers of a feet-and-inches text, as character ranges; false
+    // for any other text or quantity.
+    bool FindFeetAndInches(const CString& text, CSize& feet, CSize& inches) const;
 
     const CQuantity* m_quantity = nullptr;
 };

@@ -214,3 +214,47 @@ TEST_F(QuantityPropertyItemTest, StoredTextIsTheInternalValueWithFourDecimals)
     EXPECT_EQ(m_item.GetValueString(), "18.5000");
     EXPECT_TRUE(m_log.Notifications().empty());
 }
+
+TEST_F(QuantityPropertyItemTest, TabMovesBetweenTheFeetAndTheInchesOfTheEditor)
+{
+    m_quantity.SetUnit(FT);
+    m_thickness = 66.0;
+    struct TCase {
+        const char* text;
+        CSize selection;
+        BOOL backward;
+        BOOL within;
+        CSize selected;
+    };
+    // "5 ft 6 in": the feet are characters 0 to 1, the inches 5 to 6.
+    const TCase cases[] = {
+        {"5 ft 6 in", {0, 1}, FALSE, TRUE, {5, 6}},
+        {"5 ft 6 in", {0, 0}, FALSE, TRUE, {5, 6}},   // the caret in the feet
+        {"5 ft 6 in", {5, 6}, TRUE, TRUE, {0, 1}},
+        {"5 ft 6 in", {5, 6}, FALSE, FALSE, {5, 6}},  // on to the next item
+        {"5 ft 6 in", {0, 1}, TRUE, FALSE, {0, 1}},
+        {"5 ft 6 in", {0, 9}, FALSE, FALSE, {0, 9}},  // the whole text is more than the feet
+        {"12 ft 10.5 in", {0, 2}, FALSE, TRUE, {6, 10}},
+        {"5 ft", {0, 1}, FALSE, FALSE, {0, 1}},
+        {"ft 5 in 6", {3, 4}, FALSE, FALSE, {3, 4}},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.text);
+        CHeadlessEditCtrl* editor = Type(test.text);
+        editor->SetSel(test.selection.cx, test.selection.cy);
+        EXPECT_EQ(m_item.TabWithinEdit(test.backward), test.within);
+        int start = 0;
+        int end = 0;
+        editor->GetSel(start, end);
+        EXPECT_EQ(CSize(start, end), test.selected);
+        m_item.EndEdit(FALSE, 0);
+    }
+    // Shift+Tab into the item opens it with the inches selected; Tab into it leaves it to the grid.
+    EXPECT_FALSE(m_item.BeginEditFromTab(FALSE));
+    ASSERT_TRUE(m_item.BeginEditFromTab(TRUE));
+    EXPECT_EQ(Host().GetFocusedEdit()->GetSel(), CSize(5, 6));
+    m_item.EndEdit(FALSE, 0);
+    m_quantity.SetUnit(IN);
+    EXPECT_FALSE(m_item.TabWithinEdit(FALSE));
+    EXPECT_FALSE(m_item.BeginEditFromTab(TRUE));
+}
