@@ -61,6 +61,28 @@ TEST_F(PropertyGridTest, TabWithNothingSelectedChangesNothing)
     EXPECT_EQ(CWnd::GetFocus(), grid);
 }
 
+TEST_F(PropertyGridTest, TabFromAnItemNoLongerShownCommitsItsEditAndSelectsNothing)
+{
+    ShowPage();
+    ClickValue(page.width);
+    ASSERT_EQ(grid->GetEditingItem(), &page.width);
+    user.Type("20");
+    // The edited item leaves the visible list while its editor is open.
+    grid->m_hiddenIds.Add(1);
+    grid->Update(0, &page.depth, HINT_ITEM_VALUE_CHANGED, 0, 0);
+    ASSERT_EQ(std::find(grid->GetVisibleItems().begin(), grid->GetVisibleItems().end(), &page.width), grid->GetVisibleItems().end());
+    gridHints.Clear();
+    Key(VK_TAB);
+    EXPECT_EQ(page.width.GetValue(), 20.0);
+    EXPECT_EQ(gridHints.Count(HINT_ITEM_VALUE_CHANGED), 1);
+    EXPECT_EQ(grid->GetEditingItem(), nullptr);
+    EXPECT_EQ(grid->GetSelectedItem(), nullptr);
+    EXPECT_EQ(page.width.m_selected, 0);
+    EXPECT_EQ(FocusedEditor(), nullptr);
+    for (const CPropertyItem2* item : grid->GetVisibleItems())
+        EXPECT_EQ(item->m_selected, 0) << item->GetLabel();
+}
+
 TEST_F(PropertyGridTest, ATypedValueIsStoredByEnterAndByTabWhichOpensTheNextEditor)
 {
     ShowPage();

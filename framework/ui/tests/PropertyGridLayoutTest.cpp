@@ -1,5 +1,7 @@
 #include "framework/ui/tests/PropertyGridFixture.h"
 
+#include "framework/core/ValidatableObject.h"
+#include "framework/core/ValidationResult.h"
 #include "framework/properties/HeadlessPropertyGrid.h"
 #include "platform/gdi/RecordingDC.h"
 
@@ -130,6 +132,52 @@ TEST_F(PropertyGridTest, ThePagesRefillHintRefillsAndSendsTheParentOneSizeMessag
     ASSERT_EQ(sizes, std::vector<std::string>{"parent:size"});
     const auto sizeMessage = std::find_if(log.begin(), log.end(), [](const TLoggedMessage& entry) { return entry.message == WM_SIZE; });
     EXPECT_EQ(sizeMessage->lParam, MAKELPARAM(300, 400));
+}
+
+// Breaks one rule, named by the message.
+class CRuleBreaker : public CValidatableObject {
+public:
+    explicit CRuleBreaker(const char* message) : m_message(message) {}
+    void CheckRules(CValidationResult& result, CValidatableObject*) override { result.AddBrokenRule(m_message); }
+
+private:
+    CString m_message;
+};
+
+// A page that checks itself as well as describing an owner.
+struct TSelfCheckingPage : TSmallPage, CRuleBreaker {
+    TSelfCheckingPage() : CRuleBreaker("page") {}
+};
+
+TEST_F(PropertyGridTest, ValidationAsksThePageItselfOrElseTheObjectItDescribes)
+{
+    CRuleBreaker owner("owner");
+    TSelfCheckingPage selfChecking;
+    selfChecking.m_ownerObject = &owner;
+    struct TCase {
+        const char* name;
+        CPropertyProvider2* provider;
+        CValidatableObject* owner;
+        const char* rule;  // NULL: valid
+    };
+    const TCase cases[] = {
+        {"no provider", nullptr, nullptr, nullptr},
+        {"a page describing nothing", &page, nullptr, nullptr},
+        {"a page describing an object", &page, &owner, "owner"},
+        {"a page that checks itself", &selfChecking, nullptr, "page"},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        page.m_ownerObject = test.owner;
+        grid->SetProvider(test.provider, FALSE);
+        CValidationResult result;
+        EXPECT_EQ(grid->Validate(result), test.rule == nullptr);
+        ASSERT_EQ(result.GetBrokenRules().GetCount(), test.rule == nullptr ? 0 : 1);
+        if (test.rule != nullptr) {
+            EXPECT_EQ(result.GetBrokenRules().GetAt(0)->GetMessage(), test.rule);
+        }
+    }
+    grid->SetProvider(nullptr, FALSE);
 }
 
 TEST_F(PropertyGridTest, ANullProviderEmptiesTheGridAndItsIdLists)
