@@ -1,11 +1,13 @@
 // A settings file as the program meets it: the store reads it from disk, every key and
-// value is listed and read through the typed reads, a wall takes its defaults from it, and
-// a write follows. A file that the store cannot read must stay as it was.
+// value is listed and read through the typed reads, a wall takes its defaults from it, the
+// design preferences read theirs, and a write follows. A file that the store cannot read must stay as it was.
 
 #include "framework/core/RegistryKey.h"
 #include "fuzz/WallChecks.h"
+#include "model/preferences/WallDesignPreferences.h"
 #include "platform/win32/RegistryState.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -75,6 +77,20 @@ void ReadTree(const CString& path)
         ReadTree(path.IsEmpty() ? name : path + "\\" + name);
 }
 
+// Every number read is finite and every bar size is one of the catalogue's.
+void CheckDesignPreferences(const CWallDesignPreferences& preferences)
+{
+    for (double value : {preferences.m_FootingLengthIncrement, preferences.m_FootingThicknessIncrement,
+                         preferences.m_StemHeightIncrement, preferences.m_StemThicknessIncrement})
+        FUZZ_CHECK(std::isfinite(value));
+    const CRebarDesignPreferences& rebar = preferences.m_RebarPreferences;
+    FUZZ_CHECK(std::isfinite(rebar.m_SpacingIncrement) && std::isfinite(rebar.m_MaximumSpacing));
+    for (INT_PTR i = 0; i < rebar.m_SpecificSpacings.GetSize(); ++i)
+        FUZZ_CHECK(std::isfinite(rebar.m_SpecificSpacings[i]));
+    for (INT_PTR i = 0; i < rebar.m_BarSizes.GetSize(); ++i)
+        FUZZ_CHECK(rebar.m_BarSizes[i] >= 0 && rebar.m_BarSizes[i] < REBAR_SIZE_COUNT);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -88,6 +104,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CRetWall wall;
     wall.LoadDefaultsFrom(HKEY_CURRENT_USER, "Wall");
     CheckLoadedWall(wall);
+    CWallDesignPreferences preferences;
+    CRegistryKey design;
+    if (design.Open("Design", HKEY_CURRENT_USER) == ERROR_SUCCESS)
+        preferences.ReadFromRegistry(design);
+    CheckDesignPreferences(preferences);
 
     CRegistryKey key;
     const bool readable = key.Open("", HKEY_CURRENT_USER) == ERROR_SUCCESS;

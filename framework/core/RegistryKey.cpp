@@ -1,6 +1,7 @@
 #include "framework/core/RegistryKey.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -142,6 +143,18 @@ LONG CRegistryKey::QueryDefaultDWORD(DWORD& value) const
 LONG CRegistryKey::QueryDouble(const CString& name, double& value) const
 {
     return QueryFixed(name, REG_BINARY, &value, sizeof value);
+}
+
+LONG CRegistryKey::QueryFiniteDouble(const CString& name, double& value) const
+{
+    double read = 0.0;
+    const LONG status = QueryDouble(name, read);
+    if (status != ERROR_SUCCESS)
+        return status;
+    if (!std::isfinite(read))
+        return ERROR_INVALID_PARAMETER;
+    value = read;
+    return ERROR_SUCCESS;
 }
 
 LONG CRegistryKey::QueryString(const CString& name, CString& value) const

@@ -32,6 +32,8 @@ public:
     LONG QueryBool(const CString& name, bool& value) const;
     LONG QueryDefaultDWORD(DWORD& value) const;
     LONG QueryDouble(const CString& name, double& value) const;
+    // As QueryDouble; an infinite or NaN value is refused like a value of another type.
+    LONG QueryFiniteDouble(const CString& name, double& value) const;
     LONG QueryString(const CString& name, CString& value) const;
     // A binary value of any size.
     LONG QueryBinary(const CString& name, std::vector<BYTE>& data) const;

@@ -83,7 +83,7 @@ bool LoadFieldAs(const CRegistryKey& key, const CString& name, const CModelField
     switch (field.type) {
     case ETFieldType::Double: {
         double value = 0.0;
-        if (key.QueryDouble(name, value) != ERROR_SUCCESS || !std::isfinite(value))
+        if (key.QueryFiniteDouble(name, value) != ERROR_SUCCESS)
             return false;
         field.Member<double>(owner) = value;
         return true;

@@ -8,6 +8,8 @@
 #include "framework/units/BarSpacingPropertyItem2.h"
 #include "framework/units/QuantityPropertyItem2.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -179,16 +181,17 @@ void CRebarDesignPreferences::ReadFromRegistry(CRegistryKey& parent)
     if (parent.QueryInt(kSpacingTypeValue, type) == ERROR_SUCCESS &&
         (type == SPACING_SET_INCREMENT || type == SPACING_SPECIFIC_VALUES))
         m_SpacingType = type;
-    parent.QueryDouble(kSpacingIncrementValue, m_SpacingIncrement);
-    parent.QueryDouble(kMaximumSpacingValue, m_MaximumSpacing);
-    std::vector<BYTE> spacings;
-    if (parent.QueryBinary(kSpecificSpacingsValue, spacings) == ERROR_SUCCESS && !spacings.empty() &&
-        spacings.size() % sizeof(double) == 0) {
-        m_SpecificSpacings.RemoveAll();
-        for (std::size_t offset = 0; offset < spacings.size(); offset += sizeof(double)) {
-            double spacing = 0.0;
-            std::memcpy(&spacing, spacings.data() + offset, sizeof spacing);
-            m_SpecificSpacings.Add(spacing);
-        }
-    }
+    parent.QueryFiniteDouble(kSpacingIncrementValue, m_SpacingIncrement);
+    parent.QueryFiniteDouble(kMaximumSpacingValue, m_MaximumSpacing);
+    std::vector<BYTE> bytes;
+    if (parent.QueryBinary(kSpecificSpacingsValue, bytes) != ERROR_SUCCESS || bytes.empty() ||
+        bytes.size() % sizeof(double) != 0)
+        return;
+    std::vector<double> spacings(bytes.size() / sizeof(double));
+    std::memcpy(spacings.data(), bytes.data(), bytes.size());
+    if (!std::all_of(spacings.begin(), spacings.end(), [](double spacing) { return std::isfinite(spacing); }))
+        return;
+    m_SpecificSpacings.RemoveAll();
+    for (double spacing : spacings)
+        m_SpecificSpacings.Add(spacing);
 }

@@ -64,7 +64,7 @@ public:
     // Under the open parent key: the "Bar Sizes" subkey with the count and one switch per
     // catalogue size, then the spacing type, increment, maximum and the specified spacings.
     void WriteToRegistry(CRegistryKey& parent) const;
-    // Reads the same layout back; values missing or of another type or size keep theirs.
+    // Reads the same layout back; values missing, not finite or of another type or size keep theirs.
     void ReadFromRegistry(CRegistryKey& parent);
 
     TETRebarSizeArray m_BarSizes;

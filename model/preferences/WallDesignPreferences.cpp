@@ -96,7 +96,7 @@ void CWallDesignPreferences::WriteToRegistry(CRegistryKey& key) const
 void CWallDesignPreferences::ReadFromRegistry(CRegistryKey& key)
 {
     for (const TIncrementValue& value : kIncrementValues)
-        key.QueryDouble(value.name, this->*value.member);
+        key.QueryFiniteDouble(value.name, this->*value.member);
     m_RebarPreferences.ReadFromRegistry(key);
 }
 

@@ -43,7 +43,7 @@ public:
     void SetQuantities();
     // The four increments as 8-byte binary values, then the rebar preferences, under the key.
     void WriteToRegistry(CRegistryKey& key) const;
-    // Reads the same layout back; missing values keep theirs.
+    // Reads the same layout back; values missing or not finite keep theirs.
     void ReadFromRegistry(CRegistryKey& key);
 
     CRebarDesignPreferences m_RebarPreferences;

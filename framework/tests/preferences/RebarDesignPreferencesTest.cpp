@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -202,6 +203,28 @@ TEST_F(RebarDesignPreferencesTest, AnEmptyListLeavesNoSpacingsValue)
     CRebarDesignPreferences read;
     read.ReadFromRegistry(key);
     EXPECT_EQ(read.m_SpecificSpacings.GetSize(), 9) << "the defaults stay";
+}
+
+TEST_F(RebarDesignPreferencesTest, UnusableValuesKeepTheDefaults)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double spacings[] = {6.0, nan};
+    CRegistryKey key;
+    ASSERT_EQ(key.Create(kDesignKey, HKEY_CURRENT_USER), ERROR_SUCCESS);
+    key.SetInt("Bar Spacing Type", 7);
+    key.SetDouble("Bar Spacing Increment", nan);
+    key.SetDouble("Max Bar Spacing", std::numeric_limits<double>::infinity());
+    key.SetBinary("Specified Bar Spacings", reinterpret_cast<const BYTE*>(spacings), sizeof spacings);
+    CRebarDesignPreferences read;
+    read.ReadFromRegistry(key);
+    EXPECT_EQ(read.m_SpacingType, CRebarDesignPreferences::SPACING_SPECIFIC_VALUES);
+    EXPECT_EQ(read.m_SpacingIncrement, 3.0);
+    EXPECT_EQ(read.m_MaximumSpacing, 18.0);
+    EXPECT_EQ(read.m_SpecificSpacings.GetSize(), 9);
+
+    key.SetBinary("Specified Bar Spacings", reinterpret_cast<const BYTE*>(spacings), 12);
+    read.ReadFromRegistry(key);
+    EXPECT_EQ(read.m_SpecificSpacings.GetSize(), 9) << "not a whole number of doubles";
 }
 
 } // namespace

@@ -616,6 +616,13 @@ TEST_F(DesignCommandsTest, AStemOfSectionsWithoutCutoffKeepsIt)
     EXPECT_FALSE(Wall().m_CutOffAlternateBars);
     EXPECT_DOUBLE_EQ(Wall().m_CutoffLength, 36.0);
 
+    // With the cutoff on, a stem lacking a section makes no member to measure against.
+    Wall().m_CutOffAlternateBars = TRUE;
+    Wall().m_StemSections.DeleteAt(2);
+    Calculate();
+    EXPECT_FALSE(SetBarCutoffLengths(Wall(), m_project));
+    EXPECT_DOUBLE_EQ(Wall().m_CutoffLength, 36.0);
+
     CTzqProjectCIP uncalculated;
     EXPECT_FALSE(SetBarCutoffLengths(uncalculated.GetInputs().m_Wall, uncalculated));
     EXPECT_FALSE(uncalculated.GetInputs().m_Wall.m_CutOffAlternateBars);
