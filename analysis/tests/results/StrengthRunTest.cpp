@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -216,4 +217,121 @@ TEST_F(StrengthRunTest, ChecksSummaryOfTheDefaultProject)
     EXPECT_EQ(titles, (std::vector<std::string>{"----- Stability Checks -----", "----- Toe Checks -----",
                                                 "----- Heel Checks -----", "----- Stem Checks -----"}));
     std::printf("%s", shown.c_str());
+
+    // The rows whose ratio follows by hand. Stability: ResultsCIPTest. Footing shears govern at
+    // 1.4D (110.09 x 1.4 / 713.75, 437.5 x 1.4 / 795.91), moments at 1.2D + 1.6H (the stem base
+    // limits both, 6480 lb-in/in). Strains with a = As fy / (0.85 f'c), c = a / 0.85 and
+    // et = 0.003 (d - c) / c against 0.004: toe and heel #5 at 12 in (As 0.025833, c 0.7151,
+    // d 8.6875 and 9.6875), stem #7 at 12 in (As 0.05, c 1.3841, d 7.5625). Stem moment
+    // 6480 / (0.9 x 0.05 x 60000 x (7.5625 - 0.5882)). Transverse bars at 12 in of 18 allowed.
+    struct TRow {
+        const char* group;
+        const char* name;
+        const char* ratio;
+        const char* combination;
+    };
+    const TRow rows[] = {
+        {"Stability Checks", "Overturning", "0.157", "1.0D + 1.0H"},
+        {"Stability Checks", "Sliding", "0.456", "1.0D + 1.0H"},
+        {"Stability Checks", "Bearing Pressure", "0.319", "1.0D + 1.0H"},
+        {"Stability Checks", "Bearing Eccentricity", "0.070", "1.0D + 1.0H"},
+        {"Toe Checks", "Shear", "0.216", "1.4D"},
+        {"Toe Checks", "Moment", "0.328", "1.2D + 1.6H"},
+        {"Toe Checks", "Min Strain", "0.120", "1.2D + 1.6H"},
+        {"Toe Checks", "S&T Max Spacing", "0.667", "1.2D + 1.6H"},
+        {"Heel Checks", "Shear", "0.770", "1.4D"},
+        {"Heel Checks", "Moment", "0.495", "1.2D + 1.6H"},
+        {"Heel Checks", "Min Strain", "0.106", "1.2D + 1.6H"},
+        {"Heel Checks", "S&T Max Spacing", "0.667", "1.2D + 1.6H"},
+        {"Stem Checks", "Moment", "0.344", "1.2D + 1.6H"},
+        {"Stem Checks", "Shear", "0.290", "1.2D + 1.6H"},
+        {"Stem Checks", "Max Steel", "0.299", "1.2D + 1.6H"},
+        {"Stem Checks", "Horz Bar Spacing", "0.667", "1.2D + 1.6H"},
+    };
+    for (const TRow& expected : rows) {
+        SCOPED_TRACE(std::string(expected.group) + " " + expected.name);
+        int row = 1;
+        while (row <= summary.GetRowCount() && summary.GetText(row, 1) != CString("----- ") + expected.group + " -----")
+            ++row;
+        ++row;
+        while (row <= summary.GetRowCount() && summary.GetText(row, 1).IsEmpty() &&
+               summary.GetText(row, 3) != expected.name)
+            ++row;
+        ASSERT_LE(row, summary.GetRowCount());
+        ASSERT_TRUE(summary.GetText(row, 1).IsEmpty()) << "within its group";
+        EXPECT_EQ(summary.GetText(row, 2), expected.ratio);
+        EXPECT_EQ(summary.GetText(row, 6), expected.combination);
+    }
+}
+
+TEST_F(StrengthRunTest, GoverningChecksCarryTheirModesAndDescriptorKeys)
+{
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    const CExtremeCheckManager& governing = results.GetGoverningChecks();
+    ASSERT_GT(governing.GetGoverningCheckCount(), 4);
+    std::vector<std::pair<DWORD, std::string>> expected[4];
+    for (int i = 0; i < governing.GetGoverningCheckCount(); ++i) {
+        const CExtremeCheck& check = *governing.GetGoverningCheck(i);
+        SCOPED_TRACE(check.checkId);
+        EXPECT_EQ(check.checkMode,
+                  check.checkId <= CHECK_BEARING_ECCENTRICITY ? CExtremeCheck::MODE_STABILITY : CExtremeCheck::MODE_STRENGTH);
+        const int group = check.groupId == 0 ? 0 : check.groupId == CHECK_GROUP_TOE ? 1 : check.groupId == CHECK_GROUP_HEEL ? 2 : 3;
+        CString text;
+        text.Format("%0.3lf - %s", check.ratio, check.name.GetString());
+        const DWORD key = (static_cast<DWORD>(check.combinationIndex & 0xFFFF) << 16) |
+                          static_cast<DWORD>((check.checkId & 0xFF) << 8) | static_cast<DWORD>(check.groupId & 0xFF);
+        expected[group].emplace_back(key, static_cast<const char*>(text));
+    }
+    ASSERT_EQ(governing.GetCheckGroupCount(), 4);
+    for (int g = 0; g < 4; ++g) {
+        std::stable_sort(expected[g].begin(), expected[g].end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        const CCheckGroup& group = *governing.GetCheckGroup(g);
+        std::vector<std::pair<DWORD, std::string>> listed;
+        for (int i = 0; i < group.GetDescriptorCount(); ++i)
+            listed.emplace_back(group.GetDescriptor(i)->key, static_cast<const char*>(group.GetDescriptor(i)->text));
+        EXPECT_EQ(listed, expected[g]) << group.name.GetString();
+    }
+}
+
+TEST_F(StrengthRunTest, TwoLoadSetsPrefixTheLabelsAndTheIndexRunsOn)
+{
+    CResultsCIP single;
+    single.Calculate(Inputs());
+    const int perLoadSet = single.GetStrengthResultsCount();
+    Inputs().AddLoadSet("Second");
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    ASSERT_EQ(results.GetStrengthResultsCount(), 2 * perLoadSet);
+    CStringArray names;
+    results.GetStrengthCombinationNames(names);
+    ASSERT_EQ(names.GetSize(), 2 * perLoadSet);
+    const CGenericResultsContainer& table = *results.GetStrengthTable();
+    ASSERT_EQ(table.GetRows().size(), static_cast<std::size_t>(2 * perLoadSet));
+    for (int i = 0; i < results.GetStrengthResultsCount(); ++i) {
+        const CStrengthResults& strength = *results.GetStrengthResults(i);
+        const CString text = single.GetStrengthResults(i % perLoadSet)->name;
+        EXPECT_EQ(strength.name, CString(i < perLoadSet ? "Load Case 1:  " : "Second:  ") + text);
+        EXPECT_EQ(names[i], text) << "the combination's text alone";
+        EXPECT_EQ(strength.loadSetIndex, i / perLoadSet);
+        CString row;
+        EXPECT_EQ(table.GetRows()[i]->GetLoadCaseName(row), strength.name);
+        for (const int id : {CHECK_TOE_MOMENT, CHECK_HEEL_SHEAR, CHECK_STEM_SHEAR}) {
+            const CDesignCheck* check = id < CHECK_GROUP_HEEL    ? strength.toe.GetChecks().FindCheck(id)
+                                        : id < CHECK_GROUP_STEM ? strength.heel.GetChecks().FindCheck(id)
+                                                                : strength.stem.GetStemChecks().FindCheck(id);
+            ASSERT_NE(check, nullptr) << id;
+            EXPECT_EQ(check->combinationIndex, i) << id;
+            // The footing's checks are labelled with the combination's text alone.
+            EXPECT_EQ(check->label, id < CHECK_GROUP_STEM ? text : strength.name) << id;
+        }
+    }
+    // Equal load sets: the first of equal ratios governs, from the first load set.
+    for (const int id : {CHECK_HEEL_SHEAR, CHECK_STEM_SHEAR}) {
+        const CExtremeCheck& both = *results.GetGoverningChecks().FindGoverningCheck(id);
+        const CExtremeCheck& alone = *single.GetGoverningChecks().FindGoverningCheck(id);
+        EXPECT_EQ(both.combinationIndex, alone.combinationIndex) << id;
+        EXPECT_EQ(both.label, id < CHECK_GROUP_STEM ? alone.label : CString("Load Case 1:  ") + alone.label) << id;
+    }
 }
