@@ -1,5 +1,6 @@
 #include "framework/ui/tests/PropertyGridFixture.h"
 
+#include "platform/wnd/Cursor.h"
 #include "platform/wnd/Edit.h"
 
 namespace {
@@ -218,6 +219,22 @@ TEST_F(PropertyGridTest, ShownOnScreenTheInvalidationFollowsTheScrollPosition)
     EXPECT_NE(std::find_if(invalidations.begin(), invalidations.end(),
                            [&](const TInvalidation& entry) { return entry.rect == expected && !entry.erase; }),
               invalidations.end());
+    // The selected item repaints its own cell where it shows, erasing.
+    CRect cell = page.hasLip.GetValueRect();
+    cell.OffsetRect(0, -20);
+    EXPECT_NE(std::find_if(invalidations.begin(), invalidations.end(),
+                           [&](const TInvalidation& entry) { return entry.rect == cell && entry.erase; }),
+              invalidations.end());
+}
+
+TEST_F(PropertyGridTest, TheIBeamShowsOverAnEditableValueOnly)
+{
+    ShowPage();
+    const CRect cell = page.width.GetValueRect();
+    user.Move(cell.CenterPoint());
+    EXPECT_EQ(backend.ShownCursor(), LoadCursor(nullptr, IDC_IBEAM));
+    user.Move(CPoint(page.width.m_rowRect.left + 10, cell.CenterPoint().y));
+    EXPECT_EQ(backend.ShownCursor(), LoadCursor(nullptr, IDC_ARROW));
 }
 
 TEST_F(PropertyGridTest, AHintWithoutSenderOnlyPassesOn)

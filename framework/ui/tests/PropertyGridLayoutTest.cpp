@@ -13,6 +13,29 @@ TEST_F(PropertyGridTest, AnEmptyGridIsTwoMarginsLessOneGapTall)
     EXPECT_EQ(grid->GetTotalSize(), CSize(1, 2 * 5 - 4));
 }
 
+TEST_F(PropertyGridTest, TheGridsFontsAreMadeForItsWindow)
+{
+    struct TCase {
+        const char* name;
+        const CFont& font;
+        const char* face;
+        LONG height;  // cell heights int(96 x 0.16) and int(96 x 0.15); the menu font's as it is
+        LONG weight;
+    };
+    const TCase cases[] = {
+        {"titles", grid->GetGroupFont(), "Verdana", 15, FW_BOLD},
+        {"narrow", grid->GetNarrowFont(), "Arial Narrow", 14, FW_NORMAL},
+        {"text", grid->GetFont(), "Segoe UI", -12, FW_NORMAL},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        const LOGFONT& font = test.font.GetLogFontRecord();
+        EXPECT_STREQ(font.lfFaceName, test.face);
+        EXPECT_EQ(font.lfHeight, test.height);
+        EXPECT_EQ(font.lfWeight, test.weight);
+    }
+}
+
 TEST_F(PropertyGridTest, TheScrollExtentIsThePaintedHeightWhenATextWrapsInThePaintWidth)
 {
     // 37 characters of 8 pixels: one line across the whole client of 300 pixels, two lines

@@ -104,6 +104,23 @@ TEST_F(QtPropertyGridPaintTest, AGroupShowsItsSchemesHeaderAndTitleColours)
     }
 }
 
+TEST_F(QtPropertyGridPaintTest, ACallersBackgroundOutlastsTheSchemeWhichStillColoursTheHeaders)
+{
+    CPropertyItemGroup2 group("Group");
+    CTextPropertyItem2 child;
+    group.AddItem(&child);
+    CPropertyCtrl2* grid = MakeGrid(3, 100);
+    grid->m_customBackground = TRUE;
+    grid->m_backgroundTop = grid->m_backgroundBottom = RGB(250, 250, 250);
+    grid->AddItem(&group);
+    const QImage image = Painted(grid);
+    for (int y : {0, 99})
+        EXPECT_EQ(image.pixelColor(20, y), QColor(250, 250, 250));
+    EXPECT_EQ(image.pixelColor(150, 12), QColor(220, 200, 200));
+    grid->DetachFromItems();
+    grid->DestroyWindow();
+}
+
 TEST_F(QtPropertyGridPaintTest, TheExpandGlyphFollowsTheGroupAndSchemeThreeDrawsItRed)
 {
     CPropertyItemGroup2 group("Group");
