@@ -8,6 +8,7 @@
 #include "analysis/tests/StubEquationGroups.h"
 #include "analysis/tests/stem/StemWallTest.h"
 #include "equations/common/groups/MasonryEquationGroupFactory.h"
+#include "framework/equations/EquationDisplayGroup.h"
 #include "loadcombos/AppliedLoadCombination.h"
 #include "model/tests/wall/WallFixtures.h"
 #include "model/wall/StemPiece.h"
@@ -314,4 +315,81 @@ TEST_F(StemCapacityPointsTest, MasonryWithoutAllowableStressDesignLeavesTheShear
     EXPECT_FALSE(m_shear.GetCapacity().IsCalculable());
     EXPECT_EQ(m_shear.GetValue(CStemShearResults::VALUE_GOVERNING_DEMAND), DBL_MAX);
     EXPECT_EQ(m_moment.GetValue(CStemMomentResults::VALUE_GOVERNING_DEMAND), DBL_MAX);
+}
+
+TEST_F(StemCapacityPointsTest, ARestrainedStemOfTwoCurtainsIsCheckedOnBothSidesWithTheirSideTexts)
+{
+    // Propped at its top (L = 156) and fixed at its base under the backfill's triangle (w0 =
+    // 1.6·Ka·γ·108 at the base, a = 108 high): R = w0/(2L³)·(L·a³/4 - a⁴/20) = 18.58 lb/in,
+    // the base moment 1.6·4050 - R·L, the largest positive moment where the shear vanishes,
+    // (108 - y)² = 2R/(1.6·Ka·γ).
+    Edit(Wall(), Wall().m_HasLateralSupport, TRUE);
+    Wall().m_ReinforcementLayout = LAYOUT_TWO_CURTAINS;
+    Wall().InvalidateCachedValues();
+    CalculateResults(1.6);
+    const double L = 156.0;
+    const double a = 108.0;
+    const double w = 1.6 * kKa * kGamma;
+    const double R = w * a / (2.0 * L * L * L) * (L * a * a * a / 4.0 - a * a * a * a / 20.0);
+    EXPECT_NEAR(R, 18.58, 0.01);
+    const double baseMoment = 1.6 * 4050.0 - R * L;
+    const double y = a - std::sqrt(2.0 * R / w);
+    const double largestPositive = R * (L - y) - w * (a - y) * (a - y) * (a - y) / 6.0;
+
+    // Both curtains are #7 at 12 in with 2 in cover, hooked into the footing: 18830.5 both ways
+    // up to 28.755 in below the top.
+    const double phiMn = SectionPhiMn(kDefaultAs, kDefaultD);
+    const CStemMomentCheckPointMgr& moments = m_moment.GetCheckPoints();
+    const TDemandCapacity negative = moments.GetGoverningNegativePoint();
+    EXPECT_NEAR(negative.demand, baseMoment, 0.002 * baseMoment);
+    EXPECT_NEAR(negative.capacity, phiMn, 0.05);
+    const TDemandCapacity positive = moments.GetGoverningPositivePoint();
+    EXPECT_NEAR(positive.demand, largestPositive, 0.002 * largestPositive);
+    EXPECT_NEAR(positive.capacity, phiMn, 0.05);
+
+    // Every title names its side; each check list ends with a blank line.
+    struct Shown {
+        const CDisplayGroupedEquationCollection& groups;
+        std::vector<CString> sides;
+        bool blankLine;
+    };
+    const auto sides = [](std::size_t first, const char* firstText, std::size_t second, const char* secondText) {
+        std::vector<CString> texts(first, CString(firstText));
+        texts.insert(texts.end(), second, CString(secondText));
+        return texts;
+    };
+    const auto alternating = [](int points, const char* firstText, const char* secondText) {
+        std::vector<CString> texts;
+        for (int i = 0; i < points; ++i) {
+            texts.emplace_back(firstText);
+            texts.emplace_back(secondText);
+        }
+        return texts;
+    };
+    const CStemShearCheckPointMgr& shears = m_shear.GetCheckPoints();
+    ASSERT_FALSE(shears.GetPoints(false).empty()) << "the prop's reaction reverses the shear";
+    const Shown shown[] = {
+        {moments.GetDisplayCollection(),
+         sides(moments.GetPoints(true).size(), "  [Positive bending]", moments.GetPoints(false).size(),
+               "  [Negative bending]"),
+         true},
+        {m_moment.GetCapacity().GetDisplayCollection(),
+         alternating(m_moment.GetCapacity().GetPointCount(), "  [Negative bending]", "  [Positive bending]"), false},
+        {shears.GetDisplayCollection(),
+         sides(shears.GetPoints(true).size(), "  [Positive shear]", shears.GetPoints(false).size(), "  [Negative shear]"),
+         true},
+        {m_shear.GetCapacity().GetDisplayCollection(),
+         alternating(m_shear.GetCapacity().GetPointCount(), "  [Positive shear]", "  [Negative shear]"), false},
+    };
+    for (const Shown& s : shown) {
+        ASSERT_EQ(s.groups.GetGroupCount(), static_cast<int>(s.sides.size()));
+        for (int i = 0; i < s.groups.GetGroupCount(); ++i) {
+            const CString& side = s.sides[static_cast<std::size_t>(i)];
+            const CString title = s.groups.GetGroup(i)->GetTitle();
+            EXPECT_EQ(title.Right(side.GetLength()), side) << title;
+        }
+        const CEquationDisplayGroup& last = *s.groups.GetGroup(s.groups.GetGroupCount() - 1);
+        const CEquation& lastLine = *last.GetEquation(last.GetEquationCount() - 1);
+        EXPECT_EQ(lastLine.GetId() == -1 && lastLine.GetFormulaText() == " ", s.blankLine);
+    }
 }
