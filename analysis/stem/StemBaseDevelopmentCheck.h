@@ -3,7 +3,7 @@
 // that governs at the base, the embedment available below it and the length the edition's
 // development group requires, with the base moment and its capacity.
 
-#include "analysis/results/CachedResultValues.h"
+#include "analysis/results/DummyPageResultObject.h"
 #include "analysis/stem/BarSetDevelopmentInfo.h"
 #include "analysis/stem/StemEqnMgr.h"
 
@@ -25,7 +25,7 @@ protected:
     void SetConcreteDefaults(CSimpleVariableValueCollection& values) override;
 };
 
-class CStemBaseDevelopmentCheck : public CCachedResultValues {
+class CStemBaseDevelopmentCheck : public CDummyPageResultObject {
 public:
     enum EValue {
         // The capacity comes first here.
@@ -35,7 +35,7 @@ public:
         VALUE_COUNT = 2,
     };
 
-    CStemBaseDevelopmentCheck() : CCachedResultValues(VALUE_COUNT) {}
+    CStemBaseDevelopmentCheck() : CDummyPageResultObject(VALUE_COUNT) {}
 
     // Nothing for an unreinforced single stem.
     void Calculate(const CUserInputsCIP& inputs, const CStemMomentResults& momentResults);

@@ -4,7 +4,7 @@
 // values; and one display group per point, titled for it. A point type gives GetManager()
 // and GetTitleText().
 
-#include "analysis/results/CachedResultValues.h"
+#include "analysis/results/DummyPageResultObject.h"
 #include "framework/equations/DisplayGroupedEquationCollection.h"
 #include "framework/equations/EquationDisplayGroup.h"
 
@@ -38,7 +38,7 @@ private:
 };
 
 template <class TPoint>
-class CStemPointChecks : public CCachedResultValues {
+class CStemPointChecks : public CDummyPageResultObject {
 public:
     int GetPointCount() const { return m_points.GetSize(); }
     const TPoint& GetPoint(int index) const { return m_points.GetAt(index); }
@@ -66,7 +66,7 @@ public:
     }
 
 protected:
-    explicit CStemPointChecks(int valueCount) : CCachedResultValues(valueCount) { m_display.SetOwnsGroups(false); }
+    explicit CStemPointChecks(int valueCount) : CDummyPageResultObject(valueCount) { m_display.SetOwnsGroups(false); }
 
     CStemCheckPointCollection<TPoint> m_points;
 

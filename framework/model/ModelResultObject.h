@@ -31,6 +31,8 @@ public:
     // A cached value by its identifier (0 to the count less 1), else the described field
     // served under it, else 0.0.
     double GetValue(int valueId) const override;
+    // True from construction or an edit until the value is stored or read.
+    bool IsStale(int valueId) const { return m_stale.at(static_cast<std::size_t>(valueId)); }
 
     CModelPropertyPage* GetPropertyPage() const { return m_Properties.get(); }
 
