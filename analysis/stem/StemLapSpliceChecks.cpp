@@ -155,13 +155,25 @@ void CStemLapSpliceChecks::Calculate(const CUserInputsCIP& inputs)
         return;
     }
     const CCriteria& criteria = inputs.m_Criteria;
+    for (int i = 0; i < member->GetBarLapCount(); ++i)
+        m_points.Add().Calculate(*member, i, criteria.GetConcreteCodeIndex(), criteria.GetMasonryCode());
+    double values[VALUE_COUNT] = {};
+    GetGoverningValues(&values[VALUE_REQUIRED_LENGTH], &values[VALUE_PROVIDED_LENGTH], &values[VALUE_MAXIMUM_SPACING],
+                       &values[VALUE_TRANSVERSE_DISTANCE]);
+    for (int id = 0; id < VALUE_COUNT; ++id)
+        StoreValue(id, values[id]);
+    BuildDisplayGroups();
+}
+
+void CStemLapSpliceChecks::GetGoverningValues(double* requiredLength, double* providedLength,
+                                              double* maximumSpacing, double* transverseDistance) const
+{
     std::vector<TDemandCapacity> lengths;
     std::vector<TDemandCapacity> spacings;
     bool lengthCalculable = true;
     bool spacingCalculable = true;
-    for (int i = 0; i < member->GetBarLapCount(); ++i) {
-        CStemLapSpliceCheck& lap = m_points.Add();
-        lap.Calculate(*member, i, criteria.GetConcreteCodeIndex(), criteria.GetMasonryCode());
+    for (int i = 0; i < GetPointCount(); ++i) {
+        const CStemLapSpliceCheck& lap = GetPoint(i);
         lengthCalculable = lengthCalculable && !lap.notCalculable;
         spacingCalculable = spacingCalculable && !(lap.notCalculable && !lap.isMasonry);
         lengths.push_back({lap.requiredLength, lap.providedLength});
@@ -169,9 +181,8 @@ void CStemLapSpliceChecks::Calculate(const CUserInputsCIP& inputs)
     }
     const TDemandCapacity length = GetGoverningPoint(lengths);
     const TDemandCapacity spacing = GetGoverningPoint(spacings);
-    StoreValue(VALUE_REQUIRED_LENGTH, lengthCalculable ? length.demand : DBL_MAX);
-    StoreValue(VALUE_PROVIDED_LENGTH, length.capacity);
-    StoreValue(VALUE_MAXIMUM_SPACING, spacing.capacity);
-    StoreValue(VALUE_TRANSVERSE_DISTANCE, spacingCalculable ? spacing.demand : DBL_MAX);
-    BuildDisplayGroups();
+    *requiredLength = lengthCalculable ? length.demand : DBL_MAX;
+    *providedLength = length.capacity;
+    *maximumSpacing = spacing.capacity;
+    *transverseDistance = spacingCalculable ? spacing.demand : DBL_MAX;
 }

@@ -67,4 +67,9 @@ public:
     CStemLapSpliceChecks() : CStemPointChecks(VALUE_COUNT) {}
 
     void Calculate(const CUserInputsCIP& inputs);
+    // The governing length pair and spacing pair, each of its own over the laps: the largest
+    // ratio of demand to capacity, a lap with a demand and no capacity governing with an
+    // infinite ratio. A masonry lap has no spacing pair.
+    void GetGoverningValues(double* requiredLength, double* providedLength, double* maximumSpacing,
+                            double* transverseDistance) const;
 };

@@ -58,18 +58,29 @@ void CStemMaxSteelChecks::Calculate(const CUserInputsCIP& inputs, const CStemFor
         return;
     }
     const int code = criteria.GetConcreteCodeIndex();
-    std::vector<TDemandCapacity> strains;
-    bool calculable = true;
     for (const TFlexuralSteelPlace& place : GetFlexuralSteelPlaces(*member, forces)) {
         CStemMaxSteelCheckPoint& point = m_points.Add();
-        if (place.section == nullptr)
-            continue;
-        point.Calculate(*place.section, place.positive, code, place.height);
+        if (place.section != nullptr)
+            point.Calculate(*place.section, place.positive, code, place.height);
+    }
+    double minimumStrain = 0.0;
+    double netTensileStrain = 0.0;
+    GetGoverningValues(&minimumStrain, &netTensileStrain);
+    StoreValue(VALUE_MINIMUM_STRAIN, minimumStrain);
+    StoreValue(VALUE_NET_TENSILE_STRAIN, netTensileStrain);
+    BuildDisplayGroups();
+}
+
+void CStemMaxSteelChecks::GetGoverningValues(double* minimumStrain, double* netTensileStrain) const
+{
+    std::vector<TDemandCapacity> strains;
+    bool calculable = true;
+    for (int i = 0; i < GetPointCount(); ++i) {
+        const CStemMaxSteelCheckPoint& point = GetPoint(i);
         calculable = calculable && !point.notCalculable;
         strains.push_back({point.minimumStrain, point.netTensileStrain});
     }
     const TDemandCapacity governing = GetGoverningPoint(strains);
-    StoreValue(VALUE_MINIMUM_STRAIN, calculable ? governing.demand : DBL_MAX);
-    StoreValue(VALUE_NET_TENSILE_STRAIN, governing.capacity);
-    BuildDisplayGroups();
+    *minimumStrain = calculable ? governing.demand : DBL_MAX;
+    *netTensileStrain = governing.capacity;
 }

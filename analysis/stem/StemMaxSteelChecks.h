@@ -58,4 +58,7 @@ public:
     CStemMaxSteelChecks() : CStemPointChecks(VALUE_COUNT) {}
 
     void Calculate(const CUserInputsCIP& inputs, const CStemForces& forces);
+    // The governing strains over the points: the largest ratio of the minimum strain to the
+    // net tensile strain, a point with a minimum and no strain governing with an infinite ratio.
+    void GetGoverningValues(double* minimumStrain, double* netTensileStrain) const;
 };

@@ -8,6 +8,7 @@
 #include "model/wall/StemPiece.h"
 
 #include <cfloat>
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -153,4 +154,25 @@ TEST_F(StemChecksTest, WithoutAllItsInputsTheChecksStayAsTheyWere)
     FilledIds();
     EXPECT_EQ(m_checks.GetGroupCount(), before);
     EXPECT_EQ(m_checks.FindCheck(CHECK_STEM_MOMENT)->ratio, 1.0);
+}
+
+TEST_F(StemChecksTest, ADemandWithoutCapacityFails)
+{
+    // Every family serves its capacity as value 1 and its demand as value 0, but for the
+    // moment, shear and base development (capacity 0, demand 1): a point that needs steel, a
+    // strain, a lap or an extension it lacks governs with an infinite ratio.
+    m_values.values[0] = 1.5;
+    m_values.values[1] = 0.0;
+    Wall().m_CutOffAlternateBars = TRUE;
+    Wall().m_LapWithDowels = TRUE;
+    Wall().InvalidateCachedValues();
+    FilledIds();
+    for (const int id : {CHECK_STEM_MAX_STEEL, CHECK_STEM_MIN_STEEL, CHECK_STEM_LAP_SPLICE_LENGTH,
+                         CHECK_STEM_BAR_CUTOFF_EXTENSION, CHECK_STEM_HORZ_BAR_RHO}) {
+        const CDesignCheck* check = m_checks.FindCheck(id);
+        ASSERT_NE(check, nullptr) << id;
+        EXPECT_FALSE(check->passed) << id;
+        EXPECT_TRUE(std::isinf(check->ratio)) << id;
+    }
+    EXPECT_TRUE(m_checks.FindCheck(CHECK_STEM_MOMENT)->passed);
 }

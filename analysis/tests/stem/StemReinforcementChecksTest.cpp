@@ -19,20 +19,15 @@
 
 namespace {
 
-// Minimum steel with points set by hand.
-class CMinSteelWithPoints : public CStemMinSteelChecks {
+// A family's checks with points set by hand.
+template <class TChecks>
+class CChecksWithPoints : public TChecks {
 public:
-    struct TPoint {
-        double provided;
-        double required;
-    };
-    explicit CMinSteelWithPoints(std::initializer_list<TPoint> points)
+    template <class TFill>
+    CChecksWithPoints(std::size_t count, TFill fill)
     {
-        for (const TPoint& p : points) {
-            CStemMinSteelCheckPoint& point = m_points.Add();
-            point.providedArea = p.provided;
-            point.requiredArea = p.required;
-        }
+        for (std::size_t i = 0; i < count; ++i)
+            fill(this->m_points.Add(), i);
     }
 };
 
@@ -57,9 +52,13 @@ protected:
 
 TEST_F(StemReinforcementChecksTest, MinimumSteelGovernsByTheLargestRatioAndABarlessPointFails)
 {
+    struct TAreas {
+        double provided;
+        double required;
+    };
     struct TCase {
         const char* name;
-        std::initializer_list<CMinSteelWithPoints::TPoint> points;
+        std::initializer_list<TAreas> points;
         double provided;
         double required;
     };
@@ -74,12 +73,143 @@ TEST_F(StemReinforcementChecksTest, MinimumSteelGovernsByTheLargestRatioAndABarl
         {"no points", {}, 0.0, 0.0},
     };
     for (const TCase& c : cases) {
-        const CMinSteelWithPoints checks(c.points);
+        const std::vector<TAreas> points(c.points);
+        const CChecksWithPoints<CStemMinSteelChecks> checks(points.size(), [&points](auto& point, std::size_t i) {
+            point.providedArea = points[i].provided;
+            point.requiredArea = points[i].required;
+        });
         double provided = -1.0;
         double required = -1.0;
         checks.GetGoverningPoint(&provided, &required);
         EXPECT_EQ(provided, c.provided) << c.name;
         EXPECT_EQ(required, c.required) << c.name;
+    }
+}
+
+TEST_F(StemReinforcementChecksTest, MaximumSteelGovernsByTheLargestStrainRatioAndAStrainlessPointFails)
+{
+    struct TStrains {
+        double minimum;
+        double net;
+        bool notCalculable = false;
+    };
+    struct TCase {
+        const char* name;
+        std::vector<TStrains> points;
+        double minimum;
+        double net;
+    };
+    const TCase cases[] = {
+        {"0.3 then 0.5: the second", {{0.004, 0.0134}, {0.004, 0.008}}, 0.004, 0.008},
+        {"0.5 and 0.5: the first", {{0.004, 0.008}, {0.005, 0.010}}, 0.004, 0.008},
+        {"no strain where one is needed", {{0.004, 0.0134}, {0.004, 0.0}}, 0.004, 0.0},
+        {"a point without a minimum leads nothing", {{0.0, 0.02}, {0.004, 0.0134}}, 0.004, 0.0134},
+        {"a point without a group", {{0.004, 0.0134}, {0.0, 0.0, true}}, DBL_MAX, 0.0134},
+    };
+    for (const TCase& c : cases) {
+        const CChecksWithPoints<CStemMaxSteelChecks> checks(c.points.size(), [&c](auto& point, std::size_t i) {
+            point.minimumStrain = c.points[i].minimum;
+            point.netTensileStrain = c.points[i].net;
+            point.notCalculable = c.points[i].notCalculable;
+        });
+        double minimum = -1.0;
+        double net = -1.0;
+        checks.GetGoverningValues(&minimum, &net);
+        EXPECT_EQ(minimum, c.minimum) << c.name;
+        EXPECT_EQ(net, c.net) << c.name;
+    }
+}
+
+TEST_F(StemReinforcementChecksTest, HorizontalSteelGovernsEachPairOnItsOwn)
+{
+    struct THorizontal {
+        double minimumRatio;
+        double providedRatio;
+        double minimumArea;
+        double providedArea;
+        double maximumSpacing;
+        double spacing;
+    };
+    struct TCase {
+        const char* name;
+        std::vector<THorizontal> points;
+        THorizontal governing;
+    };
+    const TCase cases[] = {
+        {"each pair from its own point",
+         {{0.001, 0.002, 0.09, 0.1, 18.0, 9.0}, {0.0016, 0.002, 0.02, 0.1, 18.0, 18.0}},
+         {0.0016, 0.002, 0.09, 0.1, 18.0, 18.0}},
+        {"no bars where a ratio is needed", {{0.0018, 0.0, 0.02, 0.0, 18.0, 12.0}},
+         {0.0018, 0.0, 0.02, 0.0, 18.0, 12.0}},
+        {"no spacing limit from the group", {{0.0018, 0.002, 0.02, 0.1, -DBL_MAX, -DBL_MAX}},
+         {DBL_MAX, 0.002, DBL_MAX, 0.1, 0.0, DBL_MAX}},
+    };
+    for (const TCase& c : cases) {
+        const CChecksWithPoints<CStemShrinkTempSteelChecks> checks(c.points.size(), [&c](auto& point, std::size_t i) {
+            const THorizontal& p = c.points[i];
+            point.minimumRatio = p.minimumRatio;
+            point.providedRatio = p.providedRatio;
+            point.minimumArea = p.minimumArea;
+            point.providedArea = p.providedArea;
+            point.maximumSpacing = p.maximumSpacing;
+            point.spacing = p.spacing;
+        });
+        THorizontal g{-1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
+        checks.GetGoverningValues(&g.minimumRatio, &g.providedRatio, &g.providedArea, &g.minimumArea,
+                                  &g.maximumSpacing, &g.spacing);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(g.minimumRatio, c.governing.minimumRatio);
+        EXPECT_EQ(g.providedRatio, c.governing.providedRatio);
+        EXPECT_EQ(g.minimumArea, c.governing.minimumArea);
+        EXPECT_EQ(g.providedArea, c.governing.providedArea);
+        EXPECT_EQ(g.maximumSpacing, c.governing.maximumSpacing);
+        EXPECT_EQ(g.spacing, c.governing.spacing);
+    }
+}
+
+TEST_F(StemReinforcementChecksTest, LapsGovernTheirLengthAndSpacingPairsApart)
+{
+    struct TLap {
+        double required;
+        double provided;
+        double maximumSpacing;
+        double distance;
+        bool masonry = false;
+        bool notCalculable = false;
+    };
+    struct TCase {
+        const char* name;
+        std::vector<TLap> laps;
+        TLap governing;
+    };
+    const TCase cases[] = {
+        {"the larger length ratio", {{30.0, 36.0, 6.0, 0.0}, {40.0, 36.0, 6.0, 0.0}}, {40.0, 36.0, 6.0, 0.0}},
+        {"equal ratios: the first", {{30.0, 36.0, 6.0, 1.0}, {60.0, 72.0, 12.0, 2.0}}, {30.0, 36.0, 6.0, 1.0}},
+        {"a lap required but not provided", {{30.0, 36.0, 6.0, 1.0}, {40.0, 0.0, 6.0, 1.0}}, {40.0, 0.0, 6.0, 1.0}},
+        {"a masonry lap has no spacing", {{50.0, 36.0, 0.0, 0.0, true}, {30.0, 36.0, 6.0, 3.0}},
+         {50.0, 36.0, 6.0, 3.0}},
+        {"a concrete lap without a group", {{30.0, 36.0, 6.0, 1.0}, {0.0, 0.0, 0.0, 0.0, false, true}},
+         {DBL_MAX, 36.0, 6.0, DBL_MAX}},
+        {"a masonry lap without a group", {{30.0, 36.0, 6.0, 1.0}, {0.0, 0.0, 0.0, 0.0, true, true}},
+         {DBL_MAX, 36.0, 6.0, 1.0}},
+    };
+    for (const TCase& c : cases) {
+        const CChecksWithPoints<CStemLapSpliceChecks> checks(c.laps.size(), [&c](auto& lap, std::size_t i) {
+            const TLap& l = c.laps[i];
+            lap.requiredLength = l.required;
+            lap.providedLength = l.provided;
+            lap.maximumSpacing = l.maximumSpacing;
+            lap.transverseDistance = l.distance;
+            lap.isMasonry = l.masonry;
+            lap.notCalculable = l.notCalculable;
+        });
+        TLap g{-1.0, -1.0, -1.0, -1.0};
+        checks.GetGoverningValues(&g.required, &g.provided, &g.maximumSpacing, &g.distance);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(g.required, c.governing.required);
+        EXPECT_EQ(g.provided, c.governing.provided);
+        EXPECT_EQ(g.maximumSpacing, c.governing.maximumSpacing);
+        EXPECT_EQ(g.distance, c.governing.distance);
     }
 }
 
