@@ -2,31 +2,19 @@
 
 #include "model/wall/RetWall.h"
 
-#include <algorithm>
 #include <cmath>
-
-namespace {
-
-// Clear room kept around the bar ends inside the key.
-constexpr double kKeyRoom = 3.0;
-
-} // namespace
 
 void CRetWall::PositionKeyToEmbedStemBars()
 {
     if (GetEffectiveVerticalBarEmbedment() != STEM_BARS_STRAIGHT)
         return;
-    CPoint2D top;
-    CPoint2D bottom;
-    GetMainBarLine(top, bottom);
-    const CPoint2D end = top.GetPointBeyond(bottom, m_VerticalBarLd);
-    const double barDiameter = GetStemBaseBar().GetDiameter();
-    const double depth = std::ceil(std::fabs(end.y) + kKeyRoom);
-    double proportioned = std::ceil(0.6 * depth);
-    if (proportioned > GetFootingWidth())
-        proportioned = GetStemBaseThickness();
-    const double width = std::max(barDiameter + 2.0 * kKeyRoom, proportioned);
-    const double location = std::min(end.x - barDiameter / 2.0 - kKeyRoom, GetFootingWidth() - width);
+    // A stem of sections without its bottom one has no bars to encase.
+    if (IsMultiSection() && GetStemPiece(0) == nullptr)
+        return;
+    double location = 0.0;
+    double depth = 0.0;
+    double width = 0.0;
+    GetKeyForEncasedBars(location, depth, width);
 
     m_HasKey = TRUE;
     HandlePropertyChange(ITEM_HAS_KEY);

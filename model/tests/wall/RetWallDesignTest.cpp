@@ -8,21 +8,58 @@ namespace {
 
 TEST(RetWallDesign, AKeyEncasesTheEndsOfStraightStemBars)
 {
-    // Default wall, straight #7 bars 12 in into a 12 in footing: the bar ends at the footing
-    // bottom, so the key is ceil(0 + 3) = 3 in deep, 0.875 + 6 = 6.875 in wide, and starts
-    // 0.4375 + 3 in toeward of the bar line at x = 55.5625 in: 52.125 in.
-    CRetWall wall;
-    wall.m_VerticalBarEmbedment = STEM_BARS_STRAIGHT;
-    wall.PositionKeyToEmbedStemBars();
-    EXPECT_TRUE(wall.m_HasKey);
-    EXPECT_DOUBLE_EQ(wall.m_KeyDepth, 3.0);
-    EXPECT_DOUBLE_EQ(wall.m_KeyWidth, 6.875);
-    EXPECT_DOUBLE_EQ(wall.m_KeyLocation, 52.125);
-    EXPECT_EQ(wall.m_KeyPosition, KEY_SPECIFIED);
+    // By hand on the default wall (toe 48, stem 10, heel 60, footing 12, backfill cover 2):
+    // - #7 bars 12 in down end at the footing bottom: ceil(0 + 3) = 3 deep, 0.875 + 6 = 6.875
+    //   wide, from the bar line at 58 - 2 - 0.4375 = 55.5625 less 0.4375 + 3: 52.125.
+    // - #5 dowels stand at 58 - 2 - 0.3125 = 55.6875: 6.625 wide at 55.6875 - 3.3125 = 52.375.
+    // - No heel: the key would pass the footing end at 58 and moves back to 58 - 6.875.
+    // - Sections 16, 12 and 8 thick, #5 bars 2 in from the heel face of the bottom one, 36 in
+    //   down: they end 24 in below the footing, so 27 deep and ceil(0.6 x 27) = 17 wide, at
+    //   48 + 16 - 2 - 0.3125 - 0.3125 - 3 = 58.375.
+    struct TCase {
+        const char* wall;
+        void (*make)(CRetWall&);
+        double depth, width, location;
+    } cases[] = {
+        {"straight bars", [](CRetWall&) {}, 3.0, 6.875, 52.125},
+        {"#5 dowels",
+         [](CRetWall& wall) {
+             wall.m_LapWithDowels = TRUE;
+             wall.m_DowelBarSize = 2;
+         },
+         3.0, 6.625, 52.375},
+        {"no heel", [](CRetWall& wall) { wall.m_HeelLength = 0.0; }, 3.0, 6.875, 51.125},
+        {"stem of sections",
+         [](CRetWall& wall) {
+             MakeSectionStem(wall, 16.0, 12.0, 8.0);
+             wall.GetStemPiece(0)->m_BaseEmbedmentType = STEM_BARS_STRAIGHT;
+         },
+         27.0, 17.0, 58.375},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.wall);
+        CRetWall wall;
+        wall.m_VerticalBarEmbedment = STEM_BARS_STRAIGHT;
+        c.make(wall);
+        wall.InvalidateCachedValues();
+        wall.PositionKeyToEmbedStemBars();
+        EXPECT_TRUE(wall.m_HasKey);
+        EXPECT_DOUBLE_EQ(wall.m_KeyDepth, c.depth);
+        EXPECT_DOUBLE_EQ(wall.m_KeyWidth, c.width);
+        EXPECT_DOUBLE_EQ(wall.m_KeyLocation, c.location);
+        EXPECT_EQ(wall.m_KeyPosition, KEY_SPECIFIED);
+    }
 
     CRetWall hooked;
     hooked.PositionKeyToEmbedStemBars();
     EXPECT_FALSE(hooked.m_HasKey);
+
+    CRetWall noSections;
+    noSections.m_VerticalBarEmbedment = STEM_BARS_STRAIGHT;
+    noSections.m_StemType = STEM_MULTI_SECTION;
+    noSections.m_StemSections.DeleteAll();
+    noSections.PositionKeyToEmbedStemBars();
+    EXPECT_FALSE(noSections.m_HasKey);
 }
 
 TEST(RetWallDesign, ASingleStemTakesTheLapAsGiven)
