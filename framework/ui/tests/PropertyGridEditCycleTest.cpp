@@ -134,6 +134,13 @@ TEST_F(PropertyGridTest, ARefusedValueKeepsItsEditorAndTipUntilCorrectedOrCancel
     EXPECT_EQ(grid->GetEditingItem(), &page.width);
     EXPECT_TRUE(grid->IsErrorTipShown());
 
+    // A click on its own cell opens the editor again with the stored text; the tip stays.
+    ClickValue(page.width);
+    ASSERT_NE(FocusedEditor(), nullptr);
+    EXPECT_EQ(TextOf(FocusedEditor()), "12.00");
+    EXPECT_EQ(grid->GetEditingItem(), &page.width);
+    EXPECT_TRUE(grid->IsErrorTipShown());
+
     // Esc closes the editor and keeps the old value.
     ASSERT_NE(FocusedEditor(), nullptr);
     Key(VK_ESCAPE);
@@ -200,6 +207,16 @@ TEST_F(PropertyGridTest, SpaceTogglesTheSelectedCheckBoxAndTheDependentItemShows
               invalidations.end());
     user.RunUntilIdle();
     EXPECT_EQ(page.lipHeight.m_rowRect.top, page.hasLip.m_rowRect.bottom + grid->m_gap);
+}
+
+TEST_F(PropertyGridTest, TheSecondPressOfADoubleClickIsAClickToo)
+{
+    ShowPage();
+    user.DoubleClick(page.hasLip.GetValueRect().CenterPoint());
+    user.RunUntilIdle();
+    EXPECT_EQ(page.hasLip.GetIntValue(), 0);
+    EXPECT_EQ(gridHints.Count(HINT_ITEM_VALUE_CHANGED), 2);
+    EXPECT_EQ(grid->GetSelectedItem(), &page.hasLip);
 }
 
 TEST_F(PropertyGridTest, ShownOnScreenTheInvalidationFollowsTheScrollPosition)
