@@ -58,6 +58,32 @@ private:
     const A::TLoadSourceTable& m_stability;
 };
 
+// P the upward reaction at r from the toe end of a footing of width L.
+TBearingDistribution LinearBearingUnderFooting(double P, double r, double L)
+{
+    TBearingDistribution d;
+    d.verticalForce = P;
+    d.resultantOffset = r;
+    d.eccentricity = r - 0.5 * L;
+    d.maxPressure = std::numeric_limits<double>::infinity();
+    if (!(P > 0.0) || !(L > 0.0) || !(r > 0.0) || !(r < L))
+        return d;
+    d.invalid = false;
+    d.heelEnd = L;
+    if (r > L / 3.0 && r < (L + L) / 3.0) {
+        d.toeSidePressure = (P / L) * (1.0 + 3.0 * (1.0 - 2.0 * r / L));
+        d.heelSidePressure = (P / L) * (1.0 - 3.0 * (1.0 - 2.0 * r / L));
+    } else if (r <= L / 3.0) {
+        d.heelEnd = 3.0 * r;
+        d.toeSidePressure = 2.0 * P / (3.0 * r);
+    } else {
+        d.toeEnd = L - 3.0 * (L - r);
+        d.heelSidePressure = 2.0 * P / (3.0 * (L - r));
+    }
+    d.maxPressure = std::max(d.toeSidePressure, d.heelSidePressure);
+    return d;
+}
+
 } // namespace
 
 CBearingPressure::CBearingPressure()
@@ -173,32 +199,44 @@ void CBearingPressure::Calculate(const CForceCalcs& forces, const CRetWall& wall
 
 void CBearingPressure::FormDistribution(double footingWidth)
 {
-    const double P = bearingResultant.forceY;
-    const double L = footingWidth;
-    const double r = resultantOffset;
+    const TBearingDistribution d = LinearBearingUnderFooting(bearingResultant.forceY, resultantOffset, footingWidth);
     // Without a restrained stem's reactions the pressure is unknown, not small.
-    if (!m_stemReactionsFound || !(P > 0.0) || !(L > 0.0) || !(r > 0.0) || !(r < L)) {
+    if (!m_stemReactionsFound || d.invalid) {
         MarkInvalid();
         return;
     }
     distributionInvalid = false;
-    double toeEnd = 0.0;
-    double heelEnd = L;
-    if (r > L / 3.0 && r < (L + L) / 3.0) {
-        toeSidePressure = (P / L) * (1.0 + 3.0 * (1.0 - 2.0 * r / L));
-        heelSidePressure = (P / L) * (1.0 - 3.0 * (1.0 - 2.0 * r / L));
-    } else if (r <= L / 3.0) {
-        heelEnd = 3.0 * r;
-        toeSidePressure = 2.0 * P / (3.0 * r);
-        heelSidePressure = 0.0;
-    } else {
-        toeEnd = L - 3.0 * (L - r);
-        toeSidePressure = 0.0;
-        heelSidePressure = 2.0 * P / (3.0 * (L - r));
-    }
-    pressureDistribution.Set(heelSidePressure, toeSidePressure, {heelEnd, 0.0}, {toeEnd, 0.0}, 0.0,
+    toeSidePressure = d.toeSidePressure;
+    heelSidePressure = d.heelSidePressure;
+    pressureDistribution.Set(heelSidePressure, toeSidePressure, {d.heelEnd, 0.0}, {d.toeEnd, 0.0}, 0.0,
                              GetForceQuantity(TQ_SOIL_PRESSURE));
-    maxBearingPressure = std::max(toeSidePressure, heelSidePressure);
+    maxBearingPressure = d.maxPressure;
+}
+
+TBearingDistribution CBearingPressure::GetFactoredDistribution(const CAppliedLoadCombination& combination,
+                                                               bool useStabilitySources, double footingWidth) const
+{
+    double sumV = 0.0;
+    double sumM = 0.0;
+    for (int i = 0; i < contributions.GetCount(); ++i) {
+        const CBearingContributorForce& entry = *contributions.GetAt(i);
+        const double fV = combination.GetEffectiveFactor(
+            useStabilitySources ? entry.verticalSourceStability : entry.verticalSourceStrength);
+        const double fH = combination.GetEffectiveFactor(
+            useStabilitySources ? entry.horizontalSourceStability : entry.horizontalSourceStrength);
+        // What of the moment the vertical force does not make is horizontal (the stem base moment is all of it).
+        const double verticalMoment = entry.vertForce * entry.vertForceOffset;
+        sumV += fV * entry.vertForce;
+        sumM += fV * verticalMoment + fH * (entry.moment - verticalMoment);
+    }
+    TBearingDistribution d = sumV == 0.0 ? TBearingDistribution()
+                                         : LinearBearingUnderFooting(-sumV, sumM / sumV, footingWidth);
+    if (!m_stemReactionsFound || d.invalid) {
+        d.invalid = true;
+        d.toeSidePressure = d.heelSidePressure = 0.0;
+        d.maxPressure = std::numeric_limits<double>::infinity();
+    }
+    return d;
 }
 
 void CBearingPressure::MarkInvalid()

@@ -14,6 +14,23 @@ class CCriteria;
 class CForceCalcs;
 class CRetWall;
 
+// The linear soil pressure under a footing from a resultant: from the toe end to the heel end,
+// a trapezoid inside the middle third, a triangle otherwise.
+struct TBearingDistribution {
+    // Unless the reaction is upward and lies strictly inside the footing.
+    bool invalid = true;
+    double verticalForce = 0.0;
+    // From the toe end, and from the footing's middle toward the heel positive.
+    double resultantOffset = 0.0;
+    double eccentricity = 0.0;
+    double toeEnd = 0.0;
+    double heelEnd = 0.0;
+    double toeSidePressure = 0.0;
+    double heelSidePressure = 0.0;
+    // Infinite when invalid.
+    double maxPressure = 0.0;
+};
+
 class CBearingPressure : public CEquationInputProvider {
 public:
     enum EValue { VALUE_NET_VERTICAL_FORCE = 0 };
@@ -30,6 +47,12 @@ public:
     // The contributions' factors weighted by their vertical forces; 0 when they have none.
     double GetAverageVerticalLoadFactor(const CAppliedLoadCombination& combination, bool useStabilitySources,
                                         bool includeSurcharges) const;
+
+    // The pressure under one combination: each contribution's vertical force and moment taken
+    // with the factors of its own sources, so that a load the combination leaves out moves the
+    // resultant no more than it adds to it.
+    TBearingDistribution GetFactoredDistribution(const CAppliedLoadCombination& combination, bool useStabilitySources,
+                                                 double footingWidth) const;
 
     double GetValue(int id) const override { return id == VALUE_NET_VERTICAL_FORCE ? m_netVerticalForce : 0.0; }
 

@@ -125,13 +125,14 @@ void CStabilityResults::CalculateStabilityForLoadCombination(const CUserInputsCI
     AFS = SafetyFactor(RF, SF);
     AFSWithSeismic = SafetyFactor(RF, SFWithSeismic);
 
-    const CBearingPressure& bearing = forces.bearing;
-    const A::TForceFactors factors = A::GetForceFactors(combination, forces, criteria, false);
-    maxBearingPressure = bearing.distributionInvalid ? kInfinity : factors[A::FACTOR_BEARING] * bearing.maxBearingPressure;
+    // The combination's own resultant: a load it leaves out does not shift it.
+    const TBearingDistribution bearing =
+        forces.bearing.GetFactoredDistribution(combination, true, wall.GetFootingWidth());
+    maxBearingPressure = bearing.maxPressure;
     allowableBearingPressure = criteria.m_AllowableBearingPressure;
-    bearingResultantEccentricity = std::fabs(bearing.bearingEccentricity);
+    bearingResultantEccentricity = std::fabs(bearing.eccentricity);
     maxBearingResultantEccentricity =
-        AllowedEccentricity(criteria.m_BearingResultantLocation, wall.GetFootingWidth(), bearing.bearingEccentricity);
+        AllowedEccentricity(criteria.m_BearingResultantLocation, wall.GetFootingWidth(), bearing.eccentricity);
 
     checks.quantityManager = GetTzqQuantityManager();
     checks.criteria = &criteria;

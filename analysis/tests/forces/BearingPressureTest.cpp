@@ -267,3 +267,52 @@ TEST_F(BearingPressureTest, ContributorMomentAboutTheToeCorner)
     EXPECT_EQ(none.name, "");
     EXPECT_EQ(none.horizontalSourceStability, LS_DEAD);
 }
+
+TEST_F(BearingPressureTest, EachCombinationBearsItsOwnFactoredResultant)
+{
+    // Weights by gD and the backfill's moment by gH: r = (49829.17 gD - 5555.56 gH) / (733.333 gD).
+    struct TCase {
+        double gD;
+        double gH;
+        double r;
+    };
+    const CBearingPressure& bearing = Calculate();
+    for (const TCase& c : {TCase{1.2, 1.6, 57.847854}, TCase{0.9, 1.6, 54.480850}, TCase{1.4, 0.0, 67.948864},
+                           TCase{1.0, 1.0, 60.373106}}) {
+        SCOPED_TRACE(c.gD);
+        const CAppliedLoadCombination combination = Combination({{LS_DEAD, c.gD}, {LS_EARTH, c.gH}});
+        const TBearingDistribution d = bearing.GetFactoredDistribution(combination, false, kFootingWidth);
+        const TTrapezoid hand = ByHand(kWeights * c.gD, c.r, kFootingWidth);
+        ASSERT_FALSE(d.invalid);
+        EXPECT_TRUE(Near(d.verticalForce, kWeights * c.gD));
+        EXPECT_TRUE(NearFigure(d.resultantOffset, c.r));
+        EXPECT_TRUE(Near(d.eccentricity, d.resultantOffset - 59.0));
+        EXPECT_TRUE(Near(d.toeSidePressure, hand.toe));
+        EXPECT_TRUE(Near(d.heelSidePressure, hand.heel));
+        EXPECT_EQ(d.maxPressure, std::max(d.toeSidePressure, d.heelSidePressure));
+    }
+    // Without the dead load (the soil weighs as dead) nothing bears.
+    const TBearingDistribution none = bearing.GetFactoredDistribution(Combination({{LS_EARTH, 1.0}}), true, kFootingWidth);
+    EXPECT_TRUE(none.invalid) << "nothing bears";
+    EXPECT_EQ(none.maxPressure, std::numeric_limits<double>::infinity());
+}
+
+TEST_F(BearingPressureTest, UnitFactorsGiveTheUnfactoredDistributionAlsoWithTheStemsReactions)
+{
+    // A restrained wall on a fixed base bears the stem's base moment, which no force of the list makes.
+    Edit(Wall(), Wall().m_HasLateralSupport, TRUE);
+    const CBearingPressure& bearing = Calculate();
+    ASSERT_NE(bearing.contributions.GetAt(bearing.contributions.GetCount() - 1)->moment, 0.0);
+    CAppliedLoadCombination all;
+    all.SetAllFactorsToOne();
+    const TBearingDistribution d = bearing.GetFactoredDistribution(all, true, kFootingWidth);
+    ASSERT_FALSE(d.invalid);
+    EXPECT_TRUE(Near(d.resultantOffset, bearing.resultantOffset));
+    EXPECT_TRUE(Near(d.toeSidePressure, bearing.toeSidePressure));
+    EXPECT_TRUE(Near(d.heelSidePressure, bearing.heelSidePressure));
+    // The base moment counts by its earth factor, as the stem's load that makes it.
+    const TBearingDistribution half =
+        bearing.GetFactoredDistribution(Combination({{LS_DEAD, 1.0}, {LS_EARTH, 0.5}}), true, kFootingWidth);
+    const double moment = bearing.contributions.GetAt(bearing.contributions.GetCount() - 1)->moment;
+    EXPECT_TRUE(Near(half.resultantOffset, (bearing.sumMoments - 0.5 * moment) / bearing.sumVertForces));
+}

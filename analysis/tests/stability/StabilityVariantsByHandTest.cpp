@@ -38,6 +38,9 @@ struct TStabilityVariant {
     // Unfactored bearing: resultant from the toe and its largest pressure.
     double offset;
     double qmax;
+    // The combination's own, when it leaves a load out or factors one: its eccentricity and pressure.
+    double combinationEccentricity = -1.0;
+    double combinationQmax = -1.0;
 };
 
 ::testing::AssertionResult NearHand(double actual, double hand)
@@ -86,7 +89,9 @@ protected:
         EXPECT_TRUE(NearHand(r.RF, v.RF)) << "RF";
         EXPECT_TRUE(NearHand(r.OFS, v.ResM / v.OTM));
         EXPECT_TRUE(NearHand(r.AFS, v.RF / v.SF));
-        EXPECT_TRUE(NearHand(r.bearingResultantEccentricity, std::fabs(v.offset - 59.0)));
+        const bool own = v.combinationEccentricity >= 0.0;
+        EXPECT_TRUE(NearHand(r.bearingResultantEccentricity, own ? v.combinationEccentricity : std::fabs(v.offset - 59.0)));
+        EXPECT_TRUE(NearHand(r.maxBearingPressure, own ? v.combinationQmax : v.qmax));
     }
 };
 
@@ -97,11 +102,13 @@ constexpr double kVariantResM = 49829.1667 + 3200.0;
 TEST_F(StabilityVariantsByHandTest, EarthPressureTheoriesSeismicKeyAndWater)
 {
     Edit(LoadSet(), LoadSet().m_HasSeismic, TRUE);
-    // 5555.56 + 0.7 x 62.0591 x 72; friction on 733.333 + 0.7 x 28.9386.
-    Check({"seismic, kh 0.2", LS_SEISMIC, 8683.3330, kVariantResM, 182.33024, 463.75663, 56.699075, 7.2157191});
+    // 5555.56 + 0.7 x 62.0591 x 72; friction on 733.333 + 0.7 x 28.9386. Under 0.7E the resultant
+    // of 753.590 lies 1.22834 to the toe side of the middle (the unfactored one 2.30092).
+    Check({"seismic, kh 0.2", LS_SEISMIC, 8683.3330, kVariantResM, 182.33024, 463.75663, 56.699075, 7.2157191, 1.2283436,
+           6.7852392});
     Edit(LoadSet(), LoadSet().m_Kv, 0.1);
     Check({"seismic, kh 0.2 and kv 0.1", LS_SEISMIC, 8229.0162, kVariantResM, 176.02029, 462.72680, 57.215324,
-           7.0072918});
+           7.0072918, 0.85919307, 6.6393401});
     Edit(LoadSet(), LoadSet().m_Kv, 0.0);
     Edit(LoadSet(), LoadSet().m_HasSeismic, FALSE);
 
@@ -123,4 +130,37 @@ TEST_F(StabilityVariantsByHandTest, EarthPressureTheoriesSeismicKeyAndWater)
     // 120.578 x 43.6447 + 41.6 x 16. The water pushes but does not lift: what bears is the default's.
     Check({"water 36 above the footing top", LS_FLUID, 5928.1778, kVariantResM, 162.17778, 456.66667,
            59.864985, 6.4880255});
+}
+
+TEST_F(StabilityVariantsByHandTest, ACombinationBearsOnlyTheLoadsItHas)
+{
+    // 100 psf surcharge: 41.667 down on the heel at x = 88 and 27.778 toward the toe at y = 60.
+    // With it (1.0D + 1.0L + 1.0H) 775 bears at r = 46273.6 / 775 = 59.7079; without it the
+    // default wall's 733.333 at 60.3731, q 6.64859 on the heel side, not the 6.43838 that
+    // scaling the pressure with the surcharge by 733.333 / 775 would give.
+    Edit(LoadSet(), LoadSet().m_SurchargeType, SURCHARGE_PRESSURE);
+    CForceCalcs forces;
+    forces.Calculate(Criteria(), Wall(), LoadSet(), Criteria().m_ConcreteLoadCombinations.GetForm(),
+                     Criteria().m_StabilityLoadCombinations.GetForm());
+    CAppliedLoadCombinationSet set(Criteria().m_StabilityLoadCombinations, false, -1.0);
+    PrepareAppliedLoadCombinations(set, LoadSet(), Criteria());
+    bool with = false;
+    bool without = false;
+    for (int k = 0; k < set.GetCount(); ++k) {
+        const CAppliedLoadCombination& combination = *set.GetCombination(k);
+        SCOPED_TRACE(static_cast<const char*>(combination.GetText()));
+        ASSERT_EQ(combination.GetEffectiveFactor(LS_DEAD), 1.0);
+        CStabilityResults r;
+        r.CalculateStabilityForLoadCombination(Inputs(), forces, combination, k);
+        if (combination.GetEffectiveFactor(LS_LIVE) == 1.0) {
+            with = true;
+            EXPECT_TRUE(NearHand(r.bearingResultantEccentricity, 0.707885));
+            EXPECT_TRUE(NearHand(r.maxBearingPressure, 6.804199));
+        } else if (combination.GetEffectiveFactor(LS_LIVE) == 0.0) {
+            without = true;
+            EXPECT_TRUE(NearHand(r.bearingResultantEccentricity, 1.373106));
+            EXPECT_TRUE(NearHand(r.maxBearingPressure, 6.648592));
+        }
+    }
+    EXPECT_TRUE(with && without);
 }
