@@ -1,3 +1,4 @@
+#include "analysis/stem/StemCodes.h"
 #include "analysis/stem/StemMomentCapacityEqnMgr.h"
 #include "analysis/stem/StemShearCapacityEqnMgr.h"
 #include "analysis/stem/StemVariables.h"
@@ -135,4 +136,32 @@ TEST_F(StemCapacityEqnMgrTest, DefaultStemShearCapacityIsTwoRootFcBd)
     EXPECT_EQ(Value(manager, VAR_VU), 500.0);
     EXPECT_NEAR(Value(manager, VAR_RHO), kDefaultAs / kDefaultD, 1e-12);
     EXPECT_EQ(Value(manager, VAR_FOOTING_SECTION), 0.0);
+}
+
+TEST_F(StemCapacityEqnMgrTest, AnUnreinforcedSingleCsaStemTakesTheLaterCsaGroups)
+{
+    struct Case {
+        int buildingCode;
+        int layout;
+        int stemType;
+        int concreteCode;
+    };
+    const Case cases[] = {
+        {BUILDING_CODE_CSA_A23_3_94, LAYOUT_UNREINFORCED, STEM_SINGLE, CONCRETE_CSA04},
+        {BUILDING_CODE_CSA_A23_3_94, LAYOUT_SINGLE_CURTAIN, STEM_SINGLE, CONCRETE_CSA94},
+        {BUILDING_CODE_CSA_A23_3_04, LAYOUT_UNREINFORCED, STEM_SINGLE, CONCRETE_CSA04},
+        {BUILDING_CODE_IBC_2015, LAYOUT_UNREINFORCED, STEM_SINGLE, CONCRETE_ACI14},
+        // The layout belongs to a single stem only.
+        {BUILDING_CODE_CSA_A23_3_94, LAYOUT_UNREINFORCED, STEM_MULTI_SECTION, CONCRETE_CSA94},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.buildingCode << " " << c.layout << " " << c.stemType);
+        SetBuildingCode(c.buildingCode);
+        Wall().m_ReinforcementLayout = c.layout;
+        Wall().m_StemType = c.stemType;
+        Wall().InvalidateCachedValues();
+        const TStemCodes codes = GetStemCodes(Wall(), Criteria());
+        EXPECT_EQ(codes.concrete, c.concreteCode);
+        EXPECT_EQ(codes.masonry, Criteria().GetMasonryCode());
+    }
 }

@@ -278,6 +278,43 @@ TEST_F(StemCapacityPointsTest, MasonryAboveConcreteHasItsOwnCapacitiesAboveTheJo
         EXPECT_NEAR(point->demand, demand, 1e-6);
     }
     EXPECT_EQ(atJoint, 1);
+
+    // What the masonry groups were given, by hand: the block's f'm, d and thickness, the bars'
+    // area, stress and size.
+    const auto input = [](const CStemEqnMgr& manager, int id) {
+        double value = -1.0;
+        EXPECT_TRUE(manager.GetMasonryGroup()->GetValues().TryGetValue(id, &value)) << id;
+        return value;
+    };
+    // The block's side of the joint, its bars lapped in full.
+    int blockSide = 0;
+    while (blockSide + 1 < moment.GetPointCount() && moment.GetPoint(blockSide + 1).height <= 72.0)
+        ++blockSide;
+    EXPECT_EQ(moment.GetPoint(blockSide).height, 72.0);
+    const CStemMomentCapacityEqnMgr& blockMoment = moment.GetPoint(blockSide).negativeBending;
+    ASSERT_NE(blockMoment.GetMasonryGroup(), nullptr);
+    EXPECT_EQ(input(blockMoment, MVAR_FM), 1500.0);
+    EXPECT_EQ(input(blockMoment, MVAR_D), blockD);
+    EXPECT_NEAR(input(blockMoment, MVAR_AS), kSectionAs, 1e-12);
+    const CStemShearCapacityEqnMgr& blockShear = shear.GetPoint(2).positiveShear;
+    EXPECT_EQ(input(blockShear, MVAR_D), blockD);
+    EXPECT_EQ(input(blockShear, MVAR_T), 7.625);
+    EXPECT_EQ(input(blockShear, MVAR_FM), 1500.0);
+
+    // The upper bars start in the concrete and end in the block: ACI 318-14 25.4.2.3 below,
+    // (3/40)(60000/√3000)(0.8/2.5)·0.625 with ψs = 0.8 for a #5, the masonry group above.
+    const CBarSetDevLengthCalcs* upperBars = m_developments.FindBarSet(1);
+    ASSERT_NE(upperBars, nullptr);
+    EXPECT_NEAR(upperBars->GetBottomLength(), 3.0 / 40.0 * 60000.0 / std::sqrt(3000.0) * 0.8 / 2.5 * 0.625, 1e-3);
+    EXPECT_EQ(upperBars->GetTopLength(), 24.0);
+    CBarSetDevLengthCalcs& upperEnds = *m_developments.GetAt(1);
+    EXPECT_NE(upperEnds.GetBottomManager().GetConcreteGroup(), nullptr);
+    const CBarDevLengthEqnMgr& topEnd = upperEnds.GetTopManager();
+    ASSERT_NE(topEnd.GetMasonryGroup(), nullptr);
+    EXPECT_EQ(input(topEnd, MVAR_FM), 1500.0);
+    EXPECT_EQ(input(topEnd, MVAR_FS), 24000.0);
+    EXPECT_EQ(input(topEnd, MVAR_DB), 0.625);
+    EXPECT_EQ(input(topEnd, MVAR_CLEAR_SPACING), 12.0 - 0.625);
 }
 
 TEST_F(StemCapacityPointsTest, MasonryWithoutDemandIsCalculatedAtTheBasesRatioOfMomentToShear)
