@@ -121,6 +121,27 @@ TEST_F(QtPropertyGridPaintTest, ACallersBackgroundOutlastsTheSchemeWhichStillCol
     grid->DestroyWindow();
 }
 
+TEST_F(QtPropertyGridPaintTest, AGroupIconIsDrawnAtTheHeadersStartOnceTheGridHasIcons)
+{
+    CPropertyItemGroup2 group("Group");
+    CTextPropertyItem2 child;
+    group.AddItem(&child);
+    group.m_iconIndex = 0;
+    CPropertyCtrl2* grid = MakeGrid(1, 100);
+    grid->AddItem(&group);
+    EXPECT_EQ(grid->GetGroupIconSize(), 0);
+    EXPECT_FALSE(grid->SetGroupImageList(9999, 16, RGB(255, 0, 255)));
+    EXPECT_EQ(grid->GetGroupIconSize(), 0);
+    // Any strip of 16-pixel images will do: the expand glyphs, whose first has a frame.
+    ASSERT_TRUE(grid->SetGroupImageList(kGlyphStripDefault, 16, RGB(255, 0, 255)));
+    EXPECT_EQ(grid->GetGroupIconSize(), 16);
+    const QImage image = Painted(grid);
+    EXPECT_EQ(image.pixelColor(group.m_rowRect.left + 3, group.m_rowRect.top + 3), QColor(96, 96, 128));
+    EXPECT_NE(image.pixelColor(group.m_rowRect.left, group.m_rowRect.top), QColor(255, 0, 255));
+    grid->DetachFromItems();
+    grid->DestroyWindow();
+}
+
 TEST_F(QtPropertyGridPaintTest, TheExpandGlyphFollowsTheGroupAndSchemeThreeDrawsItRed)
 {
     CPropertyItemGroup2 group("Group");
