@@ -79,3 +79,21 @@ TEST_F(DesignCommandsOnResultsTest, StraightStemBarsGetTheEmbedmentTheFirstStren
     EXPECT_LE(baseDevelopmentRatio(), 1.0);
     EXPECT_EQ(Wall().m_VerticalBarLd, std::ceil(Wall().m_VerticalBarLd)) << "whole inches";
 }
+
+TEST_F(DesignCommandsOnResultsTest, FootingBarsOfTooShortALengthGetWhatTheirDevelopmentChecksAsk)
+{
+    // 1 in of bar develops nothing: both checks fail, and the command reads what the heel and
+    // toe ask (at least the 12 in every straight development length has).
+    Edit(Wall(), Wall().m_HeelBarEmbedment, HEEL_BARS_SPECIFIED_LD);
+    Edit(Wall(), Wall().m_HeelBarLd, 1.0);
+    Edit(Wall(), Wall().m_ToeBarEmbedment, TOE_BARS_SPECIFIED_LD);
+    Edit(Wall(), Wall().m_ToeBarLd, 1.0);
+    for (const int id : {CHECK_HEEL_DEVELOPMENT, CHECK_TOE_DEVELOPMENT})
+        EXPECT_FALSE(Results().GetGoverningChecks().FindGoverningCheck(id)->passed) << id;
+    EXPECT_TRUE(SetAllEmbedmentLengths(Project()));
+    for (const double ld : {Wall().m_HeelBarLd, Wall().m_ToeBarLd}) {
+        EXPECT_GE(ld, 12.0);
+        EXPECT_EQ(ld, std::ceil(ld)) << "whole inches";
+    }
+    ExpectPassing({CHECK_HEEL_DEVELOPMENT, CHECK_TOE_DEVELOPMENT});
+}
