@@ -7,10 +7,9 @@
 #include "framework/core/Observer.h"
 #include "framework/equations/ValueProvider.h"
 #include "framework/model/DescribedObject.h"
-#include "framework/model/ModelPropertyPage.h"
+#include "framework/model/LazyPropertyPage.h"
 #include "platform/mfc/Object.h"
 
-#include <memory>
 
 class CQuantityManager;
 
@@ -27,14 +26,14 @@ public:
     // Values by identifier: the described fields; 0.0 for an identifier not served.
     double GetValue(int valueId) const override { return GetDescribedValue(valueId); }
 
-    CModelPropertyPage* GetPropertyPage() const { return m_Properties.get(); }
+    CModelPropertyPage* GetPropertyPage() const { return m_Properties.Get(); }
 
 protected:
     CModelInputObject() = default;
     // Called by the constructor of the class that builds the description, once its fields
-    // hold their defaults.
-    void BuildPropertyPage(CQuantityManager* quantities);
+    // hold their defaults; the page itself is built when it is first asked for.
+    void BuildPropertyPage(CQuantityManager* quantities) { m_Properties.Enable(GetDescription(), FieldOwner(), quantities, this); }
 
 private:
-    std::unique_ptr<CModelPropertyPage> m_Properties;
+    CLazyPropertyPage m_Properties;
 };

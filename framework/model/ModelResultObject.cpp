@@ -27,12 +27,6 @@ double CModelResultObject::GetValue(int valueId) const
     return m_values[i];
 }
 
-void CModelResultObject::BuildPropertyPage()
-{
-    m_Properties = std::make_unique<CModelPropertyPage>(GetDescription(), FieldOwner(), nullptr);
-    m_Properties->Attach(this);
-}
-
 void CModelResultObject::StoreValue(int valueId, double value)
 {
     assert(valueId >= 0 && static_cast<std::size_t>(valueId) < m_values.size() && "a cached value");

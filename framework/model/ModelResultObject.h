@@ -8,10 +8,9 @@
 #include "framework/core/Subject.h"
 #include "framework/equations/ValueProvider.h"
 #include "framework/model/DescribedObject.h"
-#include "framework/model/ModelPropertyPage.h"
+#include "framework/model/LazyPropertyPage.h"
 #include "platform/mfc/Object.h"
 
-#include <memory>
 #include <vector>
 
 class CModelResultObject : public CObject,
@@ -34,18 +33,19 @@ public:
     // True from construction or an edit until the value is stored or read.
     bool IsStale(int valueId) const { return m_stale.at(static_cast<std::size_t>(valueId)); }
 
-    CModelPropertyPage* GetPropertyPage() const { return m_Properties.get(); }
+    CModelPropertyPage* GetPropertyPage() const { return m_Properties.Get(); }
 
 protected:
     // Every cached value starts stale.
     explicit CModelResultObject(int cachedValueCount);
-    // Called by the constructor of the class that builds the description.
-    void BuildPropertyPage();
+    // Called by the constructor of the class that builds the description; the page itself is
+    // built when it is first asked for.
+    void BuildPropertyPage() { m_Properties.Enable(GetDescription(), FieldOwner(), nullptr, this); }
     void StoreValue(int valueId, double value);
     void MarkValuesStale();
 
 private:
     mutable std::vector<double> m_values;
     mutable std::vector<bool> m_stale;
-    std::unique_ptr<CModelPropertyPage> m_Properties;
+    CLazyPropertyPage m_Properties;
 };
