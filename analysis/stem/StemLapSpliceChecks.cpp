@@ -1,6 +1,5 @@
 #include "analysis/stem/StemLapSpliceChecks.h"
 
-#include "analysis/stem/GoverningPoint.h"
 #include "analysis/stem/StemHeightText.h"
 #include "analysis/stem/StemVariables.h"
 #include "equations/common/ConcreteVariables.h"
@@ -168,21 +167,16 @@ void CStemLapSpliceChecks::Calculate(const CUserInputsCIP& inputs)
 void CStemLapSpliceChecks::GetGoverningValues(double* requiredLength, double* providedLength,
                                               double* maximumSpacing, double* transverseDistance) const
 {
-    std::vector<TDemandCapacity> lengths;
-    std::vector<TDemandCapacity> spacings;
-    bool lengthCalculable = true;
-    bool spacingCalculable = true;
-    for (int i = 0; i < GetPointCount(); ++i) {
-        const CStemLapSpliceCheck& lap = GetPoint(i);
-        lengthCalculable = lengthCalculable && !lap.notCalculable;
-        spacingCalculable = spacingCalculable && !(lap.notCalculable && !lap.isMasonry);
-        lengths.push_back({lap.requiredLength, lap.providedLength});
-        spacings.push_back({lap.transverseDistance, lap.maximumSpacing});
-    }
-    const TDemandCapacity length = GetGoverningPoint(lengths);
-    const TDemandCapacity spacing = GetGoverningPoint(spacings);
-    *requiredLength = lengthCalculable ? length.demand : DBL_MAX;
+    using P = CStemLapSpliceCheck;
+    const TDemandCapacity length =
+        GetGoverningPair([](const P& lap) { return TDemandCapacity{lap.requiredLength, lap.providedLength}; },
+                         [](const P& lap) { return !lap.notCalculable; });
+    // A masonry lap has no spacing to spoil.
+    const TDemandCapacity spacing =
+        GetGoverningPair([](const P& lap) { return TDemandCapacity{lap.transverseDistance, lap.maximumSpacing}; },
+                         [](const P& lap) { return !lap.notCalculable || lap.isMasonry; });
+    *requiredLength = length.demand;
     *providedLength = length.capacity;
     *maximumSpacing = spacing.capacity;
-    *transverseDistance = spacingCalculable ? spacing.demand : DBL_MAX;
+    *transverseDistance = spacing.demand;
 }

@@ -1,7 +1,6 @@
 #include "analysis/stem/StemMaxSteelChecks.h"
 
 #include "analysis/stem/FlexuralSteelPlaces.h"
-#include "analysis/stem/GoverningPoint.h"
 #include "equations/common/ConcreteVariables.h"
 #include "equations/common/groups/ConcreteEquationGroupFactory.h"
 #include "framework/concrete/ConcMember.h"
@@ -73,14 +72,10 @@ void CStemMaxSteelChecks::Calculate(const CUserInputsCIP& inputs, const CStemFor
 
 void CStemMaxSteelChecks::GetGoverningValues(double* minimumStrain, double* netTensileStrain) const
 {
-    std::vector<TDemandCapacity> strains;
-    bool calculable = true;
-    for (int i = 0; i < GetPointCount(); ++i) {
-        const CStemMaxSteelCheckPoint& point = GetPoint(i);
-        calculable = calculable && !point.notCalculable;
-        strains.push_back({point.minimumStrain, point.netTensileStrain});
-    }
-    const TDemandCapacity governing = GetGoverningPoint(strains);
-    *minimumStrain = calculable ? governing.demand : DBL_MAX;
+    using P = CStemMaxSteelCheckPoint;
+    const TDemandCapacity governing = GetGoverningPair(
+        [](const P& point) { return TDemandCapacity{point.minimumStrain, point.netTensileStrain}; },
+        [](const P& point) { return !point.notCalculable; });
+    *minimumStrain = governing.demand;
     *netTensileStrain = governing.capacity;
 }

@@ -1,7 +1,6 @@
 #include "analysis/stem/StemMinSteelChecks.h"
 
 #include "analysis/stem/FlexuralSteelPlaces.h"
-#include "analysis/stem/GoverningPoint.h"
 #include "analysis/stem/StemVariables.h"
 #include "analysis/stem/WallCapacityProvider.h"
 #include "equations/common/ConcreteVariables.h"
@@ -82,14 +81,10 @@ void CStemMinSteelChecks::Calculate(const CUserInputsCIP& inputs, const CStemFor
 
 void CStemMinSteelChecks::GetGoverningPoint(double* provided, double* required) const
 {
-    std::vector<TDemandCapacity> points;
-    bool calculable = true;
-    for (int i = 0; i < GetPointCount(); ++i) {
-        const CStemMinSteelCheckPoint& point = GetPoint(i);
-        calculable = calculable && point.requiredArea >= 0.0;
-        points.push_back({point.requiredArea, point.providedArea});
-    }
-    const TDemandCapacity governing = ::GetGoverningPoint(points);
+    using P = CStemMinSteelCheckPoint;
+    const TDemandCapacity governing = GetGoverningPair(
+        [](const P& point) { return TDemandCapacity{point.requiredArea, point.providedArea}; },
+        [](const P& point) { return point.requiredArea >= 0.0; });
     *provided = governing.capacity;
-    *required = calculable ? governing.demand : DBL_MAX;
+    *required = governing.demand;
 }

@@ -5,9 +5,11 @@
 // and GetTitleText().
 
 #include "analysis/results/DummyPageResultObject.h"
+#include "analysis/stem/GoverningPoint.h"
 #include "framework/equations/DisplayGroupedEquationCollection.h"
 #include "framework/equations/EquationDisplayGroup.h"
 
+#include <cfloat>
 #include <memory>
 #include <vector>
 
@@ -66,6 +68,24 @@ public:
     }
 
 protected:
+    // The governing pair over the points, its demand the largest double when a point could not
+    // be calculated.
+    template <class TPairOf, class TCalculable>
+    TDemandCapacity GetGoverningPair(TPairOf pairOf, TCalculable calculable) const
+    {
+        std::vector<TDemandCapacity> pairs;
+        bool allCalculable = true;
+        for (int i = 0; i < m_points.GetSize(); ++i) {
+            const TPoint& point = m_points.GetAt(i);
+            allCalculable = allCalculable && calculable(point);
+            pairs.push_back(pairOf(point));
+        }
+        TDemandCapacity governing = ::GetGoverningPoint(pairs);
+        if (!allCalculable)
+            governing.demand = DBL_MAX;
+        return governing;
+    }
+
     explicit CStemPointChecks(int valueCount) : CDummyPageResultObject(valueCount) { m_display.SetOwnsGroups(false); }
 
     CStemCheckPointCollection<TPoint> m_points;

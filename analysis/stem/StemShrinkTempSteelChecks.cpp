@@ -1,6 +1,5 @@
 #include "analysis/stem/StemShrinkTempSteelChecks.h"
 
-#include "analysis/stem/GoverningPoint.h"
 #include "analysis/stem/StemVariables.h"
 #include "equations/common/ConcreteVariables.h"
 #include "equations/common/groups/ConcreteEquationGroupFactory.h"
@@ -124,26 +123,26 @@ void CStemShrinkTempSteelChecks::GetGoverningValues(double* minimumRatio, double
                                                     double* providedArea, double* minimumArea,
                                                     double* maximumSpacing, double* spacing) const
 {
-    std::vector<TDemandCapacity> ratios;
-    std::vector<TDemandCapacity> areas;
-    std::vector<TDemandCapacity> spacings;
-    bool calculable = true;
-    for (int i = 0; i < GetPointCount(); ++i) {
-        const CStemShrinkTempSteelCheckPoint& point = GetPoint(i);
-        ratios.push_back({point.minimumRatio, point.providedRatio});
-        areas.push_back({point.minimumArea, point.providedArea});
-        if (IsSpacingCalculated(point.maximumSpacing) && IsSpacingCalculated(point.spacing))
-            spacings.push_back({point.spacing, point.maximumSpacing});
-        else
-            calculable = false;
-    }
-    const TDemandCapacity ratio = GetGoverningPoint(ratios);
-    const TDemandCapacity area = GetGoverningPoint(areas);
-    const TDemandCapacity spacingPair = GetGoverningPoint(spacings);
-    *minimumRatio = calculable ? ratio.demand : DBL_MAX;
+    using P = CStemShrinkTempSteelCheckPoint;
+    auto calculable = [](const P& point) {
+        return IsSpacingCalculated(point.maximumSpacing) && IsSpacingCalculated(point.spacing);
+    };
+    const TDemandCapacity ratio =
+        GetGoverningPair([](const P& point) { return TDemandCapacity{point.minimumRatio, point.providedRatio}; },
+                         calculable);
+    const TDemandCapacity area =
+        GetGoverningPair([](const P& point) { return TDemandCapacity{point.minimumArea, point.providedArea}; },
+                         calculable);
+    // A point without spacings takes no part in their pair.
+    const TDemandCapacity spacingPair = GetGoverningPair(
+        [&calculable](const P& point) {
+            return calculable(point) ? TDemandCapacity{point.spacing, point.maximumSpacing} : TDemandCapacity{};
+        },
+        calculable);
+    *minimumRatio = ratio.demand;
     *providedRatio = ratio.capacity;
     *providedArea = area.capacity;
-    *minimumArea = calculable ? area.demand : DBL_MAX;
+    *minimumArea = area.demand;
     *maximumSpacing = spacingPair.capacity;
-    *spacing = calculable ? spacingPair.demand : DBL_MAX;
+    *spacing = spacingPair.demand;
 }
