@@ -71,9 +71,8 @@ function(zv_tests name)
   string(REGEX REPLACE "_tests$" "" test_name ${program})
   add_executable(${program} ${tests})
   target_link_libraries(${program} PRIVATE ${name} ${ARG_DEPS} zv_testsupport GTest::gmock)
-  target_compile_definitions(${program} PRIVATE
-    ZV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
-    ZV_TEST_OUTPUT_DIR="${CMAKE_CURRENT_BINARY_DIR}/test-output")
+  zv_test_path(${program} ZV_TEST_DATA_DIR zvTestDataDir "${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+  zv_test_path(${program} ZV_TEST_OUTPUT_DIR zvTestOutputDir "${CMAKE_CURRENT_BINARY_DIR}/test-output")
   zv_unity_build(${program})
   if(ARG_QT)
     set_target_properties(${program} PROPERTIES AUTOMOC ON)
@@ -85,6 +84,19 @@ function(zv_tests name)
     target_link_libraries(${program} PRIVATE zv_testmain)
     zv_test_cases(${test_name} ${program})
   endif()
+endfunction()
+
+# A path the test program reaches at run time: `macro` names `extern const char variable[]`
+# (declared in testsupport/TestPaths.h or by the test), defined in a generated source outside
+# the batches. Objects that hold no path of the tree are alike in every clone, so a second
+# clone compiles them from the cache; only the one-line sources miss.
+function(zv_test_path program macro variable value)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${program}.${variable}.cpp)
+  file(GENERATE OUTPUT ${source}
+       CONTENT "extern const char ${variable}[];\nconst char ${variable}[] = \"${value}\";\n")
+  target_sources(${program} PRIVATE ${source})
+  set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  target_compile_definitions(${program} PRIVATE ${macro}=${variable})
 endfunction()
 
 # The program runs once, in parts side by side (gtest's shards), as the tests named after

@@ -12,6 +12,7 @@
 #include "model/wall/RetWall.h"
 #include "platform/qt/QtWindowBackend.h"
 #include "platform/ui/HeadlessUserInterface.h"
+#include "testsupport/TestPaths.h"
 
 #include <QLabel>
 #include <QLineEdit>

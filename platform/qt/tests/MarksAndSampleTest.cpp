@@ -2,6 +2,7 @@
 #include "platform/qt/ImageDC.h"
 #include "platform/qt/tests/QtTestImages.h"
 #include "testsupport/qt/GoldenImage.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 

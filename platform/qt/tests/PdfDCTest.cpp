@@ -1,5 +1,6 @@
 #include "platform/gdi/LogFont.h"
 #include "platform/qt/PdfDC.h"
+#include "testsupport/TestPaths.h"
 
 #include <QImage>
 

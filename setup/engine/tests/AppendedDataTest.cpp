@@ -1,5 +1,6 @@
 #include "setup/engine/AppendedData.h"
 #include "testsupport/TemporaryFolder.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ TEST_F(AppendedDataTest, MakeSetupAppendsTheDataUnchanged)
     const std::string bytes = std::string("script\r\n\0\xFF", 10) + "$\r\n";
     std::ofstream(data, std::ios::binary) << bytes;
     const fs::path setup = folder_ / "setup";
-    const std::string command = "'" ZV_SOURCE_DIR "/scripts/make-setup' '" + program_.string() + "' '" + data.string() + "' '" + setup.string() + "'";
+    const std::string command = std::string("'") + ZV_SOURCE_DIR + "/scripts/make-setup' '" + program_.string() + "' '" + data.string() + "' '" + setup.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(ReadAppendedData(setup), bytes);
     EXPECT_EQ(fs::status(setup).permissions(), fs::status(program_).permissions());

@@ -1,6 +1,8 @@
 #pragma once
 // The bytes of a file in the tests' data folder.
 
+#include "testsupport/TestPaths.h"
+
 #include <fstream>
 #include <iterator>
 #include <string>

@@ -1,4 +1,5 @@
 #include "setup/operations/FileVersion.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 

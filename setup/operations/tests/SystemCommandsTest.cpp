@@ -2,6 +2,7 @@
 #include "setup/engine/tests/SetupRunFixture.h"
 #include "setup/operations/OperationCommands.h"
 #include "setup/operations/RegistryFunctions.h"
+#include "testsupport/TestPaths.h"
 
 #include <gmock/gmock.h>
 

@@ -6,6 +6,7 @@
 #include "setup/operations/SystemFolders.h"
 #include "setup/operations/SystemInfo.h"
 #include "setup/operations/tests/OperationsFixture.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "setup/engine/AppendedData.h"
 #include "testsupport/TemporaryFolder.h"
+#include "testsupport/TestPaths.h"
 
 #include <gmock/gmock.h>
 
@@ -13,6 +14,10 @@
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+
+// The built programs (ZUBSTUB_PROGRAM and ZUBMACHINE_PROGRAM).
+extern const char zvZubstubProgram[];
+extern const char zvZubmachineProgram[];
 
 namespace {
 
@@ -40,7 +45,7 @@ protected:
     fs::path makeSetup(const std::string& data, const std::string& script)
     {
         const fs::path setup = folder_ / script;
-        const std::string command = std::string("'" ZV_SOURCE_DIR "/scripts/make-setup' '" ZUBSTUB_PROGRAM "' '") + ZV_SOURCE_DIR
+        const std::string command = std::string("'") + ZV_SOURCE_DIR + "/scripts/make-setup' '" + ZUBSTUB_PROGRAM + "' '" + ZV_SOURCE_DIR
             + "/setup/" + data + "/tests/data/" + script + "' '" + setup.string() + "'";
         EXPECT_EQ(std::system(command.c_str()), 0);
         return setup;
@@ -110,13 +115,13 @@ TEST_F(ProgramTest, SleepsInAWorker)
 TEST_F(ProgramTest, AnswersFromTheMachinesRegistryAndProfileOnTwoWindows)
 {
     const std::string machine = (folder_ / "machine").string();
-    ASSERT_EQ(std::system(("'" ZUBMACHINE_PROGRAM "' init '" + machine + "'").c_str()), 0);
+    ASSERT_EQ(std::system((std::string("'") + ZUBMACHINE_PROGRAM + "' init '" + machine + "'").c_str()), 0);
     EXPECT_THAT(commandOutput("grep -A4 'Windows NT\\\\CurrentVersion\\]' '" + machine + "/registry/HKEY_LOCAL_MACHINE.reg'"),
         testing::AllOf(HasSubstr("\"BuildLabEx\"=\"19041.1.amd64fre.vb_release.191206-1406\""), HasSubstr("\"RegisteredOwner\"=\"")));
     EXPECT_EQ(run(makeSetup("operations", "sysinfo.txt").string(), "s"), 0) << errors;
 
     const std::string windows7 = (folder_ / "windows7").string();
-    ASSERT_EQ(std::system(("'" ZUBMACHINE_PROGRAM "' init '" + windows7 + "' '" ZV_SOURCE_DIR "/setup/operations/tests/data/windows7-profile.txt'").c_str()), 0);
+    ASSERT_EQ(std::system((std::string("'") + ZUBMACHINE_PROGRAM + "' init '" + windows7 + "' '" + ZV_SOURCE_DIR + "/setup/operations/tests/data/windows7-profile.txt'").c_str()), 0);
     const fs::path probe = makeSetup("operations", "sysinfo-windows7.txt");
     EXPECT_EQ(run(probe.string(), "s", "windows7"), 0) << errors;
     EXPECT_EQ(run(probe.string(), "s"), 1);
