@@ -95,3 +95,39 @@ TEST_F(StemShearResultsTest, AnEditOfItsPageLeavesBothValuesReadingZero)
     EXPECT_EQ(results.GetValue(CStemShearResults::VALUE_GOVERNING_CAPACITY), 0.0);
     EXPECT_EQ(results.GetValue(CStemShearResults::VALUE_GOVERNING_DEMAND), 0.0);
 }
+
+TEST_F(StemShearResultsTest, TheShearPlotHasTwoCurvesAndWithTheCapacityOutlineThree)
+{
+    CStemShearResults& results = Calculate(1.6);
+    TPlotPointArray points;
+    CPlotPointProvider& plain = results.GetShearPlot();
+    EXPECT_EQ(plain.IsPlotAvailable(), 2);
+    plain.GetPlotPoints(points, 1);
+    EXPECT_GT(points.GetSize(), 0);
+    plain.GetPlotPoints(points, 2);
+    EXPECT_EQ(points.GetSize(), 0);
+    // From zero to the base shear 1.6·112.5; nothing below zero on a cantilever.
+    double xMin = -1.0, xMax = 0.0, yMin = 0.0, yMax = 0.0;
+    plain.GetPlotExtents(xMin, xMax, yMin, yMax);
+    EXPECT_EQ(xMin, 0.0);
+    EXPECT_NEAR(xMax, 1.6 * 112.5, 2.0);
+    EXPECT_EQ(yMax, 156.0);
+
+    // The outline: positive capacity up the stem, then negative capacity back down.
+    CPlotPointProvider& withCapacity = results.GetShearAndCapacityPlot();
+    EXPECT_EQ(withCapacity.IsPlotAvailable(), 3);
+    withCapacity.GetPlotPoints(points, 0);
+    ASSERT_EQ(points.GetSize(), 4);
+    const CPlotPoint2D outline[] = {{kPhiVc, 0.0}, {kPhiVc, 156.0}, {-kPhiVc, 156.0}, {-kPhiVc, 0.0}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(points[i].x, outline[i].x, 0.05) << i;
+        EXPECT_EQ(points[i].y, outline[i].y) << i;
+    }
+    withCapacity.GetPlotExtents(xMin, xMax, yMin, yMax);
+    EXPECT_NEAR(xMin, -kPhiVc, 0.05);
+    EXPECT_NEAR(xMax, kPhiVc, 0.05);
+    CString title, xTitle, yTitle;
+    withCapacity.GetPlotTitles(title, xTitle, yTitle);
+    EXPECT_EQ(title, "Shear");
+    EXPECT_EQ(yTitle, "Offset");
+}
