@@ -96,19 +96,13 @@ TEST_F(StemShearResultsTest, AnEditOfItsPageLeavesBothValuesReadingZero)
     EXPECT_EQ(results.GetValue(CStemShearResults::VALUE_GOVERNING_DEMAND), 0.0);
 }
 
-TEST_F(StemShearResultsTest, TheShearPlotHasTwoCurvesAndWithTheCapacityOutlineThree)
+// The curves themselves are the moment plot's, tested there.
+TEST_F(StemShearResultsTest, TheShearPlotStartsFromZeroAndTheOutlineRisesOnThePositiveSide)
 {
     CStemShearResults& results = Calculate(1.6);
-    TPlotPointArray points;
-    CPlotPointProvider& plain = results.GetShearPlot();
-    EXPECT_EQ(plain.IsPlotAvailable(), 2);
-    plain.GetPlotPoints(points, 1);
-    EXPECT_GT(points.GetSize(), 0);
-    plain.GetPlotPoints(points, 2);
-    EXPECT_EQ(points.GetSize(), 0);
     // From zero to the base shear 1.6·112.5; nothing below zero on a cantilever.
     double xMin = -1.0, xMax = 0.0, yMin = 0.0, yMax = 0.0;
-    plain.GetPlotExtents(xMin, xMax, yMin, yMax);
+    results.GetShearPlot().GetPlotExtents(xMin, xMax, yMin, yMax);
     EXPECT_EQ(xMin, 0.0);
     EXPECT_NEAR(xMax, 1.6 * 112.5, 2.0);
     EXPECT_EQ(yMax, 156.0);
@@ -116,6 +110,7 @@ TEST_F(StemShearResultsTest, TheShearPlotHasTwoCurvesAndWithTheCapacityOutlineTh
     // The outline: positive capacity up the stem, then negative capacity back down.
     CPlotPointProvider& withCapacity = results.GetShearAndCapacityPlot();
     EXPECT_EQ(withCapacity.IsPlotAvailable(), 3);
+    TPlotPointArray points;
     withCapacity.GetPlotPoints(points, 0);
     ASSERT_EQ(points.GetSize(), 4);
     const CPlotPoint2D outline[] = {{kPhiVc, 0.0}, {kPhiVc, 156.0}, {-kPhiVc, 156.0}, {-kPhiVc, 0.0}};
