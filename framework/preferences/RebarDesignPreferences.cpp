@@ -106,21 +106,31 @@ void CRebarDesignPreferences::SetLengthQuantity(const CQuantity* quantity)
     static_cast<CBarSpacingPropertyItem2*>(m_Properties->GetItem(ITEM_SPACINGS))->SetQuantity(quantity);
 }
 
-std::vector<double> CRebarDesignPreferences::GetCandidateSpacings() const
+double CRebarDesignPreferences::GetWidestSpacingProviding(double barArea, double requiredAreaPerLength) const
 {
-    std::vector<double> candidates;
+    auto provides = [&](double spacing) { return spacing > 0.0 && barArea / spacing >= requiredAreaPerLength; };
     if (m_SpacingType == SPACING_SPECIFIC_VALUES) {
+        double widest = 0.0;
         for (INT_PTR i = 0; i < m_SpecificSpacings.GetSize(); ++i)
-            candidates.push_back(m_SpecificSpacings[i]);
-        return candidates;
+            if (provides(m_SpecificSpacings[i]) && m_SpecificSpacings[i] > widest)
+                widest = m_SpecificSpacings[i];
+        return widest;
     }
-    if (m_SpacingIncrement <= 0.0)
-        return candidates;
-    for (double s = m_SpacingIncrement; m_MaximumSpacing >= s; s += m_SpacingIncrement)
-        candidates.push_back(s);
-    if (!candidates.empty() && m_MaximumSpacing > candidates.back())
-        candidates.push_back(m_MaximumSpacing);
-    return candidates;
+    // Multiples of the increment up to the maximum, then the maximum itself: the widest one is
+    // worked out rather than listed, so a tiny increment cannot stall the search.
+    const double increment = m_SpacingIncrement;
+    if (!(increment > 0.0) || increment > m_MaximumSpacing)
+        return 0.0;
+    if (provides(m_MaximumSpacing))
+        return m_MaximumSpacing;
+    constexpr double kLargestExactCount = 9007199254740992.0;
+    double count = std::floor(std::min(barArea / requiredAreaPerLength, m_MaximumSpacing) / increment);
+    count = std::min(count, kLargestExactCount);
+    if ((count + 1) * increment <= m_MaximumSpacing && provides((count + 1) * increment))
+        ++count;
+    else if (count >= 1 && !provides(count * increment))
+        --count;
+    return count >= 1 ? count * increment : 0.0;
 }
 
 BOOL CRebarDesignPreferences::SelectBarSizeAndSpacing(double requiredAreaPerLength, ETRebarSize& size,
@@ -128,18 +138,14 @@ BOOL CRebarDesignPreferences::SelectBarSizeAndSpacing(double requiredAreaPerLeng
 {
     if (m_BarSizes.GetSize() == 0 || m_SpecificSpacings.GetSize() == 0)
         return FALSE;
-    const std::vector<double> candidates = GetCandidateSpacings();
     double best = std::numeric_limits<double>::max();
     for (INT_PTR i = 0; i < m_BarSizes.GetSize(); ++i) {
-        for (double candidate : candidates) {
-            if (candidate <= 0.0)
-                continue;
-            const double provided = GetRebarSize(m_BarSizes[i]).GetArea() / candidate;
-            if (provided >= requiredAreaPerLength && provided < best) {
-                best = provided;
-                size = m_BarSizes[i];
-                spacing = candidate;
-            }
+        const double area = GetRebarSize(m_BarSizes[i]).GetArea();
+        const double widest = GetWidestSpacingProviding(area, requiredAreaPerLength);
+        if (widest > 0.0 && area / widest < best) {
+            best = area / widest;
+            size = m_BarSizes[i];
+            spacing = widest;
         }
     }
     return best != std::numeric_limits<double>::max();

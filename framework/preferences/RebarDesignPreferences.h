@@ -58,8 +58,8 @@ public:
     // The bar and spacing that give the least area per length not below the requirement;
     // FALSE (outputs untouched) when none does or either list is empty.
     BOOL SelectBarSizeAndSpacing(double requiredAreaPerLength, ETRebarSize& size, double& spacing) const;
-    // The spacings tried, in order.
-    std::vector<double> GetCandidateSpacings() const;
+    // The widest candidate spacing at which the bar provides the requirement; 0 when none does.
+    double GetWidestSpacingProviding(double barArea, double requiredAreaPerLength) const;
 
     // Under the open parent key: the "Bar Sizes" subkey with the count and one switch per
     // catalogue size, then the spacing type, increment, maximum and the specified spacings.

@@ -70,24 +70,49 @@ TEST(RebarDesignPreferences, TheDefaultsFindNumberFiveAtTenForThreeHundredthsPer
 
 TEST(RebarDesignPreferences, IncrementsStepUpToTheMaximum)
 {
+    // One #5 bar (0.31 in2); a requirement of 0.31 / w in2/in is met by any spacing up to w.
+    // Increment 5 up to 18 tries 5, 10, 15, 18; increment 3 tries 3, 6, ..., 18 once.
     struct TCase {
         double increment;
         double maximum;
-        std::vector<double> candidates;
+        double widestMeeting;
+        double spacing;
     };
     const TCase cases[] = {
-        {5.0, 18.0, {5, 10, 15, 18}},
-        {3.0, 18.0, {3, 6, 9, 12, 15, 18}},
-        {20.0, 18.0, {}},
-        {0.0, 18.0, {}},
+        {5.0, 18.0, 4.9, 0.0},   {5.0, 18.0, 5.0, 5.0},   {5.0, 18.0, 14.99, 10.0},
+        {5.0, 18.0, 17.0, 15.0}, {5.0, 18.0, 18.0, 18.0}, {5.0, 18.0, 100.0, 18.0},
+        {3.0, 18.0, 17.9, 15.0}, {3.0, 18.0, 18.0, 18.0}, {20.0, 18.0, 100.0, 0.0},
+        {0.0, 18.0, 100.0, 0.0},
     };
     CRebarDesignPreferences preferences;
     preferences.m_SpacingType = CRebarDesignPreferences::SPACING_SET_INCREMENT;
     for (const TCase& c : cases) {
         preferences.m_SpacingIncrement = c.increment;
         preferences.m_MaximumSpacing = c.maximum;
-        EXPECT_EQ(preferences.GetCandidateSpacings(), c.candidates) << c.increment;
+        EXPECT_EQ(preferences.GetWidestSpacingProviding(0.31, 0.31 / c.widestMeeting), c.spacing)
+            << c.increment << " " << c.widestMeeting;
     }
+}
+
+TEST(RebarDesignPreferences, AnIncrementFarBelowTheMaximumStillEndsTheSearch)
+{
+    // Listing every multiple of 1e-9 in up to 1e300 in would never end; the widest multiple
+    // that meets 0.031 in2/in with #5 bars is 10 in (0.31 / 0.031), to within one increment.
+    CRebarDesignPreferences preferences;
+    preferences.m_SpacingType = CRebarDesignPreferences::SPACING_SET_INCREMENT;
+    preferences.m_SpacingIncrement = 1e-9;
+    preferences.m_MaximumSpacing = 1e300;
+    Choose(preferences, {kNo5}, {12.0});
+    ETRebarSize size = -1;
+    double spacing = 0.0;
+    ASSERT_TRUE(preferences.SelectBarSizeAndSpacing(0.031, size, spacing));
+    EXPECT_EQ(size, kNo5);
+    EXPECT_NEAR(spacing, 10.0, 1e-9);
+    EXPECT_GE(0.31 / spacing, 0.031);
+
+    preferences.m_SpacingIncrement = 1.0;
+    ASSERT_TRUE(preferences.SelectBarSizeAndSpacing(1e-300, size, spacing));
+    EXPECT_GE(0.31 / spacing, 1e-300);
 }
 
 TEST(RebarDesignPreferences, AnEmptyListMakesTheSearchFail)
