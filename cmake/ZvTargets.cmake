@@ -71,8 +71,8 @@ function(zv_tests name)
   string(REGEX REPLACE "_tests$" "" test_name ${program})
   add_executable(${program} ${tests})
   target_link_libraries(${program} PRIVATE ${name} ${ARG_DEPS} zv_testsupport GTest::gmock)
-  zv_test_path(${program} ZV_TEST_DATA_DIR zvTestDataDir "${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
-  zv_test_path(${program} ZV_TEST_OUTPUT_DIR zvTestOutputDir "${CMAKE_CURRENT_BINARY_DIR}/test-output")
+  zv_test_path(${program} ZV_TEST_DATA_DIR zvTestDataDir SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/tests/data)
+  zv_test_path(${program} ZV_TEST_OUTPUT_DIR zvTestOutputDir BUILD ${CMAKE_CURRENT_BINARY_DIR}/test-output)
   zv_unity_build(${program})
   if(ARG_QT)
     set_target_properties(${program} PROPERTIES AUTOMOC ON)
@@ -86,14 +86,28 @@ function(zv_tests name)
   endif()
 endfunction()
 
-# A path the test program reaches at run time: `macro` names `extern const char variable[]`
-# (declared in testsupport/TestPaths.h or by the test), defined in a generated source outside
-# the batches. Objects that hold no path of the tree are alike in every clone, so a second
-# clone compiles them from the cache; only the one-line sources miss.
-function(zv_test_path program macro variable value)
+# A path the test program reaches at run time: `macro` names `const char* const variable`
+# (declared in testsupport/TestPaths.h or by the test), `path` below the source folder
+# (`SOURCE`) or the build folder (`BUILD`). Its generated source names only the relative part,
+# so it is alike in every clone and a second clone compiles it from the cache.
+function(zv_test_path program macro variable root path)
+  if(root STREQUAL "SOURCE")
+    set(base ${PROJECT_SOURCE_DIR})
+    set(root_name zvSourceRoot)
+  else()
+    set(base ${PROJECT_BINARY_DIR})
+    set(root_name zvBuildRoot)
+  endif()
   set(source ${CMAKE_CURRENT_BINARY_DIR}/${program}.${variable}.cpp)
-  file(GENERATE OUTPUT ${source}
-       CONTENT "extern const char ${variable}[];\nconst char ${variable}[] = \"${value}\";\n")
+  file(GENERATE OUTPUT ${source} CONTENT
+"#include \"testsupport/TestPaths.h\"
+
+#include <string>
+
+extern const char* const ${variable};
+static const std::string path = std::string(${root_name}) + \"/$<PATH:RELATIVE_PATH,${path},${base}>\";
+const char* const ${variable} = path.c_str();
+")
   target_sources(${program} PRIVATE ${source})
   set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_compile_definitions(${program} PRIVATE ${macro}=${variable})

@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 // The built programs (ZUBSTUB_PROGRAM and ZUBMACHINE_PROGRAM).
-extern const char zvZubstubProgram[];
-extern const char zvZubmachineProgram[];
+extern const char* const zvZubstubProgram;
+extern const char* const zvZubmachineProgram;
 
 namespace {
 
