@@ -430,3 +430,27 @@ TEST_F(StemCapacityPointsTest, ARestrainedStemOfTwoCurtainsIsCheckedOnBothSidesW
         EXPECT_EQ(lastLine.GetId() == -1 && lastLine.GetFormulaText() == " ", s.blankLine);
     }
 }
+
+TEST_F(StemCapacityPointsTest, AnUnreinforcedStemKeepsItsBareSectionsAndTakesThePlainConcreteCapacities)
+{
+    // ACI 318-14 14.5.2.1 and 14.5.5.1 with φ = 0.60 for the 10-in stem: φMn = 0.6·5·√f'c·h²/6,
+    // φVn = 0.6·(4/3)·√f'c·h per inch of wall.
+    Wall().m_ReinforcementLayout = LAYOUT_UNREINFORCED;
+    Wall().InvalidateCachedValues();
+    CalculateResults(1.6);
+    const double plainPhiMn = 0.6 * 5.0 * std::sqrt(3000.0) * 10.0 * 10.0 / 6.0;
+    const double plainPhiVn = 0.6 * 4.0 / 3.0 * std::sqrt(3000.0) * 10.0;
+    EXPECT_NEAR(plainPhiMn, 2738.6, 0.05);
+    for (const bool positive : {false, true}) {
+        const std::vector<TPointSeen> points = MomentPoints(positive);
+        ASSERT_EQ(points.size(), 2u);
+        EXPECT_EQ(points[0].height, 0.0);
+        EXPECT_EQ(points[1].height, 156.0);
+        for (const TPointSeen& point : points)
+            EXPECT_NEAR(point.capacity, plainPhiMn, 0.05) << point.height;
+    }
+    EXPECT_NEAR(m_shear.GetCapacity().GetCapacityAt(true, 60.0), plainPhiVn, 0.05);
+    // The base's 1.6·4050 fails it.
+    EXPECT_NEAR(m_moment.GetValue(CStemMomentResults::VALUE_GOVERNING_CAPACITY), plainPhiMn, 0.05);
+    EXPECT_NEAR(m_moment.GetValue(CStemMomentResults::VALUE_GOVERNING_DEMAND), 1.6 * 4050.0, 10.0);
+}
