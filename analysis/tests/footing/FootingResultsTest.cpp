@@ -84,32 +84,33 @@ protected:
     }
 };
 
-TEST_F(FootingResultsTest, DesignMomentsAreTheFootingMomentsLimitedByTheStemBase)
+TEST_F(FootingResultsTest, TheHeelsDesignMomentIsLimitedByTheStemBaseTheToesIsNot)
 {
     struct TFootingMomentCase {
         double gammaD;
         double gammaH;
-        bool toeLimited;
         bool heelLimited;
     };
-    // The stem base moment is 4050 gammaH (the stem's backfill, 108 in at Ka = 1/3).
+    // The stem base moment is 4050 gammaH (the stem's backfill, 108 in at Ka = 1/3). Without
+    // earth pressure the toe still bears: its moment is its own.
     const TFootingMomentCase cases[] = {
-        {1.2, 1.6, false, true},
-        {0.9, 1.6, false, true},
-        {1.2, 0.5, true, true},
-        {0.9, 3.0, false, false},
+        {1.2, 1.6, true},
+        {0.9, 1.6, true},
+        {1.2, 0.5, true},
+        {0.9, 3.0, false},
+        {1.4, 0.0, true},
     };
     for (const TFootingMomentCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.gammaD << "D + " << c.gammaH << "H");
         const auto pair = Calculate(Combination({{LS_DEAD, c.gammaD}, {LS_EARTH, c.gammaH}}));
         const double stem = 4050.0 * c.gammaH;
         EXPECT_NEAR(pair->toe.GetMiscCalcs().GetValue(CHeelToeMiscCalcs::VALUE_STEM_BASE_MOMENT), stem, 1e-3);
-        const double toe = std::min(hand::kToeMoment * c.gammaD, stem);
+        const double toe = hand::kToeMoment * c.gammaD;
         const double heel = std::min(13125.0 * c.gammaD, stem);
         EXPECT_NEAR(pair->toe.GetDesignValue(VAR_MU_PER_LENGTH), toe, 0.01);
         EXPECT_NEAR(pair->toe.GetDesignValue(VAR_MU), toe, 0.01);
         EXPECT_NEAR(pair->heel.GetDesignValue(VAR_MU_PER_LENGTH), heel, 0.01);
-        EXPECT_EQ(ShowsText(pair->toe.GetDisplayCollection(), "(stem base moment controls)"), c.toeLimited);
+        EXPECT_FALSE(ShowsText(pair->toe.GetDisplayCollection(), "(stem base moment controls)"));
         EXPECT_EQ(ShowsText(pair->heel.GetDisplayCollection(), "(stem base moment controls)"), c.heelLimited);
     }
 }

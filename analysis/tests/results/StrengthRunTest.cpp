@@ -17,7 +17,7 @@ namespace {
 
 // The default footing by hand per unit Dead (gD) and Earth (gH) factor: toe |sum M| about C
 // 3195.02 and shear at d 110.09 per gD, heel moment 13125 and shear 437.5 per gD, stem base
-// moment 4050 and shear 112.5 per gH; the footing moments limited by the stem base moment.
+// moment 4050 and shear 112.5 per gH; the heel moment limited by the stem base moment.
 // Capacities (#5 at 12 in, covers 3 and 2, f'c 3000, fy 60000): phi Mn 11695.1 (toe) and
 // 13090.1 (heel), phi Vc 713.75 and 795.91, stem phi Vc 621.33 lb/in.
 struct THandRatio {
@@ -26,7 +26,7 @@ struct THandRatio {
 };
 
 const THandRatio kHandRatios[] = {
-    {CHECK_TOE_MOMENT, [](double gD, double gH) { return std::min(3195.02 * gD, 4050.0 * gH) / 11695.1; }},
+    {CHECK_TOE_MOMENT, [](double gD, double) { return 3195.02 * gD / 11695.1; }},
     {CHECK_TOE_SHEAR, [](double gD, double) { return 110.09 * gD / 713.75; }},
     {CHECK_HEEL_MOMENT, [](double gD, double gH) { return std::min(13125.0 * gD, 4050.0 * gH) / 13090.1; }},
     {CHECK_HEEL_SHEAR, [](double gD, double) { return 437.5 * gD / 795.91; }},
@@ -219,8 +219,8 @@ TEST_F(StrengthRunTest, ChecksSummaryOfTheDefaultProject)
     std::printf("%s", shown.c_str());
 
     // The rows whose ratio follows by hand. Stability: ResultsCIPTest. Footing shears govern at
-    // 1.4D (110.09 x 1.4 / 713.75, 437.5 x 1.4 / 795.91), moments at 1.2D + 1.6H (the stem base
-    // limits both, 6480 lb-in/in). Strains with a = As fy / (0.85 f'c), c = a / 0.85 and
+    // 1.4D (110.09 x 1.4 / 713.75, 437.5 x 1.4 / 795.91), the toe moment too (3195.02 x 1.4 /
+    // 11695.1), the heel moment at 1.2D + 1.6H (the stem base limits it, 6480 lb-in/in). Strains with a = As fy / (0.85 f'c), c = a / 0.85 and
     // et = 0.003 (d - c) / c against 0.004: toe and heel #5 at 12 in (As 0.025833, c 0.7151,
     // d 8.6875 and 9.6875), stem #7 at 12 in (As 0.05, c 1.3841, d 7.5625). Stem moment
     // 6480 / (0.9 x 0.05 x 60000 x (7.5625 - 0.5882)). Transverse bars at 12 in of 18 allowed.
@@ -236,7 +236,7 @@ TEST_F(StrengthRunTest, ChecksSummaryOfTheDefaultProject)
         {"Stability Checks", "Bearing Pressure", "0.319", "1.0D + 1.0H"},
         {"Stability Checks", "Bearing Eccentricity", "0.070", "1.0D + 1.0H"},
         {"Toe Checks", "Shear", "0.216", "1.4D"},
-        {"Toe Checks", "Moment", "0.328", "1.2D + 1.6H"},
+        {"Toe Checks", "Moment", "0.382", "1.4D"},
         {"Toe Checks", "Min Strain", "0.120", "1.2D + 1.6H"},
         {"Toe Checks", "S&T Max Spacing", "0.667", "1.2D + 1.6H"},
         {"Heel Checks", "Shear", "0.770", "1.4D"},

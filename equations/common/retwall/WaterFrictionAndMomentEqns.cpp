@@ -84,14 +84,16 @@ double CHeelMomentLimitedToStemEqn_RW::Compute()
     return 0.0;
 }
 
-// The heel moment decides whether the stem moment may limit the toe's.
+// The toe's design moment is what its bearing and weights make at the stem face. The stem base
+// moment bounds it only through the joint's balance with a heel that bears, which the heel's
+// loads (its bearing may be neglected) do not show: limited, a combination without earth
+// pressure designed the toe for nothing and a stem load for a fraction of its bearing.
 CToeMomentLimitedToStemEqn_RW::CToeMomentLimitedToStemEqn_RW()
 {
     DeclareCells({
         {m_designToe, RWV_MU_TOE, CELL_BOUND | CELL_PUBLISHED},
         {m_design, RWV_MU, CELL_BOUND | CELL_PUBLISHED},
         {m_toe, RWV_M_TOE, CELL_REQUIRED_INPUT},
-        {m_stem, RWV_M_STEM, CELL_INPUT},
         {m_pinned, RWV_STEM_BASE_PINNED, CELL_INPUT},
         {m_heel, RWV_M_HEEL, CELL_INPUT},
     });
@@ -100,23 +102,14 @@ CToeMomentLimitedToStemEqn_RW::CToeMomentLimitedToStemEqn_RW()
 double CToeMomentLimitedToStemEqn_RW::Compute()
 {
     const bool pinned = IsPinned(m_pinned);
-    if (!pinned)
-        RequireInput(m_heel);
-    if (pinned || m_heel < 0.0) {
-        AddNote(pinned ? "Note:  Design toe moment is not limited to stem moment because stem base is pinned"
-                       : "Note:  Design toe moment is not limited to stem moment because heel is bent 'upwards'");
-        m_designToe = m_toe;
-        AddNote("M\xBBt\xBBo\xBB" "e~p~l = " + Q(m_toe, MOMENT));
-        m_design = m_designToe;
-        return 0.0;
-    }
-    RequireInput(m_stem);
-    AddNote("Design moment M\xBBu for toe need not exceed moment at stem base:");
-    AddNote(ComparisonText("M\xBBt\xBBo\xBB" "e~p~l = " + Q(m_toe, MOMENT), EComparisonSense::AT_LEAST, m_toe >= m_stem,
-                           "M\xBBs\xBBt\xBB" "e\xBBm~p~l = " + Q(m_stem, MOMENT)));
-    const TStemLimit limit = LimitedToStemMoment(m_toe, m_stem);
-    m_designToe = limit.designMoment;
+    if (pinned)
+        AddNote("Note:  Design toe moment is not limited to stem moment because stem base is pinned");
+    else if (m_heel < 0.0)
+        AddNote("Note:  Design toe moment is not limited to stem moment because heel is bent 'upwards'");
+    else
+        AddNote("Note:  Design toe moment is not limited to stem moment: the toe's own loads make it");
+    m_designToe = m_toe;
+    AddNote("M\xBBt\xBBo\xBB" "e~p~l = " + Q(m_toe, MOMENT));
     m_design = m_designToe;
-    AddNote("M\xBBu~p~l = " + Q(m_design, MOMENT) + limit.remark);
     return 0.0;
 }

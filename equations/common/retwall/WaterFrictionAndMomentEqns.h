@@ -1,6 +1,6 @@
 #pragma once
 // The lateral water pressure, the sliding friction force, and the design moments of heel and
-// toe, which need not exceed the moment at the stem base unless the stem base is pinned.
+// toe; the heel's need not exceed the moment at the stem base unless the stem base is pinned.
 
 #include "equations/common/ProductEqn.h"
 #include "equations/common/retwall/RetainingWallEquationsBase.h"
@@ -28,8 +28,7 @@ private:
     CGuardedDouble m_designHeel, m_design, m_heel, m_stem, m_pinned;
 };
 
-// Mu,toe: the toe moment, limited to the stem base moment unless the base is pinned or the
-// heel bends upwards.
+// Mu,toe: the toe moment itself; the note tells why the stem base moment does not limit it.
 class CToeMomentLimitedToStemEqn_RW final : public CRetainingWallEquation<13051> {
 public:
     CToeMomentLimitedToStemEqn_RW();
@@ -37,5 +36,5 @@ public:
     double Compute() override;
 
 private:
-    CGuardedDouble m_designToe, m_design, m_toe, m_stem, m_pinned, m_heel;
+    CGuardedDouble m_designToe, m_design, m_toe, m_pinned, m_heel;
 };

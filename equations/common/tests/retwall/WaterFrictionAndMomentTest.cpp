@@ -18,7 +18,6 @@ double KipFeet(double kipFeet)
 }
 
 const char kHeelHeading[] = "Design moment M\xBBu for heel need not exceed moment at stem base:";
-const char kToeHeading[] = "Design moment M\xBBu for toe need not exceed moment at stem base:";
 
 } // namespace
 
@@ -96,15 +95,20 @@ TEST_F(WaterFrictionAndMomentTest, AHeelBentUpwardsIsRefusedAndFreesTheToe)
     EXPECT_FALSE(toe->IsViolated());
 }
 
-TEST_F(WaterFrictionAndMomentTest, TheToeMomentIsLimitedTheSameWay)
+TEST_F(WaterFrictionAndMomentTest, TheToeMomentIsItsOwnWhateverTheStemMoment)
 {
-    CRecordingProvider values{{RWV_M_TOE, KipFeet(50.0)}, {RWV_M_STEM, KipFeet(40.0)}, {RWV_M_HEEL, KipFeet(10.0)}};
-    const std::unique_ptr<CEquation> toe = Create(13051);
-    toe->Calculate(&values);
-    EXPECT_EQ(ShownItems(*toe),
-              Texts({kToeHeading, "M\xBBt\xBBo\xBB" "e~p~l = 50 ft\xB7k/ft    \xA7\xB3    M\xBBs\xBBt\xBB" "e\xBBm~p~l = 40 ft\xB7k/ft",
-                     "M\xBBu~p~l = 40 ft\xB7k/ft   (stem base moment controls)"}));
-    EXPECT_EQ(values.GetWrites(), (std::vector<TWrite>{{RWV_MU_TOE, KipFeet(40.0)}, {RWV_MU, KipFeet(40.0)}}));
+    // A toe under a stem load with no earth pressure: the stem base moment is 0, the toe's 50.
+    for (const double stem : {40.0, 0.0, -10.0}) {
+        CRecordingProvider values{{RWV_M_TOE, KipFeet(50.0)}, {RWV_M_STEM, KipFeet(stem)}, {RWV_M_HEEL, KipFeet(10.0)}};
+        const std::unique_ptr<CEquation> toe = Create(13051);
+        toe->Calculate(&values);
+        EXPECT_EQ(ShownItems(*toe),
+                  Texts({"Note:  Design toe moment is not limited to stem moment: the toe's own loads make it",
+                         "M\xBBt\xBBo\xBB" "e~p~l = 50 ft\xB7k/ft"}))
+            << stem;
+        EXPECT_EQ(values.GetWrites(), (std::vector<TWrite>{{RWV_MU_TOE, KipFeet(50.0)}, {RWV_MU, KipFeet(50.0)}}));
+        EXPECT_TRUE(toe->IsCalculable());
+    }
 }
 
 TEST_F(WaterFrictionAndMomentTest, MissingMomentsAreNamedWhereThePathNeedsThem)
@@ -118,8 +122,7 @@ TEST_F(WaterFrictionAndMomentTest, MissingMomentsAreNamedWhereThePathNeedsThem)
         {13050, {{RWV_M_HEEL, 10.0}}, Texts({"M\xBBs\xBBt\xBB" "e\xBBm"})},
         {13050, {{RWV_M_HEEL, 10.0}, {RWV_STEM_BASE_PINNED, 1.0}}, {}},
         {13050, {{RWV_M_STEM, 10.0}}, Texts({"M\xBBh\xBB" "e\xBB" "e\xBBl"})},
-        {13051, {{RWV_M_TOE, 10.0}, {RWV_M_HEEL, 10.0}}, Texts({"M\xBBs\xBBt\xBB" "e\xBBm"})},
-        {13051, {{RWV_M_TOE, 10.0}, {RWV_M_STEM, 10.0}}, Texts({"M\xBBh\xBB" "e\xBB" "e\xBBl"})},
+        {13051, {{RWV_M_HEEL, 10.0}}, Texts({"M\xBBt\xBBo\xBB" "e"})},
         {13051, {{RWV_M_TOE, 10.0}, {RWV_STEM_BASE_PINNED, 1.0}}, {}},
         {13040, {{RWV_R, 12000.0}}, Texts({"\xA7m"})},
     };
