@@ -1,18 +1,34 @@
 #include "framework/equations/SimpleVariableValueCollection.h"
 
-CSimpleVariableValueCollection::CSimpleVariableValueCollection()
+#include <algorithm>
+
+namespace {
+
+template <class Values>
+auto FirstNotBelow(Values& values, int id)
 {
-    m_values.InitHashTable(17);
+    return std::lower_bound(values.begin(), values.end(), id,
+                            [](const auto& entry, int wanted) { return entry.first < wanted; });
 }
+
+} // namespace
 
 bool CSimpleVariableValueCollection::TryGetValue(int id, double* value) const
 {
-    return m_values.Lookup(id, *value);
+    const auto entry = FirstNotBelow(m_values, id);
+    if (entry == m_values.end() || entry->first != id)
+        return false;
+    *value = entry->second;
+    return true;
 }
 
 void CSimpleVariableValueCollection::SetValue(int id, double value)
 {
-    m_values[id] = value;
+    const auto entry = FirstNotBelow(m_values, id);
+    if (entry == m_values.end() || entry->first != id)
+        m_values.emplace(entry, id, value);
+    else
+        entry->second = value;
     m_untrusted.erase(id);
 }
 
@@ -29,13 +45,8 @@ void CSimpleVariableValueCollection::SetUntrustedValue(int id, double value)
 
 void CSimpleVariableValueCollection::GetVariableIds(CArray<int, int>& ids) const
 {
-    POSITION position = m_values.GetStartPosition();
-    while (position != nullptr) {
-        int id = 0;
-        double value = 0.0;
-        m_values.GetNextAssoc(position, id, value);
+    for (const auto& [id, value] : m_values)
         ids.Add(id);
-    }
 }
 
 void CSimpleVariableValueCollection::CopyValuesFrom(const CVariableValueProvider* source)

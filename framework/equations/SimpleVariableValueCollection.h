@@ -3,13 +3,15 @@
 // map from variable identifier to value.
 
 #include "framework/equations/VariableValueProvider.h"
-#include "platform/mfc/Map.h"
+#include "platform/mfc/Array.h"
 
 #include <set>
+#include <utility>
+#include <vector>
 
 class CSimpleVariableValueCollection : public CVariableValueProvider {
 public:
-    CSimpleVariableValueCollection();
+    CSimpleVariableValueCollection() = default;
     CSimpleVariableValueCollection(const CSimpleVariableValueCollection&) = delete;
     CSimpleVariableValueCollection& operator=(const CSimpleVariableValueCollection&) = delete;
 
@@ -24,12 +26,13 @@ public:
     void CopyValuesFrom(const CVariableValueProvider* source);
     void RemoveAll()
     {
-        m_values.RemoveAll();
+        m_values.clear();
         m_untrusted.clear();
     }
-    int GetCount() const { return static_cast<int>(m_values.GetCount()); }
+    int GetCount() const { return static_cast<int>(m_values.size()); }
 
 private:
-    CMap<int, int, double, double> m_values{10};
+    // In ascending identifier order: one allocation for all the values, found by bisection.
+    std::vector<std::pair<int, double>> m_values;
     std::set<int> m_untrusted;
 };

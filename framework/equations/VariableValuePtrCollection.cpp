@@ -1,20 +1,34 @@
 #include "framework/equations/VariableValuePtrCollection.h"
 
-CVariableValuePtrCollection::CVariableValuePtrCollection()
+#include <algorithm>
+
+namespace {
+
+template <class Cells>
+auto FindBinding(Cells& cells, int id)
 {
-    m_cells.InitHashTable(17);
+    return std::find_if(cells.begin(), cells.end(), [id](const auto& binding) { return binding.first == id; });
 }
+
+} // namespace
 
 void CVariableValuePtrCollection::Bind(int id, CGuardedDouble* cell)
 {
-    m_cells[id] = cell;
+    const auto binding = FindBinding(m_cells, id);
+    if (binding == m_cells.end()) {
+        // Most equations bind fewer than 16 cells: one allocation for all of them.
+        if (m_cells.size() == m_cells.capacity())
+            m_cells.reserve(std::max<std::size_t>(16, 2 * m_cells.size()));
+        m_cells.emplace_back(id, cell);
+    }
+    else
+        binding->second = cell;
 }
 
 CGuardedDouble* CVariableValuePtrCollection::FindCell(int id) const
 {
-    CGuardedDouble* cell = nullptr;
-    m_cells.Lookup(id, cell);
-    return cell;
+    const auto binding = FindBinding(m_cells, id);
+    return binding == m_cells.end() ? nullptr : binding->second;
 }
 
 bool CVariableValuePtrCollection::TryGetValue(int id, double* value) const
@@ -41,7 +55,7 @@ void CVariableValuePtrCollection::SetValue(int id, double value)
 {
     CGuardedDouble* cell = FindCell(id);
     if (cell == nullptr) {
-        cell = &m_ownedCells.emplace_back();
+        cell = m_ownedCells.emplace_back(std::make_unique<CGuardedDouble>()).get();
         Bind(id, cell);
     }
     *cell = value;
@@ -56,11 +70,6 @@ void CVariableValuePtrCollection::SetUntrustedValue(int id, double value)
 
 void CVariableValuePtrCollection::GetVariableIds(CArray<int, int>& ids) const
 {
-    POSITION position = m_cells.GetStartPosition();
-    while (position != nullptr) {
-        int id = 0;
-        CGuardedDouble* cell = nullptr;
-        m_cells.GetNextAssoc(position, id, cell);
+    for (const auto& [id, cell] : m_cells)
         ids.Add(id);
-    }
 }

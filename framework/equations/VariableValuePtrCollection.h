@@ -5,14 +5,16 @@
 
 #include "framework/equations/GuardedDouble.h"
 #include "framework/equations/VariableValueProvider.h"
-#include "platform/mfc/Map.h"
+#include "platform/mfc/Array.h"
 
-#include <deque>
+#include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 class CVariableValuePtrCollection : public CVariableValueProvider {
 public:
-    CVariableValuePtrCollection();
+    CVariableValuePtrCollection() = default;
     CVariableValuePtrCollection(const CVariableValuePtrCollection&) = delete;
     CVariableValuePtrCollection& operator=(const CVariableValuePtrCollection&) = delete;
 
@@ -33,7 +35,9 @@ public:
     void GetVariableIds(CArray<int, int>& ids) const override;
 
 private:
-    CMap<int, int, CGuardedDouble*, CGuardedDouble*> m_cells;
-    std::deque<CGuardedDouble> m_ownedCells;
+    // In binding order; an equation binds a few dozen at most, so a search along them is
+    // cheaper than a hash table's allocations.
+    std::vector<std::pair<int, CGuardedDouble*>> m_cells;
+    std::vector<std::unique_ptr<CGuardedDouble>> m_ownedCells;
     std::set<int> m_untrusted;
 };
