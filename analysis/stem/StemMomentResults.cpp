@@ -25,17 +25,9 @@ bool IsStemDemandNotCalculable(const CStemForces* concreteForces, const CStemFor
 
 IMPLEMENT_DYNCREATE(CStemMomentResults, CObject)
 
-CStemMomentResults::CStemMomentResults() : CModelResultObject(VALUE_COUNT)
+CStemMomentResults::CStemMomentResults() : CDummyPageResultObject(VALUE_COUNT)
 {
     m_display.SetOwnsGroups(false);
-    BuildPropertyPage();
-}
-
-const CModelDescription& CStemMomentResults::GetDescription() const
-{
-    using C = CStemMomentResults;
-    static const CModelDescription description = CDescriptionBuilder<C>().Bool<&C::m_dummy>("Dummy").Build();
-    return description;
 }
 
 void CStemMomentResults::Calculate(const CRetWall& wall, const CCriteria& criteria,

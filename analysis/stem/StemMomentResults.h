@@ -3,19 +3,19 @@
 // capacity along the stem, the check points, the governing values the stem checks read by
 // identifier, the values at the stem base and the plot of the moment diagrams.
 
+#include "analysis/results/DummyPageResultObject.h"
 #include "analysis/stem/StemCheckPointMgr.h"
 #include "analysis/stem/StemMomentCapacityCalcs.h"
 #include "analysis/stem/StemDiagramPlot.h"
 #include "framework/mechanics/LineElementInternalForceCalculator.h"
 #include "framework/equations/DisplayGroupedEquationCollection.h"
-#include "framework/model/ModelResultObject.h"
 
 class CCriteria;
 class CRetWall;
 class CStemDevLengthCalcs;
 class CStemForces;
 
-class CStemMomentResults : public CModelResultObject {
+class CStemMomentResults : public CDummyPageResultObject {
     DECLARE_DYNCREATE(CStemMomentResults)
 public:
     enum EValue {
@@ -30,8 +30,6 @@ public:
     };
 
     CStemMomentResults();
-
-    const CModelDescription& GetDescription() const override;
 
     // The concrete forces are those of the strength combination, the masonry forces those of
     // the masonry combination (the same when the stem has no masonry).
@@ -49,11 +47,7 @@ public:
     CPlotPointProvider& GetMomentAndCapacityPlot() { return m_plot.ShowCapacity(true); }
     CPlotPointProvider& GetMomentPlot() { return m_plot.ShowCapacity(false); }
 
-protected:
-    void* FieldOwner() override { return this; }
-
 private:
-    BYTE m_dummy = FALSE;
     CStemMomentCapacityCalcs m_capacity;
     CStemMomentCheckPointMgr m_checkPoints;
     double m_positiveCapacityAtBase = 0.0;

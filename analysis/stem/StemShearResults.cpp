@@ -9,17 +9,9 @@
 
 IMPLEMENT_DYNCREATE(CStemShearResults, CObject)
 
-CStemShearResults::CStemShearResults() : CModelResultObject(VALUE_COUNT)
+CStemShearResults::CStemShearResults() : CDummyPageResultObject(VALUE_COUNT)
 {
     m_display.SetOwnsGroups(false);
-    BuildPropertyPage();
-}
-
-const CModelDescription& CStemShearResults::GetDescription() const
-{
-    using C = CStemShearResults;
-    static const CModelDescription description = CDescriptionBuilder<C>().Bool<&C::m_dummy>("Dummy").Build();
-    return description;
 }
 
 void CStemShearResults::Calculate(const CRetWall& wall, const CCriteria& criteria, CStemForces* strength,

@@ -3,18 +3,18 @@
 // stem, the check points, the governing demand and capacity the stem checks read by
 // identifier, and the plot of the shear diagrams.
 
+#include "analysis/results/DummyPageResultObject.h"
 #include "analysis/stem/StemCheckPointMgr.h"
 #include "analysis/stem/StemShearCapacityCalcs.h"
 #include "analysis/stem/StemDiagramPlot.h"
 #include "framework/mechanics/LineElementInternalForceCalculator.h"
 #include "framework/equations/DisplayGroupedEquationCollection.h"
-#include "framework/model/ModelResultObject.h"
 
 class CCriteria;
 class CRetWall;
 class CStemForces;
 
-class CStemShearResults : public CModelResultObject {
+class CStemShearResults : public CDummyPageResultObject {
     DECLARE_DYNCREATE(CStemShearResults)
 public:
     enum EValue {
@@ -26,8 +26,6 @@ public:
 
     CStemShearResults();
 
-    const CModelDescription& GetDescription() const override;
-
     void Calculate(const CRetWall& wall, const CCriteria& criteria, CStemForces* strength, CStemForces* masonry);
 
     // The values are 0.0 before a calculation and after an edit of the page.
@@ -38,11 +36,7 @@ public:
     CPlotPointProvider& GetShearAndCapacityPlot() { return m_plot.ShowCapacity(true); }
     CPlotPointProvider& GetShearPlot() { return m_plot.ShowCapacity(false); }
 
-protected:
-    void* FieldOwner() override { return this; }
-
 private:
-    BYTE m_dummy = FALSE;
     CStemShearCapacityCalcs m_capacity;
     CStemShearCheckPointMgr m_checkPoints;
     CDisplayGroupedEquationCollection m_display;
