@@ -3,6 +3,7 @@
 #include "analysis/footing/FootingForces.h"
 #include "analysis/footing/FootingVariables.h"
 #include "analysis/footing/HeelToeMiscCalcs.h"
+#include "analysis/stem/StemBaseDevelopmentCheck.h"
 #include "analysis/stem/StemVariables.h"
 #include "equations/common/ConcreteVariables.h"
 #include "equations/common/groups/ConcreteEquationGroupFactory.h"
@@ -84,19 +85,11 @@ struct TFootingConstant {
     double value;
 };
 
-// Fixed for a footing section.
+// Fixed for a footing section, before the toe and heel defaults.
 constexpr TFootingConstant kFootingConstants[] = {
     {VAR_HOOK_SIDE_COVER, kSideCoverMet},
     {VAR_SEISMIC_SHEAR_SECOND, 0},
     {VAR_CONCRETE_223, 0},
-    {VAR_PER_UNIT_WIDTH, 0},
-    {VAR_NU_PER_LENGTH, 0},
-    {VAR_SEISMIC_SHEAR_FIRST, 0},
-    {VAR_CONCRETE_302, 1},
-    {VAR_EXCESS_REDUCTION, 1},
-    {VAR_CAST_AGAINST_SOIL, 1},
-    {VAR_PINNED_BASE, 0},
-    {VAR_FOOTING_SECTION, 1},
 };
 
 double FootingRatio(double numerator, double denominator)
@@ -259,6 +252,8 @@ void CFootingEqnMgr::SetGroupInputs()
 
     for (const TFootingConstant& constant : kFootingConstants)
         values.SetValue(constant.variable, constant.value);
+    SetToeHeelDefaultInputs(values);
+    values.SetValue(VAR_FOOTING_SECTION, 1.0);
     values.SetValue(VAR_RHO, FootingRatio(m_wall->GetValue(m_part.barArea),
                                    m_wall->GetValue(m_part.spacing) * m_wall->GetValue(m_part.depth)));
 }
