@@ -1,5 +1,6 @@
 #include "analysis/footing/FootingForces.h"
 
+#include "analysis/forces/BearingPressure.h"
 #include "analysis/forces/ForcePlace.h"
 #include "analysis/results/ForceCalcs.h"
 #include "analysis/results/LoadSourceAuthority.h"
@@ -7,6 +8,7 @@
 #include "framework/mechanics/LineElementInternalForceCalculator.h"
 #include "model/project/UserInputsCIP.h"
 
+#include <cfloat>
 #include <cmath>
 #include <memory>
 
@@ -54,6 +56,35 @@ void CFootingForces::AddPartsInRange(const CForce2DCollection& loads, double fro
         AddLoad(loads.GetAt(i)->CreatePartInXRange(from, to), label, factor);
 }
 
+CFootingForces::TBearingPart CFootingForces::AddBearing(const CForceCalcs& forces,
+                                                        const CAppliedLoadCombination& combination,
+                                                        double footingWidth, double from, double to, const char* label)
+{
+    const TBearingDistribution distribution = forces.bearing.GetFactoredDistribution(combination, false, footingWidth);
+    TBearingPart part{!distribution.invalid || !(to > from), 0.0, 0.0};
+    CLineForce2D pressure;
+    SetPressureLoad(pressure, distribution);
+    auto add = [label](CForce2D* load, CForce2DCollection& list) {
+        std::unique_ptr<CForce2D> owned(load);
+        if (owned == nullptr || owned->IsZero())
+            return 0.0;
+        if (label != nullptr)
+            owned->name = label;
+        const double forceY = owned->GetForceY();
+        list.Add(owned.release());
+        return forceY;
+    };
+    part.unfactoredForceY = add(forces.bearing.pressureDistribution.CreatePartInXRange(from, to), unfactoredForces);
+    part.factoredForceY = add(pressure.CreatePartInXRange(from, to), factoredForces);
+    return part;
+}
+
+void CFootingForces::StoreDesignActions(bool calculable, double moment, double shear)
+{
+    StoreValue(VALUE_MOMENT, calculable ? std::fabs(moment) : DBL_MAX);
+    StoreValue(VALUE_SHEAR, calculable ? std::fabs(shear) : DBL_MAX);
+}
+
 CFootingForces::TSums CFootingForces::AddReactions(const CPoint2D& c)
 {
     const TSums sums{factoredForces.SumForceY(), factoredForces.SumMomentAbout(c)};
@@ -74,9 +105,9 @@ void CToeForces::Calculate(const CUserInputsCIP& inputs, const CForceCalcs& forc
     const double length = wall.m_ToeLength;
     const A::TForceFactors factors = StrengthFactors(inputs, forces, combination);
 
-    if (AddLoad(forces.bearing.pressureDistribution.CreatePartInXRange(0.0, length), nullptr,
-                factors[A::FACTOR_BEARING]))
-        bearingFactor = factors[A::FACTOR_BEARING];
+    const TBearingPart bearing = AddBearing(forces, combination, wall.GetFootingWidth(), 0.0, length, nullptr);
+    if (bearing.unfactoredForceY != 0.0 && bearing.factoredForceY != 0.0)
+        bearingFactor = bearing.factoredForceY / bearing.unfactoredForceY;
     AddLoad(FootingSelfWeight(wall, 0.0, length), "Self-wt", factors[A::FACTOR_WALL_WEIGHT]);
     if (!inputs.m_Criteria.m_NeglectSoilOverToe)
         AddPartsInRange(forces.soilWeights.distributedWeights, 0.0, length, "Soil", factors[A::FACTOR_SOIL_WEIGHT]);
@@ -88,8 +119,7 @@ void CToeForces::Calculate(const CUserInputsCIP& inputs, const CForceCalcs& forc
         diagram.CalculateAlongX(&factoredForces, 0.0, length, 0.0);
         shear = diagram.GetShearAt(length - wall.GetValue(CRetWall::VALUE_TOE_BAR_DEPTH));
     }
-    StoreValue(VALUE_MOMENT, std::fabs(sums.moment));
-    StoreValue(VALUE_SHEAR, std::fabs(shear));
+    StoreDesignActions(bearing.calculable, sums.moment, shear);
     StoreValue(VALUE_SUM_FY, sums.forceY);
 }
 
@@ -101,9 +131,8 @@ void CHeelForces::Calculate(const CUserInputsCIP& inputs, const CForceCalcs& for
     const double stemBack = width - wall.m_HeelLength;
     const A::TForceFactors factors = StrengthFactors(inputs, forces, combination);
 
-    if (!inputs.m_Criteria.m_NeglectBearingAtHeel)
-        AddLoad(forces.bearing.pressureDistribution.CreatePartInXRange(stemBack, width), "Bearing pressure",
-                factors[A::FACTOR_BEARING]);
+    const bool calculable = inputs.m_Criteria.m_NeglectBearingAtHeel ||
+                            AddBearing(forces, combination, width, stemBack, width, "Bearing pressure").calculable;
     AddLoad(FootingSelfWeight(wall, stemBack, width), "Concrete self-wt", factors[A::FACTOR_WALL_WEIGHT]);
     AddPartsInRange(forces.soilWeights.distributedWeights, stemBack, width, "Soil weight",
                     factors[A::FACTOR_SOIL_WEIGHT]);
@@ -113,7 +142,6 @@ void CHeelForces::Calculate(const CUserInputsCIP& inputs, const CForceCalcs& for
 
     const TSums sums = AddReactions({stemBack, wall.m_FootingThickness / 2.0});
     heelMomentNonNegative = sums.moment >= 0.0;
-    StoreValue(VALUE_MOMENT, std::fabs(sums.moment));
-    StoreValue(VALUE_SHEAR, std::fabs(sums.forceY));
+    StoreDesignActions(calculable, sums.moment, sums.forceY);
     StoreValue(VALUE_SIGNED_MOMENT, -sums.moment);
 }

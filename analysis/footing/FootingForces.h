@@ -1,8 +1,10 @@
 #pragma once
 // The loads on the toe (CToeForces) and on the heel (CHeelForces) under one strength
 // combination, each a cantilever fixed at the stem face, and their design actions at the
-// critical point C there. The loads are kept as they act and factored; the factored list ends
-// with the shear and the couple at C that hold it in equilibrium.
+// critical point C there. The loads are kept as they act and factored (the bearing as the
+// pressure under the combination's own factored resultant, which a load factored more than
+// the weights moves); the factored list ends with the shear and the couple at C that hold it
+// in equilibrium.
 
 #include "analysis/footing/FootingValues.h"
 #include "framework/forces/Force2DCollection.h"
@@ -34,6 +36,18 @@ protected:
     bool AddLoad(CForce2D* load, const char* label, double factor);
     // The part of each load in [from, to].
     void AddPartsInRange(const CForce2DCollection& loads, double from, double to, const char* label, double factor);
+    // The bearing in [from, to]: the load set's pressure as it acts to the unfactored list, the
+    // pressure of the combination's own factored resultant to the factored one.
+    struct TBearingPart {
+        // False when the factored loads have no reaction inside the footing to bear on [from, to].
+        bool calculable;
+        double unfactoredForceY;
+        double factoredForceY;
+    };
+    TBearingPart AddBearing(const CForceCalcs& forces, const CAppliedLoadCombination& combination, double footingWidth,
+                            double from, double to, const char* label);
+    // Moment and shear read "Can't calc" unless calculable.
+    void StoreDesignActions(bool calculable, double moment, double shear);
     // Appends the reactions at C to the factored list; answers the sums taken before them.
     struct TSums {
         double forceY;
@@ -50,7 +64,7 @@ public:
     // Once, on a new object.
     void Calculate(const CUserInputsCIP& inputs, const CForceCalcs& forces, const CAppliedLoadCombination& combination);
 
-    // The factor the bearing under the toe was scaled by; 1.0 without bearing there.
+    // The factored bearing under the toe over the unfactored one; 1.0 without bearing there.
     double bearingFactor = 1.0;
 };
 

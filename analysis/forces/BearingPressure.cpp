@@ -86,6 +86,12 @@ TBearingDistribution LinearBearingUnderFooting(double P, double r, double L)
 
 } // namespace
 
+void SetPressureLoad(CLineForce2D& load, const TBearingDistribution& distribution)
+{
+    load.Set(distribution.heelSidePressure, distribution.toeSidePressure, {distribution.heelEnd, 0.0},
+             {distribution.toeEnd, 0.0}, 0.0, GetForceQuantity(TQ_SOIL_PRESSURE));
+}
+
 CBearingPressure::CBearingPressure()
 {
     distributions.ownsForces = FALSE;
@@ -208,8 +214,7 @@ void CBearingPressure::FormDistribution(double footingWidth)
     distributionInvalid = false;
     toeSidePressure = d.toeSidePressure;
     heelSidePressure = d.heelSidePressure;
-    pressureDistribution.Set(heelSidePressure, toeSidePressure, {d.heelEnd, 0.0}, {d.toeEnd, 0.0}, 0.0,
-                             GetForceQuantity(TQ_SOIL_PRESSURE));
+    SetPressureLoad(pressureDistribution, d);
     maxBearingPressure = d.maxPressure;
 }
 

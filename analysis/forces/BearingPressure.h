@@ -31,6 +31,9 @@ struct TBearingDistribution {
     double maxPressure = 0.0;
 };
 
+// The pressure as a line load under the footing, from its heel end to its toe end.
+void SetPressureLoad(CLineForce2D& load, const TBearingDistribution& distribution);
+
 class CBearingPressure : public CEquationInputProvider {
 public:
     enum EValue { VALUE_NET_VERTICAL_FORCE = 0 };

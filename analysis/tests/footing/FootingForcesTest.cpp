@@ -5,7 +5,9 @@
 #include "framework/properties/PropertyItem2.h"
 #include "loadcombos/AppliedLoadCombination.h"
 
+#include <cfloat>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -30,32 +32,59 @@ struct TFootingFactors {
 
 constexpr TFootingFactors kFootingFactors[] = {{1.2, 1.6}, {0.9, 1.6}, {1.4, 0.0}};
 
-TEST_F(FootingForcesTest, DefaultToeMatchesTheStaticsOfItsCantilever)
+// The toe under the pressure of each combination's own factored resultant, by hand (FootingHand.h):
+// e.g. 1.2D + 1.6H: r = (1.2 x 49829.17 - 1.6 x 5555.56) / (1.2 x 733.333) = 57.848, e = -1.152,
+// q = 880 / 118 (1 + 6 x 1.152 / 118) = 7.8945 psi at the toe, 7.0207 at the heel; about the stem
+// face 7.8945 x 48^2 / 2 - 0.007405 x 48^3 / 6 - 1.2 x 150 x 24 = 4638.0. Scaling the unfactored
+// pressure by 1.2 instead would give 3834 (17 % low).
+struct TToeByHand {
+    TFootingFactors factors;
+    double resultantX;
+    double toePressure;
+    double moment;
+    double shearAtD;
+};
+
+constexpr TToeByHand kToesByHand[] = {
+    {{1.2, 1.6}, 57.848, 7.8945, 4638.00, 157.21},
+    {{0.9, 1.6}, 54.481, 6.8785, 4282.48, 143.01},
+    {{1.4, 0.0}, 67.949, 4.7416, 1659.11, 66.26},
+    {{1.0, 1.0}, 60.373, 5.7808, 3195.02, 110.09},
+};
+
+TEST_F(FootingForcesTest, ToeBearsThePressureOfItsCombinationsFactoredResultant)
 {
     EXPECT_NEAR(hand::kToeBearing, 285.950, 0.0005);
     EXPECT_NEAR(hand::kToeBearingX, 24.237, 0.0005);
-    EXPECT_NEAR(hand::kToeMoment, 3195.02, 0.005);
     CalculateForces();
-    for (const TFootingFactors& f : kFootingFactors) {
-        SCOPED_TRACE(f.gammaD);
+    for (const TToeByHand& c : kToesByHand) {
+        const TFootingFactors& f = c.factors;
+        SCOPED_TRACE(testing::Message() << f.gammaD << "D + " << f.gammaH << "H");
+        const hand::TBearing bearing = hand::Bearing(f.gammaD, f.gammaH);
+        EXPECT_NEAR(bearing.resultantX, c.resultantX, 0.0005);
+        EXPECT_NEAR(bearing.toePressure, c.toePressure, 0.00005);
+        EXPECT_NEAR(bearing.ToeMoment(), c.moment, 0.005);
+        EXPECT_NEAR(bearing.ToeShearAt(hand::kToeShearSection), c.shearAtD, 0.005);
+
         CToeForces toe;
         toe.Calculate(Inputs(), m_forces, Combination({{LS_DEAD, f.gammaD}, {LS_EARTH, f.gammaH}}));
         ASSERT_EQ(toe.unfactoredForces.GetCount(), 3) << "bearing, self weight, soil";
-        EXPECT_NEAR(toe.unfactoredForces.GetAt(0)->GetForceY(), hand::kToeBearing, 1e-3);
+        EXPECT_NEAR(toe.unfactoredForces.GetAt(0)->GetForceY(), hand::kToeBearing, 1e-3) << "as it acts";
         EXPECT_EQ(toe.unfactoredForces.GetAt(1)->name, "Self-wt");
         EXPECT_NEAR(toe.unfactoredForces.GetAt(1)->GetForceY(), -50.0, 1e-9);
         EXPECT_EQ(toe.unfactoredForces.GetAt(2)->name, "Soil");
         EXPECT_NEAR(toe.unfactoredForces.GetAt(2)->GetForceY(), -100.0, 1e-9);
-        EXPECT_NEAR(toe.bearingFactor, f.gammaD, 1e-12) << "every bearing contribution is dead load";
+        const double factoredBearing = (bearing.toePressure + bearing.PressureAt(48.0)) / 2.0 * 48.0;
+        EXPECT_NEAR(toe.factoredForces.GetAt(0)->GetForceY(), factoredBearing, 1e-3);
+        EXPECT_NEAR(toe.bearingFactor, factoredBearing / hand::kToeBearing, 1e-6);
 
-        EXPECT_NEAR(toe.GetValue(CToeForces::VALUE_MOMENT), hand::kToeMoment * f.gammaD, 0.01);
-        EXPECT_NEAR(toe.GetValue(CToeForces::VALUE_SUM_FY), hand::kToeSumFy * f.gammaD, 0.001);
+        EXPECT_NEAR(toe.GetValue(CToeForces::VALUE_MOMENT), c.moment, 0.01);
+        EXPECT_NEAR(toe.GetValue(CToeForces::VALUE_SUM_FY), bearing.ToeSumFy(), 0.001);
         // The nearest station to d from the face, 48 / 99 apart.
         const double spacing = 48.0 / 99.0;
         const double shear = toe.GetValue(CToeForces::VALUE_SHEAR);
-        EXPECT_GE(shear, hand::ToeShearAt(hand::kToeShearSection - spacing / 2.0) * f.gammaD - 1e-6);
-        EXPECT_LE(shear, hand::ToeShearAt(hand::kToeShearSection + spacing / 2.0) * f.gammaD + 1e-6);
-        EXPECT_NEAR(hand::ToeShearAt(hand::kToeShearSection), 110.09, 0.005);
+        EXPECT_GE(shear, bearing.ToeShearAt(hand::kToeShearSection - spacing / 2.0) - 1e-6);
+        EXPECT_LE(shear, bearing.ToeShearAt(hand::kToeShearSection + spacing / 2.0) + 1e-6);
 
         ASSERT_EQ(toe.factoredForces.GetCount(), 5);
         EXPECT_EQ(toe.factoredForces.GetAt(3)->tag, CFootingForces::TAG_SHEAR_REACTION);
@@ -82,6 +111,64 @@ TEST_F(FootingForcesTest, DefaultHeelCarriesItsWeightsWithoutBearing)
         EXPECT_FALSE(heel.heelMomentNonNegative);
         ExpectInEquilibriumAbout(heel, {58.0, 6.0});
     }
+}
+
+TEST_F(FootingForcesTest, HeelWithBearingBearsThePressureOfItsCombinationsFactoredResultant)
+{
+    // By hand (FootingHand.h): the trapezoid between the stem's back (x = 58) and the heel end
+    // against 1.2 x 437.5 lb at 30 in; e.g. 1.2D + 1.6H: q = 7.4650 at 58 and 7.0207 at 118, so
+    // 434.57 lb up and 12903.9 about C, leaving 1.2 x 13125 - 12903.9 = 2846.1 down. At 1.4D
+    // the resultant (67.949) moves heelward and the pressure lifts the heel.
+    struct THeelByHand {
+        TFootingFactors factors;
+        double signedMoment;
+        double signedShear;
+    };
+    const THeelByHand cases[] = {
+        {{1.2, 1.6}, 2846.10, 90.427},
+        {{0.9, 1.6}, 3273.93, 96.061},
+        {{1.4, 0.0}, -1996.55, -26.291},
+    };
+    Edit(Criteria(), Criteria().m_NeglectBearingAtHeel, FALSE);
+    CalculateForces();
+    for (const THeelByHand& c : cases) {
+        const TFootingFactors& f = c.factors;
+        SCOPED_TRACE(testing::Message() << f.gammaD << "D + " << f.gammaH << "H");
+        const hand::TBearing bearing = hand::Bearing(f.gammaD, f.gammaH);
+        EXPECT_NEAR(bearing.SignedHeelMoment(), c.signedMoment, 0.005);
+        EXPECT_NEAR(bearing.SignedHeelShear(), c.signedShear, 0.0005);
+
+        CHeelForces heel;
+        heel.Calculate(Inputs(), m_forces, Combination({{LS_DEAD, f.gammaD}, {LS_EARTH, f.gammaH}}));
+        ASSERT_EQ(heel.unfactoredForces.GetCount(), 3);
+        EXPECT_EQ(heel.factoredForces.GetAt(0)->name, "Bearing pressure");
+        EXPECT_NEAR(heel.GetValue(CHeelForces::VALUE_SIGNED_MOMENT), c.signedMoment, 0.01);
+        EXPECT_NEAR(heel.GetValue(CHeelForces::VALUE_MOMENT), std::fabs(c.signedMoment), 0.01);
+        EXPECT_NEAR(heel.GetValue(CHeelForces::VALUE_SHEAR), std::fabs(c.signedShear), 0.001);
+        EXPECT_EQ(heel.heelMomentNonNegative, c.signedMoment < 0.0);
+        ExpectInEquilibriumAbout(heel, {58.0, 6.0});
+    }
+}
+
+TEST_F(FootingForcesTest, FactoredLoadsThatOverturnTheWallLeaveTheBearingPartsNotCalculable)
+{
+    // 0.3 x 49829.17 < 3 x 5555.56 about the toe corner: the factored resultant falls outside the footing.
+    CalculateForces();
+    const CAppliedLoadCombination overturning = Combination({{LS_DEAD, 0.3}, {LS_EARTH, 3.0}});
+    CToeForces toe;
+    toe.Calculate(Inputs(), m_forces, overturning);
+    EXPECT_EQ(toe.GetValue(CToeForces::VALUE_MOMENT), DBL_MAX);
+    EXPECT_EQ(toe.GetValue(CToeForces::VALUE_SHEAR), DBL_MAX);
+    CHeelForces withoutBearing;
+    withoutBearing.Calculate(Inputs(), m_forces, overturning);
+    EXPECT_NEAR(withoutBearing.GetValue(CHeelForces::VALUE_MOMENT), 0.3 * 13125.0, 1e-6) << "bears nothing";
+
+    Edit(Criteria(), Criteria().m_NeglectBearingAtHeel, FALSE);
+    CalculateForces();
+    CHeelForces heel;
+    heel.Calculate(Inputs(), m_forces, overturning);
+    EXPECT_EQ(heel.GetValue(CHeelForces::VALUE_MOMENT), DBL_MAX);
+    EXPECT_EQ(heel.GetValue(CHeelForces::VALUE_SHEAR), DBL_MAX);
 }
 
 TEST_F(FootingForcesTest, HeelWithBearingAndSurchargeTakesTheSurchargeWhole)
@@ -163,8 +250,12 @@ TEST_F(FootingForcesTest, AnEditOfTheirPageLeavesTheValuesReadingZero)
 TEST_F(FootingForcesTest, BearingThatMissesTheToeLeavesItsFactorAtOne)
 {
     CalculateForces();
-    // A triangle under the heel end only, from x = 80 to the heel end.
+    // A triangle under the heel end only, as it acts and, from one 100 lb dead load at x = 100,
+    // factored: from x = 118 - 3 x 18 = 64 to the heel end.
     m_forces.bearing.pressureDistribution.Set(10.0, 0.0, {118.0, 0.0}, {80.0, 0.0}, 0.0, nullptr);
+    m_forces.bearing.contributions.DeleteAll();
+    m_forces.bearing.contributions.Add(
+        std::make_unique<CBearingContributorForce>("Load", LS_DEAD, LS_DEAD, LS_DEAD, LS_DEAD, -100.0, 0.0, 100.0, 0.0));
     CToeForces toe;
     toe.Calculate(Inputs(), m_forces, Combination({{LS_DEAD, 1.2}, {LS_EARTH, 1.6}}));
     EXPECT_EQ(toe.unfactoredForces.GetCount(), 2);

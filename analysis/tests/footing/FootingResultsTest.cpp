@@ -70,13 +70,10 @@ bool ShowsText(const CDisplayGroupedEquationCollection& display, const CString& 
 
 class FootingResultsTest : public StemWallTest {
 protected:
-    // With a bearing pressure of that intensity under the whole footing when given.
-    std::unique_ptr<TFootingPair> Calculate(const CAppliedLoadCombination& combination, double bearing = 0.0)
+    std::unique_ptr<TFootingPair> Calculate(const CAppliedLoadCombination& combination)
     {
         auto pair = std::make_unique<TFootingPair>();
         pair->forces.Calculate(Criteria(), Wall(), LoadSet(), LCF_NORMAL, LCF_NORMAL);
-        if (bearing != 0.0)
-            pair->forces.bearing.pressureDistribution.Set(bearing, bearing, {118.0, 0.0}, {0.0, 0.0}, 0.0, nullptr);
         pair->stem.Calculate(Wall(), Criteria(), pair->forces, combination);
         pair->heel.Calculate(3, Inputs(), pair->forces, combination, pair->stem);
         pair->toe.Calculate(3, Inputs(), pair->forces, combination, pair->stem, pair->heel.GetForces());
@@ -105,7 +102,7 @@ TEST_F(FootingResultsTest, TheHeelsDesignMomentIsLimitedByTheStemBaseTheToesIsNo
         const auto pair = Calculate(Combination({{LS_DEAD, c.gammaD}, {LS_EARTH, c.gammaH}}));
         const double stem = 4050.0 * c.gammaH;
         EXPECT_NEAR(pair->toe.GetMiscCalcs().GetValue(CHeelToeMiscCalcs::VALUE_STEM_BASE_MOMENT), stem, 1e-3);
-        const double toe = hand::kToeMoment * c.gammaD;
+        const double toe = hand::Bearing(c.gammaD, c.gammaH).ToeMoment();
         const double heel = std::min(13125.0 * c.gammaD, stem);
         EXPECT_NEAR(pair->toe.GetDesignValue(VAR_MU_PER_LENGTH), toe, 0.01);
         EXPECT_NEAR(pair->toe.GetDesignValue(VAR_MU), toe, 0.01);
@@ -119,8 +116,8 @@ TEST_F(FootingResultsTest, PinnedBaseOrUpwardHeelLeavesTheToeMomentUnlimited)
 {
     const auto upward = [&] {
         Edit(Criteria(), Criteria().m_NeglectBearingAtHeel, FALSE);
-        // 20 psi under the 60 in heel lifts it against its 437.5 lb.
-        return Calculate(Combination({{LS_DEAD, 1.0}, {LS_EARTH, 1.0}}), 20.0);
+        // Without earth the resultant moves heelward: the pressure lifts the heel (-1996.5 by hand).
+        return Calculate(Combination({{LS_DEAD, 1.4}}));
     }();
     EXPECT_LT(upward->heel.GetForces().GetValue(CHeelForces::VALUE_SIGNED_MOMENT), 0.0);
     EXPECT_TRUE(upward->heel.GetForces().heelMomentNonNegative);
@@ -174,14 +171,15 @@ TEST_F(FootingResultsTest, DefaultFootingAtFactoredDeadAndEarthByHand)
     EXPECT_NEAR(toe.GetDesignValue(VAR_PHI_VN_PER_LENGTH), HandPhiVc(kToeD), 0.01);
     EXPECT_NEAR(heel.GetDesignValue(VAR_PHI_VN_PER_LENGTH), HandPhiVc(kHeelD), 0.01);
 
-    // Toe: min(3195.02 x 1.2, 4050 x 1.6) over phi Mn; 110.09 x 1.2 over phi Vc within the
-    // station spacing. Heel: 4050 x 1.6 (the stem base controls); 437.5 x 1.2.
-    EXPECT_NEAR(toe.GetCheckRatio(CHECK_TOE_MOMENT), hand::kToeMoment * 1.2 / HandPhiMn(kToeD), 5e-5);
-    EXPECT_NEAR(toe.GetCheckRatio(CHECK_TOE_SHEAR), 110.09 * 1.2 / HandPhiVc(kToeD), 0.001);
+    // Toe under the pressure of the factored resultant (FootingHand.h): 4638.0 over phi Mn;
+    // 157.21 over phi Vc within the station spacing. Heel: 4050 x 1.6 (the stem base controls);
+    // 437.5 x 1.2.
+    EXPECT_NEAR(toe.GetCheckRatio(CHECK_TOE_MOMENT), 4638.0 / HandPhiMn(kToeD), 5e-5);
+    EXPECT_NEAR(toe.GetCheckRatio(CHECK_TOE_SHEAR), 157.21 / HandPhiVc(kToeD), 0.001);
     EXPECT_NEAR(heel.GetCheckRatio(CHECK_HEEL_MOMENT), 6480.0 / HandPhiMn(kHeelD), 5e-5);
     EXPECT_NEAR(heel.GetCheckRatio(CHECK_HEEL_SHEAR), 525.0 / HandPhiVc(kHeelD), 5e-5);
-    EXPECT_NEAR(toe.GetCheckRatio(CHECK_TOE_MOMENT), 0.328, 0.0005);
-    EXPECT_NEAR(toe.GetCheckRatio(CHECK_TOE_SHEAR), 0.185, 0.0005);
+    EXPECT_NEAR(toe.GetCheckRatio(CHECK_TOE_MOMENT), 0.397, 0.0005);
+    EXPECT_NEAR(toe.GetCheckRatio(CHECK_TOE_SHEAR), 0.220, 0.0005);
     EXPECT_NEAR(heel.GetCheckRatio(CHECK_HEEL_MOMENT), 0.495, 0.0005);
     EXPECT_NEAR(heel.GetCheckRatio(CHECK_HEEL_SHEAR), 0.660, 0.0005);
 

@@ -2,6 +2,7 @@
 #include "analysis/checks/CheckSummaryReportItem.h"
 #include "analysis/results/ResultsCIP.h"
 #include "analysis/tests/DefaultProject.h"
+#include "analysis/tests/footing/FootingHand.h"
 #include "model/units/TzqQuantityManager.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +16,10 @@
 
 namespace {
 
-// The default footing by hand per unit Dead (gD) and Earth (gH) factor: toe |sum M| about C
-// 3195.02 and shear at d 110.09 per gD, heel moment 13125 and shear 437.5 per gD, stem base
-// moment 4050 and shear 112.5 per gH; the heel moment limited by the stem base moment.
+// The default footing by hand under Dead (gD) and Earth (gH) factors: the toe under the pressure
+// of the factored resultant (FootingHand.h; 1.2D + 1.6H: |sum M| about C 4638.0, shear at d
+// 157.21), heel moment 13125 and shear 437.5 per gD, stem base moment 4050 and shear 112.5 per
+// gH; the heel moment limited by the stem base moment.
 // Capacities (#5 at 12 in, covers 3 and 2, f'c 3000, fy 60000): phi Mn 11695.1 (toe) and
 // 13090.1 (heel), phi Vc 713.75 and 795.91, stem phi Vc 621.33 lb/in.
 struct THandRatio {
@@ -26,8 +28,9 @@ struct THandRatio {
 };
 
 const THandRatio kHandRatios[] = {
-    {CHECK_TOE_MOMENT, [](double gD, double) { return 3195.02 * gD / 11695.1; }},
-    {CHECK_TOE_SHEAR, [](double gD, double) { return 110.09 * gD / 713.75; }},
+    {CHECK_TOE_MOMENT, [](double gD, double gH) { return hand::Bearing(gD, gH).ToeMoment() / 11695.1; }},
+    {CHECK_TOE_SHEAR,
+     [](double gD, double gH) { return hand::Bearing(gD, gH).ToeShearAt(hand::kToeShearSection) / 713.75; }},
     {CHECK_HEEL_MOMENT, [](double gD, double gH) { return std::min(13125.0 * gD, 4050.0 * gH) / 13090.1; }},
     {CHECK_HEEL_SHEAR, [](double gD, double) { return 437.5 * gD / 795.91; }},
     {CHECK_STEM_SHEAR, [](double, double gH) { return 112.5 * gH / 621.33; }},
@@ -92,9 +95,12 @@ TEST_F(StrengthRunTest, TheWorkedCombinationAndTheExtremes)
     results.Calculate(Inputs());
     const CStrengthResults* worked = nullptr;
     double largestDead = 0.0;
+    double largestToe = 0.0;
     for (int i = 0; i < results.GetStrengthResultsCount(); ++i) {
         const CStrengthResults& strength = *results.GetStrengthResults(i);
         largestDead = std::max(largestDead, Factor(strength, LS_DEAD));
+        const hand::TBearing bearing = hand::Bearing(Factor(strength, LS_DEAD), Factor(strength, LS_EARTH));
+        largestToe = std::max(largestToe, bearing.ToeMoment());
         if (Factor(strength, LS_DEAD) == 1.2 && Factor(strength, LS_EARTH) == 1.6)
             worked = &strength;
     }
@@ -102,7 +108,7 @@ TEST_F(StrengthRunTest, TheWorkedCombinationAndTheExtremes)
     const struct {
         int checkId;
         const char* ratio;
-    } shown[] = {{CHECK_TOE_MOMENT, "0.328"}, {CHECK_TOE_SHEAR, "0.185"}, {CHECK_HEEL_MOMENT, "0.495"},
+    } shown[] = {{CHECK_TOE_MOMENT, "0.397"}, {CHECK_TOE_SHEAR, "0.220"}, {CHECK_HEEL_MOMENT, "0.495"},
                  {CHECK_HEEL_SHEAR, "0.660"}};
     for (const auto& s : shown) {
         const double ratio = s.checkId < CHECK_GROUP_HEEL ? worked->GetToeResults().GetCheckRatio(s.checkId)
@@ -110,7 +116,8 @@ TEST_F(StrengthRunTest, TheWorkedCombinationAndTheExtremes)
         EXPECT_EQ(CCheckSummaryReportItem::RatioText(ratio), s.ratio) << s.checkId;
     }
     EXPECT_NEAR(results.GetHeelExtreme(), 13125.0 * largestDead, 1.0);
-    EXPECT_NEAR(results.GetToeExtreme(), 3195.02 * largestDead, 1.0);
+    EXPECT_NEAR(largestToe, 4638.0, 0.01) << "at 1.2D + 1.6H";
+    EXPECT_NEAR(results.GetToeExtreme(), largestToe, 1.0);
     EXPECT_EQ(results.GetStemExtreme(), 0.0);
 }
 
@@ -218,9 +225,11 @@ TEST_F(StrengthRunTest, ChecksSummaryOfTheDefaultProject)
                                                 "----- Heel Checks -----", "----- Stem Checks -----"}));
     std::printf("%s", shown.c_str());
 
-    // The rows whose ratio follows by hand. Stability: ResultsCIPTest. Footing shears govern at
-    // 1.4D (110.09 x 1.4 / 713.75, 437.5 x 1.4 / 795.91), the toe moment too (3195.02 x 1.4 /
-    // 11695.1), the heel moment at 1.2D + 1.6H (the stem base limits it, 6480 lb-in/in). Strains with a = As fy / (0.85 f'c), c = a / 0.85 and
+    // The rows whose ratio follows by hand. Stability: ResultsCIPTest. The heel's shear governs
+    // at 1.4D (437.5 x 1.4 / 795.91), the toe's at 1.2D + 1.6H (157.21 / 713.75 under the
+    // factored resultant's pressure), the toe moment too (4638.0 / 11695.1), the heel moment at
+    // 1.2D + 1.6H (the stem base limits it, 6480 lb-in/in). Strains with a = As fy / (0.85 f'c),
+    // c = a / 0.85 and
     // et = 0.003 (d - c) / c against 0.004: toe and heel #5 at 12 in (As 0.025833, c 0.7151,
     // d 8.6875 and 9.6875), stem #7 at 12 in (As 0.05, c 1.3841, d 7.5625). Stem moment
     // 6480 / (0.9 x 0.05 x 60000 x (7.5625 - 0.5882)). Transverse bars at 12 in of 18 allowed.
@@ -235,8 +244,8 @@ TEST_F(StrengthRunTest, ChecksSummaryOfTheDefaultProject)
         {"Stability Checks", "Sliding", "0.456", "1.0D + 1.0H"},
         {"Stability Checks", "Bearing Pressure", "0.319", "1.0D + 1.0H"},
         {"Stability Checks", "Bearing Eccentricity", "0.070", "1.0D + 1.0H"},
-        {"Toe Checks", "Shear", "0.216", "1.4D"},
-        {"Toe Checks", "Moment", "0.382", "1.4D"},
+        {"Toe Checks", "Shear", "0.220", "1.2D + 1.6H"},
+        {"Toe Checks", "Moment", "0.397", "1.2D + 1.6H"},
         {"Toe Checks", "Min Strain", "0.120", "1.2D + 1.6H"},
         {"Toe Checks", "S&T Max Spacing", "0.667", "1.2D + 1.6H"},
         {"Heel Checks", "Shear", "0.770", "1.4D"},
