@@ -173,12 +173,20 @@ BOOL CLineElementInternalForceCalculator::GetExtremesInRange(int component, doub
 
 TResultPt CLineElementInternalForceCalculator::GetResultAt(double position) const
 {
-    const TResultPt* nearest = nullptr;
-    for (const TResultPt& result : results) {
-        if (nearest == nullptr || std::fabs(result.position - position) < std::fabs(nearest->position - position))
-            nearest = &result;
-    }
-    return nearest != nullptr ? *nearest : TResultPt();
+    if (results.IsEmpty())
+        return TResultPt();
+    // Positions ascend: the nearest is the first at or above the position or the one before it,
+    // the first of its equals.
+    const TResultPt* const first = results.GetData();
+    const TResultPt* const last = first + results.GetSize();
+    const auto below = [](const TResultPt& result, double value) { return result.position < value; };
+    const TResultPt* above = std::lower_bound(first, last, position, below);
+    if (above == first)
+        return *above;
+    const TResultPt* lower = std::lower_bound(first, above, (above - 1)->position, below);
+    if (above == last || position - lower->position <= above->position - position)
+        return *lower;
+    return *above;
 }
 
 void CLineElementInternalForceCalculator::GetPlotPoints(TPlotPointArray& points, int) const

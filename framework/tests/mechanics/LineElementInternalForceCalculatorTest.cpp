@@ -357,3 +357,22 @@ TEST(LineElementInternalForceCalculator, ServesTheDeflectionOfACantilever)
     // The moments come from the nearest of stations 1.2 in apart, which costs a little accuracy.
     EXPECT_NEAR(CDeflectionCalculator(120.0).CalculateDeflection(120.0, moments, stem, TRUE), 0.576, 1e-4);
 }
+
+TEST(LineElementInternalForceCalculator, NearestStationTakesTheFirstOfEquallyNearOnes)
+{
+    CLineElementInternalForceCalculator calculator;
+    const double stations[] = {0.0, 1.0, 2.0, 2.0, 4.0};
+    for (int i = 0; i < 5; ++i) {
+        TResultPt station;
+        station.position = stations[i];
+        station.moment = i;
+        calculator.results.Add(station);
+    }
+    const struct {
+        double position;
+        double index;
+    } cases[] = {{-5.0, 0}, {0.0, 0}, {0.5, 0}, {0.6, 1}, {1.5, 1}, {1.9, 2}, {2.0, 2},
+                 {3.0, 2}, {3.1, 4}, {4.0, 4}, {9.0, 4}};
+    for (const auto& c : cases)
+        EXPECT_EQ(calculator.GetMomentAt(c.position), c.index) << c.position;
+}
