@@ -39,9 +39,10 @@ constexpr TFootingCheckRow kFootingCheckRows[] = {
 
 constexpr int kHeelIdOffset = CHECK_GROUP_HEEL - CHECK_GROUP_TOE;
 
-double FootingValueOf(const CSimpleVariableValueCollection& values, int id)
+// What the group did not work out: no capacity, and a demand that cannot be calculated.
+double FootingValueOf(const CSimpleVariableValueCollection& values, int id, double missing)
 {
-    double value = 0.0;
+    double value = missing;
     values.TryGetValue(id, &value);
     return value;
 }
@@ -62,8 +63,8 @@ void CFootingChecks::Fill(int combinationIndex, const CString& combinationText, 
         double capacity = 0.0;
         double demand = DBL_MAX;
         if (values != nullptr) {
-            capacity = FootingValueOf(*values, row.capacityVariable);
-            demand = FootingValueOf(*values, row.demandVariable);
+            capacity = FootingValueOf(*values, row.capacityVariable, 0.0);
+            demand = FootingValueOf(*values, row.demandVariable, DBL_MAX);
             // A demand of at least the capacity's size the other way reads as ratio 1.0.
             if (capacity != 0.0 && demand / capacity <= -1.0)
                 demand = capacity;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 
 using namespace NSConcrete;
@@ -303,7 +304,9 @@ void CStemMomentCapacityCalcs::Calculate(const CRetWall& wall, const CCriteria& 
             if (!manager.HasGroup())
                 m_calculable = false;
             double* yield = positive ? point->positiveYield : point->negativeYield;
-            manager.ReadResult(VAR_YIELD_DEMAND, -1, yield[0]);
+            // A yield check the group does not work out is unknown, not 0.
+            if (!manager.ReadResult(VAR_YIELD_DEMAND, -1, yield[0]))
+                yield[0] = DBL_MAX;
             manager.ReadResult(VAR_YIELD_CAPACITY, -1, yield[1]);
             double& maximum = positive ? m_maxPositive : m_maxNegative;
             maximum = std::max(maximum, manager.GetCapacity());

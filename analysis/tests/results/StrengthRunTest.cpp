@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -342,5 +343,31 @@ TEST_F(StrengthRunTest, TwoLoadSetsPrefixTheLabelsAndTheIndexRunsOn)
         const CExtremeCheck& alone = *single.GetGoverningChecks().FindGoverningCheck(id);
         EXPECT_EQ(both.combinationIndex, alone.combinationIndex) << id;
         EXPECT_EQ(both.label, id < CHECK_GROUP_STEM ? alone.label : CString("Load Case 1:  ") + alone.label) << id;
+    }
+}
+
+TEST_F(StrengthRunTest, DemandsACodeDoesNotWorkOutReadCantCalcAndFail)
+{
+    // No equations of this code are registered: its demands are unknown, never 0.
+    SetBuildingCode(BUILDING_CODE_CSA_A23_3_04);
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    ASSERT_GT(results.GetStrengthResultsCount(), 0);
+    const CStrengthResults& strength = *results.GetStrengthResults(0);
+    const struct {
+        const CDesignCheckManager* checks;
+        int checkId;
+    } unknown[] = {
+        {&strength.toe.GetChecks(), CHECK_TOE_MIN_STEEL},   {&strength.toe.GetChecks(), CHECK_TOE_DEVELOPMENT},
+        {&strength.heel.GetChecks(), CHECK_HEEL_MIN_STEEL}, {&strength.heel.GetChecks(), CHECK_HEEL_DEVELOPMENT},
+        {&strength.stem.GetStemChecks(), CHECK_STEM_C_D_LIMIT},
+    };
+    for (const auto& u : unknown) {
+        SCOPED_TRACE(u.checkId);
+        const CDesignCheck* check = u.checks->FindCheck(u.checkId);
+        ASSERT_NE(check, nullptr);
+        EXPECT_FALSE(check->passed);
+        EXPECT_EQ(check->ratio, DBL_MAX);
+        EXPECT_TRUE(check->requiredDescription == "Can't calc" || check->capacityDescription == "Can't calc");
     }
 }

@@ -83,7 +83,7 @@ TEST_F(StemMomentResultsTest, DefaultCantileverGovernsAtItsBaseWithTheFullCapaci
     EXPECT_NEAR(results.GetValue(CStemMomentResults::VALUE_BASE_NEGATIVE_MOMENT), 4050.0 * kGammaH, 10.0);
     EXPECT_NEAR(results.GetValue(CStemMomentResults::VALUE_BASE_NEGATIVE_CAPACITY), kPhiMn, 0.05);
     EXPECT_EQ(results.GetPositiveBaseMoment(), 0.0);
-    EXPECT_EQ(results.GetValue(CStemMomentResults::VALUE_GOVERNING_YIELD_287), 0.0);
+    EXPECT_EQ(results.GetValue(CStemMomentResults::VALUE_GOVERNING_YIELD_287), DBL_MAX) << "no such check here";
     EXPECT_EQ(results.GetValue(6), 0.0);
 }
 
