@@ -75,4 +75,26 @@ TEST_F(DesignLengthsOnResultsTest, TheCutoffRisesUntilItsChecksPass)
     }
 }
 
+TEST_F(DesignLengthsOnResultsTest, WithoutAStrengthResultOnlyTheCutoffIsTurnedOnAndNothingPasses)
+{
+    Criteria().m_ConcreteLoadCombinations.RemoveAllCombinations();
+    Edit(Wall(), Wall().m_VerticalBarEmbedment, STEM_BARS_STRAIGHT);
+    Project().Calculate();
+    ASSERT_EQ(dynamic_cast<const CResultsCIP&>(*Project().GetResults()).GetStrengthResultsCount(), 0);
+    const double embedment = Wall().m_VerticalBarLd;
+    EXPECT_FALSE(SetAllEmbedmentLengths(Project()));
+    EXPECT_FALSE(SetAllLapSpliceLengths(Project()));
+    EXPECT_EQ(Wall().m_VerticalBarLd, embedment);
+    EXPECT_FALSE(Wall().m_LapWithDowels);
+    // The cutoff command turns the cutoff on at 1 in and has nothing to raise it by.
+    EXPECT_EQ(RunUntilSettled([this] { return SetBarCutoffLengths(Wall(), Project()); }), 1);
+    EXPECT_TRUE(Wall().m_CutOffAlternateBars);
+    EXPECT_EQ(Wall().m_CutoffLength, 1.0);
+    const CExtremeCheck* moment = Governing(CHECK_STEM_MOMENT);
+    ASSERT_NE(moment, nullptr);
+    EXPECT_FALSE(moment->passed) << "no strength result, no pass";
+    EXPECT_EQ(moment->combinationIndex, -1);
+    EXPECT_TRUE(m_ui.Messages().empty());
+}
+
 } // namespace
