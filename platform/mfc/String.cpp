@@ -39,12 +39,16 @@ char AsciiLower(char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(c
 std::string FormatInCLocale(const char* format, va_list args)
 {
     CLocaleScope scope;
+    // Most texts fit the buffer and are formatted once; a longer one is formatted again.
+    char buffer[256];
     va_list copy;
     va_copy(copy, args);
-    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, copy);
     va_end(copy);
     if (length <= 0)
         return {};
+    if (static_cast<std::size_t>(length) < sizeof buffer)
+        return std::string(buffer, static_cast<std::size_t>(length));
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
     std::vsnprintf(text.data(), text.size(), format, args);
     text.resize(static_cast<std::size_t>(length));

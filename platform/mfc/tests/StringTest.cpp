@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 TEST(String, FormatIgnoresTheUserLocale)
 {
     if (!SwitchToDecimalCommaLocale())
@@ -17,6 +19,18 @@ TEST(String, FormatIgnoresTheUserLocale)
     SwitchBackToCLocale();
     EXPECT_EQ(text, "1234.500|7");
     EXPECT_DOUBLE_EQ(parsed, 2.75);
+}
+
+TEST(String, FormatKeepsTextsOfEveryLength)
+{
+    for (const int length : {0, 1, 254, 255, 256, 257, 1000}) {
+        const std::string expected = std::string(static_cast<std::size_t>(length), 'x') + "|7";
+        CString text;
+        text.Format("%s|%d", std::string(static_cast<std::size_t>(length), 'x').c_str(), 7);
+        EXPECT_EQ(std::string(text), expected) << length;
+        text.AppendFormat("%s", "!");
+        EXPECT_EQ(text.GetLength(), length + 3);
+    }
 }
 
 TEST(String, KeepsWindows1252Bytes)
