@@ -112,6 +112,19 @@ TEST_F(FootingResultsTest, TheHeelsDesignMomentIsLimitedByTheStemBaseTheToesIsNo
     }
 }
 
+TEST_F(FootingResultsTest, FactoredLoadsThatOverturnTheWallFailTheToesChecks)
+{
+    // 0.3 x 49829.17 < 3 x 5555.56 about the toe corner: no soil reaction under the factored loads.
+    const auto pair = Calculate(Combination({{LS_DEAD, 0.3}, {LS_EARTH, 3.0}}));
+    for (const int id : {CHECK_TOE_MOMENT, CHECK_TOE_SHEAR}) {
+        SCOPED_TRACE(id);
+        const CDesignCheck* check = pair->toe.GetChecks().FindCheck(id);
+        ASSERT_NE(check, nullptr);
+        EXPECT_FALSE(check->passed);
+        EXPECT_EQ(check->requiredDescription, "Can't calc");
+    }
+}
+
 TEST_F(FootingResultsTest, PinnedBaseOrUpwardHeelLeavesTheToeMomentUnlimited)
 {
     const auto upward = [&] {
