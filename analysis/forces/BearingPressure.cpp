@@ -58,6 +58,9 @@ private:
     const A::TLoadSourceTable& m_stability;
 };
 
+// The most an earth load that resists counts for in strength, as for a permanent load.
+constexpr double kResistingEarthFactor = 0.9;
+
 // P the upward reaction at r from the toe end of a footing of width L.
 TBearingDistribution LinearBearingUnderFooting(double P, double r, double L)
 {
@@ -106,6 +109,7 @@ void CBearingPressure::CalculateBearingContributions(const CForceCalcs& forces, 
     contributions.DeleteAll();
     uniformSurchargeContribution = nullptr;
     lineStripContribution = nullptr;
+    passiveContribution = nullptr;
     const A::TLoadSourceTable strength = A::GetLoadSourceTable(concreteForm, criteria);
     const A::TLoadSourceTable stability = A::GetLoadSourceTable(stabilityForm, criteria);
     CContributionList list(contributions, strength, stability);
@@ -120,8 +124,8 @@ void CBearingPressure::CalculateBearingContributions(const CForceCalcs& forces, 
                  backfill.location.y);
     const CPointForce2D& passive = forces.passive.toe.resultant;
     if (criteria.m_UseToePassiveForBearing && IsPresent(passive))
-        list.Add("Passive Pressure (user option)", A::FORCE_PASSIVE, 0.0, passive.forceX, passive.location.x,
-                 passive.location.y);
+        passiveContribution = list.Add("Passive Pressure (user option)", A::FORCE_PASSIVE, 0.0, passive.forceX,
+                                       passive.location.x, passive.location.y);
     auto addSurcharge = [&](const char* name, const CPointForce2D& lateralForce, const CPointForce2D& vertical) {
         return list.Add(name, A::FORCE_SURCHARGE_LATERAL, criteria.m_UseSurchargeForBearing ? vertical.forceY : 0.0,
                         lateral(lateralForce), vertical.location.x, lateralForce.location.y);
@@ -227,8 +231,10 @@ TBearingDistribution CBearingPressure::GetFactoredDistribution(const CAppliedLoa
         const CBearingContributorForce& entry = *contributions.GetAt(i);
         const double fV = combination.GetEffectiveFactor(
             useStabilitySources ? entry.verticalSourceStability : entry.verticalSourceStrength);
-        const double fH = combination.GetEffectiveFactor(
+        double fH = combination.GetEffectiveFactor(
             useStabilitySources ? entry.horizontalSourceStability : entry.horizontalSourceStrength);
+        if (!useStabilitySources && &entry == passiveContribution)
+            fH = std::min(fH, kResistingEarthFactor);
         // What of the moment the vertical force does not make is horizontal (the stem base moment is all of it).
         const double verticalMoment = entry.vertForce * entry.vertForceOffset;
         sumV += fV * entry.vertForce;

@@ -53,7 +53,8 @@ public:
 
     // The pressure under one combination: each contribution's vertical force and moment taken
     // with the factors of its own sources, so that a load the combination leaves out moves the
-    // resultant no more than it adds to it.
+    // resultant no more than it adds to it. In strength the toe's passive pressure, which
+    // resists, takes at most 0.9 of its earth factor.
     TBearingDistribution GetFactoredDistribution(const CAppliedLoadCombination& combination, bool useStabilitySources,
                                                  double footingWidth) const;
 
@@ -80,6 +81,7 @@ public:
     // In the contributions; NULL when absent.
     CBearingContributorForce* uniformSurchargeContribution = nullptr;
     CBearingContributorForce* lineStripContribution = nullptr;
+    CBearingContributorForce* passiveContribution = nullptr;
 
     // The linear pressure under a footing of that width from the bearing resultant and its
     // offset; invalid, with an infinite maximum, unless the reaction is upward and lies

@@ -297,6 +297,22 @@ TEST_F(BearingPressureTest, EachCombinationBearsItsOwnFactoredResultant)
     EXPECT_EQ(none.maxPressure, std::numeric_limits<double>::infinity());
 }
 
+TEST_F(BearingPressureTest, ThePassivePressureThatResistsCountsAtMostAsAPermanentLoadInStrength)
+{
+    // The toe's passive pressure (200 lb at y = 16) resists: in strength it counts 0.9 at most, so
+    // 1.2D + 1.6H: r = (59795.0 - 8888.89 + 0.9 x 3200) / 880 = 61.1206, q at the toe 6.6535;
+    // in stability by its own factor, r = (44273.61 + 3200) / 733.333 = 64.7367.
+    Edit(Criteria(), Criteria().m_UseToePassiveForBearing, TRUE);
+    const CBearingPressure& withPassive = Calculate();
+    const CAppliedLoadCombination factored = Combination({{LS_DEAD, 1.2}, {LS_EARTH, 1.6}});
+    const TBearingDistribution strength = withPassive.GetFactoredDistribution(factored, false, kFootingWidth);
+    EXPECT_TRUE(NearFigure(strength.resultantOffset, 61.120581));
+    EXPECT_NEAR(strength.toeSidePressure, 6.6535, 0.00005);
+    const TBearingDistribution stability =
+        withPassive.GetFactoredDistribution(Combination({{LS_DEAD, 1.0}, {LS_EARTH, 1.0}}), true, kFootingWidth);
+    EXPECT_TRUE(NearFigure(stability.resultantOffset, 64.736742));
+}
+
 TEST_F(BearingPressureTest, UnitFactorsGiveTheUnfactoredDistributionAlsoWithTheStemsReactions)
 {
     // A restrained wall on a fixed base bears the stem's base moment, which no force of the list makes.
