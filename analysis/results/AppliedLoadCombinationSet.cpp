@@ -5,20 +5,18 @@
 
 namespace {
 
-// The first combination without a positive factor or with an equivalent one elsewhere in
-// the set; -1 when there is none.
-int FindRedundantCombination(const CAppliedLoadCombinationCollection& combinations)
+// Without a positive factor, or with an equivalent one later in the set: of equivalent
+// combinations the last is kept.
+bool IsRedundantCombination(const CAppliedLoadCombinationCollection& combinations, int index)
 {
-    for (int i = 0; i < combinations.GetCount(); ++i) {
-        const CAppliedLoadCombination* combination = combinations.GetAt(i);
-        if (combination->HasNoPositiveFactor())
-            return i;
-        for (int j = 0; j < combinations.GetCount(); ++j) {
-            if (j != i && combination->IsEquivalent(*combinations.GetAt(j)))
-                return i;
-        }
+    const CAppliedLoadCombination* combination = combinations.GetAt(index);
+    if (combination->HasNoPositiveFactor())
+        return true;
+    for (int later = index + 1; later < combinations.GetCount(); ++later) {
+        if (combination->IsEquivalent(*combinations.GetAt(later)))
+            return true;
     }
-    return -1;
+    return false;
 }
 
 bool IsDeadOnly(const CAppliedLoadCombination& combination)
@@ -76,9 +74,12 @@ void PrepareAppliedLoadCombinations(CAppliedLoadCombinationSet& set, const CLoad
                 combinations.GetAt(i)->RemoveSource(source);
         }
     }
-    for (int redundant = FindRedundantCombination(combinations); redundant >= 0;
-         redundant = FindRedundantCombination(combinations))
-        combinations.DeleteAt(redundant);
+    for (int i = 0; i < combinations.GetCount();) {
+        if (IsRedundantCombination(combinations, i))
+            combinations.DeleteAt(i);
+        else
+            ++i;
+    }
 
     CArray<CAppliedLoadCombination*, CAppliedLoadCombination*> deadOnly;
     for (int i = 0; i < combinations.GetCount();) {
