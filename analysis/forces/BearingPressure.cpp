@@ -166,7 +166,8 @@ void CBearingPressure::CalculateBearingContributions(const CForceCalcs& forces, 
         return;
     }
     const CPointForce2D& shear = stem.baseShearReaction;
-    list.Add("Stem Base Shear", A::FORCE_WALL_WEIGHT, -shear.forceY, -shear.forceX, shear.location.x,
+    // Both reactions answer the stem's lateral earth load and count by its factor.
+    list.Add("Stem Base Shear", A::FORCE_BACKFILL_HORIZONTAL, -shear.forceY, -shear.forceX, shear.location.x,
              shear.location.y);
     CBearingContributorForce* moment =
         contributions.Add(std::make_unique<CBearingContributorForce>());

@@ -155,7 +155,8 @@ TEST_F(BearingPressureTest, RestrainedWallPassesLateralSoilLoadsThroughItsStem)
     const CBearingContributorForce& shear = *bearing.contributions.GetAt(6);
     EXPECT_TRUE(Near(shear.horzForce, -(112.5 - 4050.0 / 156.0)));
     EXPECT_TRUE(Near(shear.horzForceOffset, 12.0));
-    EXPECT_EQ(shear.verticalSourceStability, LS_DEAD);
+    EXPECT_EQ(shear.horizontalSourceStrength, LS_EARTH);
+    EXPECT_EQ(shear.horizontalSourceStability, LS_EARTH);
     const CBearingContributorForce& moment = *bearing.contributions.GetAt(7);
     EXPECT_EQ(moment.moment, 0.0) << "a pinned base";
     EXPECT_EQ(moment.vertForce, 0.0);
@@ -326,9 +327,39 @@ TEST_F(BearingPressureTest, UnitFactorsGiveTheUnfactoredDistributionAlsoWithTheS
     EXPECT_TRUE(Near(d.resultantOffset, bearing.resultantOffset));
     EXPECT_TRUE(Near(d.toeSidePressure, bearing.toeSidePressure));
     EXPECT_TRUE(Near(d.heelSidePressure, bearing.heelSidePressure));
-    // The base moment counts by its earth factor, as the stem's load that makes it.
+    // The base shear and moment count by the earth factor, as the stem's load that makes them.
     const TBearingDistribution half =
         bearing.GetFactoredDistribution(Combination({{LS_DEAD, 1.0}, {LS_EARTH, 0.5}}), true, kFootingWidth);
-    const double moment = bearing.contributions.GetAt(bearing.contributions.GetCount() - 1)->moment;
+    const int count = bearing.contributions.GetCount();
+    const double moment =
+        bearing.contributions.GetAt(count - 2)->moment + bearing.contributions.GetAt(count - 1)->moment;
     EXPECT_TRUE(Near(half.resultantOffset, (bearing.sumMoments - 0.5 * moment) / bearing.sumVertForces));
+}
+
+TEST_F(BearingPressureTest, RestrainedStemsReactionsCountByTheEarthFactor)
+{
+    // Fixed base, prop at the stem top (a = 156), earth w = k (108 - y) with k = Ka gamma:
+    // prop R = k (12 x 108^4 + 108^5 / 5) / (2 a^3) = 11.6136, base shear 112.5 - R = 100.8864 at
+    // y = 12, base moment 4050 - 156 R = 2238.284; both by gH:
+    // r = (49829.17 gD - (12 x 100.8864 + 2238.284) gH) / (733.333 gD). The program's prop comes
+    // from numeric deflections (0.04 % high here), hence the tolerances; with the shear by gD
+    // 1.2D + 1.6H would give r 62.228, q at the toe 6.2334.
+    Edit(Wall(), Wall().m_HasLateralSupport, TRUE);
+    const CBearingPressure& bearing = Calculate();
+    struct TCase {
+        double gD;
+        double gH;
+        double r;
+    };
+    for (const TCase& c : {TCase{1.2, 1.6, 61.678098}, TCase{0.9, 1.6, 59.587842}, TCase{1.4, 0.0, 67.948864},
+                           TCase{1.0, 1.0, 63.245789}}) {
+        SCOPED_TRACE(c.gD);
+        const TBearingDistribution d = bearing.GetFactoredDistribution(
+            Combination({{LS_DEAD, c.gD}, {LS_EARTH, c.gH}}), false, kFootingWidth);
+        ASSERT_FALSE(d.invalid);
+        EXPECT_NEAR(d.resultantOffset, c.r, 0.003);
+        const TTrapezoid hand = ByHand(kWeights * c.gD, c.r, kFootingWidth);
+        EXPECT_NEAR(d.toeSidePressure, hand.toe, 0.001);
+        EXPECT_NEAR(d.heelSidePressure, hand.heel, 0.001);
+    }
 }
