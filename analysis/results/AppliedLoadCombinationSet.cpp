@@ -3,6 +3,8 @@
 #include "analysis/results/LoadSourceAuthority.h"
 #include "loadcombos/PersistedLoadCombinationSet.h"
 
+#include <vector>
+
 namespace {
 
 // Without a positive factor, or with an equivalent one later in the set: of equivalent
@@ -68,11 +70,14 @@ void PrepareAppliedLoadCombinations(CAppliedLoadCombinationSet& set, const CLoad
     set.loadSources.clear();
     set.loadSources.insert(sources.GetData(), sources.GetData() + sources.GetSize());
 
+    std::vector<int> absentSources;
+    for (int source = 0; source < LS_COUNT; ++source) {
+        if (set.loadSources.count(static_cast<ETLoadSource>(source)) == 0)
+            absentSources.push_back(source);
+    }
     for (int i = 0; i < combinations.GetCount(); ++i) {
-        for (int source = 0; source < LS_COUNT; ++source) {
-            if (set.loadSources.count(static_cast<ETLoadSource>(source)) == 0)
-                combinations.GetAt(i)->RemoveSource(source);
-        }
+        for (int source : absentSources)
+            combinations.GetAt(i)->RemoveSource(source);
     }
     for (int i = 0; i < combinations.GetCount();) {
         if (IsRedundantCombination(combinations, i))
