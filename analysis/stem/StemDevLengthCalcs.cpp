@@ -1,5 +1,7 @@
 #include "analysis/stem/StemDevLengthCalcs.h"
 
+#include "analysis/stem/BarSetDevelopmentInfo.h"
+#include "equations/common/ACI19Mode.h"
 #include "framework/concrete/ConcMember.h"
 #include "framework/equations/EquationDisplayGroup.h"
 #include "model/criteria/Criteria.h"
@@ -21,6 +23,7 @@ CStemDevLengthCalcs::CStemDevLengthCalcs()
 void CStemDevLengthCalcs::Calculate(const CRetWall& wall, const CCriteria& criteria)
 {
     m_barSets.DeleteAll();
+    m_rememberedLengths.clear();
     const int masonryCode = criteria.GetMasonryCode();
     const int concreteCodeIndex = criteria.GetConcreteCodeIndex();
     const std::unique_ptr<NSConcrete::CConcMember> member = wall.CreateStemConcreteMember();
@@ -51,6 +54,43 @@ const CBarSetDevLengthCalcs* CStemDevLengthCalcs::FindBarSet(int barSetIndex) co
             return m_barSets.GetAt(i);
     }
     return nullptr;
+}
+
+CStemDevLengthCalcs::TLengthKey CStemDevLengthCalcs::LengthKey(const CBarSetDevelopmentInfo& record, int code)
+{
+    using Info = CBarSetDevelopmentInfo;
+    return {record.spacing,
+            record.cover,
+            record.freshConcreteBelow,
+            record.rebarFy,
+            record.rebarFs,
+            record.concreteFpc,
+            record.masonryFpm,
+            static_cast<double>(record.isMasonry),
+            static_cast<double>(record.isHooked),
+            static_cast<double>(record.isEpoxyCoated),
+            static_cast<double>(record.isVertical),
+            record.hookExtensionEndCover,
+            static_cast<double>(record.barSize),
+            record.GetValue(Info::VALUE_BAR_DIAMETER),
+            record.GetBarArea(),
+            static_cast<double>(code),
+            IsACI19ModeForACI14() ? 1.0 : 0.0};
+}
+
+const double* CStemDevLengthCalcs::FindRememberedLength(const CBarSetDevelopmentInfo& record, int code) const
+{
+    const TLengthKey key = LengthKey(record, code);
+    for (const TRememberedLength& remembered : m_rememberedLengths) {
+        if (remembered.key == key)
+            return &remembered.length;
+    }
+    return nullptr;
+}
+
+void CStemDevLengthCalcs::RememberLength(const CBarSetDevelopmentInfo& record, int code, double length) const
+{
+    m_rememberedLengths.push_back({LengthKey(record, code), length});
 }
 
 void CStemDevLengthCalcs::BuildDisplay()

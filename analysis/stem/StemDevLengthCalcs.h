@@ -5,6 +5,10 @@
 #include "analysis/stem/BarSetDevLengthCalcs.h"
 #include "framework/equations/DisplayGroupedEquationCollection.h"
 
+#include <array>
+#include <vector>
+
+class CBarSetDevelopmentInfo;
 class CCriteria;
 class CRetWall;
 
@@ -24,9 +28,23 @@ public:
     // Lists the groups of the bar sets' managers, which own them.
     const CDisplayGroupedEquationCollection& GetDisplayCollection() const { return m_display; }
 
+    // Development lengths others worked out for a record and code, kept until the next
+    // Calculate: the capacity of every strength result asks for the same ones.
+    // NULL when none is kept.
+    const double* FindRememberedLength(const CBarSetDevelopmentInfo& record, int code) const;
+    void RememberLength(const CBarSetDevelopmentInfo& record, int code, double length) const;
+
 private:
+    using TLengthKey = std::array<double, 17>;
+    struct TRememberedLength {
+        TLengthKey key;
+        double length;
+    };
+
+    static TLengthKey LengthKey(const CBarSetDevelopmentInfo& record, int code);
     void BuildDisplay();
 
     CBarSetDevLengthCalcsCollection m_barSets;
     CDisplayGroupedEquationCollection m_display;
+    mutable std::vector<TRememberedLength> m_rememberedLengths;
 };

@@ -33,8 +33,9 @@ struct TSigPt {
 
 class CSignificantPoints {
 public:
-    CSignificantPoints(const CConcMember& member, const TStemCodes& codes, bool pinned)
-        : m_member(member), m_codes(codes), m_pinned(pinned)
+    CSignificantPoints(const CConcMember& member, const TStemCodes& codes, bool pinned,
+                       const CStemDevLengthCalcs& developments)
+        : m_member(member), m_codes(codes), m_pinned(pinned), m_developments(developments)
     {
     }
 
@@ -52,6 +53,7 @@ private:
     const CConcMember& m_member;
     TStemCodes m_codes;
     bool m_pinned;
+    const CStemDevLengthCalcs& m_developments;
     std::vector<TSigPt> m_points;
 };
 
@@ -89,8 +91,13 @@ double CSignificantPoints::RequiredLength(const CConcMemberBarSet& barSet, doubl
     record.isMasonry = piece != nullptr && piece->isMasonry;
     if (record.isMasonry)
         record.masonryFpm = piece->masonryStrength;
-    manager.SetCodeAndCalculate(record.isMasonry ? m_codes.masonry : m_codes.concrete);
-    return manager.GetDevelopmentLength();
+    const int code = record.isMasonry ? m_codes.masonry : m_codes.concrete;
+    if (const double* remembered = m_developments.FindRememberedLength(record, code))
+        return *remembered;
+    manager.SetCodeAndCalculate(code);
+    const double length = manager.GetDevelopmentLength();
+    m_developments.RememberLength(record, code, length);
+    return length;
 }
 
 void CSignificantPoints::AddBarSetPoints(const CConcMemberBarSet& barSet)
@@ -274,7 +281,7 @@ void CStemMomentCapacityCalcs::Calculate(const CRetWall& wall, const CCriteria& 
     const TStemCodes codes = GetStemCodes(wall, criteria);
     const bool pinned = wall.m_HasLateralSupport && wall.m_StemBaseIsPinned;
 
-    for (TSigPt& sig : CSignificantPoints(*member, codes, pinned).Collect()) {
+    for (TSigPt& sig : CSignificantPoints(*member, codes, pinned, developments).Collect()) {
         for (std::unique_ptr<CConcSection>* section : {&sig.negative, &sig.positive}) {
             if (*section == nullptr)
                 continue;
