@@ -155,6 +155,9 @@ protected:
     template <class T>
     T* Own(T* sub)
     {
+        // Room for a few at once: an equation that owns any usually owns several.
+        if (m_ownedEquations.empty())
+            m_ownedEquations.reserve(8);
         m_ownedEquations.emplace_back(sub);
         return sub;
     }

@@ -55,6 +55,7 @@ void CSimpleVariableValueCollection::CopyValuesFrom(const CVariableValueProvider
         return;
     CArray<int, int> ids;
     source->GetVariableIds(ids);
+    m_values.reserve(m_values.size() + static_cast<std::size_t>(ids.GetSize()));
     for (int id : ids) {
         double value = 0.0;
         if (!source->TryGetValue(id, &value))
