@@ -1,6 +1,7 @@
 #include "framework/units/Quantity.h"
 
 #include "framework/units/QuantityDisplayOptions.h"
+#include "framework/util/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -234,7 +235,7 @@ CString& CQuantity::FormatNumber(CString& out, double shown, int unit, int maxDe
         const int digits = static_cast<int>(std::floor(std::log10(shown))) + 1;
         decimals = std::min(decimals, std::max(0, 4 - digits));
     }
-    out.Format("%0.*lf", decimals, shown);
+    out = FormatFixed(shown, decimals);
     if (out.Find('.') >= 0) {
         out.TrimRight('0');
         out.TrimRight('.');

@@ -1,13 +1,31 @@
 #include "framework/util/Numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cfloat>
 #include <cmath>
+#include <string_view>
+#include <system_error>
+
+CString FormatFixed(double value, int decimals)
+{
+    decimals = std::max(decimals, 0);
+    // Exact like printf, without its cost; what does not fit, and infinity and NaN, go to printf.
+    char buffer[128];
+    if (std::isfinite(value)) {
+        const auto [end, error] =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+        if (error == std::errc())
+            return CString(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+    }
+    CString text;
+    text.Format("%0.*lf", decimals, value);
+    return text;
+}
 
 CString FormatDouble(double value, int decimals)
 {
-    CString text;
-    text.Format("%0.*lf", std::max(decimals, 0), value);
+    const CString text = FormatFixed(value, decimals);
     const int point = text.Find('.');
     if (point < 0)
         return text;

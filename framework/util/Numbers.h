@@ -3,6 +3,8 @@
 
 #include "platform/mfc/String.h"
 
+// Fixed notation with exactly that many decimals, as "%0.*lf" writes it in the C locale.
+CString FormatFixed(double value, int decimals);
 // Fixed notation with that many decimals; a run of trailing zeros after the decimal point
 // shrinks to one zero (1.5000 gives 1.50, 2.0000 gives 2.0).
 CString FormatDouble(double value, int decimals);

@@ -4,7 +4,10 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -49,6 +52,23 @@ TEST(Numbers, FormatDoubleShrinksTrailingZerosAfterThePoint)
 {
     for (const FormatCase& c : kFormatCases)
         EXPECT_EQ(FormatDouble(c.value, c.decimals), c.text) << c.value << " with " << c.decimals;
+}
+
+// Ties that binary fractions make, signed zero, huge and tiny values, and the values printf
+// alone writes: FormatFixed must write what the C library's printf writes.
+TEST(Numbers, FormatFixedWritesWhatPrintfWrites)
+{
+    const double values[] = {0.0,   -0.0,   0.125,  2.5,  0.5,    1.005,  -0.0049, 1e-7,
+                             1e22,  1e300,  DBL_MAX, -DBL_MAX, 123.456, 2.675, 0.045, -1.5,
+                             std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    for (const double value : values) {
+        for (const int decimals : {0, 1, 2, 3, 4, 6, 17, 120}) {
+            char expected[512];
+            std::snprintf(expected, sizeof expected, "%0.*lf", decimals, value);
+            EXPECT_EQ(std::string(FormatFixed(value, decimals)), expected) << value << " with " << decimals;
+        }
+    }
+    EXPECT_EQ(std::string(FormatFixed(1.25, -3)), "1");
 }
 
 TEST(Numbers, StandardRoundIsTheProgramsRounding)
