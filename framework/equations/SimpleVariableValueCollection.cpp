@@ -29,7 +29,9 @@ void CSimpleVariableValueCollection::SetValue(int id, double value)
         m_values.emplace(entry, id, value);
     else
         entry->second = value;
-    m_untrusted.erase(id);
+    // Most collections never hold an untrusted value.
+    if (!m_untrusted.empty())
+        m_untrusted.erase(id);
 }
 
 bool CSimpleVariableValueCollection::HoldsUntrustedValue(int id) const

@@ -59,7 +59,8 @@ void CVariableValuePtrCollection::SetValue(int id, double value)
         Bind(id, cell);
     }
     *cell = value;
-    m_untrusted.erase(id);
+    if (!m_untrusted.empty())
+        m_untrusted.erase(id);
 }
 
 void CVariableValuePtrCollection::SetUntrustedValue(int id, double value)
