@@ -4,6 +4,7 @@
 #include "framework/numerics/LabelNumber.h"
 
 #include <cmath>
+#include <memory>
 
 CArbitraryForce2D::CArbitraryForce2D(IntensityFunction function, double fromPosition, double toPosition,
                                      const CPoint2D& first, const CPoint2D& second,
@@ -76,6 +77,16 @@ CForce2D* CArbitraryForce2D::CreatePartInRange(BOOL byX, double from, double to)
     const CPoint2D second = point1.GetPointTowards(point2, std::fabs(inside.second - line.first));
     return new CArbitraryForce2D(intensityFunction, startPosition + t1 * positions, startPosition + t2 * positions,
                                  first, second, quantity, scale);
+}
+
+BOOL CArbitraryForce2D::GetPartAction(BOOL byX, double from, double to, const CPoint2D& about,
+                                      TForceAction& action) const
+{
+    const std::unique_ptr<CForce2D> part(CreatePartInRange(byX, from, to));
+    if (part == nullptr)
+        return FALSE;
+    action = {part->GetForceX(), part->GetForceY(), part->GetMomentAbout(about)};
+    return TRUE;
 }
 
 void CArbitraryForce2D::Translate(double dx, double dy)

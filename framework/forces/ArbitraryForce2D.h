@@ -24,6 +24,8 @@ public:
     // that coordinate or meets the band in no length.
     CForce2D* CreatePartInXRange(double from, double to) const override { return CreatePartInRange(TRUE, from, to); }
     CForce2D* CreatePartInYRange(double from, double to) const override { return CreatePartInRange(FALSE, from, to); }
+    BOOL GetPartAction(BOOL byX, double from, double to, const CPoint2D& about,
+                       TForceAction& action) const override;
     void GetDescription(CString& text) const override { text = "Implement this if needed"; }
     void Translate(double dx, double dy) override;
     void Scale(double factor) override;

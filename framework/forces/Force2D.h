@@ -5,6 +5,13 @@
 #include "framework/geometry/Point2D.h"
 #include "platform/mfc/String.h"
 
+// What a load or a part of it adds up to: its components and its moment about a point.
+struct TForceAction {
+    double forceX = 0.0;
+    double forceY = 0.0;
+    double moment = 0.0;
+};
+
 class CForce2D {
 public:
     virtual ~CForce2D() = default;
@@ -16,6 +23,10 @@ public:
     // A new load, owned by the caller, for the part with from <= x (or y) <= to; NULL for none.
     virtual CForce2D* CreatePartInXRange(double from, double to) const = 0;
     virtual CForce2D* CreatePartInYRange(double from, double to) const = 0;
+    // What the part CreatePartInXRange (byX) or CreatePartInYRange makes would add up to, its
+    // moment about the point, without making it; FALSE where none is made.
+    virtual BOOL GetPartAction(BOOL byX, double from, double to, const CPoint2D& about,
+                               TForceAction& action) const = 0;
     virtual void GetDescription(CString& text) const = 0;
     virtual void Translate(double dx, double dy) = 0;
     // Multiplies the magnitudes and the number that a fixed label begins with.

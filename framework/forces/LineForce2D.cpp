@@ -25,41 +25,82 @@ void CLineForce2D::Set(double startValue, double endValue, const CPoint2D& from,
     UpdateResultant();
 }
 
-double CLineForce2D::GetNormalAngle() const
+namespace {
+
+// A line load's intensities and geometry, as a load holds them or a part of it would.
+struct TLineLoadShape {
+    double startIntensity = 0.0;
+    double endIntensity = 0.0;
+    CPoint2D start;
+    CPoint2D end;
+    double inclination = 0.0;
+
+    // The angle of the line's normal: the inclination at which the load acts toward +x.
+    double GetNormalAngle() const { return std::atan2(start.x - end.x, end.y - start.y); }
+    // The angle at which a positive load acts.
+    double GetDirection() const { return std::numbers::pi / 2.0 - GetNormalAngle() + inclination; }
+    // The point that share of the way from start to end.
+    CPoint2D GetPointAlong(double share) const
+    {
+        return CPoint2D(start.x + (end.x - start.x) * share, start.y + (end.y - start.y) * share);
+    }
+    double GetMagnitude() const { return (startIntensity + endIntensity) * 0.5 * start.GetDistance(end); }
+
+    double GetMomentAbout(const CPoint2D& point, double direction) const
+    {
+        // The trapezoid as two triangles, the start intensity's acting a third along the line and
+        // the end intensity's two thirds along: right whatever the signs.
+        const double halfLength = 0.5 * start.GetDistance(end);
+        double moment = 0.0;
+        const std::pair<double, double> triangles[] = {{startIntensity, 1.0 / 3.0}, {endIntensity, 2.0 / 3.0}};
+        for (const auto& [intensity, share] : triangles) {
+            const double force = intensity * halfLength;
+            moment += CPointForce2D::MomentAbout(force * std::sin(direction), force * std::cos(direction),
+                                                 GetPointAlong(share), point);
+        }
+        return moment;
+    }
+};
+
+TLineLoadShape GetShape(const CLineForce2D& load)
 {
-    return std::atan2(start.x - end.x, end.y - start.y);
+    return {load.startIntensity, load.endIntensity, load.start, load.end, load.inclination};
 }
 
-double CLineForce2D::GetDirection() const
+// The part with from <= x (or y) <= to, intensities interpolated; a load wholly outside the band
+// gives one of zero length at (0, 0). False for an empty band or a load of no length.
+bool ClipLineLoad(const CLineForce2D& load, BOOL byX, double from, double to, TLineLoadShape& part)
 {
-    return std::numbers::pi / 2.0 - GetNormalAngle() + inclination;
+    if (to <= from || load.start.GetDistance(load.end) == 0.0)
+        return false;
+    CLine2D line(load.start, load.end);
+    double fracStart = 0.0;
+    double fracEnd = 0.0;
+    if (byX)
+        line.ClipToXRange(from, to, &fracStart, &fracEnd);
+    else
+        line.ClipToYRange(from, to, &fracStart, &fracEnd);
+    part.startIntensity = load.startIntensity + (load.endIntensity - load.startIntensity) * fracStart;
+    part.endIntensity = load.endIntensity + (load.startIntensity - load.endIntensity) * fracEnd;
+    part.start = line.start;
+    part.end = line.end;
+    part.inclination = load.inclination;
+    return true;
 }
 
-CPoint2D CLineForce2D::GetPointAlong(double share) const
-{
-    return CPoint2D(start.x + (end.x - start.x) * share, start.y + (end.y - start.y) * share);
-}
+} // namespace
 
 double CLineForce2D::GetMomentAbout(const CPoint2D& point) const
 {
-    // The trapezoid as two triangles, the start intensity's acting a third along the line and
-    // the end intensity's two thirds along: right whatever the signs.
-    const double direction = GetDirection();
-    const double halfLength = 0.5 * start.GetDistance(end);
-    double moment = 0.0;
-    const std::pair<double, double> triangles[] = {{startIntensity, 1.0 / 3.0}, {endIntensity, 2.0 / 3.0}};
-    for (const auto& [intensity, share] : triangles) {
-        const double force = intensity * halfLength;
-        moment += CPointForce2D(force * std::sin(direction), force * std::cos(direction), GetPointAlong(share), nullptr)
-                      .GetMomentAbout(point);
-    }
-    return moment;
+    const TLineLoadShape shape = GetShape(*this);
+    return shape.GetMomentAbout(point, shape.GetDirection());
 }
 
 void CLineForce2D::UpdateResultant()
 {
-    const double magnitude = (startIntensity + endIntensity) * 0.5 * start.GetDistance(end);
-    const double direction = GetDirection();
+    const TLineLoadShape shape = GetShape(*this);
+    const double magnitude = shape.GetMagnitude();
+    const double direction = shape.GetDirection();
     // The centroid of the trapezoid, which keeps the moment. Intensities that cancel leave a
     // couple that the resultant cannot carry: it then sits at the centroid of their magnitudes.
     double startWeight = startIntensity;
@@ -72,24 +113,29 @@ void CLineForce2D::UpdateResultant()
     if (startWeight + endWeight == 0.0)
         location.SetToMidpoint(start, end);
     else
-        location = GetPointAlong((1.0 + endWeight / (startWeight + endWeight)) / 3.0);
+        location = shape.GetPointAlong((1.0 + endWeight / (startWeight + endWeight)) / 3.0);
     resultant.Set(magnitude * std::sin(direction), magnitude * std::cos(direction), location, nullptr);
 }
 
 CForce2D* CLineForce2D::CreatePartInRange(BOOL byX, double from, double to) const
 {
-    if (to <= from || start.GetDistance(end) == 0.0)
+    TLineLoadShape part;
+    if (!ClipLineLoad(*this, byX, from, to, part))
         return nullptr;
-    CLine2D part(start, end);
-    double fracStart = 0.0;
-    double fracEnd = 0.0;
-    if (byX)
-        part.ClipToXRange(from, to, &fracStart, &fracEnd);
-    else
-        part.ClipToYRange(from, to, &fracStart, &fracEnd);
-    const double partStart = startIntensity + (endIntensity - startIntensity) * fracStart;
-    const double partEnd = endIntensity + (startIntensity - endIntensity) * fracEnd;
-    return new CLineForce2D(partStart, partEnd, part.start, part.end, inclination, quantity);
+    return new CLineForce2D(part.startIntensity, part.endIntensity, part.start, part.end, inclination, quantity);
+}
+
+BOOL CLineForce2D::GetPartAction(BOOL byX, double from, double to, const CPoint2D& about,
+                                 TForceAction& action) const
+{
+    // As the part's resultant and moment would be worked out.
+    TLineLoadShape part;
+    if (!ClipLineLoad(*this, byX, from, to, part))
+        return FALSE;
+    const double magnitude = part.GetMagnitude();
+    const double direction = part.GetDirection();
+    action = {magnitude * std::sin(direction), magnitude * std::cos(direction), part.GetMomentAbout(about, direction)};
+    return TRUE;
 }
 
 void CLineForce2D::GetDescription(CString& text) const
@@ -152,6 +198,6 @@ CLineForce2D* CLineForce2D::CreateXComponentLoad() const
     // toward -x.
     const double total = startIntensity + endIntensity;
     const double turn = resultant.forceX * total < 0.0 ? std::numbers::pi : 0.0;
-    return new CLineForce2D(startIntensity * share, endIntensity * share, start, end, GetNormalAngle() + turn,
-                            quantity);
+    const double angle = GetShape(*this).GetNormalAngle() + turn;
+    return new CLineForce2D(startIntensity * share, endIntensity * share, start, end, angle, quantity);
 }

@@ -23,6 +23,8 @@ public:
     // of zero length at (0, 0). NULL for an empty band or a load of no length.
     CForce2D* CreatePartInXRange(double from, double to) const override { return CreatePartInRange(TRUE, from, to); }
     CForce2D* CreatePartInYRange(double from, double to) const override { return CreatePartInRange(FALSE, from, to); }
+    BOOL GetPartAction(BOOL byX, double from, double to, const CPoint2D& about,
+                       TForceAction& action) const override;
     void GetDescription(CString& text) const override;
     void Translate(double dx, double dy) override;
     void Scale(double factor) override;
@@ -51,12 +53,6 @@ public:
     const CQuantity* quantity = nullptr;
 
 private:
-    // The angle of the line's normal: the inclination at which the load acts toward +x.
-    double GetNormalAngle() const;
-    // The angle at which a positive load acts.
-    double GetDirection() const;
-    // The point that share of the way from start to end.
-    CPoint2D GetPointAlong(double share) const;
     void UpdateResultant();
     CForce2D* CreatePartInRange(BOOL byX, double from, double to) const;
 };

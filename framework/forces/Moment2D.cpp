@@ -12,6 +12,14 @@ CForce2D* CMoment2D::CreatePartInYRange(double from, double to) const
     return IsInBand(location.y, from, to) ? Clone() : nullptr;
 }
 
+BOOL CMoment2D::GetPartAction(BOOL byX, double from, double to, const CPoint2D&, TForceAction& action) const
+{
+    if (!IsInBand(Coordinate(byX, location), from, to))
+        return FALSE;
+    action = {0.0, 0.0, magnitude};
+    return TRUE;
+}
+
 void CMoment2D::GetDescription(CString& text) const
 {
     text.Format("Moment:   Magnitude=%0.2lf   Location x=%0.2lf, y=%0.2lf", magnitude, location.x, location.y);

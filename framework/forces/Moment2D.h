@@ -18,6 +18,8 @@ public:
     double GetMomentAbout(const CPoint2D&) const override { return magnitude; }
     CForce2D* CreatePartInXRange(double from, double to) const override;
     CForce2D* CreatePartInYRange(double from, double to) const override;
+    BOOL GetPartAction(BOOL byX, double from, double to, const CPoint2D& about,
+                       TForceAction& action) const override;
     void GetDescription(CString& text) const override;
     void Translate(double dx, double dy) override;
     void Scale(double factor) override;

@@ -45,11 +45,6 @@ void CPointForce2D::Set(double fx, double fy, const CPoint2D& at, const CQuantit
     label.Empty();
 }
 
-double CPointForce2D::GetMomentAbout(const CPoint2D& point) const
-{
-    return (point.y - location.y) * forceX + (location.x - point.x) * forceY;
-}
-
 CForce2D* CPointForce2D::CreatePartInXRange(double from, double to) const
 {
     return IsInBand(location.x, from, to) ? Clone() : nullptr;
@@ -58,6 +53,15 @@ CForce2D* CPointForce2D::CreatePartInXRange(double from, double to) const
 CForce2D* CPointForce2D::CreatePartInYRange(double from, double to) const
 {
     return IsInBand(location.y, from, to) ? Clone() : nullptr;
+}
+
+BOOL CPointForce2D::GetPartAction(BOOL byX, double from, double to, const CPoint2D& about,
+                                  TForceAction& action) const
+{
+    if (!IsInBand(Coordinate(byX, location), from, to))
+        return FALSE;
+    action = {forceX, forceY, GetMomentAbout(about)};
+    return TRUE;
 }
 
 void CPointForce2D::GetDescription(CString& text) const

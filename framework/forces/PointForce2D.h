@@ -15,9 +15,16 @@ public:
 
     double GetForceX() const override { return forceX; }
     double GetForceY() const override { return forceY; }
-    double GetMomentAbout(const CPoint2D& point) const override;
+    double GetMomentAbout(const CPoint2D& point) const override { return MomentAbout(forceX, forceY, location, point); }
+    // Of a force with those components at that location.
+    static double MomentAbout(double fx, double fy, const CPoint2D& at, const CPoint2D& point)
+    {
+        return (point.y - at.y) * fx + (at.x - point.x) * fy;
+    }
     CForce2D* CreatePartInXRange(double from, double to) const override;
     CForce2D* CreatePartInYRange(double from, double to) const override;
+    BOOL GetPartAction(BOOL byX, double from, double to, const CPoint2D& about,
+                       TForceAction& action) const override;
     void GetDescription(CString& text) const override;
     void Translate(double dx, double dy) override;
     void Scale(double factor) override;

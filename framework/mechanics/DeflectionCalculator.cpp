@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 double CDeflectionCalculator::CalculateDeflection(double x, const CMomentProvider& moments,
                                                   const CGeometryProvider& geometry, BOOL useCracking) const
@@ -15,18 +16,24 @@ double CDeflectionCalculator::CalculateDeflection(double x, const CMomentProvide
         return 0.0;
     CDoubleArray stations;
     GetStations(geometry, stations);
+    // Each station's moment and stiffness once: the steps on either side of it share them.
+    auto valuesAt = [&](double position) {
+        const double moment = moments.GetMomentAt(position);
+        return std::pair(moment, GetEffectiveStiffness(position, moment, geometry, useCracking));
+    };
+    std::pair<double, double> low = valuesAt(stations[0]);
     double deflection = 0.0;
     for (INT_PTR i = 1; i < stations.GetSize(); ++i) {
         const double s0 = stations[i - 1];
         if (x < s0)
             break;
         const double e = std::min(stations[i], x);
-        const double moment = (moments.GetMomentAt(s0) + moments.GetMomentAt(e)) / 2.0;
-        const double stiffness = (GetEffectiveStiffness(s0, moments, geometry, useCracking) +
-                                  GetEffectiveStiffness(e, moments, geometry, useCracking)) /
-                                 2.0;
+        const std::pair<double, double> high = valuesAt(e);
+        const double moment = (low.first + high.first) / 2.0;
+        const double stiffness = (low.second + high.second) / 2.0;
         if (stiffness != 0.0)
             deflection += std::fabs(x - (s0 + (e - s0) / 2.0)) * (moment / stiffness) * (e - s0);
+        low = high;
     }
     return deflection;
 }
@@ -36,8 +43,15 @@ double CDeflectionCalculator::GetEffectiveStiffness(double position, const CMome
 {
     if (!useCracking || !geometry.ConsiderCracking())
         return geometry.GetStiffness(position);
+    return GetEffectiveStiffness(position, moments.GetMomentAt(position), geometry, useCracking);
+}
+
+double CDeflectionCalculator::GetEffectiveStiffness(double position, double moment, const CGeometryProvider& geometry,
+                                                    BOOL useCracking) const
+{
+    if (!useCracking || !geometry.ConsiderCracking())
+        return geometry.GetStiffness(position);
     const double modulus = geometry.GetModulus(position);
-    const double moment = moments.GetMomentAt(position);
     double As = 0.0;
     double As2 = 0.0;
     double d = 0.0;

@@ -54,6 +54,9 @@ public:
     int stepCount = 1000;
 
 private:
+    // The same, the moment at the position given.
+    double GetEffectiveStiffness(double position, double moment, const CGeometryProvider& geometry,
+                                 BOOL useCracking) const;
     // 0, then each piece between section changes in equal steps, at least its share of stepCount.
     void GetStations(const CGeometryProvider& geometry, CDoubleArray& stations) const;
 };

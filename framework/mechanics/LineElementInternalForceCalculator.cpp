@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -67,9 +66,8 @@ void CLineElementInternalForceCalculator::Calculate(BOOL byX, const CForce2DColl
     horizontal = byX;
     ClearResults();
     CollectLoadPositions(byX, forces, from, to);
-    CDoubleArray stations;
-    GetStations(from, to, stations);
-    for (double station : stations)
+    GetStations(from, to, m_stations);
+    for (double station : m_stations)
         results.Add(CalculateStation(byX, forces, from, station, fixed));
     StoreExtremes();
 }
@@ -89,21 +87,33 @@ void CLineElementInternalForceCalculator::CollectLoadPositions(BOOL byX, const C
     }
 }
 
-void CLineElementInternalForceCalculator::GetStations(double from, double to, CDoubleArray& stations) const
+void CLineElementInternalForceCalculator::GetStations(double from, double to, std::vector<double>& stations) const
 {
     // The ends exactly: interpolated, the last can fall short of to and miss a load there.
     const int count = std::max(divisionCount, 2);
-    stations.Add(from);
+    stations.clear();
+    stations.push_back(from);
     for (int i = 1; i < count - 1; ++i)
-        stations.Add(from + (to - from) * i / (count - 1));
-    stations.Add(to);
-    stations.InsertSorted(from + kStationOffset);
-    stations.InsertSorted(to - kStationOffset);
+        stations.push_back(from + (to - from) * i / (count - 1));
+    stations.push_back(to);
+    // Each before the first greater station, so that the stations keep ascending.
+    auto insert = [&stations](double position) {
+        stations.insert(std::find_if(stations.begin(), stations.end(), [&](double s) { return s > position; }),
+                        position);
+    };
+    insert(from + kStationOffset);
+    insert(to - kStationOffset);
     for (double position : loadPositions) {
-        stations.InsertSorted(position - kStationOffset);
-        stations.InsertSorted(position + kStationOffset);
+        insert(position - kStationOffset);
+        insert(position + kStationOffset);
     }
-    stations.RemoveDuplicates();
+    // Ascending, equal stations stand together: the last of each run stays.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        if (i + 1 == stations.size() || stations[i + 1] != stations[i])
+            stations[kept++] = stations[i];
+    }
+    stations.resize(kept);
 }
 
 TResultPt CLineElementInternalForceCalculator::CalculateStation(BOOL byX, const CForce2DCollection* forces,
@@ -116,13 +126,12 @@ TResultPt CLineElementInternalForceCalculator::CalculateStation(BOOL byX, const 
         const CForce2D* force = forces->GetAt(i);
         if (force == nullptr)
             continue;
-        const std::unique_ptr<CForce2D> part(byX ? force->CreatePartInXRange(from, station)
-                                                 : force->CreatePartInYRange(from, station));
-        if (!part)
+        TForceAction part;
+        if (!force->GetPartAction(byX, from, station, section, part))
             continue;
-        result.axial += byX ? part->GetForceX() : part->GetForceY();
-        result.shear += byX ? part->GetForceY() : part->GetForceX();
-        result.moment += part->GetMomentAbout(section);
+        result.axial += byX ? part.forceX : part.forceY;
+        result.shear += byX ? part.forceY : part.forceX;
+        result.moment += part.moment;
     }
     result.moment = ZeroIfNoise(result.moment);
     result.shear = ZeroIfNoise(result.shear);

@@ -8,6 +8,8 @@
 #include "framework/forces/Force2DCollection.h"
 #include "framework/mechanics/DeflectionCalculator.h"
 
+#include <vector>
+
 // One station. Components: 0 moment (inch-pounds), 1 shear, 2 axial force (pounds).
 struct TResultPt {
     double position = 0.0;
@@ -71,8 +73,11 @@ public:
 private:
     void Calculate(BOOL byX, const CForce2DCollection* forces, double from, double to, double fixed);
     void CollectLoadPositions(BOOL byX, const CForce2DCollection* forces, double from, double to);
-    void GetStations(double from, double to, CDoubleArray& stations) const;
+    void GetStations(double from, double to, std::vector<double>& stations) const;
     TResultPt CalculateStation(BOOL byX, const CForce2DCollection* forces, double from, double station,
                                double fixed) const;
     void StoreExtremes();
+
+    // Kept between calculations for its room.
+    std::vector<double> m_stations;
 };
