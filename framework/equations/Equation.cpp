@@ -202,10 +202,6 @@ const CGuardedDouble& CEquation::GetCell(int index) const
 
 void CEquation::DeclareCells(std::initializer_list<TCellDeclaration> cells)
 {
-    // Growing by doubling, from room for 16: an equation declares its cells in a few calls.
-    const std::size_t needed = m_cells.size() + cells.size();
-    if (needed > m_cells.capacity())
-        m_cells.reserve(std::max({needed, std::size_t{16}, 2 * m_cells.capacity()}));
     for (const TCellDeclaration& declared : cells) {
         m_cells.push_back({&declared.cell, declared.id, declared.roles, declared.allowed, false});
         if (declared.roles & CELL_BOUND)

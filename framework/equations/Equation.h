@@ -10,6 +10,7 @@
 
 #include "framework/equations/GuardedDouble.h"
 #include "framework/equations/VariableValuePtrCollection.h"
+#include "framework/util/InlineVector.h"
 #include "platform/mfc/Array.h"
 #include "platform/mfc/String.h"
 
@@ -193,7 +194,8 @@ private:
     CVariableValuePtrCollection m_variables;
     bool m_calculated = false;
     CGuardedDouble m_result;
-    std::vector<TCell> m_cells;
+    // Most equations declare at most 8 cells.
+    CInlineVector<TCell, 8> m_cells;
     // Empty unless declared: then fetching or publishing follows these positions in m_cells.
     std::vector<std::size_t> m_fetchingOrder;
     std::vector<std::size_t> m_publishingOrder;

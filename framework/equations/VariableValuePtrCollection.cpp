@@ -7,7 +7,7 @@ namespace {
 template <class Cells>
 auto FindBinding(Cells& cells, int id)
 {
-    return std::find_if(cells.begin(), cells.end(), [id](const auto& binding) { return binding.first == id; });
+    return std::find_if(cells.begin(), cells.end(), [id](const auto& binding) { return binding.id == id; });
 }
 
 } // namespace
@@ -15,20 +15,16 @@ auto FindBinding(Cells& cells, int id)
 void CVariableValuePtrCollection::Bind(int id, CGuardedDouble* cell)
 {
     const auto binding = FindBinding(m_cells, id);
-    if (binding == m_cells.end()) {
-        // Most equations bind fewer than 16 cells: one allocation for all of them.
-        if (m_cells.size() == m_cells.capacity())
-            m_cells.reserve(std::max<std::size_t>(16, 2 * m_cells.size()));
-        m_cells.emplace_back(id, cell);
-    }
+    if (binding == m_cells.end())
+        m_cells.push_back({id, cell});
     else
-        binding->second = cell;
+        binding->cell = cell;
 }
 
 CGuardedDouble* CVariableValuePtrCollection::FindCell(int id) const
 {
     const auto binding = FindBinding(m_cells, id);
-    return binding == m_cells.end() ? nullptr : binding->second;
+    return binding == m_cells.end() ? nullptr : binding->cell;
 }
 
 bool CVariableValuePtrCollection::TryGetValue(int id, double* value) const
@@ -71,6 +67,6 @@ void CVariableValuePtrCollection::SetUntrustedValue(int id, double value)
 
 void CVariableValuePtrCollection::GetVariableIds(CArray<int, int>& ids) const
 {
-    for (const auto& [id, cell] : m_cells)
-        ids.Add(id);
+    for (const TBinding& binding : m_cells)
+        ids.Add(binding.id);
 }

@@ -5,11 +5,11 @@
 
 #include "framework/equations/GuardedDouble.h"
 #include "framework/equations/VariableValueProvider.h"
+#include "framework/util/InlineVector.h"
 #include "platform/mfc/Array.h"
 
 #include <memory>
 #include <set>
-#include <utility>
 #include <vector>
 
 class CVariableValuePtrCollection : public CVariableValueProvider {
@@ -35,9 +35,14 @@ public:
     void GetVariableIds(CArray<int, int>& ids) const override;
 
 private:
+    struct TBinding {
+        int id;
+        CGuardedDouble* cell;
+    };
+
     // In binding order; an equation binds a few dozen at most, so a search along them is
-    // cheaper than a hash table's allocations.
-    std::vector<std::pair<int, CGuardedDouble*>> m_cells;
+    // cheaper than a hash table's allocations, and most bind at most 8.
+    CInlineVector<TBinding, 8> m_cells;
     std::vector<std::unique_ptr<CGuardedDouble>> m_ownedCells;
     std::set<int> m_untrusted;
 };
