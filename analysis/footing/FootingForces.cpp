@@ -115,9 +115,9 @@ void CToeForces::Calculate(const CUserInputsCIP& inputs, const CForceCalcs& forc
     const TSums sums = AddReactions({length, t / 2.0});
     double shear = 0.0;
     if (length > 0.0) {
+        const double at = length - wall.GetValue(CRetWall::VALUE_TOE_BAR_DEPTH);
         CLineElementInternalForceCalculator diagram;
-        diagram.CalculateAlongX(&factoredForces, 0.0, length, 0.0);
-        shear = diagram.GetShearAt(length - wall.GetValue(CRetWall::VALUE_TOE_BAR_DEPTH));
+        shear = diagram.CalculateNearestStationAlongX(&factoredForces, 0.0, length, 0.0, at).shear;
     }
     StoreDesignActions(bearing.calculable, sums.moment, shear);
     StoreValue(VALUE_SUM_FY, sums.forceY);

@@ -34,6 +34,21 @@ const TComponent* FindComponent(int component)
     return &kComponents[component];
 }
 
+// Of ascending stations, not none, the nearest to the position: the first at or above it or
+// the one before it, the first of its equals.
+template <class Station, class PositionOf>
+const Station* FindNearest(const Station* first, const Station* last, double position, PositionOf positionOf)
+{
+    const auto below = [&](const Station& station, double value) { return positionOf(station) < value; };
+    const Station* above = std::lower_bound(first, last, position, below);
+    if (above == first)
+        return above;
+    const Station* lower = std::lower_bound(first, above, positionOf(*(above - 1)), below);
+    if (above == last || position - positionOf(*lower) <= positionOf(*above) - position)
+        return lower;
+    return above;
+}
+
 double ZeroIfNoise(double value)
 {
     return std::fabs(value) < kZeroLimit ? 0.0 : value;
@@ -184,18 +199,21 @@ TResultPt CLineElementInternalForceCalculator::GetResultAt(double position) cons
 {
     if (results.IsEmpty())
         return TResultPt();
-    // Positions ascend: the nearest is the first at or above the position or the one before it,
-    // the first of its equals.
     const TResultPt* const first = results.GetData();
-    const TResultPt* const last = first + results.GetSize();
-    const auto below = [](const TResultPt& result, double value) { return result.position < value; };
-    const TResultPt* above = std::lower_bound(first, last, position, below);
-    if (above == first)
-        return *above;
-    const TResultPt* lower = std::lower_bound(first, above, (above - 1)->position, below);
-    if (above == last || position - lower->position <= above->position - position)
-        return *lower;
-    return *above;
+    return *FindNearest(first, first + results.GetSize(), position, [](const TResultPt& r) { return r.position; });
+}
+
+TResultPt CLineElementInternalForceCalculator::CalculateNearestStationAlongX(const CForce2DCollection* forces,
+                                                                             double from, double to, double fixedY,
+                                                                             double position)
+{
+    if (to <= from)
+        return TResultPt();
+    CollectLoadPositions(TRUE, forces, from, to);
+    GetStations(from, to, m_stations);
+    const double* const first = m_stations.data();
+    const double station = *FindNearest(first, first + m_stations.size(), position, [](double s) { return s; });
+    return CalculateStation(TRUE, forces, from, station, fixedY);
 }
 
 void CLineElementInternalForceCalculator::GetPlotPoints(TPlotPointArray& points, int) const

@@ -32,6 +32,12 @@ public:
     // A member on x = fixedX from y = from to y = to; nothing happens unless to > from.
     void CalculateAlongY(const CForce2DCollection* forces, double from, double to, double fixedX);
 
+    // What CalculateAlongX and then GetResultAt(position) would give, working out that station
+    // only: the results stay as they were, the load positions become this calculation's. Zeros
+    // unless to > from.
+    TResultPt CalculateNearestStationAlongX(const CForce2DCollection* forces, double from, double to, double fixedY,
+                                            double position);
+
     // The largest and smallest value of a component over the stations from <= position <= to,
     // with the first position of each. FALSE when no station lies in the range or the component
     // is unknown; the positions are written only when a value is found.

@@ -376,3 +376,46 @@ TEST(LineElementInternalForceCalculator, NearestStationTakesTheFirstOfEquallyNea
     for (const auto& c : cases)
         EXPECT_EQ(calculator.GetMomentAt(c.position), c.index) << c.position;
 }
+
+namespace {
+
+struct CToeStrip {
+    CToeStrip()
+    {
+        forces.AddLineForce(2, 5, {0, 0}, {48, 0}, "", "", 0, 0, nullptr);
+        forces.AddLineForce(-1.5, -1.5, {0, 12}, {48, 12}, "", "", 0, 0, nullptr);
+        forces.AddPointForce(0, -40, {30, 12}, nullptr, 0, "");
+        forces.Add(new CMoment2D(75, {30, 6}, nullptr));
+        forces.AddPointForce(0, -52, {48, 6}, nullptr, 0, "");
+        forces.Add(new CMoment2D(-900, {48, 6}, nullptr));
+    }
+    CForce2DCollection forces;
+};
+
+} // namespace
+
+TEST(LineElementInternalForceCalculator, NearestStationAloneIsTheDiagramsOwn)
+{
+    // A toe-like strip: bearing rising 2..5 lb/in, a self weight down, a point load and a moment
+    // at x = 30 and the reactions at the far end. At each position the lone station must equal,
+    // bit for bit, the diagram's nearest one: below, at and between stations, on both sides of
+    // the load's jump, past the end.
+    CToeStrip strip;
+    CLineElementInternalForceCalculator diagram;
+    diagram.CalculateAlongX(&strip.forces, 0, 48, 0);
+    for (const double position : {-3.0, 0.0, 4e-6, 11.7, 30.0 - 1e-5, 30.0, 30.0 + 6e-6, 47.99999, 48.0, 60.0}) {
+        SCOPED_TRACE(position);
+        CLineElementInternalForceCalculator lone;
+        const TResultPt station = lone.CalculateNearestStationAlongX(&strip.forces, 0, 48, 0, position);
+        const TResultPt expected = diagram.GetResultAt(position);
+        EXPECT_EQ(station.position, expected.position);
+        EXPECT_EQ(station.shear, expected.shear);
+        EXPECT_EQ(station.moment, expected.moment);
+        EXPECT_EQ(station.axial, expected.axial);
+        EXPECT_EQ(lone.GetResultCount(), 0);
+    }
+    CLineElementInternalForceCalculator empty;
+    const TResultPt none = empty.CalculateNearestStationAlongX(&strip.forces, 5, 5, 0, 5);
+    EXPECT_EQ(none.position, 0.0);
+    EXPECT_EQ(none.shear, 0.0);
+}
