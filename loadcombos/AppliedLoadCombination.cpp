@@ -42,7 +42,13 @@ CAppliedLoadCombination::CAppliedLoadCombination(const CAppliedLoadCombination& 
 
 CAppliedLoadCombination& CAppliedLoadCombination::operator=(const CAppliedLoadCombination& other)
 {
-    CopyFieldsFrom(other);
+    // The described fields one by one: a recalculation copies combinations by the hundred.
+    m_VerticalSeismicOn = other.m_VerticalSeismicOn;
+    m_Sds = other.m_Sds;
+    m_VerticalSeismicPositive = other.m_VerticalSeismicPositive;
+    m_Name = other.m_Name;
+    m_Form = other.m_Form;
+    m_Factors = other.m_Factors;
     return *this;
 }
 

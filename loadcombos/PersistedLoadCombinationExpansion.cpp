@@ -34,10 +34,11 @@ void CPersistedLoadCombination::ExpandToAppliedCombinations(CAppliedLoadCombinat
 
     CLoadSourceArray present;
     GetPresentSources(present);
+    CLoadSourceArray expansion;
     for (INT_PTR p = 0; p < present.GetSize(); ++p) {
         const ETLoadSource source = present[p];
         const double factor = GetFactor(source);
-        CLoadSourceArray expansion;
+        expansion.RemoveAll();
         if (!ExpandLoadSource(source, expansion))
             return;
         if (expansion.GetSize() == 1) {

@@ -3,6 +3,7 @@
 #include "analysis/results/LoadSourceAuthority.h"
 #include "loadcombos/PersistedLoadCombinationSet.h"
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -79,22 +80,28 @@ void PrepareAppliedLoadCombinations(CAppliedLoadCombinationSet& set, const CLoad
         for (int source : absentSources)
             combinations.GetAt(i)->RemoveSource(source);
     }
-    for (int i = 0; i < combinations.GetCount();) {
+    // Of each combination only the later ones decide whether it is redundant, and they stay
+    // as they are: one pass sorts the combinations out, then the kept ones go back in order.
+    std::vector<CAppliedLoadCombination*> kept;
+    std::vector<CAppliedLoadCombination*> deadOnly;
+    std::vector<std::unique_ptr<CAppliedLoadCombination>> redundant;
+    // Room first: nothing may throw while a combination is both in the set and owned here.
+    const auto count = static_cast<std::size_t>(combinations.GetCount());
+    kept.reserve(count);
+    deadOnly.reserve(count);
+    redundant.reserve(count);
+    for (int i = 0; i < combinations.GetCount(); ++i) {
+        CAppliedLoadCombination* combination = combinations.GetAt(i);
         if (IsRedundantCombination(combinations, i))
-            combinations.DeleteAt(i);
+            redundant.emplace_back(combination);
+        else if (IsDeadOnly(*combination))
+            deadOnly.push_back(combination);
         else
-            ++i;
+            kept.push_back(combination);
     }
-
-    CArray<CAppliedLoadCombination*, CAppliedLoadCombination*> deadOnly;
-    for (int i = 0; i < combinations.GetCount();) {
-        if (IsDeadOnly(*combinations.GetAt(i))) {
-            deadOnly.Add(combinations.GetAt(i));
-            combinations.RemoveAt(i);
-        } else {
-            ++i;
-        }
-    }
-    for (INT_PTR i = 0; i < deadOnly.GetSize(); ++i)
-        combinations.Add(deadOnly[i]);
+    combinations.RemoveAll();
+    for (CAppliedLoadCombination* combination : kept)
+        combinations.Add(combination);
+    for (CAppliedLoadCombination* combination : deadOnly)
+        combinations.Add(combination);
 }
