@@ -9,6 +9,7 @@
 // itself only computes (Compute) and words its formula line (GetFormulaText).
 
 #include "framework/equations/GuardedDouble.h"
+#include "framework/equations/SubEquation.h"
 #include "framework/equations/VariableValuePtrCollection.h"
 #include "framework/util/InlineVector.h"
 #include "platform/mfc/Array.h"

@@ -83,10 +83,10 @@ public:
 
 private:
     CGuardedDouble m_phiPnMax, m_po, m_phi, m_kind, m_fc, m_ag, m_fy, m_ast;
-    C22_4_2_2CompressionCapacityZeroEccEqn_ACI14* const m_zeroEccentricity = Own(new C22_4_2_2CompressionCapacityZeroEccEqn_ACI14);
-    C22_4_2_1CompressionCapacityTiedEqn_ACI14* const m_tied = Own(new C22_4_2_1CompressionCapacityTiedEqn_ACI14);
-    C22_4_2_1CompressionCapacitySpiralEqn_ACI14* const m_spiral = Own(new C22_4_2_1CompressionCapacitySpiralEqn_ACI14);
-    C21_1_1PhiFactorAxialCompressionControlledEqn_ACI14* const m_phiEqn = Own(new C21_1_1PhiFactorAxialCompressionControlledEqn_ACI14);
+    CSubEquation<C22_4_2_2CompressionCapacityZeroEccEqn_ACI14> m_zeroEccentricity;
+    CSubEquation<C22_4_2_1CompressionCapacityTiedEqn_ACI14> m_tied;
+    CSubEquation<C22_4_2_1CompressionCapacitySpiralEqn_ACI14> m_spiral;
+    CSubEquation<C21_1_1PhiFactorAxialCompressionControlledEqn_ACI14> m_phiEqn;
 };
 
 // φPn,max against Pu, and φPnt against Put.

@@ -24,7 +24,7 @@ public:
 
 private:
     CGuardedDouble m_minimum, m_provided, m_lw, m_mu, m_vu, m_hw;
-    C18_10_6_2bControllingVertExtentEqn_ACI14* const m_controlling = Own(new C18_10_6_2bControllingVertExtentEqn_ACI14);
+    CSubEquation<C18_10_6_2bControllingVertExtentEqn_ACI14> m_controlling;
 };
 
 // The horizontal extent provided against the larger of c − 0.1·lw and c/2 (18.10.6.4(a)).
@@ -46,7 +46,7 @@ public:
 
 private:
     CGuardedDouble m_minimum, m_provided, m_hu, m_c, m_lw, m_hw;
-    C18_10_6_2HeightLengthRatioSBECheckEqn_ACI14* const m_aspectRatio = Own(new C18_10_6_2HeightLengthRatioSBECheckEqn_ACI14);
+    CSubEquation<C18_10_6_2HeightLengthRatioSBECheckEqn_ACI14> m_aspectRatio;
 };
 
 // The boundary element takes in the whole flange (18.10.6.4(d)): stated, always met.

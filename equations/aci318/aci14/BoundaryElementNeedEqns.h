@@ -49,8 +49,8 @@ public:
 
 private:
     CGuardedDouble m_cLimit, m_hw, m_deltaU, m_lw;
-    C18_10_6_2acCheckEqnLimitedEqn_ACI14* const m_limited = Own(new C18_10_6_2acCheckEqnLimitedEqn_ACI14);
-    C18_10_6_2acCheckEqnRegularEqn_ACI14* const m_regular = Own(new C18_10_6_2acCheckEqnRegularEqn_ACI14);
+    CSubEquation<C18_10_6_2acCheckEqnLimitedEqn_ACI14> m_limited;
+    CSubEquation<C18_10_6_2acCheckEqnRegularEqn_ACI14> m_regular;
 };
 
 // hw/lw at least 2.0, the precondition of 18.10.6.2 and 18.10.6.3: 1.0 when it holds, else
@@ -87,8 +87,8 @@ public:
 
 private:
     CGuardedDouble m_required, m_cLimit, m_hw, m_lw, m_c, m_deltaU, m_provided;
-    C18_10_6_2HeightLengthRatioSBECheckEqn_ACI14* const m_aspectRatio = Own(new C18_10_6_2HeightLengthRatioSBECheckEqn_ACI14);
-    C18_10_6_2aEchocEqn_ACI14* const m_echo = Own(new C18_10_6_2aEchocEqn_ACI14);
-    C18_10_6_2acCheckEqnEqn_ACI14* const m_limit = Own(new C18_10_6_2acCheckEqnEqn_ACI14);
-    C18_10_6_2aSBECheckPerCEqn_ACI14* const m_check = Own(new C18_10_6_2aSBECheckPerCEqn_ACI14);
+    CSubEquation<C18_10_6_2HeightLengthRatioSBECheckEqn_ACI14> m_aspectRatio;
+    CSubEquation<C18_10_6_2aEchocEqn_ACI14> m_echo;
+    CSubEquation<C18_10_6_2acCheckEqnEqn_ACI14> m_limit;
+    CSubEquation<C18_10_6_2aSBECheckPerCEqn_ACI14> m_check;
 };

@@ -77,9 +77,9 @@ public:
 
 private:
     CGuardedDouble m_tieMinimum, m_db, m_tieDiameter;
-    C25_7_2_2TieSizeCheckEqn_ACI14* const m_tieSize = Own(new C25_7_2_2TieSizeCheckEqn_ACI14);
-    C25_7_2_3aLongitudinalBarSupportEqn_ACI14* const m_cornerSupport = Own(new C25_7_2_3aLongitudinalBarSupportEqn_ACI14);
-    C25_7_2_3bLongitudinalBarSupportEqn_ACI14* const m_sixInchSupport = Own(new C25_7_2_3bLongitudinalBarSupportEqn_ACI14);
+    CSubEquation<C25_7_2_2TieSizeCheckEqn_ACI14> m_tieSize;
+    CSubEquation<C25_7_2_3aLongitudinalBarSupportEqn_ACI14> m_cornerSupport;
+    CSubEquation<C25_7_2_3bLongitudinalBarSupportEqn_ACI14> m_sixInchSupport;
 };
 
 // 18.7.5.2(e): hx not more than 14 in, and in a special boundary element (flag 1.0) not more
@@ -102,15 +102,11 @@ public:
 
 private:
     CGuardedDouble m_tieMinimum, m_hxMaximum, m_db, m_tieDiameter, m_hx, m_thickness, m_special;
-    C18_7_5_2avia18_10_6_4eSBETransverseReinforcementTypeCheckEqn_ACI14* const m_type =
-        Own(new C18_7_5_2avia18_10_6_4eSBETransverseReinforcementTypeCheckEqn_ACI14);
-    C18_7_5_2bvia18_10_6_4eSBETieBendEngagementCheckEqn_ACI14* const m_bends =
-        Own(new C18_7_5_2bvia18_10_6_4eSBETieBendEngagementCheckEqn_ACI14);
-    C18_7_5_2cvia18_10_6_4eSBEAlternatingCrosstieCheckEqn_ACI14* const m_crossties =
-        Own(new C18_7_5_2cvia18_10_6_4eSBEAlternatingCrosstieCheckEqn_ACI14);
-    C18_7_5_2dvia18_10_6_4eSBECommonTieChecksEqn_ACI14* const m_ties = Own(new C18_7_5_2dvia18_10_6_4eSBECommonTieChecksEqn_ACI14);
-    C18_7_5_2evia18_10_6_4eSBESupportedLongitudinalBarSpacingCheckEqn_ACI14* const m_hxCheck =
-        Own(new C18_7_5_2evia18_10_6_4eSBESupportedLongitudinalBarSpacingCheckEqn_ACI14);
+    CSubEquation<C18_7_5_2avia18_10_6_4eSBETransverseReinforcementTypeCheckEqn_ACI14> m_type;
+    CSubEquation<C18_7_5_2bvia18_10_6_4eSBETieBendEngagementCheckEqn_ACI14> m_bends;
+    CSubEquation<C18_7_5_2cvia18_10_6_4eSBEAlternatingCrosstieCheckEqn_ACI14> m_crossties;
+    CSubEquation<C18_7_5_2dvia18_10_6_4eSBECommonTieChecksEqn_ACI14> m_ties;
+    CSubEquation<C18_7_5_2evia18_10_6_4eSBESupportedLongitudinalBarSpacingCheckEqn_ACI14> m_hxCheck;
 };
 
 // The tie spacing of 18.7.5.3 with one third of the least boundary element dimension
@@ -123,8 +119,8 @@ public:
 
 private:
     CGuardedDouble m_maximum, m_so, m_spacing, m_leastDimension, m_db, m_hx, m_fy;
-    CMaxSupportedLongitudinalBarSpacingEchoEqn_ACI14* const m_hxEcho = Own(new CMaxSupportedLongitudinalBarSpacingEchoEqn_ACI14);
-    C18_7_5_3soEqnEqn_ACI14* const m_soEqn = Own(new C18_7_5_3soEqnEqn_ACI14);
+    CSubEquation<CMaxSupportedLongitudinalBarSpacingEchoEqn_ACI14> m_hxEcho;
+    CSubEquation<C18_7_5_3soEqnEqn_ACI14> m_soEqn;
 };
 
 // 18.10.6.4(e): the subset of 18.7.5.2 for a special boundary element.
@@ -135,7 +131,7 @@ public:
 
 private:
     CGuardedDouble m_special, m_tieMinimum, m_hxMaximum, m_db, m_tieDiameter, m_hx, m_thickness;
-    C18_7_5_2SubsetForBoundaryElementsEqn_ACI14* const m_subset = Own(new C18_7_5_2SubsetForBoundaryElementsEqn_ACI14);
+    CSubEquation<C18_7_5_2SubsetForBoundaryElementsEqn_ACI14> m_subset;
 };
 
 // Ash provided against the greater of the two expressions of Table 18.10.6.4(f).
@@ -147,5 +143,5 @@ public:
 
 private:
     CGuardedDouble m_required, m_ach, m_provided, m_ag, m_fc, m_fyt, m_s, m_bc, m_bc1, m_bc2;
-    C18_10_6_4fEqn_ACI14* const m_core = Own(new C18_10_6_4fEqn_ACI14);
+    CSubEquation<C18_10_6_4fEqn_ACI14> m_core;
 };

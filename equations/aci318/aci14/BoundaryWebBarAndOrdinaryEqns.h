@@ -18,8 +18,7 @@ public:
 
 private:
     CGuardedDouble m_reductionAllowed, m_ratio, m_ldhProvided, m_ldProvided, m_webBarsHooked;
-    C25_4DevelopmentLengthWithoutExcessReinforcementReductionEqn_ACI14* const m_development =
-        Own(new C25_4DevelopmentLengthWithoutExcessReinforcementReductionEqn_ACI14);
+    CSubEquation<C25_4DevelopmentLengthWithoutExcessReinforcementReductionEqn_ACI14> m_development;
 };
 
 // The three parts of 18.10.6.4(h), each with its own verdict.
@@ -31,10 +30,9 @@ public:
 private:
     CGuardedDouble m_endDistanceMax, m_reductionAllowed, m_ratio, m_endDistance, m_ldhProvided, m_ldProvided, m_webBarsHooked,
         m_av, m_ash, m_fyt, m_st;
-    C18_10_6_4hSBEHorzWebBarAnchorageCheckFirstPartEqn_ACI14* const m_endPart = Own(new C18_10_6_4hSBEHorzWebBarAnchorageCheckFirstPartEqn_ACI14);
-    C18_10_6_4hSBEHorzWebBarAnchorageCheckSecondPartEqn_ACI14* const m_developmentPart =
-        Own(new C18_10_6_4hSBEHorzWebBarAnchorageCheckSecondPartEqn_ACI14);
-    C18_10_6_4hSBEHorzWebBarAnchorageCheckThirdPartEqn_ACI14* const m_hookPart = Own(new C18_10_6_4hSBEHorzWebBarAnchorageCheckThirdPartEqn_ACI14);
+    CSubEquation<C18_10_6_4hSBEHorzWebBarAnchorageCheckFirstPartEqn_ACI14> m_endPart;
+    CSubEquation<C18_10_6_4hSBEHorzWebBarAnchorageCheckSecondPartEqn_ACI14> m_developmentPart;
+    CSubEquation<C18_10_6_4hSBEHorzWebBarAnchorageCheckThirdPartEqn_ACI14> m_hookPart;
 };
 
 // 18.10.6.5: where ρwb exceeds 400/fy the detailing of 18.7.5.2 over the extent of 18.10.6.4(a)
@@ -48,10 +46,10 @@ private:
     CGuardedDouble m_detailingRequired, m_specialContext, m_rho, m_rhoLimit, m_extentMin, m_tieMin, m_hxMax, m_stMax, m_hooksRequired,
         m_lambda, m_st, m_bars, m_barArea, m_boundaryArea, m_fy, m_extent, m_c, m_lw, m_db, m_tieDiameter, m_hx, m_thickness,
         m_height, m_mu, m_vu, m_hw, m_vuSeismic, m_acv, m_fc, m_webBarsHooked;
-    C18_10_6_5aWallBoundaryRhoEqn_ACI14* const m_rhoEqn = Own(new C18_10_6_5aWallBoundaryRhoEqn_ACI14);
-    C18_10_6_5aWallBoundaryRhoLimitEqn_ACI14* const m_limitEqn = Own(new C18_10_6_5aWallBoundaryRhoLimitEqn_ACI14);
-    C18_10_6_4aMinHorzExtentEqn_ACI14* const m_extentCheck = Own(new C18_10_6_4aMinHorzExtentEqn_ACI14);
-    C18_7_5_2SubsetForBoundaryElementsEqn_ACI14* const m_detailing = Own(new C18_7_5_2SubsetForBoundaryElementsEqn_ACI14);
-    C18_10_6_5aMaxTransverseSpacingEqn_ACI14* const m_spacing = Own(new C18_10_6_5aMaxTransverseSpacingEqn_ACI14);
-    C18_10_6_5bHorzReinfTerminationEqn_ACI14* const m_termination = Own(new C18_10_6_5bHorzReinfTerminationEqn_ACI14);
+    CSubEquation<C18_10_6_5aWallBoundaryRhoEqn_ACI14> m_rhoEqn;
+    CSubEquation<C18_10_6_5aWallBoundaryRhoLimitEqn_ACI14> m_limitEqn;
+    CSubEquation<C18_10_6_4aMinHorzExtentEqn_ACI14> m_extentCheck;
+    CSubEquation<C18_7_5_2SubsetForBoundaryElementsEqn_ACI14> m_detailing;
+    CSubEquation<C18_10_6_5aMaxTransverseSpacingEqn_ACI14> m_spacing;
+    CSubEquation<C18_10_6_5bHorzReinfTerminationEqn_ACI14> m_termination;
 };

@@ -95,9 +95,9 @@ protected:
 
 private:
     CGuardedDouble m_multiple, m_psiE, m_measure, m_db;
-    TMultipleEqn* const m_multipleEqn = this->Own(new TMultipleEqn);
-    C25_4_2_4PsiECoatedIsolatedEqn_ACI14* const m_isolated = this->Own(new C25_4_2_4PsiECoatedIsolatedEqn_ACI14);
-    C25_4_2_4PsiECoatedCrowdedEqn_ACI14* const m_crowded = this->Own(new C25_4_2_4PsiECoatedCrowdedEqn_ACI14);
+    CSubEquation<TMultipleEqn> m_multipleEqn;
+    CSubEquation<C25_4_2_4PsiECoatedIsolatedEqn_ACI14> m_isolated;
+    CSubEquation<C25_4_2_4PsiECoatedCrowdedEqn_ACI14> m_crowded;
 };
 
 // ψe of a coated bar by its clear cover against 3·db
@@ -120,8 +120,8 @@ public:
 
 private:
     CGuardedDouble m_threeDb, m_sixDb, m_psiE, m_cover, m_db, m_clearSpacing;
-    C25_4_2_4PsiECoatedfromCoverEqn_ACI14* const m_byCover = Own(new C25_4_2_4PsiECoatedfromCoverEqn_ACI14);
-    C25_4_2_4PsiECoatedfromSpacingEqn_ACI14* const m_bySpacing = Own(new C25_4_2_4PsiECoatedfromSpacingEqn_ACI14);
+    CSubEquation<C25_4_2_4PsiECoatedfromCoverEqn_ACI14> m_byCover;
+    CSubEquation<C25_4_2_4PsiECoatedfromSpacingEqn_ACI14> m_bySpacing;
 };
 
 // ψe of a straight bar by the coating flag: 1.0 uncoated (0), the coated judgement (1); any
@@ -134,8 +134,8 @@ public:
 
 private:
     CGuardedDouble m_psiE, m_threeDb, m_sixDb, m_db, m_coated, m_cover, m_clearSpacing;
-    C25_4_2_4PsiEUncoatedEqn_ACI14* const m_uncoated = Own(new C25_4_2_4PsiEUncoatedEqn_ACI14);
-    C25_4_2_4PsiECoatedEqn_ACI14* const m_coatedEqn = Own(new C25_4_2_4PsiECoatedEqn_ACI14);
+    CSubEquation<C25_4_2_4PsiEUncoatedEqn_ACI14> m_uncoated;
+    CSubEquation<C25_4_2_4PsiECoatedEqn_ACI14> m_coatedEqn;
 };
 
 // ψs: 1.0 for bars of 0.8 in diameter and more (No. 7 and larger), else 0.8.
@@ -146,8 +146,8 @@ public:
 
 private:
     CGuardedDouble m_psiS, m_db;
-    C25_4_2_4PsiSLargeBarsEqn_ACI14* const m_large = Own(new C25_4_2_4PsiSLargeBarsEqn_ACI14);
-    C25_4_2_4PsiSSmallBarsEqn_ACI14* const m_small = Own(new C25_4_2_4PsiSSmallBarsEqn_ACI14);
+    CSubEquation<C25_4_2_4PsiSLargeBarsEqn_ACI14> m_large;
+    CSubEquation<C25_4_2_4PsiSSmallBarsEqn_ACI14> m_small;
 };
 
 // ψt: 1.0 for bars that are not horizontal or have at most 12 in of fresh concrete cast below

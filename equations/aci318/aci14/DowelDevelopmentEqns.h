@@ -103,9 +103,9 @@ protected:
 
 private:
     CGuardedDouble m_length, m_case, m_ldReq, m_ratio, m_db;
-    TStraight* const m_straight = this->Own(new TStraight);
-    THooked* const m_hooked = this->Own(new THooked);
-    TCompression* const m_compression = this->Own(new TCompression);
+    CSubEquation<TStraight> m_straight;
+    CSubEquation<THooked> m_hooked;
+    CSubEquation<TCompression> m_compression;
 };
 
 class CRequiredDowelLdRatioedEqn_ACI14 final
@@ -131,10 +131,10 @@ public:
 
 private:
     CGuardedDouble m_ratio, m_length, m_pus, m_pub, m_put, m_phiPnc, m_phiPns, m_case, m_ldReq, m_db;
-    C15_8_1_2RequiredDowelCapacityEqn_ACI14* const m_force = Own(new C15_8_1_2RequiredDowelCapacityEqn_ACI14);
-    CDowelBearingRequiredRatioEqn_ACI14* const m_ratioEqn = Own(new CDowelBearingRequiredRatioEqn_ACI14);
-    CRequiredDowelLdRatioedEqn_ACI14* const m_ratioed = Own(new CRequiredDowelLdRatioedEqn_ACI14);
-    CRequiredDowelLdUnratioedEqn_ACI14* const m_unratioed = Own(new CRequiredDowelLdUnratioedEqn_ACI14);
+    CSubEquation<C15_8_1_2RequiredDowelCapacityEqn_ACI14> m_force;
+    CSubEquation<CDowelBearingRequiredRatioEqn_ACI14> m_ratioEqn;
+    CSubEquation<CRequiredDowelLdRatioedEqn_ACI14> m_ratioed;
+    CSubEquation<CRequiredDowelLdUnratioedEqn_ACI14> m_unratioed;
 };
 
 // ld provided against ldreq,dow.

@@ -108,9 +108,8 @@ public:
 
 private:
     CGuardedDouble m_pus, m_pub, m_phiPnc;
-    C15_8_1_2RequiredDowelCapacityCompressionLimitedEqn_ACI14* const m_limited = Own(new C15_8_1_2RequiredDowelCapacityCompressionLimitedEqn_ACI14);
-    C15_8_1_2RequiredDowelCapacityCompressionCalculatedEqn_ACI14* const m_calculated =
-        Own(new C15_8_1_2RequiredDowelCapacityCompressionCalculatedEqn_ACI14);
+    CSubEquation<C15_8_1_2RequiredDowelCapacityCompressionLimitedEqn_ACI14> m_limited;
+    CSubEquation<C15_8_1_2RequiredDowelCapacityCompressionCalculatedEqn_ACI14> m_calculated;
 };
 
 // The compression case where Pub is above 0, else the tension case.
@@ -121,6 +120,6 @@ public:
 
 private:
     CGuardedDouble m_pus, m_pub, m_put, m_phiPnc;
-    C15_8_1_2RequiredDowelCapacityTensionEqn_ACI14* const m_tension = Own(new C15_8_1_2RequiredDowelCapacityTensionEqn_ACI14);
-    C15_8_1_2RequiredDowelCapacityCompressionEqn_ACI14* const m_compression = Own(new C15_8_1_2RequiredDowelCapacityCompressionEqn_ACI14);
+    CSubEquation<C15_8_1_2RequiredDowelCapacityTensionEqn_ACI14> m_tension;
+    CSubEquation<C15_8_1_2RequiredDowelCapacityCompressionEqn_ACI14> m_compression;
 };

@@ -39,10 +39,10 @@ public:
 
 private:
     CGuardedDouble m_ldc, m_psiR, m_lambda, m_fy, m_fc, m_db;
-    C25_4_3_2PsiRForHookedBarsEqn_ACI14* const m_psiREqn = Own(new C25_4_3_2PsiRForHookedBarsEqn_ACI14);
-    C19_2_4LightWeightConcreteLambdaEqn_ACI14* const m_lambdaEqn = Own(new C19_2_4LightWeightConcreteLambdaEqn_ACI14);
-    C25_4_9_2CompressionDevelopmentLength1Eqn_ACI14* const m_first = Own(new C25_4_9_2CompressionDevelopmentLength1Eqn_ACI14);
-    C25_4_9_2CompressionDevelopmentLength2Eqn_ACI14* const m_second = Own(new C25_4_9_2CompressionDevelopmentLength2Eqn_ACI14);
+    CSubEquation<C25_4_3_2PsiRForHookedBarsEqn_ACI14> m_psiREqn;
+    CSubEquation<C19_2_4LightWeightConcreteLambdaEqn_ACI14> m_lambdaEqn;
+    CSubEquation<C25_4_9_2CompressionDevelopmentLength1Eqn_ACI14> m_first;
+    CSubEquation<C25_4_9_2CompressionDevelopmentLength2Eqn_ACI14> m_second;
 };
 
 // What the general development classes share: the cells of the straight and hooked results
@@ -111,8 +111,8 @@ public:
 
 private:
     CGuardedDouble m_reductionAllowed, m_ratio;
-    C25_4_2StraightDevelopmentLengthEqn_ACI14* const m_straight = Own(new C25_4_2StraightDevelopmentLengthEqn_ACI14);
-    C25_4_3HookDevelopmentLengthEqn_ACI14* const m_hookedEqn = Own(new C25_4_3HookDevelopmentLengthEqn_ACI14);
+    CSubEquation<C25_4_2StraightDevelopmentLengthEqn_ACI14> m_straight;
+    CSubEquation<C25_4_3HookDevelopmentLengthEqn_ACI14> m_hookedEqn;
 };
 
 // The same without the reduction of 25.4.10.
@@ -125,8 +125,8 @@ public:
 
 private:
     CGuardedDouble m_reductionAllowed, m_ratio;
-    C25_4DevelopmentLengthEqn_ACI14* const m_general = Own(new C25_4DevelopmentLengthEqn_ACI14);
-    C25_4_10DisableExcessReinforcementReductionEqn_ACI14* const m_disable = Own(new C25_4_10DisableExcessReinforcementReductionEqn_ACI14);
+    CSubEquation<C25_4DevelopmentLengthEqn_ACI14> m_general;
+    CSubEquation<C25_4_10DisableExcessReinforcementReductionEqn_ACI14> m_disable;
 };
 
 // The development check of a straight bar or a standard hook against the embedment provided.
@@ -138,6 +138,6 @@ public:
 
 private:
     CGuardedDouble m_reductionAllowed, m_ratio, m_ldProvided, m_ldhProvided;
-    C25_4_2StraightDevelopmentCalcAndCheckEqn_ACI14* const m_straight = Own(new C25_4_2StraightDevelopmentCalcAndCheckEqn_ACI14);
-    C25_4_3HookDevelopmentCalcAndCheckEqn_ACI14* const m_hookedEqn = Own(new C25_4_3HookDevelopmentCalcAndCheckEqn_ACI14);
+    CSubEquation<C25_4_2StraightDevelopmentCalcAndCheckEqn_ACI14> m_straight;
+    CSubEquation<C25_4_3HookDevelopmentCalcAndCheckEqn_ACI14> m_hookedEqn;
 };

@@ -119,12 +119,12 @@ public:
 
 private:
     CGuardedDouble m_reductionAllowed, m_ratio;
-    C25_4_3_2PsiEForHookedBarsEqn_ACI14* const m_psiEEqn = Own(new C25_4_3_2PsiEForHookedBarsEqn_ACI14);
-    C25_4_3_2PsiCForHookedBarsEqn_ACI14* const m_psiCEqn = Own(new C25_4_3_2PsiCForHookedBarsEqn_ACI14);
-    C25_4_3_2PsiRForHookedBarsEqn_ACI14* const m_psiREqn = Own(new C25_4_3_2PsiRForHookedBarsEqn_ACI14);
-    C19_2_4LightWeightConcreteLambdaEqn_ACI14* const m_lambdaEqn = Own(new C19_2_4LightWeightConcreteLambdaEqn_ACI14);
-    C25_4_3_1HookDevelopmentLengthEqnEqn_ACI14* const m_equation = Own(new C25_4_3_1HookDevelopmentLengthEqnEqn_ACI14);
-    C25_4_3HookDevelopmentLengthModifiersEqn_ACI14* const m_modifiers = Own(new C25_4_3HookDevelopmentLengthModifiersEqn_ACI14);
+    CSubEquation<C25_4_3_2PsiEForHookedBarsEqn_ACI14> m_psiEEqn;
+    CSubEquation<C25_4_3_2PsiCForHookedBarsEqn_ACI14> m_psiCEqn;
+    CSubEquation<C25_4_3_2PsiRForHookedBarsEqn_ACI14> m_psiREqn;
+    CSubEquation<C19_2_4LightWeightConcreteLambdaEqn_ACI14> m_lambdaEqn;
+    CSubEquation<C25_4_3_1HookDevelopmentLengthEqnEqn_ACI14> m_equation;
+    CSubEquation<C25_4_3HookDevelopmentLengthModifiersEqn_ACI14> m_modifiers;
 };
 
 // The hooked development length without the reduction of 25.4.10.
@@ -137,8 +137,8 @@ public:
 
 private:
     CGuardedDouble m_reductionAllowed, m_ratio;
-    C25_4_3HookDevelopmentLengthEqn_ACI14* const m_hooked = Own(new C25_4_3HookDevelopmentLengthEqn_ACI14);
-    C25_4_10DisableExcessReinforcementReductionEqn_ACI14* const m_disable = Own(new C25_4_10DisableExcessReinforcementReductionEqn_ACI14);
+    CSubEquation<C25_4_3HookDevelopmentLengthEqn_ACI14> m_hooked;
+    CSubEquation<C25_4_10DisableExcessReinforcementReductionEqn_ACI14> m_disable;
 };
 
 // The embedment provided against ldh
@@ -158,6 +158,6 @@ public:
 
 private:
     CGuardedDouble m_reductionAllowed, m_ratio, m_provided;
-    C25_4_3HookDevelopmentLengthEqn_ACI14* const m_hooked = Own(new C25_4_3HookDevelopmentLengthEqn_ACI14);
-    C25_4_3HookDevelopmentLengthCheckEqn_ACI14* const m_check = Own(new C25_4_3HookDevelopmentLengthCheckEqn_ACI14);
+    CSubEquation<C25_4_3HookDevelopmentLengthEqn_ACI14> m_hooked;
+    CSubEquation<C25_4_3HookDevelopmentLengthCheckEqn_ACI14> m_check;
 };

@@ -38,9 +38,9 @@ public:
 
 private:
     CGuardedDouble m_lap, m_reductionAllowed, m_ratio, m_provided;
-    C25_4_2StraightDevelopmentLengthEqn_ACI14* const m_straight = Own(new C25_4_2StraightDevelopmentLengthEqn_ACI14);
-    C25_5_2_1LapSpliceLengthClassBEqn_ACI14* const m_classB = Own(new C25_5_2_1LapSpliceLengthClassBEqn_ACI14);
-    C25_4_10DisableExcessReinforcementReductionEqn_ACI14* const m_disable = Own(new C25_4_10DisableExcessReinforcementReductionEqn_ACI14);
+    CSubEquation<C25_4_2StraightDevelopmentLengthEqn_ACI14> m_straight;
+    CSubEquation<C25_5_2_1LapSpliceLengthClassBEqn_ACI14> m_classB;
+    CSubEquation<C25_4_10DisableExcessReinforcementReductionEqn_ACI14> m_disable;
 };
 
 // The clear spacing of longitudinal bars of compression members against the greatest of

@@ -70,9 +70,9 @@ public:
 
 private:
     CGuardedDouble m_asMin, m_fy, m_ag;
-    C7_6_1_1MinimumStrainForHigherFyLimitedEqn_ACI14* const m_limited = Own(new C7_6_1_1MinimumStrainForHigherFyLimitedEqn_ACI14);
-    C7_6_1_1MinimumStrainForHigherFyUnlimitedEqn_ACI14* const m_unlimited = Own(new C7_6_1_1MinimumStrainForHigherFyUnlimitedEqn_ACI14);
-    C7_6_1_1MinimumStrainForLowerFyEqn_ACI14* const m_lowerFy = Own(new C7_6_1_1MinimumStrainForLowerFyEqn_ACI14);
+    CSubEquation<C7_6_1_1MinimumStrainForHigherFyLimitedEqn_ACI14> m_limited;
+    CSubEquation<C7_6_1_1MinimumStrainForHigherFyUnlimitedEqn_ACI14> m_unlimited;
+    CSubEquation<C7_6_1_1MinimumStrainForLowerFyEqn_ACI14> m_lowerFy;
 };
 
 // As,min = 3·√f'c/fy·d per length of wall (9.6.1.2a)
@@ -98,5 +98,5 @@ public:
 
 private:
     CGuardedDouble m_asMin, m_as, m_phiMn, m_d, m_fy, m_mu, m_fc;
-    C9_6_1_2MinReinfForFlexuralMemberPerLengthEqn_ACI14* const m_rootFc = Own(new C9_6_1_2MinReinfForFlexuralMemberPerLengthEqn_ACI14);
+    CSubEquation<C9_6_1_2MinReinfForFlexuralMemberPerLengthEqn_ACI14> m_rootFc;
 };

@@ -28,9 +28,9 @@ public:
 
 private:
     CGuardedDouble m_limit, m_beta1, m_a, m_strain, m_fc, m_as, m_fy, m_d;
-    C22_2_2_4_3Beta1Eqn_ACI14* const m_beta1Eqn = Own(new C22_2_2_4_3Beta1Eqn_ACI14);
-    C22_2_2_4StressBlockDepthaPerLengthEqn_ACI14* const m_aEqn = Own(new C22_2_2_4StressBlockDepthaPerLengthEqn_ACI14);
-    C22_2_2ExtremeTensileStrainEqn_ACI14* const m_strainEqn = Own(new C22_2_2ExtremeTensileStrainEqn_ACI14);
+    CSubEquation<C22_2_2_4_3Beta1Eqn_ACI14> m_beta1Eqn;
+    CSubEquation<C22_2_2_4StressBlockDepthaPerLengthEqn_ACI14> m_aEqn;
+    CSubEquation<C22_2_2ExtremeTensileStrainEqn_ACI14> m_strainEqn;
 };
 
 // A given εt against a given εt,min.

@@ -115,12 +115,12 @@ public:
     double Compute() override;
 
 private:
-    C14_5_2_1ControllingMnPerLengthEqn_ACI14* const m_plainMn = Own(new C14_5_2_1ControllingMnPerLengthEqn_ACI14);
-    C14_5_2phiMnFromMnPerLengthEqn_ACI14* const m_plainPhiMn = Own(new C14_5_2phiMnFromMnPerLengthEqn_ACI14);
-    C22_2_2_4StressBlockDepthaPerLengthEqn_ACI14* const m_stressBlock = Own(new C22_2_2_4StressBlockDepthaPerLengthEqn_ACI14);
-    C22_3MomentCapacityphiMnPerLengthEqn_ACI14* const m_reinforcedPhiMn = Own(new C22_3MomentCapacityphiMnPerLengthEqn_ACI14);
-    C21_1_1PhiFactorsSimpleEqn_ACI14* const m_phiFactors = Own(new C21_1_1PhiFactorsSimpleEqn_ACI14);
-    C19_2_4LightWeightConcreteLambdaEqn_ACI14* const m_lambdaEqn = Own(new C19_2_4LightWeightConcreteLambdaEqn_ACI14);
+    CSubEquation<C14_5_2_1ControllingMnPerLengthEqn_ACI14> m_plainMn;
+    CSubEquation<C14_5_2phiMnFromMnPerLengthEqn_ACI14> m_plainPhiMn;
+    CSubEquation<C22_2_2_4StressBlockDepthaPerLengthEqn_ACI14> m_stressBlock;
+    CSubEquation<C22_3MomentCapacityphiMnPerLengthEqn_ACI14> m_reinforcedPhiMn;
+    CSubEquation<C21_1_1PhiFactorsSimpleEqn_ACI14> m_phiFactors;
+    CSubEquation<C19_2_4LightWeightConcreteLambdaEqn_ACI14> m_lambdaEqn;
 };
 
 // φMn per length against Mu per length
@@ -149,6 +149,6 @@ public:
 
 private:
     CGuardedDouble m_mu;
-    C22_3MomentCapacityFullCalcPerLengthEqn_ACI14* const m_capacity = Own(new C22_3MomentCapacityFullCalcPerLengthEqn_ACI14);
-    C22_3MomentCheckSimplePerLengthEqn_ACI14* const m_check = Own(new C22_3MomentCheckSimplePerLengthEqn_ACI14);
+    CSubEquation<C22_3MomentCapacityFullCalcPerLengthEqn_ACI14> m_capacity;
+    CSubEquation<C22_3MomentCheckSimplePerLengthEqn_ACI14> m_check;
 };

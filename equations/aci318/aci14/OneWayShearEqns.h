@@ -83,14 +83,13 @@ public:
     double Compute() override;
 
 private:
-    C19_2_4LightWeightConcreteLambdaEqn_ACI14* const m_lambdaEqn = Own(new C19_2_4LightWeightConcreteLambdaEqn_ACI14);
-    C14_5_5_1VnPerLengthEqn_ACI14* const m_plainVn = Own(new C14_5_5_1VnPerLengthEqn_ACI14);
-    C14_5_5phiVnFromVnPerLengthEqn_ACI14* const m_plainPhiVn = Own(new C14_5_5phiVnFromVnPerLengthEqn_ACI14);
-    C22_5_5_1ConcreteShearCapacityVcPerLengthEqn_ACI14* const m_vcACI14 = Own(new C22_5_5_1ConcreteShearCapacityVcPerLengthEqn_ACI14);
-    C22_5_1_1phiVnfromVcPerLengthEqn_ACI14* const m_reinforcedPhiVn = Own(new C22_5_1_1phiVnfromVcPerLengthEqn_ACI14);
-    C21_1_1PhiFactorsSimpleEqn_ACI14* const m_phiFactors = Own(new C21_1_1PhiFactorsSimpleEqn_ACI14);
-    C22_5_5_1NominalShearCapacityOneWayCaseCPerLength_ACI19* const m_vcACI19 =
-        Own(new C22_5_5_1NominalShearCapacityOneWayCaseCPerLength_ACI19);
+    CSubEquation<C19_2_4LightWeightConcreteLambdaEqn_ACI14> m_lambdaEqn;
+    CSubEquation<C14_5_5_1VnPerLengthEqn_ACI14> m_plainVn;
+    CSubEquation<C14_5_5phiVnFromVnPerLengthEqn_ACI14> m_plainPhiVn;
+    CSubEquation<C22_5_5_1ConcreteShearCapacityVcPerLengthEqn_ACI14> m_vcACI14;
+    CSubEquation<C22_5_1_1phiVnfromVcPerLengthEqn_ACI14> m_reinforcedPhiVn;
+    CSubEquation<C21_1_1PhiFactorsSimpleEqn_ACI14> m_phiFactors;
+    CSubEquation<C22_5_5_1NominalShearCapacityOneWayCaseCPerLength_ACI19> m_vcACI19;
 };
 
 // φVn per length against Vu per length
@@ -111,6 +110,6 @@ public:
 
 private:
     CGuardedDouble m_vu;
-    C22_5ShearCapacityFullCalcPerLengthEqn_ACI14* const m_capacity = Own(new C22_5ShearCapacityFullCalcPerLengthEqn_ACI14);
-    C22_5ShearCheckSimplePerLengthEqn_ACI14* const m_check = Own(new C22_5ShearCheckSimplePerLengthEqn_ACI14);
+    CSubEquation<C22_5ShearCapacityFullCalcPerLengthEqn_ACI14> m_capacity;
+    CSubEquation<C22_5ShearCheckSimplePerLengthEqn_ACI14> m_check;
 };

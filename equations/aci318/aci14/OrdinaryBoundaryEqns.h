@@ -52,7 +52,7 @@ public:
 
 private:
     CGuardedDouble m_sMax, m_s, m_db, m_height, m_lw, m_mu, m_vu, m_hw, m_fy;
-    C18_10_6_2bControllingVertExtentEqn_ACI14* const m_extent = Own(new C18_10_6_2bControllingVertExtentEqn_ACI14);
+    CSubEquation<C18_10_6_2bControllingVertExtentEqn_ACI14> m_extent;
 };
 
 // Where Vu,s is at least λ·Acv·√f'c, horizontal bars end in hooks or U stirrups.
@@ -63,6 +63,6 @@ public:
 
 private:
     CGuardedDouble m_restricted, m_lambda, m_vuSeismic, m_acv, m_fc, m_hooked;
-    CConcreteAppliedSeismicShearEchoEqn_ACI14* const m_seismicShear = Own(new CConcreteAppliedSeismicShearEchoEqn_ACI14);
-    C19_2_4LightWeightConcreteLambdaEqn_ACI14* const m_lambdaEqn = Own(new C19_2_4LightWeightConcreteLambdaEqn_ACI14);
+    CSubEquation<CConcreteAppliedSeismicShearEchoEqn_ACI14> m_seismicShear;
+    CSubEquation<C19_2_4LightWeightConcreteLambdaEqn_ACI14> m_lambdaEqn;
 };

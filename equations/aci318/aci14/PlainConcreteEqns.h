@@ -75,9 +75,9 @@ public:
 
 private:
     CGuardedDouble m_mn, m_hPlain, m_smPlain, m_s, m_h, m_castOnSoil, m_lambda, m_fc;
-    C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14* const m_thickness = Own(new C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14);
-    C14_5_2_1MnEqnaPerLengthEqn_ACI14* const m_tension = Own(new C14_5_2_1MnEqnaPerLengthEqn_ACI14);
-    C14_5_2_1MnEqnbPerLengthEqn_ACI14* const m_compression = Own(new C14_5_2_1MnEqnbPerLengthEqn_ACI14);
+    CSubEquation<C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14> m_thickness;
+    CSubEquation<C14_5_2_1MnEqnaPerLengthEqn_ACI14> m_tension;
+    CSubEquation<C14_5_2_1MnEqnbPerLengthEqn_ACI14> m_compression;
 };
 
 // Vn per length with its thickness prepared: λ, the reduced thickness, then Vn.
@@ -89,7 +89,7 @@ public:
 
 private:
     CGuardedDouble m_hPlain, m_smPlain, m_vn, m_lambda, m_s, m_h, m_castOnSoil, m_fc;
-    C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14* const m_thickness = Own(new C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14);
-    C14_5_5_1VnOneWayPerLengthEqn_ACI14* const m_vnOneWay = Own(new C14_5_5_1VnOneWayPerLengthEqn_ACI14);
-    C19_2_4LightWeightConcreteLambdaEqn_ACI14* const m_lambdaEqn = Own(new C19_2_4LightWeightConcreteLambdaEqn_ACI14);
+    CSubEquation<C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14> m_thickness;
+    CSubEquation<C14_5_5_1VnOneWayPerLengthEqn_ACI14> m_vnOneWay;
+    CSubEquation<C19_2_4LightWeightConcreteLambdaEqn_ACI14> m_lambdaEqn;
 };

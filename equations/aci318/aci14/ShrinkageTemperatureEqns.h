@@ -35,8 +35,8 @@ public:
 
 private:
     CGuardedDouble m_rhoMin, m_rhoProvided, m_area, m_t, m_spacing, m_fy;
-    C24_4_3_2ProvidedRhoSTEqn_ACI14* const m_provided = Own(new C24_4_3_2ProvidedRhoSTEqn_ACI14);
-    C24_4_3_2MinRhoSTEqn_ACI14* const m_minimum = Own(new C24_4_3_2MinRhoSTEqn_ACI14);
+    CSubEquation<C24_4_3_2ProvidedRhoSTEqn_ACI14> m_provided;
+    CSubEquation<C24_4_3_2MinRhoSTEqn_ACI14> m_minimum;
 };
 
 // sST not more than the lesser of 5h and 18 in; the limit is published again as the wall's

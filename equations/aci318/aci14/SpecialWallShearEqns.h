@@ -40,8 +40,8 @@ public:
 
 private:
     CGuardedDouble m_required, m_lambda, m_vu, m_provided, m_acv, m_fc, m_specialWall, m_hw, m_lw;
-    C18_10_6_2HeightLengthRatioSBECheckEqn_ACI14* const m_aspect = Own(new C18_10_6_2HeightLengthRatioSBECheckEqn_ACI14);
-    C19_2_4LightWeightConcreteLambdaEqn_ACI14* const m_lambdaEqn = Own(new C19_2_4LightWeightConcreteLambdaEqn_ACI14);
+    CSubEquation<C18_10_6_2HeightLengthRatioSBECheckEqn_ACI14> m_aspect;
+    CSubEquation<C19_2_4LightWeightConcreteLambdaEqn_ACI14> m_lambdaEqn;
 };
 
 // The note of 18.10.2.3(b); 4126 shows the same note under a second identifier.
@@ -59,7 +59,7 @@ public:
     double Compute() override;
 
 private:
-    C18_10_2_3bDevelopmentLengthMultiplierEqn_ACI14* const m_note = Own(new C18_10_2_3bDevelopmentLengthMultiplierEqn_ACI14);
+    CSubEquation<C18_10_2_3bDevelopmentLengthMultiplierEqn_ACI14> m_note;
 };
 
 // αc: 3.0 up to hw/lw 1.5, 2.0 from 2.0, straight between.
@@ -96,9 +96,9 @@ public:
 
 private:
     CGuardedDouble m_alphaC, m_rhoT, m_limit, m_vn, m_specialWall, m_lw, m_hw, m_asTrans, m_agTrans, m_acv, m_lambda, m_fc, m_fy;
-    C18_10_4_1AlphacEqn_ACI14* const m_alphaCEqn = Own(new C18_10_4_1AlphacEqn_ACI14);
-    C2_1RhoTDefinitionEqn_ACI14* const m_rhoTEqn = Own(new C2_1RhoTDefinitionEqn_ACI14);
-    C18_10_4_1WallMaxShearCapacityEqn_ACI14* const m_limitEqn = Own(new C18_10_4_1WallMaxShearCapacityEqn_ACI14);
+    CSubEquation<C18_10_4_1AlphacEqn_ACI14> m_alphaCEqn;
+    CSubEquation<C2_1RhoTDefinitionEqn_ACI14> m_rhoTEqn;
+    CSubEquation<C18_10_4_1WallMaxShearCapacityEqn_ACI14> m_limitEqn;
 };
 
 // Vn against the limit of 18.10.4.4.
@@ -109,7 +109,7 @@ public:
 
 private:
     CGuardedDouble m_limit, m_vn, m_specialWall, m_acv, m_fc;
-    C18_10_4_4WallMaxShearCapacityEqn_ACI14* const m_limitEqn = Own(new C18_10_4_4WallMaxShearCapacityEqn_ACI14);
+    CSubEquation<C18_10_4_4WallMaxShearCapacityEqn_ACI14> m_limitEqn;
 };
 
 // ρl not less than ρt where hw/lw is at most 2.0 (18.10.4.3).

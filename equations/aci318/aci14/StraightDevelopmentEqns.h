@@ -190,16 +190,16 @@ public:
 
 private:
     CGuardedDouble m_reductionAllowed, m_ratio;
-    C25_4_2_4PsiTEqn_ACI14* const m_psiTEqn = Own(new C25_4_2_4PsiTEqn_ACI14);
-    C25_4_2_4PsiEForStraightBarsEqn_ACI14* const m_psiEEqn = Own(new C25_4_2_4PsiEForStraightBarsEqn_ACI14);
-    C25_4_2_4PsiSEqn_ACI14* const m_psiSEqn = Own(new C25_4_2_4PsiSEqn_ACI14);
-    C25_4_2_5ReinforcementGradeFactorEqn_ACI19* const m_psiGEqn = Own(new C25_4_2_5ReinforcementGradeFactorEqn_ACI19);
-    C19_2_4LightWeightConcreteLambdaEqn_ACI14* const m_lambdaEqn = Own(new C19_2_4LightWeightConcreteLambdaEqn_ACI14);
-    C25_4_2_3cbCalculationEqn_ACI14* const m_cbEqn = Own(new C25_4_2_3cbCalculationEqn_ACI14);
-    C25_4_2_3KtrCalculationEqn_ACI14* const m_ktrEqn = Own(new C25_4_2_3KtrCalculationEqn_ACI14);
-    C25_4_2_3StraightDevelopmentLengthNormalEqn_ACI14* const m_normal = Own(new C25_4_2_3StraightDevelopmentLengthNormalEqn_ACI14);
-    C25_4_2_3StraightDevelopmentLengthLimitedEqn_ACI14* const m_limited = Own(new C25_4_2_3StraightDevelopmentLengthLimitedEqn_ACI14);
-    C25_4_2StraightDevelopmentLengthModifiersEqn_ACI14* const m_modifiers = Own(new C25_4_2StraightDevelopmentLengthModifiersEqn_ACI14);
+    CSubEquation<C25_4_2_4PsiTEqn_ACI14> m_psiTEqn;
+    CSubEquation<C25_4_2_4PsiEForStraightBarsEqn_ACI14> m_psiEEqn;
+    CSubEquation<C25_4_2_4PsiSEqn_ACI14> m_psiSEqn;
+    CSubEquation<C25_4_2_5ReinforcementGradeFactorEqn_ACI19> m_psiGEqn;
+    CSubEquation<C19_2_4LightWeightConcreteLambdaEqn_ACI14> m_lambdaEqn;
+    CSubEquation<C25_4_2_3cbCalculationEqn_ACI14> m_cbEqn;
+    CSubEquation<C25_4_2_3KtrCalculationEqn_ACI14> m_ktrEqn;
+    CSubEquation<C25_4_2_3StraightDevelopmentLengthNormalEqn_ACI14> m_normal;
+    CSubEquation<C25_4_2_3StraightDevelopmentLengthLimitedEqn_ACI14> m_limited;
+    CSubEquation<C25_4_2StraightDevelopmentLengthModifiersEqn_ACI14> m_modifiers;
 };
 
 // The straight development length without the reduction of 25.4.10.
@@ -212,8 +212,8 @@ public:
 
 private:
     CGuardedDouble m_reductionAllowed, m_ratio;
-    C25_4_2StraightDevelopmentLengthEqn_ACI14* const m_straight = Own(new C25_4_2StraightDevelopmentLengthEqn_ACI14);
-    C25_4_10DisableExcessReinforcementReductionEqn_ACI14* const m_disable = Own(new C25_4_10DisableExcessReinforcementReductionEqn_ACI14);
+    CSubEquation<C25_4_2StraightDevelopmentLengthEqn_ACI14> m_straight;
+    CSubEquation<C25_4_10DisableExcessReinforcementReductionEqn_ACI14> m_disable;
 };
 
 // The embedment provided against ld
@@ -233,6 +233,6 @@ public:
 
 private:
     CGuardedDouble m_reductionAllowed, m_ratio, m_provided;
-    C25_4_2StraightDevelopmentLengthEqn_ACI14* const m_straight = Own(new C25_4_2StraightDevelopmentLengthEqn_ACI14);
-    C25_4_2StraightDevelopmentLengthCheckEqn_ACI14* const m_check = Own(new C25_4_2StraightDevelopmentLengthCheckEqn_ACI14);
+    CSubEquation<C25_4_2StraightDevelopmentLengthEqn_ACI14> m_straight;
+    CSubEquation<C25_4_2StraightDevelopmentLengthCheckEqn_ACI14> m_check;
 };

@@ -42,7 +42,7 @@ public:
 
 private:
     CGuardedDouble m_phi, m_phiMoment, m_phiShear, m_phiTension, m_phiBearing, m_phiPlain, m_strain, m_fy;
-    C21_1_1PhiFactorsSimpleEqn_ACI14* const m_fixed = Own(new C21_1_1PhiFactorsSimpleEqn_ACI14);
+    CSubEquation<C21_1_1PhiFactorsSimpleEqn_ACI14> m_fixed;
 };
 
 // φv = 0.60 where both conditions of 21.2.4 hold, else 0.75; published after the fixed set's
@@ -55,5 +55,5 @@ public:
 
 private:
     CGuardedDouble m_phiShear, m_phiMoment, m_phiTension, m_phiBearing, m_phiPlain, m_firstCondition, m_secondCondition;
-    C21_1_1PhiFactorsSimpleEqn_ACI14* const m_fixed = Own(new C21_1_1PhiFactorsSimpleEqn_ACI14);
+    CSubEquation<C21_1_1PhiFactorsSimpleEqn_ACI14> m_fixed;
 };

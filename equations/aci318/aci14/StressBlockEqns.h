@@ -93,7 +93,7 @@ public:
 
 private:
     CGuardedDouble m_beta1, m_fc;
-    C22_2_2_4_3Beta1HighLimitEqn_ACI14* const m_high = Own(new C22_2_2_4_3Beta1HighLimitEqn_ACI14);
-    C22_2_2_4_3Beta1LowLimitEqn_ACI14* const m_low = Own(new C22_2_2_4_3Beta1LowLimitEqn_ACI14);
-    C22_2_2_4_3Beta1MediumEqn_ACI14* const m_medium = Own(new C22_2_2_4_3Beta1MediumEqn_ACI14);
+    CSubEquation<C22_2_2_4_3Beta1HighLimitEqn_ACI14> m_high;
+    CSubEquation<C22_2_2_4_3Beta1LowLimitEqn_ACI14> m_low;
+    CSubEquation<C22_2_2_4_3Beta1MediumEqn_ACI14> m_medium;
 };

@@ -222,9 +222,9 @@ public:
 
 private:
     CGuardedDouble m_alphaS, m_location;
-    C22_6_5_3PunchingInteriorColumnLocationValueEqn_ACI14* const m_interior = Own(new C22_6_5_3PunchingInteriorColumnLocationValueEqn_ACI14);
-    C22_6_5_3PunchingEdgeColumnLocationValueEqn_ACI14* const m_edge = Own(new C22_6_5_3PunchingEdgeColumnLocationValueEqn_ACI14);
-    C22_6_5_3PunchingCornerColumnLocationValueEqn_ACI14* const m_corner = Own(new C22_6_5_3PunchingCornerColumnLocationValueEqn_ACI14);
+    CSubEquation<C22_6_5_3PunchingInteriorColumnLocationValueEqn_ACI14> m_interior;
+    CSubEquation<C22_6_5_3PunchingEdgeColumnLocationValueEqn_ACI14> m_edge;
+    CSubEquation<C22_6_5_3PunchingCornerColumnLocationValueEqn_ACI14> m_corner;
 };
 
 // vc, the least of the three expressions.
@@ -235,13 +235,12 @@ public:
 
 private:
     CGuardedDouble m_vc, m_alphaS, m_lambda, m_lambdaS, m_location, m_fc, m_beta, m_d, m_bo;
-    C22_6_5_3PunchingColumnLocationValueEchoEqn_ACI14* const m_locationEqn = Own(new C22_6_5_3PunchingColumnLocationValueEchoEqn_ACI14);
-    C19_2_4LightWeightConcreteLambdaEqn_ACI14* const m_lambdaEqn = Own(new C19_2_4LightWeightConcreteLambdaEqn_ACI14);
-    C13_2_6_2NeglectedSizeEffectModificationFactorForFootingsEqn_ACI19* const m_sizeEffect =
-        Own(new C13_2_6_2NeglectedSizeEffectModificationFactorForFootingsEqn_ACI19);
-    C22_6_5_2aPunchingShearCapacityEqn1Eqn_ACI14* const m_a = Own(new C22_6_5_2aPunchingShearCapacityEqn1Eqn_ACI14);
-    C22_6_5_2bPunchingShearCapacityEqn2Eqn_ACI14* const m_b = Own(new C22_6_5_2bPunchingShearCapacityEqn2Eqn_ACI14);
-    C22_6_5_2cPunchingShearCapacityEqn3Eqn_ACI14* const m_c = Own(new C22_6_5_2cPunchingShearCapacityEqn3Eqn_ACI14);
+    CSubEquation<C22_6_5_3PunchingColumnLocationValueEchoEqn_ACI14> m_locationEqn;
+    CSubEquation<C19_2_4LightWeightConcreteLambdaEqn_ACI14> m_lambdaEqn;
+    CSubEquation<C13_2_6_2NeglectedSizeEffectModificationFactorForFootingsEqn_ACI19> m_sizeEffect;
+    CSubEquation<C22_6_5_2aPunchingShearCapacityEqn1Eqn_ACI14> m_a;
+    CSubEquation<C22_6_5_2bPunchingShearCapacityEqn2Eqn_ACI14> m_b;
+    CSubEquation<C22_6_5_2cPunchingShearCapacityEqn3Eqn_ACI14> m_c;
 };
 
 // φvn from the least vc.
@@ -254,7 +253,7 @@ public:
 private:
     CGuardedDouble m_vc, m_alphaS, m_lambda, m_phiVn, m_phiMoment, m_phiShear, m_phiTension, m_phiBearing, m_phiPlain,
         m_location, m_fc, m_beta, m_d, m_bo;
-    C22_6_5_2AllowablePunchingShearStressEqn_ACI14* const m_allowable = Own(new C22_6_5_2AllowablePunchingShearStressEqn_ACI14);
-    C22_6_1_2ShearCapacityphivnFromvcEqn_ACI14* const m_phiVnEqn = Own(new C22_6_1_2ShearCapacityphivnFromvcEqn_ACI14);
-    C21_1_1PhiFactorsSimpleEqn_ACI14* const m_phiFactors = Own(new C21_1_1PhiFactorsSimpleEqn_ACI14);
+    CSubEquation<C22_6_5_2AllowablePunchingShearStressEqn_ACI14> m_allowable;
+    CSubEquation<C22_6_1_2ShearCapacityphivnFromvcEqn_ACI14> m_phiVnEqn;
+    CSubEquation<C21_1_1PhiFactorsSimpleEqn_ACI14> m_phiFactors;
 };

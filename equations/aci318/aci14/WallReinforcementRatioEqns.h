@@ -154,9 +154,9 @@ public:
     double Compute() override;
 
 private:
-    C11_6_1WallMinRhoValuesEqn_ACI14* const m_table = Own(new C11_6_1WallMinRhoValuesEqn_ACI14);
-    C11_6_2WallMinRhoValuesEqn_ACI14* const m_highShear = Own(new C11_6_2WallMinRhoValuesEqn_ACI14);
-    C21_2_4PhiFactorsForSeismicStructuresEqn_ACI14* const m_phiFactors = Own(new C21_2_4PhiFactorsForSeismicStructuresEqn_ACI14);
+    CSubEquation<C11_6_1WallMinRhoValuesEqn_ACI14> m_table;
+    CSubEquation<C11_6_2WallMinRhoValuesEqn_ACI14> m_highShear;
+    CSubEquation<C21_2_4PhiFactorsForSeismicStructuresEqn_ACI14> m_phiFactors;
 };
 
 // ρt,min of Table 11.6.1 alone, the case named in the qualifier.
@@ -179,8 +179,8 @@ public:
 
 private:
     CGuardedDouble m_rhoT, m_rhoHorzMin, m_area, m_spacing, m_t, m_fy, m_dbHorz;
-    CWallHorzRhoWithinSpacingEqn_ACI14* const m_provided = Own(new CWallHorzRhoWithinSpacingEqn_ACI14);
-    C11_6_1WallMinHorzRhoEqn_ACI14* const m_minimum = Own(new C11_6_1WallMinHorzRhoEqn_ACI14);
+    CSubEquation<CWallHorzRhoWithinSpacingEqn_ACI14> m_provided;
+    CSubEquation<C11_6_1WallMinHorzRhoEqn_ACI14> m_minimum;
 };
 
 // ρt and ρl against their least values.
@@ -212,9 +212,9 @@ public:
 
 private:
     CGuardedDouble m_lambda, m_vuSeismic, m_acv, m_fc, m_specialWall, m_rhoL;
-    CConcreteAppliedSeismicShearEchoEqn_ACI14* const m_seismicShear = Own(new CConcreteAppliedSeismicShearEchoEqn_ACI14);
-    C11_6WallMinRhoValuesEqn_ACI14* const m_wallMinimum = Own(new C11_6WallMinRhoValuesEqn_ACI14);
-    CMinWallHorzRhoCheckSimpleEqn_ACI14* const m_horzCheck = Own(new CMinWallHorzRhoCheckSimpleEqn_ACI14);
-    CMinWallVertRhoCheckSimpleEqn_ACI14* const m_vertCheck = Own(new CMinWallVertRhoCheckSimpleEqn_ACI14);
-    C19_2_4LightWeightConcreteLambdaEqn_ACI14* const m_lambdaEqn = Own(new C19_2_4LightWeightConcreteLambdaEqn_ACI14);
+    CSubEquation<CConcreteAppliedSeismicShearEchoEqn_ACI14> m_seismicShear;
+    CSubEquation<C11_6WallMinRhoValuesEqn_ACI14> m_wallMinimum;
+    CSubEquation<CMinWallHorzRhoCheckSimpleEqn_ACI14> m_horzCheck;
+    CSubEquation<CMinWallVertRhoCheckSimpleEqn_ACI14> m_vertCheck;
+    CSubEquation<C19_2_4LightWeightConcreteLambdaEqn_ACI14> m_lambdaEqn;
 };

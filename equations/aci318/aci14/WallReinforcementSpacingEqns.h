@@ -46,8 +46,7 @@ protected:
 private:
     const double m_direction;
     CGuardedDouble m_directionFlag, m_sMax, m_h, m_lw, m_tWall, m_shearReinforcement;
-    C11_7_2and11_7_3WallVertHorzReinfMaxSpacingEqn_ACI14* const m_maximum =
-        this->Own(new C11_7_2and11_7_3WallVertHorzReinfMaxSpacingEqn_ACI14);
+    CSubEquation<C11_7_2and11_7_3WallVertHorzReinfMaxSpacingEqn_ACI14> m_maximum;
 };
 
 class C11_7_2_1WallVertReinfMaxSpacingEqn_ACI14 final : public CWallMaxSpacingInDirectionEqn<4106> {
@@ -86,8 +85,8 @@ public:
 
 private:
     CGuardedDouble m_shearReinforcement, m_lw, m_sHorzMax, m_direction, m_sMax, m_h, m_tWall, m_sHorz;
-    C11_7_3_1WallHorzReinfMaxSpacingEqn_ACI14* const m_maximum = Own(new C11_7_3_1WallHorzReinfMaxSpacingEqn_ACI14);
-    C11_7_3_1WallHorzReinfSpacingCheckSimpleEqn_ACI14* const m_check = Own(new C11_7_3_1WallHorzReinfSpacingCheckSimpleEqn_ACI14);
+    CSubEquation<C11_7_3_1WallHorzReinfMaxSpacingEqn_ACI14> m_maximum;
+    CSubEquation<C11_7_3_1WallHorzReinfSpacingCheckSimpleEqn_ACI14> m_check;
 };
 
 // The largest spacings and their checks, vertical bars first.
@@ -99,10 +98,10 @@ public:
 
 private:
     CGuardedDouble m_sVertMax, m_sHorzMax, m_direction, m_sMax, m_h, m_shearReinforcement, m_lw, m_tWall, m_sVert, m_sHorz;
-    C11_7_2_1WallVertReinfMaxSpacingEqn_ACI14* const m_vertMaximum = Own(new C11_7_2_1WallVertReinfMaxSpacingEqn_ACI14);
-    C11_7_2_1WallVertReinfSpacingCheckSimpleEqn_ACI14* const m_vertCheck = Own(new C11_7_2_1WallVertReinfSpacingCheckSimpleEqn_ACI14);
-    C11_7_3_1WallHorzReinfMaxSpacingEqn_ACI14* const m_horzMaximum = Own(new C11_7_3_1WallHorzReinfMaxSpacingEqn_ACI14);
-    C11_7_3_1WallHorzReinfSpacingCheckSimpleEqn_ACI14* const m_horzCheck = Own(new C11_7_3_1WallHorzReinfSpacingCheckSimpleEqn_ACI14);
+    CSubEquation<C11_7_2_1WallVertReinfMaxSpacingEqn_ACI14> m_vertMaximum;
+    CSubEquation<C11_7_2_1WallVertReinfSpacingCheckSimpleEqn_ACI14> m_vertCheck;
+    CSubEquation<C11_7_3_1WallHorzReinfMaxSpacingEqn_ACI14> m_horzMaximum;
+    CSubEquation<C11_7_3_1WallHorzReinfSpacingCheckSimpleEqn_ACI14> m_horzCheck;
 };
 
 // Two curtains in a wall thicker than 10 in, else one.

@@ -98,7 +98,7 @@ public:
 
 private:
     CGuardedDouble m_limit, m_phiVn, m_phi, m_fc, m_h, m_d;
-    C11_5_4_3WallShearCapacityLimitValueEqn_ACI14* const m_limitValue = Own(new C11_5_4_3WallShearCapacityLimitValueEqn_ACI14);
+    CSubEquation<C11_5_4_3WallShearCapacityLimitValueEqn_ACI14> m_limitValue;
 };
 
 // (e) where Mu/Vu − lw/2 is not negative; else the largest double, so that (d) governs.
@@ -109,7 +109,7 @@ public:
 
 private:
     CGuardedDouble m_vc, m_mu, m_vu, m_lw, m_lambda, m_fc, m_nu, m_h, m_d;
-    C11_5_4_6eWallShearCapacityFullEqn_ACI14* const m_full = Own(new C11_5_4_6eWallShearCapacityFullEqn_ACI14);
+    CSubEquation<C11_5_4_6eWallShearCapacityFullEqn_ACI14> m_full;
 };
 
 // Says where Mu of (e) is taken.
@@ -126,6 +126,6 @@ public:
 
 private:
     CGuardedDouble m_vc, m_mu, m_vu, m_lw, m_lambda, m_fc, m_nu, m_h, m_d;
-    C11_5_4_6eWallShearCapacityEqn_ACI14* const m_e = Own(new C11_5_4_6eWallShearCapacityEqn_ACI14);
-    C11_5_4_6dWallShearCapacityEqn_ACI14* const m_dEqn = Own(new C11_5_4_6dWallShearCapacityEqn_ACI14);
+    CSubEquation<C11_5_4_6eWallShearCapacityEqn_ACI14> m_e;
+    CSubEquation<C11_5_4_6dWallShearCapacityEqn_ACI14> m_dEqn;
 };

@@ -115,10 +115,8 @@ public:
 
 private:
     CGuardedDouble m_rho, m_footing, m_lambdaS;
-    C13_2_6_2NeglectedSizeEffectModificationFactorForFootingsEqn_ACI19* const m_footingFactor =
-        this->Own(new C13_2_6_2NeglectedSizeEffectModificationFactorForFootingsEqn_ACI19);
-    C22_5_5_1_3SizeEffectModificationFactorEqn_ACI19* const m_sizeEffect =
-        this->Own(new C22_5_5_1_3SizeEffectModificationFactorEqn_ACI19);
+    CSubEquation<C13_2_6_2NeglectedSizeEffectModificationFactorForFootingsEqn_ACI19> m_footingFactor;
+    CSubEquation<C22_5_5_1_3SizeEffectModificationFactorEqn_ACI19> m_sizeEffect;
     bool m_hideFactorLine = false;
 };
 
@@ -134,7 +132,7 @@ public:
 private:
     CGuardedDouble m_vc, m_lambda, m_fc, m_d, m_nu, m_h, m_rho, m_footing, m_lambdaS, m_ag, m_axialTerm;
     bool m_axialTermLimited = false;
-    C22_5_5_1_3SizeEffectModificationFactorEqn_ACI19* const m_sizeEffect = Own(new C22_5_5_1_3SizeEffectModificationFactorEqn_ACI19);
+    CSubEquation<C22_5_5_1_3SizeEffectModificationFactorEqn_ACI19> m_sizeEffect;
 };
 
 // The upper limit 5λ√f'c·bw·d of 22.5.5.1.1, which its owner applies to its Vc.

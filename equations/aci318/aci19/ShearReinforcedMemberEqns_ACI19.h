@@ -53,13 +53,13 @@ protected:
     }
 
     CGuardedDouble m_phiVc, m_vc, m_phi, m_fc, m_d, m_bw, m_h, m_nu, m_ag, m_rho;
-    C19_2_4LightWeightConcreteLambdaEqn_ACI14* const m_lambdaEqn = this->Own(new C19_2_4LightWeightConcreteLambdaEqn_ACI14);
-    C22_5_5_1_2NuRatioWithUpperLimitExpr_ACI19* const m_axialTerm = this->Own(new C22_5_5_1_2NuRatioWithUpperLimitExpr_ACI19);
-    C22_5_5_1NominalShearCapacityOneWayCaseA_ACI19* const m_caseA = this->Own(new C22_5_5_1NominalShearCapacityOneWayCaseA_ACI19);
-    C22_5_5_1NominalShearCapacityOneWayCaseB_ACI19* const m_caseB = this->Own(new C22_5_5_1NominalShearCapacityOneWayCaseB_ACI19);
-    C22_5_5_1NominalShearCapacityOneWayCaseC_ACI19* const m_caseC = this->Own(new C22_5_5_1NominalShearCapacityOneWayCaseC_ACI19);
-    C22_5_5_1_1VcUpperLimitExpr_ACI19* const m_upperLimit = this->Own(new C22_5_5_1_1VcUpperLimitExpr_ACI19);
-    C22_5_1_1ShearCapacityphiVcFromVcEqn_ACI14* const m_phiVcEqn = this->Own(new C22_5_1_1ShearCapacityphiVcFromVcEqn_ACI14);
+    CSubEquation<C19_2_4LightWeightConcreteLambdaEqn_ACI14> m_lambdaEqn;
+    CSubEquation<C22_5_5_1_2NuRatioWithUpperLimitExpr_ACI19> m_axialTerm;
+    CSubEquation<C22_5_5_1NominalShearCapacityOneWayCaseA_ACI19> m_caseA;
+    CSubEquation<C22_5_5_1NominalShearCapacityOneWayCaseB_ACI19> m_caseB;
+    CSubEquation<C22_5_5_1NominalShearCapacityOneWayCaseC_ACI19> m_caseC;
+    CSubEquation<C22_5_5_1_1VcUpperLimitExpr_ACI19> m_upperLimit;
+    CSubEquation<C22_5_1_1ShearCapacityphiVcFromVcEqn_ACI14> m_phiVcEqn;
 };
 
 // Chooses the case by Av against Av,min and publishes it (1 (a), 2 (b), 3 (c)).
@@ -70,7 +70,7 @@ public:
 
 private:
     CGuardedDouble m_case, m_av, m_footing, m_s, m_fyt;
-    C10_6_2_2MinimumShearReinforcementForColumns_ACI19* const m_avMinEqn = Own(new C10_6_2_2MinimumShearReinforcementForColumns_ACI19);
+    CSubEquation<C10_6_2_2MinimumShearReinforcementForColumns_ACI19> m_avMinEqn;
 };
 
 // φVc by the case given (1, 2 or 3), shown without its case label.

@@ -91,7 +91,7 @@ public:
 
 private:
     CGuardedDouble m_gamma, m_belowWater, m_gammaSat, m_gammaW, m_gammaEff;
-    CGamma_effEqn_RW* const m_effective = Own(new CGamma_effEqn_RW);
+    CSubEquation<CGamma_effEqn_RW> m_effective;
 };
 
 // qob = Habove·γabove

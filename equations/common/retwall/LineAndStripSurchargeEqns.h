@@ -47,7 +47,7 @@ public:
 
 private:
     CGuardedDouble m_pi, m_b, m_a, m_qLine, m_H, m_offset;
-    CLineSurchargeaFactorEqn_RW* const m_aFactor = Own(new CLineSurchargeaFactorEqn_RW);
+    CSubEquation<CLineSurchargeaFactorEqn_RW> m_aFactor;
 };
 
 class CStripSurchargeEqn_RW final : public CRetainingWallEquation<13049> {
@@ -58,6 +58,6 @@ public:
 
 private:
     CGuardedDouble m_pi, m_z, m_alpha, m_beta, m_q, m_width, m_offset;
-    CStripSurchargeAlphaFactorEqn_RW* const m_alphaFactor = Own(new CStripSurchargeAlphaFactorEqn_RW);
-    CStripSurchargeBetaFactorEqn_RW* const m_betaFactor = Own(new CStripSurchargeBetaFactorEqn_RW);
+    CSubEquation<CStripSurchargeAlphaFactorEqn_RW> m_alphaFactor;
+    CSubEquation<CStripSurchargeBetaFactorEqn_RW> m_betaFactor;
 };

@@ -109,9 +109,9 @@ public:
 
 private:
     CGuardedDouble m_Kae, m_theta, m_phi, m_delta, m_alpha, m_beta, m_kh, m_kv;
-    CSeismicThetaPrimeEqn_RW* const m_thetaPrime = Own(new CSeismicThetaPrimeEqn_RW);
-    CSeismicMononobeOkabeKaeEqn_RW* const m_fullKae = Own(new CSeismicMononobeOkabeKaeEqn_RW);
-    CSeismicMononobeOkabeKaeZeroSqrtOperandEqn_RW* const m_zeroRootKae = Own(new CSeismicMononobeOkabeKaeZeroSqrtOperandEqn_RW);
+    CSubEquation<CSeismicThetaPrimeEqn_RW> m_thetaPrime;
+    CSubEquation<CSeismicMononobeOkabeKaeEqn_RW> m_fullKae;
+    CSubEquation<CSeismicMononobeOkabeKaeZeroSqrtOperandEqn_RW> m_zeroRootKae;
 };
 
 // The whole chain, with its explanation: dynamic and static force, static force alone, the net
@@ -125,12 +125,12 @@ public:
 private:
     CGuardedDouble m_Kae, m_theta, m_Pae, m_Ka, m_Pa, m_deltaPae, m_alphaP, m_sigmaTop, m_sigmaBottom;
     CGuardedDouble m_phi, m_delta, m_alpha, m_beta, m_kh, m_kv, m_gamma, m_H;
-    CSeismicForceGoverningKaeEqn_RW* const m_governingKae = Own(new CSeismicForceGoverningKaeEqn_RW);
-    CSeismicMononobeOkabePaeEqn_RW* const m_paeEqn = Own(new CSeismicMononobeOkabePaeEqn_RW);
-    CCoulombKaEqn_RW* const m_coulombKa = Own(new CCoulombKaEqn_RW);
-    CCoulombPaEqn_RW* const m_coulombPa = Own(new CCoulombPaEqn_RW);
-    CSeismicMononobeOkabeNetDynamicForceEqn_RW* const m_netForce = Own(new CSeismicMononobeOkabeNetDynamicForceEqn_RW);
-    CCoulombPaResultantAngleEqn_RW* const m_coulombAngle = Own(new CCoulombPaResultantAngleEqn_RW);
-    CSeismicMononobeOkabeTopPressureEqn_RW* const m_topPressure = Own(new CSeismicMononobeOkabeTopPressureEqn_RW);
-    CSeismicMononobeOkabeBottomPressureEqn_RW* const m_bottomPressure = Own(new CSeismicMononobeOkabeBottomPressureEqn_RW);
+    CSubEquation<CSeismicForceGoverningKaeEqn_RW> m_governingKae;
+    CSubEquation<CSeismicMononobeOkabePaeEqn_RW> m_paeEqn;
+    CSubEquation<CCoulombKaEqn_RW> m_coulombKa;
+    CSubEquation<CCoulombPaEqn_RW> m_coulombPa;
+    CSubEquation<CSeismicMononobeOkabeNetDynamicForceEqn_RW> m_netForce;
+    CSubEquation<CCoulombPaResultantAngleEqn_RW> m_coulombAngle;
+    CSubEquation<CSeismicMononobeOkabeTopPressureEqn_RW> m_topPressure;
+    CSubEquation<CSeismicMononobeOkabeBottomPressureEqn_RW> m_bottomPressure;
 };

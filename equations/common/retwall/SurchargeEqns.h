@@ -52,14 +52,14 @@ private:
 
     CGuardedDouble m_Ka, m_Ko, m_sigmaSurcharge, m_sigmaH, m_alphaP, m_qFromDepth, m_K, m_q;
     CGuardedDouble m_fromDepth, m_theory, m_alpha, m_phi, m_delta, m_beta, m_gamma, m_HSurcharge, m_gammaFluid;
-    CAtRestKoNormallyConsolidatedSoilEqn_RW* const m_atRestKo = Own(new CAtRestKoNormallyConsolidatedSoilEqn_RW);
-    CCoulombKaEqn_RW* const m_coulombKa = Own(new CCoulombKaEqn_RW);
-    CSurchargeqFromAddlDepthEqn_RW* const m_qFromDepthEqn = Own(new CSurchargeqFromAddlDepthEqn_RW);
-    CRankineKaNoSlopeEqn_RW* const m_rankineKaNoSlope = Own(new CRankineKaNoSlopeEqn_RW);
-    CRankineKaWithSlopeEqn_RW* const m_rankineKaWithSlope = Own(new CRankineKaWithSlopeEqn_RW);
-    CRankineSurchargePressureEqn_RW* const m_rankineSurcharge = Own(new CRankineSurchargePressureEqn_RW);
-    CCoulombSurchargePressureEqn_RW* const m_coulombSurcharge = Own(new CCoulombSurchargePressureEqn_RW);
-    CAtRestSurchargePressureEqn_RW* const m_atRestSurcharge = Own(new CAtRestSurchargePressureEqn_RW);
-    CEFPBackCalculatedKEqn_RW* const m_fluidK = Own(new CEFPBackCalculatedKEqn_RW);
-    CEFPSurchargePressureEqn_RW* const m_fluidSurcharge = Own(new CEFPSurchargePressureEqn_RW);
+    CSubEquation<CAtRestKoNormallyConsolidatedSoilEqn_RW> m_atRestKo;
+    CSubEquation<CCoulombKaEqn_RW> m_coulombKa;
+    CSubEquation<CSurchargeqFromAddlDepthEqn_RW> m_qFromDepthEqn;
+    CSubEquation<CRankineKaNoSlopeEqn_RW> m_rankineKaNoSlope;
+    CSubEquation<CRankineKaWithSlopeEqn_RW> m_rankineKaWithSlope;
+    CSubEquation<CRankineSurchargePressureEqn_RW> m_rankineSurcharge;
+    CSubEquation<CCoulombSurchargePressureEqn_RW> m_coulombSurcharge;
+    CSubEquation<CAtRestSurchargePressureEqn_RW> m_atRestSurcharge;
+    CSubEquation<CEFPBackCalculatedKEqn_RW> m_fluidK;
+    CSubEquation<CEFPSurchargePressureEqn_RW> m_fluidSurcharge;
 };

@@ -95,6 +95,23 @@ public:
     CGuardedDouble m_total, m_y, m_x, m_k, m_own;
 };
 
+// x·k when x is positive, else x²: sub-equations made on first use.
+class CBranchEqn : public CCountedEqn {
+public:
+    CBranchEqn() { DeclareCells({{m_x, VAR_X, CELL_INPUT}, {m_k, VAR_K, CELL_INPUT}}); }
+    int GetId() const override { return 104; }
+    double Compute() override
+    {
+        CEquation* const taken = m_x > 0.0 ? static_cast<CEquation*>(m_product) : m_square;
+        CalculateSubEquation(taken, true);
+        return taken->GetValue();
+    }
+
+    CSubEquation<CProductEqn> m_product;
+    CSubEquation<CSquareEqn> m_square;
+    CGuardedDouble m_x, m_k;
+};
+
 class CCapacityCheckEqn : public CCountedEqn {
 public:
     CCapacityCheckEqn() { DeclareCells({{m_capacity, 20, CELL_INPUT}, {m_demand, 24, CELL_INPUT}}); }
@@ -233,6 +250,25 @@ TEST(Equation, DeletesItsOwnSubEquationsOnceEvenWhenDisplayed)
         composite.Calculate(&values);
     }
     EXPECT_EQ(CCountedEqn::s_destroyed, 3);
+}
+
+TEST(Equation, MakesOnlyTheSubEquationsItUsesAndDeletesThem)
+{
+    for (const double x : {3.0, -3.0}) {
+        SCOPED_TRACE(x);
+        CSimpleVariableValueCollection values;
+        values.SetValue(VAR_X, x);
+        values.SetValue(VAR_K, 4.0);
+        CCountedEqn::s_destroyed = 0;
+        {
+            CBranchEqn branch;
+            branch.Calculate(&values);
+            EXPECT_EQ(branch.GetValue(), x > 0.0 ? 12.0 : 9.0) << "the sub-equation calculated is the one read";
+            ASSERT_EQ(branch.GetDisplayedItems().GetSize(), 1);
+            EXPECT_EQ(branch.GetDisplayedItems()[0]->GetId(), x > 0.0 ? 100 : 101);
+        }
+        EXPECT_EQ(CCountedEqn::s_destroyed, 2) << "the equation and the one sub-equation it made";
+    }
 }
 
 TEST(Equation, CellsStayInTheirDeclaredOrder)
