@@ -18,6 +18,15 @@ constexpr std::array<ETLoadSource, C::kFactorCount> kFieldSources{
     LS_EARTH_SURCHARGE,
 };
 
+// The field of each source, -1 for the directional ones.
+constexpr std::array<int, LS_COUNT> kSourceFields = [] {
+    std::array<int, LS_COUNT> fields{};
+    fields.fill(-1);
+    for (std::size_t i = 0; i < kFieldSources.size(); ++i)
+        fields[static_cast<std::size_t>(kFieldSources[i])] = C::FIELD_DEAD + static_cast<int>(i);
+    return fields;
+}();
+
 // 1e-5, plus what the binary form of a factor of five decimals adds to it: 1.00001 and 1.0
 // are equal, 1.0001 and 1.0 are not.
 constexpr double kFactorTolerance = 1e-5 + 1e-12;
@@ -62,11 +71,7 @@ CPersistedLoadCombination& CPersistedLoadCombination::operator=(const CPersisted
 
 int CPersistedLoadCombination::FieldOf(int source)
 {
-    for (std::size_t i = 0; i < kFieldSources.size(); ++i) {
-        if (kFieldSources[i] == source)
-            return FIELD_DEAD + static_cast<int>(i);
-    }
-    return -1;
+    return source >= 0 && source < LS_COUNT ? kSourceFields[static_cast<std::size_t>(source)] : -1;
 }
 
 ETLoadSource CPersistedLoadCombination::SourceOf(EField factorField)

@@ -89,6 +89,35 @@ bool CStemForces::Calculate(const CRetWall& wall, const CCriteria& criteria, con
     return true;
 }
 
+bool CStemForces::CalculateAs(const CStemForces& other, const CRetWall& wall, const CCriteria& criteria,
+                              const CForceCalcs& forces, const CAppliedLoadCombination& combination)
+{
+    // What Calculate writes on this path, and only that: a restrained stem keeps some earlier
+    // values, a stem of no height its earlier diagram.
+    const double base = wall.m_FootingThickness;
+    const bool copies = other.m_calculated && !other.hasLateralSupport && !wall.m_HasLateralSupport &&
+                        base + wall.GetStemHeight() > base &&
+                        stemDiagram.divisionCount == other.stemDiagram.divisionCount;
+    if (!copies)
+        return Calculate(wall, criteria, forces, combination);
+    m_calculated = true;
+    hasLateralSupport = false;
+    appliedStemLoads.RemoveAll(TRUE);
+    stemForces.RemoveAll(TRUE);
+    CopyForces(other.appliedStemLoads, appliedStemLoads);
+    CopyForces(other.stemForces, stemForces);
+    stemBaseElevation = other.stemBaseElevation;
+    baseShearReaction = other.baseShearReaction;
+    baseMomentReaction = other.baseMomentReaction;
+    stemDiagram.CopyResultsOf(other.stemDiagram);
+    stemDiagram.plotOffset = other.stemDiagram.plotOffset;
+    maxMoment = other.maxMoment;
+    minMoment = other.minMoment;
+    maxShear = other.maxShear;
+    minShear = other.minShear;
+    return true;
+}
+
 void CStemForces::CollectAppliedLoads(const CCriteria& criteria, const CForceCalcs& forces,
                                       const CAppliedLoadCombination& combination)
 {

@@ -36,6 +36,11 @@ public:
     bool Calculate(const CRetWall& wall, const CCriteria& criteria, const CForceCalcs& forces,
                    const CAppliedLoadCombination& combination);
     bool IsCalculated() const { return m_calculated; }
+    // Calculate with the inputs that other has just been calculated with. An unrestrained stem
+    // that other calculated takes a copy of its loads, reactions and diagrams, the same to the
+    // last bit; any other stem is calculated.
+    bool CalculateAs(const CStemForces& other, const CRetWall& wall, const CCriteria& criteria,
+                     const CForceCalcs& forces, const CAppliedLoadCombination& combination);
 
     // The nearest station's values; 0 without a diagram.
     double GetMomentAt(double height) const;

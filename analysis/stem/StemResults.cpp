@@ -19,8 +19,10 @@ void CStemResults::Calculate(int combinationIndex, const CUserInputsCIP& inputs,
     const CRetWall& wall = inputs.m_Wall;
     const CCriteria& criteria = inputs.m_Criteria;
     m_concreteForces.Calculate(wall, criteria, forces, concreteCombination);
-    m_masonryForces.Calculate(wall, criteria, forces,
-                              wall.HasMasonryStemSection() ? masonryCombination : concreteCombination);
+    if (wall.HasMasonryStemSection())
+        m_masonryForces.Calculate(wall, criteria, forces, masonryCombination);
+    else
+        m_masonryForces.CalculateAs(m_concreteForces, wall, criteria, forces, concreteCombination);
     m_momentResults.Calculate(wall, criteria, developments, &m_concreteForces, &m_masonryForces);
     m_shearResults.Calculate(wall, criteria, &m_concreteForces, &m_masonryForces);
     m_minSteel.Calculate(inputs, m_concreteForces, *this);

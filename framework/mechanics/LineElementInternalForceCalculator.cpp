@@ -87,6 +87,17 @@ void CLineElementInternalForceCalculator::Calculate(BOOL byX, const CForce2DColl
     StoreExtremes();
 }
 
+void CLineElementInternalForceCalculator::CopyResultsOf(const CLineElementInternalForceCalculator& other)
+{
+    results.Copy(other.results);
+    loadPositions.Copy(other.loadPositions);
+    for (const TComponent& component : kComponents) {
+        this->*component.max = other.*component.max;
+        this->*component.min = other.*component.min;
+    }
+    horizontal = other.horizontal;
+}
+
 void CLineElementInternalForceCalculator::CollectLoadPositions(BOOL byX, const CForce2DCollection* forces,
                                                                double from, double to)
 {

@@ -32,6 +32,9 @@ public:
     // A member on x = fixedX from y = from to y = to; nothing happens unless to > from.
     void CalculateAlongY(const CForce2DCollection* forces, double from, double to, double fixedX);
 
+    // The stations, load positions, extremes and orientation of the other's last calculation.
+    void CopyResultsOf(const CLineElementInternalForceCalculator& other);
+
     // What CalculateAlongX and then GetResultAt(position) would give, working out that station
     // only: the results stay as they were, the load positions become this calculation's. Zeros
     // unless to > from.

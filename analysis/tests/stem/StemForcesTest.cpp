@@ -201,3 +201,62 @@ TEST_F(StemForcesTest, SupportAtOrBelowTheStemBaseFails)
         EXPECT_FALSE(stem.FindHeightForMoment(-1.0, &height));
     }
 }
+
+namespace {
+
+void ExpectSameDiagram(const CLineElementInternalForceCalculator& actual,
+                       const CLineElementInternalForceCalculator& expected)
+{
+    ASSERT_EQ(actual.GetResultCount(), expected.GetResultCount());
+    for (int i = 0; i < actual.GetResultCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(actual.GetResultPoint(i)->position, expected.GetResultPoint(i)->position);
+        EXPECT_EQ(actual.GetResultPoint(i)->moment, expected.GetResultPoint(i)->moment);
+        EXPECT_EQ(actual.GetResultPoint(i)->shear, expected.GetResultPoint(i)->shear);
+        EXPECT_EQ(actual.GetResultPoint(i)->axial, expected.GetResultPoint(i)->axial);
+    }
+    EXPECT_EQ(actual.plotOffset, expected.plotOffset);
+    EXPECT_EQ(actual.IsVertical(), expected.IsVertical());
+}
+
+} // namespace
+
+TEST_F(StemForcesTest, CalculatingAsAnotherGivesWhatCalculatingGives)
+{
+    // A stem calculated before under other loads, so that a stale value would show.
+    const CAppliedLoadCombination earlier = Combination({{LS_WIND, 1.0}});
+    const CAppliedLoadCombination combination = Combination({{LS_EARTH, 1.6}, {LS_DEAD, 0.9}, {LS_WIND, 1.0}});
+    LoadWholeStem(0.25);
+    for (const BOOL restrained : {FALSE, TRUE}) {
+        SCOPED_TRACE(restrained);
+        if (restrained)
+            Restrain(FALSE, 12.0);
+        CStemForces copy;
+        CStemForces fresh;
+        ASSERT_TRUE(CalculateInto(copy, earlier));
+        ASSERT_TRUE(CalculateInto(fresh, earlier));
+        ASSERT_TRUE(CalculateInto(m_stem, combination));
+        ASSERT_TRUE(copy.CalculateAs(m_stem, Wall(), Criteria(), m_forces, combination));
+        ASSERT_TRUE(fresh.Calculate(Wall(), Criteria(), m_forces, combination));
+
+        EXPECT_TRUE(copy.IsCalculated());
+        ExpectSameDiagram(copy.stemDiagram, fresh.stemDiagram);
+        ExpectSameDiagram(copy.cantileverDiagram, fresh.cantileverDiagram);
+        EXPECT_EQ(copy.stemForces.GetCount(), fresh.stemForces.GetCount());
+        EXPECT_EQ(copy.appliedStemLoads.GetCount(), fresh.appliedStemLoads.GetCount());
+        const CPoint2D base(53.0, 12.0);
+        EXPECT_EQ(copy.stemForces.SumMomentAbout(base), fresh.stemForces.SumMomentAbout(base));
+        EXPECT_EQ(copy.stemForces.SumForceX(), fresh.stemForces.SumForceX());
+        EXPECT_EQ(copy.baseShearReaction.forceX, fresh.baseShearReaction.forceX);
+        EXPECT_EQ(copy.baseMomentReaction.magnitude, fresh.baseMomentReaction.magnitude);
+        EXPECT_EQ(copy.lateralSupportReaction.forceX, fresh.lateralSupportReaction.forceX);
+        EXPECT_EQ(copy.supportReaction, fresh.supportReaction);
+        EXPECT_EQ(copy.stemBaseElevation, fresh.stemBaseElevation);
+        EXPECT_EQ(copy.hasLateralSupport, fresh.hasLateralSupport);
+        EXPECT_EQ(copy.maxMoment, fresh.maxMoment);
+        EXPECT_EQ(copy.minMoment, fresh.minMoment);
+        EXPECT_EQ(copy.maxShear, fresh.maxShear);
+        EXPECT_EQ(copy.minShear, fresh.minShear);
+        EXPECT_EQ(copy.GetMoment(30.0), fresh.GetMoment(30.0));
+    }
+}
