@@ -1,5 +1,7 @@
 #include "loadcombos/LoadSource.h"
 
+#include "framework/util/Numbers.h"
+
 #include <array>
 
 namespace {
@@ -115,8 +117,7 @@ CString GetLoadSourceAbbreviationList(bool genericOnly)
 
 CString FormatLoadFactor(double factor)
 {
-    CString text;
-    text.Format("%0.3lf", factor);
+    CString text = FormatFixed(factor, 3);
     text.TrimRight('0');
     if (!text.IsEmpty() && text[text.GetLength() - 1] == '.')
         text += '0';

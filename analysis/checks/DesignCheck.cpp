@@ -1,6 +1,7 @@
 #include "analysis/checks/DesignCheck.h"
 
 #include "framework/units/QuantityManager.h"
+#include "framework/util/Numbers.h"
 
 #include <cfloat>
 #include <algorithm>
@@ -83,7 +84,7 @@ void CDesignCheckManager::AddCheck(CDesignCheckGroup* group, int checkId, const 
             if (IsShownInfinite(value))
                 text = "Infinite";
             else
-                text.Format("%0.*lf", decimals, value);
+                text = FormatFixed(value, decimals);
         };
         format(capacityText, capacity);
         format(requiredText, required);

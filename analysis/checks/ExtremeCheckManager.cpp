@@ -1,6 +1,7 @@
 #include "analysis/checks/ExtremeCheckManager.h"
 
 #include "framework/core/Hints.h"
+#include "framework/util/Numbers.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -18,7 +19,7 @@ CString DescriptorText(const CExtremeCheck& check)
     else if (!std::isfinite(check.ratio))
         text.Format("INF - %s", static_cast<const char*>(check.name));
     else
-        text.Format("%0.3lf - %s", check.ratio, static_cast<const char*>(check.name));
+        text = FormatFixed(check.ratio, 3) + " - " + static_cast<const char*>(check.name);
     return text;
 }
 

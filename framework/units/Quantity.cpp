@@ -221,10 +221,7 @@ CString& CQuantity::FormatFeetAndInches(CString& out, double feet, int unit, boo
     FormatNumber(feetText, wholeFeet, unit, 0, !marks);
     FormatNumber(inchText, inches, kInchUnit, 1, !marks);
     const char* sign = feet < 0.0 && (wholeFeet > 0.0 || inches > 0.0) ? "-" : "";
-    if (marks)
-        out.Format("%s%s' %s\"", sign, feetText.GetString(), inchText.GetString());
-    else
-        out.Format("%s%s %s", sign, feetText.GetString(), inchText.GetString());
+    out = sign + feetText + (marks ? "' " : " ") + inchText + (marks ? "\"" : "");
     return out;
 }
 
