@@ -55,6 +55,10 @@ void CSimpleVariableValueCollection::CopyValuesFrom(const CVariableValueProvider
 {
     if (source == nullptr)
         return;
+    if (const auto* values = dynamic_cast<const CSimpleVariableValueCollection*>(source)) {
+        MergeFrom(*values);
+        return;
+    }
     CArray<int, int> ids;
     source->GetVariableIds(ids);
     m_values.reserve(m_values.size() + static_cast<std::size_t>(ids.GetSize()));
@@ -67,4 +71,42 @@ void CSimpleVariableValueCollection::CopyValuesFrom(const CVariableValueProvider
         else
             SetValue(id, value);
     }
+}
+
+// Both lists are in identifier order: one pass, one allocation.
+void CSimpleVariableValueCollection::MergeFrom(const CSimpleVariableValueCollection& source)
+{
+    if (&source == this)
+        return;
+    for (auto mark = m_untrusted.begin(); mark != m_untrusted.end();) {
+        if (source.Holds(*mark))
+            mark = m_untrusted.erase(mark);
+        else
+            ++mark;
+    }
+    m_untrusted.insert(source.m_untrusted.begin(), source.m_untrusted.end());
+    if (m_values.empty()) {
+        m_values = source.m_values;
+        return;
+    }
+    std::vector<std::pair<int, double>> merged;
+    merged.reserve(m_values.size() + source.m_values.size());
+    auto own = m_values.begin();
+    auto given = source.m_values.begin();
+    while (own != m_values.end() || given != source.m_values.end()) {
+        if (given == source.m_values.end() || (own != m_values.end() && own->first < given->first))
+            merged.push_back(*own++);
+        else {
+            if (own != m_values.end() && own->first == given->first)
+                ++own;
+            merged.push_back(*given++);
+        }
+    }
+    m_values.swap(merged);
+}
+
+bool CSimpleVariableValueCollection::Holds(int id) const
+{
+    const auto entry = FirstNotBelow(m_values, id);
+    return entry != m_values.end() && entry->first == id;
 }

@@ -32,6 +32,9 @@ public:
     int GetCount() const { return static_cast<int>(m_values.size()); }
 
 private:
+    void MergeFrom(const CSimpleVariableValueCollection& source);
+    bool Holds(int id) const;
+
     // In ascending identifier order: one allocation for all the values, found by bisection.
     std::vector<std::pair<int, double>> m_values;
     std::set<int> m_untrusted;

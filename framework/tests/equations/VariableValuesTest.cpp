@@ -130,3 +130,45 @@ TEST(SimpleVariableValueCollection, CopyValuesFromOverwritesAndRemovesNothing)
     EXPECT_EQ(values.GetValue(5), 50.0);
     EXPECT_EQ(values.GetValue(9), 90.0);
 }
+
+// Another store's values join in one pass: the source's value and trust win for the
+// identifiers both hold; the others keep theirs; every value is found again afterwards.
+TEST(SimpleVariableValueCollection, CopyValuesFromAnotherStoreMergesValuesAndTrust)
+{
+    CSimpleVariableValueCollection source;
+    source.SetValue(9, 91.0);
+    source.SetUntrustedValue(4, 41.0);
+    source.SetValue(1, 11.0);
+    source.SetValue(5, 51.0);
+    source.SetUntrustedValue(0, 1.0);
+
+    CSimpleVariableValueCollection values;
+    values.SetUntrustedValue(1, 10.0);
+    values.SetValue(4, 40.0);
+    values.SetUntrustedValue(7, 70.0);
+    values.SetValue(12, 120.0);
+    values.CopyValuesFrom(&source);
+
+    struct TExpected {
+        int id;
+        double value;
+        bool untrusted;
+    };
+    const TExpected expected[] = {{0, 1.0, true},   {1, 11.0, false}, {4, 41.0, true},    {5, 51.0, false},
+                                  {7, 70.0, true},  {9, 91.0, false}, {12, 120.0, false}};
+    EXPECT_EQ(SortedIds(values), (std::vector<int>{0, 1, 4, 5, 7, 9, 12}));
+    for (const TExpected& e : expected) {
+        SCOPED_TRACE(e.id);
+        double value = 0.0;
+        EXPECT_TRUE(values.TryGetValue(e.id, &value));
+        EXPECT_EQ(value, e.value);
+        EXPECT_EQ(values.HoldsUntrustedValue(e.id), e.untrusted);
+    }
+
+    CSimpleVariableValueCollection empty;
+    empty.CopyValuesFrom(&source);
+    EXPECT_EQ(SortedIds(empty), (std::vector<int>{0, 1, 4, 5, 9}));
+    EXPECT_TRUE(empty.HoldsUntrustedValue(4));
+    EXPECT_FALSE(empty.HoldsUntrustedValue(9));
+    EXPECT_EQ(empty.GetValue(5), 51.0);
+}
