@@ -52,17 +52,6 @@ CAppliedLoadCombination& CAppliedLoadCombination::operator=(const CAppliedLoadCo
     return *this;
 }
 
-double CAppliedLoadCombination::GetFactor(int source) const
-{
-    return IsLoadSource(source) ? m_Factors[static_cast<std::size_t>(source)] : 0.0;
-}
-
-void CAppliedLoadCombination::SetFactor(int source, double factor)
-{
-    if (IsLoadSource(source))
-        m_Factors[static_cast<std::size_t>(source)] = factor;
-}
-
 void CAppliedLoadCombination::SetForm(int form)
 {
     m_Form = form;
@@ -93,12 +82,6 @@ bool CAppliedLoadCombination::HasNoPositiveFactor() const
             return false;
     }
     return true;
-}
-
-void CAppliedLoadCombination::RemoveSource(int source)
-{
-    if (HasSource(source))
-        SetFactor(source, 0.0);
 }
 
 int CAppliedLoadCombination::CountSourceDifferences(const CAppliedLoadCombination& other) const

@@ -44,9 +44,16 @@ public:
     bool IsAashto() const { return m_Form == LCF_AASHTO; }
 
     // 0 outside 0 to 28.
-    double GetFactor(int source) const;
+    double GetFactor(int source) const
+    {
+        return IsLoadSource(source) ? m_Factors[static_cast<std::size_t>(source)] : 0.0;
+    }
     // Ignores sources outside 0 to 28; reports nothing.
-    void SetFactor(int source, double factor);
+    void SetFactor(int source, double factor)
+    {
+        if (IsLoadSource(source))
+            m_Factors[static_cast<std::size_t>(source)] = factor;
+    }
     void SetAllFactors(double factor) { m_Factors.fill(factor); }
     void SetAllFactorsToOne() { SetAllFactors(1.0); }
     // Reports the form as changed.
@@ -63,7 +70,11 @@ public:
     void GetPresentSources(CLoadSourceArray& sources) const;
     bool HasSeismicSource() const;
     bool HasNoPositiveFactor() const;
-    void RemoveSource(int source);
+    void RemoveSource(int source)
+    {
+        if (HasSource(source))
+            SetFactor(source, 0.0);
+    }
     // The sources present in exactly one of the two.
     int CountSourceDifferences(const CAppliedLoadCombination& other) const;
     // The sum of the absolute differences of the factors.

@@ -77,8 +77,9 @@ void PrepareAppliedLoadCombinations(CAppliedLoadCombinationSet& set, const CLoad
             absentSources.push_back(source);
     }
     for (int i = 0; i < combinations.GetCount(); ++i) {
+        CAppliedLoadCombination* combination = combinations.GetAt(i);
         for (int source : absentSources)
-            combinations.GetAt(i)->RemoveSource(source);
+            combination->RemoveSource(source);
     }
     // Of each combination only the later ones decide whether it is redundant, and they stay
     // as they are: one pass sorts the combinations out, then the kept ones go back in order.

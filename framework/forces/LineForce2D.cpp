@@ -34,6 +34,8 @@ struct TLineLoadShape {
     CPoint2D start;
     CPoint2D end;
     double inclination = 0.0;
+    // From start to end.
+    double length = 0.0;
 
     // The angle of the line's normal: the inclination at which the load acts toward +x.
     double GetNormalAngle() const { return std::atan2(start.x - end.x, end.y - start.y); }
@@ -44,13 +46,13 @@ struct TLineLoadShape {
     {
         return CPoint2D(start.x + (end.x - start.x) * share, start.y + (end.y - start.y) * share);
     }
-    double GetMagnitude() const { return (startIntensity + endIntensity) * 0.5 * start.GetDistance(end); }
+    double GetMagnitude() const { return (startIntensity + endIntensity) * 0.5 * length; }
 
     double GetMomentAbout(const CPoint2D& point, double direction) const
     {
         // The trapezoid as two triangles, the start intensity's acting a third along the line and
         // the end intensity's two thirds along: right whatever the signs.
-        const double halfLength = 0.5 * start.GetDistance(end);
+        const double halfLength = 0.5 * length;
         double moment = 0.0;
         const std::pair<double, double> triangles[] = {{startIntensity, 1.0 / 3.0}, {endIntensity, 2.0 / 3.0}};
         for (const auto& [intensity, share] : triangles) {
@@ -64,14 +66,16 @@ struct TLineLoadShape {
 
 TLineLoadShape GetShape(const CLineForce2D& load)
 {
-    return {load.startIntensity, load.endIntensity, load.start, load.end, load.inclination};
+    return {load.startIntensity, load.endIntensity, load.start, load.end, load.inclination,
+            load.start.GetDistance(load.end)};
 }
 
 // The part with from <= x (or y) <= to, intensities interpolated; a load wholly outside the band
 // gives one of zero length at (0, 0). False for an empty band or a load of no length.
 bool ClipLineLoad(const CLineForce2D& load, BOOL byX, double from, double to, TLineLoadShape& part)
 {
-    if (to <= from || load.start.GetDistance(load.end) == 0.0)
+    // Points that differ are apart by more than 0.
+    if (to <= from || load.start == load.end)
         return false;
     CLine2D line(load.start, load.end);
     double fracStart = 0.0;
@@ -85,6 +89,7 @@ bool ClipLineLoad(const CLineForce2D& load, BOOL byX, double from, double to, TL
     part.start = line.start;
     part.end = line.end;
     part.inclination = load.inclination;
+    part.length = line.start.GetDistance(line.end);
     return true;
 }
 
