@@ -73,7 +73,11 @@ bool CEquation::GetInputs(CVariableValueProvider* inputs)
 void CEquation::FetchCell(TCell& cell, CVariableValueProvider* inputs)
 {
     const bool givenUnset = inputs != nullptr && inputs->HoldsUnsetValue(cell.id);
-    cell.missing = givenUnset || !GetInput(cell.id, [&cell](double value) { *cell.cell = value; }, inputs);
+    double value = 0.0;
+    const bool found = !givenUnset && FindInput(cell.id, &value, inputs);
+    if (found)
+        *cell.cell = value;
+    cell.missing = !found;
     if ((cell.roles & CELL_REQUIRED) && cell.missing)
         AddProblem(cell.id, ECalculationProblem::MISSING_INPUT);
     if (inputs != nullptr && inputs->HoldsUntrustedValue(cell.id)) {
@@ -152,10 +156,15 @@ CString CEquation::GetVariableSymbol(int id) const
 bool CEquation::GetInput(int id, const std::function<void(double)>& setter, CVariableValueProvider* inputs)
 {
     double value = 0.0;
-    const bool found = (inputs != nullptr && inputs->TryGetValue(id, &value)) || GetDefaultInput(id, &value, inputs);
+    const bool found = FindInput(id, &value, inputs);
     if (found)
         setter(value);
     return found;
+}
+
+bool CEquation::FindInput(int id, double* value, CVariableValueProvider* inputs)
+{
+    return (inputs != nullptr && inputs->TryGetValue(id, value)) || GetDefaultInput(id, value, inputs);
 }
 
 void CEquation::CalculateSubEquation(CEquation* sub, bool display)

@@ -14,15 +14,19 @@ auto FindBinding(Cells& cells, int id)
 
 void CVariableValuePtrCollection::Bind(int id, CGuardedDouble* cell)
 {
-    const auto binding = FindBinding(m_cells, id);
-    if (binding == m_cells.end())
+    const auto binding = (m_boundMask & MaskBit(id)) != 0 ? FindBinding(m_cells, id) : m_cells.end();
+    if (binding == m_cells.end()) {
         m_cells.push_back({id, cell});
+        m_boundMask |= MaskBit(id);
+    }
     else
         binding->cell = cell;
 }
 
 CGuardedDouble* CVariableValuePtrCollection::FindCell(int id) const
 {
+    if ((m_boundMask & MaskBit(id)) == 0)
+        return nullptr;
     const auto binding = FindBinding(m_cells, id);
     return binding == m_cells.end() ? nullptr : binding->cell;
 }

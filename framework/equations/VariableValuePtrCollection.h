@@ -8,6 +8,7 @@
 #include "framework/util/InlineVector.h"
 #include "platform/mfc/Array.h"
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <vector>
@@ -35,6 +36,8 @@ public:
     void GetVariableIds(CArray<int, int>& ids) const override;
 
 private:
+    static std::uint64_t MaskBit(int id) { return std::uint64_t{1} << (static_cast<unsigned>(id) & 63u); }
+
     struct TBinding {
         int id;
         CGuardedDouble* cell;
@@ -43,6 +46,9 @@ private:
     // In binding order; an equation binds a few dozen at most, so a search along them is
     // cheaper than a hash table's allocations, and most bind at most 8.
     CInlineVector<TBinding, 8> m_cells;
+    // One bit per identifier modulo 64: a clear bit means the identifier is not bound, so
+    // most misses and new bindings need no search.
+    std::uint64_t m_boundMask = 0;
     std::vector<std::unique_ptr<CGuardedDouble>> m_ownedCells;
     std::set<int> m_untrusted;
 };

@@ -112,6 +112,30 @@ TEST(VariableValuePtrCollection, ListsBoundAndOwnedIdentifiersAndRebindingReplac
     EXPECT_EQ(variables.GetValue(3), 2.0);
 }
 
+// Identifiers 64 apart, past the inline room too: each keeps its own cell, and one never
+// bound is not found however many share its remainder.
+TEST(VariableValuePtrCollection, IdentifiersSixtyFourApartStayApart)
+{
+    CGuardedDouble cells[12];
+    CVariableValuePtrCollection variables;
+    for (int i = 0; i < 12; ++i) {
+        cells[i] = static_cast<double>(i);
+        variables.Bind(3 + 64 * i, &cells[i]);
+    }
+    CGuardedDouble replacement;
+    replacement = -5.0;
+    variables.Bind(3 + 64 * 5, &replacement);
+
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(variables.GetValue(3 + 64 * i), i == 5 ? -5.0 : static_cast<double>(i)) << i;
+    EXPECT_EQ(variables.FindCell(3 + 64 * 12), nullptr);
+    EXPECT_EQ(variables.FindCell(-61), nullptr);
+    EXPECT_EQ(variables.FindCell(4), nullptr);
+    CArray<int, int> ids;
+    variables.GetVariableIds(ids);
+    EXPECT_EQ(ids.GetSize(), 12);
+}
+
 TEST(SimpleVariableValueCollection, CopyValuesFromOverwritesAndRemovesNothing)
 {
     CGuardedDouble unsetMember;
