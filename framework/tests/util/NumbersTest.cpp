@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <limits>
 #include <numbers>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -69,6 +71,36 @@ TEST(Numbers, FormatFixedWritesWhatPrintfWrites)
         }
     }
     EXPECT_EQ(std::string(FormatFixed(1.25, -3)), "1");
+}
+
+// Values of every size with few decimals, and values at and next to the halfway points
+// between two texts, where a scaled value's own rounding could tip the text either way.
+TEST(Numbers, FormatFixedWritesWhatPrintfWritesAcrossSizesAndNearHalves)
+{
+    std::mt19937_64 random(44);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-9, 13);
+    std::uniform_int_distribution<long long> whole(0, 99999999);
+    std::vector<double> values;
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+    for (int decimals = 0; decimals <= 9; ++decimals) {
+        for (int i = 0; i < 400; ++i) {
+            const double half = (static_cast<double>(whole(random)) + 0.5) / std::pow(10.0, decimals);
+            for (const double value : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300), -half})
+                values.push_back(value);
+        }
+    }
+    int mismatches = 0;
+    for (const double value : values) {
+        for (int decimals = 0; decimals <= 10; ++decimals) {
+            char expected[512];
+            std::snprintf(expected, sizeof expected, "%0.*lf", decimals, value);
+            if (std::string(FormatFixed(value, decimals)) != expected && ++mismatches <= 10)
+                ADD_FAILURE() << expected << " with " << decimals << " came out " << FormatFixed(value, decimals);
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(Numbers, StandardRoundIsTheProgramsRounding)
