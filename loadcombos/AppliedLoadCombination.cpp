@@ -102,8 +102,8 @@ double CAppliedLoadCombination::GetFactorDistance(const CAppliedLoadCombination&
 
 bool CAppliedLoadCombination::IsEquivalent(const CAppliedLoadCombination& other) const
 {
-    for (int source = 0; source < LS_COUNT; ++source) {
-        if (!(GetFactor(source) == other.GetFactor(source)))
+    for (std::size_t source = 0; source < m_Factors.size(); ++source) {
+        if (!(m_Factors[source] == other.m_Factors[source]))
             return false;
     }
     const bool inEffect = IsVerticalSeismicInEffect();

@@ -32,11 +32,11 @@ void CPersistedLoadCombination::ExpandToAppliedCombinations(CAppliedLoadCombinat
     first->SetForm(m_Form);
     applied.Add(std::move(first));
 
-    CLoadSourceArray present;
-    GetPresentSources(present);
     CLoadSourceArray expansion;
-    for (INT_PTR p = 0; p < present.GetSize(); ++p) {
-        const ETLoadSource source = present[p];
+    for (int present = 0; present < LS_COUNT; ++present) {
+        if (!HasSource(present))
+            continue;
+        const auto source = static_cast<ETLoadSource>(present);
         const double factor = GetFactor(source);
         expansion.RemoveAll();
         if (!ExpandLoadSource(source, expansion))

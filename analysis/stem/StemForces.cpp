@@ -192,10 +192,23 @@ double CStemForces::GetShearAt(double height) const
     return stemDiagram.GetResultAt(stemBaseElevation + height).shear;
 }
 
+const CLineElementInternalForceCalculator& CStemForces::GetMomentDiagram() const
+{
+    return hasLateralSupport ? cantileverDiagram : stemDiagram;
+}
+
 double CStemForces::GetMoment(double height) const
 {
-    const CLineElementInternalForceCalculator& diagram = hasLateralSupport ? cantileverDiagram : stemDiagram;
-    return diagram.GetResultAt(stemBaseElevation + height).moment;
+    return GetMomentDiagram().GetResultAt(stemBaseElevation + height).moment;
+}
+
+void CStemForces::GetMoments(const std::vector<double>& heights, std::vector<double>& moments) const
+{
+    std::vector<double> elevations;
+    elevations.reserve(heights.size());
+    for (double height : heights)
+        elevations.push_back(stemBaseElevation + height);
+    GetMomentDiagram().GetMomentsAt(elevations, moments);
 }
 
 bool CStemForces::GetExtremeMomentInRange(bool positive, double fromHeight, double toHeight, double* moment,

@@ -56,6 +56,8 @@ public:
     bool FindHeightForMoment(double moment, double* height) const;
     // The moment at a height: of the cantilever when the stem is restrained, else of the stem.
     double GetMoment(double height) const;
+    // GetMoment at each height, in order.
+    void GetMoments(const std::vector<double>& heights, std::vector<double>& moments) const;
     // GetMoment as the deflection calculator asks for it.
     const CDeflectionCalculator::CMomentProvider& GetMomentProvider() const { return m_momentProvider; }
 
@@ -81,6 +83,10 @@ private:
     public:
         explicit CMomentFace(const CStemForces& owner) : m_owner(owner) {}
         double GetMomentAt(double height) const override { return m_owner.GetMoment(height); }
+        void GetMomentsAt(const std::vector<double>& heights, std::vector<double>& moments) const override
+        {
+            m_owner.GetMoments(heights, moments);
+        }
 
     private:
         const CStemForces& m_owner;
@@ -89,6 +95,8 @@ private:
     void CollectAppliedLoads(const CCriteria& criteria, const CForceCalcs& forces,
                              const CAppliedLoadCombination& combination);
     bool FindSupportReaction(const CRetWall& wall, const CPoint2D& base);
+    // The cantilever's when the stem is restrained, else the stem's.
+    const CLineElementInternalForceCalculator& GetMomentDiagram() const;
     bool GetExtremeInRange(int component, bool positive, double fromHeight, double toHeight, double* value,
                            double* height) const;
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <utility>
+#include <vector>
 
 double CDeflectionCalculator::CalculateDeflection(double x, const CMomentProvider& moments,
                                                   const CGeometryProvider& geometry, BOOL useCracking) const
@@ -16,24 +16,28 @@ double CDeflectionCalculator::CalculateDeflection(double x, const CMomentProvide
         return 0.0;
     CDoubleArray stations;
     GetStations(geometry, stations);
-    // Each station's moment and stiffness once: the steps on either side of it share them.
-    auto valuesAt = [&](double position) {
-        const double moment = moments.GetMomentAt(position);
-        return std::pair(moment, GetEffectiveStiffness(position, moment, geometry, useCracking));
+    // The ends of the steps up to x: the stations, and x where it falls inside a step. Each
+    // end's moment and stiffness are worked out once: the steps on either side share them.
+    std::vector<double> ends{stations[0]};
+    for (INT_PTR i = 1; i < stations.GetSize() && !(x < stations[i - 1]); ++i)
+        ends.push_back(std::min(stations[i], x));
+    std::vector<double> endMoments;
+    moments.GetMomentsAt(ends, endMoments);
+    const bool cracking = useCracking && geometry.ConsiderCracking();
+    auto stiffnessAt = [&](std::size_t end) {
+        return cracking ? GetCrackedStiffness(ends[end], endMoments[end], geometry) : geometry.GetStiffness(ends[end]);
     };
-    std::pair<double, double> low = valuesAt(stations[0]);
+    double lowStiffness = stiffnessAt(0);
     double deflection = 0.0;
-    for (INT_PTR i = 1; i < stations.GetSize(); ++i) {
-        const double s0 = stations[i - 1];
-        if (x < s0)
-            break;
-        const double e = std::min(stations[i], x);
-        const std::pair<double, double> high = valuesAt(e);
-        const double moment = (low.first + high.first) / 2.0;
-        const double stiffness = (low.second + high.second) / 2.0;
+    for (std::size_t k = 1; k < ends.size(); ++k) {
+        const double s0 = ends[k - 1];
+        const double e = ends[k];
+        const double highStiffness = stiffnessAt(k);
+        const double moment = (endMoments[k - 1] + endMoments[k]) / 2.0;
+        const double stiffness = (lowStiffness + highStiffness) / 2.0;
         if (stiffness != 0.0)
             deflection += std::fabs(x - (s0 + (e - s0) / 2.0)) * (moment / stiffness) * (e - s0);
-        low = high;
+        lowStiffness = highStiffness;
     }
     return deflection;
 }
@@ -43,14 +47,12 @@ double CDeflectionCalculator::GetEffectiveStiffness(double position, const CMome
 {
     if (!useCracking || !geometry.ConsiderCracking())
         return geometry.GetStiffness(position);
-    return GetEffectiveStiffness(position, moments.GetMomentAt(position), geometry, useCracking);
+    return GetCrackedStiffness(position, moments.GetMomentAt(position), geometry);
 }
 
-double CDeflectionCalculator::GetEffectiveStiffness(double position, double moment, const CGeometryProvider& geometry,
-                                                    BOOL useCracking) const
+double CDeflectionCalculator::GetCrackedStiffness(double position, double moment,
+                                                  const CGeometryProvider& geometry) const
 {
-    if (!useCracking || !geometry.ConsiderCracking())
-        return geometry.GetStiffness(position);
     const double modulus = geometry.GetModulus(position);
     double As = 0.0;
     double As2 = 0.0;
@@ -64,6 +66,14 @@ double CDeflectionCalculator::GetEffectiveStiffness(double position, double mome
                                       geometry.GetHalfThickness(position), inertia))
         return geometry.GetStiffness(position);
     return modulus * inertia;
+}
+
+void CDeflectionCalculator::CMomentProvider::GetMomentsAt(const std::vector<double>& positions,
+                                                          std::vector<double>& moments) const
+{
+    moments.clear();
+    for (double position : positions)
+        moments.push_back(GetMomentAt(position));
 }
 
 void CDeflectionCalculator::GetStations(const CGeometryProvider& geometry, CDoubleArray& stations) const

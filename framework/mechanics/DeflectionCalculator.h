@@ -5,6 +5,8 @@
 #include "framework/util/DoubleArray.h"
 #include "platform/win32/WinTypes.h"
 
+#include <vector>
+
 class CDeflectionCalculator {
 public:
     class CMomentProvider {
@@ -12,6 +14,8 @@ public:
         virtual ~CMomentProvider() = default;
         // Inch-pounds at a position measured from the fixed end.
         virtual double GetMomentAt(double position) const = 0;
+        // GetMomentAt at each position, in order; deflections ask for ascending positions.
+        virtual void GetMomentsAt(const std::vector<double>& positions, std::vector<double>& moments) const;
     };
 
     // The member's sections, per unit width.
@@ -54,9 +58,8 @@ public:
     int stepCount = 1000;
 
 private:
-    // The same, the moment at the position given.
-    double GetEffectiveStiffness(double position, double moment, const CGeometryProvider& geometry,
-                                 BOOL useCracking) const;
+    // E Ie where cracking applies, the moment at the position given.
+    double GetCrackedStiffness(double position, double moment, const CGeometryProvider& geometry) const;
     // 0, then each piece between section changes in equal steps, at least its share of stepCount.
     void GetStations(const CGeometryProvider& geometry, CDoubleArray& stations) const;
 };

@@ -34,19 +34,31 @@ const TComponent* FindComponent(int component)
     return &kComponents[component];
 }
 
-// Of ascending stations, not none, the nearest to the position: the first at or above it or
-// the one before it, the first of its equals.
+// Of ascending stations, not none, the nearest to the position, given the first at or above it
+// (or the end): that one or the one before it, the first of its equals.
 template <class Station, class PositionOf>
-const Station* FindNearest(const Station* first, const Station* last, double position, PositionOf positionOf)
+const Station* NearestGivenAbove(const Station* first, const Station* last, const Station* above, double position,
+                                 PositionOf positionOf)
 {
-    const auto below = [&](const Station& station, double value) { return positionOf(station) < value; };
-    const Station* above = std::lower_bound(first, last, position, below);
     if (above == first)
         return above;
+    const auto below = [&](const Station& station, double value) { return positionOf(station) < value; };
     const Station* lower = std::lower_bound(first, above, positionOf(*(above - 1)), below);
     if (above == last || position - positionOf(*lower) <= positionOf(*above) - position)
         return lower;
     return above;
+}
+
+template <class Station, class PositionOf>
+const Station* FindNearest(const Station* first, const Station* last, double position, PositionOf positionOf)
+{
+    const auto below = [&](const Station& station, double value) { return positionOf(station) < value; };
+    return NearestGivenAbove(first, last, std::lower_bound(first, last, position, below), position, positionOf);
+}
+
+double PositionOf(const TResultPt& result)
+{
+    return result.position;
 }
 
 double ZeroIfNoise(double value)
@@ -211,7 +223,35 @@ TResultPt CLineElementInternalForceCalculator::GetResultAt(double position) cons
     if (results.IsEmpty())
         return TResultPt();
     const TResultPt* const first = results.GetData();
-    return *FindNearest(first, first + results.GetSize(), position, [](const TResultPt& r) { return r.position; });
+    return *FindNearest(first, first + results.GetSize(), position, PositionOf);
+}
+
+void CLineElementInternalForceCalculator::GetMomentsAt(const std::vector<double>& positions,
+                                                       std::vector<double>& moments) const
+{
+    moments.clear();
+    const TResultPt* const first = results.GetData();
+    const TResultPt* const last = first + results.GetSize();
+    // Over finite ascending stations the first at or above each of ascending positions is found
+    // by moving on from the last one; a position below the one before starts again.
+    const bool ascending =
+        std::all_of(first, last, [](const TResultPt& r) { return std::isfinite(r.position); }) &&
+        std::is_sorted(first, last, [](const TResultPt& a, const TResultPt& b) { return a.position < b.position; });
+    if (!ascending || first == last) {
+        for (double position : positions)
+            moments.push_back(GetResultAt(position).moment);
+        return;
+    }
+    const TResultPt* above = first;
+    double previous = -DBL_MAX;
+    for (double position : positions) {
+        if (!(position >= previous))
+            above = first;
+        previous = position;
+        while (above != last && above->position < position)
+            ++above;
+        moments.push_back(NearestGivenAbove(first, last, above, position, PositionOf)->moment);
+    }
 }
 
 TResultPt CLineElementInternalForceCalculator::CalculateNearestStationAlongX(const CForce2DCollection* forces,

@@ -54,6 +54,7 @@ public:
     double GetShearAt(double position) const { return GetResultAt(position).shear; }
     // The deflection calculator measures from the fixed end: it expects a member calculated from 0.
     double GetMomentAt(double position) const override { return GetResultAt(position).moment; }
+    void GetMomentsAt(const std::vector<double>& positions, std::vector<double>& moments) const override;
 
     // The plot of plotComponent, positions shifted by plotOffset.
     int IsPlotAvailable() const override { return TRUE; }

@@ -419,3 +419,32 @@ TEST(LineElementInternalForceCalculator, NearestStationAloneIsTheDiagramsOwn)
     EXPECT_EQ(none.position, 0.0);
     EXPECT_EQ(none.shear, 0.0);
 }
+
+TEST(LineElementInternalForceCalculator, MomentsAtManyPositionsAreEachPositionsOwn)
+{
+    // Ties, equal stations, positions at, between, before and beyond the stations, a step back,
+    // infinities and NaN; and stations that are not in order, which every lookup must survive.
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    const std::vector<double> positions = {-inf, -5.0, 0.0, 0.5, 0.6, 1.5, 1.9, 2.0, 2.0, 3.0, 3.1,
+                                           1.0,  0.2,  4.0, 9.0, inf, nan, 2.5, -1.0, 3.0};
+    const std::vector<std::vector<double>> stationSets = {
+        {0.0, 1.0, 2.0, 2.0, 4.0}, {0.0, 1.0, 2.0, 2.0, 4.0, 4.0}, {3.0}, {0.0, nan, 2.0, 4.0}, {4.0, 1.0, 2.0}};
+    for (const std::vector<double>& stations : stationSets) {
+        CLineElementInternalForceCalculator calculator;
+        for (std::size_t i = 0; i < stations.size(); ++i) {
+            TResultPt station;
+            station.position = stations[i];
+            station.moment = static_cast<double>(i);
+            calculator.results.Add(station);
+        }
+        std::vector<double> moments = {42.0};
+        calculator.GetMomentsAt(positions, moments);
+        ASSERT_EQ(moments.size(), positions.size());
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            EXPECT_EQ(moments[i], calculator.GetMomentAt(positions[i])) << stations.size() << " at " << positions[i];
+    }
+    std::vector<double> moments;
+    CLineElementInternalForceCalculator().GetMomentsAt({1.0, 2.0}, moments);
+    EXPECT_EQ(moments, std::vector<double>({0.0, 0.0}));
+}
