@@ -10,13 +10,21 @@ CEquationMembers::~CEquationMembers() = default;
 
 int CEquationMembers::AddMember(int equationId)
 {
+    // Room for a few at once: a group lists several members and rows.
+    if (m_members.empty())
+        m_members.reserve(8);
     m_members.push_back({equationId, nullptr});
     return static_cast<int>(m_members.size()) - 1;
 }
 
-void CEquationMembers::AddDisplayRow(int displayGroupId, const CString& title, std::vector<int> positions)
+void CEquationMembers::AddDisplayRow(int displayGroupId, const char* title, std::span<const int> positions)
 {
-    m_rows.push_back({displayGroupId, title, std::move(positions)});
+    if (m_rows.empty()) {
+        m_rows.reserve(8);
+        m_positions.reserve(16);
+    }
+    m_rows.push_back({displayGroupId, title, m_positions.size(), positions.size()});
+    m_positions.insert(m_positions.end(), positions.begin(), positions.end());
 }
 
 void CEquationMembers::CreateOnce(const TCreate& create)
@@ -78,7 +86,7 @@ bool CEquationMembers::FillDisplayGroup(int displayGroupId, CEquationDisplayGrou
     if (row == m_rows.end() || group == nullptr)
         return false;
     group->SetTitle(row->title);
-    for (int position : row->positions) {
+    for (int position : std::span<const int>(m_positions).subspan(row->first, row->count)) {
         if (shows(GetMemberId(position)))
             group->AddEquation(GetMember(position));
     }

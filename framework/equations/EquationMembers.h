@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 class CEquation;
@@ -26,7 +27,8 @@ public:
 
     // The position of the new member.
     int AddMember(int equationId);
-    void AddDisplayRow(int displayGroupId, const CString& title, std::vector<int> positions);
+    // The title is kept as given: a text that lasts as long as the program (a literal).
+    void AddDisplayRow(int displayGroupId, const char* title, std::span<const int> positions);
 
     // Creates every member in order, the first time only (again after Reset).
     void CreateOnce(const TCreate& create);
@@ -58,11 +60,14 @@ private:
     };
     struct TDisplayRow {
         int displayGroupId;
-        CString title;
-        std::vector<int> positions;
+        const char* title;
+        std::size_t first; // in m_positions
+        std::size_t count;
     };
 
     std::vector<TMember> m_members;
     std::vector<TDisplayRow> m_rows;
+    // The members the rows show, by position, one row after the other.
+    std::vector<int> m_positions;
     bool m_created = false;
 };

@@ -13,10 +13,12 @@
 #include "framework/equations/DisplayGroupedEquationCollection.h"
 #include "framework/equations/EquationDisplayGroup.h"
 #include "framework/equations/EquationMembers.h"
+#include "framework/util/InlineVector.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -77,15 +79,15 @@ protected:
         for (int equationId : memberIds)
             m_members.AddMember(equationId);
         for (const TDisplayRow& row : rows)
-            m_members.AddDisplayRow(row.displayGroupId, row.title, std::vector<int>(row.positions));
+            m_members.AddDisplayRow(row.displayGroupId, row.title, row.positions);
     }
     // One display group that shows every member, in order.
     CMemberListEqnGroup(std::initializer_list<int> memberIds, int displayGroupId, const char* title)
     {
-        std::vector<int> positions;
+        CInlineVector<int, 16> positions;
         for (int equationId : memberIds)
             positions.push_back(m_members.AddMember(equationId));
-        m_members.AddDisplayRow(displayGroupId, title, std::move(positions));
+        m_members.AddDisplayRow(displayGroupId, title, std::span<const int>(positions.data(), positions.size()));
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "framework/equations/DisplayGroupedEquationCollection.h"
 #include "framework/equations/Equation.h"
 #include "framework/equations/EquationDisplayGroup.h"
+#include "framework/util/InlineVector.h"
 
 #include <algorithm>
 #include <memory>
@@ -51,15 +52,15 @@ CEquation* NewEquationGroupBase::GetEquation(int equationId) const
     return m_members.FindMember(equationId);
 }
 
-void NewEquationGroupBase::AddDisplayGroup(int displayGroupId, const CString& title, std::vector<int> equationIds)
+void NewEquationGroupBase::AddDisplayGroup(int displayGroupId, const char* title, std::initializer_list<int> equationIds)
 {
     // An identifier listed twice is created twice, yet every row shows the first one made.
-    std::vector<int> positions;
+    CInlineVector<int, 16> positions;
     for (int equationId : equationIds) {
         m_members.AddMember(equationId);
         positions.push_back(m_members.FindMemberPosition(equationId));
     }
-    m_members.AddDisplayRow(displayGroupId, title, std::move(positions));
+    m_members.AddDisplayRow(displayGroupId, title, std::span<const int>(positions.data(), positions.size()));
 }
 
 void NewEquationGroupBase::HideEquation(int equationId)

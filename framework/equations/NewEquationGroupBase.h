@@ -8,6 +8,7 @@
 #include "framework/equations/LogicalEquationGroup.h"
 #include "platform/mfc/String.h"
 
+#include <initializer_list>
 #include <vector>
 
 class NewEquationGroupBase : public CLogicalEquationGroup {
@@ -31,7 +32,8 @@ public:
     CEquation* GetEquation(int equationId) const;
 
 protected:
-    void AddDisplayGroup(int displayGroupId, const CString& title, std::vector<int> equationIds);
+    // The title is kept as given: a text that lasts as long as the program (a literal).
+    void AddDisplayGroup(int displayGroupId, const char* title, std::initializer_list<int> equationIds);
     // Keeps the equations of that identifier out of the display groups; they still calculate.
     void HideEquation(int equationId);
 

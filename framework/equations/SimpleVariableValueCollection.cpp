@@ -25,8 +25,13 @@ bool CSimpleVariableValueCollection::TryGetValue(int id, double* value) const
 void CSimpleVariableValueCollection::SetValue(int id, double value)
 {
     const auto entry = FirstNotBelow(m_values, id);
-    if (entry == m_values.end() || entry->first != id)
-        m_values.emplace(entry, id, value);
+    if (entry == m_values.end() || entry->first != id) {
+        // Room for a few dozen at once: a store gets its values one by one.
+        const auto position = entry - m_values.begin();
+        if (m_values.size() == m_values.capacity())
+            m_values.reserve(std::max<std::size_t>(32, 2 * m_values.size()));
+        m_values.emplace(m_values.begin() + position, id, value);
+    }
     else
         entry->second = value;
     // Most collections never hold an untrusted value.
