@@ -75,6 +75,14 @@ public:
         if (HasSource(source))
             SetFactor(source, 0.0);
     }
+    // RemoveSource of each source marked.
+    void RemoveSources(const std::array<bool, LS_COUNT>& marked)
+    {
+        for (std::size_t source = 0; source < m_Factors.size(); ++source) {
+            if (marked[source] && m_Factors[source] != 0.0)
+                m_Factors[source] = 0.0;
+        }
+    }
     // The sources present in exactly one of the two.
     int CountSourceDifferences(const CAppliedLoadCombination& other) const;
     // The sum of the absolute differences of the factors.

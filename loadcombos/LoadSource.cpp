@@ -94,14 +94,19 @@ bool IsEarthComponentSource(int source)
     return source == LS_EARTH_VERTICAL || source == LS_EARTH_HORIZONTAL || source == LS_EARTH_SURCHARGE;
 }
 
-bool ExpandLoadSource(ETLoadSource source, CLoadSourceArray& expansion)
+int GetExpansionCount(ETLoadSource source)
 {
     if (source < 0 || source > LS_SEISMIC || !IsGenericLoadSource(source))
-        return false;
-    const int count = source == LS_WIND || source == LS_SEISMIC ? 1 + kDirections : 1;
+        return 0;
+    return source == LS_WIND || source == LS_SEISMIC ? 1 + kDirections : 1;
+}
+
+bool ExpandLoadSource(ETLoadSource source, CLoadSourceArray& expansion)
+{
+    const int count = GetExpansionCount(source);
     for (int i = 0; i < count; ++i)
         expansion.Add(static_cast<ETLoadSource>(source + i));
-    return true;
+    return count > 0;
 }
 
 CString GetLoadSourceAbbreviationList(bool genericOnly)

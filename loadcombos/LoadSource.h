@@ -66,6 +66,9 @@ bool IsEarthComponentSource(int source);
 // Appends the source itself, or for Wind and Seismic themselves and their six directions;
 // FALSE, appending nothing, for a directional source or a value outside 0 to 22.
 bool ExpandLoadSource(ETLoadSource source, CLoadSourceArray& expansion);
+// How many sources ExpandLoadSource gives: the source itself and those after it; 0 where it
+// gives none.
+int GetExpansionCount(ETLoadSource source);
 // The abbreviations joined by ", ", only the generic ones when asked.
 CString GetLoadSourceAbbreviationList(bool genericOnly);
 // "%0.3lf" without trailing zeros, at least one digit after the point: 1 gives "1.0".

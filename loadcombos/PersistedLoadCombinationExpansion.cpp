@@ -32,26 +32,26 @@ void CPersistedLoadCombination::ExpandToAppliedCombinations(CAppliedLoadCombinat
     first->SetForm(m_Form);
     applied.Add(std::move(first));
 
-    CLoadSourceArray expansion;
     for (int present = 0; present < LS_COUNT; ++present) {
         if (!HasSource(present))
             continue;
         const auto source = static_cast<ETLoadSource>(present);
         const double factor = GetFactor(source);
-        expansion.RemoveAll();
-        if (!ExpandLoadSource(source, expansion))
+        // The source and its directional cases, as ExpandLoadSource lists them.
+        const int count = GetExpansionCount(source);
+        if (count == 0)
             return;
-        if (expansion.GetSize() == 1) {
+        if (count == 1) {
             CAppliedLoadCombination::SetFactorOnAll(applied, source, factor);
             continue;
         }
         // Each directional case gets a copy of every combination made so far; those stay
         // without a factor of this source.
         const INT_PTR made = applied.GetSize();
-        for (INT_PTR e = 0; e < expansion.GetSize(); ++e) {
+        for (int e = 0; e < count; ++e) {
             for (INT_PTR i = 0; i < made; ++i) {
                 auto copy = std::make_unique<CAppliedLoadCombination>(*applied.GetAt(i));
-                copy->SetFactor(expansion[e], factor);
+                copy->SetFactor(source + e, factor);
                 applied.Add(std::move(copy));
             }
         }

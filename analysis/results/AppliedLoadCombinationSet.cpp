@@ -3,6 +3,7 @@
 #include "analysis/results/LoadSourceAuthority.h"
 #include "loadcombos/PersistedLoadCombinationSet.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -71,16 +72,11 @@ void PrepareAppliedLoadCombinations(CAppliedLoadCombinationSet& set, const CLoad
     set.loadSources.clear();
     set.loadSources.insert(sources.GetData(), sources.GetData() + sources.GetSize());
 
-    std::vector<int> absentSources;
-    for (int source = 0; source < LS_COUNT; ++source) {
-        if (set.loadSources.count(static_cast<ETLoadSource>(source)) == 0)
-            absentSources.push_back(source);
-    }
-    for (int i = 0; i < combinations.GetCount(); ++i) {
-        CAppliedLoadCombination* combination = combinations.GetAt(i);
-        for (int source : absentSources)
-            combination->RemoveSource(source);
-    }
+    std::array<bool, LS_COUNT> absentSources{};
+    for (int source = 0; source < LS_COUNT; ++source)
+        absentSources[static_cast<std::size_t>(source)] = set.loadSources.count(static_cast<ETLoadSource>(source)) == 0;
+    for (int i = 0; i < combinations.GetCount(); ++i)
+        combinations.GetAt(i)->RemoveSources(absentSources);
     // Of each combination only the later ones decide whether it is redundant, and they stay
     // as they are: one pass sorts the combinations out, then the kept ones go back in order.
     std::vector<CAppliedLoadCombination*> kept;

@@ -56,10 +56,8 @@ const Station* FindNearest(const Station* first, const Station* last, double pos
     return NearestGivenAbove(first, last, std::lower_bound(first, last, position, below), position, positionOf);
 }
 
-double PositionOf(const TResultPt& result)
-{
-    return result.position;
-}
+// A lambda, not a function: the searches inline it.
+constexpr auto PositionOf = [](const TResultPt& result) { return result.position; };
 
 double ZeroIfNoise(double value)
 {
@@ -242,6 +240,7 @@ void CLineElementInternalForceCalculator::GetMomentsAt(const std::vector<double>
             moments.push_back(GetResultAt(position).moment);
         return;
     }
+    moments.reserve(positions.size());
     const TResultPt* above = first;
     double previous = -DBL_MAX;
     for (double position : positions) {
