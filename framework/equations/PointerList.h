@@ -9,8 +9,12 @@ class CPointerList {
 public:
     void Add(T* item)
     {
-        if (item != nullptr)
-            m_items.push_back(item);
+        if (item == nullptr)
+            return;
+        // Room for a few at once: a list that gets one item usually gets several.
+        if (m_items.empty())
+            m_items.reserve(8);
+        m_items.push_back(item);
     }
     T* GetAt(int index) const
     {

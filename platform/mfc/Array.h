@@ -6,6 +6,7 @@
 #include "platform/win32/WinTypes.h"
 
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 template <class TYPE, class ARG_TYPE = const TYPE&>
@@ -51,6 +52,14 @@ public:
     }
     INT_PTR Add(ARG_TYPE element)
     {
+        // The first growth makes room for 4 at once, as the platform's arrays do; the element
+        // may be one of this array's own, so it is copied first.
+        if (m_items.size() == m_items.capacity() && m_items.size() < kFirstRoom) {
+            TYPE copy(element);
+            m_items.reserve(kFirstRoom);
+            m_items.push_back(std::move(copy));
+            return GetUpperBound();
+        }
         m_items.push_back(element);
         return GetUpperBound();
     }
@@ -104,6 +113,8 @@ public:
     auto end() const { return m_items.end(); }
 
 private:
+    static constexpr std::size_t kFirstRoom = 4;
+
     static void StoreElement(CArchive& ar, const TYPE& item)
     {
         if constexpr (std::is_trivially_copyable_v<TYPE>)

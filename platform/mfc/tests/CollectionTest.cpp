@@ -110,6 +110,22 @@ TEST(Map, BucketsChangeOnlyWhileEmpty)
     EXPECT_EQ(map.GetHashTableSize(), 101u);
 }
 
+// An array sized to exactly its elements grows on the next Add: through that growth and the
+// doublings after it, each Add of the array's own first element copies it before it moves.
+TEST(Array, AddingItsOwnElementSurvivesEveryGrowth)
+{
+    const CString text = "a text too long to be kept inside the string object";
+    CArray<CString, const CString&> texts;
+    texts.SetSize(2);
+    texts[0] = text;
+    texts[1] = text;
+    for (int i = 0; i < 20; ++i)
+        texts.Add(texts[0]);
+    ASSERT_EQ(texts.GetSize(), 22);
+    for (const CString& copy : texts)
+        EXPECT_EQ(copy, text);
+}
+
 TEST(Array, AnElementOfTheArrayItselfCanBeAddedWhileItGrows)
 {
     CArray<CString, const CString&> texts;
