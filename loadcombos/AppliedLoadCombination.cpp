@@ -40,16 +40,26 @@ CAppliedLoadCombination::CAppliedLoadCombination(const CAppliedLoadCombination& 
     *this = other;
 }
 
+CAppliedLoadCombination::CAppliedLoadCombination(const TAppliedLoadFactors& fields) : CAppliedLoadCombination()
+{
+    SetFields(fields);
+}
+
 CAppliedLoadCombination& CAppliedLoadCombination::operator=(const CAppliedLoadCombination& other)
 {
-    // The described fields one by one: a recalculation copies combinations by the hundred.
-    m_VerticalSeismicOn = other.m_VerticalSeismicOn;
-    m_Sds = other.m_Sds;
-    m_VerticalSeismicPositive = other.m_VerticalSeismicPositive;
+    // The described fields directly: a recalculation copies combinations by the dozen.
     m_Name = other.m_Name;
-    m_Form = other.m_Form;
-    m_Factors = other.m_Factors;
+    SetFields(other.GetFields());
     return *this;
+}
+
+void CAppliedLoadCombination::SetFields(const TAppliedLoadFactors& fields)
+{
+    m_VerticalSeismicOn = fields.verticalSeismicOn;
+    m_Sds = fields.sds;
+    m_VerticalSeismicPositive = fields.verticalSeismicPositive;
+    m_Form = fields.form;
+    m_Factors = fields.factors;
 }
 
 void CAppliedLoadCombination::SetForm(int form)
@@ -66,24 +76,6 @@ void CAppliedLoadCombination::GetPresentSources(CLoadSourceArray& sources) const
     }
 }
 
-bool CAppliedLoadCombination::HasSeismicSource() const
-{
-    for (int source = LS_SEISMIC; source <= LS_SEISMIC_NEG_Z; ++source) {
-        if (HasSource(source))
-            return true;
-    }
-    return false;
-}
-
-bool CAppliedLoadCombination::HasNoPositiveFactor() const
-{
-    for (double factor : m_Factors) {
-        if (factor > 0.0)
-            return false;
-    }
-    return true;
-}
-
 int CAppliedLoadCombination::CountSourceDifferences(const CAppliedLoadCombination& other) const
 {
     int differences = 0;
@@ -98,18 +90,6 @@ double CAppliedLoadCombination::GetFactorDistance(const CAppliedLoadCombination&
     for (int source = 0; source < LS_COUNT; ++source)
         distance += std::fabs(GetFactor(source) - other.GetFactor(source));
     return distance;
-}
-
-bool CAppliedLoadCombination::IsEquivalent(const CAppliedLoadCombination& other) const
-{
-    for (std::size_t source = 0; source < m_Factors.size(); ++source) {
-        if (!(m_Factors[source] == other.m_Factors[source]))
-            return false;
-    }
-    const bool inEffect = IsVerticalSeismicInEffect();
-    if (inEffect != other.IsVerticalSeismicInEffect())
-        return false;
-    return !inEffect || (m_Sds == other.m_Sds && IsVerticalSeismicPositive() == other.IsVerticalSeismicPositive());
 }
 
 double CAppliedLoadCombination::GetSeismicFactor() const
@@ -142,7 +122,7 @@ double CAppliedLoadCombination::GetEffectiveFactor(int source) const
 CString CAppliedLoadCombination::GetTermText(int source, double factor) const
 {
     CString term;
-    if (source == LS_DEAD && IsVerticalSeismicInEffect()) {
+    if (source == LS_DEAD && GetFields().IsVerticalSeismicInEffect()) {
         term.Format("(%s %s %sSds)D", FormatLoadFactor(factor).GetString(), IsVerticalSeismicPositive() ? "+" : "-",
                     FormatLoadFactor(GetVerticalSeismicCoefficient()).GetString());
     } else if (factor > 0.0) {

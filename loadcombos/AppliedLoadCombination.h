@@ -4,6 +4,7 @@
 // taken from the dead factor.
 
 #include "framework/model/ModelInputObject.h"
+#include "loadcombos/AppliedLoadFactors.h"
 #include "loadcombos/LoadSource.h"
 
 #include <array>
@@ -36,6 +37,7 @@ class CAppliedLoadCombination : public CAppliedLoadCombination_ {
 public:
     CAppliedLoadCombination() = default;
     CAppliedLoadCombination(const CAppliedLoadCombination& other);
+    explicit CAppliedLoadCombination(const TAppliedLoadFactors& fields);
     // The name, the form, the factors and the vertical seismic fields.
     CAppliedLoadCombination& operator=(const CAppliedLoadCombination& other);
 
@@ -65,30 +67,32 @@ public:
     bool IsVerticalSeismicPositive() const { return m_VerticalSeismicPositive != FALSE; }
     double GetSds() const { return m_Sds; }
 
+    // The form, the factors and the vertical seismic fields: all but the name.
+    TAppliedLoadFactors GetFields() const
+    {
+        return {m_VerticalSeismicOn, m_Sds, m_VerticalSeismicPositive, m_Form, m_Factors};
+    }
+    void SetFields(const TAppliedLoadFactors& fields);
+
     // The factor differs from 0 (a NaN factor counts as present).
     bool HasSource(int source) const { return GetFactor(source) != 0.0; }
     void GetPresentSources(CLoadSourceArray& sources) const;
-    bool HasSeismicSource() const;
-    bool HasNoPositiveFactor() const;
+    bool HasSeismicSource() const { return GetFields().HasSeismicSource(); }
+    bool HasNoPositiveFactor() const { return GetFields().HasNoPositiveFactor(); }
     void RemoveSource(int source)
     {
         if (HasSource(source))
             SetFactor(source, 0.0);
-    }
-    // RemoveSource of each source marked.
-    void RemoveSources(const std::array<bool, LS_COUNT>& marked)
-    {
-        for (std::size_t source = 0; source < m_Factors.size(); ++source) {
-            if (marked[source] && m_Factors[source] != 0.0)
-                m_Factors[source] = 0.0;
-        }
     }
     // The sources present in exactly one of the two.
     int CountSourceDifferences(const CAppliedLoadCombination& other) const;
     // The sum of the absolute differences of the factors.
     double GetFactorDistance(const CAppliedLoadCombination& other) const;
     // The same factors exactly, and the same vertical seismic effect where it is in effect.
-    bool IsEquivalent(const CAppliedLoadCombination& other) const;
+    bool IsEquivalent(const CAppliedLoadCombination& other) const
+    {
+        return GetFields().IsEquivalent(other.GetFields());
+    }
 
     // The first positive factor of the seismic sources in source order, else 0.
     double GetSeismicFactor() const;
@@ -103,8 +107,4 @@ public:
     CString GetText() const;
 
     static void SetFactorOnAll(CAppliedLoadCombinationCollection& combinations, int source, double factor);
-
-private:
-    // Vertical seismic is on and a seismic source is present.
-    bool IsVerticalSeismicInEffect() const { return IsVerticalSeismicOn() && HasSeismicSource(); }
 };

@@ -3,10 +3,12 @@
 // as the user edits it and as the registry, project files and the text form keep it.
 
 #include "framework/model/ModelInputObject.h"
+#include "loadcombos/AppliedLoadFactors.h"
 #include "loadcombos/LoadSource.h"
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class CAppliedLoadCombinationCollection;
 class CLegacyLoadCombination;
@@ -127,6 +129,8 @@ public:
     // The collection should be empty.
     void ExpandToAppliedCombinations(CAppliedLoadCombinationCollection& applied, bool verticalSeismic,
                                      double sds) const;
+    // The same as plain values, appended.
+    void ExpandToAppliedFactors(std::vector<TAppliedLoadFactors>& applied, bool verticalSeismic, double sds) const;
 
 private:
     // A source that names and text lines show: a generic one, the earth components only in

@@ -5,32 +5,36 @@
 
 namespace {
 
-// Splits each seismic combination into a pair, the negative vertical seismic one first.
-void SplitForVerticalSeismic(CAppliedLoadCombinationCollection& applied, double sds)
+// Splits each seismic combination from first on into a pair, the negative vertical seismic
+// one first; the pairs take the places of the combinations, in order.
+void SplitForVerticalSeismic(std::vector<TAppliedLoadFactors>& applied, std::size_t first, double sds)
 {
-    for (INT_PTR i = applied.GetUpperBound(); i >= 0; --i) {
-        CAppliedLoadCombination* positive = applied.GetAt(i);
-        if (!positive->HasSeismicSource())
-            continue;
-        auto negative = std::make_unique<CAppliedLoadCombination>(*positive);
-        negative->SetVerticalSeismicOn(true);
-        negative->SetVerticalSeismicPositive(false);
-        negative->SetSds(sds);
-        positive->SetVerticalSeismicOn(true);
-        positive->SetVerticalSeismicPositive(true);
-        positive->SetSds(sds);
-        applied.InsertAt(i, negative.release());
+    std::size_t seismic = 0;
+    for (std::size_t i = first; i < applied.size(); ++i)
+        seismic += applied[i].HasSeismicSource() ? 1 : 0;
+    std::size_t to = applied.size() + seismic;
+    applied.resize(to);
+    // From the back, each to its final place: nothing is overwritten before it is moved.
+    for (std::size_t from = to - seismic; from-- > first;) {
+        TAppliedLoadFactors combination = applied[from];
+        if (combination.HasSeismicSource()) {
+            combination.verticalSeismicOn = TRUE;
+            combination.sds = sds;
+            combination.verticalSeismicPositive = TRUE;
+            applied[--to] = combination;
+            combination.verticalSeismicPositive = FALSE;
+        }
+        applied[--to] = combination;
     }
 }
 
 } // namespace
 
-void CPersistedLoadCombination::ExpandToAppliedCombinations(CAppliedLoadCombinationCollection& applied,
-                                                            bool verticalSeismic, double sds) const
+void CPersistedLoadCombination::ExpandToAppliedFactors(std::vector<TAppliedLoadFactors>& applied,
+                                                       bool verticalSeismic, double sds) const
 {
-    auto first = std::make_unique<CAppliedLoadCombination>();
-    first->SetForm(m_Form);
-    applied.Add(std::move(first));
+    const std::size_t first = applied.size();
+    applied.emplace_back().form = m_Form;
 
     for (int present = 0; present < LS_COUNT; ++present) {
         if (!HasSource(present))
@@ -42,22 +46,32 @@ void CPersistedLoadCombination::ExpandToAppliedCombinations(CAppliedLoadCombinat
         if (count == 0)
             return;
         if (count == 1) {
-            CAppliedLoadCombination::SetFactorOnAll(applied, source, factor);
+            for (std::size_t i = first; i < applied.size(); ++i)
+                applied[i].factors[static_cast<std::size_t>(source)] = factor;
             continue;
         }
         // Each directional case gets a copy of every combination made so far; those stay
         // without a factor of this source.
-        const INT_PTR made = applied.GetSize();
+        const std::size_t made = applied.size() - first;
+        applied.reserve(applied.size() + made * static_cast<std::size_t>(count));
         for (int e = 0; e < count; ++e) {
-            for (INT_PTR i = 0; i < made; ++i) {
-                auto copy = std::make_unique<CAppliedLoadCombination>(*applied.GetAt(i));
-                copy->SetFactor(source + e, factor);
-                applied.Add(std::move(copy));
+            for (std::size_t i = 0; i < made; ++i) {
+                TAppliedLoadFactors& copy = applied.emplace_back(applied[first + i]);
+                copy.factors[static_cast<std::size_t>(source + e)] = factor;
             }
         }
     }
     // Seismic is the last source a stored combination carries, so every seismic combination
     // exists by now and is split once.
     if (verticalSeismic)
-        SplitForVerticalSeismic(applied, sds);
+        SplitForVerticalSeismic(applied, first, sds);
+}
+
+void CPersistedLoadCombination::ExpandToAppliedCombinations(CAppliedLoadCombinationCollection& applied,
+                                                            bool verticalSeismic, double sds) const
+{
+    std::vector<TAppliedLoadFactors> expanded;
+    ExpandToAppliedFactors(expanded, verticalSeismic, sds);
+    for (const TAppliedLoadFactors& fields : expanded)
+        applied.Add(std::make_unique<CAppliedLoadCombination>(fields));
 }

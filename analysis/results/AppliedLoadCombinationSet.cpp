@@ -9,29 +9,58 @@
 
 namespace {
 
+void ExpandStoredSet(const CPersistedLoadCombinationSet& stored, bool applySds, double sds,
+                     std::vector<TAppliedLoadFactors>& expanded)
+{
+    for (int i = 0; i < stored.GetCombinationCount(); ++i)
+        stored.GetCombination(i)->ExpandToAppliedFactors(expanded, applySds, sds);
+}
+
+// The load set's sources for combinations of the form, and which sources they leave out.
+std::array<bool, LS_COUNT> FindAbsentSources(std::set<ETLoadSource>& present, const CLoadSet& loadSet,
+                                             const CCriteria& criteria, int form)
+{
+    CLoadSourceArray sources;
+    CLoadSourceAuthority::GetLoadSetSources(loadSet, criteria, form, sources);
+    present.clear();
+    present.insert(sources.GetData(), sources.GetData() + sources.GetSize());
+    std::array<bool, LS_COUNT> absent{};
+    for (int source = 0; source < LS_COUNT; ++source)
+        absent[static_cast<std::size_t>(source)] = present.count(static_cast<ETLoadSource>(source)) == 0;
+    return absent;
+}
+
 // Without a positive factor, or with an equivalent one later in the set: of equivalent
 // combinations the last is kept.
-bool IsRedundantCombination(const CAppliedLoadCombinationCollection& combinations, int index)
+bool IsRedundantCombination(const std::vector<TAppliedLoadFactors>& combinations, std::size_t index)
 {
-    const CAppliedLoadCombination* combination = combinations.GetAt(index);
-    if (combination->HasNoPositiveFactor())
+    const TAppliedLoadFactors& combination = combinations[index];
+    if (combination.HasNoPositiveFactor())
         return true;
-    for (int later = index + 1; later < combinations.GetCount(); ++later) {
-        if (combination->IsEquivalent(*combinations.GetAt(later)))
+    for (std::size_t later = index + 1; later < combinations.size(); ++later) {
+        if (combination.IsEquivalent(combinations[later]))
             return true;
     }
     return false;
 }
 
-bool IsDeadOnly(const CAppliedLoadCombination& combination)
+// Takes the absent sources out of each combination and answers the indices of those kept, in
+// their new order: the dead-load-only ones last. Of each combination only the later ones
+// decide whether it is redundant, and they stay as they are: one pass sorts them out.
+std::vector<std::size_t> SelectPreparedCombinations(std::vector<TAppliedLoadFactors>& combinations,
+                                                    const std::array<bool, LS_COUNT>& absentSources)
 {
-    if (!combination.HasSource(LS_DEAD))
-        return false;
-    for (int source = LS_DEAD + 1; source < LS_COUNT; ++source) {
-        if (combination.HasSource(source))
-            return false;
+    for (TAppliedLoadFactors& combination : combinations)
+        combination.RemoveSources(absentSources);
+    std::vector<std::size_t> kept;
+    std::vector<std::size_t> deadOnly;
+    for (std::size_t i = 0; i < combinations.size(); ++i) {
+        if (IsRedundantCombination(combinations, i))
+            continue;
+        (combinations[i].IsDeadOnly() ? deadOnly : kept).push_back(i);
     }
-    return true;
+    kept.insert(kept.end(), deadOnly.begin(), deadOnly.end());
+    return kept;
 }
 
 } // namespace
@@ -40,14 +69,23 @@ CAppliedLoadCombinationSet::CAppliedLoadCombinationSet(const CPersistedLoadCombi
                                                        double sds)
     : m_name(stored.GetName())
 {
-    for (int i = 0; i < stored.GetCombinationCount(); ++i) {
-        CAppliedLoadCombinationCollection expanded;
-        stored.GetCombination(i)->ExpandToAppliedCombinations(expanded, applySds, sds);
-        // Handed over in order: the temporary forgets them.
-        for (int j = 0; j < expanded.GetCount(); ++j)
-            m_combinations.Add(expanded.GetAt(j));
-        expanded.RemoveAll();
-    }
+    std::vector<TAppliedLoadFactors> expanded;
+    ExpandStoredSet(stored, applySds, sds, expanded);
+    for (const TAppliedLoadFactors& fields : expanded)
+        m_combinations.Add(std::make_unique<CAppliedLoadCombination>(fields));
+}
+
+CAppliedLoadCombinationSet::CAppliedLoadCombinationSet(const CPersistedLoadCombinationSet& stored, bool applySds,
+                                                       double sds, const CLoadSet& loadSet,
+                                                       const CCriteria& criteria)
+    : m_name(stored.GetName())
+{
+    std::vector<TAppliedLoadFactors> expanded;
+    ExpandStoredSet(stored, applySds, sds, expanded);
+    const int form = expanded.empty() ? LCF_NORMAL : expanded.front().form;
+    const std::array<bool, LS_COUNT> absent = FindAbsentSources(loadSources, loadSet, criteria, form);
+    for (std::size_t index : SelectPreparedCombinations(expanded, absent))
+        m_combinations.Add(std::make_unique<CAppliedLoadCombination>(expanded[index]));
 }
 
 CAppliedLoadCombination* CAppliedLoadCombinationSet::GetCombination(int index) const
@@ -67,38 +105,20 @@ void PrepareAppliedLoadCombinations(CAppliedLoadCombinationSet& set, const CLoad
 {
     CAppliedLoadCombinationCollection& combinations = set.GetCombinations();
     const int form = combinations.GetCount() > 0 ? combinations.GetAt(0)->GetForm() : LCF_NORMAL;
-    CLoadSourceArray sources;
-    CLoadSourceAuthority::GetLoadSetSources(loadSet, criteria, form, sources);
-    set.loadSources.clear();
-    set.loadSources.insert(sources.GetData(), sources.GetData() + sources.GetSize());
-
-    std::array<bool, LS_COUNT> absentSources{};
-    for (int source = 0; source < LS_COUNT; ++source)
-        absentSources[static_cast<std::size_t>(source)] = set.loadSources.count(static_cast<ETLoadSource>(source)) == 0;
+    const std::array<bool, LS_COUNT> absent = FindAbsentSources(set.loadSources, loadSet, criteria, form);
+    std::vector<TAppliedLoadFactors> fields;
     for (int i = 0; i < combinations.GetCount(); ++i)
-        combinations.GetAt(i)->RemoveSources(absentSources);
-    // Of each combination only the later ones decide whether it is redundant, and they stay
-    // as they are: one pass sorts the combinations out, then the kept ones go back in order.
-    std::vector<CAppliedLoadCombination*> kept;
-    std::vector<CAppliedLoadCombination*> deadOnly;
-    std::vector<std::unique_ptr<CAppliedLoadCombination>> redundant;
-    // Room first: nothing may throw while a combination is both in the set and owned here.
-    const auto count = static_cast<std::size_t>(combinations.GetCount());
-    kept.reserve(count);
-    deadOnly.reserve(count);
-    redundant.reserve(count);
-    for (int i = 0; i < combinations.GetCount(); ++i) {
-        CAppliedLoadCombination* combination = combinations.GetAt(i);
-        if (IsRedundantCombination(combinations, i))
-            redundant.emplace_back(combination);
-        else if (IsDeadOnly(*combination))
-            deadOnly.push_back(combination);
-        else
-            kept.push_back(combination);
-    }
+        fields.push_back(combinations.GetAt(i)->GetFields());
+    const std::vector<std::size_t> kept = SelectPreparedCombinations(fields, absent);
+    // The set hands its combinations over, takes back the kept ones in their new order, and
+    // the rest go with the owners here.
+    std::vector<std::unique_ptr<CAppliedLoadCombination>> owned;
+    owned.reserve(fields.size());
+    for (int i = 0; i < combinations.GetCount(); ++i)
+        owned.emplace_back(combinations.GetAt(i));
     combinations.RemoveAll();
-    for (CAppliedLoadCombination* combination : kept)
-        combinations.Add(combination);
-    for (CAppliedLoadCombination* combination : deadOnly)
-        combinations.Add(combination);
+    for (std::size_t index : kept) {
+        owned[index]->SetFields(fields[index]);
+        combinations.Add(std::move(owned[index]));
+    }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // CAppliedLoadCombinationSet: a stored set of load combinations expanded into the applied
 // combinations it stands for, as the analysis of one load set uses them; a drop list of their
-// names. PrepareAppliedLoadCombinations cuts it down to the load set's own sources.
+// names. PrepareAppliedLoadCombinations cuts it down to the load set's own sources; the
+// preparing constructor does both at once and makes objects only for the combinations kept.
 
 #include "framework/properties/DropListInfoProvider.h"
 #include "loadcombos/AppliedLoadCombinationCollection.h"
@@ -17,6 +18,9 @@ public:
     CAppliedLoadCombinationSet() = default;
     // With applySds the seismic combinations carry the vertical seismic effect of sds.
     CAppliedLoadCombinationSet(const CPersistedLoadCombinationSet& stored, bool applySds, double sds);
+    // Expanded and prepared for the load set.
+    CAppliedLoadCombinationSet(const CPersistedLoadCombinationSet& stored, bool applySds, double sds,
+                               const CLoadSet& loadSet, const CCriteria& criteria);
     CAppliedLoadCombinationSet(const CAppliedLoadCombinationSet&) = delete;
     CAppliedLoadCombinationSet& operator=(const CAppliedLoadCombinationSet&) = delete;
 

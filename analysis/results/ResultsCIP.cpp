@@ -173,8 +173,8 @@ void CResultsCIP::CalculateStability(const CUserInputsCIP& inputs, const CLoadSe
                                      CDesignCheckCollection& checks)
 {
     m_stabilityTexts.RemoveAll();
-    CAppliedLoadCombinationSet combinations(inputs.m_Criteria.m_StabilityLoadCombinations, false, -1.0);
-    PrepareAppliedLoadCombinations(combinations, loadSet, inputs.m_Criteria);
+    const CAppliedLoadCombinationSet combinations(inputs.m_Criteria.m_StabilityLoadCombinations, false, -1.0, loadSet,
+                                                  inputs.m_Criteria);
     bool any = false;
     for (int k = 0; k < combinations.GetCount(); ++k) {
         const CAppliedLoadCombination* combination = combinations.GetCombination(k);
@@ -201,10 +201,11 @@ void CResultsCIP::CalculateStrength(const CUserInputsCIP& inputs, int loadSetInd
 {
     const CCriteria& criteria = inputs.m_Criteria;
     const CLoadSet& loadSet = *inputs.m_LoadSets.GetAt(loadSetIndex);
-    CAppliedLoadCombinationSet concrete(criteria.m_ConcreteLoadCombinations, criteria.m_ApplySdsForEv != FALSE, criteria.m_Sds);
-    CAppliedLoadCombinationSet masonry(criteria.m_MasonryLoadCombinations, criteria.m_ApplySdsForEv != FALSE, criteria.m_Sds);
-    PrepareAppliedLoadCombinations(concrete, loadSet, criteria);
-    PrepareAppliedLoadCombinations(masonry, loadSet, criteria);
+    const bool applySds = criteria.m_ApplySdsForEv != FALSE;
+    const CAppliedLoadCombinationSet concrete(criteria.m_ConcreteLoadCombinations, applySds, criteria.m_Sds, loadSet,
+                                              criteria);
+    const CAppliedLoadCombinationSet masonry(criteria.m_MasonryLoadCombinations, applySds, criteria.m_Sds, loadSet,
+                                             criteria);
     const bool hasMasonry = inputs.m_Wall.HasMasonryStemSection();
     CConcMasonryLoadCombPairMgr pairs;
     pairs.BuildPairs(concrete, masonry, !hasMasonry);

@@ -2,6 +2,7 @@
 #include "analysis/results/ConcMasonryLoadCombPairMgr.h"
 #include "analysis/tests/DefaultProject.h"
 #include "loadcombos/PersistedLoadCombinationSet.h"
+#include "testsupport/ArchiveBytes.h"
 
 #include <memory>
 #include <string>
@@ -192,4 +193,76 @@ TEST_F(LoadCombinationPairsTest, PairsLedByConcreteThenByUnusedMasonry)
     CConcMasonryLoadCombPairMgr empty;
     empty.BuildPairs(none, none, true);
     EXPECT_TRUE(empty.empty());
+}
+
+TEST_F(LoadCombinationPairsTest, PreparingConstructorKeepsTheSameCombinationsByteForByte)
+{
+    const auto seismic = [](CLoadSet& l) {
+        Edit(l, l.m_HasSeismic, TRUE);
+        Edit(l, l.m_Kv, 0.1);
+    };
+    struct TCase {
+        const char* name;
+        void (*apply)(CLoadSet&);
+    };
+    const TCase cases[] = {
+        {"earth and dead", [](CLoadSet&) {}},
+        {"wind",
+         [](CLoadSet& l) {
+             Edit(l, l.m_HasLateralPressure, TRUE);
+             Edit(l, l.m_LateralLoadSource, LATERAL_WIND);
+         }},
+        {"seismic with kh and kv", seismic},
+        {"surcharge, axial and lateral live",
+         [](CLoadSet& l) {
+             Edit(l, l.m_SurchargeType, SURCHARGE_PRESSURE);
+             Edit(l, l.m_HasAxialLoad, TRUE);
+             Edit(l, l.m_AxialLiveLoad, 500.0);
+             Edit(l, l.m_HasLateralPressure, TRUE);
+             Edit(l, l.m_LateralLoadSource, LATERAL_LIVE);
+         }},
+        {"strip, water and seismic",
+         [](CLoadSet& l) {
+             Edit(l, l.m_LineStripType, LINE_STRIP_STRIP);
+             Edit(l, l.m_HasWater, TRUE);
+             Edit(l, l.m_HasSeismic, TRUE);
+         }},
+    };
+    Edit(Criteria(), Criteria().m_ApplySdsForEv, TRUE);
+    Edit(Criteria(), Criteria().m_Sds, 0.6);
+    for (const TCase& c : cases) {
+        CLoadSet& loadSet = *Inputs().AddLoadSet(c.name);
+        c.apply(loadSet);
+        for (const CPersistedLoadCombinationSet* stored :
+             {&Criteria().m_StabilityLoadCombinations, &Criteria().m_ConcreteLoadCombinations,
+              &Criteria().m_MasonryLoadCombinations}) {
+            SCOPED_TRACE(std::string(c.name) + " / " + static_cast<const char*>(stored->GetName()));
+            CAppliedLoadCombinationSet stepwise(*stored, true, 0.6);
+            PrepareAppliedLoadCombinations(stepwise, loadSet, Criteria());
+            const CAppliedLoadCombinationSet atOnce(*stored, true, 0.6, loadSet, Criteria());
+            EXPECT_EQ(atOnce.GetName(), stepwise.GetName());
+            EXPECT_EQ(atOnce.loadSources, stepwise.loadSources);
+            ASSERT_EQ(atOnce.GetCount(), stepwise.GetCount());
+            EXPECT_GT(atOnce.GetCount(), 0);
+            for (int i = 0; i < atOnce.GetCount(); ++i)
+                EXPECT_EQ(StoreBytes(*atOnce.GetCombination(i)), StoreBytes(*stepwise.GetCombination(i))) << i;
+        }
+    }
+}
+
+TEST_F(LoadCombinationPairsTest, SeismicCombinationWithoutSeismicLoadKeepsTheLastSplitOnesVerticalTerm)
+{
+    // 1.2D + 1.6H, then E and its six directions each split negative, positive: without
+    // seismic in the load set all fifteen are 1.2D + 1.6H, and the last, Enz positive, stays.
+    CPersistedLoadCombinationSet stored;
+    stored.GetCombinations().Add(Stored("1.2D+1.6H+1.0E", {{LS_DEAD, 1.2}, {LS_EARTH, 1.6}, {LS_SEISMIC, 1.0}}));
+    const CAppliedLoadCombinationSet set(stored, true, 0.5, LoadSet(), Criteria());
+    ASSERT_EQ(set.GetCount(), 1);
+    const CAppliedLoadCombination& kept = *set.GetCombination(0);
+    EXPECT_EQ(kept.GetText(), "1.2D + 1.6H");
+    EXPECT_TRUE(kept.IsVerticalSeismicOn());
+    EXPECT_TRUE(kept.IsVerticalSeismicPositive());
+    EXPECT_EQ(kept.GetSds(), 0.5);
+    EXPECT_EQ(kept.GetFactor(LS_SEISMIC_NEG_Z), 0.0);
+    EXPECT_EQ(kept.GetEffectiveFactor(LS_DEAD), 1.2) << "no seismic factor, no vertical term";
 }
