@@ -1,39 +1,73 @@
 #include "framework/equations/SimpleVariableValueCollection.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
-template <class Values>
-auto FirstNotBelow(Values& values, int id)
-{
-    return std::lower_bound(values.begin(), values.end(), id,
-                            [](const auto& entry, int wanted) { return entry.first < wanted; });
-}
+// Room for a few dozen values at once: a store gets its values one by one.
+constexpr std::size_t kFirstSlots = 64;
 
 } // namespace
 
+std::size_t CSimpleVariableValueCollection::FirstSlot(int id) const
+{
+    // An odd factor keeps identifiers that differ below the table's size apart, and scatters
+    // a run of neighbouring ones, so that probing rarely goes far.
+    const std::uint32_t hash = static_cast<std::uint32_t>(id) * 2654435769u;
+    return static_cast<std::size_t>(hash) & (m_slots.size() - 1);
+}
+
+int CSimpleVariableValueCollection::Find(int id) const
+{
+    if (m_slots.empty())
+        return -1;
+    for (std::size_t slot = FirstSlot(id);; slot = (slot + 1) & (m_slots.size() - 1)) {
+        const int position = m_slots[slot];
+        if (position < 0 || m_values[static_cast<std::size_t>(position)].id == id)
+            return position;
+    }
+}
+
+void CSimpleVariableValueCollection::Append(int id, double value)
+{
+    if (2 * (m_values.size() + 1) > m_slots.size())
+        Rehash(std::max(kFirstSlots, 2 * m_slots.size()));
+    std::size_t slot = FirstSlot(id);
+    while (m_slots[slot] >= 0)
+        slot = (slot + 1) & (m_slots.size() - 1);
+    m_slots[slot] = static_cast<int>(m_values.size());
+    m_values.push_back({id, value});
+}
+
+void CSimpleVariableValueCollection::Rehash(std::size_t slots)
+{
+    m_values.reserve(slots / 2);
+    m_slots.assign(slots, -1);
+    for (std::size_t position = 0; position < m_values.size(); ++position) {
+        std::size_t slot = FirstSlot(m_values[position].id);
+        while (m_slots[slot] >= 0)
+            slot = (slot + 1) & (m_slots.size() - 1);
+        m_slots[slot] = static_cast<int>(position);
+    }
+}
+
 bool CSimpleVariableValueCollection::TryGetValue(int id, double* value) const
 {
-    const auto entry = FirstNotBelow(m_values, id);
-    if (entry == m_values.end() || entry->first != id)
+    const int position = Find(id);
+    if (position < 0)
         return false;
-    *value = entry->second;
+    *value = m_values[static_cast<std::size_t>(position)].value;
     return true;
 }
 
 void CSimpleVariableValueCollection::SetValue(int id, double value)
 {
-    const auto entry = FirstNotBelow(m_values, id);
-    if (entry == m_values.end() || entry->first != id) {
-        // Room for a few dozen at once: a store gets its values one by one.
-        const auto position = entry - m_values.begin();
-        if (m_values.size() == m_values.capacity())
-            m_values.reserve(std::max<std::size_t>(32, 2 * m_values.size()));
-        m_values.emplace(m_values.begin() + position, id, value);
-    }
+    const int position = Find(id);
+    if (position < 0)
+        Append(id, value);
     else
-        entry->second = value;
+        m_values[static_cast<std::size_t>(position)].value = value;
     // Most collections never hold an untrusted value.
     if (!m_untrusted.empty())
         m_untrusted.erase(id);
@@ -52,8 +86,8 @@ void CSimpleVariableValueCollection::SetUntrustedValue(int id, double value)
 
 void CSimpleVariableValueCollection::GetVariableIds(CArray<int, int>& ids) const
 {
-    for (const auto& [id, value] : m_values)
-        ids.Add(id);
+    for (const TEntry& entry : m_values)
+        ids.Add(entry.id);
 }
 
 void CSimpleVariableValueCollection::CopyValuesFrom(const CVariableValueProvider* source)
@@ -66,7 +100,6 @@ void CSimpleVariableValueCollection::CopyValuesFrom(const CVariableValueProvider
     }
     CArray<int, int> ids;
     source->GetVariableIds(ids);
-    m_values.reserve(m_values.size() + static_cast<std::size_t>(ids.GetSize()));
     for (int id : ids) {
         double value = 0.0;
         if (!source->TryGetValue(id, &value))
@@ -78,40 +111,29 @@ void CSimpleVariableValueCollection::CopyValuesFrom(const CVariableValueProvider
     }
 }
 
-// Both lists are in identifier order: one pass, one allocation.
+// Into an empty store the source's tables are copied whole; else each value is set in turn.
 void CSimpleVariableValueCollection::MergeFrom(const CSimpleVariableValueCollection& source)
 {
     if (&source == this)
         return;
     for (auto mark = m_untrusted.begin(); mark != m_untrusted.end();) {
-        if (source.Holds(*mark))
+        if (source.Find(*mark) >= 0)
             mark = m_untrusted.erase(mark);
         else
             ++mark;
     }
     m_untrusted.insert(source.m_untrusted.begin(), source.m_untrusted.end());
     if (m_values.empty()) {
-        m_values = source.m_values;
+        m_values.reserve(source.m_slots.size() / 2);
+        m_values.assign(source.m_values.begin(), source.m_values.end());
+        m_slots = source.m_slots;
         return;
     }
-    std::vector<std::pair<int, double>> merged;
-    merged.reserve(m_values.size() + source.m_values.size());
-    auto own = m_values.begin();
-    auto given = source.m_values.begin();
-    while (own != m_values.end() || given != source.m_values.end()) {
-        if (given == source.m_values.end() || (own != m_values.end() && own->first < given->first))
-            merged.push_back(*own++);
-        else {
-            if (own != m_values.end() && own->first == given->first)
-                ++own;
-            merged.push_back(*given++);
-        }
+    for (const TEntry& entry : source.m_values) {
+        const int position = Find(entry.id);
+        if (position < 0)
+            Append(entry.id, entry.value);
+        else
+            m_values[static_cast<std::size_t>(position)].value = entry.value;
     }
-    m_values.swap(merged);
-}
-
-bool CSimpleVariableValueCollection::Holds(int id) const
-{
-    const auto entry = FirstNotBelow(m_values, id);
-    return entry != m_values.end() && entry->first == id;
 }

@@ -5,8 +5,8 @@
 #include "framework/equations/VariableValueProvider.h"
 #include "platform/mfc/Array.h"
 
+#include <cstddef>
 #include <set>
-#include <utility>
 #include <vector>
 
 class CSimpleVariableValueCollection : public CVariableValueProvider {
@@ -27,15 +27,28 @@ public:
     void RemoveAll()
     {
         m_values.clear();
+        m_slots.clear();
         m_untrusted.clear();
     }
     int GetCount() const { return static_cast<int>(m_values.size()); }
 
 private:
-    void MergeFrom(const CSimpleVariableValueCollection& source);
-    bool Holds(int id) const;
+    struct TEntry {
+        int id;
+        double value;
+    };
 
-    // In ascending identifier order: one allocation for all the values, found by bisection.
-    std::vector<std::pair<int, double>> m_values;
+    void MergeFrom(const CSimpleVariableValueCollection& source);
+    // The position of the identifier's entry; -1 when it has none.
+    int Find(int id) const;
+    void Append(int id, double value);
+    // Fills the slots anew, a power of two at least twice the entries.
+    void Rehash(std::size_t slots);
+    std::size_t FirstSlot(int id) const;
+
+    // In the order first set; found through the slots, without moving any value.
+    std::vector<TEntry> m_values;
+    // Open addressing: a position in m_values, or -1 for an empty slot; probed in turn.
+    std::vector<int> m_slots;
     std::set<int> m_untrusted;
 };

@@ -196,3 +196,35 @@ TEST(SimpleVariableValueCollection, CopyValuesFromAnotherStoreMergesValuesAndTru
     EXPECT_FALSE(empty.HoldsUntrustedValue(9));
     EXPECT_EQ(empty.GetValue(5), 51.0);
 }
+
+// Identifiers of every kind, many more than the first table holds, and ones that share their
+// low bits: each keeps its own value, overwrites land, and emptying leaves none behind.
+TEST(SimpleVariableValueCollection, ManyIdentifiersKeepTheirOwnValues)
+{
+    std::vector<int> ids;
+    for (int id = -40; id < 260; ++id)
+        ids.push_back(id);
+    for (int k = 1; k <= 60; ++k)
+        ids.push_back(13000 + 1024 * k);
+    CSimpleVariableValueCollection values;
+    for (const int id : ids)
+        values.SetValue(id, 0.5 * id);
+    for (const int id : ids) {
+        if (id % 7 == 0)
+            values.SetValue(id, -1.0);
+    }
+    ASSERT_EQ(values.GetCount(), static_cast<int>(ids.size()));
+    for (const int id : ids) {
+        double value = 0.0;
+        ASSERT_TRUE(values.TryGetValue(id, &value)) << id;
+        EXPECT_EQ(value, id % 7 == 0 ? -1.0 : 0.5 * id) << id;
+    }
+    for (const int absent : {-41, 260, 13000, 13000 + 1024 * 61, 14024 + 64})
+        EXPECT_EQ(values.GetValue(absent), -DBL_MAX) << absent;
+
+    values.RemoveAll();
+    EXPECT_EQ(values.GetCount(), 0);
+    EXPECT_EQ(values.GetValue(5), -DBL_MAX);
+    values.SetValue(5, 2.0);
+    EXPECT_EQ(values.GetValue(5), 2.0);
+}
