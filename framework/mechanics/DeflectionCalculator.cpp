@@ -53,19 +53,25 @@ double CDeflectionCalculator::GetEffectiveStiffness(double position, const CMome
 double CDeflectionCalculator::GetCrackedStiffness(double position, double moment,
                                                   const CGeometryProvider& geometry) const
 {
-    const double modulus = geometry.GetModulus(position);
-    double As = 0.0;
-    double As2 = 0.0;
-    double d = 0.0;
-    double d2 = 0.0;
-    geometry.GetCrackedSectionInputs(position, moment < 0.0, As, As2, d, d2);
+    const CGeometryProvider::TCrackedSection section = geometry.GetCrackedSection(position, moment < 0.0);
     double inertia = 0.0;
-    if (modulus <= 0.0 ||
-        !CalcEffectiveMomentOfInertia(As, As2, geometry.GetConcreteStrength(), kSteelModulus / modulus,
-                                      geometry.GetWidth(), d, d2, geometry.GetGrossInertia(position), moment,
-                                      geometry.GetHalfThickness(position), inertia))
+    if (section.modulus <= 0.0 ||
+        !CalcEffectiveMomentOfInertia(section.As, section.As2, geometry.GetConcreteStrength(),
+                                      kSteelModulus / section.modulus, geometry.GetWidth(), section.d, section.d2,
+                                      section.grossInertia, moment, section.halfThickness, inertia))
         return geometry.GetStiffness(position);
-    return modulus * inertia;
+    return section.modulus * inertia;
+}
+
+CDeflectionCalculator::CGeometryProvider::TCrackedSection
+CDeflectionCalculator::CGeometryProvider::GetCrackedSection(double position, BOOL negativeMoment) const
+{
+    TCrackedSection section;
+    section.modulus = GetModulus(position);
+    GetCrackedSectionInputs(position, negativeMoment, section.As, section.As2, section.d, section.d2);
+    section.grossInertia = GetGrossInertia(position);
+    section.halfThickness = GetHalfThickness(position);
+    return section;
 }
 
 void CDeflectionCalculator::CMomentProvider::GetMomentsAt(const std::vector<double>& positions,

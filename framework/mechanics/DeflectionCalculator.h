@@ -38,6 +38,20 @@ public:
         // f'c, psi, for the modulus of rupture.
         virtual double GetConcreteStrength() const = 0;
         virtual BOOL ConsiderCracking() const = 0;
+
+        // What a cracked section's stiffness is worked out from, at once.
+        struct TCrackedSection {
+            double modulus = 0.0;
+            double As = 0.0;
+            double As2 = 0.0;
+            double d = 0.0;
+            double d2 = 0.0;
+            double grossInertia = 0.0;
+            double halfThickness = 0.0;
+        };
+        // GetModulus, GetCrackedSectionInputs, GetGrossInertia and GetHalfThickness at the
+        // position; a provider whose answers share work may override it.
+        virtual TCrackedSection GetCrackedSection(double position, BOOL negativeMoment) const;
     };
 
     CDeflectionCalculator() = default;

@@ -180,6 +180,8 @@ public:
         double depth2 = 0.0;
     };
     TStemBarLayers GetStemBarLayersAtHeight(double y, bool fromBackfillFace) const;
+    // The same with the stem's thickness at y as GetStemThicknessAtHeight gives it.
+    TStemBarLayers GetStemBarLayersAtHeight(double y, bool fromBackfillFace, double thickness) const;
 
     // The stem as a cantilever for its deflection, per inch of wall; x is a height above the
     // footing top. Concrete works from the stem's own f'c, a masonry section from its f'm;
@@ -192,6 +194,8 @@ public:
     void GetCrackedSectionInputs(double x, BOOL negativeMoment, double& As, double& As2, double& d,
                                  double& d2) const override;
     double GetGrossInertia(double x) const override;
+    // The stem's thickness at x worked out once for all four.
+    TCrackedSection GetCrackedSection(double x, BOOL negativeMoment) const override;
     double GetWidth() const override { return 1.0; }
     double GetConcreteStrength() const override { return GetEffectiveStemFc(); }
     // Cracking applies unless the stem is a single unreinforced one.

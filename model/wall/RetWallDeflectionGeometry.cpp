@@ -11,6 +11,12 @@ namespace {
 // Ec = 57000 sqrt(f'c), psi.
 constexpr double kConcreteModulusFactor = 57000.0;
 
+// Per inch of wall, of a section t thick.
+double GrossInertiaOf(double t)
+{
+    return t * t * t / 12.0;
+}
+
 } // namespace
 
 double CRetWall::GetStiffness(double x) const
@@ -55,8 +61,15 @@ void CRetWall::GetCrackedSectionInputs(double x, BOOL negativeMoment, double& As
 
 double CRetWall::GetGrossInertia(double x) const
 {
+    return GrossInertiaOf(GetStemThicknessAtHeight(x));
+}
+
+CDeflectionCalculator::CGeometryProvider::TCrackedSection CRetWall::GetCrackedSection(double x,
+                                                                                     BOOL negativeMoment) const
+{
     const double t = GetStemThicknessAtHeight(x);
-    return t * t * t / 12.0;
+    const TStemBarLayers layers = GetStemBarLayersAtHeight(x, !negativeMoment, t);
+    return {GetModulus(x), layers.area1, layers.area2, layers.depth1, layers.depth2, GrossInertiaOf(t), 0.5 * t};
 }
 
 BOOL CRetWall::ConsiderCracking() const

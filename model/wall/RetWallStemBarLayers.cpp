@@ -30,9 +30,9 @@ double GetMainBarArea(const CRetWall& wall, double y)
     return area;
 }
 
-TStemBarLayers GetSingleStemBarLayers(const CRetWall& wall, double y, bool fromBackfillFace)
+// t: the stem's thickness at y.
+TStemBarLayers GetSingleStemBarLayers(const CRetWall& wall, double y, double t, bool fromBackfillFace)
 {
-    const double t = wall.GetStemThicknessAtHeight(y);
     const double halfBar = GetRebarSize(wall.m_VerticalBarSize).GetDiameter() / 2.0;
     double fromToeFace = 0.0;
     switch (wall.m_ReinforcementLayout) {
@@ -104,6 +104,11 @@ TStemBarLayers GetSectionStemBarLayers(const CRetWall& wall, double y, bool from
 
 CRetWall::TStemBarLayers CRetWall::GetStemBarLayersAtHeight(double y, bool fromBackfillFace) const
 {
+    return GetStemBarLayersAtHeight(y, fromBackfillFace, GetStemThicknessAtHeight(y));
+}
+
+CRetWall::TStemBarLayers CRetWall::GetStemBarLayersAtHeight(double y, bool fromBackfillFace, double thickness) const
+{
     return IsMultiSection() ? GetSectionStemBarLayers(*this, y, fromBackfillFace)
-                            : GetSingleStemBarLayers(*this, y, fromBackfillFace);
+                            : GetSingleStemBarLayers(*this, y, thickness, fromBackfillFace);
 }

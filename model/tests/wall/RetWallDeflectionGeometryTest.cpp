@@ -187,3 +187,35 @@ TEST(RetWallDeflection, PrismaticStemUnderConstantMomentBendsAsByHand)
 }
 
 } // namespace
+
+TEST(RetWallDeflectionCrackedSection, AtOnceTheSameAsEachQueryBitForBit)
+{
+    CRetWall tapered;
+    MakeTaperedStem(tapered);
+    tapered.m_ReinforcementLayout = LAYOUT_TWO_CURTAINS;
+    tapered.m_CutOffAlternateBars = TRUE;
+    CRetWall sections;
+    MakeSectionStem(sections, 16.0, 12.0, 8.0);
+    sections.GetStemPiece(1)->m_Type = STEM_MASONRY;
+    sections.InvalidateCachedValues();
+    for (const CRetWall* wall : {&tapered, &sections}) {
+        for (double x : {-1.0, 0.0, 17.3, 40.0, 60.0, 119.99, 120.0, 130.0}) {
+            for (BOOL negative : {FALSE, TRUE}) {
+                SCOPED_TRACE(testing::Message() << "x = " << x << ", negative " << negative);
+                const auto section = wall->GetCrackedSection(x, negative);
+                double As = -1.0;
+                double As2 = -1.0;
+                double d = -1.0;
+                double d2 = -1.0;
+                wall->GetCrackedSectionInputs(x, negative, As, As2, d, d2);
+                EXPECT_EQ(section.modulus, wall->GetModulus(x));
+                EXPECT_EQ(section.As, As);
+                EXPECT_EQ(section.As2, As2);
+                EXPECT_EQ(section.d, d);
+                EXPECT_EQ(section.d2, d2);
+                EXPECT_EQ(section.grossInertia, wall->GetGrossInertia(x));
+                EXPECT_EQ(section.halfThickness, wall->GetHalfThickness(x));
+            }
+        }
+    }
+}
