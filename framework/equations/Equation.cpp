@@ -72,9 +72,10 @@ bool CEquation::GetInputs(CVariableValueProvider* inputs)
 // stays untrusted for the sub-equations that read it here.
 void CEquation::FetchCell(TCell& cell, CVariableValueProvider* inputs)
 {
-    const bool givenUnset = inputs != nullptr && inputs->HoldsUnsetValue(cell.id);
+    using EHeld = CVariableValueProvider::EHeld;
     double value = 0.0;
-    const bool found = !givenUnset && FindInput(cell.id, &value, inputs);
+    const EHeld held = inputs != nullptr ? inputs->FindValue(cell.id, &value) : EHeld::NONE;
+    const bool found = held == EHeld::VALUE || (held == EHeld::NONE && GetDefaultInput(cell.id, &value, inputs));
     if (found)
         *cell.cell = value;
     cell.missing = !found;
@@ -156,15 +157,10 @@ CString CEquation::GetVariableSymbol(int id) const
 bool CEquation::GetInput(int id, const std::function<void(double)>& setter, CVariableValueProvider* inputs)
 {
     double value = 0.0;
-    const bool found = FindInput(id, &value, inputs);
+    const bool found = (inputs != nullptr && inputs->TryGetValue(id, &value)) || GetDefaultInput(id, &value, inputs);
     if (found)
         setter(value);
     return found;
-}
-
-bool CEquation::FindInput(int id, double* value, CVariableValueProvider* inputs)
-{
-    return (inputs != nullptr && inputs->TryGetValue(id, value)) || GetDefaultInput(id, value, inputs);
 }
 
 void CEquation::CalculateSubEquation(CEquation* sub, bool display)

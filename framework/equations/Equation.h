@@ -179,8 +179,6 @@ private:
     };
 
     void FetchCell(TCell& cell, CVariableValueProvider* inputs);
-    // The input's value, else the fallback's; false when neither has one.
-    bool FindInput(int id, double* value, CVariableValueProvider* inputs);
     void Publish(CVariableValueProvider* sink, const TCell& cell, bool trusted) const;
     void SetTrust(const CGuardedDouble& cell, bool trusted);
     std::size_t FindDeclaredCell(const CGuardedDouble& cell) const;

@@ -8,3 +8,10 @@ double CVariableValueProvider::GetValue(int id) const
     TryGetValue(id, &value);
     return value;
 }
+
+CVariableValueProvider::EHeld CVariableValueProvider::FindValue(int id, double* value) const
+{
+    if (HoldsUnsetValue(id))
+        return EHeld::UNSET;
+    return TryGetValue(id, value) ? EHeld::VALUE : EHeld::NONE;
+}

@@ -16,6 +16,13 @@ public:
     // True when the identifier is held but was never given a value (an equation's own cell
     // that is not set): TryGetValue answers 0.0 for it, which an equation must not trust.
     virtual bool HoldsUnsetValue(int id) const { return false; }
+    enum class EHeld {
+        NONE,  // the identifier is not held
+        UNSET, // held, but never given a value
+        VALUE, // held with a value, written to *value
+    };
+    // Both questions above in one look-up.
+    virtual EHeld FindValue(int id, double* value) const;
     // True when the identifier holds a value that an equation published although it was not
     // calculable: the value is there, but nothing may pass on it.
     virtual bool HoldsUntrustedValue(int id) const { return false; }

@@ -46,6 +46,17 @@ bool CVariableValuePtrCollection::HoldsUnsetValue(int id) const
     return cell != nullptr && !cell->IsSet();
 }
 
+CVariableValueProvider::EHeld CVariableValuePtrCollection::FindValue(int id, double* value) const
+{
+    const CGuardedDouble* cell = FindCell(id);
+    if (cell == nullptr)
+        return EHeld::NONE;
+    if (!cell->IsSet())
+        return EHeld::UNSET;
+    *value = *cell;
+    return EHeld::VALUE;
+}
+
 bool CVariableValuePtrCollection::HoldsUntrustedValue(int id) const
 {
     return m_untrusted.count(id) != 0;

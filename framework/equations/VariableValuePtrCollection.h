@@ -28,6 +28,7 @@ public:
     bool TryGetValue(int id, double* value) const override;
     void SetValue(int id, double value) override;
     bool HoldsUnsetValue(int id) const override;
+    EHeld FindValue(int id, double* value) const override;
     bool HoldsUntrustedValue(int id) const override;
     void SetUntrustedValue(int id, double value) override;
     // Marks the value held under the identifier as untrusted (until it is set again), or trusted.
