@@ -4,7 +4,9 @@
 #include "loadcombos/PersistedLoadCombinationSet.h"
 
 #include <array>
+#include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,6 +65,73 @@ std::vector<std::size_t> SelectPreparedCombinations(std::vector<TAppliedLoadFact
     return kept;
 }
 
+// The same bits: a cached result stands only for inputs exactly as they were.
+template <class T>
+bool SameBits(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// What preparing a stored set keeps for a load set, by every input it depends on: each stored
+// combination's form and factors, the vertical seismic term and the sources the load set leaves
+// out. A recalculation prepares the same sets for the same load sets each time; the last few
+// stay, per thread.
+class CPreparedCombinationsCache {
+public:
+    const std::vector<TAppliedLoadFactors>& Get(const CPersistedLoadCombinationSet& stored, bool applySds, double sds,
+                                                 const std::array<bool, LS_COUNT>& absentSources)
+    {
+        for (const TEntry& entry : m_entries) {
+            if (entry.Matches(stored, applySds, sds, absentSources))
+                return entry.kept;
+        }
+        // Complete before it is listed: a failure leaves no entry behind.
+        TEntry entry{{}, applySds, sds, absentSources, {}};
+        for (int i = 0; i < stored.GetCombinationCount(); ++i) {
+            const CPersistedLoadCombination& combination = *stored.GetCombination(i);
+            entry.stored.push_back({combination.m_Form, combination.m_Factors});
+        }
+        std::vector<TAppliedLoadFactors> expanded;
+        ExpandStoredSet(stored, applySds, sds, expanded);
+        for (std::size_t index : SelectPreparedCombinations(expanded, absentSources))
+            entry.kept.push_back(expanded[index]);
+        if (m_entries.size() == kEntries)
+            m_entries.pop_back();
+        return m_entries.insert(m_entries.begin(), std::move(entry))->kept;
+    }
+
+private:
+    static constexpr std::size_t kEntries = 8;
+
+    struct TStoredCombination {
+        int form;
+        std::array<double, CPersistedLoadCombination::kFactorCount> factors;
+    };
+    struct TEntry {
+        std::vector<TStoredCombination> stored;
+        bool applySds;
+        double sds;
+        std::array<bool, LS_COUNT> absentSources;
+        std::vector<TAppliedLoadFactors> kept;
+
+        bool Matches(const CPersistedLoadCombinationSet& other, bool otherApplySds, double otherSds,
+                     const std::array<bool, LS_COUNT>& otherAbsent) const
+        {
+            if (applySds != otherApplySds || !SameBits(sds, otherSds) || absentSources != otherAbsent ||
+                stored.size() != static_cast<std::size_t>(other.GetCombinationCount()))
+                return false;
+            for (std::size_t i = 0; i < stored.size(); ++i) {
+                const CPersistedLoadCombination& combination = *other.GetCombination(static_cast<int>(i));
+                if (stored[i].form != combination.m_Form || !SameBits(stored[i].factors, combination.m_Factors))
+                    return false;
+            }
+            return true;
+        }
+    };
+
+    std::vector<TEntry> m_entries;
+};
+
 } // namespace
 
 CAppliedLoadCombinationSet::CAppliedLoadCombinationSet(const CPersistedLoadCombinationSet& stored, bool applySds,
@@ -80,12 +149,12 @@ CAppliedLoadCombinationSet::CAppliedLoadCombinationSet(const CPersistedLoadCombi
                                                        const CCriteria& criteria)
     : m_name(stored.GetName())
 {
-    std::vector<TAppliedLoadFactors> expanded;
-    ExpandStoredSet(stored, applySds, sds, expanded);
-    const int form = expanded.empty() ? LCF_NORMAL : expanded.front().form;
+    // The form of the first expanded combination: the first stored one's.
+    const int form = stored.GetCombinationCount() > 0 ? stored.GetCombination(0)->GetForm() : LCF_NORMAL;
     const std::array<bool, LS_COUNT> absent = FindAbsentSources(loadSources, loadSet, criteria, form);
-    for (std::size_t index : SelectPreparedCombinations(expanded, absent))
-        m_combinations.Add(std::make_unique<CAppliedLoadCombination>(expanded[index]));
+    thread_local CPreparedCombinationsCache cache;
+    for (const TAppliedLoadFactors& fields : cache.Get(stored, applySds, sds, absent))
+        m_combinations.Add(std::make_unique<CAppliedLoadCombination>(fields));
 }
 
 CAppliedLoadCombination* CAppliedLoadCombinationSet::GetCombination(int index) const

@@ -4,6 +4,7 @@
 #include "loadcombos/PersistedLoadCombinationSet.h"
 #include "testsupport/ArchiveBytes.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -265,4 +266,45 @@ TEST_F(LoadCombinationPairsTest, SeismicCombinationWithoutSeismicLoadKeepsTheLas
     EXPECT_EQ(kept.GetSds(), 0.5);
     EXPECT_EQ(kept.GetFactor(LS_SEISMIC_NEG_Z), 0.0);
     EXPECT_EQ(kept.GetEffectiveFactor(LS_DEAD), 1.2) << "no seismic factor, no vertical term";
+}
+
+TEST_F(LoadCombinationPairsTest, PreparingAgainAfterAnEditTakesTheEditIntoAccount)
+{
+    // Each edit follows a preparation of the same sets: what is prepared after it must be what a
+    // fresh expansion and preparation give.
+    CPersistedLoadCombinationSet stored;
+    stored.GetCombinations().Add(Stored("1.2D+1.6H+1.0E", {{LS_DEAD, 1.2}, {LS_EARTH, 1.6}, {LS_SEISMIC, 1.0}}));
+    stored.GetCombinations().Add(Stored("0.9D+1.0W", {{LS_DEAD, 0.9}, {LS_WIND, 1.0}}));
+    bool applySds = true;
+    double sds = 0.5;
+    struct TEdit {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const TEdit edits[] = {
+        {"nothing", [] {}},
+        {"a stored factor", [&] { stored.GetCombination(0)->SetEarth(1.5); }},
+        {"seismic in the load set", [&] { Edit(LoadSet(), LoadSet().m_HasSeismic, TRUE); }},
+        {"Sds", [&] { sds = 0.7; }},
+        {"the vertical seismic term off", [&] { applySds = false; }},
+        {"wind in the load set",
+         [&] {
+             Edit(LoadSet(), LoadSet().m_HasLateralPressure, TRUE);
+             Edit(LoadSet(), LoadSet().m_LateralLoadSource, LATERAL_WIND);
+         }},
+        {"the form", [&] { stored.SetForm(LCF_AASHTO); }},
+        {"a combination fewer", [&] { stored.RemoveCombination(stored.GetCombination(1)); }},
+    };
+    for (const TEdit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        const CAppliedLoadCombinationSet before(stored, applySds, sds, LoadSet(), Criteria());
+        edit.apply();
+        const CAppliedLoadCombinationSet after(stored, applySds, sds, LoadSet(), Criteria());
+        CAppliedLoadCombinationSet fresh(stored, applySds, sds);
+        PrepareAppliedLoadCombinations(fresh, LoadSet(), Criteria());
+        EXPECT_EQ(after.loadSources, fresh.loadSources);
+        ASSERT_EQ(after.GetCount(), fresh.GetCount());
+        for (int i = 0; i < after.GetCount(); ++i)
+            EXPECT_EQ(StoreBytes(*after.GetCombination(i)), StoreBytes(*fresh.GetCombination(i))) << i;
+    }
 }
