@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -122,6 +123,38 @@ bool RewriteFeetAndInchWords(CString& work)
     return true;
 }
 
+// 4 less the digits before the point, floor(log10(x)) + 1, but not below 0, for x above 1. Away
+// from 10, 100 and 1000 comparisons decide; near them the logarithm does, as it rounds.
+int DecimalsWithinFourDigits(double x)
+{
+    constexpr double kNearPower = 1e-12;
+    double power = 1.0;
+    for (int digits = 1; digits < 4; ++digits) {
+        power *= 10.0;
+        if (x < power * (1.0 - kNearPower))
+            return 4 - digits;
+        if (x <= power * (1.0 + kNearPower))
+            return std::max(0, 4 - (static_cast<int>(std::floor(std::log10(x))) + 1));
+    }
+    return 0;
+}
+
+// The length of a fixed-decimal text without the zeros that end its fraction, and without the
+// point when the whole fraction goes: "2.50" keeps 3, "3.00" keeps 1; a text without a point
+// keeps all.
+int ShownFixedLength(const std::string& text)
+{
+    std::size_t end = text.size();
+    while (end > 0 && text[end - 1] == '0')
+        --end;
+    std::size_t fraction = end;
+    while (fraction > 0 && text[fraction - 1] >= '0' && text[fraction - 1] <= '9')
+        --fraction;
+    if (fraction == 0 || text[fraction - 1] != '.')
+        return static_cast<int>(text.size());
+    return static_cast<int>(end == fraction ? fraction - 1 : end);
+}
+
 } // namespace
 
 CQuantity::CQuantity(const CString& name, int kind, int unit) : m_name(name), m_kind(kind), m_unit(unit) {}
@@ -228,15 +261,10 @@ CString& CQuantity::FormatFeetAndInches(CString& out, double feet, int unit, boo
 CString& CQuantity::FormatNumber(CString& out, double shown, int unit, int maxDecimals, BOOL appendUnit) const
 {
     int decimals = std::max(maxDecimals, 0);
-    if (std::isfinite(shown) && shown > 1.0) {
-        const int digits = static_cast<int>(std::floor(std::log10(shown))) + 1;
-        decimals = std::min(decimals, std::max(0, 4 - digits));
-    }
+    if (std::isfinite(shown) && shown > 1.0)
+        decimals = std::min(decimals, DecimalsWithinFourDigits(shown));
     out = FormatFixed(shown, decimals);
-    if (out.Find('.') >= 0) {
-        out.TrimRight('0');
-        out.TrimRight('.');
-    }
+    out.Delete(ShownFixedLength(out.str()), out.GetLength());
     // A small negative value rounded away shows as 0, not -0.
     if (out == "-0")
         out = "0";
