@@ -3,7 +3,9 @@
 #include "framework/geometry/Line2D.h"
 #include "framework/numerics/LabelNumber.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <utility>
 
@@ -27,6 +29,22 @@ void CLineForce2D::Set(double startValue, double endValue, const CPoint2D& from,
 
 namespace {
 
+// The sine and cosine of an angle. The parts of a load share its direction, so the last angle
+// asked stays with its values, per thread; the values are those std::sin and std::cos give.
+struct TSinCos {
+    double angle;
+    double sin;
+    double cos;
+};
+
+TSinCos GetSinCos(double angle)
+{
+    thread_local TSinCos last{0.0, 0.0, 1.0};
+    if (std::bit_cast<std::uint64_t>(angle) != std::bit_cast<std::uint64_t>(last.angle))
+        last = {angle, std::sin(angle), std::cos(angle)};
+    return last;
+}
+
 // A line load's intensities and geometry, as a load holds them or a part of it would.
 struct TLineLoadShape {
     double startIntensity = 0.0;
@@ -38,7 +56,15 @@ struct TLineLoadShape {
     double length = 0.0;
 
     // The angle of the line's normal: the inclination at which the load acts toward +x.
-    double GetNormalAngle() const { return std::atan2(start.x - end.x, end.y - start.y); }
+    double GetNormalAngle() const
+    {
+        const double across = start.x - end.x;
+        const double along = end.y - start.y;
+        // atan2(+0, y) is +0 for y > 0: a line running straight up, as most loads on a stem do.
+        if (across == 0.0 && !std::signbit(across) && along > 0.0)
+            return 0.0;
+        return std::atan2(across, along);
+    }
     // The angle at which a positive load acts.
     double GetDirection() const { return std::numbers::pi / 2.0 - GetNormalAngle() + inclination; }
     // The point that share of the way from start to end.
@@ -54,11 +80,11 @@ struct TLineLoadShape {
         // the end intensity's two thirds along: right whatever the signs.
         const double halfLength = 0.5 * length;
         double moment = 0.0;
+        const TSinCos sinCos = GetSinCos(direction);
         const std::pair<double, double> triangles[] = {{startIntensity, 1.0 / 3.0}, {endIntensity, 2.0 / 3.0}};
         for (const auto& [intensity, share] : triangles) {
             const double force = intensity * halfLength;
-            moment += CPointForce2D::MomentAbout(force * std::sin(direction), force * std::cos(direction),
-                                                 GetPointAlong(share), point);
+            moment += CPointForce2D::MomentAbout(force * sinCos.sin, force * sinCos.cos, GetPointAlong(share), point);
         }
         return moment;
     }
@@ -119,7 +145,8 @@ void CLineForce2D::UpdateResultant()
         location.SetToMidpoint(start, end);
     else
         location = shape.GetPointAlong((1.0 + endWeight / (startWeight + endWeight)) / 3.0);
-    resultant.Set(magnitude * std::sin(direction), magnitude * std::cos(direction), location, nullptr);
+    const TSinCos sinCos = GetSinCos(direction);
+    resultant.Set(magnitude * sinCos.sin, magnitude * sinCos.cos, location, nullptr);
 }
 
 CForce2D* CLineForce2D::CreatePartInRange(BOOL byX, double from, double to) const
@@ -139,7 +166,8 @@ BOOL CLineForce2D::GetPartAction(BOOL byX, double from, double to, const CPoint2
         return FALSE;
     const double magnitude = part.GetMagnitude();
     const double direction = part.GetDirection();
-    action = {magnitude * std::sin(direction), magnitude * std::cos(direction), part.GetMomentAbout(about, direction)};
+    const TSinCos sinCos = GetSinCos(direction);
+    action = {magnitude * sinCos.sin, magnitude * sinCos.cos, part.GetMomentAbout(about, direction)};
     return TRUE;
 }
 
