@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -225,7 +226,7 @@ CString& CQuantity::FormatEx(CString& out, double internal, BOOL showUnit, int m
     const double shown = internal / CUnitTable::GetUnitFactor(m_kind, unit);
     const TQuantityDisplayOptions& options = GetQuantityDisplayOptions();
     const bool marks = options.footInchMarks && marksAllowed;
-    const CString name = GetUnitName(unit);
+    const std::string_view name = CUnitTable::GetUnitName(m_kind, unit);
     if (m_kind == QK_LENGTH && showUnit && name == "ft") {
         if (options.feetAndInches)
             return FormatFeetAndInches(out, shown, unit, marks);
@@ -270,8 +271,8 @@ CString& CQuantity::FormatNumber(CString& out, double shown, int unit, int maxDe
         out = "0";
     if (!appendUnit)
         return out;
-    const CString name = GetUnitName(unit);
-    if (name != "\xB0")
+    const char* const name = CUnitTable::GetUnitName(m_kind, unit);
+    if (std::string_view(name) != "\xB0")
         out += ' ';
     out += name;
     return out;

@@ -192,11 +192,18 @@ const char* CUnitTable::GetUnitName(int kind, int unit)
 
 double CUnitTable::GetUnitFactor(int kind, int unit)
 {
+    // Each unit's worked out once: values are shown by the thousand.
+    static const auto kFactors = [] {
+        std::array<double, std::size(kUnits)> factors{};
+        for (std::size_t i = 0; i < factors.size(); ++i) {
+            const TUnitRow& row = kUnits[i];
+            double factor = 1.0;
+            for (int dimension = 0; dimension < DIM_COUNT; ++dimension)
+                factor *= Power(kBaseFactors[dimension][row.base[dimension]], kExponents[row.kind][dimension]);
+            factors[i] = factor;
+        }
+        return factors;
+    }();
     const TUnitRow* row = FindUnit(kind, unit);
-    if (row == nullptr)
-        return 1.0;
-    double factor = 1.0;
-    for (int dimension = 0; dimension < DIM_COUNT; ++dimension)
-        factor *= Power(kBaseFactors[dimension][row->base[dimension]], kExponents[kind][dimension]);
-    return factor;
+    return row != nullptr ? kFactors[static_cast<std::size_t>(row - kUnits)] : 1.0;
 }
