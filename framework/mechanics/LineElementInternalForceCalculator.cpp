@@ -34,6 +34,17 @@ const TComponent* FindComponent(int component)
     return &kComponents[component];
 }
 
+// Of the first at or above the position (or the end) and lower, the first of the equals of the
+// one before it, the nearer to the position; lower on a tie.
+template <class Station, class PositionOf>
+const Station* NearerOf(const Station* lower, const Station* above, const Station* last, double position,
+                        PositionOf positionOf)
+{
+    if (above == last || position - positionOf(*lower) <= positionOf(*above) - position)
+        return lower;
+    return above;
+}
+
 // Of ascending stations, not none, the nearest to the position, given the first at or above it
 // (or the end): that one or the one before it, the first of its equals.
 template <class Station, class PositionOf>
@@ -43,10 +54,8 @@ const Station* NearestGivenAbove(const Station* first, const Station* last, cons
     if (above == first)
         return above;
     const auto below = [&](const Station& station, double value) { return positionOf(station) < value; };
-    const Station* lower = std::lower_bound(first, above, positionOf(*(above - 1)), below);
-    if (above == last || position - positionOf(*lower) <= positionOf(*above) - position)
-        return lower;
-    return above;
+    return NearerOf(std::lower_bound(first, above, positionOf(*(above - 1)), below), above, last, position,
+                    positionOf);
 }
 
 template <class Station, class PositionOf>
@@ -242,14 +251,20 @@ void CLineElementInternalForceCalculator::GetMomentsAt(const std::vector<double>
     }
     moments.reserve(positions.size());
     const TResultPt* above = first;
+    // The first of the equals of the station before above, kept as above moves on.
+    const TResultPt* runStart = first;
     double previous = -DBL_MAX;
     for (double position : positions) {
         if (!(position >= previous))
             above = first;
         previous = position;
-        while (above != last && above->position < position)
+        while (above != last && above->position < position) {
+            if (above == first || above->position != (above - 1)->position)
+                runStart = above;
             ++above;
-        moments.push_back(NearestGivenAbove(first, last, above, position, PositionOf)->moment);
+        }
+        const TResultPt* nearest = above == first ? above : NearerOf(runStart, above, last, position, PositionOf);
+        moments.push_back(nearest->moment);
     }
 }
 
