@@ -4,13 +4,16 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <fstream>
+#include <regex>
+#include <sys/stat.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
@@ -61,6 +64,27 @@ protected:
         int code = -1;
         in >> code;
         return code;
+    }
+
+    // Runs scripts/make-setup; its standard error goes to `errors`.
+    int makeSetupFrom(const std::string& program, const std::string& data, const std::string& output)
+    {
+        const fs::path status = folder_ / "status";
+        errors = commandOutput(std::string("'") + ZV_SOURCE_DIR + "/scripts/make-setup' '" + program + "' '" + data + "' '" + output
+            + "' 2>&1 >/dev/null; echo $? > '" + status.string() + "'");
+        std::ifstream in(status);
+        int code = -1;
+        in >> code;
+        return code;
+    }
+
+    std::vector<std::string> folderEntries(const fs::path& folder) const
+    {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     TemporaryFolder temporary_{"zv-zubstub", TemporaryFolder::memoryFolder()};
@@ -125,6 +149,52 @@ TEST_F(ProgramTest, AnswersFromTheMachinesRegistryAndProfileOnTwoWindows)
     const fs::path probe = makeSetup("operations", "sysinfo-windows7.txt");
     EXPECT_EQ(run(probe.string(), "s", "windows7"), 0) << errors;
     EXPECT_EQ(run(probe.string(), "s"), 1);
+}
+
+TEST_F(ProgramTest, MakeSetupRefusesBadInputsAndLeavesTheOldOutputAlone)
+{
+    const std::string script = std::string(ZV_SOURCE_DIR) + "/setup/samples/demo.txt";
+    const fs::path output = folder_ / "out" / "setup";
+    fs::create_directories(output.parent_path());
+    { std::ofstream(output) << "old"; }
+    fs::create_directory(folder_ / "out" / "folder");
+    const struct {
+        std::string program;
+        std::string data;
+        std::string output;
+        std::string message;
+    } cases[] = {
+        {ZUBSTUB_PROGRAM, (folder_ / "missing.txt").string(), output.string(), "cannot read the data file " + (folder_ / "missing.txt").string()},
+        {(folder_ / "missing").string(), script, output.string(), "cannot read the program " + (folder_ / "missing").string()},
+        {script, ZUBSTUB_PROGRAM, output.string(), script + " is not an ELF program"},
+        {ZUBSTUB_PROGRAM, script, (folder_ / "out" / "folder").string(), (folder_ / "out" / "folder").string() + " is a folder"},
+        {ZUBSTUB_PROGRAM, script, (folder_ / "nowhere" / "setup").string(), "no folder " + (folder_ / "nowhere").string()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(makeSetupFrom(c.program, c.data, c.output), 1) << c.message;
+        EXPECT_EQ(errors, "make-setup: " + c.message + "\n");
+    }
+    EXPECT_THAT(folderEntries(folder_ / "out"), testing::ElementsAre("folder", "setup"));
+    EXPECT_TRUE(fs::is_empty(folder_ / "out" / "folder"));
+    std::ifstream old(output);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "old");
+    EXPECT_FALSE(fs::exists(folder_ / "nowhere"));
+}
+
+TEST_F(ProgramTest, MakeSetupWritesARunnableSetupFromAProgramWithoutItsExecuteBits)
+{
+    const fs::path program = folder_ / "out" / "zubstub";
+    fs::create_directory(program.parent_path());
+    fs::copy_file(ZUBSTUB_PROGRAM, program);
+    fs::permissions(program, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    const fs::path setup = folder_ / "out" / "setup";
+    { std::ofstream(setup) << "an older setup"; }
+    ASSERT_EQ(makeSetupFrom(program.string(), std::string(ZV_SOURCE_DIR) + "/setup/samples/demo.txt", setup.string()), 0) << errors;
+    EXPECT_NE(fs::status(setup).permissions() & fs::perms::owner_exec, fs::perms::none);
+    EXPECT_THAT(folderEntries(folder_ / "out"), testing::ElementsAre("setup", "zubstub"));
+    EXPECT_EQ(run(setup.string(), "s '/l=C:\\setup.log'"), 0) << errors;
+    const std::string log = (folder_ / "machine" / "drives" / "C" / "setup.log").string();
+    EXPECT_THAT(commandOutput("iconv -f UTF-16LE -t UTF-8 '" + log + "'"), HasSubstr("    <vesk>\r\n    </vesk>\r\n"));
 }
 
 }
