@@ -33,8 +33,8 @@ inline CAppliedLoadCombination Combination(std::initializer_list<std::pair<ETLoa
 template <class Object, class T, class V>
 void Edit(Object& object, T& field, V value)
 {
-    const int item = FieldIndexOf(object, &field);
-    ASSERT_GE(item, 0) << "not a described field";
+    const int item = object.GetDescription().ItemIndexOf(FieldIndexOf(object, &field));
+    ASSERT_GE(item, 0) << "not a field with a page item";
     EditField(object, field, static_cast<T>(value), item);
 }
 

@@ -151,9 +151,11 @@ TEST_F(BearingPressureTest, RestrainedWallPassesLateralSoilLoadsThroughItsStem)
     EXPECT_EQ(names[7], "Stem Base Moment");
     EXPECT_EQ(bearing.contributions.GetAt(0)->horzForce, 0.0) << "backfill";
     EXPECT_TRUE(Near(bearing.contributions.GetAt(1)->horzForce, 200.0)) << "passive keeps its own";
-    // The pinned stem's prop takes sum M(B) / L = 4050 / 156; the base the rest of 112.5.
+    // The backfill of a restrained wall is at rest, K0 = 1 - sin 30 deg = 0.5: 0.5 K0 gamma 108^2 =
+    // 168.75 at 36 above the base. The pinned stem's prop takes sum M(B) / L = 6075 / 156; the base
+    // the rest.
     const CBearingContributorForce& shear = *bearing.contributions.GetAt(6);
-    EXPECT_TRUE(Near(shear.horzForce, -(112.5 - 4050.0 / 156.0)));
+    EXPECT_TRUE(Near(shear.horzForce, -(168.75 - 6075.0 / 156.0)));
     EXPECT_TRUE(Near(shear.horzForceOffset, 12.0));
     EXPECT_EQ(shear.horizontalSourceStrength, LS_EARTH);
     EXPECT_EQ(shear.horizontalSourceStability, LS_EARTH);
@@ -338,12 +340,12 @@ TEST_F(BearingPressureTest, UnitFactorsGiveTheUnfactoredDistributionAlsoWithTheS
 
 TEST_F(BearingPressureTest, RestrainedStemsReactionsCountByTheEarthFactor)
 {
-    // Fixed base, prop at the stem top (a = 156), earth w = k (108 - y) with k = Ka gamma:
-    // prop R = k (12 x 108^4 + 108^5 / 5) / (2 a^3) = 11.6136, base shear 112.5 - R = 100.8864 at
-    // y = 12, base moment 4050 - 156 R = 2238.284; both by gH:
-    // r = (49829.17 gD - (12 x 100.8864 + 2238.284) gH) / (733.333 gD). The program's prop comes
-    // from numeric deflections (0.04 % high here), hence the tolerances; with the shear by gD
-    // 1.2D + 1.6H would give r 62.228, q at the toe 6.2334.
+    // Fixed base, prop at the stem top (a = 156), earth w = k (108 - y) with k = K0 gamma, the
+    // restrained wall's backfill at rest (K0 = 1 - sin 30 deg = 0.5):
+    // prop R = k (12 x 108^4 + 108^5 / 5) / (2 a^3) = 17.4203, base shear 168.75 - R = 151.3297 at
+    // y = 12, base moment 6075 - 156 R = 3357.426; both by gH:
+    // r = (49829.17 gD - (12 x 151.3297 + 3357.426) gH) / (733.333 gD). The program's prop comes
+    // from numeric deflections (0.04 % high here, so r up to 0.003 high), hence the tolerances.
     Edit(Wall(), Wall().m_HasLateralSupport, TRUE);
     const CBearingPressure& bearing = Calculate();
     struct TCase {
@@ -351,8 +353,8 @@ TEST_F(BearingPressureTest, RestrainedStemsReactionsCountByTheEarthFactor)
         double gH;
         double r;
     };
-    for (const TCase& c : {TCase{1.2, 1.6, 61.678098}, TCase{0.9, 1.6, 59.587842}, TCase{1.4, 0.0, 67.948864},
-                           TCase{1.0, 1.0, 63.245789}}) {
+    for (const TCase& c : {TCase{1.2, 1.6, 58.542715}, TCase{0.9, 1.6, 55.407332}, TCase{1.4, 0.0, 67.948864},
+                           TCase{1.0, 1.0, 60.894252}}) {
         SCOPED_TRACE(c.gD);
         const TBearingDistribution d = bearing.GetFactoredDistribution(
             Combination({{LS_DEAD, c.gD}, {LS_EARTH, c.gH}}), false, kFootingWidth);

@@ -161,10 +161,11 @@ TEST_F(StabilityResultsTest, RestrainedWallIsHeldAtItsTop)
     EXPECT_FALSE(r.checks.HasCheck(CHECK_OVERTURNING));
     EXPECT_TRUE(r.overturningPasses) << "absent, so not applicable";
     EXPECT_EQ(r.wallTopDisplacement, nullptr);
-    // The prop of the fixed-base stem under the factored backfill: 34.84 K.
+    // The prop of the fixed-base stem under the factored backfill: 34.84 K, the backfill at rest
+    // behind a restrained wall (K0 = 1 - sin 30 deg = 0.5).
     const CSlidingForce& support = *r.resistingForces.GetAt(r.resistingForces.GetCount() - 1);
     EXPECT_EQ(support.name, "Lateral Support Reaction");
-    EXPECT_NEAR(support.force, 34.84 / 3.0 * Factor(0, LS_EARTH), 0.005 * 34.84 / 3.0);
+    EXPECT_NEAR(support.force, 34.84 * 0.5 * Factor(0, LS_EARTH), 0.005 * 34.84 * 0.5);
 }
 
 TEST_F(StabilityResultsTest, AllowedEccentricityByRequiredBearingLocation)

@@ -356,20 +356,19 @@ TEST_F(StemCapacityPointsTest, MasonryWithoutAllowableStressDesignLeavesTheShear
 
 TEST_F(StemCapacityPointsTest, ARestrainedStemOfTwoCurtainsIsCheckedOnBothSidesWithTheirSideTexts)
 {
-    // Propped at its top (L = 156) and fixed at its base under the backfill's triangle (w0 =
-    // 1.6·Ka·γ·108 at the base, a = 108 high): R = w0/(2L³)·(L·a³/4 - a⁴/20) = 18.58 lb/in,
-    // the base moment 1.6·4050 - R·L, the largest positive moment where the shear vanishes,
-    // (108 - y)² = 2R/(1.6·Ka·γ).
+    // Propped at its top (L = 156) and fixed at its base under the backfill's triangle at rest
+    // (K0 = 1 - sin 30° = 0.5; w0 = 1.6·K0·γ·108 at the base, a = 108 high): R = w0/(2L³)·(L·a³/4 -
+    // a⁴/20) = 27.87 lb/in, the base moment 1.6·6075 - R·L (6075 = K0·γ·108²/2·36), the largest
+    // positive moment where the shear vanishes, (108 - y)² = 2R/(1.6·K0·γ).
     Edit(Wall(), Wall().m_HasLateralSupport, TRUE);
-    Wall().m_ReinforcementLayout = LAYOUT_TWO_CURTAINS;
-    Wall().InvalidateCachedValues();
+    ASSERT_EQ(Wall().m_ReinforcementLayout, LAYOUT_TWO_CURTAINS) << "the restraint's layout";
     CalculateResults(1.6);
     const double L = 156.0;
     const double a = 108.0;
-    const double w = 1.6 * kKa * kGamma;
+    const double w = 1.6 * 0.5 * kGamma;
     const double R = w * a / (2.0 * L * L * L) * (L * a * a * a / 4.0 - a * a * a * a / 20.0);
-    EXPECT_NEAR(R, 18.58, 0.01);
-    const double baseMoment = 1.6 * 4050.0 - R * L;
+    EXPECT_NEAR(R, 27.87, 0.01);
+    const double baseMoment = 1.6 * 6075.0 - R * L;
     const double y = a - std::sqrt(2.0 * R / w);
     const double largestPositive = R * (L - y) - w * (a - y) * (a - y) * (a - y) / 6.0;
 

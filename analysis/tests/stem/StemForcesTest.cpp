@@ -170,14 +170,16 @@ TEST_F(StemForcesTest, PropOnTheStemTopTakesItsShareOfAUniformLoad)
 TEST_F(StemForcesTest, DefaultBackfillAgainstAProppedStem)
 {
     // R = -delta(loads) / delta(unit), constant EI: R = 3/L^3 int_0^108 w(t) (t^2 L/2 - t^3/6) dt
-    // with w(t) = 6.25 K (1 - t/108), which is 34.84 K; pinned, R = sum M(B) / L = 77.88 K.
-    const double K = 1.0 / 3.0;
+    // with w(t) = 6.25 K (1 - t/108), which is 34.84 K; pinned, R = sum M(B) / L = 77.88 K. The
+    // restrained wall's backfill is at rest: K0 = 1 - sin 30 deg = 0.5, sum M(B) = 0.5 K0 gamma
+    // 108^2 x 36 = 6075.
+    const double K = 0.5;
     const CAppliedLoadCombination earth = Combination({{LS_EARTH, 1.0}});
     Restrain(FALSE, 0.0);
     EXPECT_NEAR(Calculate(earth).supportReaction, 34.84 * K, 0.005 * 34.84 * K);
     Restrain(TRUE, 0.0);
     EXPECT_NEAR(Calculate(earth).supportReaction, 77.88 * K, 0.001 * 77.88 * K);
-    EXPECT_NEAR(m_stem.supportReaction, 4050.0 / kStemHeight, 1e-9);
+    EXPECT_NEAR(m_stem.supportReaction, 6075.0 / kStemHeight, 1e-9);
 }
 
 TEST_F(StemForcesTest, SupportAtOrBelowTheStemBaseFails)
