@@ -26,6 +26,17 @@ TRatioVariables HorizontalRatioVariables(int buildingCode)
     }
 }
 
+// The uppermost piece of concrete, NULL when every piece is masonry.
+const NSConcrete::CConcMemberPiece* HighestConcretePiece(const NSConcrete::CConcMember& member)
+{
+    for (int i = member.GetPieceCount() - 1; i >= 0; --i) {
+        const NSConcrete::CConcMemberPiece* piece = member.GetPiece(i);
+        if (!piece->isMasonry)
+            return piece;
+    }
+    return nullptr;
+}
+
 // A spacing the group did not give comes back as the most negative double.
 bool IsSpacingCalculated(double spacing)
 {
@@ -56,9 +67,8 @@ void CStemShrinkTempSteelCheckEqnMgr::SetConcreteInputs(CSimpleVariableValueColl
 
 void CStemShrinkTempSteelCheckPoint::Calculate(const CRetWall& wall, int codeId, int buildingCode, double atHeight)
 {
-    const double thicknessAtHeight = wall.GetStemThicknessAtHeight(atHeight);
     if (!useGivenThicknesses)
-        baseThickness = topThickness = thicknessAtHeight;
+        baseThickness = topThickness = thickness = wall.GetStemThicknessAtHeight(atHeight);
     const CRebarSize& bar = GetRebarSize(wall.m_HorizontalBarSize);
     m_manager.barArea = bar.GetArea();
     m_manager.wallBarArea = wall.GetValue(CRetWall::VALUE_STEM_HORZ_BAR_AREA);
@@ -67,7 +77,7 @@ void CStemShrinkTempSteelCheckPoint::Calculate(const CRetWall& wall, int codeId,
     m_manager.baseThickness = baseThickness;
     m_manager.topThickness = topThickness;
     m_manager.barDiameter = bar.GetDiameter();
-    m_manager.thickness = thicknessAtHeight;
+    m_manager.thickness = thickness;
     m_manager.fy = wall.GetEffectiveStemFy();
     m_manager.SetCodeAndCalculate(codeId);
 
@@ -102,13 +112,20 @@ void CStemShrinkTempSteelChecks::Calculate(const CUserInputsCIP& inputs)
         return;
     }
     const CCriteria& criteria = inputs.m_Criteria;
-    const double top = member->GetLength();
-    if (!member->GetPieceFlagAt(top, TRUE)) {
+    if (const NSConcrete::CConcMemberPiece* concrete = HighestConcretePiece(*member)) {
         CStemShrinkTempSteelCheckPoint& point = m_points.Add();
         point.useGivenThicknesses = true;
-        point.topThickness = wall.m_StemTopThickness;
-        point.baseThickness =
-            wall.m_StemTopThickness + wall.GetEffectiveExtraThicknessAtToe() + wall.GetEffectiveExtraThicknessAtHeel();
+        const bool atStemTop = concrete == member->GetPiece(member->GetPieceCount() - 1);
+        const double top = atStemTop ? member->GetLength() : member->GetPieceStart(concrete) + concrete->length;
+        if (atStemTop) {
+            point.topThickness = wall.m_StemTopThickness;
+            point.baseThickness = wall.m_StemTopThickness + wall.GetEffectiveExtraThicknessAtToe() +
+                wall.GetEffectiveExtraThicknessAtHeel();
+            point.thickness = wall.GetStemThicknessAtHeight(top);
+        } else {
+            // Under masonry: the concrete section's own top.
+            point.topThickness = point.baseThickness = point.thickness = concrete->endThickness;
+        }
         point.Calculate(wall, criteria.GetConcreteCodeIndex(), criteria.m_BuildingCode, top);
     }
     double values[VALUE_COUNT] = {};

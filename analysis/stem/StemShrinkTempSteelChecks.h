@@ -1,7 +1,8 @@
 #pragma once
-// The stem's horizontal (shrinkage and temperature) steel, checked once at the stem top when
-// that is concrete: its ratio against the edition's minimum, its area per inch of wall
-// against a minimum area, and its spacing against the largest allowed.
+// The stem's horizontal (shrinkage and temperature) steel, checked once at the top of its
+// highest concrete: its ratio against the edition's minimum, its area per inch of wall against
+// a minimum area, and its spacing against the largest allowed. A stem of masonry only has no
+// point.
 
 #include "analysis/stem/StemEqnMgr.h"
 #include "analysis/stem/StemPointChecks.h"
@@ -44,10 +45,11 @@ public:
     double minimumArea = 0.0;
     double providedArea = 0.0;
     double height = 0.0;
-    // Otherwise both come from the thickness at the height.
+    // Otherwise all three are the stem's thickness at the height.
     bool useGivenThicknesses = false;
     double baseThickness = 0.0;
     double topThickness = 0.0;
+    double thickness = 0.0; // at the height
 
 private:
     CStemShrinkTempSteelCheckEqnMgr m_manager;

@@ -13,6 +13,8 @@
 #include "framework/equations/EquationDisplayGroup.h"
 #include "loadcombos/AppliedLoadCombination.h"
 #include "model/criteria/BuildingCode.h"
+#include "model/tests/wall/WallFixtures.h"
+#include "model/wall/StemPiece.h"
 
 #include <cfloat>
 #include <cmath>
@@ -305,6 +307,55 @@ TEST_F(StemReinforcementChecksTest, HorizontalSteelIsCheckedAtTheTopWithTheWalls
         // A spacing of 0 compares 0 with the maximum.
         EXPECT_EQ(checks.GetValue(CStemShrinkTempSteelChecks::VALUE_SPACING), c.spacing);
     }
+}
+
+TEST_F(StemReinforcementChecksTest, UnderAMasonryTopTheHorizontalSteelIsCheckedAtTheTopOfTheConcrete)
+{
+    // A concrete section 72 in high under 84 in of 8 in masonry, ACI 318-14: the horizontal bars
+    // at 12 in in the concrete, rho = Ab / (s h) against 0.0020 of Table 11.6.1 for #5 and smaller
+    // Grade 60 bars, else 0.0025; the spacing against min(3h, 18 in) of 11.7.3.1.
+    struct TCase {
+        int barSize;
+        double thickness;
+        double provided;
+        double minimum;
+        bool passes;
+    };
+    const TCase cases[] = {
+        {2, 12.0, 0.31 / (12.0 * 12.0), 0.0020, true},  // #5: 0.0021528
+        {3, 12.0, 0.44 / (12.0 * 12.0), 0.0025, true},  // #6: 0.0030556
+        {2, 14.0, 0.31 / (12.0 * 14.0), 0.0020, false}, // 0.0018452
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.thickness);
+        SetStemSections(Wall(), {{72.0, c.thickness}, {84.0, 8.0}});
+        Wall().GetStemPiece(1)->m_Type = STEM_MASONRY;
+        Wall().m_HorizontalBarSize = c.barSize;
+        Wall().InvalidateCachedValues();
+        const CStemResults& results = Calculate(1.6);
+
+        const CStemShrinkTempSteelChecks& horizontal = results.GetHorizontalSteelChecks();
+        ASSERT_EQ(horizontal.GetPointCount(), 1);
+        EXPECT_EQ(horizontal.GetPoint(0).height, 72.0);
+        EXPECT_NEAR(horizontal.GetValue(CStemShrinkTempSteelChecks::VALUE_PROVIDED_RATIO), c.provided, 1e-9);
+        EXPECT_EQ(horizontal.GetValue(CStemShrinkTempSteelChecks::VALUE_MINIMUM_RATIO), c.minimum);
+        const CDesignCheck* rho = results.GetStemChecks().FindCheck(CHECK_STEM_HORZ_BAR_RHO);
+        ASSERT_NE(rho, nullptr);
+        EXPECT_NEAR(rho->ratio, c.minimum / c.provided, 1e-9);
+        EXPECT_EQ(rho->passed, c.passes);
+        const CDesignCheck* spacing = results.GetStemChecks().FindCheck(CHECK_STEM_HORZ_BAR_SPACING);
+        ASSERT_NE(spacing, nullptr);
+        EXPECT_DOUBLE_EQ(spacing->ratio, 12.0 / 18.0);
+        EXPECT_TRUE(spacing->passed);
+    }
+
+    // Masonry throughout: no point and neither check.
+    Wall().GetStemPiece(0)->m_Type = STEM_MASONRY;
+    Wall().InvalidateCachedValues();
+    const CStemResults& masonry = Calculate(1.6);
+    EXPECT_EQ(masonry.GetHorizontalSteelChecks().GetPointCount(), 0);
+    EXPECT_FALSE(masonry.GetStemChecks().HasCheck(CHECK_STEM_HORZ_BAR_RHO));
+    EXPECT_FALSE(masonry.GetStemChecks().HasCheck(CHECK_STEM_HORZ_BAR_SPACING));
 }
 
 TEST_F(StemReinforcementChecksTest, MaximumSteelHasNoPointsUnderTheCsaEditions)
