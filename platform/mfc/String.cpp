@@ -1,6 +1,7 @@
 #include "platform/mfc/String.h"
 
 #include "platform/mfc/Exceptions.h"
+#include "platform/mfc/StringResources.h"
 
 #include <algorithm>
 #include <clocale>
@@ -333,4 +334,11 @@ CString CString::Tokenize(const char* delimiters, int& start) const
         end = m_text.size();
     start = static_cast<int>(end) + 1;
     return CString(m_text.substr(first, end - first));
+}
+
+BOOL CString::LoadString(UINT id)
+{
+    const CString* text = FindStringResource(id);
+    *this = text != nullptr ? *text : CString();
+    return text != nullptr ? TRUE : FALSE;
 }

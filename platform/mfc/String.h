@@ -72,6 +72,9 @@ public:
 
     CString Tokenize(const char* delimiters, int& start) const;
 
+    // The string resource of the id (StringResources.h); FALSE, and empty, for an unknown id.
+    BOOL LoadString(UINT id);
+
     friend CString operator+(const CString& a, const CString& b) { return CString(a.m_text + b.m_text); }
     friend CString operator+(const CString& a, const char* b) { return CString(a.m_text + (b ? b : "")); }
     friend CString operator+(const char* a, const CString& b) { return CString((a ? a : "") + b.m_text); }

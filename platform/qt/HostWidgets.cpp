@@ -69,6 +69,8 @@ UINT VirtualKeyOf(int key)
     case Qt::Key_Shift: return VK_SHIFT;
     case Qt::Key_Control: return VK_CONTROL;
     case Qt::Key_Alt: return VK_MENU;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde: return VK_OEM_3;
     default: return VK_PACKET;
     }
 }
@@ -105,6 +107,7 @@ void RouteQtKeyEvent(QKeyEvent* event, bool down)
     auto& keys = WindowSystem().m_keyDown;
     keys[VK_SHIFT] = (event->modifiers() & Qt::ShiftModifier) != 0;
     keys[VK_CONTROL] = (event->modifiers() & Qt::ControlModifier) != 0;
+    keys[VK_MENU] = (event->modifiers() & Qt::AltModifier) != 0;
     RouteKeyInput(down, VirtualKeyOf(event->key()), down ? QtKeyCharacter(event) : 0);
     WindowSystem().Backend().Wake();
 }

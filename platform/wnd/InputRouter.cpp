@@ -122,17 +122,23 @@ void RouteMouseInput(const TMouseInput& input)
 void RouteKeyInput(bool down, UINT virtualKey, char character)
 {
     CWindowSystem& system = WindowSystem();
+    // While Alt is held (its own press and release included) without Ctrl, and for F10, keys
+    // are the system's: WM_SYSKEYDOWN, WM_SYSCHAR, WM_SYSKEYUP.
+    const bool alt = system.m_keyDown[VK_MENU] || virtualKey == VK_MENU;
+    const bool systemKey = (alt && !system.m_keyDown[VK_CONTROL]) || virtualKey == VK_F10;
     system.m_keyDown[virtualKey & 0xFF] = down;
-    const HWND target = system.m_focus;
+    // Without a focus window the system's keys go to the active window.
+    const HWND target = system.m_focus != nullptr ? system.m_focus : (systemKey ? system.m_active : nullptr);
     if (target == nullptr)
         return;
+    const LPARAM context = alt ? LPARAM{1} << 29 : 0;
     MSG key;
     key.hwnd = target;
-    key.message = down ? WM_KEYDOWN : WM_KEYUP;
+    key.message = down ? (systemKey ? WM_SYSKEYDOWN : WM_KEYDOWN) : (systemKey ? WM_SYSKEYUP : WM_KEYUP);
     key.wParam = virtualKey;
-    key.lParam = down ? 1 : static_cast<LPARAM>(0xC0000001);
+    key.lParam = (down ? 1 : static_cast<LPARAM>(0xC0000001)) | context;
     key.pt = system.m_cursorPos;
     if (!DispatchQueuedMessage(key) || !down || character == 0)
         return;
-    DeliverInput(target, WM_CHAR, static_cast<unsigned char>(character), 1);
+    DeliverInput(target, systemKey ? WM_SYSCHAR : WM_CHAR, static_cast<unsigned char>(character), 1 | context);
 }

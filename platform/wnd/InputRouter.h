@@ -3,7 +3,8 @@
 // position and the key state, picks the target (the capture window while one holds the
 // capture, else the window under the point; the focus window for keys) and sends the
 // platform's messages: WM_MOUSEACTIVATE, WM_SETCURSOR, then the mouse message; WM_KEYDOWN or
-// WM_KEYUP, then WM_CHAR for a key that makes a character. Every message is first offered to
+// WM_KEYUP, then WM_CHAR for a key that makes a character (WM_SYSKEYDOWN, WM_SYSKEYUP and
+// WM_SYSCHAR while Alt is held, and for F10). Every message is first offered to
 // PreTranslateMessage.
 
 #include "platform/mfc/PointSizeRect.h"

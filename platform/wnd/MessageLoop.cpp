@@ -1,6 +1,7 @@
 #include "platform/wnd/MessageLoop.h"
 
 #include "platform/wnd/Dispatch.h"
+#include "platform/wnd/WinApp.h"
 #include "platform/wnd/WindowTree.h"
 
 #include <algorithm>
@@ -78,15 +79,23 @@ bool RunIdleHandlers()
     CWindowSystem& system = WindowSystem();
     if (!system.m_workDone)
         return false;
+    if (CWinApp* app = AfxGetApp())
+        app->OnIdle(0);
+    else
+        CallIdleHandlers();
+    system.m_workDone = false;
+    return true;
+}
+
+void CallIdleHandlers()
+{
     // A copy: a handler may add or remove handlers.
-    const auto handlers = system.m_idleHandlers;
+    const auto handlers = WindowSystem().m_idleHandlers;
     for (const auto& [id, handler] : handlers) {
         const auto& current = WindowSystem().m_idleHandlers;
         if (std::any_of(current.begin(), current.end(), [&id = id](const auto& entry) { return entry.first == id; }))
             handler();
     }
-    system.m_workDone = false;
-    return true;
 }
 
 void RunUntilIdle()

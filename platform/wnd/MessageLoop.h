@@ -13,8 +13,11 @@
 bool PumpMessage();
 // Does all waiting work and runs the idle handlers when some was done, until nothing waits.
 void RunUntilIdle();
-// Runs the idle handlers when work was done since they last ran; answers whether they ran.
+// Runs the idle work when work was done since it last ran: the application's OnIdle when
+// there is an application object, else the idle handlers. Answers whether it ran.
 bool RunIdleHandlers();
+// Runs every idle handler once, in order.
+void CallIdleHandlers();
 // Answers an id for removing the handler. Handlers run in the order they were added.
 int AddIdleHandler(std::function<void()> handler);
 void RemoveIdleHandler(int id);

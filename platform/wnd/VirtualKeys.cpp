@@ -8,6 +8,7 @@ char CharacterForKey(UINT virtualKey, bool shift, bool control)
     case VK_ESCAPE: return '\x1B';
     case VK_BACK: return '\b';
     case VK_SPACE: return ' ';
+    case VK_OEM_3: return control ? 0 : (shift ? '~' : '`');
     default: break;
     }
     if (virtualKey >= 'A' && virtualKey <= 'Z') {

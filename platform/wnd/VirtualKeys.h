@@ -27,10 +27,13 @@ inline constexpr UINT VK_INSERT = 0x2D;
 inline constexpr UINT VK_DELETE = 0x2E;
 inline constexpr UINT VK_F1 = 0x70;
 inline constexpr UINT VK_F2 = 0x71;
+inline constexpr UINT VK_F10 = 0x79;
+// The key left of 1 on a US keyboard: grave accent, with Shift tilde.
+inline constexpr UINT VK_OEM_3 = 0xC0;
 // A character typed without a key of its own (the platform's key for injected characters).
 inline constexpr UINT VK_PACKET = 0xE7;
 
 // The character a key-down makes, as the platform's translation gives it: Tab 9, Enter 13,
-// Esc 27, Backspace 8, Space 32, Ctrl with a letter its control code (1 to 26), letters and
+// Esc 27, Backspace 8, Space 32, the grave accent key ` (~ with Shift), Ctrl with a letter its control code (1 to 26), letters and
 // digits as typed with the Shift state; 0 for a key that makes no character.
 char CharacterForKey(UINT virtualKey, bool shift, bool control);

@@ -90,5 +90,6 @@ void ResetWindowSystem()
     system.m_timers.clear();
     system.m_idleHandlers.clear();
     system.m_workDone = false;
+    system.m_quitCode.reset();
     system.Desktop().rect = GetVirtualScreenRect();
 }

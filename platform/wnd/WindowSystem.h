@@ -84,6 +84,7 @@ public:
     int m_nextIdleHandler = 1;
     std::vector<MSG> m_currentMessages;  // the messages being handled, innermost last
     bool m_workDone = false;  // something was dispatched since the idle handlers last ran
+    std::optional<int> m_quitCode;  // PostQuitMessage's code, until the application's loop ends
 
 private:
     std::map<HWND, std::unique_ptr<TWindowRecord>> m_windows;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/WindowStyles.h"
 #include "platform/wnd/SystemMetrics.h"
+#include "platform/wnd/WinApp.h"
 #include "platform/wnd/Wnd.h"
 
 #include <algorithm>
@@ -203,6 +204,8 @@ void DetachWindow(HWND window, bool postNcDestroy)
     record->peer.reset();
     system.Remove(window);
     wnd->m_hWnd = nullptr;
+    if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == wnd)
+        app->m_pMainWnd = nullptr;
     if (postNcDestroy)
         wnd->PostNcDestroy();
 }

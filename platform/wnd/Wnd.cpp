@@ -6,6 +6,7 @@
 #include "platform/wnd/Dispatch.h"
 #include "platform/wnd/MessageLoop.h"
 #include "platform/wnd/SystemMetrics.h"
+#include "platform/wnd/VirtualKeys.h"
 #include "platform/wnd/WindowClass.h"
 #include "platform/wnd/WindowTree.h"
 
@@ -594,6 +595,19 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const
     return ::PostMessage(m_hWnd, message, wParam, lParam);
 }
 
+void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL deep) const
+{
+    std::vector<HWND> windows = deep ? Subtree(m_hWnd) : std::vector<HWND>{};
+    if (!deep) {
+        if (const TWindowRecord* window = RecordOf(this))
+            windows = window->children;
+    }
+    for (HWND window : windows) {
+        if (window != m_hWnd)
+            ::SendMessage(window, message, wParam, lParam);
+    }
+}
+
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, void* timerProc)
 {
     return ::SetTimer(m_hWnd, id, elapse, timerProc);
@@ -781,6 +795,7 @@ BOOL CWnd::DispatchFixedMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
     case WM_KILLFOCUS: OnKillFocus(other); return TRUE;
     case WM_TIMER: OnTimer(wParam); return TRUE;
     case WM_CLOSE: OnClose(); return TRUE;
+    case WM_SYSCOMMAND: OnSysCommand(static_cast<UINT>(wParam), lParam); return TRUE;
     case WM_NCLBUTTONDOWN: OnNcLButtonDown(flags, point); return TRUE;
     case WM_VSCROLL: OnVScroll(LOWORD(wParam), HIWORD(wParam), FromHandle(reinterpret_cast<HWND>(lParam))); return TRUE;
     case WM_HSCROLL: OnHScroll(LOWORD(wParam), HIWORD(wParam), FromHandle(reinterpret_cast<HWND>(lParam))); return TRUE;
@@ -928,6 +943,11 @@ void CWnd::OnClose()
     Default();
 }
 
+void CWnd::OnSysCommand(UINT, LPARAM)
+{
+    Default();
+}
+
 void CWnd::OnNcLButtonDown(UINT, CPoint)
 {
     Default();
@@ -1004,6 +1024,19 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_GETFONT: return window->font ? reinterpret_cast<LRESULT>(&*window->font) : 0;
     case WM_CLOSE: DestroyWindow(); return 0;
+    // Alt with a character, and F10, ask the top-level window for its menu (a mnemonic, or 0 to
+    // enter the menu bar).
+    case WM_SYSCHAR:
+        ::SendMessage(TopLevelOf(self), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
+        return 0;
+    case WM_SYSKEYDOWN:
+        if (wParam == VK_F10)
+            ::SendMessage(TopLevelOf(self), WM_SYSCOMMAND, SC_KEYMENU, 0);
+        return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_CLOSE)
+            ::SendMessage(self, WM_CLOSE, 0, 0);
+        return 0;
     case WM_MOUSEACTIVATE:
         if (parent != nullptr) {
             if (const LRESULT answer = ::SendMessage(parent, WM_MOUSEACTIVATE, wParam, lParam))

@@ -92,6 +92,8 @@ public:
     // Messages.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    // To the children (and with deep their descendants, parents first), not to this window.
+    void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL deep = TRUE) const;
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void* timerProc = nullptr);
     BOOL KillTimer(UINT_PTR id);
     CWnd* SetFocus();
@@ -151,6 +153,7 @@ protected:
     virtual void OnKillFocus(CWnd* newWindow);
     virtual void OnTimer(UINT_PTR id);
     virtual void OnClose();
+    virtual void OnSysCommand(UINT id, LPARAM lParam);
     virtual void OnNcLButtonDown(UINT hitTest, CPoint point);
     virtual void OnVScroll(UINT code, UINT position, CWnd* scrollBar);
     virtual void OnHScroll(UINT code, UINT position, CWnd* scrollBar);

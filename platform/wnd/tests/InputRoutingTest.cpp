@@ -151,6 +151,33 @@ TEST_F(InputRoutingTest, TypedCharactersFollowTheKeys)
     EXPECT_EQ(characters, (std::vector<WPARAM>{'A', 'b', '1', ' ', 0xB0, 3, 13, 27, 8}));
 }
 
+TEST_F(InputRoutingTest, AltMakesSystemKeysThatAskTheTopLevelWindowForItsMenu)
+{
+    grand.SetFocus();
+    user.KeyDown(VK_MENU);
+    user.KeyPress('F');
+    user.KeyPress(VK_OEM_3);
+    user.KeyUp(VK_MENU);
+    user.KeyPress(VK_F10);
+    user.KeyDown(VK_CONTROL);
+    user.KeyDown(VK_MENU);
+    user.KeyPress('F');
+    user.KeyUp(VK_MENU);
+    user.KeyUp(VK_CONTROL);
+    EXPECT_EQ(Filtered(log, {WM_SYSKEYDOWN, WM_SYSCHAR, WM_SYSKEYUP, WM_KEYDOWN, WM_CHAR}, {"sysdown", "syschar", "sysup", "down", "char"}),
+              (std::vector<std::string>{"grand:sysdown", "grand:sysdown", "grand:syschar", "grand:sysup", "grand:sysdown",
+                                        "grand:syschar", "grand:sysup", "grand:sysup", "grand:sysdown", "grand:sysup",
+                                        "grand:down", "grand:down", "grand:down", "grand:char"}));
+    // The context bit tells Alt's presence; without Alt F10 still makes a system key.
+    for (const TLoggedMessage& sent : Sent(WM_SYSKEYDOWN))
+        EXPECT_EQ((sent.lParam >> 29) & 1, sent.wParam == VK_F10 ? 0 : 1) << sent.wParam;
+    std::vector<std::pair<UINT, LPARAM>> menuRequests;
+    for (const TLoggedMessage& sent : Sent(WM_SYSCOMMAND))
+        menuRequests.emplace_back(static_cast<UINT>(sent.wParam), sent.lParam);
+    EXPECT_EQ(menuRequests, (std::vector<std::pair<UINT, LPARAM>>{{SC_KEYMENU, 'f'}, {SC_KEYMENU, '`'}, {SC_KEYMENU, 0}}));
+    EXPECT_EQ(Sent(WM_SYSCOMMAND).front().window, "top");
+}
+
 TEST_F(InputRoutingTest, APreTranslateThatEatsTheKeyDownStopsTheCharacterToo)
 {
     top.m_eatKeyDowns = true;
