@@ -157,3 +157,18 @@ void DrawTransparentBitmap(CDC* dc, CBitmap* bitmap, int x, int y, COLORREF tran
     const CSize size = bitmap->GetSize();
     dc->TransparentBlt(x, y, size.cx, size.cy, memory.get(), 0, 0, transparent);
 }
+
+void DrawLine(CDC* dc, int x1, int y1, int x2, int y2, COLORREF color, int penStyle, int width)
+{
+    if (dc == nullptr)
+        return;
+    const CPen previous = dc->SelectObject(CPen(penStyle, width, color));
+    dc->MoveTo(x1, y1);
+    dc->LineTo(x2, y2);
+    dc->SelectObject(previous);
+}
+
+CSize GetPixelsPerInch(const CDC* dc)
+{
+    return dc != nullptr ? CSize(dc->GetDeviceCaps(LOGPIXELSX), dc->GetDeviceCaps(LOGPIXELSY)) : CSize();
+}

@@ -192,3 +192,7 @@ private:
 // Draws the bitmap with its top-left corner at the point, leaving the pixels of the colour
 // undrawn, through a memory device compatible with the device.
 void DrawTransparentBitmap(CDC* dc, CBitmap* bitmap, int x, int y, COLORREF transparent);
+// One line in a pen of that colour, style and width; the device's pen is put back.
+void DrawLine(CDC* dc, int x1, int y1, int x2, int y2, COLORREF color, int penStyle, int width);
+// The device's logical pixels per inch across (cx) and down (cy); (0, 0) without a device.
+CSize GetPixelsPerInch(const CDC* dc);

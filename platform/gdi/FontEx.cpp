@@ -1,13 +1,8 @@
 #include "platform/gdi/FontEx.h"
 
+#include "platform/gdi/DC.h"
 #include "platform/gdi/LogFont.h"
-
-namespace {
-
-// The layer's screen, whatever the toolkit reports.
-constexpr double kScreenPixelsPerInch = 96.0;
-
-} // namespace
+#include "platform/gdi/ScreenDC.h"
 
 BOOL CFontEx::CreateFontInches(double inches, const char* face, CDC* dc, int weight)
 {
@@ -21,8 +16,10 @@ BOOL CFontEx::CreateFontInches(double inches, const char* face, CDC* dc, int wei
 
 BOOL CFontEx::CreateFontIndirect(const LOGFONT* logFont)
 {
-    if (logFont == nullptr)
+    const std::unique_ptr<CDC> screen = OpenScreenDC();
+    if (logFont == nullptr || screen == nullptr)
         return FALSE;
-    m_heightInches = logFont->lfHeight / kScreenPixelsPerInch;
+    const int pixelsPerInch = screen->GetDeviceCaps(LOGPIXELSY);
+    m_heightInches = pixelsPerInch != 0 ? static_cast<double>(logFont->lfHeight) / pixelsPerInch : 0.0;
     return CFont::CreateFontIndirect(logFont);
 }

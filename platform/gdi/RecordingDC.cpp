@@ -245,5 +245,6 @@ TDrawCall& CRecordingDC::Record(EDrawOp op)
     call.textAlign = GetTextAlign();
     call.polyFillMode = GetPolyFillMode();
     call.viewportOrg = GetViewportOrg();
+    call.clip = GetClipRegion();
     return call;
 }

@@ -38,6 +38,7 @@ struct TDrawCall {
     UINT textAlign = 0;
     int polyFillMode = ALTERNATE;
     CPoint viewportOrg;
+    std::optional<CRgn> clip;
 };
 
 std::ostream& operator<<(std::ostream& out, const TDrawCall& call);

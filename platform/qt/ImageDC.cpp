@@ -1,5 +1,6 @@
 #include "platform/qt/ImageDC.h"
 
+#include "platform/gdi/ScreenDC.h"
 #include "platform/qt/BitmapImages.h"
 #include "platform/ui/UserInterface.h"
 
@@ -91,4 +92,9 @@ std::unique_ptr<CDC> CreateScreenDC()
     if (!monitors.empty())
         screen->SetResolutionSize(monitors.front().Size());
     return screen;
+}
+
+void InstallScreenDC()
+{
+    SetScreenDCFactory(CreateScreenDC);
 }

@@ -40,3 +40,6 @@ private:
 // A measuring device for the screen at 96 dpi that needs no display; HORZRES and VERTRES are
 // those of the first monitor of the user interface.
 std::unique_ptr<CDC> CreateScreenDC();
+// Makes CreateScreenDC the process's screen device (OpenScreenDC): the program does so when
+// it starts, the Qt test programs before their tests.
+void InstallScreenDC();

@@ -1,7 +1,9 @@
 // Test programs that use Qt start here: the registry store in a fresh temporary folder, the
-// Qt application object made before the tests, and every substitute font face checked.
+// Qt application object made before the tests, every substitute font face checked, and the
+// screen device on Qt.
 
 #include "platform/qt/FontCheck.h"
+#include "platform/qt/ImageDC.h"
 #include "testsupport/TemporaryRegistry.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", problem.c_str());
     if (!missing.empty())
         return 3;
+    InstallScreenDC();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,8 @@
 #include "platform/gdi/LogFont.h"
 
+#include "platform/gdi/FontEx.h"
 #include "platform/gdi/RecordingDC.h"
+#include "testsupport/RecordingScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -90,4 +92,86 @@ TEST(LogFont, FontHeightIsMeasuredAndTheDeviceFontPutBack)
     EXPECT_EQ(GetFontHeight(&font, &dc), 21);
     EXPECT_EQ(dc.GetCurrentFont(), CFont());
     EXPECT_EQ(GetFontHeight(nullptr, &dc), 0);
+}
+
+TEST(LogFont, PointSizesTruncateToDeviceHeights)
+{
+    struct TCase {
+        double points;
+        LONG at96;
+        LONG at600;
+    };
+    // points / 72 x resolution, truncated
+    const TCase cases[] = {{7, 9, 58}, {8, 10, 66}, {9, 12, 75}, {11, 14, 91}, {12, 16, 100}, {13, 17, 108}};
+    CRecordingDC screen(8, 96), printer(8, 600);
+    for (const TCase& c : cases) {
+        CLogFont font("Arial", c.points, FALSE, FALSE, FALSE);
+        EXPECT_EQ(font.GetLogFont(&screen)->lfHeight, c.at96) << c.points;
+        EXPECT_EQ(font.GetLogFont(&printer)->lfHeight, c.at600) << c.points;
+    }
+}
+
+TEST(LogFont, FromFaceAndPoints)
+{
+    const CLogFont bold("Tahoma", 14.0, TRUE, TRUE, TRUE);
+    EXPECT_STREQ(bold.lfFaceName, "Tahoma");
+    EXPECT_EQ(bold.lfWeight, FW_BOLD);
+    EXPECT_EQ(bold.lfUnderline, 1);
+    EXPECT_EQ(bold.lfItalic, 1);
+    EXPECT_EQ(bold.lfHeight, 31);
+    EXPECT_EQ(bold.lfCharSet, DEFAULT_CHARSET);
+    EXPECT_DOUBLE_EQ(bold.GetHeightInches(), 14.0 / 72.0);
+    EXPECT_EQ(CLogFont("Arial", 10.0, FALSE, FALSE, FALSE).lfWeight, FW_NORMAL);
+}
+
+TEST(LogFont, TextExtentIsInInchesAndTheDeviceFontIsPutBack)
+{
+    CRecordingDC dc(8, 96);
+    const CFont previous = dc.GetCurrentFont();
+    CLogFont font;  // 16 pixels high at 96 dpi
+    double width = -1.0, height = -1.0;
+    font.GetTextExtent("Hello", &dc, &width, &height);
+    EXPECT_DOUBLE_EQ(width, 40.0 / 96.0);
+    EXPECT_DOUBLE_EQ(height, 16.0 / 96.0);
+    EXPECT_EQ(dc.GetCurrentFont(), previous);
+
+    CRecordingDC blind(8, 0);
+    font.GetTextExtent("Hello", &blind, &width, &height);
+    EXPECT_DOUBLE_EQ(width, 40.0 / 96.0) << "nothing is written without a resolution";
+}
+
+TEST(LogFont, ScreenMeasuresNeedAScreen)
+{
+    CLogFont font;
+    LOGFONT record;
+    record.lfHeight = 21;
+    const CFont font21(record);
+    double width = -1.0, height = -1.0;
+    font.GetScreenTextExtent("Hi", &width, &height);
+    EXPECT_EQ(width, -1.0);
+    EXPECT_EQ(height, -1.0);
+    EXPECT_EQ(GetScreenFontHeight(&font21), 0);
+    CFontEx noScreen;
+    EXPECT_FALSE(noScreen.CreateFontIndirect(&record));
+    EXPECT_EQ(noScreen.GetLogFontRecord(), LOGFONT()) << "nothing changed";
+
+    const CRecordingScreen screen(120);
+    font.GetScreenTextExtent("Hi", &width, &height);
+    EXPECT_DOUBLE_EQ(width, 16.0 / 120.0);
+    EXPECT_DOUBLE_EQ(height, 20.0 / 120.0);  // trunc(0.17 x 120)
+    EXPECT_EQ(GetScreenFontHeight(&font21), 21);
+    CFontEx onScreen;
+    EXPECT_TRUE(onScreen.CreateFontIndirect(&record));
+    EXPECT_DOUBLE_EQ(onScreen.GetHeightInches(), 21.0 / 120.0);
+    EXPECT_FALSE(onScreen.CreateFontIndirect(nullptr));
+}
+
+TEST(LogFont, ResetGivesTheDefaults)
+{
+    LOGFONT record;
+    record.lfHeight = -40;
+    record.lfItalic = 1;
+    record.SetFaceName("Symbol");
+    ResetLogFont(record);
+    EXPECT_EQ(static_cast<const LOGFONT&>(CLogFont()), record);
 }
