@@ -28,12 +28,22 @@ constexpr int kDimensionColor = 5;
 constexpr double kDimensionOffset = 12.0;
 constexpr double kOuterDimensionOffset = 24.0;
 
+// A stem of sections has no taper, whatever the single stem's inputs still hold.
+double TaperAtToe(const CRetWall& wall)
+{
+    return wall.IsMultiSection() ? 0.0 : wall.GetEffectiveExtraThicknessAtToe();
+}
+
+double TaperAtHeel(const CRetWall& wall)
+{
+    return wall.IsMultiSection() ? 0.0 : wall.GetEffectiveExtraThicknessAtHeel();
+}
+
 // The measures of the cross-section, read once.
 struct TWallMeasures {
     explicit TWallMeasures(const CRetWall& wall)
         : T(wall.m_FootingThickness), toe(wall.m_ToeLength), heel(wall.m_HeelLength), W(wall.GetFootingWidth()),
-          H(wall.GetTotalHeight()), eToe(wall.GetEffectiveExtraThicknessAtToe()),
-          eHeel(wall.GetEffectiveExtraThicknessAtHeel()), K(wall.GetEffectiveKeyDepth()), kx(wall.GetKeyLocation()),
+          H(wall.GetTotalHeight()), eToe(TaperAtToe(wall)), eHeel(TaperAtHeel(wall)), K(wall.GetEffectiveKeyDepth()), kx(wall.GetKeyLocation()),
           kw(wall.m_KeyWidth), top(wall.GetEffectiveStemTopThickness())
     {
     }
@@ -74,7 +84,7 @@ TArrayRealPoints LineSet(const CGraphicsEntityProvider& provider, int id)
 // is whole when all of them succeeded.
 class CWallDrawingWriter {
 public:
-    CWallDrawingWriter(CDxfExportFile& file, const CRetWall& wall) : m_file(file), m_wall(wall), m_m(wall) {}
+    CWallDrawingWriter(CDxfExportFile& file, const CRetWall& wall) : m_file(file), m_wall(wall), m_measures(wall) {}
 
     bool Write()
     {
@@ -140,12 +150,12 @@ private:
         dimensions.extensionOffset = 0.0625;
         dimensions.firstArrowBlock = kArrowBlock;
         dimensions.secondArrowBlock = kArrowBlock;
-        dimensions.arrowSize = m_m.arrowSize;
+        dimensions.arrowSize = m_measures.arrowSize;
         dimensions.textStyle = kTextStyle;
         dimensions.textColor = kDimensionColor;
-        dimensions.textHeight = m_m.textHeight;
+        dimensions.textHeight = m_measures.textHeight;
         dimensions.textPlacement = DXF_TEXT_ABOVE_LINE;
-        dimensions.textGap = m_m.textHeight / 2.0;
+        dimensions.textGap = m_measures.textHeight / 2.0;
         Do(m_file.AddDimensionStyle(&dimensions));
         Do(m_file.EndTable());
         Do(m_file.EndSection());
@@ -157,7 +167,7 @@ private:
     // end and back along the bottom and the key.
     void WriteOutline()
     {
-        const TWallMeasures& m = m_m;
+        const TWallMeasures& m = m_measures;
         Line(0.0, 0.0, 0.0, m.T);
         if (m_wall.IsMultiSection()) {
             Line(0.0, m.T, m.W, m.T);
@@ -185,7 +195,7 @@ private:
     // One rectangle per section, stacked from the footing top against the toe-side face.
     void WriteStemSections()
     {
-        double top = m_m.T;
+        double top = m_measures.T;
         for (int i = 0; i < m_wall.GetStemSectionCount(); ++i) {
             const CStemPiece* section = m_wall.GetStemPiece(i);
             if (section == nullptr)
@@ -193,7 +203,7 @@ private:
             Do(m_file.SelectLayer(kOutlineLayer, nullptr));
             top += section->m_Height;
             const double bottom = top - section->m_Height;
-            const double left = m_m.toe;
+            const double left = m_measures.toe;
             const double right = left + section->GetEffectiveThickness();
             Line(left, bottom, left, top);
             Line(left, top, right, top);
@@ -235,7 +245,7 @@ private:
         for (INT_PTR i = 0; i + 1 < ends.GetSize(); i += 2) {
             Line(ends[i].x, ends[i].y, ends[i + 1].x, ends[i + 1].y);
             if (i == 0)
-                Do(m_file.WriteText(label, ends[0].x, ends[0].y, m_m.textHeight, 0.0, 0.0, nullptr));
+                Do(m_file.WriteText(label, ends[0].x, ends[0].y, m_measures.textHeight, 0.0, 0.0, nullptr));
         }
     }
 
@@ -253,7 +263,7 @@ private:
 
     void WriteDimensions()
     {
-        const TWallMeasures& m = m_m;
+        const TWallMeasures& m = m_measures;
         const double stemTopToe = m.toe + m.eToe;
         struct TDimension {
             double x1, y1, x2, y2, x3, y3, angle;
@@ -276,7 +286,7 @@ private:
 
     CDxfExportFile& m_file;
     const CRetWall& m_wall;
-    const TWallMeasures m_m;
+    const TWallMeasures m_measures;
     bool m_succeeded = true;
 };
 

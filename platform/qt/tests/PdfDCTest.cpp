@@ -1,31 +1,17 @@
 #include "platform/gdi/LogFont.h"
 #include "platform/qt/PdfDC.h"
+#include "testsupport/CommandOutput.h"
 #include "testsupport/TestPaths.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <regex>
 #include <string>
 
 namespace {
-
-// The standard output of a command of the poppler tools, an independent reader of our PDF.
-std::string RunTool(const std::string& command)
-{
-    std::string output;
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (pipe == nullptr)
-        return output;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof(buffer), pipe.get()) != nullptr)
-        output += buffer;
-    return output;
-}
 
 TEST(PdfDC, APageIsReadBackByAnIndependentReader)
 {
@@ -49,7 +35,7 @@ TEST(PdfDC, APageIsReadBackByAnIndependentReader)
     ASSERT_TRUE(std::filesystem::exists(pdf));
 
     const std::string raster = (folder / "page").string();
-    RunTool("pdftoppm -r 96 -png -singlefile '" + pdf + "' '" + raster + "'");
+    CommandOutput("pdftoppm -r 96 -png -singlefile '" + pdf + "' '" + raster + "'");
     const QImage page(QString::fromStdString(raster + ".png"));
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(page.width(), 816);  // 8.5 in at 96 dpi
@@ -60,8 +46,8 @@ TEST(PdfDC, APageIsReadBackByAnIndependentReader)
     EXPECT_FALSE(black(193, 150));
     EXPECT_FALSE(black(150, 193));
 
-    EXPECT_NE(RunTool("pdftotext '" + pdf + "' -").find("Retaining Wall Design"), std::string::npos);
-    const std::string fonts = RunTool("pdffonts '" + pdf + "'");
+    EXPECT_NE(CommandOutput("pdftotext '" + pdf + "' -").find("Retaining Wall Design"), std::string::npos);
+    const std::string fonts = CommandOutput("pdffonts '" + pdf + "'");
     EXPECT_TRUE(std::regex_search(fonts, std::regex(R"((^|\n)([A-Z]{6}\+)?LiberationSans\s.*\byes\b)"))) << fonts;
 }
 

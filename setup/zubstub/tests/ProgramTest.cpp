@@ -1,15 +1,13 @@
 #include "setup/engine/AppendedData.h"
+#include "testsupport/CommandOutput.h"
 #include "testsupport/TemporaryFolder.h"
 #include "testsupport/TestPaths.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <fstream>
 #include <regex>
 #include <sys/stat.h>
@@ -23,16 +21,6 @@ extern const char* const zvZubstubProgram;
 extern const char* const zvZubmachineProgram;
 
 namespace {
-
-std::string commandOutput(const std::string& command)
-{
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string output;
-    std::array<char, 512> buffer{};
-    while (pipe && fgets(buffer.data(), buffer.size(), pipe.get()))
-        output += buffer.data();
-    return output;
-}
 
 long long readelfField(const std::string& header, const std::string& label)
 {
@@ -58,7 +46,7 @@ protected:
     int run(const std::string& program, const std::string& arguments, const std::string& machine = "machine")
     {
         const fs::path status = folder_ / "status";
-        errors = commandOutput("ZUBSTUB_MACHINE='" + (folder_ / machine).string() + "' '" + program + "' " + arguments
+        errors = CommandOutput("ZUBSTUB_MACHINE='" + (folder_ / machine).string() + "' '" + program + "' " + arguments
             + " 2>&1 >/dev/null; echo $? > '" + status.string() + "'");
         std::ifstream in(status);
         int code = -1;
@@ -70,7 +58,7 @@ protected:
     int makeSetupFrom(const std::string& program, const std::string& data, const std::string& output)
     {
         const fs::path status = folder_ / "status";
-        errors = commandOutput(std::string("'") + ZV_SOURCE_DIR + "/scripts/make-setup' '" + program + "' '" + data + "' '" + output
+        errors = CommandOutput(std::string("'") + ZV_SOURCE_DIR + "/scripts/make-setup' '" + program + "' '" + data + "' '" + output
             + "' 2>&1 >/dev/null; echo $? > '" + status.string() + "'");
         std::ifstream in(status);
         int code = -1;
@@ -109,15 +97,15 @@ TEST_F(ProgramTest, WritesItsLogAsUtf16)
     const fs::path setup = makeSetup("engine", "demo.txt");
     EXPECT_EQ(run(setup.string(), "s MODE=cli '/l=C:\\setup.log'"), 0) << errors;
     const std::string log = (folder_ / "machine" / "drives" / "C" / "setup.log").string();
-    EXPECT_EQ(commandOutput("od -An -tx1 -N4 '" + log + "'"), " 3c 00 56 00\n");
-    const std::string decoded = commandOutput("iconv -f UTF-16LE -t UTF-8 '" + log + "'");
+    EXPECT_EQ(CommandOutput("od -An -tx1 -N4 '" + log + "'"), " 3c 00 56 00\n");
+    const std::string decoded = CommandOutput("iconv -f UTF-16LE -t UTF-8 '" + log + "'");
     EXPECT_TRUE(decoded.starts_with("<Varnoset>\r\n    <SupportDir>\r\n")) << decoded;
     EXPECT_TRUE(decoded.ends_with("  </RunScript>\r\n  <Free>\r\n  </Free>\r\n</Varnoset>\r\n")) << decoded;
 }
 
 TEST_F(ProgramTest, TheBuiltProgramEndsWithItsSectionHeaders)
 {
-    const std::string header = commandOutput(std::string("readelf -h '") + ZUBSTUB_PROGRAM + "'");
+    const std::string header = CommandOutput(std::string("readelf -h '") + ZUBSTUB_PROGRAM + "'");
     const long long start = readelfField(header, "Start of section headers");
     const long long count = readelfField(header, "Number of section headers");
     const long long size = readelfField(header, "Size of section headers");
@@ -140,7 +128,7 @@ TEST_F(ProgramTest, AnswersFromTheMachinesRegistryAndProfileOnTwoWindows)
 {
     const std::string machine = (folder_ / "machine").string();
     ASSERT_EQ(std::system((std::string("'") + ZUBMACHINE_PROGRAM + "' init '" + machine + "'").c_str()), 0);
-    EXPECT_THAT(commandOutput("grep -A4 'Windows NT\\\\CurrentVersion\\]' '" + machine + "/registry/HKEY_LOCAL_MACHINE.reg'"),
+    EXPECT_THAT(CommandOutput("grep -A4 'Windows NT\\\\CurrentVersion\\]' '" + machine + "/registry/HKEY_LOCAL_MACHINE.reg'"),
         testing::AllOf(HasSubstr("\"BuildLabEx\"=\"19041.1.amd64fre.vb_release.191206-1406\""), HasSubstr("\"RegisteredOwner\"=\"")));
     EXPECT_EQ(run(makeSetup("operations", "sysinfo.txt").string(), "s"), 0) << errors;
 
@@ -194,7 +182,7 @@ TEST_F(ProgramTest, MakeSetupWritesARunnableSetupFromAProgramWithoutItsExecuteBi
     EXPECT_THAT(folderEntries(folder_ / "out"), testing::ElementsAre("setup", "zubstub"));
     EXPECT_EQ(run(setup.string(), "s '/l=C:\\setup.log'"), 0) << errors;
     const std::string log = (folder_ / "machine" / "drives" / "C" / "setup.log").string();
-    EXPECT_THAT(commandOutput("iconv -f UTF-16LE -t UTF-8 '" + log + "'"), HasSubstr("    <vesk>\r\n    </vesk>\r\n"));
+    EXPECT_THAT(CommandOutput("iconv -f UTF-16LE -t UTF-8 '" + log + "'"), HasSubstr("    <vesk>\r\n    </vesk>\r\n"));
 }
 
 }

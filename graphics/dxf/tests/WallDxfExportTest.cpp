@@ -1,0 +1,488 @@
+#include "graphics/dxf/WallDxfExport.h"
+
+#include "graphics/dxf/tests/DxfTestSupport.h"
+#include "model/tests/wall/WallFixtures.h"
+#include "model/wall/StemPiece.h"
+#include "platform/ui/HeadlessUserInterface.h"
+#include "testsupport/CommandOutput.h"
+#include "testsupport/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// An entity or table entry as the independent reader lists it.
+struct TListed {
+    std::string kind;
+    std::string layer; // a table entry's name
+    int color = 0;
+    std::vector<double> numbers;
+    std::string text;
+};
+
+// Debian's own interpreter, where python3-ezdxf installs the module.
+constexpr const char* kPython = "/usr/bin/python3";
+
+bool HasIndependentReader()
+{
+    static const bool has = CommandOutput(std::string(kPython) + " -c 'import ezdxf; print(1)' 2>/dev/null") == "1\n";
+    return has;
+}
+
+// What ezdxf reads from the file, through the listing script kept with the tests.
+std::vector<TListed> ListWithIndependentReader(const fs::path& file)
+{
+    const std::string script = (fs::path(ZV_TEST_DATA_DIR) / "list_dxf.py").string();
+    const std::string output = CommandOutput(std::string(kPython) + " '" + script + "' '" + file.string() + "' 2>&1");
+    std::istringstream lines(output);
+    std::vector<TListed> listed;
+    std::string line;
+    while (std::getline(lines, line)) {
+        TListed entry;
+        const std::size_t bar = line.find('|');
+        if (bar != std::string::npos) {
+            entry.text = line.substr(bar + 1);
+            line.resize(bar);
+        }
+        std::istringstream fields(line);
+        fields >> entry.kind >> entry.layer;
+        if (entry.kind == "STYLE") {
+            fields >> entry.text;
+        } else if (entry.kind == "LAYER") {
+            fields >> entry.color >> entry.text;
+        } else if (entry.kind != "LTYPE") {
+            fields >> entry.color;
+            for (double number = 0; fields >> number;)
+                entry.numbers.push_back(number);
+        }
+        listed.push_back(entry);
+    }
+    EXPECT_FALSE(listed.empty()) << output;
+    return listed;
+}
+
+std::vector<TListed> Select(const std::vector<TListed>& listed, const std::string& kind, const std::string& layer)
+{
+    std::vector<TListed> selected;
+    std::copy_if(listed.begin(), listed.end(), std::back_inserter(selected),
+                 [&](const TListed& e) { return e.kind == kind && e.layer == layer; });
+    return selected;
+}
+
+struct TSegment {
+    double x1, y1, x2, y2;
+};
+
+void ExpectSegments(const std::vector<TListed>& lines, const std::vector<TSegment>& expected, const char* what)
+{
+    ASSERT_EQ(lines.size(), expected.size()) << what;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const TSegment& e = expected[i];
+        const std::vector<double>& n = lines[i].numbers;
+        ASSERT_EQ(n.size(), 4u) << what << " " << i;
+        EXPECT_NEAR(n[0], e.x1, 1e-4) << what << " line " << i;
+        EXPECT_NEAR(n[1], e.y1, 1e-4) << what << " line " << i;
+        EXPECT_NEAR(n[2], e.x2, 1e-4) << what << " line " << i;
+        EXPECT_NEAR(n[3], e.y2, 1e-4) << what << " line " << i;
+    }
+}
+
+// Every third line on "Dimensions" is a dimension line, followed by its two extension lines.
+std::vector<TListed> DimensionLines(const std::vector<TListed>& listed)
+{
+    const std::vector<TListed> lines = Select(listed, "LINE", "Dimensions");
+    std::vector<TListed> dimensionLines;
+    for (std::size_t i = 0; i < lines.size(); i += 3)
+        dimensionLines.push_back(lines[i]);
+    return dimensionLines;
+}
+
+std::vector<std::string> Texts(const std::vector<TListed>& entries)
+{
+    std::vector<std::string> texts;
+    for (const TListed& entry : entries)
+        texts.push_back(entry.text);
+    return texts;
+}
+
+bool Has(const std::vector<TListed>& listed, const TListed& wanted)
+{
+    return std::any_of(listed.begin(), listed.end(), [&](const TListed& e) {
+        return e.kind == wanted.kind && e.layer == wanted.layer && e.color == wanted.color && e.text == wanted.text;
+    });
+}
+
+// Footing 118 x 12 (toe 48, heel 60), stem 10 thick and 156 high: S = H = 168, so the texts
+// are 168 / 80 = 2.1 high and the arrows 168 / 50 = 3.36 long.
+void MakeTallWall(CRetWall& wall)
+{
+    wall.m_HeightMeasuredFrom = HEIGHT_FROM_FOOTING_TOP;
+    wall.m_Height = 156.0;
+    wall.InvalidateCachedValues();
+}
+
+// A wall whose bar lists are the test's: the toe bars as the test sets them, and no others.
+class CWallWithToeBars : public CRetWall {
+public:
+    BOOL GetLineSet(int id, TArrayRealPoints& endpoints, double& lineWidth) const override
+    {
+        if (id != ENTITY_TOE_BARS)
+            return FALSE;
+        endpoints.Append(m_toeBars);
+        return TRUE;
+    }
+
+    TArrayRealPoints m_toeBars;
+};
+
+class WallDxfExportTest : public WallDrawingTest {
+protected:
+    fs::path Target() const { return m_folder.path() / "wall.dxf"; }
+
+    fs::path Export(const CRetWall& wall)
+    {
+        EXPECT_EQ(ExportWallDxf(wall, Target().c_str()), EWallDxfExportResult::succeeded);
+        return Target();
+    }
+
+    std::vector<TDxfEntity> ExportedEntities(const CRetWall& wall) { return ReadEntities(ReadWholeFile(Export(wall))); }
+
+    // The files in the test's folder, so that a temporary one left behind shows.
+    std::vector<std::string> FilesInFolder() const
+    {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(m_folder.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TemporaryFolder m_folder{"zv-dxf"};
+};
+
+TEST_F(WallDxfExportTest, TheWallIsReadBackByAnIndependentReader)
+{
+    if (!HasIndependentReader())
+        GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps installs it)";
+    CRetWall wall;
+    MakeTallWall(wall);
+    const fs::path path = Export(wall);
+    const std::vector<TListed> listed = ListWithIndependentReader(path);
+
+    // The file's own table entries, besides those the reader adds on loading.
+    const TListed entries[] = {
+        {"LAYER", "Outline", 7, {}, "Continuous"}, {"LAYER", "Dimensions", 4, {}, "Continuous"},
+        {"LAYER", "Rebar", 3, {}, "Continuous"},   {"LTYPE", "Continuous", 0, {}, ""},
+        {"LTYPE", "DASHDOT2", 0, {}, ""},          {"STYLE", "Style1", 0, {}, "ARIAL.TTF"},
+    };
+    for (const TListed& entry : entries)
+        EXPECT_TRUE(Has(listed, entry)) << entry.kind << " " << entry.layer;
+    const std::string text = ReadWholeFile(path);
+    EXPECT_EQ(text.find("2\r\nBLOCKS\r\n"), std::string::npos);
+    EXPECT_NE(text.find("0\r\nTABLE\r\n2\r\nDIMSTYLE\r\n0\r\nENDTAB\r\n"), std::string::npos);
+
+    // Up the toe end, along the footing top and round the stem, down the heel end, back.
+    ExpectSegments(Select(listed, "LINE", "Outline"),
+                   {{0, 0, 0, 12},
+                    {0, 12, 48, 12},
+                    {48, 12, 48, 168},
+                    {48, 168, 58, 168},
+                    {58, 168, 58, 12},
+                    {58, 12, 118, 12},
+                    {118, 12, 118, 0},
+                    {118, 0, 0, 0}},
+                   "outline");
+
+    // The bars: every pair of the wall's lists, main bars, toe and heel, a label at the first
+    // point of each group; a circle of half the diameter for every bar seen end-on.
+    std::vector<TSegment> bars;
+    std::vector<TListed> labels;
+    const std::pair<int, const char*> groups[] = {{CRetWall::ENTITY_MAIN_BARS, "Stem:  #7 @ 12\""},
+                                                  {CRetWall::ENTITY_SECOND_CURTAIN_BARS, nullptr},
+                                                  {CRetWall::ENTITY_TOE_BARS, "Toe:  #5 @ 12\""},
+                                                  {CRetWall::ENTITY_HEEL_BARS, "Heel:  #5 @ 12\""}};
+    for (const auto& [id, label] : groups) {
+        TArrayRealPoints ends;
+        wall.GetLineSet(id, ends, ends.lineWidth);
+        ASSERT_EQ(ends.GetSize() % 2, 0);
+        EXPECT_EQ(ends.IsEmpty(), label == nullptr) << id;
+        for (INT_PTR i = 0; i < ends.GetSize(); i += 2)
+            bars.push_back({ends[i].x, ends[i].y, ends[i + 1].x, ends[i + 1].y});
+        if (label != nullptr)
+            labels.push_back({"TEXT", "Rebar", 256, {ends[0].x, ends[0].y, 2.1}, label});
+    }
+    ExpectSegments(Select(listed, "LINE", "Rebar"), bars, "bars");
+    const std::vector<TListed> listedLabels = Select(listed, "TEXT", "Rebar");
+    EXPECT_EQ(Texts(listedLabels), Texts(labels));
+    for (std::size_t i = 0; i < std::min(labels.size(), listedLabels.size()); ++i) {
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_NEAR(listedLabels[i].numbers[k], labels[i].numbers[k], 1e-6) << labels[i].text;
+    }
+    std::vector<double> circles;
+    for (int id : {CRetWall::ENTITY_HORIZONTAL_BAR_DOTS, CRetWall::ENTITY_SECOND_HORIZONTAL_BAR_DOTS,
+                   CRetWall::ENTITY_TRANSVERSE_BAR_DOTS}) {
+        TArrayRealPoints dots;
+        double diameter = 0.0;
+        wall.GetPointSet(id, dots, diameter);
+        for (INT_PTR i = 0; i < dots.GetSize(); ++i)
+            circles.insert(circles.end(), {dots[i].x, dots[i].y, diameter / 2});
+    }
+    std::vector<double> listedCircles;
+    for (const TListed& circle : Select(listed, "CIRCLE", "Rebar"))
+        listedCircles.insert(listedCircles.end(), circle.numbers.begin(), circle.numbers.end());
+    ASSERT_EQ(listedCircles.size(), circles.size());
+    EXPECT_FALSE(circles.empty());
+    for (std::size_t i = 0; i < circles.size(); ++i)
+        EXPECT_NEAR(listedCircles[i], circles[i], 1e-6) << "circle value " << i;
+
+    // Six dimensions of two points, a line, a text, two arrows and two extension lines each.
+    EXPECT_EQ(Select(listed, "POINT", "Dimensions").size(), 12u);
+    EXPECT_EQ(Select(listed, "LINE", "Dimensions").size(), 18u);
+    EXPECT_EQ(Select(listed, "SOLID", "Dimensions").size(), 12u);
+    const std::vector<TListed> dimensionTexts = Select(listed, "TEXT", "Dimensions");
+    EXPECT_EQ(Texts(dimensionTexts),
+              (std::vector<std::string>{"12\"", "13' 0\"", "10\"", "4' 0\"", "5' 0\"", "9' 10\""}));
+    for (const TListed& dimensionText : dimensionTexts) {
+        EXPECT_NEAR(dimensionText.numbers.at(2), 2.1, 1e-9);
+        EXPECT_EQ(dimensionText.color, 5);
+    }
+    // Footing and stem 12 left of the toe end, the stem top 12 above it, toe and heel 12 and
+    // the whole footing 24 below the footing.
+    ExpectSegments(DimensionLines(listed),
+                   {{-12, 0, -12, 12},
+                    {-12, 12, -12, 168},
+                    {48, 180, 58, 180},
+                    {0, -12, 48, -12},
+                    {58, -12, 118, -12},
+                    {0, -24, 118, -24}},
+                   "dimension lines");
+    // Outline, then bars, then dimensions.
+    std::vector<std::string> layers;
+    for (const TListed& entry : listed) {
+        if (entry.numbers.empty() || (!layers.empty() && layers.back() == entry.layer))
+            continue;
+        layers.push_back(entry.layer);
+    }
+    EXPECT_EQ(layers, (std::vector<std::string>{"Outline", "Rebar", "Dimensions"}));
+}
+
+TEST_F(WallDxfExportTest, AKeyedWallWritesItsOutlineRoundTheKey)
+{
+    if (!HasIndependentReader())
+        GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps installs it)";
+    CRetWall wall;
+    MakeTaperedKeyedWall(wall);
+    const std::vector<TListed> listed = ListWithIndependentReader(Export(wall));
+    // Tf 15, toe 36, heel 54, W 114, H 135; the stem top from 36 + 3 to 114 - 54 - 9 = 51; the
+    // key 18 deep from 42 to 54.
+    ExpectSegments(Select(listed, "LINE", "Outline"),
+                   {{0, 0, 0, 15},
+                    {0, 15, 36, 15},
+                    {36, 15, 39, 135},
+                    {39, 135, 51, 135},
+                    {51, 135, 60, 15},
+                    {60, 15, 114, 15},
+                    {114, 15, 114, 0},
+                    {114, 0, 54, 0},
+                    {54, 0, 54, -18},
+                    {54, -18, 42, -18},
+                    {42, -18, 42, 0},
+                    {42, 0, 0, 0}},
+                   "outline");
+    // Below the key: 18 + 12 and 18 + 24.
+    ExpectSegments(DimensionLines(listed),
+                   {{-12, 0, -12, 15},
+                    {-12, 15, -12, 135},
+                    {39, 147, 51, 147},
+                    {0, -30, 36, -30},
+                    {60, -30, 114, -30},
+                    {0, -42, 114, -42}},
+                   "dimension lines");
+    const std::vector<TListed> labels = Select(listed, "TEXT", "Rebar");
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels[0].text, "Stem:  #7 @ 12\" at base, with alternates cut off at 40\"");
+    // S = 135 + 18 = 153: texts 153 / 80 high.
+    EXPECT_NEAR(labels[0].numbers.at(2), 1.9125, 1e-9);
+}
+
+TEST_F(WallDxfExportTest, AStemOfSectionsIsARectanglePerSection)
+{
+    if (!HasIndependentReader())
+        GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps installs it)";
+    CRetWall wall;
+    MakeThreeSectionWall(wall);
+    wall.GetStemPiece(1)->m_BarSize = 1;
+    wall.GetStemPiece(1)->m_BarSpacing = 8.0;
+    const std::vector<TListed> listed = ListWithIndependentReader(Export(wall));
+    // Footing 124 x 12; sections 16 x 48, 12 x 36 and 8 x 24 from x = 48 upward.
+    ExpectSegments(Select(listed, "LINE", "Outline"),
+                   {{0, 0, 0, 12},     {0, 12, 124, 12},   {124, 12, 124, 0},  {124, 0, 0, 0},
+                    {48, 12, 48, 60},  {48, 60, 64, 60},   {64, 60, 64, 12},   {64, 12, 48, 12},
+                    {48, 60, 48, 96},  {48, 96, 60, 96},   {60, 96, 60, 60},   {60, 60, 48, 60},
+                    {48, 96, 48, 120}, {48, 120, 56, 120}, {56, 120, 56, 96},  {56, 96, 48, 96}},
+                   "outline");
+    const std::vector<std::string> labels = Texts(Select(listed, "TEXT", "Rebar"));
+    ASSERT_GE(labels.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.begin() + 3),
+              (std::vector<std::string>{"Stem:  #5 @ 12\"", "Stem:  #4 @ 8\"", "Stem:  #5 @ 12\""}));
+    // The stem's top stands on the toe face, whatever taper the single stem's inputs hold.
+    const std::vector<TListed> dimensionLines = DimensionLines(listed);
+    ExpectSegments({dimensionLines.at(1), dimensionLines.at(2)}, {{-12, 12, -12, 120}, {48, 132, 56, 132}},
+                   "stem dimensions");
+}
+
+TEST_F(WallDxfExportTest, TextsAndArrowsGrowWithTheWall)
+{
+    struct TCase {
+        const char* what;
+        double stemHeight;
+        bool keyed;
+        double textHeight;
+        double arrowSize;
+    };
+    const TCase cases[] = {
+        {"12 + 156 = 168 high", 156, false, 2.1, 3.36},
+        {"12 + 132 = 144 high", 132, false, 1.8, 2.88},
+        {"144 high with a key 15 deep", 132, true, 159.0 / 80, 159.0 / 50},
+    };
+    for (const TCase& c : cases) {
+        CRetWall wall;
+        wall.m_HeightMeasuredFrom = HEIGHT_FROM_FOOTING_TOP;
+        wall.m_Height = c.stemHeight;
+        wall.m_HasKey = c.keyed;
+        wall.InvalidateCachedValues();
+        const std::vector<TDxfEntity> entities = ExportedEntities(wall);
+        std::vector<const TDxfEntity*> texts;
+        std::vector<const TDxfEntity*> solids;
+        for (const TDxfEntity& entity : entities) {
+            if (entity.type == "TEXT")
+                texts.push_back(&entity);
+            if (entity.type == "SOLID")
+                solids.push_back(&entity);
+        }
+        ASSERT_EQ(solids.size(), 12u) << c.what;
+        for (const TDxfEntity* text : texts)
+            EXPECT_NEAR(text->Number(40), c.textHeight, 1e-6) << c.what << " " << text->Text(1);
+        // The whole footing's arrow at its heel end points right: its back lies a behind the tip.
+        const TDxfEntity& heelArrow = *solids.back();
+        EXPECT_NEAR(heelArrow.Number(10) - heelArrow.Number(11), c.arrowSize, 1e-6) << c.what;
+    }
+}
+
+TEST_F(WallDxfExportTest, ABarGroupNeedsAWholeSegment)
+{
+    struct TCase {
+        const char* what;
+        std::vector<CRealPoint> points;
+        int lines;
+    };
+    const TCase cases[] = {
+        {"two segments", {{1, 2}, {3, 4}, {5, 6}, {7, 8}}, 2},
+        {"an unpaired last point", {{1, 2}, {3, 4}, {5, 6}}, 1},
+        {"a single point", {{1, 2}}, 0},
+        {"no points", {}, 0},
+    };
+    for (const TCase& c : cases) {
+        CWallWithToeBars wall;
+        for (const CRealPoint& point : c.points)
+            wall.m_toeBars.Add(point);
+        int lines = 0;
+        int labels = 0;
+        for (const TDxfEntity& entity : ExportedEntities(wall)) {
+            if (entity.Text(8) != "Rebar")
+                continue;
+            lines += entity.type == "LINE";
+            if (entity.type == "TEXT") {
+                ++labels;
+                // At the group's first point, after its first segment.
+                EXPECT_EQ(entity.Text(10), "1.000000") << c.what;
+                EXPECT_EQ(entity.Text(20), "2.000000") << c.what;
+                EXPECT_EQ(lines, 1) << c.what;
+            }
+        }
+        EXPECT_EQ(lines, c.lines) << c.what;
+        EXPECT_EQ(labels, c.lines > 0 ? 1 : 0) << c.what;
+    }
+}
+
+TEST_F(WallDxfExportTest, AFailedExportLeavesNothingBehind)
+{
+    CScopedHeadlessUserInterface ui;
+    const std::string before = "an earlier drawing";
+    const auto writeEarlierDrawing = [&] {
+        std::ofstream(Target(), std::ios::binary) << before;
+    };
+
+    // A wall whose toe bars cannot be written fails part way.
+    CWallWithToeBars unwritable;
+    unwritable.m_toeBars.Add({0, std::numeric_limits<double>::quiet_NaN()});
+    unwritable.m_toeBars.Add({1, 1});
+    writeEarlierDrawing();
+    EXPECT_EQ(CreateWallDxfFile(unwritable, Target().c_str(), ui), EWallDxfExportResult::writeFailed);
+    EXPECT_EQ(ReadWholeFile(Target()), before);
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"wall.dxf"});
+
+    // A file the user may not write is not replaced.
+    fs::permissions(Target(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    CRetWall wall;
+    EXPECT_EQ(CreateWallDxfFile(wall, Target().c_str(), ui), EWallDxfExportResult::openFailed);
+    EXPECT_EQ(ReadWholeFile(Target()), before);
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"wall.dxf"});
+
+    EXPECT_EQ(CreateWallDxfFile(wall, (m_folder.path() / "missing" / "wall.dxf").c_str(), ui),
+              EWallDxfExportResult::openFailed);
+    fs::create_directory(m_folder.path() / "folder.dxf");
+    EXPECT_EQ(CreateWallDxfFile(wall, (m_folder.path() / "folder.dxf").c_str(), ui), EWallDxfExportResult::openFailed);
+    EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"folder.dxf", "wall.dxf"}));
+
+    const std::vector<CHeadlessUserInterface::CShownMessage>& messages = ui.Messages();
+    ASSERT_EQ(messages.size(), 4u);
+    EXPECT_EQ(messages[0].text, "DXF file creation failed.");
+    for (std::size_t i = 1; i < messages.size(); ++i)
+        EXPECT_EQ(messages[i].text, "DXF file creation failed.  Make sure the specified file name is not in use.");
+    for (const CHeadlessUserInterface::CShownMessage& message : messages)
+        EXPECT_EQ(message.type, MB_OK | MB_ICONERROR);
+}
+
+TEST_F(WallDxfExportTest, TheCommandNamesTheFileAndReplacesAnEarlierOne)
+{
+    CScopedHeadlessUserInterface ui;
+    CRetWall wall;
+    struct TCase {
+        const char* chosen;
+        const char* written;
+    };
+    const TCase cases[] = {
+        {"wall", "wall.dxf"},
+        {"wall.txt", "wall.txt"},
+        {"drawing.v2.DXF", "drawing.v2.DXF"},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(CreateWallDxfFile(wall, (m_folder.path() / c.chosen).c_str(), ui), EWallDxfExportResult::succeeded);
+        EXPECT_TRUE(fs::exists(m_folder.path() / c.written)) << c.chosen;
+    }
+    ASSERT_EQ(ui.Messages().size(), 3u);
+    EXPECT_EQ(ui.Messages()[0].text, "Successfully created DXF file.");
+    EXPECT_EQ(ui.Messages()[0].type, MB_OK | MB_ICONINFORMATION);
+
+    // An earlier file is replaced and keeps its permissions.
+    std::ofstream(Target(), std::ios::binary) << "an earlier drawing";
+    fs::permissions(Target(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(CreateWallDxfFile(wall, Target().c_str(), ui), EWallDxfExportResult::succeeded);
+    const std::string text = ReadWholeFile(Target());
+    EXPECT_TRUE(text.starts_with("0\r\nSECTION\r\n2\r\nHEADER\r\n")) << text.substr(0, 40);
+    EXPECT_TRUE(text.ends_with("0\r\nEOF\r\n"));
+    EXPECT_EQ(fs::status(Target()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"drawing.v2.DXF", "wall.dxf", "wall.txt"}));
+}
+
+} // namespace
