@@ -3,11 +3,13 @@
 #include "analysis/results/ResultsCIP.h"
 #include "equations/aci318/ACI14EquationFactory.h"
 #include "equations/aci318/ACI19EquationFactory.h"
+#include "equations/aci318/aci318_02/ACI02EquationFactory.h"
 #include "equations/common/retwall/RetainingWallEquationFactory.h"
 
 void InstallAnalysis()
 {
     RegisterRetainingWallEquations();
+    RegisterACI02Equations();
     RegisterACI14Equations();
     RegisterACI19Equations();
     InstallAnalysisResultsFactory();

@@ -3,6 +3,7 @@
 #include "analysis/results/ResultsCIP.h"
 #include "analysis/tests/DefaultProject.h"
 #include "analysis/tests/footing/FootingHand.h"
+#include "analysis/tests/results/HandRatios.h"
 #include "model/units/TzqQuantityManager.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ namespace {
 // 13090.1 (heel), phi Vc 713.75 and 795.91, stem phi Vc 621.33 lb/in.
 struct THandRatio {
     int checkId;
-    std::function<double(double gD, double gH)> ratio;
+    THandRatioOfFactors ratio;
 };
 
 const THandRatio kHandRatios[] = {
@@ -36,11 +37,6 @@ const THandRatio kHandRatios[] = {
     {CHECK_HEEL_SHEAR, [](double gD, double) { return 437.5 * gD / 795.91; }},
     {CHECK_STEM_SHEAR, [](double, double gH) { return 112.5 * gH / 621.33; }},
 };
-
-double Factor(const CStrengthResults& strength, ETLoadSource source)
-{
-    return strength.concreteCombination.GetEffectiveFactor(source);
-}
 
 class StrengthRunTest : public DefaultProjectTest {
 protected:
@@ -61,19 +57,10 @@ TEST_F(StrengthRunTest, GoverningRatiosAreTheLargestHandRatios)
     const CExtremeCheckManager& governing = results.GetGoverningChecks();
     for (const THandRatio& hand : kHandRatios) {
         SCOPED_TRACE(hand.checkId);
-        double largest = 0.0;
-        int largestAt = -1;
-        for (int i = 0; i < results.GetStrengthResultsCount(); ++i) {
-            const CStrengthResults& strength = *results.GetStrengthResults(i);
-            const double ratio = hand.ratio(Factor(strength, LS_DEAD), Factor(strength, LS_EARTH));
-            if (ratio > largest + 1e-9) {
-                largest = ratio;
-                largestAt = i;
-            }
-        }
+        const TGoverningHandRatio largest = GoverningHandRatio(results, hand.ratio);
         const CExtremeCheck& check = *governing.FindGoverningCheck(hand.checkId);
-        EXPECT_NEAR(check.ratio, largest, 2e-3 * largest);
-        EXPECT_EQ(check.combinationIndex, largestAt);
+        EXPECT_NEAR(check.ratio, largest.ratio, 2e-3 * largest.ratio);
+        EXPECT_EQ(check.combinationIndex, largest.combinationIndex);
         EXPECT_EQ(check.checkMode, CExtremeCheck::MODE_STRENGTH);
     }
 

@@ -3,6 +3,7 @@
 // minimum of 9.6.1 per length of wall, with the waiver of 9.6.1.3.
 
 #include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/MinimumFlexuralSteelKinds.h"
 
 // As,min = ratio·A, a fixed ratio of an area: the gross area (7.6.1.1) or the loaded area (16.3.4.1).
 template <int Id>
@@ -76,27 +77,15 @@ private:
 };
 
 // As,min = 3·√f'c/fy·d per length of wall (9.6.1.2a)
-class C9_6_1_2MinReinfForFlexuralMemberPerLengthEqn_ACI14 final : public CACI14Equation<4013> {
-public:
-    C9_6_1_2MinReinfForFlexuralMemberPerLengthEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
-    double Compute() override;
-
-private:
-    CGuardedDouble m_asMin, m_fc, m_fy, m_d;
-};
+class C9_6_1_2MinReinfForFlexuralMemberPerLengthEqn_ACI14 final
+    : public CRootFcMinimumSteelPerLengthEqn<CACI14Equation<4013>> {};
 
 // As per length against the greater of 3·√f'c/fy·d and 200·d/fy (9.6.1.2), waived where φMn is
 // at least (4/3)·Mu (9.6.1.3).
-class C9_6_1MinReinfCheckForFlexuralMemberEqn_ACI14 final : public CACI14Equation<4095> {
+class C9_6_1MinReinfCheckForFlexuralMemberEqn_ACI14 final
+    : public CMinFlexuralReinfCheckEqn<CACI14Equation<4095>, C9_6_1_2MinReinfForFlexuralMemberPerLengthEqn_ACI14> {
 public:
-    C9_6_1MinReinfCheckForFlexuralMemberEqn_ACI14();
+    C9_6_1MinReinfCheckForFlexuralMemberEqn_ACI14() : CMinFlexuralReinfCheckEqn("Check is waived per ACI 9.6.1.3") {}
     CString GetCodeNote() const override;
     CString GetDeveloperNote() const override;
-    double Compute() override;
-
-private:
-    CGuardedDouble m_asMin, m_as, m_phiMn, m_d, m_fy, m_mu, m_fc;
-    CSubEquation<C9_6_1_2MinReinfForFlexuralMemberPerLengthEqn_ACI14> m_rootFc;
 };

@@ -4,14 +4,12 @@
 #include "equations/common/ACI19Mode.h"
 
 C22_3MomentCapacityphiMnEqn_ACI14::C22_3MomentCapacityphiMnEqn_ACI14()
-    : CPhiMnEqn({VAR_PHI_MN, VAR_AS, "\xA7" "fM\xBBn=\xA7" "f~m*A\xBBs*f\xBBy*(d-a/2) = (%s)*(%s)*(%s)*[(%s)-(%s)/2] = %s", BAR_AREA, MOMENT})
+    : CPhiMnEqn({VAR_PHI_MN, VAR_AS, kPhiMnFormula, BAR_AREA, MOMENT})
 {
 }
 
 C22_3MomentCapacityphiMnPerLengthEqn_ACI14::C22_3MomentCapacityphiMnPerLengthEqn_ACI14()
-    : CPhiMnEqn({VAR_PHI_MN_PER_LENGTH, VAR_AS_PER_LENGTH,
-                 "\xA7" "fM\xBBn~p~l=\xA7" "f~m*A\xBBs~p~l*f\xBBy*(d-a/2) = (%s)*(%s)*(%s)*[(%s)-(%s)/2] = %s", BAR_AREA_PER_LENGTH,
-                 MOMENT_PER_LENGTH})
+    : CPhiMnEqn({VAR_PHI_MN_PER_LENGTH, VAR_AS_PER_LENGTH, kPhiMnPerLengthFormula, BAR_AREA_PER_LENGTH, MOMENT_PER_LENGTH})
 {
 }
 

@@ -4,6 +4,7 @@
 // provisions, and the moment checks.
 
 #include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/FlexureKinds.h"
 #include "equations/aci318/aci14/PlainConcreteEqns.h"
 #include "equations/aci318/aci14/StrengthReductionFactorEqns.h"
 #include "equations/aci318/aci14/StressBlockEqns.h"
@@ -11,54 +12,14 @@
 #include "equations/common/ComparisonTests.h"
 #include "equations/common/TwoCellCheckEqn.h"
 
-// φMn = φ·As·fy·(d − a/2), of a section or per length of wall: the one computation of both.
-template <int Id>
-class CPhiMnEqn : public CACI14Equation<Id> {
-public:
-    using ERole = CConcDesnVarDefsQuantities::ERole;
-    struct TShape {
-        int resultId;
-        int areaId;
-        const char* formula; // φ, As, fy, d, a, φMn
-        ERole areaRole;
-        ERole resultRole;
-    };
-
-    CString GetFormulaText() const override
-    {
-        return FillFormula(m_shape.formula, {this->F4(m_phi), this->Q(m_as, m_shape.areaRole), this->Q(m_fy, ERole::STRESS),
-                                             this->Q(m_d, ERole::DEPTH), this->Q(m_a, ERole::DEPTH),
-                                             this->Q(m_phiMn, m_shape.resultRole)});
-    }
-    CString GetQualifier() const override { return CString(); }
-    double Compute() override { return m_phiMn = m_phi * m_as * m_fy * (m_d - m_a / 2.0); }
-
-protected:
-    explicit CPhiMnEqn(const TShape& shape) : m_shape(shape)
-    {
-        this->DeclareCells({
-            {m_phiMn, shape.resultId, CELL_PUBLISHED},
-            {m_phi, VAR_PHI_M, CELL_REQUIRED_INPUT},
-            {m_as, shape.areaId, CELL_REQUIRED_INPUT},
-            {m_fy, VAR_FY, CELL_REQUIRED_INPUT},
-            {m_d, VAR_D, CELL_REQUIRED_INPUT},
-            {m_a, VAR_A_BLOCK, CELL_REQUIRED_INPUT},
-        });
-    }
-
-private:
-    const TShape m_shape;
-    CGuardedDouble m_phiMn, m_phi, m_as, m_fy, m_d, m_a;
-};
-
 // φMn of a section
-class C22_3MomentCapacityphiMnEqn_ACI14 final : public CPhiMnEqn<4044> {
+class C22_3MomentCapacityphiMnEqn_ACI14 final : public CPhiMnEqn<CACI14Equation<4044>> {
 public:
     C22_3MomentCapacityphiMnEqn_ACI14();
 };
 
 // φMn per length of wall
-class C22_3MomentCapacityphiMnPerLengthEqn_ACI14 final : public CPhiMnEqn<4045> {
+class C22_3MomentCapacityphiMnPerLengthEqn_ACI14 final : public CPhiMnEqn<CACI14Equation<4045>> {
 public:
     C22_3MomentCapacityphiMnPerLengthEqn_ACI14();
 };

@@ -76,57 +76,10 @@ C14_5_5phiVnFromVnPerLengthEqn_ACI14::C14_5_5phiVnFromVnPerLengthEqn_ACI14()
 {
 }
 
-// The section modulus given is needed only where the thickness is not reduced.
-C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14::C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14()
-{
-    DeclareCells({
-        {m_hPlain, VAR_H_PLAIN, CELL_BOUND | CELL_PUBLISHED},
-        {m_smPlain, VAR_SM_PLAIN_PER_LENGTH, CELL_BOUND | CELL_PUBLISHED},
-        {m_s, VAR_SM, CELL_INPUT},
-        {m_h, VAR_H, CELL_REQUIRED_INPUT},
-        {m_castOnSoil, VAR_CAST_AGAINST_SOIL, CELL_INPUT},
-    });
-}
-
-// Any value but 0.0 is cast against soil, a value that is not a number included.
-double C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14::Compute()
-{
-    m_hPlain = m_h;
-    m_smPlain = m_s;
-    if (m_castOnSoil == 0.0) {
-        RequireInput(m_s);
-        return 0.0;
-    }
-    m_hPlain = m_h - 2.0;
-    m_smPlain = m_hPlain * m_hPlain / 6.0;
-    // The clause is the program's own text.
-    SetFormulaText("Note:  Effective thickness reduced by 2 inches for concrete cast on soil (ACI 22.4.8)");
-    return 0.0;
-}
-
+// λ for the strength limited by tension.
 C14_5_2_1ControllingMnPerLengthEqn_ACI14::C14_5_2_1ControllingMnPerLengthEqn_ACI14()
 {
-    DeclareCells({
-        {m_mn, VAR_MN_PER_LENGTH, CELL_BOUND | CELL_PUBLISHED},
-        {m_hPlain, VAR_H_PLAIN, CELL_BOUND},
-        {m_smPlain, VAR_SM_PLAIN_PER_LENGTH, CELL_BOUND},
-        {m_s, VAR_SM, CELL_INPUT},
-        {m_h, VAR_H, CELL_INPUT},
-        {m_castOnSoil, VAR_CAST_AGAINST_SOIL, CELL_INPUT},
-        {m_lambda, VAR_LAMBDA, CELL_INPUT},
-        {m_fc, VAR_FC, CELL_INPUT},
-    });
-}
-
-double C14_5_2_1ControllingMnPerLengthEqn_ACI14::Compute()
-{
-    ShowEach({m_thickness, m_tension, m_compression});
-    const double tension = m_tension->GetValue();
-    const double compression = m_compression->GetValue();
-    const bool compressionControls = !(compression > tension);
-    SetFormulaText(compressionControls ? "Compression controls" : "Tension controls");
-    m_mn = compressionControls ? compression : tension;
-    return 0.0;
+    DeclareCells({{m_lambda, VAR_LAMBDA, CELL_INPUT}});
 }
 
 C14_5_5_1VnPerLengthEqn_ACI14::C14_5_5_1VnPerLengthEqn_ACI14()

@@ -4,6 +4,7 @@
 // the one that controls, the one-way shear strength, and the design strengths φ·Mn and φ·Vn.
 
 #include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/PlainConcreteKinds.h"
 #include "equations/aci318/aci14/StrengthReductionFactorEqns.h"
 #include "equations/common/ProductEqn.h"
 
@@ -56,28 +57,18 @@ public:
     C14_5_5phiVnFromVnPerLengthEqn_ACI14();
 };
 
-// The thickness and section modulus for plain-concrete strength: as given, or for concrete
-// cast against soil the thickness less 2 in and its section modulus h²/6 per unit width.
-class C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14 final : public CACI14Equation<4113> {
-public:
-    C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14();
-    double Compute() override;
-
-private:
-    CGuardedDouble m_hPlain, m_smPlain, m_s, m_h, m_castOnSoil;
-};
+// The thickness and section modulus for plain-concrete strength (14.5.1.7).
+class C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14 final : public CCastOnSoilThicknessEqn<CACI14Equation<4113>> {};
 
 // The controlling Mn per length: the lesser of (a) and (b), (b) when they are equal.
-class C14_5_2_1ControllingMnPerLengthEqn_ACI14 final : public CACI14Equation<4114> {
+class C14_5_2_1ControllingMnPerLengthEqn_ACI14 final
+    : public CControllingPlainMnEqn<CACI14Equation<4114>, C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14,
+                                    C14_5_2_1MnEqnaPerLengthEqn_ACI14, C14_5_2_1MnEqnbPerLengthEqn_ACI14> {
 public:
     C14_5_2_1ControllingMnPerLengthEqn_ACI14();
-    double Compute() override;
 
 private:
-    CGuardedDouble m_mn, m_hPlain, m_smPlain, m_s, m_h, m_castOnSoil, m_lambda, m_fc;
-    CSubEquation<C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14> m_thickness;
-    CSubEquation<C14_5_2_1MnEqnaPerLengthEqn_ACI14> m_tension;
-    CSubEquation<C14_5_2_1MnEqnbPerLengthEqn_ACI14> m_compression;
+    CGuardedDouble m_lambda;
 };
 
 // Vn per length with its thickness prepared: λ, the reduced thickness, then Vn.

@@ -3,67 +3,23 @@
 // of the equivalent stress block, the net tensile strain, and β1 with its three cases.
 
 #include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/FlexureKinds.h"
 #include "equations/common/FixedValueEqn.h"
 
 // f»c = 0.85·f'c
-class C22_2_2_4_1ConcreteFailureStressEqn_ACI14 final : public CACI14Equation<4039> {
-public:
-    C22_2_2_4_1ConcreteFailureStressEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
-    double Compute() override { return m_stress = 0.85 * m_fc; }
-
-private:
-    CGuardedDouble m_stress, m_fc;
-};
+class C22_2_2_4_1ConcreteFailureStressEqn_ACI14 final : public CConcreteFailureStressEqn<CACI14Equation<4039>> {};
 
 // β1 between the limits: 0.85 − 0.05·(f'c − 4000)/1000
-class C22_2_2_4_3Beta1MediumEqn_ACI14 final : public CACI14Equation<4040> {
-public:
-    C22_2_2_4_3Beta1MediumEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
-    double Compute() override { return m_beta1 = 0.85 - 0.05 * (m_fc - 4000.0) / 1000.0; }
-
-private:
-    CGuardedDouble m_beta1, m_fc;
-};
+class C22_2_2_4_3Beta1MediumEqn_ACI14 final : public CBeta1BetweenLimitsEqn<CACI14Equation<4040>> {};
 
 // a = As·fy/(0.85·f'c·bw)
-class C22_2_2_4StressBlockDepthaEqn_ACI14 final : public CACI14Equation<4041> {
-public:
-    C22_2_2_4StressBlockDepthaEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
-    double Compute() override { return m_a = m_as * m_fy / (0.85 * m_fc * m_bw); }
-
-private:
-    CGuardedDouble m_a, m_as, m_fy, m_fc, m_bw;
-};
+class C22_2_2_4StressBlockDepthaEqn_ACI14 final : public CStressBlockDepthEqn<CACI14Equation<4041>> {};
 
 // a = As·fy/(0.85·f'c) per length of wall
-class C22_2_2_4StressBlockDepthaPerLengthEqn_ACI14 final : public CACI14Equation<4042> {
-public:
-    C22_2_2_4StressBlockDepthaPerLengthEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
-    double Compute() override { return m_a = m_as * m_fy / (0.85 * m_fc); }
-
-private:
-    CGuardedDouble m_a, m_as, m_fy, m_fc;
-};
+class C22_2_2_4StressBlockDepthaPerLengthEqn_ACI14 final : public CStressBlockDepthPerLengthEqn<CACI14Equation<4042>> {};
 
 // εt = 0.003·(d/(a/β1) − 1)
-class C22_2_2ExtremeTensileStrainEqn_ACI14 final : public CACI14Equation<4043> {
-public:
-    C22_2_2ExtremeTensileStrainEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
-    double Compute() override { return m_strain = 0.003 * (m_d / (m_a / m_beta1) - 1.0); }
-
-private:
-    CGuardedDouble m_strain, m_d, m_a, m_beta1;
-};
+class C22_2_2ExtremeTensileStrainEqn_ACI14 final : public CNetTensileStrainEqn<CACI14Equation<4043>> {};
 
 // εc = 0.003
 class C22_2_2_1ConcreteFailureStrainEqn_ACI14 final : public CFixedValueEqn<CACI14Equation<4158>> {

@@ -1,0 +1,33 @@
+#pragma once
+// Governing ratios by hand: a check's ratio worked from the dead and earth factors of each
+// strength combination of a calculation; the largest governs.
+
+#include "analysis/results/ResultsCIP.h"
+
+#include <functional>
+
+// A ratio by hand from a combination's factors on Dead (gD) and Earth (gH).
+using THandRatioOfFactors = std::function<double(double gD, double gH)>;
+
+inline double Factor(const CStrengthResults& strength, ETLoadSource source)
+{
+    return strength.concreteCombination.GetEffectiveFactor(source);
+}
+
+struct TGoverningHandRatio {
+    double ratio;
+    int combinationIndex; // -1 when no combination gives more than 0
+};
+
+// The largest ratio over the strength combinations, at the first combination that gives it.
+inline TGoverningHandRatio GoverningHandRatio(const CResultsCIP& results, const THandRatioOfFactors& ratio)
+{
+    TGoverningHandRatio governing{0.0, -1};
+    for (int i = 0; i < results.GetStrengthResultsCount(); ++i) {
+        const CStrengthResults& strength = *results.GetStrengthResults(i);
+        const double value = ratio(Factor(strength, LS_DEAD), Factor(strength, LS_EARTH));
+        if (value > governing.ratio + 1e-9)
+            governing = {value, i};
+    }
+    return governing;
+}

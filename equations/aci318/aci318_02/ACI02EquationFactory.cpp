@@ -1,0 +1,84 @@
+#include "equations/aci318/aci318_02/ACI02EquationFactory.h"
+
+#include "equations/aci318/aci318_02/ACI02EquationsBase.h"
+#include "equations/aci318/aci318_02/FlexuralStrengthEqns.h"
+#include "equations/aci318/aci318_02/MinimumFlexuralSteelEqns.h"
+#include "equations/aci318/aci318_02/MomentCapacityEqns.h"
+#include "equations/aci318/aci318_02/PlainConcreteEqns.h"
+#include "equations/aci318/aci318_02/StrengthReductionFactorEqns.h"
+#include "equations/common/groups/EquationLibraries.h"
+#include "framework/equations/FactoryTable.h"
+
+namespace {
+
+constexpr int kFirstACI02Id = 0;
+constexpr int kLastACI02Id = 253;
+
+// One row per class, by identifier; a title only where the class has its own.
+const TFactoryRow<CEquation> kACI02Equations[] = {
+    {3, New<CxCalculationEqn_ACI02>, "x Calculation"},
+    {9, New<C10_2MomentCapacityEqn_ACI02>, "10_2 Moment Capacity"},
+    {10, New<C10_2MomentCapacityphiMnPerLengthEqn_ACI02>, "10_2 Moment Capacity phiMn Per Length"},
+    {11, New<C10_2MomentCapacityphiMnNWPerLengthEqn_ACI02>, "10_2 Moment Capacity phiMn NW Per Length"},
+    {12, New<CExtremeSteelStrainEqn_ACI02>, "Extreme Steel Strain"},
+    {13, New<C10_2_7_1ConcreteFailureStressEqn_ACI02>, "10_2_7_1 Concrete Failure Stress"},
+    {14, New<C10_2_7_3Beta1MediumEqn_ACI02>, "10_2_7_3 Beta1 Medium"},
+    {17, New<C10_3_7MomentCapacityWithCompressionEqn_ACI02>, "10_3_7 Moment Capacity With Compression"},
+    {18, New<C10_5_1MinimumSteelEqn_ACI02>, "10_5_1 Minimum Steel"},
+    {19, New<C10_5_1MinReinfForFlexuralMemberPerLengthEqn_ACI02>, "10_5_1 Min Reinf For Flexural Member Per Length"},
+    {24, New<CExtremeTensileStrainEqn_ACI02>, "Extreme Tensile Strain"},
+    {25, New<CStressBlockDepthaEqn_ACI02>, "Stress Block Depth a"},
+    {26, New<CStressBlockDepthaPerLengthEqn_ACI02>, "Stress Block Depth a Per Length"},
+    {89, New<C22_5_1MnEqn22_2PerLengthEqn_ACI02>, "22_5_1 Mn Eqn 22_2 Per Length"},
+    {90, New<C22_5_1MnEqn22_3PerLengthEqn_ACI02>, "22_5_1 Mn Eqn 22_3 Per Length"},
+    {91, New<C22_5_1phiMnFromMnPerLengthEqn_ACI02>, "22_5_1 phiMn From Mn Per Length"},
+    {92, New<C22_5_4VnEqn22_9PerLengthEqn_ACI02>, "22_5_4 Vn Eqn 22_9 Per Length"},
+    {93, New<C22_5_4phiVnFromVnPerLengthEqn_ACI02>, "22_5_4 phiVn From Vn Per Length"},
+    {113, New<C9_3_2PhiMEqn_ACI02>},
+    {114, New<C9_3_2PhiVconditionalEqn_ACI02>},
+    {115, New<C9_3_2PhiBEqn_ACI02>},
+    {116, New<C9_3_2PhiTEqn_ACI02>},
+    {117, New<C9_3_2_2PhiCSpiralEqn_ACI02>},
+    {118, New<C9_3_2_2PhiCTiedEqn_ACI02>},
+    {119, New<C9_3_2_2PhiCEqn_ACI02>},
+    {120, New<C9_3_5PhiPlainConcreteEqn_ACI02>},
+    {121, New<C10FlexureCheckEqn_ACI02>},
+    {122, New<C10_2_3ConcreteFailureStrainEqn_ACI02>},
+    {123, New<C10_2_7_3Beta1HighLimitEqn_ACI02>},
+    {124, New<C10_2_7_3Beta1LowLimitEqn_ACI02>},
+    {125, New<C10_2_7_3Beta1Eqn_ACI02>},
+    {126, New<C10_3_5MinimumStrainEqn_ACI02>},
+    {127, New<C10_3_5MinimumStrainCheckEqn_ACI02>},
+    {129, New<C10_5_1MinReinfCheckForFlexuralMemberEqn_ACI02>},
+    {233, New<C22_4_8ReduceThicknessForCastOnSoilEqn_ACI02>},
+    {234, New<C22_5_1ControllingMnPerLengthEqn_ACI02>},
+    {235, New<C22_5_4VnPerLengthEqn_ACI02>},
+    {239, New<CMomentCapacityFullCalcPerLengthEqn_ACI02>},
+    {240, New<CMomentCheckPerLengthEqn_ACI02>},
+    {241, New<CMomentCheckSimplePerLengthEqn_ACI02>},
+    {249, New<CMinSteelCheckEqn_ACI02>},
+    {250, New<CEpsilonMinCheckEqn_ACI02>},
+};
+
+} // namespace
+
+bool IsACI02EquationId(int equationId)
+{
+    return equationId >= kFirstACI02Id && equationId <= kLastACI02Id;
+}
+
+CEquation* CreateACI02Equation(int equationId)
+{
+    return CreateFromTable(kACI02Equations, equationId);
+}
+
+void RegisterACI02Equations()
+{
+    RegisterEquationLibrary(EEquationLibrary::ACI02, {IsACI02EquationId, CreateACI02Equation});
+}
+
+CString TACI02Edition::TitleOf(int equationId)
+{
+    const char* title = TitleFromTable(kACI02Equations, equationId);
+    return title != nullptr ? title : kEqnNamePlaceholder;
+}
