@@ -33,6 +33,19 @@ CBrush CBrush::Null()
     return brush;
 }
 
+HBRUSH GetStockBrush(int stockObject)
+{
+    static const CBrush white(RGB(255, 255, 255));
+    static const CBrush black(RGB(0, 0, 0));
+    static const CBrush hollow = CBrush::Null();
+    switch (stockObject) {
+    case WHITE_BRUSH: return &white;
+    case BLACK_BRUSH: return &black;
+    case NULL_BRUSH: return &hollow;
+    default: return nullptr;
+    }
+}
+
 BOOL CBrush::CreateSolidBrush(COLORREF color)
 {
     *this = CBrush(color);

@@ -109,6 +109,14 @@ private:
     COLORREF m_color = RGB(255, 255, 255);
 };
 
+// A brush as a window procedure answers it (the control colour messages): a pointer to a brush
+// that lives at least until the caller has read it, NULL for none.
+using HBRUSH = const CBrush*;
+
+// WHITE_BRUSH, BLACK_BRUSH or NULL_BRUSH (HOLLOW_BRUSH), which live as long as the program; NULL
+// for another index.
+HBRUSH GetStockBrush(int stockObject);
+
 class CFont {
 public:
     // The device's default font (height 0: the device chooses).

@@ -1,5 +1,7 @@
 #include "platform/gdi/SysColors.h"
 
+#include <map>
+
 namespace {
 
 struct TSysColor {
@@ -8,6 +10,9 @@ struct TSysColor {
 };
 
 constexpr TSysColor kSysColors[] = {
+    {COLOR_WINDOW, RGB(255, 255, 255)},
+    {COLOR_WINDOWTEXT, RGB(0, 0, 0)},
+    {COLOR_BTNTEXT, RGB(0, 0, 0)},
     {COLOR_3DFACE, RGB(240, 240, 240)},
     {COLOR_3DSHADOW, RGB(160, 160, 160)},
     {COLOR_3DHILIGHT, RGB(255, 255, 255)},
@@ -24,4 +29,10 @@ COLORREF GetSysColor(int index)
             return entry.color;
     }
     return RGB(0, 0, 0);
+}
+
+HBRUSH GetSysColorBrush(int index)
+{
+    static std::map<int, CBrush> brushes;
+    return &brushes.try_emplace(index, GetSysColor(index)).first->second;
 }

@@ -1,13 +1,20 @@
 #pragma once
-// The system's colours of three-dimensional elements (buttons and frames).
+// The system's colours of windows, their texts and three-dimensional elements (buttons and
+// frames).
 
-#include "platform/win32/WinTypes.h"
+#include "platform/gdi/GdiObjects.h"
 
+inline constexpr int COLOR_WINDOW = 5;
+inline constexpr int COLOR_WINDOWTEXT = 8;
 inline constexpr int COLOR_3DFACE = 15;
+inline constexpr int COLOR_BTNFACE = COLOR_3DFACE;
 inline constexpr int COLOR_3DSHADOW = 16;
+inline constexpr int COLOR_BTNTEXT = 18;
 inline constexpr int COLOR_3DHILIGHT = 20;
 inline constexpr int COLOR_3DDKSHADOW = 21;
 inline constexpr int COLOR_3DLIGHT = 22;
 
 // Black for an index that is not one of the above.
 COLORREF GetSysColor(int index);
+// A solid brush of the colour, living as long as the program.
+HBRUSH GetSysColorBrush(int index);

@@ -28,6 +28,13 @@ public:
     CMemoryException() : CException("Out of memory.") {}
 };
 
+// An operation the user must correct was refused, after the user was told why (a value a dialog
+// cannot take): it carries no text of its own.
+class CUserException : public CException {
+public:
+    CUserException() : CException("") {}
+};
+
 class CArchiveException : public CException {
 public:
     enum Cause { none, genericException, readOnly, endOfFile, writeOnly, badIndex, badClass, badSchema };

@@ -32,6 +32,7 @@ class CRect : public RECT {
 public:
     CRect() = default;
     CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
+    CRect(const RECT& rect) : RECT(rect) {}
     CRect(const CPoint& topLeft, const CSize& size) : RECT{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy} {}
     CRect(const CPoint& topLeft, const CPoint& bottomRight) : RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y} {}
 

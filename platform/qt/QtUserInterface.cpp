@@ -70,6 +70,24 @@ private:
     bool m_escapes;
 };
 
+std::vector<QScreen*> ScreensPrimaryFirst()
+{
+    std::vector<QScreen*> screens;
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary != nullptr)
+        screens.push_back(primary);
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary)
+            screens.push_back(screen);
+    }
+    return screens;
+}
+
+CRect ScreenRectOf(const QRect& rect)
+{
+    return CRect(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
+}
+
 } // namespace
 
 int CQtUserInterface::MessageBox(const CString& text, const CString& caption, UINT type)
@@ -106,9 +124,15 @@ void CQtUserInterface::EndWaitCursor()
 std::vector<CRect> CQtUserInterface::GetMonitorRects()
 {
     std::vector<CRect> monitors;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect geometry = screen->geometry();
-        monitors.emplace_back(geometry.left(), geometry.top(), geometry.left() + geometry.width(), geometry.top() + geometry.height());
-    }
+    for (const QScreen* screen : ScreensPrimaryFirst())
+        monitors.push_back(ScreenRectOf(screen->geometry()));
     return monitors;
+}
+
+std::vector<CRect> CQtUserInterface::GetMonitorWorkAreas()
+{
+    std::vector<CRect> workAreas;
+    for (const QScreen* screen : ScreensPrimaryFirst())
+        workAreas.push_back(ScreenRectOf(screen->availableGeometry()));
+    return workAreas;
 }

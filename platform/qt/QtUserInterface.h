@@ -1,7 +1,7 @@
 #pragma once
 // The user interface on Qt: message boxes over the active window with the platform's button
 // sets, icons, default button and Esc rules; the wait cursor as a stack of override cursors;
-// the monitors from Qt's screens.
+// the monitors and their work areas from Qt's screens (geometry and available geometry).
 
 #include "platform/ui/UserInterface.h"
 
@@ -11,6 +11,7 @@ public:
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
     std::vector<CRect> GetMonitorRects() override;
+    std::vector<CRect> GetMonitorWorkAreas() override;
 };
 
 // Installs the Qt interface for a test's lifetime (or the program's).

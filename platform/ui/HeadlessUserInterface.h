@@ -1,7 +1,8 @@
 #pragma once
 // A user interface without a screen: it records what it was asked to show and answers
 // from a script of replies (the first button of the box when the script is empty). It has
-// one 1920 x 1080 monitor unless told otherwise.
+// one 1920 x 1080 monitor unless told otherwise, whose work area is the whole monitor until a
+// test sets the work areas.
 
 #include "platform/ui/UserInterface.h"
 
@@ -21,6 +22,8 @@ public:
     void EndWaitCursor() override { --m_waitDepth; }
     std::vector<CRect> GetMonitorRects() override { return m_monitors; }
     void SetMonitorRects(std::vector<CRect> monitors) { m_monitors = std::move(monitors); }
+    std::vector<CRect> GetMonitorWorkAreas() override { return m_workAreas.empty() ? m_monitors : m_workAreas; }
+    void SetMonitorWorkAreas(std::vector<CRect> workAreas) { m_workAreas = std::move(workAreas); }
 
     void QueueAnswer(int answer) { m_answers.push_back(answer); }
     const std::vector<CShownMessage>& Messages() const { return m_messages; }
@@ -37,6 +40,7 @@ private:
     int m_waitDepth = 0;
     int m_waitCount = 0;
     std::vector<CRect> m_monitors{CRect(0, 0, 1920, 1080)};
+    std::vector<CRect> m_workAreas;
 };
 
 // Installs a headless interface for the lifetime of the object (for tests), then puts back

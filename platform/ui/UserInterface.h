@@ -1,6 +1,6 @@
 #pragma once
 // What the model asks of a user interface outside drawing: message boxes, the wait
-// cursor and the monitor layout. The program installs its real interface at start-up; until then, and in tests,
+// cursor and the monitor layout with each monitor's work area. The program installs its real interface at start-up; until then, and in tests,
 // a headless one answers.
 
 #include "platform/mfc/PointSizeRect.h"
@@ -36,8 +36,12 @@ public:
     virtual int MessageBox(const CString& text, const CString& caption, UINT type) = 0;
     virtual void BeginWaitCursor() = 0;
     virtual void EndWaitCursor() = 0;
-    // The rectangles of the display monitors, in the platform's enumeration order.
+    // The rectangles of the display monitors, in the platform's enumeration order (the
+    // primary monitor first).
     virtual std::vector<CRect> GetMonitorRects() = 0;
+    // Each monitor's work area, in the same order: its rectangle less what the desktop keeps
+    // for itself (task bars, panels).
+    virtual std::vector<CRect> GetMonitorWorkAreas() = 0;
 };
 
 // The interface in use: the one installed last, or the process's headless one.

@@ -9,15 +9,25 @@ BOOL CButton::Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* paren
 
 int CButton::GetCheck() const
 {
-    const TButtonState* state = ControlStateOf<TButtonState>(m_hWnd);
-    return state != nullptr ? state->check : BST_UNCHECKED;
+    return ButtonCheck(m_hWnd);
 }
 
 void CButton::SetCheck(int check)
 {
-    if (TButtonState* state = ControlStateOf<TButtonState>(m_hWnd)) {
+    SetButtonCheck(m_hWnd, check);
+}
+
+int ButtonCheck(HWND button)
+{
+    const TButtonState* state = IsWindowOfClass(button, WC_BUTTON) ? ControlStateOf<TButtonState>(button) : nullptr;
+    return state != nullptr ? state->check : BST_UNCHECKED;
+}
+
+void SetButtonCheck(HWND button, int check)
+{
+    if (TButtonState* state = IsWindowOfClass(button, WC_BUTTON) ? ControlStateOf<TButtonState>(button) : nullptr) {
         state->check = check != BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED;
-        ShowControlChange(m_hWnd, CONTROL_VALUES);
+        ShowControlChange(button, CONTROL_VALUES);
     }
 }
 

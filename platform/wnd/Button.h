@@ -25,6 +25,10 @@ public:
     BOOL Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFF);
 };
 
+// A button's check by handle (for windows whose object is not a CButton): BST_UNCHECKED for
+// any other window.
+int ButtonCheck(HWND button);
+void SetButtonCheck(HWND button, int check);
 // The user clicked the button: an automatic check box toggles, then BN_CLICKED.
 void UserClickedButton(HWND button);
 // The button's kind (BS_PUSHBUTTON ... BS_GROUPBOX) from its style.

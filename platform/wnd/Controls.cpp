@@ -4,6 +4,7 @@
 #include "platform/wnd/ComboBox.h"
 #include "platform/wnd/Edit.h"
 #include "platform/wnd/TreeCtrl.h"
+#include "platform/wnd/VirtualKeys.h"
 #include "platform/wnd/WindowClass.h"
 #include "platform/wnd/Wnd.h"
 
@@ -103,4 +104,30 @@ void ControlDefault(HWND control, UINT message, WPARAM, LPARAM)
         return;
     default: return;
     }
+}
+
+UINT ControlDialogCode(HWND control, const MSG* msg)
+{
+    const TWindowRecord* record = WindowSystem().Find(control);
+    if (record == nullptr)
+        return 0;
+    if (IsWindowOfClass(control, WC_EDIT)) {
+        const bool enter = msg != nullptr && ((msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) ||
+                                              (msg->message == WM_CHAR && msg->wParam == '\r'));
+        const bool keepsEnter = (record->style & ES_MULTILINE) && (record->style & ES_WANTRETURN) && enter;
+        return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | (keepsEnter ? DLGC_WANTALLKEYS : 0);
+    }
+    if (IsWindowOfClass(control, WC_BUTTON)) {
+        switch (record->style & BS_TYPEMASK) {
+        case BS_PUSHBUTTON: return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+        case BS_DEFPUSHBUTTON: return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+        case BS_GROUPBOX: return DLGC_STATIC;
+        default: return DLGC_BUTTON;
+        }
+    }
+    if (IsWindowOfClass(control, WC_STATIC))
+        return DLGC_STATIC;
+    if (IsWindowOfClass(control, WC_LISTBOX) || IsWindowOfClass(control, WC_COMBOBOX) || IsWindowOfClass(control, WC_TREEVIEW))
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    return 0;
 }

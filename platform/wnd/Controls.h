@@ -50,3 +50,7 @@ void RegisterControlClasses();
 void ControlInput(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
 // The layer's part of a control's default processing of a message, after the generic one.
 void ControlDefault(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+// A control's default answer to WM_GETDLGCODE for the key message (NULL for none): edits, lists
+// and trees want characters and arrows, a multi-line edit of the want-return style wants Enter
+// too, buttons and statics say what they are; 0 for a window that is no control.
+UINT ControlDialogCode(HWND control, const MSG* msg);

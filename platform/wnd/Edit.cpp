@@ -27,15 +27,20 @@ BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 
 void CEdit::SetSel(int start, int end, BOOL)
 {
-    const TEditState* state = ControlStateOf<TEditState>(m_hWnd);
+    SetEditSelection(m_hWnd, start, end);
+}
+
+void SetEditSelection(HWND edit, int start, int end)
+{
+    const TEditState* state = IsWindowOfClass(edit, WC_EDIT) ? ControlStateOf<TEditState>(edit) : nullptr;
     if (state == nullptr)
         return;
     if (start == -1)
         start = end = state->selEnd;
     else if (end == -1)
-        end = GetWindowTextLength();
-    StoreSelection(m_hWnd, start, end);
-    ShowControlChange(m_hWnd, CONTROL_SELECTION);
+        end = WindowSystem().Find(edit)->text.GetLength();
+    StoreSelection(edit, start, end);
+    ShowControlChange(edit, CONTROL_SELECTION);
 }
 
 void CEdit::SetSel(DWORD selection, BOOL noScroll)

@@ -25,6 +25,9 @@ public:
     BOOL SetReadOnly(BOOL readOnly = TRUE);
 };
 
+// Selects in the edit as SetSel does, by handle (for windows whose object is not a CEdit).
+void SetEditSelection(HWND edit, int start, int end);
+
 // The user's edits, from a peer: the new text and selection, then EN_CHANGE.
 void UserEditedText(HWND edit, const CString& text, int selStart, int selEnd);
 // The user typed text over the selection (a character, or "" to delete it).

@@ -37,6 +37,12 @@ std::unique_ptr<CWindowPeer> CNullWindowBackend::CreatePeer(HWND window)
 
 bool CNullWindowBackend::WaitForWork()
 {
+    if (!m_userActions.empty()) {
+        const std::function<void()> action = std::move(m_userActions.front());
+        m_userActions.pop_front();
+        action();
+        return true;
+    }
     if (!m_waitHandler)
         return false;
     m_waitHandler();

@@ -74,6 +74,10 @@ public:
     void Advance(ULONGLONG milliseconds) { m_now += milliseconds; }
     // Called when a nested loop runs out of work; without one the loop gives up.
     void SetWaitHandler(std::function<void()> handler) { m_waitHandler = std::move(handler); }
+    // What the user does the next time a nested loop (a modal dialog's) waits for input, before
+    // the wait handler is asked; each action runs once, in order.
+    void QueueUserAction(std::function<void()> action) { m_userActions.push_back(std::move(action)); }
+    bool HasUserActions() const { return !m_userActions.empty(); }
     HCURSOR ShownCursor() const { return m_cursor; }
     const CString& ClipboardText() const { return m_clipboardText; }
     int Beeps() const { return m_beeps; }
@@ -92,6 +96,7 @@ private:
 
     ULONGLONG m_now = 0;
     std::function<void()> m_waitHandler;
+    std::deque<std::function<void()>> m_userActions;
     HWND m_focus = nullptr;
     HWND m_capture = nullptr;
     HCURSOR m_cursor = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/DC.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/wnd/ControlColors.h"
 #include "platform/wnd/Controls.h"
 #include "platform/wnd/Dispatch.h"
 #include "platform/wnd/MessageLoop.h"
@@ -766,6 +767,11 @@ BOOL CWnd::DispatchFixedMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
     const CPoint point = PointFromLParam(lParam);
     const auto flags = static_cast<UINT>(wParam);
     const auto other = FromHandle(reinterpret_cast<HWND>(wParam));
+    if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
+        *result = reinterpret_cast<LRESULT>(
+            OnCtlColor(reinterpret_cast<CDC*>(wParam), FromHandle(reinterpret_cast<HWND>(lParam)), message - WM_CTLCOLORMSGBOX));
+        return TRUE;
+    }
     switch (message) {
     case WM_NCCREATE: *result = OnNcCreate(reinterpret_cast<LPCREATESTRUCT>(lParam)); return TRUE;
     case WM_CREATE: *result = OnCreate(reinterpret_cast<LPCREATESTRUCT>(lParam)); return TRUE;
@@ -799,6 +805,7 @@ BOOL CWnd::DispatchFixedMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
     case WM_NCLBUTTONDOWN: OnNcLButtonDown(flags, point); return TRUE;
     case WM_VSCROLL: OnVScroll(LOWORD(wParam), HIWORD(wParam), FromHandle(reinterpret_cast<HWND>(lParam))); return TRUE;
     case WM_HSCROLL: OnHScroll(LOWORD(wParam), HIWORD(wParam), FromHandle(reinterpret_cast<HWND>(lParam))); return TRUE;
+    case WM_GETDLGCODE: *result = OnGetDlgCode(); return TRUE;
     default: return FALSE;
     }
 }
@@ -963,6 +970,16 @@ void CWnd::OnHScroll(UINT, UINT, CWnd*)
     Default();
 }
 
+UINT CWnd::OnGetDlgCode()
+{
+    return static_cast<UINT>(Default());
+}
+
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT)
+{
+    return reinterpret_cast<HBRUSH>(Default());
+}
+
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const HWND self = m_hWnd;
@@ -1064,7 +1081,11 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (LOWORD(wParam) != WA_INACTIVE && !IsInSubtree(WindowSystem().m_focus, self))
             ChangeFocus(self);
         return 0;
-    default: return 0;
+    case WM_GETDLGCODE: return ControlDialogCode(self, reinterpret_cast<const MSG*>(lParam));
+    default:
+        if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC)
+            return reinterpret_cast<LRESULT>(DefaultControlColors(reinterpret_cast<CDC*>(wParam), message - WM_CTLCOLORMSGBOX));
+        return 0;
     }
 }
 

@@ -8,6 +8,7 @@
 // notifications and run-time numbered messages go through the class's message map; whatever
 // is left reaches DefWindowProc.
 
+#include "platform/gdi/GdiObjects.h"
 #include "platform/wnd/CmdTarget.h"
 #include "platform/wnd/WindowBackend.h"
 
@@ -157,6 +158,11 @@ protected:
     virtual void OnNcLButtonDown(UINT hitTest, CPoint point);
     virtual void OnVScroll(UINT code, UINT position, CWnd* scrollBar);
     virtual void OnHScroll(UINT code, UINT position, CWnd* scrollBar);
+    // What keys a control keeps from its dialog (DLGC_ bits); the default is its class's.
+    virtual UINT OnGetDlgCode();
+    // A child control of the kind (CTLCOLOR_) is about to paint: the answer is its background
+    // brush, the device's text colour, background mode and colour (and font) its text's.
+    virtual HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor);
 
     DECLARE_MESSAGE_MAP()
 
