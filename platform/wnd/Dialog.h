@@ -15,7 +15,8 @@ public:
     explicit CDialog(UINT templateId, CWnd* parent = nullptr) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
 
     // Makes the dialog hidden and initialises it (WM_INITDIALOG), centres it on its owner (the
-    // parent's top-level window; without one on the primary monitor's work area) inside the work
+    // parent's top-level window, else the main window; without one on the primary monitor's
+    // work area) inside the work
     // area of the nearest monitor, shows it and runs its loop while the owner and the program's
     // other top-level windows are disabled; then enables them, activates the owner and destroys
     // the dialog. Answers the value given to EndDialog; -1 when the dialog could not be made

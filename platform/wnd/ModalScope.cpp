@@ -1,5 +1,6 @@
 #include "platform/wnd/ModalScope.h"
 
+#include "platform/wnd/WinApp.h"
 #include "platform/wnd/WindowTree.h"
 #include "platform/wnd/Wnd.h"
 
@@ -16,7 +17,8 @@ std::vector<std::vector<HWND>>& ModelessDisabled()
 
 CWnd* ModalOwnerOf(CWnd* parent)
 {
-    return parent != nullptr ? parent->GetTopLevelParent() : nullptr;
+    CWnd* window = parent != nullptr ? parent : AfxGetMainWnd();
+    return window != nullptr ? window->GetTopLevelParent() : nullptr;
 }
 
 void EnableModeless(BOOL enable, HWND keep)

@@ -9,8 +9,8 @@
 
 class CWnd;
 
-// The owner of a modal window opened over the parent: the parent's top-level window; NULL
-// without a parent.
+// The owner of a modal window opened over the parent: the parent's top-level window, else the
+// application's main window; NULL without either.
 CWnd* ModalOwnerOf(CWnd* parent);
 
 // FALSE disables every enabled top-level window of the program but the one kept; TRUE enables

@@ -8,6 +8,7 @@
 #include "platform/wnd/MessageMap.h"
 #include "platform/wnd/NullUserDriver.h"
 #include "platform/wnd/VirtualKeys.h"
+#include "platform/wnd/WinApp.h"
 #include "testsupport/LogWnd.h"
 #include "testsupport/NameDialog.h"
 
@@ -408,6 +409,19 @@ TEST_F(DialogTest, TheOwnerAndTheOtherWindowsTakeNoInputWhileItRuns)
     dialog.DoModal();
     EXPECT_TRUE(owner.IsWindowEnabled());
     EXPECT_FALSE(tool.IsWindowEnabled());
+
+    // Without a parent the application's main window is the owner.
+    CWinApp app;
+    app.m_pMainWnd = &tool;
+    tool.EnableWindow(TRUE);
+    CNameDialog orphan;
+    Queue([&] {
+        EXPECT_FALSE(tool.IsWindowEnabled());
+        user.KeyPress(VK_ESCAPE);
+    });
+    EXPECT_EQ(orphan.DoModal(), IDCANCEL);
+    EXPECT_TRUE(tool.IsWindowEnabled());
+    EXPECT_EQ(CWnd::GetActiveWindow(), &tool);
 }
 
 TEST_F(DialogTest, ItIsCentredOnItsOwnerInsideTheNearestWorkArea)
