@@ -80,7 +80,9 @@ Machine::Machine(fs::path root, SystemProfile profile)
         if (drive.mount)
             mounts_[letter] = *drive.mount;
     }
-    allowedFolders_.push_back(fs::weakly_canonical(root_));
+    // Links may lead to any volume, never to the machine's own files beside them.
+    allowedFolders_.push_back(fs::weakly_canonical(root_ / "drives"));
+    allowedFolders_.push_back(fs::weakly_canonical(root_ / "unc"));
     for (const auto& [letter, folder] : mounts_)
         allowedFolders_.push_back(fs::weakly_canonical(folder));
     currentFolder_.drive = 'C';
@@ -160,6 +162,14 @@ std::optional<Machine::Location> Machine::locate(const WindowsPath& given, bool 
     if (!path.isShare() && !hasDrive(path.drive)) {
         SetLastError(ERROR_PATH_NOT_FOUND);
         return std::nullopt;
+    }
+    // Each name is one host folder entry below the volume's folder: "/", "." or ".." in a
+    // name built by a caller would climb on the host.
+    for (const std::string& component : path.components) {
+        if (component.empty() || component == "." || component == ".." || !IsValidNameComponent(component)) {
+            SetLastError(ERROR_INVALID_NAME);
+            return std::nullopt;
+        }
     }
     fs::path host = volumeFolder(path);
     if (host.empty())
@@ -283,18 +293,16 @@ void Machine::createStandardFolders() const
         folders.push_back("%CommonProgramW6432%");
     for (const ShellFolder& folder : ShellFolders())
         folders.emplace_back(folder.placeOn(profile_.isNativeArchitecture64Bit()));
+    // The places are named as they are, System32 included.
+    const bool redirected = ThreadFsRedirectionEnabled();
+    SetThreadFsRedirection(false);
     for (const std::string& folder : folders) {
-        // Every place is on drive C.
-        fs::path host = root_ / "drives" / "C";
-        const std::string path = expandEnvironment(folder);
-        for (std::size_t start = 3; start < path.size();) {
-            const std::size_t end = std::min(path.find('\\', start), path.size());
-            host /= path.substr(start, end - start);
-            start = end + 1;
+        if (const std::optional<Location> location = locate(expandEnvironment(folder))) {
+            std::error_code error;
+            fs::create_directories(location->host, error);
         }
-        std::error_code error;
-        fs::create_directories(host, error);
     }
+    SetThreadFsRedirection(redirected);
 }
 
 void Machine::buildEnvironment()

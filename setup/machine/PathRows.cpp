@@ -1,50 +1,36 @@
 #include "setup/machine/PathRows.h"
 
+#include "platform/win32/WinError.h"
 #include "setup/base/TextCase.h"
+#include "setup/machine/WindowsPath.h"
 
 #include <algorithm>
-#include <vector>
+#include <optional>
 
 namespace {
 
-std::vector<std::string_view> components(std::string_view path)
+// Rows hold whole paths, in the plain or the "\\?\" form, so both read the same.
+std::optional<WindowsPath> rowPath(std::string_view text)
 {
-    std::vector<std::string_view> parts;
-    std::size_t from = 0;
-    while (from <= path.size()) {
-        std::size_t end = path.find('\\', from);
-        if (end == std::string_view::npos)
-            end = path.size();
-        if (end > from)
-            parts.push_back(path.substr(from, end - from));
-        from = end + 1;
-    }
-    return parts;
+    DWORD error = ERROR_SUCCESS;
+    return ParseWindowsPath(text, WindowsPath{}, error);
 }
 
-// How many bytes of `path` the components of `folder` take, or npos when `path` is not
-// within `folder`.
-std::size_t prefixLength(std::string_view path, std::string_view folder)
+bool within(const WindowsPath& path, const WindowsPath& folder)
 {
-    const std::vector<std::string_view> pathParts = components(path);
-    const std::vector<std::string_view> folderParts = components(folder);
-    if (folderParts.size() > pathParts.size())
-        return std::string_view::npos;
-    for (std::size_t i = 0; i < folderParts.size(); ++i) {
-        if (!SameText(pathParts[i], folderParts[i]))
-            return std::string_view::npos;
-    }
-    if (folderParts.empty())
-        return 0;
-    const std::string_view last = pathParts[folderParts.size() - 1];
-    return static_cast<std::size_t>(last.data() + last.size() - path.data());
+    if (!path.sameVolume(folder) || folder.components.size() > path.components.size())
+        return false;
+    return std::equal(folder.components.begin(), folder.components.end(), path.components.begin(),
+        [](const std::string& a, const std::string& b) { return SameText(a, b); });
 }
 
 }
 
 bool PathIsWithin(std::string_view path, std::string_view folder)
 {
-    return prefixLength(path, folder) != std::string_view::npos;
+    const std::optional<WindowsPath> parsedPath = rowPath(path);
+    const std::optional<WindowsPath> parsedFolder = rowPath(folder);
+    return parsedPath && parsedFolder && within(*parsedPath, *parsedFolder);
 }
 
 const MetaFile::Row* FindPathRow(const MetaFile::Rows& rows, std::string_view path)
@@ -58,13 +44,20 @@ const MetaFile::Row* FindPathRow(const MetaFile::Rows& rows, std::string_view pa
 
 void MovePathRows(const MetaFile& file, const std::string& from, const std::string& to)
 {
+    const std::optional<WindowsPath> source = rowPath(from);
+    const std::optional<WindowsPath> target = rowPath(to);
+    if (!source || !target)
+        return;
     file.update([&](MetaFile::Rows& rows) {
         bool changed = false;
         for (MetaFile::Row& row : rows) {
-            const std::size_t length = prefixLength(row[0], from);
-            if (length == std::string::npos)
+            const std::optional<WindowsPath> path = rowPath(row[0]);
+            if (!path || !within(*path, *source))
                 continue;
-            row[0] = to + row[0].substr(length);
+            WindowsPath moved = *target;
+            moved.components.insert(moved.components.end(), path->components.begin() + static_cast<std::ptrdiff_t>(source->components.size()),
+                path->components.end());
+            row[0] = moved.text();
             changed = true;
         }
         return changed;

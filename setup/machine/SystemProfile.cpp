@@ -7,6 +7,7 @@
 #include "setup/base/Utf8.h"
 #include "setup/machine/MachineError.h"
 #include "setup/machine/SettingLines.h"
+#include "setup/machine/WindowsPath.h"
 
 #include <algorithm>
 #include <cctype>
@@ -60,6 +61,24 @@ Setting keyName(const char* name, std::string SystemProfile::*field)
     return {name,
         [field](SystemProfile& p, const std::string& v) {
             if (v.empty() || v.find('\\') != std::string::npos || !isValidRegistryName(v))
+                return false;
+            p.*field = v;
+            return true;
+        },
+        [field](const SystemProfile& p) { return p.*field; }};
+}
+
+bool isFolderName(const std::string& text)
+{
+    return !text.empty() && text != "." && text != ".." && text.find('\\') == std::string::npos && IsValidNameComponent(text);
+}
+
+// A text that names one folder (the user's, under C:\Users).
+Setting folderName(const char* name, std::string SystemProfile::*field)
+{
+    return {name,
+        [field](SystemProfile& p, const std::string& v) {
+            if (!isFolderName(v))
                 return false;
             p.*field = v;
             return true;
@@ -157,7 +176,7 @@ const std::vector<Setting>& settings()
         flag("Display.Composition", &SystemProfile::displayComposition),
         flag("Display.VisualStyles", &SystemProfile::displayVisualStyles),
         flag("Display.DarkMode", &SystemProfile::displayDarkMode),
-        text("User.Name", &SystemProfile::userName),
+        folderName("User.Name", &SystemProfile::userName),
         text("User.Domain", &SystemProfile::userDomain),
         keyName("User.Sid", &SystemProfile::userSid),
         numbers("User.Groups", &SystemProfile::userGroups),
@@ -184,7 +203,7 @@ std::string hostMachineName()
 
 std::string hostUserName()
 {
-    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_name && entry->pw_name[0] != '\0')
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_name && isFolderName(SanitizeUtf8(entry->pw_name)))
         return SanitizeUtf8(entry->pw_name);
     return "User";
 }

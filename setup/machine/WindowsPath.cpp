@@ -3,6 +3,7 @@
 #include "platform/win32/WinError.h"
 #include "setup/base/TextCase.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -26,6 +27,27 @@ bool isDriveStart(std::string_view text)
     return text.size() >= 2 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':';
 }
 
+// CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, with or without an extension: a device in a
+// plain path, a name only in a "\\?\" path.
+bool isDeviceName(std::string_view name)
+{
+    std::string base(name.substr(0, name.find('.')));
+    while (!base.empty() && base.back() == ' ')
+        base.pop_back();
+    for (char& c : base)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL")
+        return true;
+    return base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) && base[3] >= '1' && base[3] <= '9';
+}
+
+// Whether the plain form keeps the name as it is: it drops trailing dots and blanks and
+// reads device names as devices.
+bool plainFormKeeps(const std::string& name)
+{
+    return !name.empty() && name.back() != '.' && name.back() != ' ' && !isDeviceName(name);
+}
+
 // Adds `parts` to `path`, resolving "." and ".." without leaving the root.
 bool appendComponents(WindowsPath& path, const std::vector<std::string>& parts, bool verbatim, DWORD& error)
 {
@@ -41,7 +63,7 @@ bool appendComponents(WindowsPath& path, const std::vector<std::string>& parts, 
                 path.components.pop_back();
             continue;
         }
-        if (!IsValidNameComponent(part)) {
+        if (!IsValidNameComponent(part) || (!verbatim && isDeviceName(part))) {
             error = ERROR_INVALID_NAME;
             return false;
         }
@@ -97,6 +119,8 @@ std::string WindowsPath::rootText() const
 std::string WindowsPath::text() const
 {
     std::string result = rootText();
+    if (!std::all_of(components.begin(), components.end(), plainFormKeeps))
+        result = isShare() ? "\\\\?\\UNC\\" + result.substr(2) : "\\\\?\\" + result;
     for (std::size_t i = 0; i < components.size(); ++i)
         result += (i == 0 ? "" : "\\") + components[i];
     return result;
@@ -130,7 +154,7 @@ WindowsPath WindowsPath::child(std::string_view name) const
 bool IsValidNameComponent(std::string_view name)
 {
     for (char c : name) {
-        if (static_cast<unsigned char>(c) < 0x20 || std::string_view("<>:\"|?*").find(c) != std::string_view::npos)
+        if (static_cast<unsigned char>(c) < 0x20 || std::string_view("<>:\"|?*/").find(c) != std::string_view::npos)
             return false;
     }
     return true;

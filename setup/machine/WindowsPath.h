@@ -22,7 +22,9 @@ struct WindowsPath {
     bool isRoot() const { return components.empty(); }
     // "C:\" or "\\server\share\".
     std::string rootText() const;
-    // "C:\a\b", "C:\" for the root, "\\server\share\a".
+    // "C:\a\b", "C:\" for the root, "\\server\share\a"; the "\\?\" form ("\\?\C:\a.",
+    // "\\?\UNC\server\share\a ") when a name ends in a dot or a blank or is a device name,
+    // which the plain form would change, so that the text parses back to the same names.
     std::string text() const;
     // Same drive or share, by the case rule.
     bool sameVolume(const WindowsPath& other) const;
@@ -30,8 +32,9 @@ struct WindowsPath {
     WindowsPath child(std::string_view name) const;
 };
 
-// Fails with ERROR_INVALID_NAME for a character a name may not hold or a device path, and
-// with ERROR_PATH_NOT_FOUND for an empty path.
+// Fails with ERROR_INVALID_NAME for a character a name may not hold, a device path or (in a
+// plain path) a device name, and with ERROR_PATH_NOT_FOUND for an empty path.
 std::optional<WindowsPath> ParseWindowsPath(std::string_view text, const WindowsPath& currentFolder, DWORD& error);
-// The characters no name may hold: < > : " | ? * and those below U+0020.
+// The characters no name may hold: < > : " | ? * / and those below U+0020 ("/" separates
+// names in plain paths and would separate them on the host).
 bool IsValidNameComponent(std::string_view name);

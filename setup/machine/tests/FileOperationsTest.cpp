@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -157,6 +158,45 @@ TEST_F(FileOperationsTest, ReadOnlyAndInUseFiles)
     EXPECT_TRUE(fs::exists(drive() / "busy.dll.0"));
     EXPECT_TRUE(ReleaseFileInUse("C:\\busy.dll.0"));
     EXPECT_FALSE(fs::exists(drive() / "busy.dll.0"));
+}
+
+TEST_F(FileOperationsTest, EveryDeleteRouteOfAVerbatimNameRemovesThatNameAlone)
+{
+    const std::string name = "\\\\?\\C:\\d\\a.";
+    const std::pair<const char*, std::function<void()>> routes[] = {
+        {"delete", [&] { EXPECT_TRUE(DeleteFile(name)); }},
+        {"delete on close", [&] { EXPECT_TRUE(DeleteFileOnClose(name)); }},
+        {"delete on close while in use, then released", [&] {
+            ASSERT_TRUE(MarkFileInUse(name));
+            ASSERT_TRUE(DeleteFileOnClose(name));
+            EXPECT_TRUE(fs::exists(drive() / "d" / "a."));
+            EXPECT_TRUE(ReleaseFileInUse(name));
+        }},
+        {"delete on close while in use, then a restart", [&] {
+            ASSERT_TRUE(MarkFileInUse(name));
+            ASSERT_TRUE(DeleteFileOnClose(name));
+            SimulateRestart();
+        }},
+        {"delete at restart", [&] {
+            ASSERT_TRUE(MoveFileEx(name, "", MOVEFILE_DELAY_UNTIL_REBOOT));
+            EXPECT_EQ(PendingRestartOperations().front().source, name);
+            SimulateRestart();
+        }},
+    };
+    ASSERT_TRUE(CreateDirectoryTree("C:\\d"));
+    for (const auto& [route, deleteIt] : routes) {
+        ASSERT_TRUE(WriteFileContents("C:\\d\\a", "plain")) << route;
+        ASSERT_TRUE(WriteFileContents(name, "dotted")) << route;
+        deleteIt();
+        EXPECT_FALSE(fs::exists(drive() / "d" / "a.")) << route;
+        EXPECT_EQ(readHostFile(drive() / "d" / "a"), "plain") << route;
+    }
+    // Bookkeeping of such a name follows a rename of its folder.
+    ASSERT_TRUE(WriteFileContents(name, "dotted"));
+    ASSERT_TRUE(MarkFileInUse(name));
+    ASSERT_TRUE(MoveFileEx("C:\\d", "C:\\e", 0));
+    EXPECT_TRUE(IsFileInUse("\\\\?\\C:\\e\\a."));
+    EXPECT_FALSE(IsFileInUse("C:\\e\\a"));
 }
 
 TEST_F(FileOperationsTest, RestartRequestsWaitForTheRestartAndApplyInOrder)

@@ -57,9 +57,69 @@ TEST_F(PathResolutionTest, WindowsPathFormsMapIntoTheRootOrFail)
         {"", "error 3"},
         {"relative\\f", "drives/C/relative/f"},
         {"\\rooted", "drives/C/rooted"},
+        {"..\\..\\x.log", "drives/C/x.log"},
+        {"\\\\?\\C:\\a/b", "error 123"},
+        {"\\\\?\\C:\\Windows/../../../profile.txt", "error 123"},
+        {"C:\\CON", "error 123"},
+        {"C:\\a\\nul.txt", "error 123"},
+        {"C:\\Com1 .log", "error 123"},
+        {"\\\\?\\C:\\CON", "drives/C/CON"},
+        {"C:\\CONSOLE", "drives/C/CONSOLE"},
     };
     for (const Row& row : rows)
         EXPECT_EQ(resolved(row.path), row.expected) << row.path;
+}
+
+TEST_F(PathResolutionTest, NoPathReachesTheMachinesOwnFiles)
+{
+    fs::create_directory_symlink(root() / "meta", drive() / "meta");
+    for (const std::string file : {"profile.txt", "registry/HKEY_LOCAL_MACHINE.reg", "meta/pending.txt"}) {
+        writeHostFile(root() / file, "kept");
+        for (const std::string& path : {"\\\\?\\C:\\Windows/../../../" + file, "\\\\?\\UNC\\server\\share/../../../" + file}) {
+            SetLastError(0);
+            EXPECT_FALSE(WriteFileContents(path, "lost")) << path;
+            EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_NAME)) << path;
+            EXPECT_FALSE(DeleteFile(path)) << path;
+        }
+        EXPECT_EQ(readHostFile(root() / file), "kept") << file;
+    }
+    // A link inside a drive may lead to another volume, never beside the volumes.
+    SetLastError(0);
+    EXPECT_FALSE(WriteFileContents("C:\\meta\\pending.txt", "lost"));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(readHostFile(root() / "meta" / "pending.txt"), "kept");
+    // Names that a caller put together are checked too.
+    for (const std::vector<std::string>& names : {std::vector<std::string>{"Windows/../../.."}, {"a", "..", "..", ".."}, {""}}) {
+        SetLastError(0);
+        EXPECT_FALSE(TheMachine().locate(WindowsPath{'C', {}, {}, names}));
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_NAME));
+    }
+}
+
+TEST_F(PathResolutionTest, TheTextOfAPathParsesBackToItsNames)
+{
+    struct Row {
+        const char* path;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"\\\\?\\C:\\a.", "\\\\?\\C:\\a."},
+        {"\\\\?\\c:\\d\\a \\b", "\\\\?\\C:\\d\\a \\b"},
+        {"\\\\?\\C:\\aux.txt", "\\\\?\\C:\\aux.txt"},
+        {"\\\\?\\UNC\\server\\share\\x..", "\\\\?\\UNC\\server\\share\\x.."},
+        {"\\\\?\\C:\\plain\\name", "C:\\plain\\name"},
+        {"C:\\dots...\\x", "C:\\dots\\x"},
+        {"\\\\server\\share\\x", "\\\\server\\share\\x"},
+    };
+    for (const Row& row : rows) {
+        const std::optional<WindowsPath> path = TheMachine().parse(row.path);
+        ASSERT_TRUE(path) << row.path;
+        EXPECT_EQ(path->text(), row.text);
+        const std::optional<WindowsPath> again = TheMachine().parse(path->text());
+        ASSERT_TRUE(again) << row.path;
+        EXPECT_EQ(again->components, path->components) << row.path;
+        EXPECT_TRUE(again->sameVolume(*path)) << row.path;
+    }
 }
 
 TEST_F(PathResolutionTest, NamesAreFoundWithoutRegardToCaseAndKeepTheirSpelling)

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -70,6 +71,33 @@ TEST_F(ProfileTest, ADamagedProfileNamesItsLineAndTheRootStaysAsItWas)
         EXPECT_EQ(left, std::vector<std::string>{"profile.txt"}) << row.text;
         fs::remove_all(root);
     }
+}
+
+TEST_F(ProfileTest, AUserNameThatIsNoFolderNameIsRefusedAndNothingIsMadeOutsideTheRoot)
+{
+    const fs::path root = folder_ / "a" / "b" / "c" / "root";
+    const auto everything = [this] {
+        std::vector<std::string> paths;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_))
+            paths.push_back(entry.path().string());
+        std::sort(paths.begin(), paths.end());
+        return paths;
+    };
+    fs::create_directories(root.parent_path());
+    const std::vector<std::string> before = everything();
+    for (const char* name : {"..\\..\\..\\..\\x", "a\\b", "a/b", ".", "..", "", "a:b"}) {
+        const std::string profile = std::string("Windows.Major=10\nUser.Name=") + name + "\n";
+        try {
+            Machine::open(root, profile);
+            ADD_FAILURE() << name;
+        } catch (const MachineError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("line 2: \"" + std::string(name) + "\" is not a valid value of User.Name"));
+        }
+        EXPECT_EQ(everything(), before) << name;
+    }
+    const std::unique_ptr<Machine> machine = Machine::open(root, "User.Name=Ann.Lee\n");
+    EXPECT_TRUE(fs::is_directory(root / "drives" / "C" / "Users" / "Ann.Lee" / "Documents"));
+    EXPECT_TRUE(fs::is_directory(root / "drives" / "C" / "Windows" / "System32"));
 }
 
 TEST_F(ProfileTest, ADamagedBookkeepingFileKeepsTheMachineClosed)
