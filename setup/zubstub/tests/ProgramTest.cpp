@@ -108,12 +108,12 @@ TEST_F(ProgramTest, ALogPathCannotReachTheMachinesOwnFiles)
     const fs::path setup = makeSetup("engine", "demo.txt");
     ASSERT_EQ(run(setup.string(), "s MODE=cli"), 0) << errors;
     const fs::path machine = folder_ / "machine";
-    const std::string profile = commandOutput("cat '" + (machine / "profile.txt").string() + "'");
-    const std::string hive = commandOutput("cat '" + (machine / "registry" / "HKEY_LOCAL_MACHINE.reg").string() + "'");
+    const std::string profile = CommandOutput("cat '" + (machine / "profile.txt").string() + "'");
+    const std::string hive = CommandOutput("cat '" + (machine / "registry" / "HKEY_LOCAL_MACHINE.reg").string() + "'");
     for (const char* file : {"profile.txt", "registry/HKEY_LOCAL_MACHINE.reg", "meta/pending.txt"})
         EXPECT_EQ(run(setup.string(), std::string("s MODE=cli 'LOGGED=\\\\?\\C:\\Windows/../../../") + file + "'"), 0) << errors;
-    EXPECT_EQ(commandOutput("cat '" + (machine / "profile.txt").string() + "'"), profile);
-    EXPECT_EQ(commandOutput("cat '" + (machine / "registry" / "HKEY_LOCAL_MACHINE.reg").string() + "'"), hive);
+    EXPECT_EQ(CommandOutput("cat '" + (machine / "profile.txt").string() + "'"), profile);
+    EXPECT_EQ(CommandOutput("cat '" + (machine / "registry" / "HKEY_LOCAL_MACHINE.reg").string() + "'"), hive);
     EXPECT_FALSE(fs::exists(machine / "meta" / "pending.txt"));
     EXPECT_EQ(run(setup.string(), "s MODE=cli"), 0) << errors;
 }
