@@ -9,15 +9,8 @@
 #include "setup/machine/RegistryData.h"
 
 #include <algorithm>
-#include <optional>
 
-namespace {
-
-constexpr std::string_view IdentCacheKey = "SOFTWARE\\Tolvaren\\Varnoset\\Ident.Cache\\";
-
-// The default value of the product's Ident.Cache key under `root`; nothing when it cannot
-// be read as text.
-std::optional<std::string> registeredCacheFolder(HKEY root, const std::string& productCode)
+std::optional<std::string> RegisteredCacheFolder(HKEY root, const std::string& productCode)
 {
     DWORD type = REG_NONE;
     std::vector<BYTE> data;
@@ -28,14 +21,12 @@ std::optional<std::string> registeredCacheFolder(HKEY root, const std::string& p
     return TextOfStringData(data);
 }
 
-}
-
 std::string GetEngineCacheRoot(bool machineWide)
 {
     const std::string overridden = GetExpandedVariableOrEmpty("OVERRIDECACHE");
     if (!overridden.empty())
         return IncludeTrailingBackslash(overridden);
-    const std::optional<std::string> registered = registeredCacheFolder(machineWide ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER, TheEngineState().productCode);
+    const std::optional<std::string> registered = RegisteredCacheFolder(machineWide ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER, TheEngineState().productCode);
     if (registered && IsExistingDirectory(*registered)) {
         const std::string root = ExtractFilePath(ExcludeTrailingBackslash(*registered));
         if (!root.empty())
@@ -47,7 +38,7 @@ std::string GetEngineCacheRoot(bool machineWide)
 std::string GetIdentCacheFolder(const std::string& productCode)
 {
     for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
-        if (const std::optional<std::string> folder = registeredCacheFolder(root, productCode))
+        if (const std::optional<std::string> folder = RegisteredCacheFolder(root, productCode))
             return IsExistingDirectory(*folder) ? *folder + productCode : std::string();
     }
     return {};

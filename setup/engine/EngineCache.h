@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/win32/Registry.h"
+
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +11,11 @@
 inline constexpr std::array<std::string_view, 4> NativeLogEndings = {".native.elements.log", ".native.data.log", ".native.weight.log",
     ".native.bitness.log"};
 
+inline constexpr std::string_view IdentCacheKey = "SOFTWARE\\Tolvaren\\Varnoset\\Ident.Cache\\";
+
+// The default value of the product's Ident.Cache key under `root` in the engine's registry
+// view (a folder ending in "\"); nothing when it cannot be read as text.
+std::optional<std::string> RegisteredCacheFolder(HKEY root, const std::string& productCode);
 // The installer cache root with a trailing "\": OVERRIDECACHE when set; else the folder
 // registered for the product under Ident.Cache (HKEY_LOCAL_MACHINE when machine-wide, else
 // HKEY_CURRENT_USER; cache root + revision code + "\") less its last component, when it

@@ -4,9 +4,12 @@
 
 #include "platform/win32/WinTypes.h"
 #include "setup/engine/InstallScript.h"
+#include "setup/engine/NativeLogSet.h"
+#include "setup/engine/NativeSpool.h"
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,13 @@ struct CommandLineFlags {
     std::string p;
 };
 
+// A native log set loaded whole before an uninstall deletes the product's cache folder, and
+// the base it came from.
+struct KeptNativeLogs {
+    std::string base;
+    NativeLogSet set;
+};
+
 struct EngineState {
     bool silentRun = false;
     std::string scriptBitness = "Win32";
@@ -61,6 +71,12 @@ struct EngineState {
     std::vector<std::string> previousPinList;
     std::vector<std::string> pinRequestList;
     std::vector<std::string> nativeRecordHead;
+    NativeSpool nativeSpool;
+    std::int64_t nativeSpoolWeight = 0;
+    // The native log records made since the last flush: the engine thread appends while the
+    // main thread waits for it, so only one thread touches them at a time.
+    NativeLogSet nativeLogPending;
+    std::optional<KeptNativeLogs> nativeLogKept;
     ComponentTable components;
     InstallScript script;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The sixteen commands of the native install engine. While NATIVE_ENGINE is "TRUE", the
-// four installing ones first find their header identifier in the script's header index.
+// The sixteen commands of the native install engine. While NATIVE_ENGINE is "TRUE", nine of
+// them have a record head that the interpreter builds before the command runs: the four
+// installing ones start with their header identifier from the script's header index.
 
 #include <string_view>
 
@@ -11,7 +12,8 @@ inline constexpr std::string_view HeadersMissingMessage = "Unable to obtain comm
 
 // Declares the sixteen commands; their work arrives with the native engine.
 void DeclareNativeCommands(CommandRegistry& commands);
-// The header step: fills the record head, or raises HeadersMissing.
+// The header step: fills the record head of the nine head commands (their parameters
+// expanded, localisation off), or raises HeadersMissing.
 void RunNativeHeaderStep(const StatementCall& call);
 
 // Stops the script with its message shown as it stands.

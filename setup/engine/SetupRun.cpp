@@ -13,6 +13,7 @@
 #include "setup/engine/Interpreter.h"
 #include "setup/engine/MainQueue.h"
 #include "setup/engine/MessageBoxes.h"
+#include "setup/engine/NativeEngineHooks.h"
 #include "setup/engine/RegistryView.h"
 #include "setup/engine/ScriptReader.h"
 #include "setup/engine/SetupLog.h"
@@ -154,7 +155,7 @@ private:
 
     void bootStrap()
     {
-        if (ProductStateHook()(TheEngineState().productCode) == InstalledNatively) {
+        if (TheNativeEngineHooks().bootstrapProductState(TheEngineState().productCode) == InstalledNatively) {
             SetVariable("MAINTENANCE", "TRUE", EngineSource);
             return;
         }
@@ -227,10 +228,4 @@ fs::path DefaultMachineRoot()
         return fs::path(data) / "zubstub" / "machine";
     const char* home = std::getenv("HOME");
     return fs::path(home ? home : ".") / ".local" / "share" / "zubstub" / "machine";
-}
-
-std::function<int(const std::string&)>& ProductStateHook()
-{
-    static std::function<int(const std::string&)> hook = [](const std::string&) { return 2; };
-    return hook;
 }

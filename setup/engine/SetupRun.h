@@ -3,7 +3,6 @@
 // 0 the script ran to its end, 1 it was stopped, 2 the run could not start.
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,3 @@ int RunSetup(const SetupInvocation& invocation);
 
 // `ZUBSTUB_MACHINE`, else ${XDG_DATA_HOME:-$HOME/.local/share}/zubstub/machine.
 std::filesystem::path DefaultMachineRoot();
-
-// The installer's state of a product code (5: installed natively); 2 (absent) until the
-// native logs exist.
-std::function<int(const std::string& productCode)>& ProductStateHook();

@@ -1,6 +1,7 @@
 #include "setup/operations/OperationCommands.h"
 
 #include "setup/engine/CommandRegistry.h"
+#include "setup/operations/NativeProductState.h"
 #include "setup/operations/RegistryCommands.h"
 #include "setup/operations/SleepCommand.h"
 #include "setup/operations/SystemCommands.h"
@@ -10,4 +11,6 @@ void RegisterOperationCommands(CommandRegistry& commands)
     commands.add("Sleep", RunSleepCommand);
     RegisterSystemCommands(commands);
     RegisterRegistryCommands(commands);
+    RegisterNativeStateCommands(commands);
+    InstallNativeEngineHooks();
 }

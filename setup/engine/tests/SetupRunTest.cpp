@@ -13,12 +13,12 @@ using testing::IsEmpty;
 
 namespace {
 
-// Ends a script with the probe: stops at "Write Registry" (not available yet) when
+// Ends a script with the probe: stops at "Delete Media Center" (never available) when
 // `condition` holds.
 std::vector<TestStatement> withProbe(std::vector<TestStatement> statements, const std::string& condition)
 {
     statements.push_back({"If", {condition}});
-    statements.push_back({"Write Registry", {}});
+    statements.push_back({"Delete Media Center", {}});
     statements.push_back({"End", {}});
     return statements;
 }
@@ -35,12 +35,12 @@ TEST_F(SetupRunTest, TheDemoKeepsThePresetOnlyInASilentRun)
     EXPECT_EQ(TheEngineState().title, "Demo $1");
 
     EXPECT_EQ(run(setup, {"MODE=cli"}), SetupExit::Stopped);
-    const std::string message = "Runtime error in setup script:\nWrite Registry is not available\ndemo.txt, line 17";
+    const std::string message = "Runtime error in setup script:\nDelete Media Center is not available\ndemo.txt, line 17";
     EXPECT_EQ(errors, message + "\n");
     ASSERT_EQ(boxes().shown.size(), 1u);
     EXPECT_EQ(boxes().shown[0].text, message);
     EXPECT_EQ(boxes().shown[0].caption, "Demo $1 - Varnoset Wizard");
-    EXPECT_EQ(GetVariable("LASTERROR"), "Write Registry is not available");
+    EXPECT_EQ(GetVariable("LASTERROR"), "Delete Media Center is not available");
     // Neither run left its support folder behind.
     EXPECT_THAT(ListSubfolders(TheMachine().environmentValue("TEMP"), false), IsEmpty());
 }
@@ -91,7 +91,7 @@ TEST_F(SetupRunTest, ControlFlowSkipsDisabledStatements)
         {"End", {}},
         {"Set 64 Bit Mode", {}},
         {"If", {"TRUE"}},
-        {"Write Registry", {}},
+        {"Delete Media Center", {}},
         {"End", {}},
     };
     EXPECT_EQ(run(makeSetup(ScriptText(script, {}, "flow.vsc")), {"s"}), SetupExit::Stopped);
@@ -160,7 +160,7 @@ TEST_F(SetupRunTest, TheLogTracesTheStagesAndTheStop)
 
     EXPECT_EQ(run(setup, {"s", "/l=C:\\setup.log"}), SetupExit::Stopped);
     std::vector<std::string> stopped = stages;
-    stopped.insert(stopped.begin() + 17, "      < Runtime error in setup script: Write Registry is not available demo.txt, line 17 >");
+    stopped.insert(stopped.begin() + 17, "      < Runtime error in setup script: Delete Media Center is not available demo.txt, line 17 >");
     EXPECT_EQ(logLines(), stopped);
 
     EXPECT_EQ(run(makeSetup("", "bare"), {"s", "/l=C:\\setup.log"}), SetupExit::NotStarted);
@@ -177,14 +177,14 @@ TEST_F(SetupRunTest, StopMessagesComeInTheLanguageOfTheTranslationAppendedToZubL
     translation += "German\r\n";
     for (int line = 1; line <= 126; ++line)
         translation += (line == 20 ? std::string("Laufzeitfehler im Setupskript:") : "deutsch " + std::to_string(line)) + "\r\n";
-    const std::vector<TestStatement> probe = {{"If", {"TRUE"}}, {"Write Registry"}, {"End"}};
+    const std::vector<TestStatement> probe = {{"If", {"TRUE"}}, {"Delete Media Center"}, {"End"}};
     for (const char* userLanguage : {"1031", "1033"}) {
         openMachine(std::string("Language.UserUI=") + userLanguage + "\n");
         const std::filesystem::path setup = makeSetup(ScriptText(probe, {{10, {"LOCALIZATION_PRECEDENCE", "USER"}}}));
         std::filesystem::copy_file("/usr/bin/true", setup.parent_path() / "zub.lib");
         std::ofstream(setup.parent_path() / "zub.lib", std::ios::binary | std::ios::app) << translation;
         EXPECT_EQ(run(setup, {"s"}), SetupExit::Stopped);
-        EXPECT_TRUE(errors.starts_with("Laufzeitfehler im Setupskript:\nWrite Registry is not available")) << errors;
+        EXPECT_TRUE(errors.starts_with("Laufzeitfehler im Setupskript:\nDelete Media Center is not available")) << errors;
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// A throwaway machine and fresh engine state per test, the registry in the setup's default
-// (32-bit) view.
+// A throwaway machine, fresh engine state, variables and setup log per test, the registry in
+// the setup's default (32-bit) view.
 
 #include "platform/win32/Registry.h"
 #include "setup/engine/EngineState.h"
+#include "setup/engine/SetupLog.h"
+#include "setup/engine/VariableManager.h"
 #include "setup/machine/tests/MachineFixture.h"
 
 class OperationsFixture : public MachineFixture {
@@ -11,13 +13,20 @@ protected:
     void SetUp() override
     {
         MachineFixture::SetUp();
-        ResetEngineState();
+        resetEngine();
         TheEngineState().registryViewFlag = KEY_WOW64_32KEY;
     }
 
     void TearDown() override
     {
-        ResetEngineState();
+        resetEngine();
         MachineFixture::TearDown();
+    }
+
+    static void resetEngine()
+    {
+        ResetEngineState();
+        Variables().reset();
+        ResetSetupLog();
     }
 };

@@ -85,7 +85,7 @@ TEST_F(ProgramTest, RunsTheScriptAppendedToIt)
     const fs::path setup = makeSetup("engine", "demo.txt");
     EXPECT_EQ(run(setup.string(), "s MODE=cli"), 0) << errors;
     EXPECT_EQ(run(setup.string(), "MODE=cli"), 1);
-    EXPECT_EQ(errors, "Runtime error in setup script:\nWrite Registry is not available\ndemo.txt, line 17\n");
+    EXPECT_EQ(errors, "Runtime error in setup script:\nDelete Media Center is not available\ndemo.txt, line 17\n");
     EXPECT_EQ(run(ZUBSTUB_PROGRAM, "s"), 2);
     EXPECT_EQ(errors, "Runtime error in install: Setup resource not found\n");
     EXPECT_EQ(run(setup.string(), "s bogus"), 2);
@@ -198,6 +198,20 @@ TEST_F(ProgramTest, MakeSetupWritesARunnableSetupFromAProgramWithoutItsExecuteBi
     EXPECT_EQ(run(setup.string(), "s '/l=C:\\setup.log'"), 0) << errors;
     const std::string log = (folder_ / "machine" / "drives" / "C" / "setup.log").string();
     EXPECT_THAT(CommandOutput("iconv -f UTF-16LE -t UTF-8 '" + log + "'"), HasSubstr("    <vesk>\r\n    </vesk>\r\n"));
+}
+
+TEST_F(ProgramTest, NativeLoggingPreparesItsSetOnlyWhereItCan)
+{
+    const std::string machine = (folder_ / "machine").string();
+    ASSERT_EQ(std::system((std::string("'") + ZUBMACHINE_PROGRAM + "' init '" + machine + "'").c_str()), 0);
+    ASSERT_EQ(std::system(("mkdir -p '" + machine + "/drives/C/logs'").c_str()), 0);
+    const fs::path setup = makeSetup("operations", "native-logging.txt");
+    EXPECT_EQ(run(setup.string(), "s 'LOGS=C:\\logs\\acme'"), 0) << errors;
+    EXPECT_EQ(CommandOutput("ls '" + machine + "/drives/C/logs'"),
+        "acme.native.bitness.log\nacme.native.data.log\nacme.native.elements.log\nacme.native.seal\nacme.native.weight.log\n");
+    EXPECT_EQ(CommandOutput("cat '" + machine + "/drives/C/logs/acme.native.elements.log' | wc -c"), "0\n");
+    EXPECT_EQ(run(setup.string(), "s 'LOGS=Q:\\logs\\acme'"), 1);
+    EXPECT_THAT(errors, HasSubstr("Delete Media Center is not available\nnative-logging.txt, line 3"));
 }
 
 }

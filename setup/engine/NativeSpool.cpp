@@ -1,0 +1,12 @@
+#include "setup/engine/NativeSpool.h"
+
+void NativeSpool::append(const NativeSpoolEntry& entry)
+{
+    lines_.insert(lines_.end(), {entry.name, entry.statementIndex, entry.record, entry.bitness});
+}
+
+NativeSpoolEntry NativeSpool::entry(std::size_t index) const
+{
+    const std::size_t first = index * 4;
+    return {lines_.at(first), lines_.at(first + 1), lines_.at(first + 2), lines_.at(first + 3)};
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The actions a script delays until "Apply Changes": four lines each, in the order they were
+// delayed, and the progress units they are worth. Only ever appended to.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct NativeSpoolEntry {
+    std::string name;
+    std::string statementIndex; // decimal, as spooled
+    std::string record;         // the action record's comma text
+    std::string bitness;        // "Win32" or "x64"
+};
+
+class NativeSpool {
+public:
+    void append(const NativeSpoolEntry& entry);
+    std::size_t size() const { return lines_.size() / 4; }
+    NativeSpoolEntry entry(std::size_t index) const;
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    std::vector<std::string> lines_;
+};

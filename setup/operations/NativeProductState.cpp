@@ -1,0 +1,106 @@
+#include "setup/operations/NativeProductState.h"
+
+#include "setup/base/BooleanText.h"
+#include "setup/base/PathText.h"
+#include "setup/engine/CommandRegistry.h"
+#include "setup/engine/EngineCache.h"
+#include "setup/engine/Expansion.h"
+#include "setup/engine/NativeEngineHooks.h"
+#include "setup/engine/VariableManager.h"
+#include "setup/machine/CurrentMachine.h"
+#include "setup/machine/FileApi.h"
+#include "setup/machine/FileUtilities.h"
+#include "setup/operations/CommandResults.h"
+#include "setup/operations/NativeLogFiles.h"
+#include "setup/operations/NativeLogs.h"
+#include "setup/operations/RegistryFunctions.h"
+
+#include <optional>
+
+namespace {
+
+bool forAllUsers()
+{
+    return TextIsTrue(GetVariable("ALLUSERS"));
+}
+
+bool isCompleteCacheFolder(const std::string& folder, const std::string& productCode)
+{
+    return IsExistingDirectory(folder) && NativeLogFilesExist(IncludeTrailingBackslash(folder) + productCode)
+        && IsExistingFile(IncludeTrailingBackslash(folder) + "zub.lib");
+}
+
+std::string programFolderLibrary()
+{
+    return std::string(1, TheMachine().profile().setupDrive) + ":\\zub.lib";
+}
+
+void addStateCommand(CommandRegistry& commands, std::string_view name, int (*state)(const std::string&))
+{
+    commands.add(name, [state](const StatementCall& call) {
+        std::string productCode = ExpandVariables(call.param(1));
+        if (productCode.empty())
+            productCode = GetVariable("PRODUCTCODE");
+        StoreCommandResult(call, 2, BoolToText(state(productCode) == InstallStateDefault));
+    });
+}
+
+}
+
+bool NativeLogsExistForProduct()
+{
+    if (!NativeLogFilesExist(GetNativeLogBase()))
+        return false;
+    const std::string productCode = GetVariable("PRODUCTCODE");
+    const HKEY first = forAllUsers() ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+    std::optional<std::string> folder = RegisteredCacheFolder(first, productCode);
+    if (!folder || !isCompleteCacheFolder(*folder, productCode)) {
+        // A registration without its files is no installed product: only the other root
+        // may still name this revision's folder.
+        folder = RegisteredCacheFolder(first == HKEY_LOCAL_MACHINE ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE, productCode);
+        if (!folder)
+            return false;
+    }
+    return ExtractFileName(ExcludeTrailingBackslash(*folder)) == GetVariable("REVISIONCODE");
+}
+
+bool NativeLogsExistAt(const std::string& productCode)
+{
+    const std::string base = GetIdentCacheFolder(productCode);
+    return !base.empty() && NativeLogFilesExist(base);
+}
+
+int GetBootstrapProductState(const std::string& productCode)
+{
+    return NativeLogsExistForProduct() ? InstallStateDefault : QueryMsiProductState(productCode);
+}
+
+int QueryMsiProductState(const std::string&)
+{
+    return InstallStateAbsent;
+}
+
+int IsNativeSetupInstalled(const std::string& productCode)
+{
+    return NativeLogsExistAt(productCode) ? InstallStateDefault : InstallStateAbsent;
+}
+
+void RegisterNativeProductCache(const std::string& folder)
+{
+    DWORD error = 0;
+    RegWriteString(forAllUsers() ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER, std::string(IdentCacheKey) + GetVariable("PRODUCTCODE"), "", "", error,
+        IncludeTrailingBackslash(folder));
+    if (IsExistingFile(programFolderLibrary()))
+        CopyFile(programFolderLibrary(), IncludeTrailingBackslash(folder) + "zub.lib", false);
+}
+
+void RegisterNativeStateCommands(CommandRegistry& commands)
+{
+    addStateCommand(commands, "Is Native Setup Installed", IsNativeSetupInstalled);
+    addStateCommand(commands, "Is MSI Setup Installed", QueryMsiProductState);
+}
+
+void InstallNativeEngineHooks()
+{
+    TheNativeEngineHooks() = {GetBootstrapProductState, ChangeNativeLogging};
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Whether the product is installed, as the native logs and the installer tell it: the
+// states are the installer's (5 installed, 2 absent).
+
+#include <string>
+
+class CommandRegistry;
+
+inline constexpr int InstallStateDefault = 5;
+inline constexpr int InstallStateAbsent = 2;
+
+// The set at GetNativeLogBase is whole, and the product's Ident.Cache registration names a
+// folder of this revision: the first one tried (HKEY_LOCAL_MACHINE for all users, else
+// HKEY_CURRENT_USER) counts only with its four files and "zub.lib"; else the other root's.
+bool NativeLogsExistForProduct();
+// The four files at the product's registered cache folder.
+bool NativeLogsExistAt(const std::string& productCode);
+int GetBootstrapProductState(const std::string& productCode);
+// The installer's own answer; absent until installer packages can be queried.
+int QueryMsiProductState(const std::string& productCode);
+int IsNativeSetupInstalled(const std::string& productCode);
+
+// Makes `folder` (cache root + revision code) the product's cache folder: its Ident.Cache
+// registration (HKEY_LOCAL_MACHINE for all users, else HKEY_CURRENT_USER) and a copy of the
+// program folder's "zub.lib". Nothing of it is recorded for undo.
+void RegisterNativeProductCache(const std::string& folder);
+
+// "Is Native Setup Installed" and "Is MSI Setup Installed": p1 product code (expanded; empty
+// is PRODUCTCODE), p2 result variable ("TRUE" when installed).
+void RegisterNativeStateCommands(CommandRegistry& commands);
+// Lends the engine the product state of BootStrap and the change of NATIVE_LOGGING.
+void InstallNativeEngineHooks();
