@@ -157,7 +157,7 @@ double CStemMomentCheckPointMgr::GetCapacityAt(bool positive, double height) con
 
 double CStemMomentCheckPointMgr::GetStemValueAt(const CStemForces& forces, double height) const
 {
-    return forces.GetMomentAt(height);
+    return forces.GetMomentBetweenStations(height);
 }
 
 bool CStemMomentCheckPointMgr::GetExtremeInRange(const CStemForces& forces, bool positive, double from, double to,
@@ -200,7 +200,7 @@ double CStemShearCheckPointMgr::GetCapacityAt(bool positive, double height) cons
 
 double CStemShearCheckPointMgr::GetStemValueAt(const CStemForces& forces, double height) const
 {
-    return forces.GetShearAt(height);
+    return forces.GetShearBetweenStations(height);
 }
 
 bool CStemShearCheckPointMgr::GetExtremeInRange(const CStemForces& forces, bool positive, double from, double to,

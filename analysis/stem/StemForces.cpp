@@ -192,6 +192,40 @@ double CStemForces::GetShearAt(double height) const
     return stemDiagram.GetResultAt(stemBaseElevation + height).shear;
 }
 
+double CStemForces::GetMomentBetweenStations(double height) const
+{
+    return GetResultBetweenStations(height).moment;
+}
+
+double CStemForces::GetShearBetweenStations(double height) const
+{
+    return GetResultBetweenStations(height).shear;
+}
+
+TResultPt CStemForces::GetResultBetweenStations(double height) const
+{
+    const int count = stemDiagram.GetResultCount();
+    if (count == 0)
+        return TResultPt();
+    const TResultPt* const first = stemDiagram.GetResultPoint(0);
+    const TResultPt* const last = first + count;
+    const double position = stemBaseElevation + height;
+    const TResultPt* above =
+        std::lower_bound(first, last, position, [](const TResultPt& r, double p) { return r.position < p; });
+    if (above == last)
+        return *(last - 1);
+    if (above == first || above->position == position)
+        return *above;
+    const TResultPt& below = *(above - 1);
+    const double t = (position - below.position) / (above->position - below.position);
+    TResultPt result = below;
+    result.position = position;
+    result.moment += t * (above->moment - below.moment);
+    result.shear += t * (above->shear - below.shear);
+    result.axial += t * (above->axial - below.axial);
+    return result;
+}
+
 const CLineElementInternalForceCalculator& CStemForces::GetMomentDiagram() const
 {
     return hasLateralSupport ? cantileverDiagram : stemDiagram;

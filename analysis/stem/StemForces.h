@@ -45,6 +45,10 @@ public:
     // The nearest station's values; 0 without a diagram.
     double GetMomentAt(double height) const;
     double GetShearAt(double height) const;
+    // Linear between the two stations around the height: a station's own value on it, the end
+    // station's beyond an end; 0 without a diagram.
+    double GetMomentBetweenStations(double height) const;
+    double GetShearBetweenStations(double height) const;
     // The largest positive value, or the magnitude of the most negative one, between two
     // heights and where it occurs. A range narrower than the station spacing takes the station
     // nearest its middle. The shear answers false when that height lies outside the range.
@@ -99,6 +103,7 @@ private:
     const CLineElementInternalForceCalculator& GetMomentDiagram() const;
     bool GetExtremeInRange(int component, bool positive, double fromHeight, double toHeight, double* value,
                            double* height) const;
+    TResultPt GetResultBetweenStations(double height) const;
 
     CMomentFace m_momentProvider{*this};
     bool m_calculated = false;

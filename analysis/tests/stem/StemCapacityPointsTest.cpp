@@ -143,6 +143,25 @@ TEST_F(StemCapacityPointsTest, StraightBarsAtTheBaseCountByTheirEmbedmentOverThe
     // The base governs: 4050·1.6 against the reduced capacity.
     EXPECT_NEAR(m_moment.GetValue(CStemMomentResults::VALUE_GOVERNING_DEMAND), 4050.0 * 1.6, 10.0);
     EXPECT_NEAR(m_moment.GetValue(CStemMomentResults::VALUE_GOVERNING_CAPACITY), atBase, 0.5);
+
+    // The check at the development end takes the moment M(y) = 1.6·Ka·γ·(108 - y)³/6 on the
+    // chord between the stations around it, 10 and 11 of 156/99 in apart (15.758, 17.333):
+    // 3908.55 against 3907.74 exact at 16.7554; the nearer station alone would give 3833.95,
+    // 1.9 % low.
+    const auto momentAt = [](double y) { return 1.6 * kKa * kGamma * std::pow(108.0 - y, 3.0) / 6.0; };
+    const double below = 10.0 * 156.0 / 99.0;
+    const double above = 11.0 * 156.0 / 99.0;
+    const double height = points[1].height;
+    const double chord = momentAt(below) + (height - below) / (above - below) * (momentAt(above) - momentAt(below));
+    const CStemCheckPoint* check = nullptr;
+    for (const std::unique_ptr<CStemCheckPoint>& point : m_moment.GetCheckPoints().GetPoints(false)) {
+        if (point->height == height)
+            check = point.get();
+    }
+    ASSERT_NE(check, nullptr);
+    EXPECT_NEAR(check->demand, chord, 1e-6 * chord);
+    EXPECT_NEAR(check->demand, 3908.55, 0.01);
+    EXPECT_NEAR(check->demand / check->capacity, 3908.55 / full, 1e-5);
 }
 
 TEST_F(StemCapacityPointsTest, PointsCloserThanAHundredthMergeIntoTheLaterOne)
@@ -264,11 +283,13 @@ TEST_F(StemCapacityPointsTest, MasonryAboveConcreteHasItsOwnCapacitiesAboveTheJo
     for (const Case& c : shearCases)
         EXPECT_NEAR(shear.GetCapacityAt(true, c.height), c.capacity, 0.05) << c.height;
 
-    // One check at the joint, against the smaller capacity. Its demand is the stem's shear at
-    // the station nearest the joint: of the 100 stations 144/99 in apart, 72 lies halfway
-    // between the 50th and the 51st and the lower one counts: 1.6·Ka·γ·(108 - 49·144/99)²/2.
-    const double station = 49.0 * 144.0 / 99.0;
-    const double demand = 1.6 * kKa * kGamma * (108.0 - station) * (108.0 - station) / 2.0;
+    // One check at the joint, against the smaller capacity. Its demand is the stem's shear
+    // V(y) = 1.6·Ka·γ·(108 - y)²/2 between the stations around the joint: of the 100 stations
+    // 144/99 in apart, 72 lies halfway between the 50th and the 51st, so the mean of their
+    // shears, 20.0 exactly at 72 plus the chord's rise 1.6·Ka·γ/2·(72/99)² = 0.0082.
+    const auto shearAt = [](double y) { return 1.6 * kKa * kGamma * (108.0 - y) * (108.0 - y) / 2.0; };
+    const double demand = (shearAt(49.0 * 144.0 / 99.0) + shearAt(50.0 * 144.0 / 99.0)) / 2.0;
+    EXPECT_NEAR(demand, 20.0 + 1.6 * kKa * kGamma / 2.0 * (72.0 / 99.0) * (72.0 / 99.0), 1e-9);
     int atJoint = 0;
     for (const std::unique_ptr<CStemCheckPoint>& point : m_shear.GetCheckPoints().GetPoints(true)) {
         if (point->height != 72.0)

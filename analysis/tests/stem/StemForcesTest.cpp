@@ -262,3 +262,31 @@ TEST_F(StemForcesTest, CalculatingAsAnotherGivesWhatCalculatingGives)
         EXPECT_EQ(copy.GetMoment(30.0), fresh.GetMoment(30.0));
     }
 }
+
+TEST(StemForcesBetweenStations, ReadTheChordBetweenTheStationsAroundAHeight)
+{
+    // A linear diagram by hand: M(y) = 600 - 6y and V = 6 at stations every inch over a 100 in
+    // stem on a 12 in footing.
+    CStemForces stem;
+    stem.stemBaseElevation = 12.0;
+    for (int i = 0; i <= 100; ++i)
+        stem.stemDiagram.results.Add({12.0 + i, 600.0 - 6.0 * i, 6.0 + i, 0.0});
+    struct TCase {
+        double height;
+        double moment;
+        double shear;
+    };
+    const TCase cases[] = {
+        {37.5, 375.0, 43.5},  // the nearest station alone: 378.0
+        {37.0, 378.0, 43.0},  // on a station
+        {0.25, 598.5, 6.25},
+        {-3.0, 600.0, 6.0},   // below the first station: the first
+        {104.0, 0.0, 106.0},  // above the last: the last
+    };
+    for (const TCase& c : cases) {
+        EXPECT_DOUBLE_EQ(stem.GetMomentBetweenStations(c.height), c.moment) << c.height;
+        EXPECT_DOUBLE_EQ(stem.GetShearBetweenStations(c.height), c.shear) << c.height;
+    }
+    EXPECT_EQ(stem.GetMomentAt(37.5), 378.0) << "the first of the equally near stations";
+    EXPECT_EQ(CStemForces().GetMomentBetweenStations(10.0), 0.0) << "no diagram";
+}
