@@ -145,7 +145,7 @@ public:
     virtual BOOL TransparentBlt(int x, int y, int width, int height, const CDC* source, int xSource, int ySource,
                                 COLORREF transparent) = 0;
     // One image of a strip: ILD_NORMAL draws the mask colour's pixels in the background
-    // colour, ILD_TRANSPARENT leaves them undrawn.
+    // colour, ILD_TRANSPARENT leaves them undrawn; ILD_DISABLED draws it greyed at half strength.
     virtual BOOL DrawImage(const CImageList& images, int image, const CPoint& point, UINT style = ILD_TRANSPARENT) = 0;
     // A loaded bitmap or icon, scaled to the size.
     virtual BOOL DrawBitmap(const CBitmap& bitmap, const CRect& rect) = 0;

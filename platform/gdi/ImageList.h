@@ -8,6 +8,8 @@ class CDC;
 
 inline constexpr UINT ILD_NORMAL = 0x0000;
 inline constexpr UINT ILD_TRANSPARENT = 0x0001;
+// The layer's own: the image greyed and faded, as a disabled button shows it.
+inline constexpr UINT ILD_DISABLED = 0x00010000;
 inline constexpr COLORREF CLR_NONE = 0xFFFFFFFF;
 
 class CImageList {

@@ -137,6 +137,20 @@ const QImage& MeasuringImage(int pixelsPerInch)
     return found->second;
 }
 
+// The image in grey, its transparency kept.
+QImage Greyed(const QImage& image)
+{
+    QImage grey = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < grey.height(); ++y) {
+        auto* pixels = reinterpret_cast<QRgb*>(grey.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x) {
+            const int level = qGray(pixels[x]);
+            pixels[x] = qRgba(level, level, level, qAlpha(pixels[x]));
+        }
+    }
+    return grey;
+}
+
 } // namespace
 
 const TResolvedFont& CPainterDC::Font() const
@@ -447,10 +461,14 @@ BOOL CPainterDC::DrawImage(const CImageList& images, int image, const CPoint& po
     const CSize size = images.GetImageSize();
     if (strip.isNull() || image < 0 || size.cx <= 0 || (image + 1) * size.cx > strip.width())
         return FALSE;
-    const QImage part = strip.copy(image * size.cx, 0, size.cx, size.cy);
+    QImage part = strip.copy(image * size.cx, 0, size.cx, size.cy);
+    if (style & ILD_DISABLED)
+        part = Greyed(part);
     Paint([&](QPainter& painter) {
         if (!(style & ILD_TRANSPARENT))
             painter.fillRect(QRect(point.x, point.y, size.cx, size.cy), Color(GetBkColor()));
+        if (style & ILD_DISABLED)
+            painter.setOpacity(0.5);
         painter.drawImage(QPoint(point.x, point.y), part);
     });
     return TRUE;

@@ -2,6 +2,8 @@
 
 #include "platform/wnd/CmdUI.h"
 
+IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
+
 const CMessageMap* CCmdTarget::GetThisMessageMap()
 {
     static const CMessageMap map(nullptr, {});

@@ -14,6 +14,8 @@ struct AFX_CMDHANDLERINFO {
 };
 
 class CCmdTarget : public CObject {
+    DECLARE_DYNAMIC(CCmdTarget)
+
 public:
     CCmdTarget() = default;
     CCmdTarget(const CCmdTarget&) = delete;

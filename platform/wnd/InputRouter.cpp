@@ -7,6 +7,8 @@
 #include "platform/wnd/WindowTree.h"
 #include "platform/wnd/Wnd.h"
 
+#include <utility>
+
 namespace {
 
 struct TButtonMessages {
@@ -79,6 +81,8 @@ void RouteMouseInput(const TMouseInput& input)
     if (press || release)
         system.m_keyDown[buttons.virtualKey] = press;
     const HWND under = WindowFromPoint(input.screenPoint);
+    if (system.m_mouseLeaveWatch != nullptr && system.m_mouseLeaveWatch != under)
+        PostMessage(std::exchange(system.m_mouseLeaveWatch, nullptr), WM_MOUSELEAVE, 0, 0);
     const UINT pressedInside = system.m_buttonsPressedInside;
     if (press && under != nullptr)
         system.m_buttonsPressedInside |= buttons.flag;
@@ -117,6 +121,15 @@ void RouteMouseInput(const TMouseInput& input)
     const CPoint origin = ClientOriginOnScreen(*window);
     client.Offset(-origin.x, -origin.y);
     DeliverInput(target, message, input.keyFlags, LParamFromPoint(client));
+}
+
+BOOL TrackMouseEvent(TRACKMOUSEEVENT* track)
+{
+    if (track == nullptr || !IsWindow(track->hwndTrack))
+        return FALSE;
+    if (track->dwFlags & TME_LEAVE)
+        WindowSystem().m_mouseLeaveWatch = track->hwndTrack;
+    return TRUE;
 }
 
 void RouteKeyInput(bool down, UINT virtualKey, char character)

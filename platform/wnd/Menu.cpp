@@ -237,7 +237,11 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT)
         ::SendMessage(ownerWindow, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELPARAM(0, FALSE));
     if (::GetMenuItemCount(menu) <= 0 || !::IsWindow(ownerWindow))
         return FALSE;
+    ++WindowSystem().m_modalLevel;
     const UINT chosen = WindowSystem().Backend().TrackPopupMenu(menu, flags, CPoint(x, y), ownerWindow);
+    --WindowSystem().m_modalLevel;
+    if (!(flags & TPM_NONOTIFY))
+        ::SendMessage(ownerWindow, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
     if (flags & TPM_RETURNCMD)
         return static_cast<BOOL>(chosen);
     if (chosen != 0)

@@ -87,8 +87,9 @@ public:
     UINT GetMenuState(UINT item, UINT flags) const;
     int GetMenuString(UINT item, CString& text, UINT flags) const;
 
-    // The owner gets WM_INITMENUPOPUP first; a chosen command is posted to it as WM_COMMAND,
-    // or answered with TPM_RETURNCMD (then nothing is posted; 0 when nothing was chosen).
+    // The owner gets WM_INITMENUPOPUP first and WM_MENUSELECT (0xFFFF, no menu) when the menu
+    // closes; a chosen command is posted to it as WM_COMMAND, or answered with TPM_RETURNCMD
+    // (then nothing is posted; 0 when nothing was chosen).
     // FALSE for an empty menu or a dead owner, and nothing shows.
     BOOL TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT rect = nullptr);
 

@@ -1,10 +1,55 @@
 #include "platform/wnd/View.h"
 
+#include "platform/wnd/FrameWnd.h"
 #include "platform/wnd/PaintDC.h"
+
+IMPLEMENT_DYNAMIC(CView, CWnd)
+
+BEGIN_MESSAGE_MAP(CView, CWnd)
+    MessageEntry(WM_INITIALUPDATE, &CView::OnInitialUpdateMessage),
+END_MESSAGE_MAP()
 
 void CView::OnPaint()
 {
     CPaintDC dc(this);
     OnPrepareDC(dc);
     OnDraw(dc);
+}
+
+void CView::OnActivateView(BOOL activate, CView* activatedView, CView*)
+{
+    if (activate && activatedView == this)
+        SetFocus();
+}
+
+void CView::OnInitialUpdate()
+{
+    Invalidate();
+}
+
+int CView::OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message)
+{
+    const int answer = CWnd::OnMouseActivate(topLevel, hitTest, message);
+    if (answer == MA_NOACTIVATE || answer == MA_NOACTIVATEANDEAT)
+        return answer;
+    if (CFrameWnd* frame = GetParentFrame()) {
+        if (frame->GetActiveView() != this)
+            frame->SetActiveView(this);
+        else if (!IsChild(GetFocus()) && GetFocus() != this)
+            OnActivateView(TRUE, this, this);
+    }
+    return answer;
+}
+
+void CView::OnDestroy()
+{
+    if (CFrameWnd* frame = GetParentFrame(); frame != nullptr && frame->GetActiveView() == this)
+        frame->SetActiveView(nullptr, FALSE);
+    CWnd::OnDestroy();
+}
+
+LRESULT CView::OnInitialUpdateMessage(WPARAM, LPARAM)
+{
+    OnInitialUpdate();
+    return 0;
 }

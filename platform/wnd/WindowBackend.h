@@ -40,6 +40,9 @@ public:
     virtual void ShowControlChange(UINT) {}
     // The entry a list shows at its top; 0 for other windows.
     virtual int TopIndex() const { return 0; }
+    // A menu bar's peer opens the popup of its item at that position, as the user's key would;
+    // false for a peer that shows no menu bar of its own.
+    virtual bool OpenMenu(int) { return false; }
     // The tree item at a point of the client area and TVHT_ flags telling where on it; NULL
     // for other windows.
     virtual HTREEITEM TreeItemAt(CPoint, UINT* flags) const

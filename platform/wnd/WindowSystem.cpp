@@ -86,6 +86,8 @@ void ResetWindowSystem()
     system.m_cursorPos = CPoint();
     system.m_keyDown.fill(false);
     system.m_buttonsPressedInside = 0;
+    system.m_mouseLeaveWatch = nullptr;
+    system.m_modalLevel = 0;
     system.m_queue.clear();
     system.m_timers.clear();
     system.m_idleHandlers.clear();

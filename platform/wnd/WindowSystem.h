@@ -78,6 +78,8 @@ public:
     CPoint m_cursorPos;
     std::array<bool, 256> m_keyDown{};
     UINT m_buttonsPressedInside = 0;  // MK_ flags of buttons pressed over one of our windows
+    HWND m_mouseLeaveWatch = nullptr;  // the window that asked for WM_MOUSELEAVE
+    int m_modalLevel = 0;  // popup menus and modal loops running
     std::deque<MSG> m_queue;
     std::vector<TTimer> m_timers;
     std::vector<std::pair<int, std::function<void()>>> m_idleHandlers;

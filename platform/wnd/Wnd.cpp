@@ -5,6 +5,7 @@
 #include "platform/wnd/ControlColors.h"
 #include "platform/wnd/Controls.h"
 #include "platform/wnd/Dispatch.h"
+#include "platform/wnd/Menu.h"
 #include "platform/wnd/MessageLoop.h"
 #include "platform/wnd/SystemMetrics.h"
 #include "platform/wnd/VirtualKeys.h"
@@ -19,6 +20,8 @@ const CWnd CWnd::wndTop(HWND_TOP);
 const CWnd CWnd::wndBottom(HWND_BOTTOM);
 const CWnd CWnd::wndTopMost(HWND_TOPMOST);
 const CWnd CWnd::wndNoTopMost(HWND_NOTOPMOST);
+
+IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
 END_MESSAGE_MAP()
@@ -657,7 +660,9 @@ int CWnd::RunModalLoop(DWORD)
     const HWND self = m_hWnd;
     m_inModalLoop = true;
     m_modalResult = -1;
+    ++WindowSystem().m_modalLevel;
     const bool ended = RunNestedLoop([this, self] { return ::IsWindow(self) && ContinueModal(); });
+    --WindowSystem().m_modalLevel;
     // The window may have been destroyed, and its object deleted, inside the loop.
     if (!::IsWindow(self))
         return -1;
@@ -802,6 +807,8 @@ BOOL CWnd::DispatchFixedMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
     case WM_TIMER: OnTimer(wParam); return TRUE;
     case WM_CLOSE: OnClose(); return TRUE;
     case WM_SYSCOMMAND: OnSysCommand(static_cast<UINT>(wParam), lParam); return TRUE;
+    case WM_INITMENUPOPUP: OnInitMenuPopup(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)), LOWORD(lParam), HIWORD(lParam)); return TRUE;
+    case WM_MENUSELECT: OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam)); return TRUE;
     case WM_NCLBUTTONDOWN: OnNcLButtonDown(flags, point); return TRUE;
     case WM_VSCROLL: OnVScroll(LOWORD(wParam), HIWORD(wParam), FromHandle(reinterpret_cast<HWND>(lParam))); return TRUE;
     case WM_HSCROLL: OnHScroll(LOWORD(wParam), HIWORD(wParam), FromHandle(reinterpret_cast<HWND>(lParam))); return TRUE;
@@ -951,6 +958,16 @@ void CWnd::OnClose()
 }
 
 void CWnd::OnSysCommand(UINT, LPARAM)
+{
+    Default();
+}
+
+void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL)
+{
+    Default();
+}
+
+void CWnd::OnMenuSelect(UINT, UINT, HMENU)
 {
     Default();
 }

@@ -14,6 +14,8 @@
 
 class CDC;
 class CFont;
+class CFrameWnd;
+class CMenu;
 
 struct PAINTSTRUCT {
     CDC* dc = nullptr;
@@ -22,6 +24,8 @@ struct PAINTSTRUCT {
 };
 
 class CWnd : public CCmdTarget {
+    DECLARE_DYNAMIC(CWnd)
+
 public:
     CWnd() = default;
     ~CWnd() override;
@@ -45,6 +49,10 @@ public:
     CWnd* GetOwner() const;
     void SetOwner(CWnd* owner);
     CWnd* GetTopLevelParent() const;
+    // The nearest frame above the window; NULL for none.
+    CFrameWnd* GetParentFrame() const;
+    // The outermost frame: of the window itself when it is a frame.
+    CFrameWnd* GetTopLevelFrame() const;
     CWnd* GetWindow(UINT relation) const;
     CWnd* GetDlgItem(int id) const;
     int GetDlgCtrlID() const;
@@ -155,6 +163,8 @@ protected:
     virtual void OnTimer(UINT_PTR id);
     virtual void OnClose();
     virtual void OnSysCommand(UINT id, LPARAM lParam);
+    virtual void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu);
+    virtual void OnMenuSelect(UINT item, UINT flags, HMENU menu);
     virtual void OnNcLButtonDown(UINT hitTest, CPoint point);
     virtual void OnVScroll(UINT code, UINT position, CWnd* scrollBar);
     virtual void OnHScroll(UINT code, UINT position, CWnd* scrollBar);
@@ -192,6 +202,8 @@ HWND GetActiveWindow();
 HWND GetDesktopWindow();
 HWND WindowFromPoint(POINT point);
 BOOL GetCursorPos(LPPOINT point);
+// With TME_LEAVE: WM_MOUSELEAVE is posted to the window, once, when the mouse next moves off it.
+BOOL TrackMouseEvent(TRACKMOUSEEVENT* track);
 // Negative while the key is down.
 SHORT GetKeyState(int virtualKey);
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, void* timerProc);
