@@ -1,11 +1,13 @@
 #include "platform/qt/QtControls.h"
 
+#include "platform/gdi/SysColors.h"
 #include "platform/qt/BitmapImages.h"
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/HostWidgets.h"
 #include "platform/qt/ImageDC.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/wnd/Button.h"
+#include "platform/wnd/ControlColors.h"
 #include "platform/wnd/Edit.h"
 #include "platform/wnd/ListItems.h"
 #include "platform/wnd/ProgressCtrl.h"
@@ -25,11 +27,14 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTreeWidget>
 
+#include <cstdlib>
+#include <functional>
 #include <map>
 
 namespace {
@@ -38,7 +43,10 @@ namespace {
 // control's class let the default processing of each message run.
 class CInputGate : public QObject {
 public:
-    CInputGate(HWND window, QObject* parent) : QObject(parent), m_window(window) {}
+    CInputGate(HWND window, QObject* parent, std::function<void()> beforePaint)
+        : QObject(parent), m_window(window), m_beforePaint(std::move(beforePaint))
+    {
+    }
 
     void CountDefault() { ++m_defaults; }
 
@@ -75,14 +83,32 @@ protected:
             if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason && WindowSystem().m_focus == window)
                 ChangeFocus(nullptr);
             return false;
+        case QEvent::Paint:
+            if (IsWindow(window))
+                m_beforePaint();
+            return false;
         default: return false;
         }
     }
 
 private:
     HWND m_window;
+    std::function<void()> m_beforePaint;
     int m_defaults = 0;
 };
+
+QColor QColorOf(COLORREF color)
+{
+    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+// The text as a Qt button shows it: its "&" marks the mnemonic, which the layer's dialog keys
+// handle, so the button grabs no shortcut of its own.
+void SetButtonText(QAbstractButton& button, const CString& text)
+{
+    button.setText(ToQString(text));
+    button.setShortcut(QKeySequence());
+}
 
 // A control's widget may be delivering the event that destroyed its window: it goes once Qt is
 // done (or with its parent). A tooltip, a window of its own that takes no input, goes at once.
@@ -144,7 +170,7 @@ protected:
         const TWindowRecord* record = WindowSystem().Find(m_window);
         if (const CQtPeer* parent = record != nullptr ? QtPeerOf(record->parent) : nullptr)
             m_widget->setParent(parent->Client());
-        m_gate = new CInputGate(m_window, m_widget.get());
+        m_gate = new CInputGate(m_window, m_widget.get(), [this] { ApplyColors(); });
         for (QObject* input : inputs)
             input->installEventFilter(m_gate);
         m_widget->setFocusPolicy(Qt::StrongFocus);
@@ -152,6 +178,19 @@ protected:
         ShowControlChange(CONTROL_ITEMS | CONTROL_SELECTION | CONTROL_VALUES);
     }
     virtual void ApplyStyle(DWORD) {}
+    // Before the widget paints: the colours its parent answers (ControlColors.h).
+    virtual void ApplyColors() {}
+    // The text colour and the brush as the widget's text and base colours (a hollow brush keeps
+    // the base).
+    void ApplyTextAndBase(QPalette::ColorRole text, QPalette::ColorRole base)
+    {
+        const TControlColors colors = QueryControlColors(m_window);
+        QPalette palette = m_widget->palette();
+        palette.setColor(text, QColorOf(colors.text));
+        if (colors.brush)
+            palette.setColor(base, QColorOf(*colors.brush));
+        m_widget->setPalette(palette);
+    }
 
     HWND m_window;
     std::unique_ptr<QWidget, TDeleteWidgetLater> m_widget;
@@ -210,6 +249,7 @@ public:
 
 protected:
     void ApplyStyle(DWORD style) override { m_edit->setReadOnly((style & ES_READONLY) != 0); }
+    void ApplyColors() override { ApplyTextAndBase(QPalette::Text, QPalette::Base); }
 
 private:
     QLineEdit* m_edit;
@@ -265,6 +305,7 @@ protected:
         m_edit->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         m_edit->setLineWrapMode((style & (WS_HSCROLL | ES_AUTOHSCROLL)) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     }
+    void ApplyColors() override { ApplyTextAndBase(QPalette::Text, QPalette::Base); }
 
 private:
     QPlainTextEdit* m_edit;
@@ -296,7 +337,7 @@ public:
         if (auto* group = qobject_cast<QGroupBox*>(m_widget.get()))
             group->setTitle(ToQString(text));
         else
-            static_cast<QAbstractButton*>(m_widget.get())->setText(ToQString(text));
+            SetButtonText(*static_cast<QAbstractButton*>(m_widget.get()), text);
     }
     void ShowControlChange(UINT changes) override
     {
@@ -314,11 +355,83 @@ protected:
         if (auto* push = qobject_cast<QPushButton*>(m_widget.get()))
             push->setDefault((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
     }
+    // Check boxes and group boxes paint as statics: the brush fills them, a hollow one shows
+    // the parent. A push button paints itself.
+    void ApplyColors() override
+    {
+        if (qobject_cast<QPushButton*>(m_widget.get()) != nullptr)
+            return;
+        const TControlColors colors = QueryControlColors(m_window);
+        QPalette palette = m_widget->palette();
+        palette.setColor(QPalette::WindowText, QColorOf(colors.text));
+        if (colors.brush)
+            palette.setColor(QPalette::Window, QColorOf(*colors.brush));
+        m_widget->setPalette(palette);
+        m_widget->setAutoFillBackground(colors.brush.has_value());
+    }
+};
+
+// A static paints through the layer's device with the colours its parent answers: its text
+// laid out as DrawText does (a single "&" underlines the next letter unless SS_NOPREFIX), its
+// registered picture ("#1029") at the top-left, or an etched line.
+class CStaticLabel : public QLabel {
+public:
+    explicit CStaticLabel(HWND window) : m_window(window) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const TWindowRecord* record = WindowSystem().Find(m_window);
+        if (record == nullptr)
+            return;
+        const DWORD style = record->style;
+        const CString text = record->text;
+        const TControlColors colors = QueryControlColors(m_window);
+        QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        {
+            CImageDC dc(&image);
+            CRect rect(0, 0, width(), height());
+            if (colors.brush)
+                dc.FillSolidRect(rect, *colors.brush);
+            switch (style & SS_TYPEMASK) {
+            case SS_ETCHEDHORZ:
+                dc.FillSolidRect(CRect(0, 0, rect.right, 1), GetSysColor(COLOR_3DSHADOW));
+                dc.FillSolidRect(CRect(0, 1, rect.right, 2), GetSysColor(COLOR_3DHILIGHT));
+                break;
+            case SS_BITMAP:
+            case SS_ICON: {
+                CBitmap picture;
+                if (text.Left(1) == "#" && picture.LoadBitmap(static_cast<UINT>(std::atoi(text.Mid(1)))))
+                    dc.DrawBitmap(picture, CRect(CPoint(0, 0), picture.GetSize()));
+                break;
+            }
+            default: {
+                dc.SelectObject(colors.font);
+                dc.SetTextColor(colors.text);
+                dc.SetBkMode(colors.bkMode);
+                dc.SetBkColor(colors.background);
+                const DWORD align = style & SS_TYPEMASK;
+                const UINT format = DT_WORDBREAK | (align == SS_CENTER ? DT_CENTER : align == SS_RIGHT ? DT_RIGHT : DT_LEFT) |
+                                    ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0);
+                dc.DrawText(text, rect, format);
+                break;
+            }
+            }
+        }
+        QPainter painter(this);
+        painter.drawImage(0, 0, image);
+    }
+
+private:
+    HWND m_window;
 };
 
 class CQtStaticPeer : public CQtControlPeer {
 public:
-    explicit CQtStaticPeer(HWND window) : CQtControlPeer(window, std::make_unique<QLabel>()), m_label(static_cast<QLabel*>(m_widget.get()))
+    explicit CQtStaticPeer(HWND window) : CQtControlPeer(window, std::make_unique<CStaticLabel>(window)), m_label(static_cast<QLabel*>(m_widget.get()))
     {
         m_label->setTextFormat(Qt::PlainText);
         m_label->setWordWrap(true);
@@ -327,12 +440,16 @@ public:
             SetText(record->text);
     }
 
-    void SetText(const CString& text) override { m_label->setText(ToQString(text)); }
+    void SetText(const CString& text) override
+    {
+        m_label->setText(ToQString(text));
+        m_label->update();
+    }
 
 protected:
     void ApplyStyle(DWORD style) override
     {
-        const DWORD align = style & 0x3;
+        const DWORD align = style & SS_TYPEMASK;
         m_label->setAlignment(Qt::AlignTop | (align == SS_CENTER ? Qt::AlignHCenter : align == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft));
         m_label->setFocusPolicy(Qt::NoFocus);
     }
@@ -409,6 +526,7 @@ protected:
         m_list->setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         m_list->setFrameShape((style & WS_BORDER) ? QFrame::Box : QFrame::NoFrame);
     }
+    void ApplyColors() override { ApplyTextAndBase(QPalette::Text, QPalette::Base); }
 
 private:
     // Works the vertical bar at the screen point, as a click on it does.

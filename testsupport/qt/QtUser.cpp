@@ -135,6 +135,15 @@ void CQtUser::OnNextMessageBox(std::function<void(QMessageBox&)> action)
     WhenShown<QMessageBox>([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, std::move(action));
 }
 
+void CQtUser::OnShown(CWnd* window, std::function<void()> action)
+{
+    WhenShown<QWidget>([window] { return static_cast<QWidget*>(GetClientWidget(window->GetSafeHwnd())); },
+                       [this, window, action = std::move(action)](QWidget&) {
+                           EXPECT_TRUE(WaitActive(window));
+                           action();
+                       });
+}
+
 void CQtUser::OnNextPopupMenu(std::function<void(QMenu&)> action)
 {
     WhenShown<QMenu>([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, std::move(action));

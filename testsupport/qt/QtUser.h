@@ -37,6 +37,9 @@ public:
     // Runs the action on the next message box or popup menu once it shows, inside its loop;
     // the action must end the box or the menu (through the calls below).
     void OnNextMessageBox(std::function<void(QMessageBox&)> action);
+    // Runs the action once the window (a dialog that DoModal is about to make) shows and is
+    // active, inside its loop.
+    void OnShown(CWnd* window, std::function<void()> action);
     void OnNextPopupMenu(std::function<void(QMenu&)> action);
     // Clicks the box's button, or the menu's item of that text, as the user does.
     static void Press(QMessageBox& box, QMessageBox::StandardButton button);
