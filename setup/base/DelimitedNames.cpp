@@ -3,6 +3,12 @@
 std::string ReplaceDelimitedNames(std::string_view text, char delimiter,
     const std::function<std::optional<std::string>(std::string_view name)>& lookup)
 {
+    return *ReplaceDelimitedNamesWithin(text, delimiter, lookup, std::string::npos);
+}
+
+std::optional<std::string> ReplaceDelimitedNamesWithin(std::string_view text, char delimiter,
+    const std::function<std::optional<std::string>(std::string_view name)>& lookup, std::size_t limit)
+{
     std::string result;
     std::size_t at = 0;
     while (at < text.size()) {
@@ -18,6 +24,8 @@ std::string ReplaceDelimitedNames(std::string_view text, char delimiter,
             break;
         }
         if (const std::optional<std::string> value = lookup(text.substr(open + 1, close - open - 1))) {
+            if (result.size() + value->size() > limit)
+                return std::nullopt;
             result.append(*value);
             at = close + 1;
         } else {
@@ -25,5 +33,7 @@ std::string ReplaceDelimitedNames(std::string_view text, char delimiter,
             at = close;
         }
     }
+    if (result.size() > limit)
+        return std::nullopt;
     return result;
 }

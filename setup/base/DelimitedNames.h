@@ -12,3 +12,6 @@
 // reference). Emitted values are never scanned again.
 std::string ReplaceDelimitedNames(std::string_view text, char delimiter,
     const std::function<std::optional<std::string>(std::string_view name)>& lookup);
+// The same, or nullopt as soon as the result grows past `limit` bytes.
+std::optional<std::string> ReplaceDelimitedNamesWithin(std::string_view text, char delimiter,
+    const std::function<std::optional<std::string>(std::string_view name)>& lookup, std::size_t limit);

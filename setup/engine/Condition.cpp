@@ -2,10 +2,12 @@
 
 #include "setup/base/BooleanText.h"
 #include "setup/base/DecimalText.h"
+#include "setup/base/SetupErrors.h"
 #include "setup/base/TextCase.h"
 #include "setup/engine/Expansion.h"
 #include "setup/engine/VariableManager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <optional>
@@ -81,15 +83,11 @@ std::optional<std::vector<Token>> tokenize(std::string_view text)
             const std::string word(text.substr(i, end - i));
             static const std::pair<const char*, TokenKind> words[] = {
                 {"TRUE", TokenKind::True}, {"FALSE", TokenKind::False}, {"AND", TokenKind::And}, {"OR", TokenKind::Or}, {"NOT", TokenKind::Not}};
-            bool known = false;
-            for (const auto& [name, kind] : words) {
-                if (SameText(word, name)) {
-                    tokens.push_back({kind, word});
-                    known = true;
-                }
-            }
-            if (!known)
+            const std::string upper = UpperCase(word);
+            const auto known = std::find_if(std::begin(words), std::end(words), [&](const auto& entry) { return upper == entry.first; });
+            if (known == std::end(words))
                 return std::nullopt;
+            tokens.push_back({known->second, word});
             i = end;
         } else {
             return std::nullopt;
@@ -104,6 +102,10 @@ struct Node {
     std::string relation;
     std::vector<Token> operands;
 };
+
+// Deeper nesting of "(" and NOT makes the condition an error, so that nothing recurses
+// without bound.
+constexpr int ConditionNestingLimit = 256;
 
 class Parser {
 public:
@@ -138,7 +140,11 @@ private:
         if (!next(TokenKind::Not))
             return parsePrimary();
         ++at_;
+        if (depth_ == ConditionNestingLimit)
+            return nullptr;
+        ++depth_;
         std::unique_ptr<Node> child = parseUnary();
+        --depth_;
         if (!child)
             return nullptr;
         auto node = std::make_unique<Node>(Node{Node::Kind::Not, {}, {}, {}});
@@ -150,7 +156,11 @@ private:
     {
         if (next(TokenKind::Open)) {
             ++at_;
+            if (depth_ == ConditionNestingLimit)
+                return nullptr;
+            ++depth_;
             std::unique_ptr<Node> inner = parseOr();
+            --depth_;
             if (!inner || !next(TokenKind::Close))
                 return nullptr;
             ++at_;
@@ -181,6 +191,7 @@ private:
 
     std::vector<Token> tokens_;
     std::size_t at_ = 0;
+    int depth_ = 0;
 };
 
 std::string valueOf(const Token& token)
@@ -249,7 +260,13 @@ bool evaluate(const Node& node)
 
 std::unique_ptr<Node> parse(std::string_view condition, const CompilerVariableList& compilerVariables)
 {
-    std::optional<std::vector<Token>> tokens = tokenize(ExpandCompilerVariables(condition, compilerVariables));
+    std::string expanded;
+    try {
+        expanded = ExpandCompilerVariables(condition, compilerVariables);
+    } catch (const SetupError&) {
+        return nullptr;
+    }
+    std::optional<std::vector<Token>> tokens = tokenize(expanded);
     if (!tokens || tokens->empty())
         return nullptr;
     return Parser(std::move(*tokens)).parseAll();

@@ -5,7 +5,7 @@
 //   primary = "(" or ")" | operand [ relation operand ];  relation = = <> < <= > >=
 //   operand = $NAME$ | "quoted text" | integer | TRUE | FALSE
 // A lone operand is true by TextIsTrue; a relation compares as numbers when both sides are
-// decimal integers, else as texts by the case rule.
+// decimal integers, else as texts by the case rule. "(" and NOT nest at most 256 deep.
 
 #include "setup/base/CompilerVariables.h"
 

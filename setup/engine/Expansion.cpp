@@ -2,13 +2,16 @@
 
 #include "setup/base/DelimitedNames.h"
 #include "setup/base/PathText.h"
+#include "setup/base/SetupErrors.h"
 #include "setup/engine/VariableManager.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
 
 constexpr int CompilerVariablePassLimit = 32;
+constexpr std::size_t CompilerExpansionLimit = 64 * 1024;
 
 }
 
@@ -45,11 +48,16 @@ std::string ExpandCompilerVariables(std::string_view text, const CompilerVariabl
 {
     const auto lookup = [&list](std::string_view name) { return FindCompilerVariable(list, name); };
     std::string result(text);
-    for (int pass = 0; pass < CompilerVariablePassLimit && result.find('#') != std::string::npos; ++pass) {
-        std::string next = ReplaceDelimitedNames(result, '#', lookup);
+    for (int pass = 0; result.find('#') != std::string::npos; ++pass) {
+        // A text longer than the limit as given may stay as it is.
+        std::optional<std::string> next = ReplaceDelimitedNamesWithin(result, '#', lookup, std::max(CompilerExpansionLimit, result.size()));
         if (next == result)
             break;
-        result = std::move(next);
+        if (!next || next->size() > CompilerExpansionLimit)
+            throw SetupError("the compiler variables expand to more than 65536 bytes");
+        if (pass == CompilerVariablePassLimit)
+            throw SetupError("the compiler variables refer to each other without end");
+        result = std::move(*next);
     }
     return result;
 }

@@ -20,5 +20,6 @@ std::string GetExpandedVariableOrEmpty(std::string_view name);
 inline constexpr std::string_view MissingVariableMarker = "$VESKNX$";
 std::string GetExpandedVariableOrMarker(std::string_view name);
 // "#NAME#" of a listed compiler variable becomes its value, repeated while the text
-// changes and still holds "#", at most 32 passes (a value may refer to itself).
+// changes and still holds "#". Raises SetupError when the text would grow past 64 KiB or
+// still changes after 32 passes (values that refer to each other).
 std::string ExpandCompilerVariables(std::string_view text, const CompilerVariableList& list);

@@ -1,11 +1,13 @@
 #include "setup/engine/ScriptReader.h"
 
 #include "setup/base/DecimalText.h"
+#include "setup/base/SetupErrors.h"
 #include "setup/base/TextCase.h"
 #include "setup/base/TextSplit.h"
 #include "setup/base/Utf8.h"
 #include "setup/engine/CommandRegistry.h"
 #include "setup/engine/Condition.h"
+#include "setup/engine/Expansion.h"
 
 #include <array>
 #include <set>
@@ -61,6 +63,7 @@ public:
         if (!date.lines.empty())
             script_.buildDate = date.lines.front();
         checkCommands();
+        checkCompilerExpansions();
         matchControlStatements();
         return std::move(script_);
     }
@@ -290,6 +293,22 @@ private:
         }
         if (!open.empty())
             failAt(CommandNames, script_.statement(open.back()).scriptLine, script_.statement(open.back()).command + " without its End");
+    }
+
+    // Every parameter expands within the limits, so no statement stops on it later.
+    void checkCompilerExpansions() const
+    {
+        int line = section(Pool).firstLine;
+        for (const std::vector<std::string>& parameters : script_.pool) {
+            for (std::size_t n = 1; n < parameters.size(); ++n) {
+                try {
+                    ExpandCompilerVariables(parameters[n], script_.compilerVariables);
+                } catch (const SetupError& error) {
+                    failAt(Pool, line + static_cast<int>(n), error.what());
+                }
+            }
+            line += static_cast<int>(parameters.size());
+        }
     }
 
     void checkCondition(int index) const

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 class ConditionTest : public testing::Test {
@@ -55,6 +57,37 @@ TEST_F(ConditionTest, TableOfConditions)
     };
     for (const Row& row : rows)
         EXPECT_EQ(EvaluateCondition(row.condition, compiler), row.answer) << row.condition;
+}
+
+TEST_F(ConditionTest, NestingIsBoundedAndDeepInputIsAnErrorNotACrash)
+{
+    const auto repeat = [](const std::string& text, int times) {
+        std::string result;
+        for (int i = 0; i < times; ++i)
+            result += text;
+        return result;
+    };
+    const CompilerVariableList compiler = {"DEEP", repeat("(", 300) + "TRUE" + repeat(")", 300)};
+    struct Row {
+        std::string name;
+        std::string condition;
+        const char* answer;
+    };
+    const Row rows[] = {
+        {"256 parentheses", repeat("(", 256) + "$N$" + repeat(")", 256), "TRUE"},
+        {"257 parentheses", repeat("(", 257) + "$N$" + repeat(")", 257), "ERROR"},
+        {"256 NOT", repeat("NOT ", 256) + "$N$", "TRUE"},
+        {"257 NOT", repeat("NOT ", 257) + "$N$", "ERROR"},
+        {"both, 256 levels", repeat("NOT (", 128) + "$M$" + repeat(")", 128), "FALSE"},
+        {"20,000 parentheses", repeat("(", 20000) + "TRUE" + repeat(")", 20000), "ERROR"},
+        {"40,000 NOT", repeat("NOT ", 40000) + "TRUE", "ERROR"},
+        {"20,000 (TRUE) AND", repeat("(TRUE) AND ", 20000) + "(TRUE)", "TRUE"},
+        {"20,000 (TRUE) AND, open end", repeat("(TRUE) AND", 20000), "ERROR"},
+        {"deep through a compiler variable", "#DEEP#", "ERROR"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(EvaluateCondition(row.condition, compiler), row.answer) << row.name;
+    EXPECT_EQ(EvaluateCondition("#A#", {"A", "#A##A#"}), "ERROR");
 }
 
 }

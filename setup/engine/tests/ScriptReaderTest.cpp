@@ -115,6 +115,10 @@ TEST_F(ScriptReaderTest, MalformedScriptsAreRefusedWithTheirSectionAndLine)
         {"second else", ScriptText({{"If", {"TRUE"}}, {"Else", {}}, {"Else", {}}, {"End", {}}}), "line 3: a second Else"},
         {"disabled end", ScriptText({{"If", {"TRUE"}}, {"End", {}, "c"}}), "If without its End"},
         {"condition does not parse", ScriptText({{"While", {"$A$ ="}}, {"End", {}}}), "section 3 (parameter pool), line 8: the condition \"$A$ =\""},
+        {"compiler variables doubling", ScriptText(two, {{3, {"S1", "A", "1", "S2", "B", "#A#"}}, {10, {"A", "#A##A#"}}}),
+            "section 3 (parameter pool), line 12: the compiler variables expand to more than 65536 bytes"},
+        {"compiler variables circling", ScriptText({{"If", {"#A# = 1"}}, {"End", {}}}, {{10, {"A", "#B#", "B", "#A#"}}}),
+            "section 3 (parameter pool), line 8: the compiler variables refer to each other without end"},
     };
     for (const Row& row : rows) {
         try {
@@ -125,6 +129,12 @@ TEST_F(ScriptReaderTest, MalformedScriptsAreRefusedWithTheirSectionAndLine)
             EXPECT_THAT(error.what(), HasSubstr(row.message)) << row.name;
         }
     }
+}
+
+TEST_F(ScriptReaderTest, CompilerVariablesThatNoParameterNamesAreNotExpanded)
+{
+    const InstallScript script = read(ScriptText({{"Set Variable", {"A", "#B#"}}}, {{10, {"B", "b", "LOOP", "#LOOP##LOOP#"}}}));
+    EXPECT_EQ(GetStatementParam(script.pool, "S1", 2), "#B#");
 }
 
 TEST_F(ScriptReaderTest, AnyBytesGiveAnErrorOrAScriptNeverACrash)

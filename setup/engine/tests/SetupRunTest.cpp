@@ -55,6 +55,11 @@ TEST_F(SetupRunTest, StartUpFailures)
     EXPECT_EQ(run(broken, {"s"}), SetupExit::NotStarted);
     EXPECT_THAT(errors, HasSubstr("Runtime error in install: " + broken.string() + ": script section 4 (flags)"));
 
+    const std::filesystem::path growing = makeSetup(ScriptText({{"Set Variable", {"A", "#A#"}}}, {{10, {"A", "#A##A#"}}}), "growing");
+    EXPECT_EQ(run(growing, {"s"}), SetupExit::NotStarted);
+    EXPECT_THAT(errors, HasSubstr("Runtime error in install: " + growing.string() + ": script section 3 (parameter pool), line 7: "
+        "the compiler variables expand to more than 65536 bytes"));
+
     EXPECT_EQ(run(broken, {"s", "--help"}), SetupExit::NotStarted);
     EXPECT_THAT(errors, HasSubstr("usage: zubstub"));
     EXPECT_EQ(run(broken, {"OutOfProcessExtract"}), SetupExit::NotStarted);

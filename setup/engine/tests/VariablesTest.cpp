@@ -1,9 +1,11 @@
+#include "setup/base/SetupErrors.h"
 #include "setup/engine/Expansion.h"
 #include "setup/engine/VariableManager.h"
 
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -142,13 +144,52 @@ TEST_F(VariablesTest, PathExpansionAndTheExpandedGetters)
     EXPECT_EQ(GetExpandedVariableOrMarker("$MISSING$"), "$VESKNX$");
 }
 
-TEST_F(VariablesTest, CompilerVariablesRepeatButStopOnASelfReference)
+TEST_F(VariablesTest, CompilerVariablesRepeatUntilTheTextStopsChanging)
 {
-    const CompilerVariableList list = {"A", "x#A#", "B", "#C#", "c", "see"};
+    const CompilerVariableList list = {"A", "#A#", "B", "#C#", "c", "see"};
     EXPECT_EQ(ExpandCompilerVariables("#b#-#UNKNOWN#-#", list), "see-#UNKNOWN#-#");
     EXPECT_EQ(ExpandCompilerVariables("no marks", list), "no marks");
-    const std::string grown = ExpandCompilerVariables("#A#", list);
-    EXPECT_EQ(grown, std::string(32, 'x') + "#A#");
+    // A value that is its own reference changes nothing.
+    EXPECT_EQ(ExpandCompilerVariables("#A#", list), "#A#");
+    // A text already past the limit may stay as it is.
+    const std::string longText = std::string(70000, 'x') + "#UNKNOWN#";
+    EXPECT_EQ(ExpandCompilerVariables(longText, list), longText);
+}
+
+TEST_F(VariablesTest, CompilerVariablesThatGrowOrCircleWithoutEndAreAnError)
+{
+    // A chain of n variables, each naming the next, the last "end".
+    const auto chain = [](int n) {
+        CompilerVariableList list;
+        for (int i = 1; i <= n; ++i) {
+            list.push_back("V" + std::to_string(i));
+            list.push_back(i < n ? "#V" + std::to_string(i + 1) + "#" : "end");
+        }
+        return list;
+    };
+    const std::string limit(65536 - 1, 'y');
+    struct Row {
+        const char* name;
+        CompilerVariableList list;
+        std::string text;
+        std::optional<std::string> result; // none: an error
+    };
+    const Row rows[] = {
+        {"doubling", {"A", "#A##A#"}, "#A#", {}},
+        {"growing by one", {"A", "x#A#"}, "#A#", {}},
+        {"a pair", {"A", "#B#", "B", "#A#"}, "#A#", {}},
+        {"the empty name", {"", "####"}, "####", {}},
+        {"64 KiB", {"A", limit}, "#A#z", limit + "z"},
+        {"a byte more", {"A", limit}, "#A#zz", {}},
+        {"32 passes", chain(32), "#V1#", "end"},
+        {"33 passes", chain(33), "#V1#", {}},
+    };
+    for (const Row& row : rows) {
+        if (row.result)
+            EXPECT_EQ(ExpandCompilerVariables(row.text, row.list), *row.result) << row.name;
+        else
+            EXPECT_THROW(ExpandCompilerVariables(row.text, row.list), SetupError) << row.name;
+    }
 }
 
 }
