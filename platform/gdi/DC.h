@@ -128,6 +128,10 @@ public:
     virtual BOOL Rectangle(const CRect& rect) = 0;
     virtual BOOL Ellipse(const CRect& rect) = 0;
     virtual BOOL RoundRect(const CRect& rect, const CPoint& corner) = 0;
+    // With the current pen, the part of the rectangle's ellipse from the ray through start to
+    // the ray through end (from its centre), counter-clockwise on the screen; the whole
+    // ellipse when the two rays are one.
+    virtual BOOL Arc(const CRect& rect, const CPoint& start, const CPoint& end) = 0;
     // Filled by the polygon fill mode.
     virtual BOOL Polygon(const CPoint* points, int count) = 0;
     virtual BOOL Polyline(const CPoint* points, int count) = 0;

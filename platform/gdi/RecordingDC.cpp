@@ -11,7 +11,7 @@ const char* OpName(EDrawOp op)
 {
     static const char* const kNames[] = {"Line", "Rectangle", "Polygon", "FillSolidRect", "Draw3dRect", "DrawText",
                                          "DrawImage", "Polyline", "Ellipse", "RoundRect", "FillRect", "DrawFocusRect",
-                                         "FillRgn", "FrameRgn", "TextOut", "BitBlt", "TransparentBlt", "DrawBitmap"};
+                                         "FillRgn", "FrameRgn", "TextOut", "BitBlt", "TransparentBlt", "DrawBitmap", "Arc"};
     return kNames[static_cast<int>(op)];
 }
 
@@ -104,6 +104,12 @@ BOOL CRecordingDC::Ellipse(const CRect& rect)
 BOOL CRecordingDC::RoundRect(const CRect& rect, const CPoint& corner)
 {
     RecordRect(EDrawOp::RoundRect, rect).points = {corner};
+    return TRUE;
+}
+
+BOOL CRecordingDC::Arc(const CRect& rect, const CPoint& start, const CPoint& end)
+{
+    RecordRect(EDrawOp::Arc, rect).points = {start, end};
     return TRUE;
 }
 

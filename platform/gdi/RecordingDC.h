@@ -13,14 +13,15 @@
 
 enum class EDrawOp {
     Line, Rectangle, Polygon, FillSolidRect, Draw3dRect, DrawText, DrawImage,
-    Polyline, Ellipse, RoundRect, FillRect, DrawFocusRect, FillRgn, FrameRgn, TextOut, BitBlt, TransparentBlt, DrawBitmap
+    Polyline, Ellipse, RoundRect, FillRect, DrawFocusRect, FillRgn, FrameRgn, TextOut, BitBlt, TransparentBlt, DrawBitmap,
+    Arc
 };
 
 struct TDrawCall {
     EDrawOp op = EDrawOp::Line;
     CRect rect;                  // the rectangle drawn; DrawText: the rectangle passed in; blits: the target
     std::vector<CPoint> points;  // Line: from and to; Polygon, Polyline: the vertices; DrawImage, TextOut: the position;
-                                 // RoundRect: the corner; blits: the source point
+                                 // RoundRect: the corner; blits: the source point; Arc: start and end
     CString text;                // DrawText, TextOut
     UINT format = 0;             // DrawText: the format; DrawImage: the style; BitBlt: the raster operation
     COLORREF color = 0;          // FillSolidRect; Draw3dRect: top-left; TransparentBlt: the transparent colour
@@ -62,6 +63,7 @@ public:
     BOOL Rectangle(const CRect& rect) override;
     BOOL Ellipse(const CRect& rect) override;
     BOOL RoundRect(const CRect& rect, const CPoint& corner) override;
+    BOOL Arc(const CRect& rect, const CPoint& start, const CPoint& end) override;
     BOOL Polygon(const CPoint* points, int count) override;
     BOOL Polyline(const CPoint* points, int count) override;
     void FillRect(const CRect& rect, const CBrush* brush) override;

@@ -9,7 +9,9 @@
 #include <QPainterPath>
 #include <QRegion>
 
+#include <cmath>
 #include <map>
+#include <numbers>
 
 namespace {
 
@@ -330,6 +332,40 @@ BOOL CPainterDC::RoundRect(const CRect& given, const CPoint& corner)
         painter.setPen(PenFor(GetCurrentPen()));
         painter.setBrush(BrushFor(GetCurrentBrush(), GetBkMode(), GetBkColor()));
         painter.drawRoundedRect(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1), corner.x / 2.0, corner.y / 2.0);
+    });
+    return TRUE;
+}
+
+namespace {
+
+// The ellipse's own (parametric) angle in degrees, counter-clockwise from 3 o'clock, of the
+// point where the ray from its centre through the given point meets it.
+double EllipseAngleDegrees(const QRectF& ellipse, const CPoint& through)
+{
+    const double rayAngle = std::atan2(ellipse.center().y() - through.y, through.x - ellipse.center().x());
+    const double angle = std::atan2(ellipse.width() * std::sin(rayAngle), ellipse.height() * std::cos(rayAngle));
+    return angle * 180.0 / std::numbers::pi;
+}
+
+} // namespace
+
+BOOL CPainterDC::Arc(const CRect& given, const CPoint& start, const CPoint& end)
+{
+    const CRect rect = Normalized(given);
+    if (rect.IsRectEmpty())
+        return FALSE;
+    const QRectF ellipse(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1);
+    const double from = EllipseAngleDegrees(ellipse, start);
+    double span = EllipseAngleDegrees(ellipse, end) - from;
+    while (span <= 0.0)
+        span += 360.0;
+    QPainterPath path;
+    path.arcMoveTo(ellipse, from);
+    path.arcTo(ellipse, from, span);
+    Paint([&](QPainter& painter) {
+        painter.setPen(PenFor(GetCurrentPen()));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
     });
     return TRUE;
 }

@@ -23,6 +23,7 @@ public:
     BOOL Rectangle(const CRect& rect) override;
     BOOL Ellipse(const CRect& rect) override;
     BOOL RoundRect(const CRect& rect, const CPoint& corner) override;
+    BOOL Arc(const CRect& rect, const CPoint& start, const CPoint& end) override;
     BOOL Polygon(const CPoint* points, int count) override;
     BOOL Polyline(const CPoint* points, int count) override;
     void FillRect(const CRect& rect, const CBrush* brush) override;

@@ -126,3 +126,13 @@ TEST(RecordingDC, ImagesDrawOnlyFromALoadedList)
     EXPECT_EQ(dc.Calls()[0].image, 1);
     EXPECT_EQ(dc.Calls()[0].points, std::vector<CPoint>{CPoint(3, 4)});
 }
+
+TEST(RecordingDC, ArcsAreRecordedWithTheirRays)
+{
+    CRecordingDC dc;
+    dc.Arc(CRect(30, 30, 10, 10), CPoint(1, 2), CPoint(3, 4));
+    const std::vector<TDrawCall> arcs = dc.CallsOf(EDrawOp::Arc);
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_EQ(arcs[0].rect, CRect(10, 10, 30, 30));
+    EXPECT_EQ(arcs[0].points, (std::vector<CPoint>{{1, 2}, {3, 4}}));
+}

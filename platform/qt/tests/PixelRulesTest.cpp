@@ -205,3 +205,24 @@ TEST(PixelRules, MissingPicturesDrawNothing)
 }
 
 } // namespace
+
+TEST(PixelRules, ArcsGoCounterClockwiseFromTheStartRay)
+{
+    struct TCase {
+        const char* what;
+        CPoint start, end;
+        std::initializer_list<TProbe> probes;
+    };
+    // The circle in (10, 10, 31, 31): centre (20, 20), radius 10.
+    const TCase cases[] = {
+        {"upper half", {40, 20}, {0, 20}, {{20, 10, kBlack}, {20, 30, kWhite}, {10, 19, kBlack}, {10, 21, kWhite}}},
+        {"lower half", {0, 20}, {40, 20}, {{20, 30, kBlack}, {20, 10, kWhite}}},
+        {"right quarter up", {40, 20}, {20, 0}, {{27, 13, kBlack}, {13, 13, kWhite}, {27, 27, kWhite}}},
+        {"whole circle", {40, 20}, {40, 20}, {{20, 10, kBlack}, {20, 30, kBlack}, {10, 20, kBlack}, {30, 20, kBlack}}},
+    };
+    for (const TCase& test : cases) {
+        CImageDC dc(CSize(40, 40));
+        dc.Arc(CRect(10, 10, 31, 31), test.start, test.end);
+        ExpectProbes(dc, test.probes, test.what);
+    }
+}

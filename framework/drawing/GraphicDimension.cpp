@@ -1,0 +1,139 @@
+#include "framework/drawing/GraphicDimension.h"
+
+#include "framework/drawing/DeviceGeometry.h"
+#include "framework/drawing/GraphicText.h"
+#include "framework/drawing/GraphicTextBox.h"
+#include "platform/gdi/DC.h"
+#include "platform/gdi/DeviceUnits.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+namespace {
+
+// The point `distance` beyond `point` on the line from `from` through it.
+CPointEx Beyond(const CPointEx& from, const CPointEx& point, int distance)
+{
+    CPointEx moved;
+    moved.SetAlongLine(from, point.x, point.y, distance);
+    return moved;
+}
+
+} // namespace
+
+CGraphicDimension::CGraphicDimension(CDC* dc) : CGraphicArrow(dc)
+{
+    m_tickLength = 10;
+}
+
+void CGraphicDimension::SetPoints(int x1, int y1, int x2, int y2)
+{
+    m_x1 = x1;
+    m_y1 = y1;
+    m_x2 = x2;
+    m_y2 = y2;
+}
+
+void CGraphicDimension::Draw()
+{
+    if (m_dc == nullptr || m_labelFont == nullptr || (m_x1 == m_x2 && m_y1 == m_y2))
+        return;
+    CSavedDC saved(m_dc);
+    TLayout layout;
+    layout.first = CPointEx(m_x1, m_y1);
+    layout.second = CPointEx(m_x2, m_y2);
+    layout.angle = AngleOfVector(m_x1, m_y1, m_x2, m_y2);
+    LOGFONT rotated = m_labelFont->GetLogFontRecord();
+    rotated.lfEscapement = TruncToDeviceUnits(layout.angle * 180.0 / std::numbers::pi) * 10;
+    m_dc->SelectObject(CFont(rotated));
+    layout.labelSize = m_dc->GetTextExtent(m_label);
+
+    const double head = m_headLength;
+    const int length = layout.first.DistanceTo(m_x2, m_y2);
+    if (length < 3.0 * head || m_arrowsOutside) {
+        layout.firstTail = Beyond(layout.second, layout.first, TruncToDeviceUnits(2.0 * head));
+        layout.secondTail = Beyond(layout.first, layout.second, TruncToDeviceUnits(2.0 * head));
+        layout.arrowsOutside = true;
+        layout.labelOutside = true;
+    } else if (length < 2.0 * head + layout.labelSize.cx) {
+        layout.firstTail = layout.second;
+        layout.secondTail = layout.first;
+        layout.labelOutside = true;
+    } else {
+        const int inset = (length - layout.labelSize.cx) / 2;
+        layout.firstTail = Beyond(layout.second, layout.first, -inset);
+        layout.secondTail = Beyond(layout.first, layout.second, -inset);
+    }
+    const int tip[2][2] = {{m_x1, m_y1}, {m_x2, m_y2}};
+    const CPointEx tails[2] = {layout.firstTail, layout.secondTail};
+    for (int i = 0; i < 2; ++i) {
+        CGraphicArrow::SetPoints(tip[i][0], tip[i][1], tails[i].x, tails[i].y);
+        CGraphicArrow::Draw();
+    }
+
+    int points[2][2] = {{m_x1, m_y1}, {m_x2, m_y2}};
+    double angles[2] = {layout.angle + std::numbers::pi / 2.0, layout.angle + std::numbers::pi / 2.0};
+    int flags[2] = {m_tickAtFirst, m_tickAtSecond};
+    DrawTicks(points, angles, flags);
+
+    layout.middle = CPointEx(TruncToDeviceUnits(m_x1 + 0.5 * (static_cast<double>(m_x2) - m_x1)),
+                             TruncToDeviceUnits(m_y1 + 0.5 * (static_cast<double>(m_y2) - m_y1)));
+    DrawLabel(layout);
+}
+
+void CGraphicDimension::DrawLabel(const TLayout& layout)
+{
+    const int halfTick = m_tickLength / 2;
+    const double across = layout.angle + std::numbers::pi / 2.0;
+    if (layout.arrowsOutside && m_labelPosition >= labelTowardFirst && m_labelPosition <= labelAtFirstTail) {
+        CGraphicText text(m_label, m_dc, m_labelFont);
+        text.m_textColor = m_color;
+        text.m_anchor = m_labelPosition == labelAtSecondTail ? CGraphicText::anchorMiddleLeft : CGraphicText::anchorCentre;
+        const CPointEx at = m_labelPosition == labelTowardFirst    ? RotateDevicePoint(layout.middle.x, layout.middle.y, 0, halfTick, across)
+                            : m_labelPosition == labelTowardSecond ? RotateDevicePoint(layout.middle.x, layout.middle.y, 0, -halfTick, across)
+                            : m_labelPosition == labelAtSecondTail ? layout.secondTail
+                                                                   : layout.firstTail;
+        text.DrawAt(at.x, at.y);
+        return;
+    }
+    if (layout.arrowsOutside && m_labelPosition == labelAlong && m_horizontalLabel) {
+        DrawLevelLabel(layout);
+        return;
+    }
+    // Along the line in the turned font, centred on the middle.
+    const double c = std::cos(layout.angle);
+    const double s = std::sin(layout.angle);
+    const int width = layout.labelSize.cx;
+    const int height = layout.labelSize.cy;
+    int x = layout.middle.x - TruncToDeviceUnits((width * c + height * s) / 2.0);
+    int y = layout.middle.y - TruncToDeviceUnits((height * c - width * s) / 2.0);
+    if (layout.arrowsOutside && std::fabs(c) < kHalfRootTwo)
+        x = layout.middle.x + m_tickLength;
+    if (layout.labelOutside) {
+        x += TruncToDeviceUnits(TruncToDeviceUnits(-0.6 * height) * s);
+        y -= TruncToDeviceUnits(TruncToDeviceUnits(0.7 * height) * c);
+    }
+    m_dc->SetTextColor(m_color);
+    m_dc->SetBkMode(TRANSPARENT);
+    m_dc->TextOut(x, y, m_label);
+}
+
+void CGraphicDimension::DrawLevelLabel(const TLayout& layout)
+{
+    CGraphicText text(m_label, m_dc, m_labelFont);
+    text.m_textColor = m_color;
+    text.m_anchor = m_labelAnchor;
+    const CPointEx& first = layout.firstTail;
+    const CPointEx& second = layout.secondTail;
+    CPointEx middle;
+    middle.SetMidpoint(layout.first, layout.second.x, layout.second.y);
+    const int anchor = m_labelAnchor >= 0 && m_labelAnchor <= 8 ? m_labelAnchor : 0;
+    // A steep line: the anchor's row picks the higher tail, the middle or the lower tail; else
+    // its column picks the tail further right, the middle or the tail further left.
+    const bool steep = std::abs(static_cast<double>(first.x) - second.x) < std::abs(static_cast<double>(first.y) - second.y);
+    const bool firstLeads = steep ? first.y < second.y : first.x > second.x;
+    const int choice = steep ? anchor / 3 : anchor % 3;
+    const CPointEx& at = choice == 0 ? (firstLeads ? first : second) : choice == 2 ? (firstLeads ? second : first) : middle;
+    text.DrawAt(at.x, at.y);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// CGraphicDimension: a linear dimension between two points: two arrows, end ticks and a
+// label. A long dimension has its arrows inside with the label in a gap between them along
+// the line; a short one has its arrows outside pointing in and its label beside the line, or
+// at one of the places the label position names.
+
+#include "framework/drawing/GraphicArrow.h"
+#include "framework/drawing/PointEx.h"
+#include "platform/mfc/String.h"
+
+class CGraphicDimension : public CGraphicArrow {
+public:
+    // Where the label of a dimension with its arrows outside goes: along the line; centred half
+    // a tick from the middle toward the first or the second point; at the second arrow's tail
+    // (its left edge there) or centred on the first arrow's tail.
+    enum ELabelPosition {
+        labelAlong = 0, labelTowardFirst = 1, labelTowardSecond = 2, labelAtSecondTail = 3, labelAtFirstTail = 4
+    };
+
+    explicit CGraphicDimension(CDC* dc);
+
+    void SetPoints(int x1, int y1, int x2, int y2);
+    // Nothing without a device, without a label font or between equal points.
+    void Draw();
+
+    CString m_label = "Label";
+    int m_x1 = 0;
+    int m_y1 = 0;
+    int m_x2 = 100;
+    int m_y2 = 100;
+    int m_tickAtFirst = 1;
+    int m_tickAtSecond = 1;
+    // Borrowed.
+    CFont* m_labelFont = nullptr;
+    int m_labelAnchor = 4;
+    // The label of a dimension with its arrows outside, at position 0, stands level beside it.
+    int m_horizontalLabel = 0;
+    // 1: arrows outside whatever the length.
+    int m_arrowsOutside = 0;
+    int m_labelPosition = labelAlong;
+
+private:
+    struct TLayout {
+        CPointEx first, second;       // the points, each an arrow's tip
+        CPointEx firstTail, secondTail;
+        CPointEx middle;
+        double angle = 0.0;
+        CSize labelSize;
+        bool arrowsOutside = false;
+        bool labelOutside = false;
+    };
+
+    void DrawLabel(const TLayout& layout);
+    void DrawLevelLabel(const TLayout& layout);
+};

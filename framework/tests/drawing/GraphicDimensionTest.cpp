@@ -1,0 +1,157 @@
+#include "framework/drawing/GraphicDimension.h"
+
+#include "platform/gdi/RecordingDC.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CFont DimensionFont()
+{
+    LOGFONT logFont;
+    logFont.lfHeight = 16;
+    logFont.SetFaceName("Arial");
+    return CFont(logFont);
+}
+
+} // namespace
+
+TEST(GraphicDimension, ArrowsAndLabelByLength)
+{
+    struct TCase {
+        const char* what;
+        CPoint first, second;
+        std::vector<CPoint> tips;   // the heads' tips, in order
+        CPoint labelAt;
+        LONG escapement;
+    };
+    // head 10, label "Label" 40 x 16
+    const TCase cases[] = {
+        // 100 >= 2 x 10 + 40: arrows inside from (30, 50) and (70, 50), the label in the gap
+        {"inside", {0, 50}, {100, 50}, {{0, 50}, {100, 50}}, {30, 42}, 0},
+        // 55 < 60: two arrows over the whole length, the label lifted off the line
+        {"short", {0, 0}, {55, 0}, {{0, 0}, {55, 0}}, {7, -19}, 0},
+        // 20 < 30: arrows outside
+        {"outside", {0, 0}, {20, 0}, {{0, 0}, {20, 0}}, {-10, -19}, 0},
+        {"vertical", {50, 100}, {50, 0}, {{50, 100}, {50, 0}}, {42, 70}, 900},
+    };
+    for (const TCase& c : cases) {
+        CRecordingDC dc;
+        CFont font = DimensionFont();
+        CGraphicDimension dimension(&dc);
+        dimension.m_labelFont = &font;
+        dimension.SetPoints(c.first.x, c.first.y, c.second.x, c.second.y);
+        dimension.Draw();
+        const std::vector<TDrawCall> heads = dc.CallsOf(EDrawOp::FillRgn);
+        ASSERT_EQ(heads.size(), 2u) << c.what;
+        EXPECT_EQ(heads[0].region.Parts()[0].points[0], c.tips[0]) << c.what;
+        EXPECT_EQ(heads[1].region.Parts()[0].points[0], c.tips[1]) << c.what;
+        const std::vector<TDrawCall> texts = dc.CallsOf(EDrawOp::TextOut);
+        ASSERT_EQ(texts.size(), 1u) << c.what;
+        EXPECT_EQ(texts[0].text, "Label");
+        EXPECT_EQ(texts[0].points[0], c.labelAt) << c.what;
+        EXPECT_EQ(texts[0].font.GetLogFontRecord().lfEscapement, c.escapement) << c.what;
+        EXPECT_EQ(texts[0].textColor, RGB(128, 128, 128));
+        EXPECT_EQ(texts[0].bkMode, TRANSPARENT);
+        EXPECT_EQ(dc.GetCurrentFont(), CFont()) << "the device's font is back";
+        EXPECT_EQ(dc.GetBkMode(), OPAQUE);
+    }
+}
+
+TEST(GraphicDimension, ArrowTailsByLength)
+{
+    struct TCase {
+        CPoint first, second;
+        std::vector<std::vector<CPoint>> shafts;  // each arrow's shaft: from the head's base to its tail
+    };
+    const TCase cases[] = {
+        {{0, 50}, {100, 50}, {{{10, 50}, {30, 50}}, {{90, 50}, {70, 50}}}},
+        {{0, 0}, {55, 0}, {{{10, 0}, {55, 0}}, {{45, 0}, {0, 0}}}},
+        {{0, 0}, {20, 0}, {{{-10, 0}, {-20, 0}}, {{30, 0}, {40, 0}}}},
+        {{50, 100}, {50, 0}, {{{50, 90}, {50, 70}}, {{50, 10}, {50, 30}}}},
+    };
+    for (const TCase& c : cases) {
+        CRecordingDC dc;
+        CFont font = DimensionFont();
+        CGraphicDimension dimension(&dc);
+        dimension.m_labelFont = &font;
+        dimension.m_tickAtFirst = dimension.m_tickAtSecond = 0;
+        dimension.SetPoints(c.first.x, c.first.y, c.second.x, c.second.y);
+        dimension.Draw();
+        std::vector<std::vector<CPoint>> shafts;
+        for (const TDrawCall& line : dc.CallsOf(EDrawOp::Line))
+            shafts.push_back(line.points);
+        EXPECT_EQ(shafts, c.shafts) << c.first.x << "," << c.first.y << " - " << c.second.x << "," << c.second.y;
+    }
+}
+
+TEST(GraphicDimension, TicksStandAcrossTheLine)
+{
+    CRecordingDC dc;
+    CFont font = DimensionFont();
+    CGraphicDimension dimension(&dc);
+    dimension.m_labelFont = &font;
+    dimension.SetPoints(0, 50, 100, 50);
+    dimension.m_tickAtSecond = 0;
+    dimension.Draw();
+    const std::vector<TDrawCall> lines = dc.CallsOf(EDrawOp::Line);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2].points, (std::vector<CPoint>{{0, 45}, {0, 55}}));
+}
+
+TEST(GraphicDimension, LabelPlacesOfADimensionWithItsArrowsOutside)
+{
+    struct TCase {
+        int position;
+        int horizontal;
+        int anchor;
+        CPoint first, second;
+        CPoint topLeft;  // of the label, 40 x 16, in the unturned font
+    };
+    const TCase cases[] = {
+        // middle (10, 0); half a tick (5) toward the first point, centred
+        {CGraphicDimension::labelTowardFirst, 0, 4, {0, 0}, {20, 0}, {5 - 20, 0 - 8}},
+        {CGraphicDimension::labelTowardSecond, 0, 4, {0, 0}, {20, 0}, {15 - 20, 0 - 8}},
+        // the second tail (40, 0), left edge there, middle row
+        {CGraphicDimension::labelAtSecondTail, 0, 4, {0, 0}, {20, 0}, {40, -8}},
+        {CGraphicDimension::labelAtFirstTail, 0, 4, {0, 0}, {20, 0}, {-20 - 20, -8}},
+        // level labels: a flat line's right column goes to the tail further left (-20, 0)
+        {CGraphicDimension::labelAlong, 1, 2, {0, 0}, {20, 0}, {-20 - 40, 0}},
+        {CGraphicDimension::labelAlong, 1, 0, {0, 0}, {20, 0}, {40, 0}},
+        {CGraphicDimension::labelAlong, 1, 4, {0, 0}, {20, 0}, {10 - 20, -8}},
+        // a steep line's top row goes to the higher tail (0, -20)
+        {CGraphicDimension::labelAlong, 1, 1, {0, 0}, {0, 20}, {-20, -20}},
+        {CGraphicDimension::labelAlong, 1, 7, {0, 0}, {0, 20}, {-20, 40 - 16}},
+    };
+    for (const TCase& c : cases) {
+        CRecordingDC dc;
+        CFont font = DimensionFont();
+        CGraphicDimension dimension(&dc);
+        dimension.m_labelFont = &font;
+        dimension.m_labelPosition = c.position;
+        dimension.m_horizontalLabel = c.horizontal;
+        dimension.m_labelAnchor = c.anchor;
+        dimension.SetPoints(c.first.x, c.first.y, c.second.x, c.second.y);
+        dimension.Draw();
+        const std::vector<TDrawCall> texts = dc.CallsOf(EDrawOp::TextOut);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].points[0], c.topLeft) << "position " << c.position << " anchor " << c.anchor;
+        EXPECT_EQ(texts[0].font.GetLogFontRecord().lfEscapement, 0);
+    }
+}
+
+TEST(GraphicDimension, NothingWithoutAFontOrALength)
+{
+    CFont font = DimensionFont();
+    for (const bool withFont : {false, true}) {
+        CRecordingDC dc;
+        CGraphicDimension dimension(&dc);
+        dimension.m_labelFont = withFont ? &font : nullptr;
+        dimension.SetPoints(5, 5, withFont ? 5 : 50, 5);
+        dimension.Draw();
+        EXPECT_TRUE(dc.Calls().empty()) << withFont;
+    }
+    CGraphicDimension blind(nullptr);
+    blind.m_labelFont = &font;
+    blind.Draw();
+}
