@@ -19,5 +19,6 @@ enum ETHint : int {
     HINT_UNITS_CHANGED = 39,
     HINT_AFTER_PREFERENCES = 40,
     HINT_BEFORE_PREFERENCES = 41,
+    HINT_REPORT_ITEM_CHANGED = 89,     // a report item whose drawing changed: its report redraws
     HINT_SEISMIC_FRICTION_RULE_RAN = 200,
 };

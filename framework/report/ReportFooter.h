@@ -11,6 +11,8 @@ public:
         m_page = page;
         m_pageCount = pageCount;
     }
+    // A quarter of an inch high on every page.
+    TSizeInches GetSize(DWORD piece) override { return {0.25, 0.25}; }
     // "Page 2 of 5".
     CString GetPageText() const
     {

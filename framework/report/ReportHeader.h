@@ -25,6 +25,9 @@ public:
     // A picture is loaded and small enough to be drawn.
     bool HasDrawableLogo() const { return m_logoLoaded && !IsLogoTooLarge(); }
 
+    // The header is an inch high on every page.
+    TSizeInches GetSize(DWORD piece) override { return {1.0, 1.0}; }
+
     CStringArray m_headingLines;
     CString m_projectTitle;
     CString m_jobNumber;

@@ -40,6 +40,20 @@ BOOL CPdfDC::EndDoc()
     return m_page->painter.end() ? TRUE : FALSE;
 }
 
+BOOL CPdfDC::StartPage()
+{
+    if (!m_page->painter.isActive())
+        return FALSE;
+    if (m_pagesStarted++ > 0 && !m_page->writer.newPage())
+        return FALSE;
+    return TRUE;
+}
+
+BOOL CPdfDC::EndPage()
+{
+    return m_page->painter.isActive() ? TRUE : FALSE;
+}
+
 int CPdfDC::GetDeviceCaps(int index) const
 {
     const int resolution = PixelsPerInch();

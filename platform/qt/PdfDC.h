@@ -1,7 +1,8 @@
 #pragma once
-// The device context on one US Letter portrait PDF page without margins: printing, at a
-// resolution of 600 dots per inch unless told otherwise. The file is written when the device
-// ends (EndDoc or destruction).
+// The device context on US Letter portrait PDF pages without margins: printing, at a
+// resolution of 600 dots per inch unless told otherwise. Drawing goes on the first page until
+// a second StartPage begins a new one. The file is written when the device ends (EndDoc or
+// destruction).
 
 #include "platform/qt/PainterDC.h"
 
@@ -16,6 +17,9 @@ public:
     int GetDeviceCaps(int index) const override;
     const QImage* SourceImage() const override { return nullptr; }
     BOOL EndDoc();
+    // The first call draws on the first page; every later one begins a new page.
+    BOOL StartPage();
+    BOOL EndPage();
 
 protected:
     void Paint(const std::function<void(QPainter&)>& draw) override;
@@ -23,4 +27,5 @@ protected:
 private:
     struct TPage;
     std::unique_ptr<TPage> m_page;
+    int m_pagesStarted = 0;
 };

@@ -133,6 +133,11 @@ int HitTest(const TWindowRecord& window, CPoint point)
 
 CWnd::~CWnd()
 {
+    // A window never made and the z-order sentinels belong to no window system; asking for
+    // the system at exit would make one after the user interface it reads is gone.
+    const bool sentinel = this == &wndTop || this == &wndBottom || this == &wndTopMost || this == &wndNoTopMost;
+    if (m_hWnd == nullptr || sentinel)
+        return;
     if (WindowSystem().Find(m_hWnd) != nullptr)
         DestroyWindow();
 }

@@ -2,6 +2,7 @@
 
 #include "framework/preferences/UserPreferences.h"
 #include "framework/project/ProjectInfo.h"
+#include "platform/gdi/RecordingDC.h"
 #include "platform/ui/HeadlessUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +172,35 @@ TEST_F(EngineeringReportTest, ADrawingBoundToACombinationGetsTheFirstCallbackTha
             drawing->m_beforeDraw(static_cast<DWORD>(c.param));
         EXPECT_EQ(called, c.expectedCalls) << c.name;
     }
+}
+
+// Twelve plain items of an inch each: eight on a page between header and footer.
+class CTwelveItemReport : public CEngineeringReport {
+protected:
+    void BuildContent() override
+    {
+        for (int i = 0; i < 12; ++i) {
+            auto item = std::make_unique<CReportItemImpl>();
+            PlaceItem(item.get());
+            AddItem(std::move(item));
+        }
+    }
+};
+
+TEST_F(EngineeringReportTest, PaginationBuildsTheContentAndPrintingNumbersThePages)
+{
+    CTwelveItemReport report;
+    report.SetPrintSettings(&m_preferences, &m_info, 1);
+    int pageCount = 0;
+    ASSERT_TRUE(report.Paginate(pageCount));
+    EXPECT_EQ(report.GetItemCount(), 12);
+    EXPECT_EQ(pageCount, 2);
+    EXPECT_EQ(report.GetReportHeader().m_projectTitle, "North Wall");
+    CRecordingDC dc(8, 96, true);
+    ASSERT_TRUE(report.PrintPage(&dc, 2));
+    EXPECT_EQ(report.GetReportFooter().GetPageText(), "Page 2 of 2");
+    ASSERT_TRUE(report.Paginate(pageCount));
+    EXPECT_EQ(report.GetItemCount(), 12) << "built afresh, not added to";
 }
 
 TEST(ReportFooter, ShowsThePageAndThePageCount)

@@ -51,4 +51,28 @@ TEST(PdfDC, APageIsReadBackByAnIndependentReader)
     EXPECT_TRUE(std::regex_search(fonts, std::regex(R"((^|\n)([A-Z]{6}\+)?LiberationSans\s.*\byes\b)"))) << fonts;
 }
 
+TEST(PdfDC, EachPageStartedAfterTheFirstIsANewPage)
+{
+    const std::filesystem::path folder = std::filesystem::path(ZV_TEST_OUTPUT_DIR) / "pdf";
+    std::filesystem::create_directories(folder);
+    const std::string pdf = (folder / "pages.pdf").string();
+    {
+        CPdfDC dc(pdf.c_str());
+        CLogFont font;
+        dc.SelectObject(CFont(*font.GetLogFont(&dc)));
+        for (const char* text : {"First", "Second"}) {
+            EXPECT_TRUE(dc.StartPage());
+            dc.TextOut(600, 600, text);
+            EXPECT_TRUE(dc.EndPage());
+        }
+        EXPECT_TRUE(dc.EndDoc());
+        EXPECT_FALSE(dc.StartPage()) << "the document has ended";
+    }
+    const std::string info = CommandOutput("pdfinfo '" + pdf + "'");
+    EXPECT_TRUE(std::regex_search(info, std::regex(R"(Pages:\s+2\n)"))) << info;
+    const std::string second = CommandOutput("pdftotext -f 2 -l 2 '" + pdf + "' -");
+    EXPECT_NE(second.find("Second"), std::string::npos);
+    EXPECT_EQ(second.find("First"), std::string::npos);
+}
+
 } // namespace

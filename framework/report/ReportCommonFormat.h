@@ -1,0 +1,29 @@
+#pragma once
+// The eleven fonts and two colour values a report offers its items: titles in a group-box
+// frame take font 1 and underlined titles font 2; the detailed report's tables fonts 5 to 7
+// and its calculation items fonts 10 and 11 with the two values.
+
+#include "platform/gdi/LogFont.h"
+
+#include <array>
+
+class CReportCommonFormat {
+public:
+    static constexpr int kFontCount = 11;
+
+    // A NULL font leaves that font as it is.
+    void SetFirstFonts(const CLogFont* font1, const CLogFont* font2);
+    // Fonts 3, 5 and 8 become a; 4, 6 and 9 become b; 7 becomes c.
+    void SetMiddleFonts(const CLogFont& a, const CLogFont& b, const CLogFont& c);
+    void SetLastFonts(const CLogFont& font10, const CLogFont& font11, int value1, int value2);
+
+    // Numbered from 1.
+    CLogFont& GetFont(int number);
+    int GetValue1() const { return m_value1; }
+    int GetValue2() const { return m_value2; }
+
+private:
+    std::array<CLogFont, kFontCount> m_fonts;
+    int m_value1 = 0;
+    int m_value2 = 0;
+};
