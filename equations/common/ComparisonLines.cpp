@@ -232,6 +232,13 @@ CString CutoffShearCheckText(const CEquation& check, bool holds)
                    holds, Cell(check, "V\xBBu~p~l = ", 1, TQ_CONCRETE_MASONRY_SHEAR_FORCE));
 }
 
+CString CutoffSectionShearCheckText(const CEquation& check, bool holds)
+{
+    const CQuantityFormat shear = Shown(TQ_CONCRETE_MASONRY_SHEAR_FORCE);
+    return AtLeast(ScaledCellText(check, "{2\xF7" "3}*\xA7" "fV\xBBn = {2\xF7" "3}*(%s) = %s", 2, shear, kTwoThirds, shear), holds,
+                   Cell(check, "V\xBBu = ", 1, TQ_CONCRETE_MASONRY_SHEAR_FORCE));
+}
+
 CString MinFlexuralReinfCheckText(const CEquation& check, bool holds)
 {
     return AtLeast(Cell(check, "A\xBBs~p~l = ", 2, TQ_BAR_AREA_PER_LENGTH), holds,

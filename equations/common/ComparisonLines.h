@@ -53,6 +53,7 @@ CString CutoffDepthVersusTwelveDbText(const CEquation& check, bool holds);      
 CString CutoffExtensionVersusTwelveDbText(const CEquation& check, bool holds);   // c3 ≥ 12·c4
 CString CutoffExtensionVersusDepthText(const CEquation& check, bool holds);      // c3 ≥ c2
 CString CutoffShearCheckText(const CEquation& check, bool holds);                // c2·2/3 ≥ c1
+CString CutoffSectionShearCheckText(const CEquation& check, bool holds);         // c2·2/3 ≥ c1
 CString MinFlexuralReinfCheckText(const CEquation& check, bool holds);           // c2 ≥ c1
 CString FourThirdsMuWaiverText(const CEquation& check, bool holds);              // c3 ≥ c6·4/3
 CString MaxSTSpacingCheckText(const CEquation& check, bool holds);               // c2 ≤ c1

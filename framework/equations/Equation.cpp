@@ -88,6 +88,8 @@ void CEquation::FetchCell(TCell& cell, CVariableValueProvider* inputs)
     }
     if (!cell.allowed.empty() && std::find(cell.allowed.begin(), cell.allowed.end(), *cell.cell) == cell.allowed.end())
         AddProblem(cell.id, ECalculationProblem::OUTSIDE_LIST);
+    if ((cell.roles & CELL_POSITIVE) && !(*cell.cell > 0.0))
+        AddProblem(cell.id, ECalculationProblem::NOT_POSITIVE);
 }
 
 void CEquation::OnCalculated(CVariableValueProvider* sink)

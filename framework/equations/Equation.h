@@ -32,6 +32,9 @@ enum ECellRole : unsigned {
     // calculable (still computed, with 0.0).
     CELL_REQUIRED = 8,
     CELL_REQUIRED_INPUT = CELL_INPUT | CELL_REQUIRED,
+    // A fetched size that the computation divides by or scales with (a bar diameter): 0.0, a
+    // negative value or one that is not a number makes the equation not calculable.
+    CELL_POSITIVE = 16,
 };
 
 struct TCellDeclaration {
@@ -46,6 +49,7 @@ struct TCellDeclaration {
 enum class ECalculationProblem {
     MISSING_INPUT,       // a required input that was not given (or given unset)
     OUTSIDE_LIST,        // a flag or code that is none of its allowed values
+    NOT_POSITIVE,        // a size declared positive that is 0.0, negative or not a number
     UNDEFINED_RESULT,    // the computed value is not a number
     NOT_FINITE_COMPARED, // a check compared a value that is not finite
     UNTRUSTED_INPUT,     // an input that an equation published though it was not calculable

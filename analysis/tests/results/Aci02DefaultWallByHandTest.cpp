@@ -4,6 +4,7 @@
 #include "analysis/tests/footing/FootingHand.h"
 #include "analysis/tests/results/HandRatios.h"
 #include "equations/aci318/aci318_02/ACI02EquationFactory.h"
+#include "equations/testkit/EquationTestKit.h"
 #include "framework/equations/EquationDisplayGroup.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +20,15 @@ namespace {
 //   = 0.71511 in; toe d 8.6875: phi Mn = 0.9 As fy (d - a/2) = 11695.1 lb in/in, eps_t =
 //   0.003 (d/c - 1) = 0.033445; heel d 9.6875: 13090.1 and 0.037641 (10.2, 10.3.5);
 // - stem #7 at 12 (As 0.05 in^2/in), d 7.5625: a = 1.17647, eps_t = 0.013392 (10.3.5);
-// - toe and heel minimum steel waived by 10.5.3: 4/3 Mu at most 4/3 x 6480 = 8640 < phi Mn.
+// - toe and heel minimum steel waived by 10.5.3: 4/3 Mu at most 4/3 x 6480 = 8640 < phi Mn;
+// - stem #7 bars hooked into the footing (12.5): ldh = 0.02 fy / sqrt(f'c) db = 19.170 in, times
+//   Mu/phi Mn = 6480 / 18830.5 = 0.34412 gives 6.60 in (4.62 with 0.7), so 8 db = 7.0 in governs
+//   against 12 - 3 = 9 in available; the bars are developed at the base, where phi Mn = 0.9 x
+//   0.05 x 60000 x (7.5625 - 1.17647/2) = 18830.5 lb in/in carries 4050 gH, and the stem's minimum
+//   steel is waived (4/3 x 6480 = 8640).
 constexpr double kToePhiMn = 11695.1;
 constexpr double kHeelPhiMn = 13090.1;
+constexpr double kStemPhiMn = 18830.5;
 
 struct TAci02HandRatio {
     int checkId;
@@ -37,6 +44,9 @@ const TAci02HandRatio kAci02Ratios[] = {
     {CHECK_STEM_MAX_STEEL, [](double, double) { return 0.004 / 0.013392; }, true},
     {CHECK_TOE_MIN_STEEL, [](double, double) { return 0.0; }, true},
     {CHECK_HEEL_MIN_STEEL, [](double, double) { return 0.0; }, true},
+    {CHECK_STEM_MOMENT, [](double, double gH) { return 4050.0 * gH / kStemPhiMn; }, true},
+    {CHECK_STEM_MIN_STEEL, [](double, double) { return 0.0; }, true},
+    {CHECK_STEM_BASE_DEVELOPMENT, [](double, double) { return 7.0 / 9.0; }, true},
 };
 
 class Aci02DefaultWallByHandTest : public DefaultProjectTest {
@@ -78,4 +88,28 @@ TEST_F(Aci02DefaultWallByHandTest, TheToeShowsTheEditionsFlexureGroups)
     for (const char* title : {"Flexure Check (ACI 318-02 10.2)", "Minimum Strain Check (ACI 318-02 10.3.5)",
                               "Minimum Steel Check (ACI 318-02 10.5.1)"})
         EXPECT_NE(std::find(titles.begin(), titles.end(), title), titles.end()) << title;
+}
+
+
+TEST_F(Aci02DefaultWallByHandTest, TheStemBarsAreDevelopedByTheirHooksAtTheBase)
+{
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    const CExtremeCheck* check = results.GetGoverningChecks().FindGoverningCheck(CHECK_STEM_BASE_DEVELOPMENT);
+    ASSERT_NE(check, nullptr);
+    const CStemDevelopmentCheckEqnMgr& manager =
+        results.GetStrengthResults(check->combinationIndex)->stem.GetBaseDevelopmentCheck().GetManager();
+    ASSERT_NE(manager.GetConcreteGroup(), nullptr);
+    CEquationDisplayGroup display;
+    ASSERT_TRUE(manager.GetConcreteGroup()->GetGroup()->FillDisplayGroup(13, &display));
+    EXPECT_EQ(display.GetTitle(), CString("Development Check (ACI 318-02 12.12, 12.2.3)"));
+    std::vector<std::string> rows;
+    for (int e = 0; e < display.GetEquationCount(); ++e) {
+        for (const CString& row : ReportRows(*display.GetEquation(e)))
+            rows.emplace_back(row.GetString());
+    }
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows.front(), "{M\xBBu~p~l\xF7\xA7" "fM\xBBn~p~l} = {(6.48 ft\xB7k/ft)\xF7(18.83 ft\xB7k/ft)} = 0.3441");
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "8d\xBB" "b minimum controls"), rows.end());
+    EXPECT_EQ(rows.back(), "l\xBB" "d\xBBh\xBB_\xBBp\xBBr\xBBo\xBBv = 9 in    \xA7\xB3    l\xBB" "d\xBBh = 7 in");
 }

@@ -9,43 +9,6 @@ constexpr double kLargestSmallBar = 1.41;
 
 } // namespace
 
-C7_7_3_3CutoffExtensionCheckEqn_ACI14::C7_7_3_3CutoffExtensionCheckEqn_ACI14()
-{
-    DeclareCells({
-        {m_required, VAR_L_EXT_REQUIRED, CELL_PUBLISHED},
-        {m_d, VAR_D, CELL_INPUT},
-        {m_extension, VAR_L_EXT, CELL_INPUT},
-        {m_db, VAR_DB, CELL_INPUT},
-        {m_notNeeded, VAR_CUTOFF_CHECK_NOT_NEEDED, CELL_INPUT},
-    });
-}
-
-// Only 0.0 asks for the check: any other flag, or one that is not a number, skips it.
-double C7_7_3_3CutoffExtensionCheckEqn_ACI14::Compute()
-{
-    if (!(m_notNeeded == 0.0)) {
-        AddNote("No need to check cutoff bar extension. Cutoff bars are not required for flexure");
-        m_required = 0.0;
-        ConcludeCheck(true, {});
-        return 0.0;
-    }
-    RequireInput(m_d);
-    RequireInput(m_extension);
-    RequireInput(m_db);
-    const bool depthGoverns = IsSecondAtLeastTwelveTimesFourth(*this);
-    AddNote(CutoffDepthVersusTwelveDbText(*this, depthGoverns));
-    if (depthGoverns) {
-        m_required = m_d;
-        const bool passed = ConcludeCheck(IsThirdValueAtLeastSecond(*this), {m_extension, m_d});
-        SetFormulaText(CutoffExtensionVersusDepthText(*this, passed));
-        return 0.0;
-    }
-    m_required = 12.0 * m_db;
-    const bool passed = ConcludeCheck(IsThirdAtLeastTwelveTimesFourth(*this), {m_extension, m_required});
-    SetFormulaText(CutoffExtensionVersusTwelveDbText(*this, passed));
-    return 0.0;
-}
-
 C20_6_1_3_1InteriorWallCoverCheckEqn_ACI14::C20_6_1_3_1InteriorWallCoverCheckEqn_ACI14()
 {
     DeclareCells({

@@ -3,20 +3,13 @@
 // (20.6.1.3.1).
 
 #include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/SpliceAndCutoffKinds.h"
 #include "equations/common/ComparisonLines.h"
 #include "equations/common/ComparisonTests.h"
 #include "equations/common/TwoCellCheckEqn.h"
 
-// The extension of cut-off bars past the point where they are no longer needed, at least the
-// greater of d and 12·db; skipped where the check is not needed.
-class C7_7_3_3CutoffExtensionCheckEqn_ACI14 final : public CACI14Equation<4090> {
-public:
-    C7_7_3_3CutoffExtensionCheckEqn_ACI14();
-    double Compute() override;
-
-private:
-    CGuardedDouble m_required, m_d, m_extension, m_db, m_notNeeded;
-};
+// The extension of cut-off bars past the point where they are no longer needed (7.7.3.3).
+class C7_7_3_3CutoffExtensionCheckEqn_ACI14 final : public CCutoffExtensionCheckEqn<CACI14Equation<4090>> {};
 
 // Vu per length at the cut-off not more than (2/3)·φVn per length.
 class C7_7_3_5CutoffTerminationCheckPerLengthEqn_ACI14 final : public CTwoCellCheckEqn<CACI14Equation<4091>> {

@@ -31,27 +31,6 @@ C25_4_2_4PsiSSmallBarsEqn_ACI14::C25_4_2_4PsiSSmallBarsEqn_ACI14()
 {
 }
 
-C25_4_2_4PsiECoatedEqn_ACI14::C25_4_2_4PsiECoatedEqn_ACI14()
-{
-    DeclareCells({
-        {m_threeDb, VAR_THREE_DB, CELL_BOUND},
-        {m_sixDb, VAR_SIX_DB, CELL_BOUND},
-        {m_psiE, VAR_PSI_E, CELL_BOUND | CELL_PUBLISHED},
-        {m_cover, VAR_COVER, CELL_INPUT},
-        {m_db, VAR_DB, CELL_INPUT},
-        {m_clearSpacing, VAR_S_CLEAR, CELL_INPUT},
-    });
-}
-
-double C25_4_2_4PsiECoatedEqn_ACI14::Compute()
-{
-    const double byCover = GetSubEquationValue(m_byCover);
-    const double bySpacing = GetSubEquationValue(m_bySpacing);
-    const bool coverGoverns = byCover >= bySpacing;
-    CalculateSubEquation(coverGoverns ? static_cast<CEquation*>(m_byCover) : m_bySpacing, true);
-    return m_psiE = coverGoverns ? byCover : bySpacing;
-}
-
 C25_4_2_4PsiEForStraightBarsEqn_ACI14::C25_4_2_4PsiEForStraightBarsEqn_ACI14()
 {
     static constexpr double kUncoatedOrCoated[] = {0.0, 1.0};
@@ -95,39 +74,8 @@ double C25_4_2_4PsiSEqn_ACI14::Compute()
     return 0.0;
 }
 
-C25_4_2_4PsiTEqn_ACI14::C25_4_2_4PsiTEqn_ACI14()
-{
-    DeclareCells({
-        {m_psiT, VAR_PSI_T, CELL_PUBLISHED},
-        {m_depthBelow, VAR_CAST_BELOW_DEPTH, CELL_INPUT},
-        {m_horizontal, VAR_HORIZONTAL_BARS, CELL_INPUT},
-    });
-}
-
 CString C25_4_2_4PsiTEqn_ACI14::GetDeveloperNote() const
 {
     return "The depth of fresh concrete below the bars is hard to state exactly (the horizontal bars of a wall each have "
            "their own), so -1 stands for: assume more than 12 in (the conservative case), without a further flag.";
-}
-
-// Horizontal bars need the depth below them; an unstated (−1) or undefined depth takes 1.3
-// (ACI 318-14 Table 25.4.2.4: more than 12 in cast below).
-double C25_4_2_4PsiTEqn_ACI14::Compute()
-{
-    if (m_horizontal == 0.0) {
-        m_psiT = 1.0;
-        SetQualifier("(bars are not horizontal)");
-    } else if (m_depthBelow == -1.0) {
-        m_psiT = 1.3;
-        SetQualifier("(cannot assume 12 inches of fresh concrete cast below)");
-    } else {
-        RequireInput(m_depthBelow);
-        const bool moreThan12 = !(m_depthBelow <= 12.0);
-        m_psiT = moreThan12 ? 1.3 : 1.0;
-        SetQualifier(FormatString(moreThan12 ? "(more than 12 inches cast below - %0.2lf inches)"
-                                             : "(12 inches or less cast below - %0.2lf inches)",
-                                  static_cast<double>(m_depthBelow)));
-    }
-    SetFormulaText("\xA7y\xBBt = " + F4(m_psiT));
-    return 0.0;
 }

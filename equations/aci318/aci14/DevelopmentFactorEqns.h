@@ -4,41 +4,16 @@
 // spacing, the bar size ψs, and the 3·db and 6·db they are judged against.
 
 #include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/DevelopmentKinds.h"
 #include "equations/common/FixedValueEqn.h"
 
-// A multiple of the bar diameter: 3·db, 6·db.
-template <int Id>
-class CMultipleOfDbEqn : public CACI14Equation<Id> {
-public:
-    CString GetFormulaText() const override
-    {
-        using enum CConcDesnVarDefsQuantities::ERole;
-        return FillFormula(m_formula, {this->Q(m_db, BAR_DIAMETER), this->Q(m_multiple, BAR_DIAMETER)});
-    }
-    CString GetQualifier() const override { return CString(); }
-    double Compute() override { return m_multiple = m_factor * m_db; }
-
-protected:
-    CMultipleOfDbEqn(int resultId, double factor, const char* formula) : m_factor(factor), m_formula(formula)
-    {
-        this->DeclareCells({
-            {m_multiple, resultId, CELL_PUBLISHED},
-            {m_db, VAR_DB, CELL_REQUIRED_INPUT},
-        });
-    }
-
-private:
-    const double m_factor;
-    const char* const m_formula; // db, the multiple
-    CGuardedDouble m_multiple, m_db;
-};
-
-class C25_4_2_4ThreedbEqn_ACI14 final : public CMultipleOfDbEqn<4066> {
+// 3·db and 6·db
+class C25_4_2_4ThreedbEqn_ACI14 final : public CMultipleOfDbEqn<CACI14Equation<4066>> {
 public:
     C25_4_2_4ThreedbEqn_ACI14();
 };
 
-class C25_4_2_4SixdbEqn_ACI14 final : public CMultipleOfDbEqn<4067> {
+class C25_4_2_4SixdbEqn_ACI14 final : public CMultipleOfDbEqn<CACI14Equation<4067>> {
 public:
     C25_4_2_4SixdbEqn_ACI14();
 };
@@ -69,60 +44,26 @@ public:
     C25_4_2_4PsiSSmallBarsEqn_ACI14();
 };
 
-// ψe of a coated bar judged by one measure (cover or clear spacing) against a multiple of db:
-// 1.2 where it reaches it, else 1.5; shows the factor chosen and answers it.
-template <int Id, class TMultipleEqn>
-class CCoatedPsiEJudgementEqn : public CACI14Equation<Id> {
-public:
-    double Compute() override
-    {
-        CEquation* const chosen = m_measure >= this->GetSubEquationValue(m_multipleEqn) ? static_cast<CEquation*>(m_isolated)
-                                                                                          : m_crowded;
-        this->CalculateSubEquation(chosen, true);
-        return chosen->GetValue();
-    }
-
-protected:
-    CCoatedPsiEJudgementEqn(int multipleId, int measureId)
-    {
-        this->DeclareCells({
-            {m_multiple, multipleId, CELL_BOUND},
-            {m_psiE, VAR_PSI_E, CELL_BOUND},
-            {m_measure, measureId, CELL_REQUIRED_INPUT},
-            {m_db, VAR_DB, CELL_REQUIRED_INPUT},
-        });
-    }
-
-private:
-    CGuardedDouble m_multiple, m_psiE, m_measure, m_db;
-    CSubEquation<TMultipleEqn> m_multipleEqn;
-    CSubEquation<C25_4_2_4PsiECoatedIsolatedEqn_ACI14> m_isolated;
-    CSubEquation<C25_4_2_4PsiECoatedCrowdedEqn_ACI14> m_crowded;
-};
-
 // ψe of a coated bar by its clear cover against 3·db
-class C25_4_2_4PsiECoatedfromCoverEqn_ACI14 final : public CCoatedPsiEJudgementEqn<4195, C25_4_2_4ThreedbEqn_ACI14> {
+class C25_4_2_4PsiECoatedfromCoverEqn_ACI14 final
+    : public CCoatedBarJudgementEqn<CACI14Equation<4195>, C25_4_2_4ThreedbEqn_ACI14, C25_4_2_4PsiECoatedIsolatedEqn_ACI14,
+                                    C25_4_2_4PsiECoatedCrowdedEqn_ACI14> {
 public:
-    C25_4_2_4PsiECoatedfromCoverEqn_ACI14() : CCoatedPsiEJudgementEqn(VAR_THREE_DB, VAR_COVER) {}
+    C25_4_2_4PsiECoatedfromCoverEqn_ACI14() : CCoatedBarJudgementEqn(VAR_THREE_DB, VAR_COVER) {}
 };
 
 // ψe of a coated bar by its clear spacing against 6·db
-class C25_4_2_4PsiECoatedfromSpacingEqn_ACI14 final : public CCoatedPsiEJudgementEqn<4196, C25_4_2_4SixdbEqn_ACI14> {
+class C25_4_2_4PsiECoatedfromSpacingEqn_ACI14 final
+    : public CCoatedBarJudgementEqn<CACI14Equation<4196>, C25_4_2_4SixdbEqn_ACI14, C25_4_2_4PsiECoatedIsolatedEqn_ACI14,
+                                    C25_4_2_4PsiECoatedCrowdedEqn_ACI14> {
 public:
-    C25_4_2_4PsiECoatedfromSpacingEqn_ACI14() : CCoatedPsiEJudgementEqn(VAR_SIX_DB, VAR_S_CLEAR) {}
+    C25_4_2_4PsiECoatedfromSpacingEqn_ACI14() : CCoatedBarJudgementEqn(VAR_SIX_DB, VAR_S_CLEAR) {}
 };
 
 // ψe of a coated bar: the larger of the two judgements, shown (by cover when they are equal).
-class C25_4_2_4PsiECoatedEqn_ACI14 final : public CACI14Equation<4197> {
-public:
-    C25_4_2_4PsiECoatedEqn_ACI14();
-    double Compute() override;
-
-private:
-    CGuardedDouble m_threeDb, m_sixDb, m_psiE, m_cover, m_db, m_clearSpacing;
-    CSubEquation<C25_4_2_4PsiECoatedfromCoverEqn_ACI14> m_byCover;
-    CSubEquation<C25_4_2_4PsiECoatedfromSpacingEqn_ACI14> m_bySpacing;
-};
+class C25_4_2_4PsiECoatedEqn_ACI14 final
+    : public CCoatedBarFactorEqn<CACI14Equation<4197>, C25_4_2_4PsiECoatedfromCoverEqn_ACI14,
+                                 C25_4_2_4PsiECoatedfromSpacingEqn_ACI14> {};
 
 // ψe of a straight bar by the coating flag: 1.0 uncoated (0), the coated judgement (1); any
 // other flag is outside its list.
@@ -152,12 +93,8 @@ private:
 
 // ψt: 1.0 for bars that are not horizontal or have at most 12 in of fresh concrete cast below
 // them, else 1.3; a depth of −1 means it cannot be assumed (1.3).
-class C25_4_2_4PsiTEqn_ACI14 final : public CACI14Equation<4202> {
+class C25_4_2_4PsiTEqn_ACI14 final : public CCastingPositionFactorEqn<CACI14Equation<4202>> {
 public:
-    C25_4_2_4PsiTEqn_ACI14();
+    C25_4_2_4PsiTEqn_ACI14() : CCastingPositionFactorEqn("\xA7y\xBBt = ") {}
     CString GetDeveloperNote() const override;
-    double Compute() override;
-
-private:
-    CGuardedDouble m_psiT, m_depthBelow, m_horizontal;
 };

@@ -1,9 +1,8 @@
 #include "equations/aci318/aci14/HookDevelopmentEqns.h"
 
-#include "equations/aci318/ACI14FormulaSteps.h"
 #include "equations/aci318/ACI19Provisions.h"
+#include "equations/aci318/HookLengthSteps.h"
 #include "equations/common/ACI19Mode.h"
-#include "framework/util/Numbers.h"
 
 #include <cmath>
 
@@ -156,23 +155,8 @@ CString C25_4_3HookDevelopmentLengthModifiersEqn_ACI14::GetDeveloperNote() const
 // ACI 318-19 has no reduction of a hook's length for excess reinforcement.
 double C25_4_3HookDevelopmentLengthModifiersEqn_ACI14::Compute()
 {
-    m_ldh = m_ldhUnmodified;
-    if (!IsACI19ModeForACI14() && m_reductionAllowed != 0.0 && m_ratio < 1.0) {
-        m_ldh = m_ldh * m_ratio;
-        AddNote(FormatString("Factoring l\xBB" "d\xBBh by the excess reinforcement ratio (%s) per 25.4.10:  %s",
-                             FormatString("%0.4lf", static_cast<double>(m_ratio)).GetString(),
-                             ("l\xBB" "d\xBBh = " + Q(m_ldh, BAR_LENGTH)).GetString()));
-    }
-    const TFormulaStep eightDb = EightBarDiameters(m_db);
-    const bool eightDbControls = eightDb.value > m_ldh && eightDb.value > 6.0;
-    AddNote(eightDb.line + (eightDbControls ? "" : "    (minimum limit, does not control)"));
-    if (eightDbControls) {
-        AddNote("8d\xBB" "b minimum controls");
-        m_ldh = eightDb.value;
-    } else if (m_ldh < 6.0) {
-        AddNote("6 inch minimum controls");
-        m_ldh = 6.0;
-    }
+    const double reductionAllowed = IsACI19ModeForACI14() ? 0.0 : static_cast<double>(m_reductionAllowed);
+    m_ldh = HookLengthAfterExcessSteelAndMinimums(*this, m_ldhUnmodified, m_db, reductionAllowed, m_ratio, "25.4.10");
     return 0.0;
 }
 

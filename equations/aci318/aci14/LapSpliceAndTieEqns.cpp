@@ -2,45 +2,6 @@
 
 #include "framework/util/Numbers.h"
 
-C25_5_2_1LapSpliceLengthClassBEqn_ACI14::C25_5_2_1LapSpliceLengthClassBEqn_ACI14()
-{
-    DeclareCells({
-        {m_lap, VAR_L_LAP, CELL_PUBLISHED},
-        {m_ld, VAR_LD, CELL_REQUIRED_INPUT},
-    });
-}
-
-CString C25_5_2_1LapSpliceLengthClassBEqn_ACI14::GetFormulaText() const
-{
-    return FillFormula("l\xBBl\xBB" "a\xBBp=1.3*l\xBB" "d = 1.3*(%s) = %s", {Q(m_ld, BAR_LENGTH), Q(m_lap, BAR_LENGTH)});
-}
-
-C25_5_1_3LapSpliceTransverseSpacingCheckEqn_ACI14::C25_5_1_3LapSpliceTransverseSpacingCheckEqn_ACI14()
-{
-    DeclareCells({
-        {m_limit, VAR_S_SPLICE_MAX, CELL_PUBLISHED},
-        {m_spacing, VAR_S_SPLICE, CELL_REQUIRED_INPUT},
-        {m_lap, VAR_L_LAP, CELL_REQUIRED_INPUT},
-    });
-}
-
-// l_lap/5 governs where it is at most 6 in.
-double C25_5_1_3LapSpliceTransverseSpacingCheckEqn_ACI14::Compute()
-{
-    const bool fifthGoverns = IsFifthOfThirdAtMostSix(*this);
-    AddNote(LapFifthVersusSixText(*this, fifthGoverns));
-    if (fifthGoverns) {
-        m_limit = 0.2 * m_lap;
-        const bool passed = ConcludeCheck(IsSecondAtMostFifthOfThird(*this), {m_spacing, m_limit});
-        SetFormulaText(LapTransverseSpacingVersusFifthText(*this, passed));
-        return 0.0;
-    }
-    m_limit = 6.0;
-    const bool passed = ConcludeCheck(IsSecondValueAtMostSix(*this), {m_spacing, m_limit});
-    SetFormulaText(LapTransverseSpacingVersusSixText(*this, passed));
-    return 0.0;
-}
-
 // The lap provided is the check's own demand; the rest is the straight development length's.
 C25_5_2TensionLapSpliceLengthCheckEqn_ACI14::C25_5_2TensionLapSpliceLengthCheckEqn_ACI14()
 {

@@ -3,31 +3,19 @@
 // the ties of compression members (25.7.2).
 
 #include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/SpliceAndCutoffKinds.h"
 #include "equations/aci318/aci14/StraightDevelopmentEqns.h"
 #include "equations/common/StatementEqn.h"
 
 // l_lap = 1.3·ld, the class B tension lap splice (25.5.2.1)
-class C25_5_2_1LapSpliceLengthClassBEqn_ACI14 final : public CACI14Equation<4071> {
+class C25_5_2_1LapSpliceLengthClassBEqn_ACI14 final : public CClassBLapSpliceEqn<CACI14Equation<4071>> {
 public:
-    C25_5_2_1LapSpliceLengthClassBEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
-    double Compute() override { return m_lap = 1.3 * m_ld; }
-
-private:
-    CGuardedDouble m_lap, m_ld;
+    C25_5_2_1LapSpliceLengthClassBEqn_ACI14() : CClassBLapSpliceEqn({VAR_L_LAP, VAR_LD, kClassBLapFormula}) {}
 };
 
-// The transverse spacing of spliced bars, not more than l_lap/5 and 6 in (25.5.1.3); the
-// limit is its result.
-class C25_5_1_3LapSpliceTransverseSpacingCheckEqn_ACI14 final : public CACI14Equation<4219> {
-public:
-    C25_5_1_3LapSpliceTransverseSpacingCheckEqn_ACI14();
-    double Compute() override;
-
-private:
-    CGuardedDouble m_limit, m_spacing, m_lap;
-};
+// The transverse spacing of spliced bars, not more than l_lap/5 and 6 in (25.5.1.3).
+class C25_5_1_3LapSpliceTransverseSpacingCheckEqn_ACI14 final
+    : public CLapSpliceTransverseSpacingCheckEqn<CACI14Equation<4219>> {};
 
 // The lap provided against the class B length of the straight development length without the
 // excess-reinforcement reduction (25.5.2).

@@ -35,29 +35,6 @@ CString C25_4_2_3StraightDevelopmentLengthLimitedEqn_ACI14::GetFormulaText() con
                         psiG.value, Q(m_db, BAR_DIAMETER), Q(m_ld, BAR_LENGTH)});
 }
 
-C25_4_2_3cbCalculationEqn_ACI14::C25_4_2_3cbCalculationEqn_ACI14()
-{
-    DeclareCells({
-        {m_cb, VAR_CB, CELL_PUBLISHED},
-        {m_spacing, VAR_S, CELL_REQUIRED_INPUT},
-        {m_cover, VAR_COVER, CELL_REQUIRED_INPUT},
-        {m_db, VAR_DB, CELL_REQUIRED_INPUT},
-    });
-}
-
-// A tie, or a comparison with a value that is not a number, takes the cover to the bar centre.
-double C25_4_2_3cbCalculationEqn_ACI14::Compute()
-{
-    const TFormulaStep half = HalfSpacing(m_spacing);
-    const TFormulaStep edge = CoverToBarCentre(m_cover, m_db);
-    m_cb = edge.value > half.value ? half.value : edge.value;
-    SetFormulaText("c\xBB" "b = " + Q(m_cb, COVER));
-    SetQualifier("(lesser of half spacing, ctr to surface)");
-    AddNote(half.line);
-    AddNote(edge.line);
-    return m_cb;
-}
-
 C25_4_2_3KtrCalculationEqn_ACI14::C25_4_2_3KtrCalculationEqn_ACI14()
     : CFixedValueEqn({VAR_KTR, 0.0, "K\xBBt\xBBr = %s", "(no transverse reinforcement)"})
 {
@@ -68,45 +45,9 @@ CString C25_4_2_3KtrCalculationEqn_ACI14::GetDeveloperNote() const
     return "Ktr is always zero: the members designed have no transverse reinforcement.";
 }
 
-C25_4_2StraightDevelopmentLengthModifiersEqn_ACI14::C25_4_2StraightDevelopmentLengthModifiersEqn_ACI14()
-{
-    DeclareCells({
-        {m_ld, VAR_LD, CELL_PUBLISHED},
-        {m_ldUnmodified, VAR_LD_UNMODIFIED, CELL_REQUIRED_INPUT},
-        {m_reductionAllowed, VAR_EXCESS_REDUCTION, CELL_INPUT},
-        {m_ratio, VAR_EXCESS_REINFORCEMENT_RATIO, CELL_INPUT},
-    });
-}
-
 CString C25_4_2StraightDevelopmentLengthModifiersEqn_ACI14::GetDeveloperNote() const
 {
     return "The modifiers meant are those not built into the main development equation but enforced outside it.";
-}
-
-double C25_4_2StraightDevelopmentLengthModifiersEqn_ACI14::Compute()
-{
-    m_ld = m_ldUnmodified;
-    if (m_reductionAllowed != 0.0 && m_ratio < 1.0) {
-        m_ld = m_ld * m_ratio;
-        AddNote(FormatString("Factoring l\xBB" "d by the excess reinforcement ratio (%s) per 25.4.10:  %s",
-                             FormatString("%0.4lf", static_cast<double>(m_ratio)).GetString(),
-                             ("l\xBB" "d = " + Q(m_ld, BAR_LENGTH)).GetString()));
-    }
-    if (m_ld < 12.0) {
-        AddNote("12 inch minimum controls");
-        m_ld = 12.0;
-    }
-    return 0.0;
-}
-
-C25_4_10ExcessReinforcementRatioPerLengthEqn_ACI14::C25_4_10ExcessReinforcementRatioPerLengthEqn_ACI14()
-{
-    DeclareCells({
-        {m_ratio, VAR_EXCESS_REINFORCEMENT_RATIO, CELL_PUBLISHED},
-        {m_mu, VAR_MU_PER_LENGTH, CELL_INPUT},
-        {m_phiMn, VAR_PHI_MN_PER_LENGTH, CELL_INPUT},
-        {m_reductionAllowed, VAR_EXCESS_REDUCTION, CELL_INPUT},
-    });
 }
 
 CString C25_4_10ExcessReinforcementRatioPerLengthEqn_ACI14::GetUsageNote() const
@@ -119,39 +60,10 @@ CString C25_4_10ExcessReinforcementRatioPerLengthEqn_ACI14::GetDeveloperNote() c
     return "Serves both the straight and the hooked provisions, hence its neutral wording.";
 }
 
-// The moments are needed only where the reduction is allowed.
-double C25_4_10ExcessReinforcementRatioPerLengthEqn_ACI14::Compute()
-{
-    if (m_reductionAllowed == 0.0)
-        return 0.0;
-    RequireInput(m_mu);
-    RequireInput(m_phiMn);
-    const TFormulaStep ratio = ExcessReinforcementRatio(m_mu, m_phiMn);
-    SetFormulaText(ratio.line);
-    SetQualifier("(ratio to represent excess reinforcement)");
-    m_ratio = ratio.value;
-    return 0.0;
-}
-
-C25_4_10DisableExcessReinforcementReductionEqn_ACI14::C25_4_10DisableExcessReinforcementReductionEqn_ACI14()
-{
-    DeclareCells({
-        {m_reductionAllowed, VAR_EXCESS_REDUCTION, CELL_PUBLISHED},
-        {m_ratio, VAR_EXCESS_REINFORCEMENT_RATIO, CELL_PUBLISHED},
-    });
-}
-
 CString C25_4_10DisableExcessReinforcementReductionEqn_ACI14::GetDeveloperNote() const
 {
     return "The development classes that do not use the reduction calculate this one, so that they need not ask for "
            "its variables.";
-}
-
-double C25_4_10DisableExcessReinforcementReductionEqn_ACI14::Compute()
-{
-    m_reductionAllowed = 0.0;
-    m_ratio = 0.0;
-    return 0.0;
 }
 
 C25_4_2StraightDevelopmentLengthEqn_ACI14::C25_4_2StraightDevelopmentLengthEqn_ACI14()

@@ -8,6 +8,7 @@
 
 #include "equations/aci318/ACI14EquationsBase.h"
 #include "equations/aci318/ACI19Provisions.h"
+#include "equations/aci318/DevelopmentKinds.h"
 #include "equations/aci318/aci14/DevelopmentFactorEqns.h"
 #include "equations/aci318/aci14/StrengthReductionFactorEqns.h"
 #include "equations/aci318/aci19/ReinforcementEqns_ACI19.h"
@@ -89,14 +90,7 @@ private:
 };
 
 // cb: the lesser of half the spacing and the cover to the bar centre, with both lines.
-class C25_4_2_3cbCalculationEqn_ACI14 final : public CACI14Equation<4190> {
-public:
-    C25_4_2_3cbCalculationEqn_ACI14();
-    double Compute() override;
-
-private:
-    CGuardedDouble m_cb, m_spacing, m_cover, m_db;
-};
+class C25_4_2_3cbCalculationEqn_ACI14 final : public CSpacingOrCoverEqn<CACI14Equation<4190>> {};
 
 // Ktr = 0: no transverse reinforcement is counted.
 class C25_4_2_3KtrCalculationEqn_ACI14 final : public CFixedValueEqn<CACI14Equation<4191>> {
@@ -107,38 +101,27 @@ public:
 
 // ld after the modifiers kept outside the equation: the excess-reinforcement ratio of 25.4.10
 // (where allowed and below 1) and the 12 in minimum.
-class C25_4_2StraightDevelopmentLengthModifiersEqn_ACI14 final : public CACI14Equation<4205> {
+class C25_4_2StraightDevelopmentLengthModifiersEqn_ACI14 final
+    : public CStraightDevelopmentModifiersEqn<CACI14Equation<4205>> {
 public:
-    C25_4_2StraightDevelopmentLengthModifiersEqn_ACI14();
+    C25_4_2StraightDevelopmentLengthModifiersEqn_ACI14() : CStraightDevelopmentModifiersEqn("25.4.10") {}
     CString GetDeveloperNote() const override;
-    double Compute() override;
-
-private:
-    CGuardedDouble m_ld, m_ldUnmodified, m_reductionAllowed, m_ratio;
 };
 
 // The excess reinforcement ratio Mu/φMn per length (the reinforcement required over the
 // reinforcement provided), where the reduction is allowed.
-class C25_4_10ExcessReinforcementRatioPerLengthEqn_ACI14 final : public CACI14Equation<4217> {
+class C25_4_10ExcessReinforcementRatioPerLengthEqn_ACI14 final
+    : public CExcessReinforcementRatioEqn<CACI14Equation<4217>> {
 public:
-    C25_4_10ExcessReinforcementRatioPerLengthEqn_ACI14();
     CString GetUsageNote() const override;
     CString GetDeveloperNote() const override;
-    double Compute() override;
-
-private:
-    CGuardedDouble m_ratio, m_mu, m_phiMn, m_reductionAllowed;
 };
 
 // Switches the reduction of 25.4.10 off for the equations calculated after it.
-class C25_4_10DisableExcessReinforcementReductionEqn_ACI14 final : public CACI14Equation<4218> {
+class C25_4_10DisableExcessReinforcementReductionEqn_ACI14 final
+    : public CDisableExcessReinforcementReductionEqn<CACI14Equation<4218>> {
 public:
-    C25_4_10DisableExcessReinforcementReductionEqn_ACI14();
     CString GetDeveloperNote() const override;
-    double Compute() override;
-
-private:
-    CGuardedDouble m_reductionAllowed, m_ratio;
 };
 
 // What the straight development length and the classes that hold it share: the cells of its

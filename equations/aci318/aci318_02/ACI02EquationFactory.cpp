@@ -1,10 +1,17 @@
 #include "equations/aci318/aci318_02/ACI02EquationFactory.h"
 
 #include "equations/aci318/aci318_02/ACI02EquationsBase.h"
+#include "equations/aci318/aci318_02/CompressionDevelopmentEqns.h"
+#include "equations/aci318/aci318_02/CutoffAndLapSpliceEqns.h"
+#include "equations/aci318/aci318_02/DevelopmentFactorEqns.h"
 #include "equations/aci318/aci318_02/FlexuralStrengthEqns.h"
+#include "equations/aci318/aci318_02/GeneralDevelopmentEqns.h"
+#include "equations/aci318/aci318_02/HookDevelopmentEqns.h"
 #include "equations/aci318/aci318_02/MinimumFlexuralSteelEqns.h"
 #include "equations/aci318/aci318_02/MomentCapacityEqns.h"
 #include "equations/aci318/aci318_02/PlainConcreteEqns.h"
+#include "equations/aci318/aci318_02/SeismicDevelopmentEqns.h"
+#include "equations/aci318/aci318_02/StraightDevelopmentEqns.h"
 #include "equations/aci318/aci318_02/StrengthReductionFactorEqns.h"
 #include "equations/common/groups/EquationLibraries.h"
 #include "framework/equations/FactoryTable.h"
@@ -29,6 +36,17 @@ const TFactoryRow<CEquation> kACI02Equations[] = {
     {24, New<CExtremeTensileStrainEqn_ACI02>, "Extreme Tensile Strain"},
     {25, New<CStressBlockDepthaEqn_ACI02>, "Stress Block Depth a"},
     {26, New<CStressBlockDepthaPerLengthEqn_ACI02>, "Stress Block Depth a Per Length"},
+    {56, New<C12_2_3StraightDevelopmentLengthNormalEqn_ACI02>, "12_2_3 Straight Development Length Normal"},
+    {57, New<C12_2_3StraightDevelopmentLengthLimitedEqn_ACI02>, "12_2_3 Straight Development Length Limited"},
+    {58, New<C12_2_4ThreedbEqn_ACI02>, "12_2_4 Three db"},
+    {59, New<C12_2_4SixdbEqn_ACI02>, "12_2_4 Six db"},
+    {60, New<C12_3CompressionDevelopmentLength1Eqn_ACI02>, "12_3 Compression Development Length 1"},
+    {61, New<C12_3CompressionDevelopmentLength2Eqn_ACI02>, "12_3 Compression Development Length 2"},
+    {62, New<C12_5_2HookDevelopmentLengthEqnEqn_ACI02>, "12_5_2 Hook Development Length Eqn"},
+    {70, New<C12_15_1LapSpliceLengthClassBEqn_ACI02>, "12_15_1 Lap Splice Length Class B"},
+    {85, New<C21_5_4_2DevelopmentLengthCh21Eqn_ACI02>, "21_5_4_2 Development Length Ch 21"},
+    {86, New<C21_5_4_1HookDevelopmentLengthCh21UnlimitedEqn_ACI02>, "21_5_4_1 Hook Development Length Ch 21 Unlimited"},
+    {87, New<C12_15_1LapSpliceLengthClassBForCh21Eqn_ACI02>, "12_15_1 Lap Splice Length Class B For Ch 21"},
     {89, New<C22_5_1MnEqn22_2PerLengthEqn_ACI02>, "22_5_1 Mn Eqn 22_2 Per Length"},
     {90, New<C22_5_1MnEqn22_3PerLengthEqn_ACI02>, "22_5_1 Mn Eqn 22_3 Per Length"},
     {91, New<C22_5_1phiMnFromMnPerLengthEqn_ACI02>, "22_5_1 phiMn From Mn Per Length"},
@@ -50,6 +68,42 @@ const TFactoryRow<CEquation> kACI02Equations[] = {
     {126, New<C10_3_5MinimumStrainEqn_ACI02>},
     {127, New<C10_3_5MinimumStrainCheckEqn_ACI02>},
     {129, New<C10_5_1MinReinfCheckForFlexuralMemberEqn_ACI02>},
+    {154, New<C12DisableExcessReinforcementReductionEqn_ACI02>},
+    {155, New<C12DevelopmentLengthEqn_ACI02>},
+    {156, New<C12DevelopmentLengthWithoutExcessReinforcementReductionEqn_ACI02>},
+    {157, New<C12GeneralDevelopmentCheckEqn_ACI02>},
+    {158, New<C12_2_3StraightDevelopmentLengthEqn_ACI02>},
+    {159, New<C12_2_3StraightDevelopmentLengthWithoutExcessReinforcementReductionEqn_ACI02>},
+    {160, New<CStraightDevelopmentCalcAndCheckEqn_ACI02>},
+    {161, New<C12_2StraightDevelopmentLengthModifiersEqn_ACI02>},
+    {162, New<C12_2_4BetaUncoatedEqn_ACI02>},
+    {163, New<C12_2_4BetaCoatedIsolatedEqn_ACI02>},
+    {164, New<C12_2_4BetaCoatedCrowdedEqn_ACI02>},
+    {165, New<C12_2_4BetaCoatedfromCoverEqn_ACI02>},
+    {166, New<C12_2_4BetaCoatedfromSpacingEqn_ACI02>},
+    {167, New<C12_2_4BetaCoatedEqn_ACI02>},
+    {168, New<C12_2_4BetaForStraightBarsEqn_ACI02>},
+    {169, New<C12_5_2BetaForHookedBarsEqn_ACI02>},
+    {170, New<C12_2_4GammaLargeBarsEqn_ACI02>},
+    {171, New<C12_2_4GammaSmallBarsEqn_ACI02>},
+    {172, New<C12_2_4GammaEqn_ACI02>},
+    {173, New<C12_2_4cCalculationEqn_ACI02>},
+    {174, New<C12_2_4AlphaEqn_ACI02>},
+    {175, New<C12_2_4LambdaEqn_ACI02>},
+    {176, New<C12_2_4KtrCalculationEqn_ACI02>},
+    {177, New<C12_2_5ExcessReinforcementRatioPerLengthAlso12_5_3dEqn_ACI02>},
+    {178, New<C12_3CompressionDevelopmentLengthEqn_ACI02>},
+    {179, New<C12_5HookDevelopmentLengthEqn_ACI02>},
+    {180, New<C12_5HookDevelopmentLengthWithoutExcessReinforcementReductionEqn_ACI02>},
+    {181, New<C12_5HookDevelopmentLengthModifiersEqn_ACI02>},
+    {182, New<C12_5HookDevelopmentCalcAndCheckEqn_ACI02>},
+    {186, New<C12_10_3CutoffExtensionCheckEqn_ACI02>},
+    {187, New<C12_10_5CutoffTerminationCheckEqn_ACI02>},
+    {188, New<C12_10_5CutoffTerminationCheckPerLengthEqn_ACI02>},
+    {189, New<C12_14_2_3LapSpliceTransverseSpacingCheckEqn_ACI02>},
+    {190, New<C12_15_2TensionLapSpliceLengthCheckEqn_ACI02>},
+    {230, New<C21_5_4_1HookDevelopmentLengthCh218dbLimitEqn_ACI02>},
+    {231, New<C21_5_4_1HookDevelopmentLengthCh21Eqn_ACI02>},
     {233, New<C22_4_8ReduceThicknessForCastOnSoilEqn_ACI02>},
     {234, New<C22_5_1ControllingMnPerLengthEqn_ACI02>},
     {235, New<C22_5_4VnPerLengthEqn_ACI02>},
@@ -58,6 +112,8 @@ const TFactoryRow<CEquation> kACI02Equations[] = {
     {241, New<CMomentCheckSimplePerLengthEqn_ACI02>},
     {249, New<CMinSteelCheckEqn_ACI02>},
     {250, New<CEpsilonMinCheckEqn_ACI02>},
+    {251, New<CDevelopmentLengthCheckEqn_ACI02>},
+    {253, New<CHookDevelopmentLengthCheckEqn_ACI02>},
 };
 
 } // namespace

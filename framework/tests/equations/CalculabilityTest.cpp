@@ -119,6 +119,38 @@ TEST(Calculability, RequiredInputsFlagsAndUndefinedValues)
     }
 }
 
+TEST(Calculability, ASizeDeclaredPositiveMustBeMoreThanZero)
+{
+    class CPerDiameterEqn : public CEquation {
+    public:
+        CPerDiameterEqn() { DeclareCells({{m_q, VAR_Q, CELL_PUBLISHED}, {m_db, VAR_A, CELL_REQUIRED_INPUT | CELL_POSITIVE}}); }
+        CString GetTitle() const override { return "@EQN_NAME@"; }
+        int GetId() const override { return 203; }
+        CString GetVariableSymbol(int id) const override { return id == VAR_A ? "db" : "q"; }
+        double Compute() override { return m_q = 2.5 / m_db; }
+
+        CGuardedDouble m_q, m_db;
+    };
+    struct Case {
+        std::vector<std::pair<int, double>> inputs;
+        bool calculable;
+    };
+    const Case cases[] = {
+        {{{VAR_A, 0.625}}, true}, {{{VAR_A, 0.0}}, false}, {{{VAR_A, -0.625}}, false}, {{{VAR_A, kNaN}}, false}, {{}, false},
+    };
+    for (const Case& c : cases) {
+        CSimpleVariableValueCollection values;
+        for (const auto& [id, value] : c.inputs)
+            values.SetValue(id, value);
+        CPerDiameterEqn equation;
+        equation.Calculate(&values);
+        EXPECT_EQ(equation.IsCalculable(), c.calculable) << c.inputs.size();
+        if (!c.calculable) {
+            EXPECT_EQ(equation.GetNotCalculableVariables().front(), "db");
+        }
+    }
+}
+
 TEST(Calculability, AValueUndefinedByDesignIsAccepted)
 {
     class CIllustrationEqn : public CQuotientEqn {
