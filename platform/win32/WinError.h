@@ -34,4 +34,5 @@ inline constexpr LONG ERROR_KEY_DELETED = 1018;
 inline constexpr LONG ERROR_REQUEST_ABORTED = 1235;
 inline constexpr LONG ERROR_NOT_ALL_ASSIGNED = 1300;
 inline constexpr LONG ERROR_NO_SUCH_PRIVILEGE = 1313;
+inline constexpr LONG RPC_S_INVALID_STRING_BINDING = 1700;
 inline constexpr LONG RPC_S_PROCNUM_OUT_OF_RANGE = 1745;

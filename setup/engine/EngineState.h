@@ -77,6 +77,15 @@ struct EngineState {
     // main thread waits for it, so only one thread touches them at a time.
     NativeLogSet nativeLogPending;
     std::optional<KeptNativeLogs> nativeLogKept;
+    // The native engine's last job: 1 done, 0 an action failed or stopped, -1 an exception
+    // ended it (its text in nativePassErrorText).
+    int nativePassResult = 1;
+    std::string nativePassErrorText;
+    bool nativeActionsRan = false;
+    bool rebootRequired = false;
+    bool associationsChanged = false;
+    // The notices the shell and the top-level windows were sent, in order.
+    std::vector<std::string> shellNotifications;
     ComponentTable components;
     InstallScript script;
 };

@@ -10,6 +10,17 @@ int HeadlessMessageBoxes::show(const std::string& text, const std::string& capti
     return answer;
 }
 
+Answer HeadlessMessageBoxes::ask(const std::string& text, const std::string& caption, QuestionIcon icon, const std::vector<Answer>& buttons,
+    Answer defaultButton)
+{
+    asked.push_back({text, caption, icon, buttons, defaultButton});
+    if (questionAnswers.empty())
+        return defaultButton;
+    const Answer answer = questionAnswers.front();
+    questionAnswers.pop_front();
+    return answer;
+}
+
 namespace {
 std::unique_ptr<MessageBoxes>& installedBoxes()
 {

@@ -1,6 +1,7 @@
 #pragma once
-// The engine's message boxes: UTF-8 texts, the Windows button and answer numbers. The
-// headless implementation records every box and answers from a queue (IDOK when empty).
+// The engine's message boxes and questions: UTF-8 texts, the Windows button and answer
+// numbers for boxes, named answers for questions. The headless implementation records every
+// box and question and answers from a queue (IDOK, or the default button, when empty).
 
 #include <deque>
 #include <memory>
@@ -16,10 +17,16 @@ inline constexpr int IDCANCEL = 2;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
+enum class Answer { Ok, Cancel, Yes, No, Retry, Ignore, Abort, NoToAll, YesToAll };
+enum class QuestionIcon { Error, Warning, Information, Confirmation };
+
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     virtual int show(const std::string& text, const std::string& caption, unsigned style) = 0;
+    // A modal question with the buttons in their order; `defaultButton` is one of them.
+    virtual Answer ask(const std::string& text, const std::string& caption, QuestionIcon icon, const std::vector<Answer>& buttons,
+        Answer defaultButton) = 0;
 };
 
 class HeadlessMessageBoxes : public MessageBoxes {
@@ -30,10 +37,22 @@ public:
         unsigned style = 0;
     };
 
+    struct Asked {
+        std::string text;
+        std::string caption;
+        QuestionIcon icon = QuestionIcon::Error;
+        std::vector<Answer> buttons;
+        Answer defaultButton = Answer::Ok;
+    };
+
     int show(const std::string& text, const std::string& caption, unsigned style) override;
+    Answer ask(const std::string& text, const std::string& caption, QuestionIcon icon, const std::vector<Answer>& buttons,
+        Answer defaultButton) override;
 
     std::vector<Shown> shown;
     std::deque<int> answers;
+    std::vector<Asked> asked;
+    std::deque<Answer> questionAnswers;
 };
 
 // The engine's boxes; headless until a windowed implementation is installed.

@@ -9,15 +9,9 @@
 #include "setup/engine/Expansion.h"
 #include "setup/engine/VariableManager.h"
 
-#include <array>
 #include <optional>
 
 namespace {
-
-constexpr std::array<std::string_view, 16> NativeCommandNames = {"Write Registry", "Install Files", "Create Folder",
-    "Install Assembly", "Install Service", "Control Service", "Configure Service", "Configure Service Failure", "Delete Files",
-    "Set Environment", "Edit INI File", "Create ODBC DSN", "Copy/Move Local Files", "Create Shortcut", "Create File Type",
-    "Install ODBC Driver"};
 
 constexpr std::array<std::string_view, 4> InstallingCommandNames = {"Install Files", "Install Assembly", "Install Service", "Install ODBC Driver"};
 

@@ -3,10 +3,16 @@
 // them have a record head that the interpreter builds before the command runs: the four
 // installing ones start with their header identifier from the script's header index.
 
+#include <array>
 #include <string_view>
 
 class CommandRegistry;
 class StatementCall;
+
+inline constexpr std::array<std::string_view, 16> NativeCommandNames = {"Write Registry", "Install Files", "Create Folder",
+    "Install Assembly", "Install Service", "Control Service", "Configure Service", "Configure Service Failure", "Delete Files",
+    "Set Environment", "Edit INI File", "Create ODBC DSN", "Copy/Move Local Files", "Create Shortcut", "Create File Type",
+    "Install ODBC Driver"};
 
 inline constexpr std::string_view HeadersMissingMessage = "Unable to obtain command headers. Please rebuild your project.";
 

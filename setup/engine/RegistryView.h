@@ -6,3 +6,12 @@
 void UseScriptRegistryView();
 // KEY_WOW64_32KEY: the setup is a 32-bit program.
 void UseDefaultRegistryView();
+
+// The script's view for the life of the object, then the default one.
+class ScopedScriptRegistryView {
+public:
+    ScopedScriptRegistryView() { UseScriptRegistryView(); }
+    ~ScopedScriptRegistryView() { UseDefaultRegistryView(); }
+    ScopedScriptRegistryView(const ScopedScriptRegistryView&) = delete;
+    ScopedScriptRegistryView& operator=(const ScopedScriptRegistryView&) = delete;
+};

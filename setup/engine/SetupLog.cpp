@@ -109,7 +109,7 @@ void SetupLogStages::close()
     WriteSetupLog(std::string(static_cast<std::size_t>(stage.indent), ' ') + "</" + stage.name + ">");
 }
 
-void SetupLogStages::message(std::string_view text)
+void WriteSetupLogItem(int indent, std::string_view text)
 {
     std::string flat;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -117,8 +117,12 @@ void SetupLogStages::message(std::string_view text)
             continue;
         flat += text[i] == '\n' || text[i] == '\r' ? ' ' : text[i];
     }
-    const int indent = open_.empty() ? 0 : open_.back().indent + 2;
     WriteSetupLog(std::string(static_cast<std::size_t>(indent), ' ') + "< " + flat + " >");
+}
+
+void SetupLogStages::message(std::string_view text)
+{
+    WriteSetupLogItem(open_.empty() ? 0 : open_.back().indent + 2, text);
 }
 
 void SetupLogStages::closeDownTo(std::size_t keep)

@@ -11,6 +11,8 @@
 
 void SetSetupLogPath(std::string_view path);
 void WriteSetupLog(std::string_view line);
+// An item line: `indent` blanks, "< ", the text with its line breaks as blanks, " >".
+void WriteSetupLogItem(int indent, std::string_view text);
 // Appends the text and CR LF as UTF-16LE code units to a file of the machine.
 bool WriteUtf16LogText(std::string_view path, std::string_view text);
 

@@ -18,6 +18,16 @@ inline constexpr int Kilobytes = 7;
 inline constexpr int Megabytes = 8;
 inline constexpr int RuntimeErrorInScript = 20;
 inline constexpr int WizardName = 23;
+inline constexpr int GeneralSetupFailure = 19;
+inline constexpr int ErrorCaption = 44;
+inline constexpr int SetupCancelled = 116;
+inline constexpr int TryAgain = 117;
+inline constexpr int OldFileDate = 119;
+inline constexpr int OldFileVersion = 120;
+inline constexpr int NewFileDate = 121;
+inline constexpr int NewFileVersion = 122;
+inline constexpr int OverwriteCaption = 123;
+inline constexpr int OverwriteThisFile = 124;
 }
 
 class UiTextTable {

@@ -5,6 +5,7 @@
 #include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileApi.h"
 #include "setup/machine/FileUtilities.h"
+#include "setup/machine/IniFile.h"
 
 #include <optional>
 
@@ -25,15 +26,6 @@ std::vector<FindData> entriesOf(std::string_view mask)
     return FindEntries(mask).value_or(std::vector<FindData>());
 }
 
-// A drive or share root, or a path that does not parse: never the aim of a tree deletion.
-bool isRootOrInvalid(std::string_view folder)
-{
-    if (folder.empty())
-        return true;
-    const std::optional<WindowsPath> path = TheMachine().parse(folder);
-    return !path || path->isRoot();
-}
-
 void deleteFile(const std::string& path)
 {
     TakeOwnershipForDelete(path, false);
@@ -43,6 +35,14 @@ void deleteFile(const std::string& path)
         DeleteFileOnClose(path);
 }
 
+}
+
+bool IsRootOrInvalidFolder(std::string_view folder)
+{
+    if (folder.empty())
+        return true;
+    const std::optional<WindowsPath> path = TheMachine().parse(folder);
+    return !path || path->isRoot();
 }
 
 std::uint64_t GetFreeDiskSpace(std::string_view path)
@@ -55,6 +55,8 @@ void DeleteFileOnReboot(std::string_view path)
 {
     if (TheMachine().profile().isNt())
         MoveFileEx(path, "", MOVEFILE_DELAY_UNTIL_REBOOT);
+    else
+        WritePrivateProfileString("Rename", "NUL", ShortPathOf(path), IncludeTrailingBackslash(TheMachine().environmentValue("windir")) + "wininit.ini");
 }
 
 bool TakeOwnershipForDelete(std::string_view, bool)
@@ -64,7 +66,7 @@ bool TakeOwnershipForDelete(std::string_view, bool)
 
 bool EmptyDirectory(std::string_view folder, bool recursive)
 {
-    if (isRootOrInvalid(folder))
+    if (IsRootOrInvalidFolder(folder))
         return false;
     if (!recursive) {
         DeleteFilesIn(folder, false);
@@ -78,7 +80,7 @@ bool EmptyDirectory(std::string_view folder, bool recursive)
 bool DeleteTreeLong(std::string_view mask, bool followLinks)
 {
     const std::string folder = ExtractFilePath(mask);
-    if (isRootOrInvalid(ExcludeTrailingBackslash(folder)))
+    if (IsRootOrInvalidFolder(ExcludeTrailingBackslash(folder)))
         return false;
     if (!IsExistingDirectory(folder))
         return true;

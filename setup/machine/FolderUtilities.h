@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
+// A drive or share root, or a path that does not parse: never the aim of a deletion.
+bool IsRootOrInvalidFolder(std::string_view folder);
 // Bytes free on the drive of the path; 0 when it cannot be queried.
 std::uint64_t GetFreeDiskSpace(std::string_view path);
-// Deleted at the next restart.
+// Deleted at the next restart (on 9x through the Windows folder's wininit.ini).
 void DeleteFileOnReboot(std::string_view path);
 // TRUE without change until the machine keeps owners and access lists.
 bool TakeOwnershipForDelete(std::string_view path, bool skipGrant);

@@ -164,14 +164,14 @@ std::vector<std::string> missingFolders(std::string_view data)
 
 }
 
-void AppendNativeLogRecord(std::string_view action, std::string_view data)
+bool AppendNativeLogRecord(std::string_view action, std::string_view data)
 {
     if (loggingOff())
-        return;
+        return false;
     const UndoKind* kind = undoKindOf(action);
     assert(kind && "only the executor's twelve actions are recorded");
     if (!kind)
-        return;
+        return false;
     std::vector<std::string> fields;
     std::int64_t weight = kind->weight;
     if (action == "Write Registry") {
@@ -180,7 +180,7 @@ void AppendNativeLogRecord(std::string_view action, std::string_view data)
     } else if (action == "Create Folder") {
         fields = missingFolders(data);
         if (fields.empty())
-            return;
+            return false;
         weight *= static_cast<std::int64_t>(fields.size());
     } else {
         fields = {std::string(data)};
@@ -188,6 +188,7 @@ void AppendNativeLogRecord(std::string_view action, std::string_view data)
     const PendingRecordsInUse guard;
     EngineState& state = TheEngineState();
     state.nativeLogPending.append(std::string(kind->kind), WriteCommaText(fields), Int64ToText(weight), state.scriptBitness);
+    return true;
 }
 
 void WithdrawNativeLogRecord()

@@ -14,7 +14,8 @@
 // and its data: for "Write Registry" the comma text of root and computer, key and value name;
 // for the nested kinds the comma text of their fields; else the path or name. Registry keys
 // and folders that do not exist yet are recorded with it, so it is made before the change.
-void AppendNativeLogRecord(std::string_view action, std::string_view data);
+// TRUE when a record was made.
+bool AppendNativeLogRecord(std::string_view action, std::string_view data);
 // Takes back the last record made: its action failed or changed nothing.
 void WithdrawNativeLogRecord();
 

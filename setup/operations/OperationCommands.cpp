@@ -2,6 +2,7 @@
 
 #include "setup/engine/CommandRegistry.h"
 #include "setup/operations/NativeProductState.h"
+#include "setup/operations/NativeSpooler.h"
 #include "setup/operations/RegistryCommands.h"
 #include "setup/operations/SleepCommand.h"
 #include "setup/operations/SystemCommands.h"
@@ -12,5 +13,6 @@ void RegisterOperationCommands(CommandRegistry& commands)
     RegisterSystemCommands(commands);
     RegisterRegistryCommands(commands);
     RegisterNativeStateCommands(commands);
+    RegisterNativeCommands(commands);
     InstallNativeEngineHooks();
 }

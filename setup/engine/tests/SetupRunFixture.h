@@ -3,6 +3,8 @@
 // is the setup file, on the fixture's throwaway machine; the engine's state is reset around
 // each test.
 
+#include "setup/base/TextSplit.h"
+#include "setup/base/Utf8.h"
 #include "setup/engine/CommandRegistry.h"
 #include "setup/engine/EngineCommands.h"
 #include "setup/engine/EngineState.h"
@@ -61,6 +63,10 @@ protected:
         resetEngine();
         std::ostringstream captured;
         std::streambuf* previous = std::cerr.rdbuf(captured.rdbuf());
+        auto headless = std::make_unique<HeadlessMessageBoxes>();
+        headless->questionAnswers = std::move(questionAnswers);
+        questionAnswers.clear();
+        SetMessageBoxes(std::move(headless));
         SetupInvocation invocation{setup, arguments, root(), &commands};
         const int code = RunSetup(invocation);
         std::cerr.rdbuf(previous);
@@ -70,6 +76,18 @@ protected:
 
     const HeadlessMessageBoxes& boxes() const { return static_cast<const HeadlessMessageBoxes&>(TheMessageBoxes()); }
 
+    // The lines of the setup log C:\setup.log (UTF-16LE, CR LF).
+    std::vector<std::string> setupLogLines() const
+    {
+        const std::string bytes = readHostFile(drive() / "setup.log");
+        std::u16string units;
+        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+            units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
+        return SplitLines(Utf16ToUtf8(units));
+    }
+
     CommandRegistry commands;
     std::string errors;
+    // The answers of the next run's questions.
+    std::deque<Answer> questionAnswers;
 };

@@ -144,32 +144,16 @@ TEST_F(SetupRunTest, TheLogTracesTheStagesAndTheStop)
         "    <StubData>", "    </StubData>", "    <GlobalLists>", "    </GlobalLists>", "  <RunScript>", "    <Variables>",
         "    </Variables>", "    <CompileScript>", "    </CompileScript>", "    <BootStrap>", "    </BootStrap>", "    <vesk>",
         "    </vesk>", "    <ExitScript>", "    </ExitScript>", "  </RunScript>", "  <Free>", "  </Free>", "</Varnoset>"};
-    const auto logLines = [&] {
-        std::vector<std::string> lines;
-        const std::string bytes = readHostFile(drive() / "setup.log");
-        std::string line;
-        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-            if (bytes[i] == '\r')
-                continue;
-            if (bytes[i] == '\n') {
-                lines.push_back(line);
-                line.clear();
-            } else {
-                line += bytes[i];
-            }
-        }
-        return lines;
-    };
     EXPECT_EQ(run(setup, {"s", "MODE=cli", "/l=C:\\setup.log"}), SetupExit::Completed);
-    EXPECT_EQ(logLines(), stages);
+    EXPECT_EQ(setupLogLines(), stages);
 
     EXPECT_EQ(run(setup, {"s", "/l=C:\\setup.log"}), SetupExit::Stopped);
     std::vector<std::string> stopped = stages;
     stopped.insert(stopped.begin() + 17, "      < Runtime error in setup script: Delete Media Center is not available demo.txt, line 17 >");
-    EXPECT_EQ(logLines(), stopped);
+    EXPECT_EQ(setupLogLines(), stopped);
 
     EXPECT_EQ(run(makeSetup("", "bare"), {"s", "/l=C:\\setup.log"}), SetupExit::NotStarted);
-    EXPECT_EQ(logLines(), (std::vector<std::string>{"<Varnoset>", "    <SupportDir>", "    </SupportDir>", "    <StubSize>", "    </StubSize>",
+    EXPECT_EQ(setupLogLines(), (std::vector<std::string>{"<Varnoset>", "    <SupportDir>", "    </SupportDir>", "    <StubSize>", "    </StubSize>",
                               "    <StubData>", "      < Runtime error in install: Setup resource not found >", "    </StubData>", "  <Free>",
                               "  </Free>", "</Varnoset>"}));
 }

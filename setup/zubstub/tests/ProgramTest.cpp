@@ -214,4 +214,18 @@ TEST_F(ProgramTest, NativeLoggingPreparesItsSetOnlyWhereItCan)
     EXPECT_THAT(errors, HasSubstr("Delete Media Center is not available\nnative-logging.txt, line 3"));
 }
 
+TEST_F(ProgramTest, ANativeSetupChangesTheMachineAtApplyChanges)
+{
+    const fs::path setup = makeSetup("operations", "native-config.txt");
+    ASSERT_EQ(run(setup.string(), "s '/l=S:\\setup.log'"), 0) << errors;
+    const std::string machine = (folder_ / "machine").string();
+    EXPECT_THAT(CommandOutput("grep -A3 'WOW6432Node\\\\Acme\\]' '" + machine + "/registry/HKEY_LOCAL_MACHINE.reg'"),
+        testing::AllOf(HasSubstr("\"Path\"=\"C:\\\\Acme\"\n"), HasSubstr("\"Name\"=\"Acme Tools\"\n"), HasSubstr("\"Count\"=dword:00000003\n")));
+    EXPECT_EQ(CommandOutput("iconv -f CP1252 -t UTF-8 '" + machine + "/drives/C/acme.ini'"), "[Main]\r\nMode=caf\xC3\xA9\r\n");
+    EXPECT_EQ(CommandOutput("iconv -f UTF-16LE -t UTF-8 '" + (folder_ / "setup.log").string() + "' | grep NATIVE"),
+        "      <NATIVE DELAYEDINSTALL>\r\n      </NATIVE DELAYEDINSTALL>\r\n");
+    EXPECT_EQ(CommandOutput("cat '" + machine + "'/drives/C/Users/*/AppData/Local/R1/*.native.elements.log"),
+        "Delete Registry\r\nDelete Registry\r\nDelete Registry\r\nRemove INI Entry\r\nDelete Environment\r\n");
+}
+
 }

@@ -1,0 +1,158 @@
+#include "setup/operations/NativeSpooler.h"
+
+#include "setup/base/BooleanText.h"
+#include "setup/base/SetupErrors.h"
+#include "setup/base/TextCase.h"
+#include "setup/engine/CommandRegistry.h"
+#include "setup/engine/EngineState.h"
+#include "setup/engine/Expansion.h"
+#include "setup/engine/MessageBoxes.h"
+#include "setup/engine/NativeCommands.h"
+#include "setup/engine/SetupLog.h"
+#include "setup/engine/UiTextTable.h"
+#include "setup/engine/VariableManager.h"
+#include "setup/engine/WizardTitle.h"
+#include "setup/engine/Workers.h"
+#include "setup/operations/CommandResults.h"
+#include "setup/operations/NativeActionRecord.h"
+#include "setup/operations/NativeActions.h"
+#include "setup/operations/NativeLogs.h"
+#include "setup/operations/NativeSpoolWeight.h"
+#include "setup/operations/NativeThread.h"
+
+namespace {
+
+constexpr std::string_view SpoolerSource = "Native Spooler";
+
+bool nativeEngineOn()
+{
+    return TextIsTrueWord(GetVariable("NATIVE_ENGINE"));
+}
+
+bool rollbackApplies()
+{
+    return !TextIsWord(GetVariable("NATIVE_ROLLBACK"), "FALSE");
+}
+
+bool cancelled()
+{
+    return TextIsTrue(GetVariable("VESK_IsCancelled"));
+}
+
+// What a cancelled job leaves: the cancel box (once), and FALSE when ABORTONERROR asks for it.
+bool afterCancel(std::string_view name)
+{
+    if (!TextIsTrue(GetVariable("ABORTEDONERROR")) && name != "ROLLBACK" && !TheEngineState().silentRun)
+        TheMessageBoxes().show(UiText(UiTextLine::SetupCancelled), GetWizardTitle(), MB_OK | MB_ICONERROR);
+    if (TextIsTrue(GetVariable("ABORTONERROR")))
+        return false;
+    SetVariable("ABORTEDONERROR", "TRUE", "Cancel at Native Engine Time");
+    return true;
+}
+
+// "Apply Changes" in native mode: p2 the result variable, p4 remove ("TRUE").
+void applyNativeChanges(const StatementCall& call)
+{
+    EngineState& state = TheEngineState();
+    const InstallScript& script = state.script;
+    int result = 0;
+    if (TextIsTrue(ExpandVariables(call.param(4)))) {
+        NativeSpooler("UNPIN", script, false, 0);
+        result = NativeSpooler("UNINSTALL", script, false, 0) ? state.nativePassResult : 0;
+    } else {
+        result = RunDelayedNativeInstall() ? state.nativePassResult : 0;
+        NativeSpooler("PIN", script, false, 0);
+        FlushNativeLogRecords(GetNativeLogBase());
+    }
+    if (result == 1 && state.rebootRequired)
+        result = 2;
+    const char* words[] = {"ERROR", "CANCEL", "COMPLETE", "REBOOT"};
+    StoreCommandResult(call, 2, words[result + 1]);
+    if (result == 2)
+        SetVariable("REBOOTCOMPUTER", "TRUE", call.command());
+    std::string error = state.nativePassErrorText;
+    if (error.empty() && result == 0)
+        error = UiText(UiTextLine::SetupCancelled);
+    if (!error.empty())
+        SetVariable("LASTERROR", error, call.command());
+    if (state.associationsChanged) {
+        state.shellNotifications.push_back("SHCNE_ASSOCCHANGED");
+        state.associationsChanged = false;
+    }
+}
+
+}
+
+bool NativeSpooler(std::string_view name, const InstallScript& script, bool delay, int statementIndex)
+{
+    EngineState& state = TheEngineState();
+    // Pinning comes with the shortcut settings; their lists are empty until then.
+    if (name == "PIN" || name == "UNPIN")
+        return true;
+    state.nativePassErrorText.clear();
+    const std::string record = BuildNativeActionList(name, script, statementIndex, state.nativeRecordHead);
+    if (delay) {
+        SpoolNativeAction(name, statementIndex, record);
+        return true;
+    }
+    const bool clearedCancel = name == "ROLLBACK" && cancelled();
+    if (clearedCancel)
+        SetVariable("VESK_IsCancelled", "FALSE", SpoolerSource);
+    state.nativeActionsRan = true;
+    RunWorker(WorkerKind::NativeThread, [job = std::string(name), &script, statementIndex, record](WorkerContext& worker) {
+        TNativeThread(worker, job, script, statementIndex, record).Execute();
+    });
+    bool result = true;
+    if (cancelled())
+        result = afterCancel(name);
+    if (clearedCancel)
+        SetVariable("VESK_IsCancelled", "TRUE", SpoolerSource);
+    return result;
+}
+
+bool SpoolNativeCommand(const StatementCall& call)
+{
+    const InstallScript& script = TheEngineState().script;
+    const bool delay = TextIsTrueWord(GetVariable("DELAYUNTIL_APPLYCHANGES"));
+    const bool done = NativeSpooler(call.command(), script, delay, call.index());
+    if (!done && rollbackApplies())
+        NativeSpooler("ROLLBACK", script, false, 0);
+    return done;
+}
+
+bool RunDelayedNativeInstall()
+{
+    const InstallScript& script = TheEngineState().script;
+    const bool done = NativeSpooler("DELAYEDINSTALL", script, false, 0);
+    if (!done && rollbackApplies())
+        NativeSpooler("ROLLBACK", script, false, 0);
+    return done;
+}
+
+void RollbackIfNeeded()
+{
+    if (nativeEngineOn() && TheEngineState().nativeActionsRan && rollbackApplies())
+        NativeSpooler("ROLLBACK", TheEngineState().script, false, 0);
+}
+
+void RegisterNativeCommands(CommandRegistry& commands)
+{
+    for (std::string_view name : NativeCommandNames) {
+        commands.add(name, [](const StatementCall& call) {
+            if (!nativeEngineOn()) {
+                WriteSetupLog("        < " + call.command() + " left to the installer package >");
+                return;
+            }
+            if (!NativeActionAvailable(call.command()))
+                throw SetupError(CommandNotAvailableMessage(call.command()));
+            // A job cancelled with ABORTONERROR true ends the script.
+            if (!SpoolNativeCommand(call))
+                throw SetupError(UiText(UiTextLine::SetupCancelled));
+        });
+    }
+    commands.add("Apply Changes", [](const StatementCall& call) {
+        if (!nativeEngineOn())
+            throw SetupError(CommandNotAvailableMessage(call.command()));
+        applyNativeChanges(call);
+    });
+}

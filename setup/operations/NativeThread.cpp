@@ -1,0 +1,328 @@
+#include "setup/operations/NativeThread.h"
+
+#include "setup/base/BooleanText.h"
+#include "setup/base/CommaText.h"
+#include "setup/base/DecimalText.h"
+#include "setup/engine/EngineState.h"
+#include "setup/engine/MessageBoxes.h"
+#include "setup/engine/ProgressVariables.h"
+#include "setup/engine/SetupLog.h"
+#include "setup/engine/SystemErrorText.h"
+#include "setup/engine/UiTextTable.h"
+#include "setup/engine/VariableManager.h"
+#include "setup/engine/Workers.h"
+#include "setup/machine/FileUtilities.h"
+#include "setup/operations/NativeActions.h"
+#include "setup/operations/NativeLogs.h"
+
+#include <optional>
+
+namespace {
+
+constexpr std::string_view NativeErrorSource = "Native Error Processor";
+constexpr std::string_view NativeOverwriteSource = "Native Overwrite Processor";
+
+const std::vector<Answer> NativeQuestionButtons = {Answer::Yes, Answer::No, Answer::Cancel, Answer::NoToAll, Answer::YesToAll};
+
+std::int64_t progressNumber(std::string_view name)
+{
+    const std::string text = Variables().GetItem(name);
+    return IsDecimalInt64(text) ? ReadDecimalInt64(text) : 0;
+}
+
+// The root digit of a nested write.
+std::string rootDigit(HKEY root)
+{
+    if (root == HKEY_CLASSES_ROOT)
+        return "0";
+    if (root == HKEY_CURRENT_USER)
+        return "1";
+    if (root == HKEY_LOCAL_MACHINE)
+        return "2";
+    return "3";
+}
+
+}
+
+TNativeThread::TNativeThread(WorkerContext& worker, std::string job, const InstallScript& script, int index, std::string actionRecord)
+    : actionName(job), record(std::move(actionRecord)), statementIndex(index), worker_(worker), job_(std::move(job)), script_(script)
+{
+}
+
+void TNativeThread::Execute()
+{
+    delayedPass = false;
+    filePass = false;
+    if (job_ == "UNINSTALL" || job_ == "ROLLBACK")
+        runUndoPass();
+    else if (job_ == "DELAYEDINSTALL")
+        runDelayedPass();
+    else
+        runSingleAction();
+}
+
+void TNativeThread::runUndoPass()
+{
+    EngineState& state = TheEngineState();
+    WriteSetupLog("      <NATIVE " + job_ + ">");
+    try {
+        state.nativePassResult = NativeUndoPass()(*this, job_ == "UNINSTALL");
+        WriteSetupLog("      </NATIVE " + job_ + ">");
+    } catch (const std::exception&) {
+        state.nativePassResult = -1;
+        state.nativePassErrorText = UiText(UiTextLine::GeneralSetupFailure);
+    }
+    if (job_ == "ROLLBACK")
+        state.nativePassResult = 1;
+}
+
+void TNativeThread::runDelayedPass()
+{
+    EngineState& state = TheEngineState();
+    delayedPass = true;
+    WriteSetupLog("      <NATIVE DELAYEDINSTALL>");
+    const std::string bitness = state.scriptBitness;
+    const std::int64_t progressMax = state.nativeProgressMax;
+    state.nativeProgressMax = state.nativeSpoolWeight;
+    bool failed = false;
+    bool stopped = false;
+    try {
+        for (std::size_t i = 0; i < state.nativeSpool.size() && !stopped; ++i) {
+            const NativeSpoolEntry entry = state.nativeSpool.entry(i);
+            actionName = entry.name;
+            statementIndex = static_cast<int>(ReadDecimalInt64(entry.statementIndex));
+            record = entry.record;
+            state.scriptBitness = entry.bitness;
+            stopped = !ExecuteNativeAction(*this);
+        }
+    } catch (const std::exception&) {
+        failed = true;
+        state.nativePassErrorText = UiText(UiTextLine::GeneralSetupFailure);
+    }
+    if (stopped) {
+        state.nativePassResult = 0;
+    } else {
+        WriteSetupLog("      </NATIVE DELAYEDINSTALL>");
+        state.nativePassResult = failed ? -1 : 1;
+    }
+    state.scriptBitness = bitness;
+    state.nativeProgressMax = progressMax;
+}
+
+void TNativeThread::runSingleAction()
+{
+    EngineState& state = TheEngineState();
+    WriteSetupLog("      <NATIVE INSTALL>");
+    try {
+        if (!ExecuteNativeAction(*this))
+            state.nativePassResult = 0;
+        WriteSetupLog("      </NATIVE INSTALL>");
+    } catch (const std::exception&) {
+        state.nativePassResult = -1;
+        state.nativePassErrorText = UiText(UiTextLine::GeneralSetupFailure);
+    }
+}
+
+bool TNativeThread::stopRequested() const
+{
+    return worker_.terminateRequested() || worker_.abandoned();
+}
+
+bool TNativeThread::ReportNativeProgress(std::string_view text, std::int64_t delta)
+{
+    const std::int64_t done = progressNumber("NATIVE_PROGRESS") + delta;
+    Variables().SetItem("NATIVE_PROGRESS", Int64ToText(done));
+    const std::int64_t maximum = TheEngineState().nativeProgressMax;
+    worker_.report(text, 1, maximum, job_ == "ROLLBACK" ? maximum - done : done);
+    return !stopRequested();
+}
+
+void TNativeThread::BackupNativeProgress()
+{
+    Variables().SetItem("NATIVE_PROGRESS_BACKUP", Variables().GetItem("NATIVE_PROGRESS"));
+}
+
+void TNativeThread::RestoreNativeProgress()
+{
+    Variables().SetItem("NATIVE_PROGRESS", Variables().GetItem("NATIVE_PROGRESS_BACKUP"));
+}
+
+void TNativeThread::ResetCopyProgress()
+{
+    copiedBytes_ = 0;
+}
+
+bool TNativeThread::NativeCopyProgress(std::uint64_t transferred)
+{
+    std::int64_t delta = 0;
+    if (delayedPass || filePass) {
+        delta = static_cast<std::int64_t>(copiedBytes_ != 0 ? transferred - copiedBytes_ : transferred);
+        copiedBytes_ = transferred;
+    }
+    return ReportNativeProgress("$IGNORE$", delta);
+}
+
+std::optional<Answer> TNativeThread::ask(const std::string& text, const std::string& caption, QuestionIcon icon)
+{
+    std::optional<Answer> answer;
+    worker_.synchronise([&] { answer = TheMessageBoxes().ask(text, caption, icon, NativeQuestionButtons, Answer::Yes); });
+    return answer;
+}
+
+bool TNativeThread::ProcessNativeError(const std::string& message, bool& retry, long errorCode)
+{
+    retry = false;
+    if (errorCode == 0)
+        return false;
+    WriteSetupLog("        <NATIVE ERROR>");
+    WriteSetupLogItem(10, message);
+    WriteSetupLog("        </NATIVE ERROR>");
+    const NativeErrorMode mode = GetNativeErrorMode();
+    if (mode.retry) {
+        retry = true;
+        return false;
+    }
+    if (mode.abort) {
+        SetVariable("VESK_IsCancelled", "TRUE", NativeErrorSource);
+        return true;
+    }
+    if (mode.ignore || TheEngineState().silentRun || TextIsTrue(GetVariable("ABORTEDONERROR"))) {
+        SetVariable("LASTERROR", message, NativeErrorSource);
+        return false;
+    }
+    const std::optional<Answer> answer = ask(message + "\r\r" + UiText(UiTextLine::TryAgain), UiText(UiTextLine::ErrorCaption), QuestionIcon::Error);
+    // The question of an abandoned thread is dropped: its action ends.
+    if (!answer)
+        return true;
+    retry = *answer == Answer::Yes || *answer == Answer::YesToAll;
+    if (*answer == Answer::YesToAll)
+        SetVariable("NATIVE_ERROR", "RETRY", NativeErrorSource);
+    if (*answer == Answer::NoToAll)
+        SetVariable("NATIVE_ERROR", "IGNORE", NativeErrorSource);
+    if (*answer == Answer::Cancel) {
+        SetVariable("VESK_IsCancelled", "TRUE", NativeErrorSource);
+        return true;
+    }
+    if (!retry)
+        SetVariable("LASTERROR", message, NativeErrorSource);
+    return false;
+}
+
+ProtocolOutcome TNativeThread::protect(const std::function<OperationStatus()>& operation, const std::string& detail)
+{
+    for (;;) {
+        const OperationStatus status = operation();
+        if (status.succeeded)
+            return ProtocolOutcome::Succeeded;
+        bool retry = false;
+        if (ProcessNativeError(SysErrorMessage(status.code) + "\r\r" + detail, retry, status.code))
+            return ProtocolOutcome::Aborted;
+        if (!retry)
+            return ProtocolOutcome::Ignored;
+        // A retry forever must still end when the user cancelled.
+        if (stopRequested())
+            return ProtocolOutcome::Aborted;
+    }
+}
+
+bool TNativeThread::ProcessNativeOverwrite(const std::string& source, const std::string& target, bool& allow, const FileComparer& compare)
+{
+    allow = true;
+    if (!IsExistingFile(target))
+        return false;
+    const NativeOverwriteMode mode = GetNativeOverwriteMode();
+    if (mode.never) {
+        allow = false;
+        return false;
+    }
+    if (mode.always && mode.older)
+        return false;
+    const FileComparison comparison = compare(source, target);
+    if (mode.always && comparison.sourceNewer)
+        return false;
+    if (!comparison.sourceNewer && !mode.older) {
+        allow = false;
+        return false;
+    }
+    if (TheEngineState().silentRun) {
+        allow = false;
+        WriteSetupLog("        < " + target + " kept: no question in a silent run >");
+        return false;
+    }
+    const std::string message = target + "\r\r" + UiText(UiTextLine::OldFileVersion) + comparison.targetVersion + "\r" + UiText(UiTextLine::OldFileDate)
+        + comparison.targetDate + "\r\r" + UiText(UiTextLine::NewFileVersion) + comparison.sourceVersion + "\r" + UiText(UiTextLine::NewFileDate)
+        + comparison.sourceDate;
+    const std::optional<Answer> answer = ask(message + "\r\r" + UiText(UiTextLine::OverwriteThisFile), UiText(UiTextLine::OverwriteCaption),
+        QuestionIcon::Confirmation);
+    allow = answer == Answer::Yes || answer == Answer::YesToAll;
+    const bool cancel = !answer || answer == Answer::Cancel;
+    if (answer == Answer::NoToAll)
+        SetVariable("NATIVE_OVERWRITE", "NEVER", NativeOverwriteSource);
+    if (answer == Answer::YesToAll)
+        SetVariable("NATIVE_OVERWRITE", "ALWAYS", NativeOverwriteSource);
+    if (answer == Answer::Cancel)
+        SetVariable("VESK_IsCancelled", "TRUE", NativeErrorSource);
+    return cancel;
+}
+
+bool TNativeThread::WriteRegistryStringNested(HKEY root, const std::string& key, const std::string& value, const std::string& data, bool noUndo)
+{
+    actionName = "Write Registry";
+    record = WriteCommaText({BoolToText(noUndo), rootDigit(root), key, value, data, "STRING"});
+    return ExecuteNativeAction(*this);
+}
+
+bool TNativeThread::WriteRegistryIntegerNested(HKEY root, const std::string& key, const std::string& value, std::int32_t number, bool noUndo)
+{
+    actionName = "Write Registry";
+    record = WriteCommaText({BoolToText(noUndo), rootDigit(root), key, value, std::to_string(number), "INTEGER"});
+    return ExecuteNativeAction(*this);
+}
+
+void TNativeThread::BroadcastEnvironmentChange()
+{
+    TheEngineState().shellNotifications.push_back("WM_WININICHANGE Environment");
+}
+
+bool FinishNativeOperation(ProtocolOutcome outcome, bool recorded, const std::string& text)
+{
+    if (outcome == ProtocolOutcome::Succeeded)
+        WriteSetupLog("        < " + text + " >");
+    else if (recorded)
+        WithdrawNativeLogRecord();
+    return outcome != ProtocolOutcome::Aborted;
+}
+
+std::function<int(TNativeThread&, bool)>& NativeUndoPass()
+{
+    static std::function<int(TNativeThread&, bool)> pass = [](TNativeThread&, bool) { return 0; };
+    return pass;
+}
+
+NativeErrorMode GetNativeErrorMode()
+{
+    const std::string mode = GetVariable("NATIVE_ERROR");
+    NativeErrorMode result;
+    result.abort = TextIsWord(mode, "ABORT");
+    result.retry = TextIsWord(mode, "RETRY");
+    result.ignore = TextIsWord(mode, "IGNORE");
+    result.ask = !result.abort && !result.retry && !result.ignore;
+    return result;
+}
+
+NativeOverwriteMode GetNativeOverwriteMode()
+{
+    const std::string mode = GetVariable("NATIVE_OVERWRITE");
+    NativeOverwriteMode result;
+    result.older = TextIsWord(GetVariable("NATIVE_OVERWRITE_OLDER"), "TRUE");
+    result.never = TextIsWord(mode, "NEVER");
+    result.always = TextIsWord(mode, "ALWAYS");
+    result.ask = !result.never && !result.always;
+    return result;
+}
+
+bool PluginProgressCallback(int percent, std::string_view text)
+{
+    UpdateProgressVariables(text, 1, 100, percent);
+    return Variables().GetItem("VESK_thCancelled") == "TRUE";
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The native install engine's worker (a worker of kind NativeThread): one job per object,
+// a single action ("INSTALL"), every spooled action ("DELAYEDINSTALL") or the undo of the
+// native logs ("UNINSTALL", "ROLLBACK"). What every action shares lives here: progress in
+// bytes, the error protocol with its question, the overwrite question and nested writes.
+// Questions go to the main thread through the worker's synchronise call.
+
+#include "platform/win32/Registry.h"
+#include "setup/engine/MessageBoxes.h"
+#include "setup/operations/FileComparison.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class WorkerContext;
+struct InstallScript;
+
+// An operation's outcome: success, or failure with its Windows error code.
+struct OperationStatus {
+    bool succeeded = false;
+    long code = 0;
+};
+
+enum class ProtocolOutcome { Succeeded, Ignored, Aborted };
+
+class TNativeThread {
+public:
+    TNativeThread(WorkerContext& worker, std::string job, const InstallScript& script, int statementIndex, std::string record);
+
+    void Execute();
+
+    // The action now running: set per spooled action and by nested actions.
+    std::string actionName;
+    std::string record;
+    int statementIndex = 0;
+    bool delayedPass = false;
+    bool filePass = false;
+
+    // Adds `delta` to NATIVE_PROGRESS and reports it; FALSE once the thread was asked to end.
+    bool ReportNativeProgress(std::string_view text, std::int64_t delta);
+    void BackupNativeProgress();
+    void RestoreNativeProgress();
+    // A copy's progress: the bytes since the last call count in a pass; FALSE cancels.
+    bool NativeCopyProgress(std::uint64_t transferred);
+    void ResetCopyProgress();
+
+    // The error question and its answers; TRUE to abort. Code 0 is neither asked nor retried.
+    bool ProcessNativeError(const std::string& message, bool& retry, long errorCode);
+    // Before a file is replaced: whether it may be; TRUE when the user cancelled.
+    bool ProcessNativeOverwrite(const std::string& source, const std::string& target, bool& allow,
+        const FileComparer& compare = CompareFileVersions);
+    // Runs `operation` under the error protocol: repeated while it fails and the answer is
+    // to retry; the message is the system's text for its code, "\r\r" and `detail`.
+    ProtocolOutcome protect(const std::function<OperationStatus()>& operation, const std::string& detail);
+
+    // A "Write Registry" action run inside the current one; FALSE when it was cancelled.
+    bool WriteRegistryStringNested(HKEY root, const std::string& key, const std::string& value, const std::string& data, bool noUndo);
+    bool WriteRegistryIntegerNested(HKEY root, const std::string& key, const std::string& value, std::int32_t number, bool noUndo);
+    // Tells every top-level window that the environment changed.
+    void BroadcastEnvironmentChange();
+
+private:
+    void runUndoPass();
+    void runDelayedPass();
+    void runSingleAction();
+    bool stopRequested() const;
+    // Asks on the main thread; nothing when the question was dropped.
+    std::optional<Answer> ask(const std::string& text, const std::string& caption, QuestionIcon icon);
+
+    WorkerContext& worker_;
+    std::string job_;
+    const InstallScript& script_;
+    std::uint64_t copiedBytes_ = 0;
+};
+
+// The end of an operation under the protocol: its success line "        < text >", or its undo
+// record taken back when it failed; FALSE when it was aborted.
+bool FinishNativeOperation(ProtocolOutcome outcome, bool recorded, const std::string& text);
+
+// The undo pass of the native logs (UNINSTALL, or ROLLBACK when `cancellable` is FALSE);
+// answers the pass result. Until undo exists the pass does nothing and answers 0.
+std::function<int(TNativeThread& thread, bool cancellable)>& NativeUndoPass();
+
+struct NativeErrorMode {
+    bool abort = false;
+    bool retry = false;
+    bool ignore = false;
+    bool ask = false;
+};
+// From NATIVE_ERROR: "ABORT", "RETRY", "IGNORE" (any case), anything else asks.
+NativeErrorMode GetNativeErrorMode();
+
+struct NativeOverwriteMode {
+    bool older = false;
+    bool never = false;
+    bool always = false;
+    bool ask = false;
+};
+// NATIVE_OVERWRITE_OLDER "TRUE"; NATIVE_OVERWRITE "NEVER", "ALWAYS", anything else asks.
+NativeOverwriteMode GetNativeOverwriteMode();
+
+// A plug-in's progress (percent and text); TRUE when the user cancelled.
+bool PluginProgressCallback(int percent, std::string_view text);
