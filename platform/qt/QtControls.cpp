@@ -141,11 +141,13 @@ public:
         m_widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
         m_widget->setFont(ResolveFont(ControlFontOf(*record).GetLogFontRecord(), 96).font);
         ApplyStyle(record->style);
+        if (m_widget->parentWidget() != nullptr)
+            StackAsLayer(m_window, *m_widget);
     }
     void Show(bool visible) override { m_widget->setVisible(visible); }
     void Enable(bool enabled) override { m_widget->setEnabled(enabled); }
     void SetText(const CString&) override {}
-    void Invalidate(const CRect&, bool) override {}
+    void Invalidate(const CRect&, bool) override { m_widget->update(); }
     CDC* BeginPaint(const CRect&) override
     {
         m_paintDC = std::make_unique<CImageDC>(&m_scratch);
@@ -355,8 +357,9 @@ protected:
         if (auto* push = qobject_cast<QPushButton*>(m_widget.get()))
             push->setDefault((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
     }
-    // Check boxes and group boxes paint as statics: the brush fills them, a hollow one shows
-    // the parent. A push button paints itself.
+    // Check boxes and group boxes paint as statics: the brush fills a check box, a hollow one
+    // shows the parent; a group box leaves what lies inside its frame alone. A push button
+    // paints itself.
     void ApplyColors() override
     {
         if (qobject_cast<QPushButton*>(m_widget.get()) != nullptr)
@@ -367,7 +370,7 @@ protected:
         if (colors.brush)
             palette.setColor(QPalette::Window, QColorOf(*colors.brush));
         m_widget->setPalette(palette);
-        m_widget->setAutoFillBackground(colors.brush.has_value());
+        m_widget->setAutoFillBackground(colors.brush.has_value() && qobject_cast<QGroupBox*>(m_widget.get()) == nullptr);
     }
 };
 

@@ -16,3 +16,6 @@ public:
 
 // The Qt peer of a live window; NULL for any other handle.
 CQtPeer* QtPeerOf(HWND window);
+// Puts a child window's outermost widget where the layer orders it among its siblings, the
+// first on top.
+void StackAsLayer(HWND window, QWidget& host);

@@ -5,6 +5,7 @@
 #include "platform/qt/ImageDC.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtPopupMenu.h"
+#include "platform/qt/QtStandardDialogs.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/wnd/MessageLoop.h"
 #include "platform/wnd/ScrollView.h"
@@ -132,18 +133,7 @@ void CQtWindowPeer::Place()
     m_vertical->setGeometry(insets.left + client.Width(), insets.top, bar, client.Height());
     m_horizontal->setVisible((record->style & WS_HSCROLL) != 0);
     m_horizontal->setGeometry(insets.left, insets.top + client.Height(), client.Width(), bar);
-    // Siblings stack as the layer orders them, the first on top.
-    if (const TWindowRecord* parent = WindowSystem().Find(record->parent)) {
-        for (auto sibling = parent->children.rbegin(); sibling != parent->children.rend(); ++sibling) {
-            if (*sibling == m_window)
-                m_host->raise();
-        }
-        const auto self = std::find(parent->children.begin(), parent->children.end(), m_window);
-        if (self != parent->children.begin() && self != parent->children.end()) {
-            if (const CQtPeer* above = QtPeerOf(*std::prev(self)))
-                m_host->stackUnder(above->Host());
-        }
-    }
+    StackAsLayer(m_window, *m_host);
     m_host->update();
 }
 
@@ -173,6 +163,22 @@ void CQtWindowPeer::EndPaint()
 }
 
 } // namespace
+
+void StackAsLayer(HWND window, QWidget& host)
+{
+    const TWindowRecord* record = WindowSystem().Find(window);
+    const TWindowRecord* parent = record != nullptr ? WindowSystem().Find(record->parent) : nullptr;
+    if (parent == nullptr)
+        return;
+    const auto self = std::find(parent->children.begin(), parent->children.end(), window);
+    if (self == parent->children.end())
+        return;
+    host.raise();
+    if (self != parent->children.begin()) {
+        if (const CQtPeer* above = QtPeerOf(*std::prev(self)))
+            host.stackUnder(above->Host());
+    }
+}
 
 CQtPeer* QtPeerOf(HWND window)
 {
@@ -272,6 +278,21 @@ void CQtWindowBackend::Beep(DWORD, DWORD)
 UINT CQtWindowBackend::TrackPopupMenu(HMENU menu, UINT, CPoint point, HWND)
 {
     return ExecQtPopupMenu(menu, point);
+}
+
+bool CQtWindowBackend::RunFileDialog(const TFileDialogRequest& request)
+{
+    return ExecQtFileDialog(request);
+}
+
+bool CQtWindowBackend::RunFolderDialog(const TFolderDialogRequest& request)
+{
+    return ExecQtFolderDialog(request);
+}
+
+bool CQtWindowBackend::RunColorDialog(TColorDialogRequest& request)
+{
+    return ExecQtColorDialog(request);
 }
 
 CScopedQtBackend::CScopedQtBackend()

@@ -23,6 +23,9 @@ public:
     void SetClipboardText(const CString& text) override;
     void Beep(DWORD frequency, DWORD duration) override;
     UINT TrackPopupMenu(HMENU menu, UINT flags, CPoint point, HWND owner) override;
+    bool RunFileDialog(const TFileDialogRequest& request) override;
+    bool RunFolderDialog(const TFolderDialogRequest& request) override;
+    bool RunColorDialog(TColorDialogRequest& request) override;
 
 private:
     struct TLoop;

@@ -92,7 +92,7 @@ INT_PTR CDialog::DoModal()
     if (!m_ended && ::IsWindow(self)) {
         CentreOn(owner);
         ShowWindow(SW_SHOW);
-        const CModalScope scope(self, owner != nullptr ? owner->GetSafeHwnd() : nullptr);
+        const CModalScope scope(self, owner);
         RunModalLoop();
     }
     if (::IsWindow(self)) {

@@ -45,10 +45,10 @@ void EnableModeless(BOOL enable, HWND keep)
     stack.push_back(std::move(disabled));
 }
 
-CModalScope::CModalScope(HWND modal, HWND owner) : m_modal(modal), m_owner(owner)
+CModalScope::CModalScope(HWND modal, CWnd* owner) : m_modal(modal), m_owner(owner != nullptr ? owner->GetSafeHwnd() : nullptr)
 {
-    if (CWnd* wnd = CWnd::FromHandle(owner); wnd != nullptr && wnd->IsWindowEnabled()) {
-        wnd->EnableWindow(FALSE);
+    if (owner != nullptr && owner->IsWindowEnabled()) {
+        owner->EnableWindow(FALSE);
         m_ownerDisabled = true;
     }
     EnableModeless(FALSE, modal);

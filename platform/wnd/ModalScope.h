@@ -21,7 +21,7 @@ void EnableModeless(BOOL enable, HWND keep = nullptr);
 // but the modal one too; at its end they are enabled again and the owner is activated.
 class CModalScope {
 public:
-    CModalScope(HWND modal, HWND owner);
+    CModalScope(HWND modal, CWnd* owner);
     ~CModalScope();
     CModalScope(const CModalScope&) = delete;
     CModalScope& operator=(const CModalScope&) = delete;

@@ -60,6 +60,46 @@ UINT CNullWindowBackend::TrackPopupMenu(HMENU menu, UINT, CPoint point, HWND own
     return state != static_cast<UINT>(-1) && !(state & (MF_GRAYED | MF_DISABLED)) ? command : 0;
 }
 
+namespace {
+
+// Offers the queued answers until the dialog takes one (true) or one cancels it.
+template <class TAnswer, class TTake>
+bool AnswerNullDialog(std::deque<std::optional<TAnswer>>& answers, TTake take)
+{
+    while (!answers.empty()) {
+        const std::optional<TAnswer> answer = std::move(answers.front());
+        answers.pop_front();
+        if (!answer)
+            return false;
+        if (take(*answer))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool CNullWindowBackend::RunFileDialog(const TFileDialogRequest& request)
+{
+    m_shownFileDialogs.push_back(request);
+    return AnswerNullDialog(m_fileAnswers, request.accept);
+}
+
+bool CNullWindowBackend::RunFolderDialog(const TFolderDialogRequest& request)
+{
+    m_shownFolderDialogs.push_back(request);
+    return AnswerNullDialog(m_folderAnswers, request.accept);
+}
+
+bool CNullWindowBackend::RunColorDialog(TColorDialogRequest& request)
+{
+    m_shownColorDialogs.push_back(request);
+    return AnswerNullDialog(m_colorAnswers, [&request](COLORREF color) {
+        request.color = color;
+        return true;
+    });
+}
+
 CNullWindowPeer* CNullWindowBackend::Peer(HWND window) const
 {
     const auto found = m_peers.find(window);

@@ -4,11 +4,14 @@
 // test advances it.
 
 #include "platform/gdi/RecordingDC.h"
+#include "platform/wnd/StandardDialogs.h"
 #include "platform/wnd/WindowBackend.h"
 
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 struct TInvalidation {
@@ -68,6 +71,9 @@ public:
     void SetClipboardText(const CString& text) override { m_clipboardText = text; }
     void Beep(DWORD, DWORD) override { ++m_beeps; }
     UINT TrackPopupMenu(HMENU menu, UINT flags, CPoint point, HWND owner) override;
+    bool RunFileDialog(const TFileDialogRequest& request) override;
+    bool RunFolderDialog(const TFolderDialogRequest& request) override;
+    bool RunColorDialog(TColorDialogRequest& request) override;
 
     // The peer of a live window; NULL for any other handle.
     CNullWindowPeer* Peer(HWND window) const;
@@ -90,6 +96,16 @@ public:
         HWND owner = nullptr;
     };
     const std::vector<TShownPopup>& ShownPopups() const { return m_shownPopups; }
+    // The user's answers in the next file, folder and colour dialogs, in order: a path (UTF-8)
+    // or a colour, none for Cancel. An answer the dialog refuses leaves it open for the next
+    // one; a dialog with no answer left is cancelled.
+    void QueueFileDialogAnswer(std::optional<std::string> path) { m_fileAnswers.push_back(std::move(path)); }
+    void QueueFolderDialogAnswer(std::optional<std::string> folder) { m_folderAnswers.push_back(std::move(folder)); }
+    void QueueColorDialogAnswer(std::optional<COLORREF> color) { m_colorAnswers.push_back(color); }
+    // What each dialog shown was asked to show.
+    const std::vector<TFileDialogRequest>& ShownFileDialogs() const { return m_shownFileDialogs; }
+    const std::vector<TFolderDialogRequest>& ShownFolderDialogs() const { return m_shownFolderDialogs; }
+    const std::vector<TColorDialogRequest>& ShownColorDialogs() const { return m_shownColorDialogs; }
 
 private:
     class CPeer;
@@ -104,6 +120,12 @@ private:
     int m_beeps = 0;
     std::deque<UINT> m_popupChoices;
     std::vector<TShownPopup> m_shownPopups;
+    std::deque<std::optional<std::string>> m_fileAnswers;
+    std::deque<std::optional<std::string>> m_folderAnswers;
+    std::deque<std::optional<COLORREF>> m_colorAnswers;
+    std::vector<TFileDialogRequest> m_shownFileDialogs;
+    std::vector<TFolderDialogRequest> m_shownFolderDialogs;
+    std::vector<TColorDialogRequest> m_shownColorDialogs;
     std::map<HWND, CNullWindowPeer*> m_peers;
 };
 

@@ -11,6 +11,9 @@
 #include <memory>
 
 class CDC;
+struct TColorDialogRequest;
+struct TFileDialogRequest;
+struct TFolderDialogRequest;
 struct _TREEITEM;
 using HTREEITEM = _TREEITEM*;
 
@@ -72,4 +75,9 @@ public:
     // Shows the popup menu at a screen point until the user chooses or dismisses it; answers
     // the chosen command (0 when dismissed).
     virtual UINT TrackPopupMenu(HMENU menu, UINT flags, CPoint point, HWND owner) = 0;
+    // The standard dialogs (StandardDialogs.h), shown until the user answers: true when the user
+    // made a choice the request took (a colour is put into the request), false for Cancel.
+    virtual bool RunFileDialog(const TFileDialogRequest& request) = 0;
+    virtual bool RunFolderDialog(const TFolderDialogRequest& request) = 0;
+    virtual bool RunColorDialog(TColorDialogRequest& request) = 0;
 };

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -142,6 +143,11 @@ void CQtUser::OnShown(CWnd* window, std::function<void()> action)
                            EXPECT_TRUE(WaitActive(window));
                            action();
                        });
+}
+
+void CQtUser::OnNextDialog(std::function<void(QDialog&)> action)
+{
+    WhenShown<QDialog>([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }, std::move(action));
 }
 
 void CQtUser::OnNextPopupMenu(std::function<void(QMenu&)> action)

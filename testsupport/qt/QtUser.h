@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QDialog;
 class QMenu;
 
 class CWnd;
@@ -40,6 +41,9 @@ public:
     // Runs the action once the window (a dialog that DoModal is about to make) shows and is
     // active, inside its loop.
     void OnShown(CWnd* window, std::function<void()> action);
+    // Runs the action on the next of Qt's own dialogs (file, folder, colour) once it shows,
+    // inside its loop; the action must end it.
+    void OnNextDialog(std::function<void(QDialog&)> action);
     void OnNextPopupMenu(std::function<void(QMenu&)> action);
     // Clicks the box's button, or the menu's item of that text, as the user does.
     static void Press(QMessageBox& box, QMessageBox::StandardButton button);
