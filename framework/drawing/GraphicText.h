@@ -6,6 +6,7 @@
 
 #include "framework/drawing/DrawingObject.h"
 #include "platform/gdi/GdiObjects.h"
+#include "platform/mfc/PointSizeRect.h"
 #include "platform/mfc/String.h"
 
 #include <vector>
