@@ -235,6 +235,15 @@ void CClientWidget::focusOutEvent(QFocusEvent* event)
         ChangeFocus(nullptr);
 }
 
+void CClientWidget::leaveEvent(QEvent*)
+{
+    // Qt tells a top-level widget when the mouse leaves the window, not when it moves onto a child.
+    if (isWindow()) {
+        RouteMouseLeftProgram();
+        WindowSystem().Backend().Wake();
+    }
+}
+
 void CClientWidget::closeEvent(QCloseEvent* event)
 {
     // The layer decides: WM_CLOSE, whose default destroys the window (and this widget).

@@ -5,6 +5,7 @@
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/HostWidgets.h"
 #include "platform/qt/ImageDC.h"
+#include "platform/qt/QtWidgetPeer.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/wnd/Button.h"
 #include "platform/wnd/ControlColors.h"
@@ -110,68 +111,34 @@ void SetButtonText(QAbstractButton& button, const CString& text)
     button.setShortcut(QKeySequence());
 }
 
-// A control's widget may be delivering the event that destroyed its window: it goes once Qt is
-// done (or with its parent). A tooltip, a window of its own that takes no input, goes at once.
-struct TDeleteWidgetLater {
-    void operator()(QWidget* widget) const
-    {
-        if (widget->isWindow()) {
-            delete widget;
-            return;
-        }
-        widget->hide();
-        widget->deleteLater();
-    }
-};
-
-class CQtControlPeer : public CQtPeer {
+class CQtControlPeer : public CQtWidgetPeer {
 public:
-    CQtControlPeer(HWND window, std::unique_ptr<QWidget> widget) : m_window(window), m_widget(widget.release())
-    {
-        m_scratch.setDotsPerMeterX(3780);
-        m_scratch.setDotsPerMeterY(3780);
-    }
+    using CQtWidgetPeer::CQtWidgetPeer;
 
     void Place() override
     {
+        CQtWidgetPeer::Place();
         const TWindowRecord* record = WindowSystem().Find(m_window);
         if (record == nullptr)
             return;
-        const CRect& rect = record->rect;
-        m_widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
         m_widget->setFont(ResolveFont(ControlFontOf(*record).GetLogFontRecord(), 96).font);
         ApplyStyle(record->style);
         if (m_widget->parentWidget() != nullptr)
             StackAsLayer(m_window, *m_widget);
     }
-    void Show(bool visible) override { m_widget->setVisible(visible); }
-    void Enable(bool enabled) override { m_widget->setEnabled(enabled); }
-    void SetText(const CString&) override {}
     void Invalidate(const CRect&, bool) override { m_widget->update(); }
-    CDC* BeginPaint(const CRect&) override
-    {
-        m_paintDC = std::make_unique<CImageDC>(&m_scratch);
-        return m_paintDC.get();
-    }
-    void EndPaint() override { m_paintDC.reset(); }
-    std::unique_ptr<CDC> GetDC() override { return std::make_unique<CImageDC>(&m_scratch); }
-    void SetScrollInfo(int, int, int, int) override {}
     void DefaultInput(UINT, WPARAM, LPARAM) override
     {
         if (m_gate != nullptr)
             m_gate->CountDefault();
     }
-    QWidget* Client() const override { return m_widget.get(); }
-    QWidget* Host() const override { return m_widget.get(); }
 
 protected:
     // Places the widget in its parent's client widget and routes the input of the objects that
     // receive it (the widget, a viewport) through the layer.
     void Attach(std::initializer_list<QObject*> inputs)
     {
-        const TWindowRecord* record = WindowSystem().Find(m_window);
-        if (const CQtPeer* parent = record != nullptr ? QtPeerOf(record->parent) : nullptr)
-            m_widget->setParent(parent->Client());
+        AttachToParent();
         m_gate = new CInputGate(m_window, m_widget.get(), [this] { ApplyColors(); });
         for (QObject* input : inputs)
             input->installEventFilter(m_gate);
@@ -194,13 +161,8 @@ protected:
         m_widget->setPalette(palette);
     }
 
-    HWND m_window;
-    std::unique_ptr<QWidget, TDeleteWidgetLater> m_widget;
-
 private:
     QPointer<CInputGate> m_gate;
-    QImage m_scratch{1, 1, QImage::Format_ARGB32_Premultiplied};
-    std::unique_ptr<CImageDC> m_paintDC;
 };
 
 // Offsets in the layer's text (lines end in "\r\n") and in Qt's (lines end in "\n").

@@ -4,9 +4,11 @@
 #include "platform/qt/HostWidgets.h"
 #include "platform/qt/ImageDC.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtMenuBar.h"
 #include "platform/qt/QtPopupMenu.h"
 #include "platform/qt/QtStandardDialogs.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/wnd/MenuBar.h"
 #include "platform/wnd/MessageLoop.h"
 #include "platform/wnd/ScrollView.h"
 #include "platform/wnd/SystemMetrics.h"
@@ -212,6 +214,8 @@ CQtWindowBackend::~CQtWindowBackend() = default;
 
 std::unique_ptr<CWindowPeer> CQtWindowBackend::CreatePeer(HWND window)
 {
+    if (IsWindowOfClass(window, MENUBAR_CLASS))
+        return MakeQtMenuBarPeer(window);
     if (std::unique_ptr<CQtPeer> control = MakeQtControlPeer(window))
         return control;
     return std::make_unique<CQtWindowPeer>(window);
@@ -275,9 +279,9 @@ void CQtWindowBackend::Beep(DWORD, DWORD)
     QApplication::beep();
 }
 
-UINT CQtWindowBackend::TrackPopupMenu(HMENU menu, UINT, CPoint point, HWND)
+UINT CQtWindowBackend::TrackPopupMenu(HMENU menu, UINT, CPoint point, HWND owner)
 {
-    return ExecQtPopupMenu(menu, point);
+    return ExecQtPopupMenu(menu, point, owner);
 }
 
 bool CQtWindowBackend::RunFileDialog(const TFileDialogRequest& request)

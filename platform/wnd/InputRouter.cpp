@@ -123,6 +123,12 @@ void RouteMouseInput(const TMouseInput& input)
     DeliverInput(target, message, input.keyFlags, LParamFromPoint(client));
 }
 
+void RouteMouseLeftProgram()
+{
+    if (const HWND watched = std::exchange(WindowSystem().m_mouseLeaveWatch, nullptr))
+        PostMessage(watched, WM_MOUSELEAVE, 0, 0);
+}
+
 BOOL TrackMouseEvent(TRACKMOUSEEVENT* track)
 {
     if (track == nullptr || !IsWindow(track->hwndTrack))

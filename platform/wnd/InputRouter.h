@@ -21,5 +21,7 @@ struct TMouseInput {
 };
 
 void RouteMouseInput(const TMouseInput& input);
+// The mouse left the program's windows: the window that asked for WM_MOUSELEAVE gets it.
+void RouteMouseLeftProgram();
 // character: what the key makes in Windows-1252 (0 for none).
 void RouteKeyInput(bool down, UINT virtualKey, char character);

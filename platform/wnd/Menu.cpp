@@ -249,6 +249,16 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT)
     return TRUE;
 }
 
+void NotifyMenuItemHighlighted(HWND owner, HMENU menu, int position)
+{
+    const UINT state = ::GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION);
+    if (state == static_cast<UINT>(-1))
+        return;
+    const UINT item = (state & MF_POPUP) ? static_cast<UINT>(position) : ::GetMenuItemID(menu, position);
+    const UINT flags = MF_HILITE | (state & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_SEPARATOR));
+    ::SendMessage(owner, WM_MENUSELECT, MAKEWPARAM(static_cast<int>(item), static_cast<int>(flags)), reinterpret_cast<LPARAM>(menu));
+}
+
 BOOL IsMenu(HMENU menu)
 {
     return Store().Find(menu) != nullptr ? TRUE : FALSE;

@@ -20,6 +20,7 @@ inline constexpr UINT MF_DISABLED = 0x0002;
 inline constexpr UINT MF_CHECKED = 0x0008;
 inline constexpr UINT MF_POPUP = 0x0010;
 inline constexpr UINT MF_BYPOSITION = 0x0400;
+inline constexpr UINT MF_HILITE = 0x0080;
 inline constexpr UINT MF_SEPARATOR = 0x0800;
 
 inline constexpr UINT TPM_LEFTALIGN = 0x0000;
@@ -97,6 +98,11 @@ private:
     friend class CMenuStore;
     bool m_ownsMenu = true;
 };
+
+// WM_MENUSELECT to the owner for the item at the position of the menu, as a backend tells of the
+// item the user highlights: the item's command (its position for a popup) and its MF_ state
+// with MF_HILITE.
+void NotifyMenuItemHighlighted(HWND owner, HMENU menu, int position);
 
 // The same reads by handle, as the backends show a menu. -1, 0 or NULL for a dead handle or a
 // position outside the items.

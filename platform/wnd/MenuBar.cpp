@@ -84,19 +84,14 @@ CSize CMFCMenuBar::CalcFixedLayout(BOOL, BOOL)
 
 void MenuBarPopupOpening(HWND menuBar, HMENU popup, int index)
 {
-    SetOpen(menuBar, true);
+    if (const TMenuBarState* state = ControlStateOf<TMenuBarState>(menuBar); state != nullptr && GetSubMenu(state->menu, index) == popup)
+        SetOpen(menuBar, true);
     ::SendMessage(FrameOf(menuBar), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(index, FALSE));
 }
 
 void MenuBarItemHighlighted(HWND menuBar, HMENU menu, int position)
 {
-    const UINT state = GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION);
-    if (state == static_cast<UINT>(-1))
-        return;
-    const UINT item = (state & MF_POPUP) ? static_cast<UINT>(position) : GetMenuItemID(menu, position);
-    const UINT flags = MF_HILITE | (state & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_SEPARATOR));
-    ::SendMessage(FrameOf(menuBar), WM_MENUSELECT, MAKEWPARAM(static_cast<int>(item), static_cast<int>(flags)),
-                  reinterpret_cast<LPARAM>(menu));
+    NotifyMenuItemHighlighted(FrameOf(menuBar), menu, position);
 }
 
 void MenuBarClosed(HWND menuBar)

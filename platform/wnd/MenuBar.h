@@ -12,9 +12,6 @@
 inline constexpr char MENUBAR_CLASS[] = "MenuBar";
 inline constexpr DWORD AFX_DEFAULT_TOOLBAR_STYLE = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_HIDE_INPLACE;
 
-// WM_MENUSELECT flags.
-inline constexpr UINT MF_HILITE = 0x0080;
-
 struct TMenuBarState : CControlState {
     HMENU menu = nullptr;
     bool open = false;  // one of its popups shows
@@ -37,7 +34,8 @@ public:
 };
 
 // What the bar's peer tells the layer as the user works the bar, each reaching the frame.
-// A popup opens (WM_INITMENUPOPUP; the peer then shows the items' new states).
+// A popup opens, the bar's own or one inside it (WM_INITMENUPOPUP; the peer then shows the
+// items' new states).
 void MenuBarPopupOpening(HWND menuBar, HMENU popup, int index);
 // An item is highlighted: its position in its menu (WM_MENUSELECT).
 void MenuBarItemHighlighted(HWND menuBar, HMENU menu, int position);

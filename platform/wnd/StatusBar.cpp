@@ -268,7 +268,8 @@ void CMFCStatusBar::OnPaint()
             dc->Draw3dRect(rect, (pane.style & SBPS_POPOUT) ? highlight : shadow, (pane.style & SBPS_POPOUT) ? shadow : highlight);
         if (pane.style & SBPS_DISABLED)
             continue;
-        CRect text(rect.left + edge, rect.top, rect.right - edge, rect.bottom);
+        // The text clear of the pane's frame by one edge and a pixel.
+        CRect text(rect.left + edge + 1, rect.top, rect.right - edge, rect.bottom);
         dc->DrawText(pane.text, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     if (m_sizeGrip) {

@@ -1,0 +1,4 @@
+#include "platform/wnd/VisualManager.h"
+
+IMPLEMENT_DYNAMIC(CMFCVisualManager, CObject)
+IMPLEMENT_DYNAMIC(CMFCVisualManagerOffice2007, CMFCVisualManager)
