@@ -25,15 +25,23 @@ namespace {
 //   Mu/phi Mn = 6480 / 18830.5 = 0.34412 gives 6.60 in (4.62 with 0.7), so 8 db = 7.0 in governs
 //   against 12 - 3 = 9 in available; the bars are developed at the base, where phi Mn = 0.9 x
 //   0.05 x 60000 x (7.5625 - 1.17647/2) = 18830.5 lb in/in carries 4050 gH, and the stem's minimum
-//   steel is waived (4/3 x 6480 = 8640).
+//   steel is waived (4/3 x 6480 = 8640);
+// - one-way shear without stirrups (11.3.1.1 per inch): phi Vn = 0.75 x 2 sqrt(f'c) d = 621.32
+//   (stem), 713.75 (toe) and 795.91 lb/in (heel), against the demands of FootingHand.h, 437.5 gD
+//   on the heel and 112.5 gH on the stem.
 constexpr double kToePhiMn = 11695.1;
 constexpr double kHeelPhiMn = 13090.1;
 constexpr double kStemPhiMn = 18830.5;
+constexpr double kStemPhiVn = 621.32;
+constexpr double kToePhiVn = 713.75;
+constexpr double kHeelPhiVn = 795.91;
 
 struct TAci02HandRatio {
     int checkId;
     THandRatioOfFactors ratio;
     bool passes;
+    // Relative: the toe's shear is read at the analysis' stations, as StrengthRunTest allows.
+    double tolerance = 1e-4;
 };
 
 const TAci02HandRatio kAci02Ratios[] = {
@@ -47,6 +55,10 @@ const TAci02HandRatio kAci02Ratios[] = {
     {CHECK_STEM_MOMENT, [](double, double gH) { return 4050.0 * gH / kStemPhiMn; }, true},
     {CHECK_STEM_MIN_STEEL, [](double, double) { return 0.0; }, true},
     {CHECK_STEM_BASE_DEVELOPMENT, [](double, double) { return 7.0 / 9.0; }, true},
+    {CHECK_TOE_SHEAR, [](double gD, double gH) { return hand::Bearing(gD, gH).ToeShearAt(hand::kToeShearSection) / kToePhiVn; }, true,
+     2e-3},
+    {CHECK_HEEL_SHEAR, [](double gD, double) { return 437.5 * gD / kHeelPhiVn; }, true},
+    {CHECK_STEM_SHEAR, [](double, double gH) { return 112.5 * gH / kStemPhiVn; }, true},
 };
 
 class Aci02DefaultWallByHandTest : public DefaultProjectTest {
@@ -72,7 +84,7 @@ TEST_F(Aci02DefaultWallByHandTest, GoverningRatiosOfTheCodesFormulas)
         const double largest = GoverningHandRatio(results, hand.ratio).ratio;
         const CExtremeCheck* check = governing.FindGoverningCheck(hand.checkId);
         ASSERT_NE(check, nullptr);
-        EXPECT_NEAR(check->ratio, largest, 1e-4 * std::max(largest, 1e-3));
+        EXPECT_NEAR(check->ratio, largest, hand.tolerance * std::max(largest, 1e-3));
         EXPECT_EQ(check->passed, hand.passes);
     }
 }
@@ -85,9 +97,22 @@ TEST_F(Aci02DefaultWallByHandTest, TheToeShowsTheEditionsFlexureGroups)
     std::vector<std::string> titles;
     for (int g = 0; g < display.GetGroupCount(); ++g)
         titles.emplace_back(display.GetGroup(g)->GetTitle().GetString());
-    for (const char* title : {"Flexure Check (ACI 318-02 10.2)", "Minimum Strain Check (ACI 318-02 10.3.5)",
-                              "Minimum Steel Check (ACI 318-02 10.5.1)"})
+    for (const char* title : {"Shear Check (ACI 318-02 11.1.1, 11.3.1)", "Flexure Check (ACI 318-02 10.2)",
+                              "Minimum Strain Check (ACI 318-02 10.3.5)", "Minimum Steel Check (ACI 318-02 10.5.1)"})
         EXPECT_NE(std::find(titles.begin(), titles.end(), title), titles.end()) << title;
+
+    const CEquationDisplayGroup& shear = *display.GetGroup(static_cast<int>(
+        std::find(titles.begin(), titles.end(), "Shear Check (ACI 318-02 11.1.1, 11.3.1)") - titles.begin()));
+    const std::vector<CString> rows = ReportRows(*shear.GetEquation(0));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].Find("V\xBB" "c~p~l=2*\xA5" "F'\xBB" "c*d = 2*\xA5(3000 psi)*(8.69 in) = "), 0);
+    EXPECT_EQ(rows[1].Find("\xA7" "fV\xBBn~p~l=\xA7" "f~v*V\xBB" "c~p~l = (0.750)*"), 0);
+    EXPECT_EQ(rows[2].Find("\xA7" "fV\xBBn~p~l = 8.57 k/ft    \xA7\xB3    V\xBBu~p~l = "), 0);
+
+    const CDisplayGroupedEquationCollection& stemShear =
+        results.GetStrengthResults(0)->stem.GetShearResults().GetCapacity().GetDisplayCollection();
+    ASSERT_GT(stemShear.GetGroupCount(), 0);
+    EXPECT_EQ(stemShear.GetGroup(0)->GetTitle(), CString("Shear Capacity (ACI 318-02 11.1.1, 11.3.1) @ 0 ft from base"));
 }
 
 

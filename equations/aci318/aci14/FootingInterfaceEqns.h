@@ -4,37 +4,26 @@
 // earlier editions): the compression that bearing does not carry, or the tension.
 
 #include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/FootingInterfaceKinds.h"
 #include "equations/aci318/aci14/MinimumSteelEqns.h"
 #include "equations/common/ComparisonLines.h"
 #include "equations/common/ComparisonTests.h"
 #include "equations/common/FixedValueEqn.h"
 #include "equations/common/ProductEqn.h"
+#include "equations/common/SumEqn.h"
 #include "equations/common/TwoCellCheckEqn.h"
 
 // φPnb = φPnc + φPns
-class C16_3_1_2TotalBearingCapacityEqn_ACI14 final : public CACI14Equation<4026> {
+class C16_3_1_2TotalBearingCapacityEqn_ACI14 final : public CSumEqn<CACI14Equation<4026>> {
 public:
-    C16_3_1_2TotalBearingCapacityEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
+    C16_3_1_2TotalBearingCapacityEqn_ACI14() : CSumEqn({VAR_PHI_PNB, VAR_PHI_PNC, VAR_PHI_PNS, kTotalBearingFormula, AXIAL_FORCE}) {}
     CString GetCodeNote() const override { return "Inferred from the wording of the provision, which states no expression."; }
-    double Compute() override { return m_phiPnb = m_phiPnc + m_phiPns; }
-
-private:
-    CGuardedDouble m_phiPnb, m_phiPnc, m_phiPns;
 };
 
 // φPns = φb·As·fy
-class C16_3_1_2RebarBearingCapacityEqn_ACI14 final : public CACI14Equation<4027> {
+class C16_3_1_2RebarBearingCapacityEqn_ACI14 final : public CRebarBearingCapacityEqn<CACI14Equation<4027>> {
 public:
-    C16_3_1_2RebarBearingCapacityEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
     CString GetCodeNote() const override;
-    double Compute() override { return m_phiPns = m_phi * m_as * m_fy; }
-
-private:
-    CGuardedDouble m_phiPns, m_phi, m_as, m_fy;
 };
 
 // φPnc = φb·Bn
@@ -52,7 +41,7 @@ public:
 };
 
 // As,min = 0.005·A1
-class C16_3_4_1MinimumSteelAcrossFootingInterfaceEqn_ACI14 final : public CAreaRatioSteelEqn<4029> {
+class C16_3_4_1MinimumSteelAcrossFootingInterfaceEqn_ACI14 final : public CAreaRatioSteelEqn<CACI14Equation<4029>> {
 public:
     C16_3_4_1MinimumSteelAcrossFootingInterfaceEqn_ACI14();
 };
@@ -68,27 +57,13 @@ public:
 };
 
 // Pus = Pub − φPnc, where bearing does not carry the compression
-class C15_8_1_2RequiredDowelCapacityCompressionCalculatedEqn_ACI14 final : public CACI14Equation<4072> {
-public:
-    C15_8_1_2RequiredDowelCapacityCompressionCalculatedEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
-    double Compute() override { return m_pus = m_pub - m_phiPnc; }
-
-private:
-    CGuardedDouble m_pus, m_pub, m_phiPnc;
-};
+class C15_8_1_2RequiredDowelCapacityCompressionCalculatedEqn_ACI14 final
+    : public CDowelForceFromCompressionEqn<CACI14Equation<4072>> {};
 
 // Pus = Put
-class C15_8_1_2RequiredDowelCapacityTensionEqn_ACI14 final : public CACI14Equation<4073> {
+class C15_8_1_2RequiredDowelCapacityTensionEqn_ACI14 final : public CDowelForceFromTensionEqn<CACI14Equation<4073>> {
 public:
-    C15_8_1_2RequiredDowelCapacityTensionEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
-    double Compute() override { return m_pus = m_put; }
-
-private:
-    CGuardedDouble m_pus, m_put;
+    C15_8_1_2RequiredDowelCapacityTensionEqn_ACI14() : CDowelForceFromTensionEqn("P\xBBu\xBBs=P\xBBu\xBBt = (%s) = %s") {}
 };
 
 // Pus = 0 where bearing carries the compression
@@ -101,25 +76,11 @@ public:
 };
 
 // The compression case: none where φPnc is at least Pub, else Pub − φPnc.
-class C15_8_1_2RequiredDowelCapacityCompressionEqn_ACI14 final : public CACI14Equation<4231> {
-public:
-    C15_8_1_2RequiredDowelCapacityCompressionEqn_ACI14();
-    double Compute() override;
-
-private:
-    CGuardedDouble m_pus, m_pub, m_phiPnc;
-    CSubEquation<C15_8_1_2RequiredDowelCapacityCompressionLimitedEqn_ACI14> m_limited;
-    CSubEquation<C15_8_1_2RequiredDowelCapacityCompressionCalculatedEqn_ACI14> m_calculated;
-};
+class C15_8_1_2RequiredDowelCapacityCompressionEqn_ACI14 final
+    : public CDowelForceInCompressionEqn<CACI14Equation<4231>, C15_8_1_2RequiredDowelCapacityCompressionLimitedEqn_ACI14,
+                                         C15_8_1_2RequiredDowelCapacityCompressionCalculatedEqn_ACI14> {};
 
 // The compression case where Pub is above 0, else the tension case.
-class C15_8_1_2RequiredDowelCapacityEqn_ACI14 final : public CACI14Equation<4232> {
-public:
-    C15_8_1_2RequiredDowelCapacityEqn_ACI14();
-    double Compute() override;
-
-private:
-    CGuardedDouble m_pus, m_pub, m_put, m_phiPnc;
-    CSubEquation<C15_8_1_2RequiredDowelCapacityTensionEqn_ACI14> m_tension;
-    CSubEquation<C15_8_1_2RequiredDowelCapacityCompressionEqn_ACI14> m_compression;
-};
+class C15_8_1_2RequiredDowelCapacityEqn_ACI14 final
+    : public CRequiredDowelForceEqn<CACI14Equation<4232>, C15_8_1_2RequiredDowelCapacityTensionEqn_ACI14,
+                                    C15_8_1_2RequiredDowelCapacityCompressionEqn_ACI14> {};

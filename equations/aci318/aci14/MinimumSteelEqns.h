@@ -3,43 +3,11 @@
 // minimum of 9.6.1 per length of wall, with the waiver of 9.6.1.3.
 
 #include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/AreaRatioSteelEqn.h"
 #include "equations/aci318/MinimumFlexuralSteelKinds.h"
 
-// As,min = ratio·A, a fixed ratio of an area: the gross area (7.6.1.1) or the loaded area (16.3.4.1).
-template <int Id>
-class CAreaRatioSteelEqn : public CACI14Equation<Id> {
-public:
-    struct TRatio {
-        int areaId;
-        double ratio;
-        const char* formula; // A, then As,min
-    };
-
-    CString GetFormulaText() const override
-    {
-        return FillFormula(m_ratio.formula, {this->Q(m_area, ERole::AREA), this->Q(m_asMin, ERole::BAR_AREA)});
-    }
-    CString GetQualifier() const override { return CString(); }
-    double Compute() override { return m_asMin = m_ratio.ratio * m_area; }
-
-protected:
-    using ERole = CConcDesnVarDefsQuantities::ERole;
-
-    explicit CAreaRatioSteelEqn(const TRatio& ratio) : m_ratio(ratio)
-    {
-        this->DeclareCells({
-            {m_asMin, VAR_AS_MIN, CELL_PUBLISHED},
-            {m_area, ratio.areaId, CELL_REQUIRED_INPUT},
-        });
-    }
-
-private:
-    const TRatio m_ratio;
-    CGuardedDouble m_asMin, m_area;
-};
-
 // As,min = 0.0020·Ag, bars below Grade 60
-class C7_6_1_1MinimumStrainForLowerFyEqn_ACI14 final : public CAreaRatioSteelEqn<4007> {
+class C7_6_1_1MinimumStrainForLowerFyEqn_ACI14 final : public CAreaRatioSteelEqn<CACI14Equation<4007>> {
 public:
     C7_6_1_1MinimumStrainForLowerFyEqn_ACI14();
 };
@@ -57,7 +25,7 @@ private:
 };
 
 // As,min = 0.0014·Ag, the lower limit for Grade 60 and above
-class C7_6_1_1MinimumStrainForHigherFyLimitedEqn_ACI14 final : public CAreaRatioSteelEqn<4009> {
+class C7_6_1_1MinimumStrainForHigherFyLimitedEqn_ACI14 final : public CAreaRatioSteelEqn<CACI14Equation<4009>> {
 public:
     C7_6_1_1MinimumStrainForHigherFyLimitedEqn_ACI14();
 };

@@ -8,40 +8,9 @@ const char kPhiIncludedNote[] = "Phi is included, though the clause itself has n
 
 } // namespace
 
-C22_5_1_1TotalShearCapacityEqn_ACI14::C22_5_1_1TotalShearCapacityEqn_ACI14()
-{
-    DeclareCells({
-        {m_phiVn, VAR_PHI_VN, CELL_PUBLISHED},
-        {m_phiVc, VAR_PHI_VC, CELL_REQUIRED_INPUT},
-        {m_phiVs, VAR_PHI_VS, CELL_REQUIRED_INPUT},
-    });
-}
-
-CString C22_5_1_1TotalShearCapacityEqn_ACI14::GetFormulaText() const
-{
-    return FillFormula("\xA7" "fV\xBBn=\xA7" "fV\xBB" "c+\xA7" "fV\xBBs = (%s)+(%s) = %s",
-                       {Q(m_phiVc, SHEAR_FORCE), Q(m_phiVs, SHEAR_FORCE), Q(m_phiVn, SHEAR_FORCE)});
-}
-
 CString C22_5_1_1TotalShearCapacityEqn_ACI14::GetCodeNote() const
 {
     return kPhiIncludedNote;
-}
-
-C22_5_1_1TotalShearCapacity2Eqn_ACI14::C22_5_1_1TotalShearCapacity2Eqn_ACI14()
-{
-    DeclareCells({
-        {m_phiVn, VAR_PHI_VN, CELL_PUBLISHED},
-        {m_phi, VAR_PHI_V, CELL_REQUIRED_INPUT},
-        {m_vc, VAR_VC, CELL_REQUIRED_INPUT},
-        {m_vs, VAR_VS, CELL_REQUIRED_INPUT},
-    });
-}
-
-CString C22_5_1_1TotalShearCapacity2Eqn_ACI14::GetFormulaText() const
-{
-    return FillFormula("\xA7" "fV\xBBn=\xA7" "f~v*(V\xBB" "c+V\xBBs) = (%s)*[(%s)+(%s)] = %s",
-                       {F4(m_phi), Q(m_vc, SHEAR_FORCE), Q(m_vs, SHEAR_FORCE), Q(m_phiVn, SHEAR_FORCE)});
 }
 
 CString C22_5_1_1TotalShearCapacity2Eqn_ACI14::GetCodeNote() const

@@ -4,6 +4,7 @@
 // check.
 
 #include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/ShearKinds.h"
 #include "equations/common/ComparisonLines.h"
 #include "equations/common/ComparisonTests.h"
 #include "equations/common/ProductEqn.h"
@@ -24,29 +25,16 @@ public:
 };
 
 // φVn = φVc + φVs
-class C22_5_1_1TotalShearCapacityEqn_ACI14 final : public CACI14Equation<4050> {
+class C22_5_1_1TotalShearCapacityEqn_ACI14 final : public CSumEqn<CACI14Equation<4050>> {
 public:
-    C22_5_1_1TotalShearCapacityEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
+    C22_5_1_1TotalShearCapacityEqn_ACI14() : CSumEqn({VAR_PHI_VN, VAR_PHI_VC, VAR_PHI_VS, kPhiVnFromPhiVcAndPhiVsFormula, SHEAR_FORCE}) {}
     CString GetCodeNote() const override;
-    double Compute() override { return m_phiVn = m_phiVc + m_phiVs; }
-
-private:
-    CGuardedDouble m_phiVn, m_phiVc, m_phiVs;
 };
 
 // φVn = φv·(Vc + Vs)
-class C22_5_1_1TotalShearCapacity2Eqn_ACI14 final : public CACI14Equation<4051> {
+class C22_5_1_1TotalShearCapacity2Eqn_ACI14 final : public CPhiVnFromVcAndVsEqn<CACI14Equation<4051>> {
 public:
-    C22_5_1_1TotalShearCapacity2Eqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
     CString GetCodeNote() const override;
-    double Compute() override { return m_phiVn = m_phi * (m_vc + m_vs); }
-
-private:
-    CGuardedDouble m_phiVn, m_phi, m_vc, m_vs;
 };
 
 // φVc = φv·Vc

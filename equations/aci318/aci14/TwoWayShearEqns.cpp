@@ -2,60 +2,26 @@
 
 namespace {
 
-constexpr double kColumnLocations[] = {0.0, 1.0, 2.0};
-
 // The λs operand of the ACI 318-19 lines.
 CString SizeEffectOperand(double lambdaS)
 {
     return FormatOperand(lambdaS, 3);
 }
 
+const char kShearTransferFractionNote[] =
+    "The simplified fraction of 8.4.2.3.4 applies only under some conditions, so the general expression is used and the "
+    "option ignored.";
+
 } // namespace
 
-C8_4_4_2_2and8_4_2_3_2PunchingShearStressFactorXEqn_ACI14::C8_4_4_2_2and8_4_2_3_2PunchingShearStressFactorXEqn_ACI14()
-    : CShearTransferFractionEqn({VAR_GAMMA_VX, VAR_BZ, VAR_BX,
-                                 "\xA7g\xBBv\xBBx=1-{1\xF7{1+{2\xF7" "3.}*\xA5{b\xBBz\xF7" "b\xBBx}}} = 1-{1\xF7{1+{2\xF7" "3.}*\xA5{(%s)\xF7(%s)}}} = %s"})
+CString C8_4_4_2_2and8_4_2_3_2PunchingShearStressFactorXEqn_ACI14::GetCodeNote() const
 {
+    return kShearTransferFractionNote;
 }
 
-C8_4_4_2_2and8_4_2_3_2PunchingShearStressFactorZEqn_ACI14::C8_4_4_2_2and8_4_2_3_2PunchingShearStressFactorZEqn_ACI14()
-    : CShearTransferFractionEqn({VAR_GAMMA_VZ, VAR_BX, VAR_BZ,
-                                 "\xA7g\xBBv\xBBz=1-{1\xF7{1+{2\xF7" "3.}*\xA5{b\xBBx\xF7" "b\xBBz}}} = 1-{1\xF7{1+{2\xF7" "3.}*\xA5{(%s)\xF7(%s)}}} = %s"})
+CString C8_4_4_2_2and8_4_2_3_2PunchingShearStressFactorZEqn_ACI14::GetCodeNote() const
 {
-}
-
-// The moment terms are taken as given; a zero J leaves its term infinite.
-CR8_4_4_2_3PunchingShearAppliedStressEqn_ACI14::CR8_4_4_2_3PunchingShearAppliedStressEqn_ACI14()
-{
-    DeclareCells({
-        {m_vu, VAR_VU_STRESS, CELL_PUBLISHED},
-        {m_shear, VAR_VU, CELL_REQUIRED_INPUT},
-        {m_bo, VAR_BO, CELL_REQUIRED_INPUT},
-        {m_d, VAR_D, CELL_REQUIRED_INPUT},
-        {m_gammaX, VAR_GAMMA_VX, CELL_REQUIRED_INPUT},
-        {m_mux, VAR_MUX, CELL_REQUIRED_INPUT},
-        {m_ez, VAR_EZ, CELL_REQUIRED_INPUT},
-        {m_jx, VAR_JX, CELL_REQUIRED_INPUT},
-        {m_gammaZ, VAR_GAMMA_VZ, CELL_REQUIRED_INPUT},
-        {m_muz, VAR_MUZ, CELL_REQUIRED_INPUT},
-        {m_ex, VAR_EX, CELL_REQUIRED_INPUT},
-        {m_jz, VAR_JZ, CELL_REQUIRED_INPUT},
-    });
-}
-
-CString CR8_4_4_2_3PunchingShearAppliedStressEqn_ACI14::GetFormulaText() const
-{
-    return FillFormula("v\xBBu={V\xBBu\xF7{b\xBBo*d}}+{{\xA7g\xBBv\xBBx*M\xBBu\xBBx*e\xBBz}\xF7J\xBBx}+{{\xA7g\xBBv\xBBz*M\xBBu\xBBz*e\xBBx}\xF7J\xBBz} = "
-                       "{(%s)\xF7{(%s)*(%s)}}+{{(%s)*(%s)*(%s)}\xF7(%s)}+{{(%s)*(%s)*(%s)}\xF7(%s)} = %s",
-                       {Q(m_shear, SHEAR_FORCE), Q(m_bo, SECTION_WIDTH), Q(m_d, DEPTH), F4(m_gammaX), Q(m_mux, MOMENT),
-                        Q(m_ez, SECTION_WIDTH), Q(m_jx, POLAR_MOMENT_OF_INERTIA), F4(m_gammaZ), Q(m_muz, MOMENT),
-                        Q(m_ex, SECTION_WIDTH), Q(m_jz, POLAR_MOMENT_OF_INERTIA), Q(m_vu, SHEAR_STRESS)});
-}
-
-// Moments that oppose the shear can make the sum negative: the stress is its size.
-double CR8_4_4_2_3PunchingShearAppliedStressEqn_ACI14::Compute()
-{
-    return m_vu = std::fabs(m_shear / (m_bo * m_d) + m_gammaX * m_mux * m_ez / m_jx + m_gammaZ * m_muz * m_ex / m_jz);
+    return kShearTransferFractionNote;
 }
 
 C22_6_5_2aPunchingShearCapacityEqn1Eqn_ACI14::C22_6_5_2aPunchingShearCapacityEqn1Eqn_ACI14()
@@ -113,26 +79,6 @@ CString C22_6_5_2cPunchingShearCapacityEqn3Eqn_ACI14::GetFormulaText() const
                             Q(m_fc, STRESS), Q(m_vc, SHEAR_STRESS)});
     return FillFormula("v\xBB" "c=(2+{{\xA7" "a\xBBs*d}\xF7" "b\xBBo})*\xA7l*\xA5" "F'\xBB" "c = [2+{{(%s)*(%s)}\xF7(%s)}]*(%s)*\xA5(%s) = %s",
                        {F4(m_alphaS), Q(m_d, DEPTH), Q(m_bo, SECTION_WIDTH), F4(m_lambda), Q(m_fc, STRESS), Q(m_vc, SHEAR_STRESS)});
-}
-
-C22_6_5_3PunchingColumnLocationValueEchoEqn_ACI14::C22_6_5_3PunchingColumnLocationValueEchoEqn_ACI14()
-{
-    DeclareCells({
-        {m_alphaS, VAR_ALPHA_S, CELL_BOUND},
-        {m_location, VAR_COLUMN_LOCATION, CELL_REQUIRED_INPUT, kColumnLocations},
-    });
-}
-
-// Any other location shows nothing and leaves αs as given (the equation is not calculable).
-double C22_6_5_3PunchingColumnLocationValueEchoEqn_ACI14::Compute()
-{
-    if (m_location == 0.0)
-        CalculateSubEquation(m_interior, true);
-    else if (m_location == 1.0)
-        CalculateSubEquation(m_edge, true);
-    else if (m_location == 2.0)
-        CalculateSubEquation(m_corner, true);
-    return 0.0;
 }
 
 C22_6_5_2AllowablePunchingShearStressEqn_ACI14::C22_6_5_2AllowablePunchingShearStressEqn_ACI14()

@@ -5,6 +5,7 @@
 // (8.5.1.1d).
 
 #include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/ShearKinds.h"
 #include "equations/aci318/aci14/StrengthReductionFactorEqns.h"
 #include "equations/aci318/aci19/OneWayShearEqns_ACI19.h"
 #include "equations/common/ACI19Mode.h"
@@ -17,70 +18,29 @@
 
 #include <cmath>
 
-// γv = 1 − 1/(1 + (2/3)·√(b1/b2)); the order of the two dimensions gives the axis.
-template <int Id>
-class CShearTransferFractionEqn : public CACI14Equation<Id> {
+// γv about x and about z
+class C8_4_4_2_2and8_4_2_3_2PunchingShearStressFactorXEqn_ACI14 final
+    : public CShearTransferFractionEqn<CACI14Equation<4010>> {
 public:
-    struct TAxis {
-        int resultId;
-        int firstId;
-        int secondId;
-        const char* formula; // first, second, γv
-    };
-
-    CString GetFormulaText() const override
+    C8_4_4_2_2and8_4_2_3_2PunchingShearStressFactorXEqn_ACI14()
+        : CShearTransferFractionEqn({VAR_GAMMA_VX, VAR_BZ, VAR_BX, kShearTransferFractionXFormula})
     {
-        return FillFormula(m_axis.formula, {this->Q(m_first, ERole::SECTION_WIDTH), this->Q(m_second, ERole::SECTION_WIDTH),
-                                            this->F4(m_gamma)});
     }
-    CString GetQualifier() const override { return CString(); }
-    CString GetCodeNote() const override
-    {
-        return "The simplified fraction of 8.4.2.3.4 applies only under some conditions, so the general "
-               "expression is used and the option ignored.";
-    }
-    double Compute() override { return m_gamma = 1.0 - 1.0 / (1.0 + 2.0 / 3.0 * std::sqrt(m_first / m_second)); }
-
-protected:
-    using ERole = CConcDesnVarDefsQuantities::ERole;
-
-    explicit CShearTransferFractionEqn(const TAxis& axis) : m_axis(axis)
-    {
-        this->DeclareCells({
-            {m_gamma, axis.resultId, CELL_PUBLISHED},
-            {m_first, axis.firstId, CELL_REQUIRED_INPUT},
-            {m_second, axis.secondId, CELL_REQUIRED_INPUT},
-        });
-    }
-
-private:
-    const TAxis m_axis;
-    CGuardedDouble m_gamma, m_first, m_second;
+    CString GetCodeNote() const override;
 };
 
-class C8_4_4_2_2and8_4_2_3_2PunchingShearStressFactorXEqn_ACI14 final : public CShearTransferFractionEqn<4010> {
+class C8_4_4_2_2and8_4_2_3_2PunchingShearStressFactorZEqn_ACI14 final
+    : public CShearTransferFractionEqn<CACI14Equation<4011>> {
 public:
-    C8_4_4_2_2and8_4_2_3_2PunchingShearStressFactorXEqn_ACI14();
-};
-
-class C8_4_4_2_2and8_4_2_3_2PunchingShearStressFactorZEqn_ACI14 final : public CShearTransferFractionEqn<4011> {
-public:
-    C8_4_4_2_2and8_4_2_3_2PunchingShearStressFactorZEqn_ACI14();
+    C8_4_4_2_2and8_4_2_3_2PunchingShearStressFactorZEqn_ACI14()
+        : CShearTransferFractionEqn({VAR_GAMMA_VZ, VAR_BX, VAR_BZ, kShearTransferFractionZFormula})
+    {
+    }
+    CString GetCodeNote() const override;
 };
 
 // vu = |Vu/(bo·d) + γvx·Mux·ez/Jx + γvz·Muz·ex/Jz|
-class CR8_4_4_2_3PunchingShearAppliedStressEqn_ACI14 final : public CACI14Equation<4012> {
-public:
-    CR8_4_4_2_3PunchingShearAppliedStressEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
-    bool IsLongFormula() const override { return true; }
-    bool FitsOnOneLine() const override { return false; }
-    double Compute() override;
-
-private:
-    CGuardedDouble m_vu, m_shear, m_bo, m_d, m_gammaX, m_mux, m_ez, m_jx, m_gammaZ, m_muz, m_ex, m_jz;
-};
+class CR8_4_4_2_3PunchingShearAppliedStressEqn_ACI14 final : public CPunchingAppliedStressEqn<CACI14Equation<4012>> {};
 
 inline constexpr char kPolarPropertyEchoNote[] =
     "The commentary's J holds for an interior column; callers must pass the value that fits edge and corner columns.";
@@ -215,17 +175,10 @@ public:
 };
 
 // Shows αs of the column location: 0 interior, 1 edge, 2 corner.
-class C22_6_5_3PunchingColumnLocationValueEchoEqn_ACI14 final : public CACI14Equation<4177> {
-public:
-    C22_6_5_3PunchingColumnLocationValueEchoEqn_ACI14();
-    double Compute() override;
-
-private:
-    CGuardedDouble m_alphaS, m_location;
-    CSubEquation<C22_6_5_3PunchingInteriorColumnLocationValueEqn_ACI14> m_interior;
-    CSubEquation<C22_6_5_3PunchingEdgeColumnLocationValueEqn_ACI14> m_edge;
-    CSubEquation<C22_6_5_3PunchingCornerColumnLocationValueEqn_ACI14> m_corner;
-};
+class C22_6_5_3PunchingColumnLocationValueEchoEqn_ACI14 final
+    : public CColumnLocationEchoEqn<CACI14Equation<4177>, C22_6_5_3PunchingInteriorColumnLocationValueEqn_ACI14,
+                                    C22_6_5_3PunchingEdgeColumnLocationValueEqn_ACI14,
+                                    C22_6_5_3PunchingCornerColumnLocationValueEqn_ACI14> {};
 
 // vc, the least of the three expressions.
 class C22_6_5_2AllowablePunchingShearStressEqn_ACI14 final : public CACI14Equation<4173> {

@@ -54,20 +54,6 @@ double C11_5_4_3WallShearCapacityLimitValueEqn_ACI14::Compute()
     return m_limit = m_phi * 10.0 * std::sqrt(m_fc) * m_h * m_d;
 }
 
-C11_5_4_4TotalShearCapacityNoPhiEqn_ACI14::C11_5_4_4TotalShearCapacityNoPhiEqn_ACI14()
-{
-    DeclareCells({
-        {m_vn, VAR_VN, CELL_PUBLISHED},
-        {m_vc, VAR_VC, CELL_REQUIRED_INPUT},
-        {m_vs, VAR_VS, CELL_REQUIRED_INPUT},
-    });
-}
-
-CString C11_5_4_4TotalShearCapacityNoPhiEqn_ACI14::GetFormulaText() const
-{
-    return FillFormula("V\xBBn=V\xBB" "c+V\xBBs = (%s)+(%s) = %s", {Q(m_vc, SHEAR_FORCE), Q(m_vs, SHEAR_FORCE), Q(m_vn, SHEAR_FORCE)});
-}
-
 // A missing Nu is no axial force.
 C11_5_4_6dWallShearCapacityEqn_ACI14::C11_5_4_6dWallShearCapacityEqn_ACI14()
 {

@@ -3,6 +3,7 @@
 // Vc by Table 11.5.4.6 (d) and (e), Vs, Vn and the upper limit of 11.5.4.3.
 
 #include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/ShearKinds.h"
 
 // φMn = Mp, the moment at the given axial force read from the interaction diagram
 class C11_4_2_1MomentCapacityWithCompressionEqn_ACI14 final : public CACI14Equation<4014> {
@@ -41,15 +42,9 @@ private:
 };
 
 // Vn = Vc + Vs
-class C11_5_4_4TotalShearCapacityNoPhiEqn_ACI14 final : public CACI14Equation<4017> {
+class C11_5_4_4TotalShearCapacityNoPhiEqn_ACI14 final : public CSumEqn<CACI14Equation<4017>> {
 public:
-    C11_5_4_4TotalShearCapacityNoPhiEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
-    double Compute() override { return m_vn = m_vc + m_vs; }
-
-private:
-    CGuardedDouble m_vn, m_vc, m_vs;
+    C11_5_4_4TotalShearCapacityNoPhiEqn_ACI14() : CSumEqn({VAR_VN, VAR_VC, VAR_VS, kVnFromVcAndVsFormula, SHEAR_FORCE}) {}
 };
 
 // (d) Vc = 3.3·λ·√f'c·h·d + Nu·d/(4·lw)

@@ -1,18 +1,23 @@
 #include "equations/aci318/aci318_02/ACI02EquationFactory.h"
 
 #include "equations/aci318/aci318_02/ACI02EquationsBase.h"
+#include "equations/aci318/aci318_02/BearingEqns.h"
 #include "equations/aci318/aci318_02/CompressionDevelopmentEqns.h"
 #include "equations/aci318/aci318_02/CutoffAndLapSpliceEqns.h"
 #include "equations/aci318/aci318_02/DevelopmentFactorEqns.h"
 #include "equations/aci318/aci318_02/FlexuralStrengthEqns.h"
+#include "equations/aci318/aci318_02/FootingInterfaceEqns.h"
 #include "equations/aci318/aci318_02/GeneralDevelopmentEqns.h"
 #include "equations/aci318/aci318_02/HookDevelopmentEqns.h"
 #include "equations/aci318/aci318_02/MinimumFlexuralSteelEqns.h"
 #include "equations/aci318/aci318_02/MomentCapacityEqns.h"
+#include "equations/aci318/aci318_02/OneWayShearEqns.h"
 #include "equations/aci318/aci318_02/PlainConcreteEqns.h"
 #include "equations/aci318/aci318_02/SeismicDevelopmentEqns.h"
+#include "equations/aci318/aci318_02/ShearPerLengthEqns.h"
 #include "equations/aci318/aci318_02/StraightDevelopmentEqns.h"
 #include "equations/aci318/aci318_02/StrengthReductionFactorEqns.h"
+#include "equations/aci318/aci318_02/TwoWayShearEqns.h"
 #include "equations/common/groups/EquationLibraries.h"
 #include "framework/equations/FactoryTable.h"
 
@@ -33,9 +38,30 @@ const TFactoryRow<CEquation> kACI02Equations[] = {
     {17, New<C10_3_7MomentCapacityWithCompressionEqn_ACI02>, "10_3_7 Moment Capacity With Compression"},
     {18, New<C10_5_1MinimumSteelEqn_ACI02>, "10_5_1 Minimum Steel"},
     {19, New<C10_5_1MinReinfForFlexuralMemberPerLengthEqn_ACI02>, "10_5_1 Min Reinf For Flexural Member Per Length"},
+    {20, New<C10_17_1ConcreteBearingCapacityMultiplierEqn_ACI02>, "10_17_1 Concrete Bearing Capacity Multiplier"},
+    {21, New<C10_17_1ConcreteBearingCapacitySimpleEqn_ACI02>, "10_17_1 Concrete Bearing Capacity Simple"},
+    {22, New<C10_17_1ConcreteBearingCapacityRatioedEqn_ACI02>, "10_17_1 Concrete Bearing Capacity Ratioed"},
+    {23, New<C10_17_1ConcreteBearingCapacityLimitedEqn_ACI02>, "10_17_1 Concrete Bearing Capacity Limited"},
     {24, New<CExtremeTensileStrainEqn_ACI02>, "Extreme Tensile Strain"},
     {25, New<CStressBlockDepthaEqn_ACI02>, "Stress Block Depth a"},
     {26, New<CStressBlockDepthaPerLengthEqn_ACI02>, "Stress Block Depth a Per Length"},
+    {27, New<C11_1_1ShearCapacityVnFromVcEqn_ACI02>, "11_1_1 Shear Capacity Vn From Vc"},
+    {28, New<C11_1_1ShearCapacityphiVcFromVcEqn_ACI02>, "11_1_1 Shear Capacity phiVc From Vc"},
+    {29, New<C11_1_1TotalShearCapacityNoPhiEqn_ACI02>, "11_1_1 Total Shear Capacity No Phi"},
+    {30, New<C11_1_1TotalShearCapacityEqn_ACI02>, "11_1_1 Total Shear Capacity"},
+    {31, New<C11_1_1TotalShearCapacity2Eqn_ACI02>, "11_1_1 Total Shear Capacity 2"},
+    {32, New<C11_1_1phiVnfromVcPerLengthEqn_ACI02>, "11_1_1 phi Vn from Vc Per Length"},
+    {33, New<C11_3_1ConcreteShearCapacityVcPerLengthEqn_ACI02>, "11_3_1 Concrete Shear Capacity Vc Per Length"},
+    {34, New<C11_3_1_1ConcreteShearCapacityEqn_ACI02>, "11_3_1_1 Concrete Shear Capacity"},
+    {35, New<C11_3_1_2ConcreteShearCapacityWithAxialEqn_ACI02>, "11_3_1_2 Concrete Shear Capacity With Axial"},
+    {36, New<C11_5_6_2SteelShearCapacityEqn_ACI02>, "11_5_6_2 Steel Shear Capacity"},
+    {49, New<C11_12_2_1aPunchingShearCapacityEqn1Eqn_ACI02>, "11_12_2_1a Punching Shear Capacity Eqn 1"},
+    {50, New<C11_12_2_1bPunchingShearCapacityEqn2Eqn_ACI02>, "11_12_2_1b Punching Shear Capacity Eqn 2"},
+    {51, New<C11_12_2_1cPunchingShearCapacityEqn3Eqn_ACI02>, "11_12_2_1c Punching Shear Capacity Eqn 3"},
+    {52, New<C11_12_6_2aShearStressCapacityEqn_ACI02>, "11_12_6_2a Shear Stress Capacity"},
+    {53, New<C11_12_6_1PunchingShearStressFactorXEqn_ACI02>, "11_12_6_1 Punching Shear Stress Factor X"},
+    {54, New<C11_12_6_1PunchingShearStressFactorZEqn_ACI02>, "11_12_6_1 Punching Shear Stress Factor Z"},
+    {55, New<CR11_12_6_2PunchingShearAppliedStressEqn_ACI02>, "R11_12_6_2 Punching Shear Applied Stress"},
     {56, New<C12_2_3StraightDevelopmentLengthNormalEqn_ACI02>, "12_2_3 Straight Development Length Normal"},
     {57, New<C12_2_3StraightDevelopmentLengthLimitedEqn_ACI02>, "12_2_3 Straight Development Length Limited"},
     {58, New<C12_2_4ThreedbEqn_ACI02>, "12_2_4 Three db"},
@@ -43,7 +69,20 @@ const TFactoryRow<CEquation> kACI02Equations[] = {
     {60, New<C12_3CompressionDevelopmentLength1Eqn_ACI02>, "12_3 Compression Development Length 1"},
     {61, New<C12_3CompressionDevelopmentLength2Eqn_ACI02>, "12_3 Compression Development Length 2"},
     {62, New<C12_5_2HookDevelopmentLengthEqnEqn_ACI02>, "12_5_2 Hook Development Length Eqn"},
+    {63, New<CDowelBearingRequiredRatioEqn_ACI02>, "Dowel Bearing Required Ratio"},
+    {64, New<C12_3RequiredDowelLdRatioedCompressionEqn_ACI02>, "12_3 Required Dowel Ld Ratioed Compression"},
+    {65, New<C12_3RequiredDowelLdUnratioedCompressionEqn_ACI02>, "12_3 Required Dowel Ld Unratioed Compression"},
+    {66, New<C12_2RequiredDowelLdRatioedTensionStraightEqn_ACI02>, "12_2 Required Dowel Ld Ratioed Tension Straight"},
+    {67, New<C12_2RequiredDowelLdUnratioedTensionStraightEqn_ACI02>, "12_2 Required Dowel Ld Unratioed Tension Straight"},
+    {68, New<C12_5RequiredDowelLdRatioedTensionHookedEqn_ACI02>, "12_5 Required Dowel Ld Ratioed Tension Hooked"},
+    {69, New<C12_5RequiredDowelLdUnratioedTensionHookedEqn_ACI02>, "12_5 Required Dowel Ld Unratioed Tension Hooked"},
     {70, New<C12_15_1LapSpliceLengthClassBEqn_ACI02>, "12_15_1 Lap Splice Length Class B"},
+    {72, New<C15_8_1TotalBearingCapacityEqn_ACI02>, "15_8_1 Total Bearing Capacity"},
+    {73, New<C15_8_1_2RebarBearingCapacityEqn_ACI02>, "15_8_1_2 Rebar Bearing Capacity"},
+    {74, New<C15_8_1_2RequiredDowelCapacityCompressionCalculatedEqn_ACI02>, "15_8_1_2 Required Dowel Capacity Compression Calculated"},
+    {75, New<C15_8_1_2RequiredDowelCapacityTensionEqn_ACI02>, "15_8_1_2 Required Dowel Capacity Tension"},
+    {76, New<C15_8_2_1MinimumSteelAcrossFootingInterfaceEqn_ACI02>, "15_8_2_1 Minimum Steel Across Footing Interface"},
+    {79, New<CPhiVnFromVnEqn_ACI02>, "PhiVn From Vn"},
     {85, New<C21_5_4_2DevelopmentLengthCh21Eqn_ACI02>, "21_5_4_2 Development Length Ch 21"},
     {86, New<C21_5_4_1HookDevelopmentLengthCh21UnlimitedEqn_ACI02>, "21_5_4_1 Hook Development Length Ch 21 Unlimited"},
     {87, New<C12_15_1LapSpliceLengthClassBForCh21Eqn_ACI02>, "12_15_1 Lap Splice Length Class B For Ch 21"},
@@ -68,6 +107,17 @@ const TFactoryRow<CEquation> kACI02Equations[] = {
     {126, New<C10_3_5MinimumStrainEqn_ACI02>},
     {127, New<C10_3_5MinimumStrainCheckEqn_ACI02>},
     {129, New<C10_5_1MinReinfCheckForFlexuralMemberEqn_ACI02>},
+    {130, New<C10_17_1FootingAreaEchoEqn_ACI02>},
+    {131, New<C10_17_1ColumnAreaEchoEqn_ACI02>},
+    {132, New<C10_17_1ConcreteBearingCapacityEqn_ACI02>},
+    {142, New<C11_12_2_1bPunchingInteriorColumnLocationValueEqn_ACI02>},
+    {143, New<C11_12_2_1bPunchingEdgeColumnLocationValueEqn_ACI02>},
+    {144, New<C11_12_2_1bPunchingCornerColumnLocationValueEqn_ACI02>},
+    {145, New<C11_12_2_1bPunchingColumnLocationValueEchoEqn_ACI02>},
+    {146, New<C11_12_2_1PunchingShearCapacityControllingValueEqn_ACI02>},
+    {147, New<CR11_12_6_2JxEchoEqn_ACI02>},
+    {148, New<CR11_12_6_2JzEchoEqn_ACI02>},
+    {149, New<CShearCheckEqn_ACI02>},
     {154, New<C12DisableExcessReinforcementReductionEqn_ACI02>},
     {155, New<C12DevelopmentLengthEqn_ACI02>},
     {156, New<C12DevelopmentLengthWithoutExcessReinforcementReductionEqn_ACI02>},
@@ -97,11 +147,17 @@ const TFactoryRow<CEquation> kACI02Equations[] = {
     {180, New<C12_5HookDevelopmentLengthWithoutExcessReinforcementReductionEqn_ACI02>},
     {181, New<C12_5HookDevelopmentLengthModifiersEqn_ACI02>},
     {182, New<C12_5HookDevelopmentCalcAndCheckEqn_ACI02>},
+    {183, New<CRequiredDowelLdRatioedEqn_ACI02>},
+    {184, New<CRequiredDowelLdUnratioedEqn_ACI02>},
+    {185, New<CRequiredDowelLdEqn_ACI02>},
     {186, New<C12_10_3CutoffExtensionCheckEqn_ACI02>},
     {187, New<C12_10_5CutoffTerminationCheckEqn_ACI02>},
     {188, New<C12_10_5CutoffTerminationCheckPerLengthEqn_ACI02>},
     {189, New<C12_14_2_3LapSpliceTransverseSpacingCheckEqn_ACI02>},
     {190, New<C12_15_2TensionLapSpliceLengthCheckEqn_ACI02>},
+    {197, New<C15_8_1_2RequiredDowelCapacityCompressionLimitedEqn_ACI02>},
+    {198, New<C15_8_1_2RequiredDowelCapacityCompressionEqn_ACI02>},
+    {199, New<C15_8_1_2RequiredDowelCapacityEqn_ACI02>},
     {230, New<C21_5_4_1HookDevelopmentLengthCh218dbLimitEqn_ACI02>},
     {231, New<C21_5_4_1HookDevelopmentLengthCh21Eqn_ACI02>},
     {233, New<C22_4_8ReduceThicknessForCastOnSoilEqn_ACI02>},
@@ -110,9 +166,15 @@ const TFactoryRow<CEquation> kACI02Equations[] = {
     {239, New<CMomentCapacityFullCalcPerLengthEqn_ACI02>},
     {240, New<CMomentCheckPerLengthEqn_ACI02>},
     {241, New<CMomentCheckSimplePerLengthEqn_ACI02>},
+    {242, New<CShearCapacityFullCalcPerLengthEqn_ACI02>},
+    {243, New<CShearCheckPerLengthEqn_ACI02>},
+    {244, New<CShearCheckSimplePerLengthEqn_ACI02>},
+    {245, New<CShearStressCheckEqn_ACI02>},
+    {246, New<CBearingCheckEqn_ACI02>},
     {249, New<CMinSteelCheckEqn_ACI02>},
     {250, New<CEpsilonMinCheckEqn_ACI02>},
     {251, New<CDevelopmentLengthCheckEqn_ACI02>},
+    {252, New<CDowelDevelopmentLengthCheckEqn_ACI02>},
     {253, New<CHookDevelopmentLengthCheckEqn_ACI02>},
 };
 

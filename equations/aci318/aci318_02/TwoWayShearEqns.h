@@ -1,0 +1,163 @@
+#pragma once
+// Two-way (punching) shear of ACI 318-02: the three concrete strengths of 11.12.2.1 and the one
+// that controls, αs by column location, the fractions γv of 11.12.6.1, the factored stress of
+// R11.12.6.2, the design stress φvn, the echoes of Jx and Jz, and the stress check.
+
+#include "equations/aci318/ShearKinds.h"
+#include "equations/aci318/aci318_02/ACI02EquationsBase.h"
+#include "equations/common/ComparisonLines.h"
+#include "equations/common/ComparisonTests.h"
+#include "equations/common/EchoEqn.h"
+#include "equations/common/FixedValueEqn.h"
+#include "equations/common/TwoCellCheckEqn.h"
+
+// Vc = k·√f'c·bo·d, k by the expression of 11.12.2.1 that the class is.
+template <int Id>
+class CPunchingStrengthEqn_ACI02 : public CACI02Equation<Id> {
+public:
+    CString GetEquationNumber() const override { return m_number; }
+    double Compute() override { return m_vc = Coefficient() * std::sqrt(m_fc) * m_bo * m_d; }
+
+protected:
+    explicit CPunchingStrengthEqn_ACI02(const char* number) : m_number(number) {}
+    // The expression's own input, then f'c, bo and d.
+    void DeclareStrengthCells(const TCellDeclaration& own)
+    {
+        this->DeclareCells({{m_vc, VAR_VC, CELL_PUBLISHED}});
+        this->DeclareCells({own});
+        DeclareSectionCells();
+    }
+    void DeclareSectionCells()
+    {
+        this->DeclareCells({
+            {m_fc, VAR_FC, CELL_REQUIRED_INPUT},
+            {m_bo, VAR_BO, CELL_REQUIRED_INPUT},
+            {m_d, VAR_D, CELL_REQUIRED_INPUT},
+        });
+    }
+    virtual double Coefficient() const = 0;
+
+    const char* const m_number;
+    CGuardedDouble m_vc, m_fc, m_bo, m_d;
+};
+
+// Vc = (2 + 4/βc)·√f'c·bo·d
+class C11_12_2_1aPunchingShearCapacityEqn1Eqn_ACI02 final : public CPunchingStrengthEqn_ACI02<49> {
+public:
+    C11_12_2_1aPunchingShearCapacityEqn1Eqn_ACI02();
+    CString GetFormulaText() const override;
+
+private:
+    double Coefficient() const override { return 4.0 / m_betaC + 2.0; }
+
+    CGuardedDouble m_betaC;
+};
+
+// Vc = (αs·d/bo + 2)·√f'c·bo·d
+class C11_12_2_1bPunchingShearCapacityEqn2Eqn_ACI02 final : public CPunchingStrengthEqn_ACI02<50> {
+public:
+    C11_12_2_1bPunchingShearCapacityEqn2Eqn_ACI02();
+    CString GetFormulaText() const override;
+
+private:
+    double Coefficient() const override { return m_d * m_alphaS / m_bo + 2.0; }
+
+    CGuardedDouble m_alphaS;
+};
+
+// Vc = 4·√f'c·bo·d
+class C11_12_2_1cPunchingShearCapacityEqn3Eqn_ACI02 final : public CPunchingStrengthEqn_ACI02<51> {
+public:
+    C11_12_2_1cPunchingShearCapacityEqn3Eqn_ACI02();
+    CString GetFormulaText() const override;
+
+private:
+    double Coefficient() const override { return 4.0; }
+};
+
+// αs of an interior (40), edge (30) or corner (20) column
+class C11_12_2_1bPunchingInteriorColumnLocationValueEqn_ACI02 final : public CFixedValueEqn<CACI02Equation<142>> {
+public:
+    C11_12_2_1bPunchingInteriorColumnLocationValueEqn_ACI02();
+};
+
+class C11_12_2_1bPunchingEdgeColumnLocationValueEqn_ACI02 final : public CFixedValueEqn<CACI02Equation<143>> {
+public:
+    C11_12_2_1bPunchingEdgeColumnLocationValueEqn_ACI02();
+};
+
+class C11_12_2_1bPunchingCornerColumnLocationValueEqn_ACI02 final : public CFixedValueEqn<CACI02Equation<144>> {
+public:
+    C11_12_2_1bPunchingCornerColumnLocationValueEqn_ACI02();
+};
+
+// Shows αs of the column location: 0 interior, 1 edge, 2 corner.
+class C11_12_2_1bPunchingColumnLocationValueEchoEqn_ACI02 final
+    : public CColumnLocationEchoEqn<CACI02Equation<145>, C11_12_2_1bPunchingInteriorColumnLocationValueEqn_ACI02,
+                                    C11_12_2_1bPunchingEdgeColumnLocationValueEqn_ACI02,
+                                    C11_12_2_1bPunchingCornerColumnLocationValueEqn_ACI02> {};
+
+// Vc, the least of (a), (b) and (c), the later one among equal values.
+class C11_12_2_1PunchingShearCapacityControllingValueEqn_ACI02 final : public CACI02Equation<146> {
+public:
+    C11_12_2_1PunchingShearCapacityControllingValueEqn_ACI02();
+    double Compute() override;
+
+private:
+    CGuardedDouble m_vc, m_alphaS, m_bo, m_betaC, m_location, m_fc, m_d;
+    CSubEquation<C11_12_2_1bPunchingColumnLocationValueEchoEqn_ACI02> m_locationEqn;
+    CSubEquation<C11_12_2_1aPunchingShearCapacityEqn1Eqn_ACI02> m_a;
+    CSubEquation<C11_12_2_1bPunchingShearCapacityEqn2Eqn_ACI02> m_b;
+    CSubEquation<C11_12_2_1cPunchingShearCapacityEqn3Eqn_ACI02> m_c;
+};
+
+// γv about x and about z (11.12.6.1)
+class C11_12_6_1PunchingShearStressFactorXEqn_ACI02 final : public CShearTransferFractionEqn<CACI02Equation<53>> {
+public:
+    C11_12_6_1PunchingShearStressFactorXEqn_ACI02()
+        : CShearTransferFractionEqn({VAR_GAMMA_VX, VAR_BZ, VAR_BX, kShearTransferFractionXFormula})
+    {
+    }
+};
+
+class C11_12_6_1PunchingShearStressFactorZEqn_ACI02 final : public CShearTransferFractionEqn<CACI02Equation<54>> {
+public:
+    C11_12_6_1PunchingShearStressFactorZEqn_ACI02()
+        : CShearTransferFractionEqn({VAR_GAMMA_VZ, VAR_BX, VAR_BZ, kShearTransferFractionZFormula})
+    {
+    }
+};
+
+// vu = |Vu/(bo·d) + γvx·Mux·ez/Jx + γvz·Muz·ex/Jz|
+class CR11_12_6_2PunchingShearAppliedStressEqn_ACI02 final : public CPunchingAppliedStressEqn<CACI02Equation<55>> {};
+
+// φvn = φVn/(bo·d)
+class C11_12_6_2aShearStressCapacityEqn_ACI02 final : public CACI02Equation<52> {
+public:
+    C11_12_6_2aShearStressCapacityEqn_ACI02();
+    CString GetFormulaText() const override;
+    double Compute() override { return m_phiVn = m_phiVnForce / (m_d * m_bo); }
+
+private:
+    CGuardedDouble m_phiVn, m_phiVnForce, m_bo, m_d;
+};
+
+// Jx and Jz, shown as given
+class CR11_12_6_2JxEchoEqn_ACI02 final : public CEchoEqn<CACI02Equation<147>> {
+public:
+    CR11_12_6_2JxEchoEqn_ACI02() : CEchoEqn({VAR_JX, "J\xBBx = ", POLAR_MOMENT_OF_INERTIA, "(calculated from ACI R11.11.7.2)"}) {}
+};
+
+class CR11_12_6_2JzEchoEqn_ACI02 final : public CEchoEqn<CACI02Equation<148>> {
+public:
+    CR11_12_6_2JzEchoEqn_ACI02() : CEchoEqn({VAR_JZ, "J\xBBz = ", POLAR_MOMENT_OF_INERTIA, "(calculated from ACI R11.11.7.2)"}) {}
+};
+
+// φvn against vu
+class CShearStressCheckEqn_ACI02 final : public CTwoCellCheckEqn<CACI02Equation<245>> {
+public:
+    CShearStressCheckEqn_ACI02()
+        : CTwoCellCheckEqn({VAR_PHI_VN_STRESS, VAR_VU_STRESS, IsFirstValueAtLeastSecond, PunchingStressCheckText})
+    {
+    }
+};
