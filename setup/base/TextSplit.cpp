@@ -17,6 +17,18 @@ std::vector<std::string> SplitLines(std::string_view text)
     return result;
 }
 
+std::vector<std::string> SplitAtEvery(std::string_view text, char separator)
+{
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos)
+            return parts;
+        start = end + 1;
+    }
+}
+
 SplitText SplitAtFirst(std::string_view text, std::string_view separator)
 {
     const std::size_t at = text.find(separator);

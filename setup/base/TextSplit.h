@@ -12,6 +12,9 @@ struct SplitText {
     std::string after;
 };
 
+// The parts between the separators: n separators give n + 1 parts, empty ones included.
+std::vector<std::string> SplitAtEvery(std::string_view text, char separator);
+
 // Before and after the first `separator`; without one, the whole text and "".
 SplitText SplitAtFirst(std::string_view text, std::string_view separator = "|");
 

@@ -9,7 +9,7 @@ struct ErrorText {
     const char* text;
 };
 
-constexpr std::array<ErrorText, 28> ErrorTexts = {{
+constexpr std::array<ErrorText, 30> ErrorTexts = {{
     {0, "The operation completed successfully"},
     {2, "The system cannot find the file specified"},
     {3, "The system cannot find the path specified"},
@@ -31,6 +31,8 @@ constexpr std::array<ErrorText, 28> ErrorTexts = {{
     {1072, "The specified service has been marked for deletion"},
     {1073, "The specified service already exists"},
     {1235, "The request was aborted"},
+    {1307, "This security ID may not be assigned as the owner of this object"},
+    {1332, "No mapping between account names and security IDs was done"},
     {1602, "User cancelled installation"},
     {1603, "Fatal error during installation"},
     {1618, "Another installation is already in progress. Complete that installation before proceeding with this install"},

@@ -1,5 +1,7 @@
 #include "setup/machine/FileApi.h"
 
+#include "setup/machine/MachineSecurity.h"
+
 #include "platform/win32/LastError.h"
 #include "platform/win32/WinError.h"
 #include "setup/base/TextCase.h"
@@ -117,6 +119,26 @@ void forget(const Location& location)
 {
     ForgetPathRows(TheMachine().attributesFile(), location.path.text());
     ForgetPathRows(TheMachine().inUseFile(), location.path.text());
+    ForgetFileSecurityRows(location.path.text());
+}
+
+// The token may have `desired` on the entry.
+bool mayAccess(const Location& location, std::uint32_t desired)
+{
+    return TokenMayAccessFile(FileSecurity(location.path.text(), isFolder(location.host)), desired) || fail(ERROR_ACCESS_DENIED);
+}
+
+// The same on the folder that holds the entry.
+bool mayAccessFolderOf(const Location& location, std::uint32_t desired)
+{
+    const std::optional<WindowsPath> folder = location.path.parent();
+    return !folder || TokenMayAccessFile(FileSecurity(folder->text(), true), desired) || fail(ERROR_ACCESS_DENIED);
+}
+
+// DELETE on the entry, or FILE_DELETE_CHILD on its folder.
+bool mayDelete(const Location& location)
+{
+    return TokenMayAccessFile(FileSecurity(location.path.text(), isFolder(location.host)), DELETE) || mayAccessFolderOf(location, FILE_DELETE_CHILD);
 }
 
 std::int64_t toFileTime(fs::file_time_type time)
@@ -172,10 +194,10 @@ bool mayTarget(const Location& target, bool replace, LONG existsCode)
     if (!isFolder(target.host.parent_path()))
         return fail(ERROR_PATH_NOT_FOUND);
     if (!present(target.host))
-        return true;
+        return mayAccessFolderOf(target, FILE_ADD_FILE);
     if (!replace)
         return fail(existsCode);
-    return mayChange(target);
+    return mayChange(target) && mayAccess(target, FILE_WRITE_DATA);
 }
 
 bool removeEntry(const fs::path& host)
@@ -207,6 +229,8 @@ bool moveNow(const Location& source, const WindowsPath& targetPath, DWORD flags)
     if (!target)
         return false;
     const bool sameEntry = target->host == source.host;
+    if (!mayDelete(source))
+        return false;
     if (sameEntry)
         target->host = source.host.parent_path() / targetPath.components.back();
     else if (!mayTarget(*target, (flags & MOVEFILE_REPLACE_EXISTING) != 0, ERROR_ALREADY_EXISTS))
@@ -230,6 +254,7 @@ bool moveNow(const Location& source, const WindowsPath& targetPath, DWORD flags)
     const std::string newPath = target->path.parent()->child(target->host.filename().string()).text();
     MovePathRows(TheMachine().attributesFile(), source.path.text(), newPath);
     MovePathRows(TheMachine().inUseFile(), source.path.text(), newPath);
+    MoveFileSecurityRows(source.path.text(), newPath);
     return true;
 }
 
@@ -294,6 +319,8 @@ bool CreateDirectory(std::string_view path)
         return fail(ERROR_ALREADY_EXISTS);
     if (!isFolder(location->host.parent_path()))
         return fail(ERROR_PATH_NOT_FOUND);
+    if (!mayAccessFolderOf(*location, FILE_ADD_SUBDIRECTORY))
+        return false;
     std::error_code error;
     if (!fs::create_directory(location->host, error))
         return fail(ERROR_ACCESS_DENIED);
@@ -312,6 +339,8 @@ bool RemoveDirectory(std::string_view path)
     std::error_code error;
     if (!isLink(location->host) && !fs::is_empty(location->host, error))
         return fail(ERROR_DIR_NOT_EMPTY);
+    if (!mayDelete(*location))
+        return false;
     if (!removeEntry(location->host))
         return fail(ERROR_ACCESS_DENIED);
     forget(*location);
@@ -327,7 +356,7 @@ bool DeleteFile(std::string_view path)
         return failMissing(*location);
     if (isFolder(location->host))
         return fail(ERROR_ACCESS_DENIED);
-    if (!mayChange(*location))
+    if (!mayChange(*location) || !mayDelete(*location))
         return false;
     if (!removeEntry(location->host))
         return fail(ERROR_ACCESS_DENIED);
@@ -558,10 +587,10 @@ bool writeWith(std::string_view path, std::string_view bytes, int flags)
     const std::optional<Location> location = locate(path);
     if (!location)
         return false;
-    if (present(location->host) && !mayChange(*location))
-        return false;
     if (!isFolder(location->host.parent_path()))
         return fail(ERROR_PATH_NOT_FOUND);
+    if (present(location->host) ? !mayChange(*location) || !mayAccess(*location, FILE_WRITE_DATA) : !mayAccessFolderOf(*location, FILE_ADD_FILE))
+        return false;
     const int fd = ::open(location->host.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0644);
     if (fd < 0)
         return fail(ERROR_ACCESS_DENIED);

@@ -1,5 +1,8 @@
 #include "setup/machine/Machine.h"
 
+#include "setup/machine/MachineAccounts.h"
+#include "setup/machine/MachineSecurity.h"
+
 #include "platform/win32/LastError.h"
 #include "platform/win32/WinError.h"
 #include "setup/base/DelimitedNames.h"
@@ -73,6 +76,8 @@ Machine::Machine(fs::path root, SystemProfile profile)
       attributes_(root_ / "meta" / "attributes.txt", validAttributesRow),
       inUse_(root_ / "meta" / "in-use.txt", validInUseRow),
       pending_(root_ / "meta" / "pending.txt", validPendingRow),
+      security_(root_ / "meta" / "security.txt", IsSecurityRowValid),
+      accounts_(root_ / "meta" / "accounts.txt", IsAccountRowValid),
       token_(std::make_unique<ProcessToken>(profile_)),
       processes_(std::make_unique<ProcessTable>(root_, profile_, *token_))
 {
@@ -114,6 +119,8 @@ std::unique_ptr<Machine> Machine::open(const fs::path& root, const std::optional
     machine->attributes_.read();
     machine->inUse_.read();
     machine->pending_.read();
+    machine->security_.read();
+    machine->accounts_.read();
     machine->processes_->list();
     fs::create_directories(root / "unc", error);
     for (const auto& [letter, drive] : machine->profile_.drives) {
@@ -130,7 +137,7 @@ void Machine::mount(char letter, const fs::path& hostFolder)
     if (hasDrive(letter))
         throw MachineError("drive " + std::string(1, letter) + ": already exists on the machine");
     mounts_[letter] = hostFolder;
-    profile_.drives[letter] = DriveSettings{DriveKind::Fixed, std::nullopt, hostFolder};
+    profile_.drives[letter] = DriveSettings{DriveKind::Fixed, std::nullopt, hostFolder, std::nullopt};
     allowedFolders_.push_back(fs::weakly_canonical(hostFolder));
 }
 

@@ -6,7 +6,8 @@
 //   <root>/profile.txt              the system profile
 //   <root>/drives/<letter>/...      the drives of the profile (or a mount's host folder)
 //   <root>/unc/<SERVER>/<SHARE>/... network shares
-//   <root>/meta/                    attributes, files in use, operations at restart, processes
+//   <root>/meta/                    attributes, files in use, operations at restart, processes,
+//                                   security (MachineSecurity.h), accounts (MachineAccounts.h)
 //   <root>/registry/, remote/       the registry and remote computers (MachineRegistry.h)
 
 #include "platform/win32/WinTypes.h"
@@ -66,6 +67,8 @@ public:
     const MetaFile& attributesFile() const { return attributes_; }
     const MetaFile& inUseFile() const { return inUse_; }
     const MetaFile& pendingFile() const { return pending_; }
+    const MetaFile& securityFile() const { return security_; }
+    const MetaFile& accountsFile() const { return accounts_; }
 
     // The host folder of a drive or share root, empty when there is none.
     std::filesystem::path volumeFolder(const WindowsPath& path) const;
@@ -87,6 +90,8 @@ private:
     MetaFile attributes_;
     MetaFile inUse_;
     MetaFile pending_;
+    MetaFile security_;
+    MetaFile accounts_;
     std::unique_ptr<ProcessToken> token_;
     std::unique_ptr<ProcessTable> processes_;
     std::unique_ptr<MachineRegistry> registry_;

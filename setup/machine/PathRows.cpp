@@ -42,7 +42,7 @@ const MetaFile::Row* FindPathRow(const MetaFile::Rows& rows, std::string_view pa
     return nullptr;
 }
 
-void MovePathRows(const MetaFile& file, const std::string& from, const std::string& to)
+void MovePathRows(const MetaFile& file, const std::string& from, const std::string& to, std::size_t column, const PathRowFilter& applies)
 {
     const std::optional<WindowsPath> source = rowPath(from);
     const std::optional<WindowsPath> target = rowPath(to);
@@ -51,23 +51,26 @@ void MovePathRows(const MetaFile& file, const std::string& from, const std::stri
     file.update([&](MetaFile::Rows& rows) {
         bool changed = false;
         for (MetaFile::Row& row : rows) {
-            const std::optional<WindowsPath> path = rowPath(row[0]);
+            if (applies && !applies(row))
+                continue;
+            const std::optional<WindowsPath> path = rowPath(row[column]);
             if (!path || !within(*path, *source))
                 continue;
             WindowsPath moved = *target;
             moved.components.insert(moved.components.end(), path->components.begin() + static_cast<std::ptrdiff_t>(source->components.size()),
                 path->components.end());
-            row[0] = moved.text();
+            row[column] = moved.text();
             changed = true;
         }
         return changed;
     });
 }
 
-void ForgetPathRows(const MetaFile& file, const std::string& path)
+void ForgetPathRows(const MetaFile& file, const std::string& path, std::size_t column, const PathRowFilter& applies)
 {
     file.update([&](MetaFile::Rows& rows) {
-        const auto removed = std::remove_if(rows.begin(), rows.end(), [&](const MetaFile::Row& row) { return PathIsWithin(row[0], path); });
+        const auto removed = std::remove_if(rows.begin(), rows.end(),
+            [&](const MetaFile::Row& row) { return (!applies || applies(row)) && PathIsWithin(row[column], path); });
         const bool changed = removed != rows.end();
         rows.erase(removed, rows.end());
         return changed;

@@ -4,6 +4,7 @@
 
 #include "setup/machine/MetaFile.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,7 @@
 bool PathIsWithin(std::string_view path, std::string_view folder);
 // Finds the row of exactly this path.
 const MetaFile::Row* FindPathRow(const MetaFile::Rows& rows, std::string_view path);
-void MovePathRows(const MetaFile& file, const std::string& from, const std::string& to);
-void ForgetPathRows(const MetaFile& file, const std::string& path);
+// `column` holds the path; `applies` picks the rows that hold one (all when empty).
+using PathRowFilter = std::function<bool(const MetaFile::Row&)>;
+void MovePathRows(const MetaFile& file, const std::string& from, const std::string& to, std::size_t column = 0, const PathRowFilter& applies = {});
+void ForgetPathRows(const MetaFile& file, const std::string& path, std::size_t column = 0, const PathRowFilter& applies = {});

@@ -227,6 +227,13 @@ bool parseDriveSetting(SystemProfile& profile, const std::string& name, const st
         profile.drives[letter].mount = folder;
         return true;
     }
+    if (upper.ends_with(".SOLIDSTATE")) {
+        const char letter = driveLetter(std::string_view(name).substr(6, name.size() - 17));
+        if (letter == 0 || (!SameText(value, "TRUE") && !SameText(value, "FALSE")))
+            return false;
+        profile.drives[letter].solidState = SameText(value, "TRUE");
+        return true;
+    }
     if (upper.ends_with(".FREEBYTES")) {
         const char letter = driveLetter(std::string_view(name).substr(6, name.size() - 16));
         std::uint64_t bytes = 0;
@@ -317,6 +324,8 @@ std::string WriteSystemProfile(const SystemProfile& profile)
         }
         if (drive.freeBytes)
             text += "Drive." + name + ".FreeBytes=" + std::to_string(*drive.freeBytes) + "\n";
+        if (drive.solidState)
+            text += "Drive." + name + ".SolidState=" + (*drive.solidState ? "TRUE" : "FALSE") + "\n";
         if (drive.mount)
             text += "Mount." + name + "=" + drive.mount->string() + "\n";
     }

@@ -18,6 +18,8 @@ struct DriveSettings {
     DriveKind kind = DriveKind::Fixed;
     std::optional<std::uint64_t> freeBytes;
     std::optional<std::filesystem::path> mount;
+    // Nothing: the host's drive decides.
+    std::optional<bool> solidState;
 };
 
 struct SystemProfile {

@@ -4,6 +4,7 @@
 #include "setup/operations/NativeProductState.h"
 #include "setup/operations/NativeSpooler.h"
 #include "setup/operations/RegistryCommands.h"
+#include "setup/operations/SecurityCommands.h"
 #include "setup/operations/SleepCommand.h"
 #include "setup/operations/SystemCommands.h"
 
@@ -14,5 +15,6 @@ void RegisterOperationCommands(CommandRegistry& commands)
     RegisterRegistryCommands(commands);
     RegisterNativeStateCommands(commands);
     RegisterNativeCommands(commands);
+    RegisterSecurityCommands(commands);
     InstallNativeEngineHooks();
 }

@@ -13,6 +13,7 @@
 #include "setup/operations/CommandResults.h"
 #include "setup/operations/FileVersion.h"
 #include "setup/operations/ProcessFunctions.h"
+#include "setup/operations/SolidStateDrive.h"
 #include "setup/operations/SystemFolders.h"
 #include "setup/operations/SystemInfo.h"
 
@@ -23,9 +24,11 @@ namespace {
 std::string systemSetting(const std::string& text)
 {
     const std::int64_t setting = ReadDecimalInt64(text);
-    // The IIS user and the solid-state test come with their own operations.
-    if (setting == 59 || setting == 96)
+    // The IIS user comes with its own operations.
+    if (setting == 59)
         throw SetupError("setting " + text + " is not available");
+    if (setting == 96)
+        return BoolToText(IsSolidStateDrive(ExpandVariables("$TARGETDIR$")));
     if (setting < 0 || setting > 1000)
         throw ConversionError("setting " + text + " is not supported");
     return GetSystemSetting(static_cast<int>(setting));

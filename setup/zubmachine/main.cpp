@@ -4,7 +4,10 @@
 #include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileApi.h"
 #include "setup/machine/FsRedirection.h"
+#include "setup/base/CommaText.h"
+#include "setup/machine/MachineAccounts.h"
 #include "setup/machine/MachineError.h"
+#include "setup/machine/MachineSecurity.h"
 
 #include <fstream>
 #include <iostream>
@@ -21,7 +24,9 @@ int usage()
                  "       zubmachine in-use <root> <windows path>\n"
                  "       zubmachine release <root> <windows path>\n"
                  "       zubmachine pending <root>\n"
-                 "       zubmachine restart <root>\n";
+                 "       zubmachine restart <root>\n"
+                 "       zubmachine security <root> <FILE|KEY|KEY64|SERVICE|SHARE|PRINTER> <name> [<descriptor>]\n"
+                 "       zubmachine accounts <root>\n";
     return 2;
 }
 
@@ -39,6 +44,32 @@ std::optional<std::string> readProfile(const std::string& file)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Shows the descriptor that governs an object, or sets the object's own.
+int security(const std::string& kind, const std::string& name, const std::optional<std::string>& text)
+{
+    DWORD type = 0;
+    for (const DWORD candidate : {SE_FILE_OBJECT, SE_REGISTRY_KEY, SE_REGISTRY_WOW64_64KEY, SE_SERVICE, SE_LMSHARE, SE_PRINTER}) {
+        if (SecurityKindName(candidate) == kind)
+            type = candidate;
+    }
+    if (type == 0)
+        return usage();
+    if (text) {
+        const std::optional<SecurityDescriptor> descriptor = ParseSecurityDescriptor(*text);
+        if (!descriptor) {
+            std::cerr << "zubmachine: " << *text << " is no security descriptor\n";
+            return 2;
+        }
+        SetLastError(StoreSecurity(name, type, *descriptor));
+        return GetLastError() == 0 ? 0 : failed("setting the security of " + name);
+    }
+    const std::optional<SecurityDescriptor> descriptor = SecurityOf(name, type);
+    if (!descriptor)
+        return failed("reading the security of " + name);
+    std::cout << SecurityDescriptorText(*descriptor) << "\n";
+    return 0;
 }
 
 int run(const std::vector<std::string>& args)
@@ -72,6 +103,13 @@ int run(const std::vector<std::string>& args)
     }
     if (command == "restart" && args.size() == 2) {
         SimulateRestart();
+        return 0;
+    }
+    if (command == "security" && (args.size() == 4 || args.size() == 5))
+        return security(args[2], args[3], args.size() == 5 ? std::optional<std::string>(args[4]) : std::nullopt);
+    if (command == "accounts" && args.size() == 2) {
+        for (const MetaFile::Row& row : AccountRows())
+            std::cout << WriteCommaText(row) << "\n";
         return 0;
     }
     return usage();

@@ -228,4 +228,22 @@ TEST_F(ProgramTest, ANativeSetupChangesTheMachineAtApplyChanges)
         "Delete Registry\r\nDelete Registry\r\nDelete Registry\r\nRemove INI Entry\r\nDelete Environment\r\n");
 }
 
+TEST_F(ProgramTest, AFolderOnlySystemMayUseIsOpenedToTheUserBySetAccessControl)
+{
+    const std::string machine = (folder_ / "machine").string();
+    const std::string tool = std::string("'") + ZUBMACHINE_PROGRAM + "' ";
+    ASSERT_EQ(std::system((tool + "init '" + machine + "'").c_str()), 0);
+    ASSERT_EQ(std::system(("mkdir -p '" + machine + "/drives/C/Locked'").c_str()), 0);
+    const std::string user = "S-1-5-21-1000000000-2000000000-3000000000-1001";
+    ASSERT_EQ(std::system((tool + "security '" + machine + "' FILE 'C:\\Locked' 'O:" + user + "D:(A;OICI;0x10000000;;;S-1-5-18)'").c_str()), 0);
+    EXPECT_EQ(run(makeSetup("operations", "locked-write.txt").string(), "s '/l=C:\\setup.log'"), 0) << errors;
+    EXPECT_THAT(CommandOutput("iconv -f UTF-16LE -t UTF-8 '" + machine + "/drives/C/setup.log'"),
+        HasSubstr("          < Access is denied  C:\\Locked\\a.txt: [Main] Mode=fast >"));
+    EXPECT_FALSE(fs::exists(folder_ / "machine" / "drives" / "C" / "Locked" / "a.txt"));
+    EXPECT_EQ(run(makeSetup("operations", "locked-grant.txt").string(), "s"), 0) << errors;
+    EXPECT_EQ(CommandOutput("cat '" + machine + "/drives/C/Locked/a.txt'"), "[Main]\r\nMode=fast\r\n");
+    EXPECT_EQ(CommandOutput(tool + "security '" + machine + "' FILE 'C:\\Locked'"),
+        "O:" + user + "D:(A;OICI;0x10000000;;;S-1-5-18)(A;OICI;0x10000000;;;" + user + ")\n");
+}
+
 }
