@@ -1,7 +1,6 @@
 #include "analysis/footing/FootingChecks.h"
 
 #include "analysis/checks/CheckIds.h"
-#include "analysis/footing/FootingVariables.h"
 #include "equations/common/ConcreteVariables.h"
 #include "framework/equations/SimpleVariableValueCollection.h"
 #include "model/project/TzqConditions.h"

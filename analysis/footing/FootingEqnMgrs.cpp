@@ -1,7 +1,6 @@
 #include "analysis/footing/FootingEqnMgrs.h"
 
 #include "analysis/footing/FootingForces.h"
-#include "analysis/footing/FootingVariables.h"
 #include "analysis/footing/HeelToeMiscCalcs.h"
 #include "analysis/stem/StemBaseDevelopmentCheck.h"
 #include "analysis/stem/StemVariables.h"
@@ -70,7 +69,7 @@ constexpr TFootingBinding kCommonWallBindings[] = {
     {VAR_FC, RW::VALUE_FOOTING_FC},
     {VAR_FY, RW::VALUE_FOOTING_FY},
     {VAR_H, RW::VALUE_FOOTING_THICKNESS},
-    {VAR_CONCRETE_197, RW::VALUE_FOOTING_THICKNESS},
+    {VAR_H_OVERALL, RW::VALUE_FOOTING_THICKNESS},
     {VAR_AG_PER_LENGTH, RW::VALUE_FOOTING_THICKNESS},
     {VAR_T_ST, RW::VALUE_FOOTING_THICKNESS},
     {VAR_HORIZONTAL_BARS, RW::VALUE_UNITY},
@@ -246,9 +245,9 @@ void CFootingEqnMgr::SetGroupInputs()
     m_controllingMoment->GetDesignMoment(moment);
     values.SetValue(VAR_MU, moment);
     values.SetValue(VAR_MU_PER_LENGTH, moment);
-    CopyVariableValue(&values, VAR_CONCRETE_16, m_miscCalcs, CHeelToeMiscCalcs::VALUE_C);
+    CopyVariableValue(&values, VAR_C_SC, m_miscCalcs, CHeelToeMiscCalcs::VALUE_C);
     CopyVariableValue(&values, VAR_X, m_miscCalcs, CHeelToeMiscCalcs::VALUE_C);
-    CopyVariableValue(&values, VAR_STRAIN_COMPAT_MR, m_miscCalcs, CHeelToeMiscCalcs::VALUE_MR);
+    CopyVariableValue(&values, VAR_MR_SC_PER_LENGTH, m_miscCalcs, CHeelToeMiscCalcs::VALUE_MR);
 
     for (const TFootingConstant& constant : kFootingConstants)
         values.SetValue(constant.variable, constant.value);

@@ -18,10 +18,10 @@ void CStemMinSteelCheckEqnMgr::SetConcreteInputs(CSimpleVariableValueCollection&
     values.SetValue(VAR_FC, fc);
     values.SetValue(VAR_FY, fy);
     values.SetValue(VAR_D, d);
-    values.SetValue(VAR_CONCRETE_197, thickness);
+    values.SetValue(VAR_H_OVERALL, thickness);
     values.SetValue(VAR_AS_PER_LENGTH, As);
     values.SetValue(VAR_AG_PER_LENGTH, thickness);
-    values.SetValue(VAR_CONCRETE_302, 1.0);
+    values.SetValue(VAR_SLAB_OR_FOOTING, 1.0);
     values.SetValue(VAR_MU_PER_LENGTH, Mu);
     values.SetValue(VAR_PHI_MN_PER_LENGTH, phiMn);
 }

@@ -6,6 +6,7 @@
 #include "equations/common/groups/MasonryEquationGroupFactory.h"
 #include "framework/concrete/ConcSection.h"
 #include "framework/mechanics/SectionCapacity.h"
+#include "framework/units/Quantity.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -16,7 +17,6 @@ namespace {
 constexpr CStemEqnMgr::TGroups kMomentCapacityGroups{EGS_MOMENT_CAPACITY, EGS_MASONRY_MOMENT_CAPACITY_PER_LENGTH,
                                                      "MasonryMomentCapacityCalc", 6, 0};
 constexpr double kMomentSteelModulus = 29000000.0;
-constexpr double kMomentPsiToMPa = 0.006895;
 constexpr double kCsaPhiS = 0.85;
 
 // φc of the CSA editions, which alone take the strain-compatibility step; 0 for the others.
@@ -33,7 +33,7 @@ double CsaPhiC(int code)
 
 TCsaStressBlock GetCsaStressBlock(double fcPsi)
 {
-    const double fcMPa = fcPsi * kMomentPsiToMPa;
+    const double fcMPa = PsiToMPa(fcPsi);
     return {std::max(0.67, 0.85 - 0.0015 * fcMPa), std::max(0.67, 0.97 - 0.0025 * fcMPa)};
 }
 
@@ -79,17 +79,17 @@ void CStemMomentCapacityEqnMgr::SetConcreteInputs(CSimpleVariableValueCollection
     values.SetValue(VAR_PER_UNIT_WIDTH, 1.0);
     values.SetValue(VAR_PINNED_BASE, m_pinnedBase ? 1.0 : 0.0);
     values.SetValue(VAR_T_ST, h);
-    values.SetValue(VAR_CONCRETE_302, 0.0);
+    values.SetValue(VAR_SLAB_OR_FOOTING, 0.0);
     values.SetValue(VAR_CAST_AGAINST_SOIL, 0.0);
     for (const int id : TIds{VAR_MU, VAR_VU, VAR_CONCRETE_166})
         values.SetValue(id, 1.0);
     // Not known here: the equations that need them find them missing.
-    for (const int id : TIds{VAR_CONCRETE_188, VAR_FC, VAR_MU_PER_LENGTH, VAR_STRAIN_COMPAT_MR, VAR_CONCRETE_16, VAR_H,
-                         VAR_CONCRETE_197})
+    for (const int id : TIds{VAR_CONCRETE_188, VAR_FC, VAR_MU_PER_LENGTH, VAR_MR_SC_PER_LENGTH, VAR_C_SC, VAR_H,
+                         VAR_H_OVERALL})
         values.SetValue(id, -DBL_MAX);
     values.SetValue(VAR_FC, m_section->fc);
-    values.SetValue(VAR_STRAIN_COMPAT_MR, mr);
-    values.SetValue(VAR_CONCRETE_16, c);
+    values.SetValue(VAR_MR_SC_PER_LENGTH, mr);
+    values.SetValue(VAR_C_SC, c);
     values.SetValue(VAR_X, c);
 }
 

@@ -38,10 +38,10 @@ void CStemShearCapacityEqnMgr::SetConcreteInputs(CSimpleVariableValueCollection&
     values.SetValue(VAR_NU_PER_LENGTH, m_axialForce);
     values.SetValue(VAR_VU, m_shear);
     values.SetValue(VAR_H, m_section->thickness);
-    values.SetValue(VAR_CONCRETE_197, m_section->thickness);
+    values.SetValue(VAR_H_OVERALL, m_section->thickness);
     values.SetValue(VAR_UNREINFORCED, m_section->GetBarSetCount() == 0 ? 1.0 : 0.0);
     values.SetValue(VAR_SM, m_section->GetSectionModulus());
-    values.SetValue(VAR_CONCRETE_302, 1.0);
+    values.SetValue(VAR_SLAB_OR_FOOTING, 1.0);
     values.SetValue(VAR_RHO, d != 0.0 ? as / d : 0.0);
     values.SetValue(VAR_FOOTING_SECTION, 0.0);
 }

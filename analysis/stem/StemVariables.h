@@ -3,19 +3,13 @@
 // does not name, and those of the masonry groups.
 
 enum EStemConcreteVariable : int {
-    VAR_CONCRETE_16 = 16,          // neutral-axis depth c of the strain-compatibility capacity
-    VAR_STRAIN_COMPAT_MR = 37,     // moment capacity of the strain-compatibility step
     VAR_CONCRETE_166 = 166,
     VAR_CONCRETE_188 = 188,
-    VAR_CONCRETE_197 = 197,        // section thickness
     VAR_CONCRETE_223 = 223,
     VAR_YIELD_DEMAND = 287,        // reinforcement yield check: the demand side
     VAR_YIELD_CAPACITY = 288,      // reinforcement yield check: the capacity side
     VAR_PER_UNIT_WIDTH = 300,
-    VAR_CONCRETE_302 = 302,
     VAR_PINNED_BASE = 317,
-    VAR_AS_HORZ_PER_LENGTH = 83,      // horizontal steel area per length
-    VAR_AS_HORZ_MIN_PER_LENGTH = 84,  // its minimum (CSA editions)
     VAR_RHO_HORZ = 268,               // horizontal steel ratio of the older editions
     VAR_RHO_HORZ_LIMIT = 269,         // and its limit
 };

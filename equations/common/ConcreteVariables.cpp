@@ -8,7 +8,9 @@ CString ConcreteVariableSymbol(int id)
 #define CONCRETE_VARIABLE(name, id, symbol) \
     case name:                              \
         return symbol;
+#define CONCRETE_VARIABLE_ALIAS(name, id)
 #include "equations/common/ConcreteVariables.def"
+#undef CONCRETE_VARIABLE_ALIAS
 #undef CONCRETE_VARIABLE
     }
     return FormatString("variable %d", id);

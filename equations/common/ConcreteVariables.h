@@ -6,7 +6,9 @@
 
 enum EConcreteVariable : int {
 #define CONCRETE_VARIABLE(name, id, symbol) name = id,
+#define CONCRETE_VARIABLE_ALIAS(name, id) name = id,
 #include "equations/common/ConcreteVariables.def"
+#undef CONCRETE_VARIABLE_ALIAS
 #undef CONCRETE_VARIABLE
 };
 

@@ -67,15 +67,16 @@ bool CEquation::GetInputs(CVariableValueProvider* inputs)
     return true;
 }
 
-// A value held but never set (a parent's cell) leaves the cell unset as well, so that the
-// equations it is handed on to see that it was never given. An untrusted value is taken, and
-// stays untrusted for the sub-equations that read it here.
+// A value held but never set (a parent's cell) counts as not given: the fallback is asked as
+// for a missing one, and without it the cell stays unset, so that the equations it is handed on
+// to see that it was never given. An untrusted value is taken, and stays untrusted for the
+// sub-equations that read it here.
 void CEquation::FetchCell(TCell& cell, CVariableValueProvider* inputs)
 {
     using EHeld = CVariableValueProvider::EHeld;
     double value = 0.0;
     const EHeld held = inputs != nullptr ? inputs->FindValue(cell.id, &value) : EHeld::NONE;
-    const bool found = held == EHeld::VALUE || (held == EHeld::NONE && GetDefaultInput(cell.id, &value, inputs));
+    const bool found = held == EHeld::VALUE || GetDefaultInput(cell.id, &value, inputs);
     if (found)
         *cell.cell = value;
     cell.missing = !found;

@@ -88,7 +88,7 @@ public:
     // every cell declared CELL_PUBLISHED (or the declared publishing order), set or not; an
     // equation that is not calculable publishes them as untrusted values.
     virtual void OnCalculated(CVariableValueProvider* sink);
-    // A fallback for an input that the provider lacks; none by default.
+    // A fallback for an input that the provider lacks, or holds without a value; none by default.
     virtual bool GetDefaultInput(int id, double* value, CVariableValueProvider* inputs) { return false; }
     virtual double Compute() { return 0.0; }
 

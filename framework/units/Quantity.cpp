@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double kMPaInPsi = 0.006895;
-
 // Typed forms of the unit names' special characters.
 CString Normalised(CString text)
 {
@@ -346,10 +344,10 @@ CQuantity& GetDummyQuantity()
 
 double MPaToPsi(double value)
 {
-    return value / kMPaInPsi;
+    return value / kMPaPerPsi;
 }
 
 double PsiToMPa(double value)
 {
-    return value * kMPaInPsi;
+    return value * kMPaPerPsi;
 }

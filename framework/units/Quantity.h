@@ -71,5 +71,7 @@ private:
 // The process-wide quantity of values without a unit: no conversion, an empty unit name.
 CQuantity& GetDummyQuantity();
 
+// The program's rounded factor between the two stress units: 1 psi is taken as 0.006895 MPa.
+inline constexpr double kMPaPerPsi = 0.006895;
 double MPaToPsi(double value);
 double PsiToMPa(double value);

@@ -57,8 +57,8 @@ TEST_F(StemCapacityEqnMgrTest, DefaultStemMomentCapacityIsTheRectangularStressBl
     EXPECT_NEAR(Value(manager, VAR_AS_PER_LENGTH), kDefaultAs, 1e-12);
     EXPECT_EQ(Value(manager, VAR_UNREINFORCED), 0.0);
     // The ACI editions take no strain-compatibility step.
-    EXPECT_EQ(Value(manager, VAR_STRAIN_COMPAT_MR), 0.0);
-    EXPECT_EQ(Value(manager, VAR_CONCRETE_16), 0.0);
+    EXPECT_EQ(Value(manager, VAR_MR_SC_PER_LENGTH), 0.0);
+    EXPECT_EQ(Value(manager, VAR_C_SC), 0.0);
     for (const int id : CStemEqnMgr::TIds{VAR_SEISMIC_SHEAR_SECOND, VAR_CONCRETE_223, VAR_CAST_AGAINST_SOIL, VAR_SEISMIC_SHEAR_FIRST,
                          VAR_HORIZONTAL_BARS})
         EXPECT_EQ(Value(manager, id), 0.0) << id;
@@ -73,7 +73,7 @@ TEST_F(StemCapacityEqnMgrTest, AnUnreinforcedSectionIsMarkedAndASectionOfTheOthe
     manager.SetSection(plain.get());
     manager.SetCodeAndCalculate(CONCRETE_ACI14);
     EXPECT_EQ(Value(manager, VAR_UNREINFORCED), 1.0);
-    EXPECT_EQ(Value(manager, VAR_STRAIN_COMPAT_MR), 0.0);
+    EXPECT_EQ(Value(manager, VAR_MR_SC_PER_LENGTH), 0.0);
 
     // A concrete section under a masonry code: the concrete factory has nothing for it and
     // the masonry factory would need a masonry section.
@@ -109,13 +109,13 @@ TEST_F(StemCapacityEqnMgrTest, CsaSectionsTakeTheStrainCompatibilityMoment)
     manager.SetCodeAndCalculate(CONCRETE_CSA04);
     // Equilibrium by hand for f'c 3000 psi (20.685 MPa): α1 = 0.818973, β1 = 0.918288; the
     // steel stress Es·0.0035·(d - c)/c balances α1·φc·f'c·β1·c against φs·As·fs.
-    const double c = Value(manager, VAR_CONCRETE_16);
+    const double c = Value(manager, VAR_C_SC);
     const double alpha1 = 0.85 - 0.0015 * 3000.0 * 0.006895;
     const double beta1 = 0.97 - 0.0025 * 3000.0 * 0.006895;
     const double fs = 29000000.0 * 0.0035 * (kDefaultD - c) / c;
     ASSERT_GT(c, 0.0);
     EXPECT_NEAR(alpha1 * 0.65 * 3000.0 * beta1 * c, 0.85 * kDefaultAs * fs, 1e-3 * 0.85 * kDefaultAs * fs);
-    EXPECT_NEAR(Value(manager, VAR_STRAIN_COMPAT_MR), 0.85 * kDefaultAs * fs * (kDefaultD - beta1 * c / 2.0), 1.0);
+    EXPECT_NEAR(Value(manager, VAR_MR_SC_PER_LENGTH), 0.85 * kDefaultAs * fs * (kDefaultD - beta1 * c / 2.0), 1.0);
     EXPECT_EQ(Value(manager, VAR_X), c);
 }
 

@@ -71,5 +71,5 @@ TEST_F(ACI14EquationFrameTest, VariablesAreNamedByTheirSymbols)
     const std::unique_ptr<CEquation> lambda = Create(4151);
     EXPECT_EQ(lambda->GetVariableSymbol(VAR_FC), "F'\xBB" "c");
     EXPECT_EQ(lambda->GetVariableSymbol(VAR_HOOKED), "hooked");
-    EXPECT_EQ(lambda->GetVariableSymbol(16), "variable 16");
+    EXPECT_EQ(lambda->GetVariableSymbol(21), "variable 21");
 }

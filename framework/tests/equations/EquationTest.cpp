@@ -160,7 +160,7 @@ TEST(Equation, PublishesItsResultIntoTheProviderThatGaveTheInputs)
     EXPECT_TRUE(equation.m_x.IsSet());
 }
 
-TEST(Equation, MissingInputStaysUnsetAtZeroUnlessADefaultFillsIt)
+TEST(Equation, MissingOrUnsetInputStaysUnsetAtZeroUnlessADefaultFillsIt)
 {
     CSimpleVariableValueCollection values;
     values.SetValue(VAR_X, 3.0);
@@ -173,6 +173,19 @@ TEST(Equation, MissingInputStaysUnsetAtZeroUnlessADefaultFillsIt)
     CDefaultingProductEqn defaulting;
     defaulting.Calculate(&values);
     EXPECT_EQ(defaulting.GetValue(), 30.0);
+
+    // A parent's cell that was never set is no value either: the default fills it.
+    CVariableValuePtrCollection parent;
+    CGuardedDouble parentX, parentK;
+    parentX = 3.0;
+    parent.Bind(VAR_X, &parentX);
+    parent.Bind(VAR_K, &parentK);
+    CDefaultingProductEqn fromUnsetCell;
+    fromUnsetCell.Calculate(&parent);
+    EXPECT_EQ(fromUnsetCell.GetValue(), 30.0);
+    CProductEqn plainFromUnsetCell;
+    plainFromUnsetCell.Calculate(&parent);
+    EXPECT_FALSE(plainFromUnsetCell.m_k.IsSet());
 
     CDefaultingProductEqn withoutProvider;
     withoutProvider.Calculate(nullptr);
