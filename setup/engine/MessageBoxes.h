@@ -3,19 +3,12 @@
 // numbers for boxes, named answers for questions. The headless implementation records every
 // box and question and answers from a queue (IDOK, or the default button, when empty).
 
+#include "platform/win32/MessageBoxCodes.h"
+
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
-
-inline constexpr unsigned MB_OK = 0x0;
-inline constexpr unsigned MB_OKCANCEL = 0x1;
-inline constexpr unsigned MB_YESNO = 0x4;
-inline constexpr unsigned MB_ICONERROR = 0x10;
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
-inline constexpr int IDYES = 6;
-inline constexpr int IDNO = 7;
 
 enum class Answer { Ok, Cancel, Yes, No, Retry, Ignore, Abort, NoToAll, YesToAll };
 enum class QuestionIcon { Error, Warning, Information, Confirmation };

@@ -220,6 +220,17 @@ int RunSetup(const SetupInvocation& invocation)
     return Run(invocation).run();
 }
 
+void ResetSetupEngine()
+{
+    ResetWorkers();
+    TheMainQueue().reset();
+    ResetEngineState();
+    ResetSetupLog();
+    Variables().reset();
+    UiTexts().reset();
+    SetMessageBoxes(std::make_unique<HeadlessMessageBoxes>());
+}
+
 fs::path DefaultMachineRoot()
 {
     if (const char* root = std::getenv("ZUBSTUB_MACHINE"); root && *root)

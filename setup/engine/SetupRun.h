@@ -22,6 +22,9 @@ struct SetupInvocation {
 };
 
 int RunSetup(const SetupInvocation& invocation);
+// Forgets what a run leaves in the engine (workers, queue and clock, state, log, variables,
+// interface texts, message boxes), for tests and harnesses that run many setups in one process.
+void ResetSetupEngine();
 
 // `ZUBSTUB_MACHINE`, else ${XDG_DATA_HOME:-$HOME/.local/share}/zubstub/machine.
 std::filesystem::path DefaultMachineRoot();

@@ -25,26 +25,16 @@ protected:
     void SetUp() override
     {
         MachineFixture::SetUp();
-        resetEngine();
+        ResetSetupEngine();
         RegisterEngineCommands(commands);
     }
 
     void TearDown() override
     {
-        resetEngine();
+        ResetSetupEngine();
         MachineFixture::TearDown();
     }
 
-    static void resetEngine()
-    {
-        ResetWorkers();
-        TheMainQueue().reset();
-        ResetEngineState();
-        ResetSetupLog();
-        Variables().reset();
-        UiTexts().reset();
-        SetMessageBoxes(std::make_unique<HeadlessMessageBoxes>());
-    }
 
     // Writes `script` behind a copy of a small ELF program as scratch()/<name>/setup.
     std::filesystem::path makeSetup(const std::string& script, const std::string& name = "media")
@@ -60,7 +50,7 @@ protected:
     // Runs a setup file with fresh engine state; keeps what it wrote to standard error.
     int run(const std::filesystem::path& setup, const std::vector<std::string>& arguments)
     {
-        resetEngine();
+        ResetSetupEngine();
         std::ostringstream captured;
         std::streambuf* previous = std::cerr.rdbuf(captured.rdbuf());
         auto headless = std::make_unique<HeadlessMessageBoxes>();
