@@ -5,6 +5,7 @@
 #include "setup/machine/ComputerSettings.h"
 #include "setup/machine/Machine.h"
 #include "setup/machine/MachineError.h"
+#include "setup/machine/MachineSecurity.h"
 #include "setup/machine/RegistryData.h"
 #include "setup/machine/RegistrySeed.h"
 
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 
 namespace fs = std::filesystem;
 
@@ -154,7 +156,10 @@ LONG MachineRegistry::onKey(HKEY key, Action action)
         auto* node = root.find(ref->path);
         if (!node)
             return ref->root ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED;
-        return action(*node);
+        if constexpr (std::is_invocable_v<Action, decltype(*node)>)
+            return action(*node);
+        else
+            return action(*ref, *node);
     };
     if constexpr (Update)
         return ref->store->update(visit);
@@ -174,6 +179,14 @@ LONG MachineRegistry::target(HKEY key, std::string_view subKey, REGSAM access, b
     handle = *ref;
     path = inView(handle, joined(handle.path, *names), access);
     return ERROR_SUCCESS;
+}
+
+LONG MachineRegistry::mayAccess(const KeyRef& ref, const RegistryPath& path, std::uint32_t desired) const
+{
+    if (ref.computer != local_.get())
+        return ERROR_SUCCESS;
+    const std::string_view hive = ref.store == &ref.computer->machine ? "MACHINE" : "USERS";
+    return TokenMayAccessKey(hive, path, desired) ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
 }
 
 LONG MachineRegistry::openKey(HKEY key, std::string_view subKey, REGSAM access, HKEY& result)
@@ -205,6 +218,14 @@ LONG MachineRegistry::createKey(HKEY key, std::string_view subKey, REGSAM access
             const LONG found = lookUp(root, handle, path);
             if (found == ERROR_KEY_DELETED)
                 return found;
+            if (found != ERROR_SUCCESS) {
+                // Creating needs KEY_CREATE_SUB_KEY on the deepest key that exists.
+                RegistryPath existing = path;
+                while (!existing.empty() && !root.find(existing))
+                    existing.pop_back();
+                if (const LONG allowed = mayAccess(handle, existing, KEY_CREATE_SUB_KEY); allowed != ERROR_SUCCESS)
+                    return allowed;
+            }
             outcome = found == ERROR_SUCCESS ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
             root.create(path);
             return ERROR_SUCCESS;
@@ -238,7 +259,9 @@ LONG MachineRegistry::setValue(HKEY key, std::string_view name, DWORD type, cons
 {
     if ((!data && size > 0) || !isValidRegistryName(name))
         return ERROR_INVALID_PARAMETER;
-    return onKey<true>(key, [&](RegistryNode& node) {
+    return onKey<true>(key, [&](const KeyRef& ref, RegistryNode& node) {
+        if (const LONG allowed = mayAccess(ref, ref.path, KEY_SET_VALUE); allowed != ERROR_SUCCESS)
+            return allowed;
         node.setValue(name, type, std::vector<BYTE>(data, data + size));
         return ERROR_SUCCESS;
     });
@@ -248,7 +271,11 @@ LONG MachineRegistry::deleteValue(HKEY key, std::string_view name)
 {
     if (!isValidRegistryName(name))
         return ERROR_INVALID_PARAMETER;
-    return onKey<true>(key, [&](RegistryNode& node) { return node.removeValue(name) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND; });
+    return onKey<true>(key, [&](const KeyRef& ref, RegistryNode& node) {
+        if (const LONG allowed = mayAccess(ref, ref.path, KEY_SET_VALUE); allowed != ERROR_SUCCESS)
+            return allowed;
+        return node.removeValue(name) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+    });
 }
 
 LONG MachineRegistry::deleteKey(HKEY key, std::string_view subKey)
@@ -275,6 +302,8 @@ LONG MachineRegistry::deleteIn(HKEY key, std::string_view subKey, REGSAM access,
             return found;
         if (victim.empty() || !root.find(victim)->subkeys().empty())
             return ERROR_ACCESS_DENIED;
+        if (const LONG allowed = mayAccess(handle, victim, DELETE); allowed != ERROR_SUCCESS)
+            return allowed;
         root.find(RegistryPath(victim.begin(), victim.end() - 1))->removeSubkey(victim.back());
         return ERROR_SUCCESS;
     });

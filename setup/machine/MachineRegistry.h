@@ -19,6 +19,7 @@
 #include "platform/win32/RegistryStore.h"
 
 #include <filesystem>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -81,6 +82,8 @@ private:
     template<bool Update, typename Action>
     LONG onKey(HKEY key, Action action);
     LONG deleteIn(HKEY key, std::string_view subKey, REGSAM access, bool withView);
+    // ERROR_ACCESS_DENIED when the token may not have `desired` on the key (local keys only).
+    LONG mayAccess(const KeyRef& ref, const RegistryPath& path, std::uint32_t desired) const;
     HKEY addHandle(KeyRef ref);
     Computer* remote(const std::filesystem::path& folder);
     void seedLocked();

@@ -2,6 +2,7 @@
 
 #include "platform/win32/WinError.h"
 #include "setup/base/TextCase.h"
+#include "setup/base/TextSplit.h"
 #include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileApi.h"
 #include "setup/machine/PathRows.h"
@@ -214,6 +215,30 @@ void storeRow(const NamedObject& object, const SecurityDescriptor& descriptor)
     });
 }
 
+// A key row's hive and path as they lie in the hive: a KEY row of a 64-bit machine names a key
+// of the 32-bit view.
+std::vector<std::string> storedKeyPath(const MetaFile::Row& row)
+{
+    std::vector<std::string> path = SplitAtEvery(keyName(row[1]), '\\');
+    const bool view32 = row[0] == "KEY" && TheMachine().profile().isNativeArchitecture64Bit();
+    if (view32 && path.size() >= 2 && SameText(path[0], "MACHINE") && SameText(path[1], "SOFTWARE")
+        && !(path.size() >= 3 && (SameText(path[2], "Classes") || SameText(path[2], "WOW6432Node"))))
+        path.insert(path.begin() + 2, "WOW6432Node");
+    return path;
+}
+
+// The stored path names the hive's key of the first `length` names of `path`.
+bool sameKey(const std::vector<std::string>& stored, std::string_view hiveName, const std::vector<std::string>& path, std::size_t length)
+{
+    if (stored.size() != length + 1 || !SameText(stored[0], hiveName))
+        return false;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (!SameText(stored[i + 1], path[i]))
+            return false;
+    }
+    return true;
+}
+
 bool tokenMayOwn(const std::string& sid)
 {
     return tokenHolds(sid, false) || TheMachine().processToken().isEnabled("SeRestorePrivilege");
@@ -340,6 +365,30 @@ SecurityDescriptor FileSecurity(const std::string& path, bool folder)
 bool TokenMayAccessFile(const SecurityDescriptor& descriptor, std::uint32_t desired)
 {
     return tokenMayAccess(descriptor, desired, FileMapping);
+}
+
+bool TokenMayAccessKey(std::string_view hiveName, const std::vector<std::string>& path, std::uint32_t desired)
+{
+    const MetaFile::Rows rows = securityFile().read();
+    const auto rowFor = [&](std::size_t length) -> const MetaFile::Row* {
+        for (const MetaFile::Row& row : rows) {
+            if ((row[0] == "KEY" || row[0] == "KEY64") && sameKey(storedKeyPath(row), hiveName, path, length))
+                return &row;
+        }
+        return nullptr;
+    };
+    SecurityDescriptor descriptor = unprotected();
+    if (const MetaFile::Row* own = rowFor(path.size())) {
+        descriptor = *ParseSecurityDescriptor((*own)[2]);
+    } else {
+        for (std::size_t length = path.size(); length-- > 0;) {
+            if (const MetaFile::Row* row = rowFor(length)) {
+                descriptor = inherited(*ParseSecurityDescriptor((*row)[2]), CONTAINER_INHERIT_ACE, length + 1 == path.size());
+                break;
+            }
+        }
+    }
+    return tokenMayAccess(descriptor, desired, KeyMapping);
 }
 
 void MoveFileSecurityRows(const std::string& from, const std::string& to)

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The named-security object types.
 inline constexpr DWORD SE_FILE_OBJECT = 1;
@@ -69,6 +70,9 @@ DWORD StoreSecurity(std::string_view name, DWORD objectType, const SecurityDescr
 SecurityDescriptor FileSecurity(const std::string& path, bool folder);
 // Whether the token may have `desired` (file rights, generic bits mapped) under the descriptor.
 bool TokenMayAccessFile(const SecurityDescriptor& descriptor, std::uint32_t desired);
+// The same for a key of this machine's registry, named by its hive (MACHINE or USERS) and its
+// path in the hive as it lies there (a key of the 32-bit view below WOW6432Node).
+bool TokenMayAccessKey(std::string_view hiveName, const std::vector<std::string>& path, std::uint32_t desired);
 
 void MoveFileSecurityRows(const std::string& from, const std::string& to);
 void ForgetFileSecurityRows(const std::string& path);

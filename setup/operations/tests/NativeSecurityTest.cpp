@@ -6,6 +6,8 @@
 #include "setup/machine/MachineAccounts.h"
 #include "setup/machine/MachineSecurity.h"
 #include "setup/operations/OperationCommands.h"
+#include "setup/operations/RegistryCommands.h"
+#include "setup/operations/RegistryFunctions.h"
 #include "testsupport/CommandOutput.h"
 
 #include <gmock/gmock.h>
@@ -120,6 +122,28 @@ TEST_F(NativeSecurityTest, SettingNinetySixAsksTheTargetsDrive)
         ASSERT_EQ(run(makeSetup(ScriptText(script)), {"s"}), SetupExit::Completed) << errors;
         EXPECT_EQ(GetVariable("SSD"), solid);
     }
+}
+
+TEST_F(NativeSecurityTest, AKeyOnlyReadableIsWrittenThroughTheOverride)
+{
+    DWORD error = 0;
+    ASSERT_TRUE(RegWriteString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Locked", "Old", "", error, "1"));
+    const std::string descriptor = "O:S-1-5-18D:(A;CI;0x20019;;;S-1-1-0)";
+    ASSERT_EQ(StoreSecurity("MACHINE\\SOFTWARE\\Locked", SE_REGISTRY_KEY, *ParseSecurityDescriptor(descriptor)), ERROR_SUCCESS);
+    EXPECT_FALSE(RegWriteString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Locked", "New", "", error, "2"));
+    EXPECT_EQ(error, static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_FALSE(RegWriteString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Locked\\Sub", "New", "", error, "2"));
+    EXPECT_FALSE(RegDeleteValueEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Locked", "Old", "", error));
+    const auto script = [](const std::string& overrideOn) {
+        return ScriptText({{"Set Variable", {"NATIVE_ENGINE", "TRUE"}}, {"Set Variable", {"NATIVE_OVERRIDE_PERMISSIONS", overrideOn}},
+            {"Write Registry", {"", "2", "SOFTWARE\\Locked", "New", "2", "TRUE"}}});
+    };
+    ASSERT_EQ(run(makeSetup(script("")), {"s"}), SetupExit::Completed) << errors;
+    EXPECT_EQ(GetVariable("LASTERROR"), "Access is denied\r\rHKEY_LOCAL_MACHINE\\SOFTWARE\\Locked\\New\\2");
+    ASSERT_EQ(run(makeSetup(script("TRUE")), {"s"}), SetupExit::Completed) << errors;
+    EXPECT_EQ(GetVariable("LASTERROR"), "");
+    EXPECT_EQ(ReadRegistryText("HKLM", "SOFTWARE\\Locked", "New", ""), "2");
+    EXPECT_EQ(SecurityDescriptorText(*SecurityOf("MACHINE\\SOFTWARE\\Locked", SE_REGISTRY_KEY)), descriptor);
 }
 
 }
