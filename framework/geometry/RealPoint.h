@@ -20,6 +20,10 @@ public:
 // An outline's vertices, or a line set's segment ends taken two by two with the set's width.
 class TArrayRealPoints : public CArray<CRealPoint, CRealPoint> {
 public:
+    // Min x and y start at +DBL_MAX and max x and y at -DBL_MAX, then take every point in; an
+    // empty list leaves those starting values.
+    void GetExtents(double& minX, double& maxX, double& minY, double& maxY) const;
+
     // Inches, when the list is drawn as a line set.
     double lineWidth = 0.0;
 };

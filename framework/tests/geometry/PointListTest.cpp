@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 TEST(Point2DArray, AppendsCoordinatesInOrder)
 {
     TPoint2DArray points;
@@ -31,6 +33,25 @@ TEST(RealPoint, AppendPointTwiceEndsOneSegmentAndStartsTheNext)
     EXPECT_EQ(points[1], CRealPoint(5, 2, 0));
     EXPECT_EQ(points[2], CRealPoint(5, 2, 0));
     EXPECT_EQ(points[2].ToPoint2D(), CPoint2D(5, 2));
+}
+
+TEST(RealPoint, ExtentsStartFromTheFarthestValuesAndTakeEveryPointIn)
+{
+    TArrayRealPoints points;
+    double minX = 0.0, maxX = 0.0, minY = 0.0, maxY = 0.0;
+    points.GetExtents(minX, maxX, minY, maxY);
+    EXPECT_EQ(minX, DBL_MAX);
+    EXPECT_EQ(minY, DBL_MAX);
+    EXPECT_EQ(maxX, -DBL_MAX);
+    EXPECT_EQ(maxY, -DBL_MAX);
+
+    points.Add(CRealPoint(2.0, -1.0));
+    points.Add(CRealPoint(-3.0, 4.0));
+    points.GetExtents(minX, maxX, minY, maxY);
+    EXPECT_EQ(minX, -3.0);
+    EXPECT_EQ(maxX, 2.0);
+    EXPECT_EQ(minY, -1.0);
+    EXPECT_EQ(maxY, 4.0);
 }
 
 TEST(Triangle2D, AreaIsPositiveEitherWay)

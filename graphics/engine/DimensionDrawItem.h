@@ -1,0 +1,61 @@
+#pragma once
+// CGraphicsEngine::CDimensionSetDrawItemBase: the look of a dimension and the routine that sets a
+// dimension off its two points by side and level and draws it. CGraphicsEngine::CDimensionDrawItem:
+// one dimension a model object serves by id, between two of its points or from one point over a
+// length.
+
+#include "graphics/engine/DrawItem.h"
+
+class CGraphicsEngine::CDimensionSetDrawItemBase : public CGraphicsEngine::CDrawItem {
+public:
+    CDimensionSetDrawItemBase(double angle, COLORREF color, double textHeight, double arrowSize, double tickLength,
+                              bool arrowsOutside, bool labelAtSecondTail, CFont* font);
+
+    int GetItemType() const override { return typeDimension; }
+    bool ClipsToEngineRect() const override { return false; }
+
+    // Sets the dimension line off the points by side (a CGraphicsEntityProvider::EPlacement) at
+    // (2 level - 1) text heights (none at level 0) and draws it; nothing without a font, for a
+    // level outside 0-19 or when the moved points coincide.
+    void DrawDimension(CDC* dc, int originX, int originY, double scale, const CRealPoint& a, const CRealPoint& b,
+                       int level, int side, const CString* label, bool withTicks) const;
+
+protected:
+    COLORREF m_color;
+    // Inches.
+    double m_textHeight;
+    double m_arrowSize;
+    double m_tickLength;
+    bool m_arrowsOutside;
+    bool m_labelAtSecondTail;
+    // Borrowed.
+    CFont* m_font;
+};
+
+class CGraphicsEngine::CDimensionDrawItem : public CGraphicsEngine::CDimensionSetDrawItemBase {
+public:
+    // What the provider answered for the dimension.
+    struct TAnswer {
+        int firstPointId = 0;
+        int secondPointId = -1;
+        CString label;
+        int side = 0;
+        int level = 1;
+        // From the first point over the offset (world units): along y for sides 1 and 2, x for 3 and 4.
+        bool offsetForm = false;
+        double offset = 0.0;
+    };
+
+    CDimensionDrawItem(double angle, const CGraphicsEntityProvider* provider, const TAnswer& answer, COLORREF color,
+                       double textHeight, double arrowSize, double tickLength, bool arrowsOutside,
+                       bool labelAtSecondTail, CFont* font);
+
+    // The provider's answer, asked in the order length, placed points, points; false for none.
+    static bool AskProvider(const CGraphicsEntityProvider& provider, int dimensionId, TAnswer& answer);
+
+    void Draw(CDC* dc, int originX, int originY, double scale) override;
+
+private:
+    const CGraphicsEntityProvider* m_provider;
+    TAnswer m_answer;
+};

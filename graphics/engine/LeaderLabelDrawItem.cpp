@@ -1,0 +1,62 @@
+#include "graphics/engine/LeaderLabelDrawItem.h"
+
+#include "framework/drawing/GraphicText.h"
+#include "framework/drawing/GraphicsEntityProvider.h"
+#include "platform/gdi/DC.h"
+#include "platform/gdi/DeviceUnits.h"
+
+CGraphicsEngine::CGeneralLeaderLabelDrawItem::CGeneralLeaderLabelDrawItem(double angle,
+                                                                          const CGraphicsEntityProvider* provider,
+                                                                          const CGraphicsEngine* engine, int pointId,
+                                                                          const CString& text, COLORREF textColor,
+                                                                          COLORREF leaderColor, CFont* font)
+    : CDrawItem(angle), m_provider(provider), m_engine(engine), m_pointId(pointId),
+      m_leaderStep(engine->m_leaderStep), m_textColor(textColor), m_leaderColor(leaderColor), m_text(text), m_font(font)
+{
+}
+
+void CGraphicsEngine::CGeneralLeaderLabelDrawItem::Draw(CDC* dc, int originX, int originY, double scale)
+{
+    if (m_font == nullptr)
+        return;
+    // An empty text keeps its row empty.
+    const int row = CGraphicsEngine::TakeLeaderLabelRow();
+    if (m_text.IsEmpty())
+        return;
+    const CPoint target = WorldToDevice(m_provider->GetPoint(m_pointId), originX, originY, scale);
+    const int height = m_font->GetLogFontRecord().lfHeight;
+    const int pixelsPerInch = dc->GetDeviceCaps(LOGPIXELSX);
+    const CRect& area = m_engine->m_leaderLabelArea;
+    const int x = area.left + (row - 1) * TruncToDeviceUnits(pixelsPerInch * m_leaderStep);
+    const int y = area.top + row * height - TruncToDeviceUnits(height * 0.5);
+
+    CGraphicText text(dc, m_font);
+    text.m_textColor = m_textColor;
+    text.m_anchor = CGraphicText::anchorMiddleLeft;
+    text.SetText(m_text);
+    text.DrawAt(x, y);
+
+    const int gap = TruncToDeviceUnits(pixelsPerInch * 0.05);
+    const int knee = TruncToDeviceUnits(pixelsPerInch * 0.125);
+    int corner = x - gap - knee;
+    int end = x - gap;
+    if (!m_engine->m_leadersAttachLeft) {
+        corner = x + m_engine->GetWidestLeaderLabel() + knee;
+        end = x + GetTextWidth(dc) + gap;
+    }
+    const CPen previousPen = dc->SelectObject(CPen(PS_SOLID, 1, m_leaderColor));
+    dc->MoveTo(target);
+    dc->LineTo(corner, y);
+    dc->LineTo(end, y);
+    dc->SelectObject(previousPen);
+}
+
+int CGraphicsEngine::CGeneralLeaderLabelDrawItem::GetTextWidth(CDC* dc) const
+{
+    if (m_font == nullptr)
+        return 0;
+    const CFont previous = dc->SelectObject(*m_font);
+    const int width = dc->GetTextExtent(m_text).cx;
+    dc->SelectObject(previous);
+    return width;
+}
