@@ -19,6 +19,21 @@ void CDescribedObject::SerializeRecord(CArchive& ar)
     AfterLoad(version);
 }
 
+void CDescribedObject::SerializeWholeRecord(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        SerializeRecord(ar);
+        return;
+    }
+    const CFieldValues before(GetDescription(), FieldOwner());
+    try {
+        SerializeRecord(ar);
+    } catch (...) {
+        before.PutBack(FieldOwner());
+        throw;
+    }
+}
+
 int CDescribedObject::ReadVersion(CArchive& ar, int highest) const
 {
     DWORD stored = 0;

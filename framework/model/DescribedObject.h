@@ -20,6 +20,9 @@ public:
 
     // The version, then the fields; a version outside 1 to GetVersion raises badSchema.
     void SerializeRecord(CArchive& ar);
+    // SerializeRecord, reading all or nothing: a record cut short or of another version leaves
+    // the fields as they were (a contained object keeps to its own rule).
+    void SerializeWholeRecord(CArchive& ar);
     void SaveFieldsTo(HKEY root, const CString& key);
     void LoadFieldsFrom(HKEY root, const CString& key);
     // Copies the fields (not contained objects) of another object of the same class.

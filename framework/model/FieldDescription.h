@@ -59,6 +59,7 @@ struct CModelField {
     CString help;
     bool indented = false;
     bool hidden = false;                       // never shown, whatever its masters hold
+    bool mayBeInfinite = false;                // a result that may be infinite: read back as it is
     std::vector<CShownWhen> shownWhen;
 
     void* Locate(void* owner) const { return static_cast<char*>(address(owner)) + elementOffset; }

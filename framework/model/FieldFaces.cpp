@@ -83,7 +83,8 @@ bool LoadFieldAs(const CRegistryKey& key, const CString& name, const CModelField
     switch (field.type) {
     case ETFieldType::Double: {
         double value = 0.0;
-        if (key.QueryFiniteDouble(name, value) != ERROR_SUCCESS)
+        if (field.mayBeInfinite ? key.QueryDouble(name, value) != ERROR_SUCCESS || std::isnan(value)
+                                : key.QueryFiniteDouble(name, value) != ERROR_SUCCESS)
             return false;
         field.Member<double>(owner) = value;
         return true;
@@ -116,12 +117,13 @@ void StoreFields(CArchive& ar, const CModelDescription& description, void* owner
         StoreField(ar, field, owner);
 }
 
-// Every stored number is a dimension or a material value: none may be infinite or NaN.
+// Every stored number is a dimension or a material value: none may be infinite or NaN, but
+// for a result that may be infinite.
 void LoadDoubleField(CArchive& ar, const CModelField& field, void* owner)
 {
     double value = 0.0;
     ar >> value;
-    if (!std::isfinite(value))
+    if (std::isnan(value) || (std::isinf(value) && !field.mayBeInfinite))
         throw CArchiveValueException(field.label.str());
     field.Member<double>(owner) = value;
 }
@@ -143,6 +145,38 @@ void CopyFields(const CModelDescription& description, const void* from, void* to
         case ETFieldType::Bool: field.Member<BYTE>(to) = field.Member<BYTE>(source); break;
         case ETFieldType::Int: field.Member<int>(to) = field.Member<int>(source); break;
         case ETFieldType::Text: field.Member<CString>(to) = field.Member<CString>(source); break;
+        case ETFieldType::Object: break;
+        }
+    }
+}
+
+CFieldValues::CFieldValues(const CModelDescription& description, const void* owner)
+    : m_description(description), m_values(description.Fields().size())
+{
+    void* fields = const_cast<void*>(owner);
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
+        const CModelField& field = description.Fields()[i];
+        TValue& value = m_values[i];
+        switch (field.type) {
+        case ETFieldType::Double: value.number = field.Member<double>(fields); break;
+        case ETFieldType::Bool: value.flag = field.Member<BYTE>(fields); break;
+        case ETFieldType::Int: value.integer = field.Member<int>(fields); break;
+        case ETFieldType::Text: value.text = field.Member<CString>(fields); break;
+        case ETFieldType::Object: break;
+        }
+    }
+}
+
+void CFieldValues::PutBack(void* owner) const
+{
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
+        const CModelField& field = m_description.Fields()[i];
+        const TValue& value = m_values[i];
+        switch (field.type) {
+        case ETFieldType::Double: field.Member<double>(owner) = value.number; break;
+        case ETFieldType::Bool: field.Member<BYTE>(owner) = value.flag; break;
+        case ETFieldType::Int: field.Member<int>(owner) = value.integer; break;
+        case ETFieldType::Text: field.Member<CString>(owner) = value.text; break;
         case ETFieldType::Object: break;
         }
     }

@@ -6,6 +6,8 @@
 #include "framework/model/ModelDescription.h"
 #include "platform/win32/Registry.h"
 
+#include <vector>
+
 // Writes every archived field in order.
 void StoreFields(CArchive& ar, const CModelDescription& description, void* owner);
 // Reads the fields that an archive of that version holds; the others keep their values.
@@ -18,6 +20,24 @@ void LoadDoubleField(CArchive& ar, const CModelField& field, void* owner);
 
 // Copies every field but contained objects from one object of the class to another.
 void CopyFields(const CModelDescription& description, const void* from, void* to);
+
+// The values of every field but contained objects, kept to be put back.
+class CFieldValues {
+public:
+    CFieldValues(const CModelDescription& description, const void* owner);
+    void PutBack(void* owner) const;
+
+private:
+    struct TValue {
+        double number = 0.0;
+        int integer = 0;
+        BYTE flag = 0;
+        CString text;
+    };
+
+    const CModelDescription& m_description;
+    std::vector<TValue> m_values;
+};
 
 // Creates the key and writes one value per registry field.
 void SaveFieldsToRegistry(HKEY root, const CString& key, const CModelDescription& description, void* owner);

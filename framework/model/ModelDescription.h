@@ -192,6 +192,13 @@ public:
         Last().help = text;
         return *this;
     }
+    // A calculated double that may be infinite (a ratio, a factor of safety): the archive and
+    // the registry give it back as stored, NaN still refused.
+    CDescriptionBuilder& MayBeInfinite()
+    {
+        Last().mayBeInfinite = true;
+        return *this;
+    }
     CDescriptionBuilder& Hidden()
     {
         Last().hidden = true;

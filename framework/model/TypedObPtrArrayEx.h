@@ -30,7 +30,8 @@ public:
     // Storing: the elements, the count again and one 32-bit key per element. The keys are
     // the positions counted from 1; older files hold addresses, which read just as well.
     // Loading: the elements (each a new T: no NULL, no element twice), then the key table;
-    // all or nothing: on any failure the elements read are deleted and the array stays empty.
+    // all or nothing: on any failure the elements read are deleted and the array stays as it
+    // was. On success they take the place of the elements held before, which are forgotten.
     void Serialize(CArchive& ar)
     {
         if (ar.IsStoring()) {
@@ -40,12 +41,12 @@ public:
                 ar << static_cast<DWORD>(i + 1);
             return;
         }
-        this->RemoveAll();
-        m_addressMap.RemoveAll();
         std::vector<std::unique_ptr<T>> elements = ReadNewObjects<T>(ar);
         const std::vector<DWORD> keys = ReadKeys(ar);
         if (keys.size() < elements.size())
             throw CInvalidArgException();
+        this->RemoveAll();
+        m_addressMap.RemoveAll();
         for (std::size_t i = 0; i < elements.size(); ++i) {
             m_addressMap[StoredAddress(keys[i])] = elements[i].get();
             this->Add(elements[i].release());
