@@ -2,6 +2,8 @@
 
 #include "model/units/TzqQuantityManager.h"
 
+#include <iterator>
+
 
 namespace {
 
@@ -48,4 +50,20 @@ const TCheckIdInfo* FindCheckIdInfo(int id)
             return &info;
     }
     return nullptr;
+}
+
+int CCheckIdDropListProvider::GetCount() const
+{
+    return static_cast<int>(std::size(kCheckIds));
+}
+
+CString& CCheckIdDropListProvider::GetString(CString& out, int index) const
+{
+    out = index >= 0 && index < GetCount() ? kCheckIds[index].name : "";
+    return out;
+}
+
+int CCheckIdDropListProvider::GetItemData(int index) const
+{
+    return index >= 0 && index < GetCount() ? kCheckIds[index].id : 0;
 }

@@ -2,6 +2,8 @@
 // The kinds of design check across all load combinations, and how each shows its values.
 // The group id of a check is the first id of its block; every id fits in one byte.
 
+#include "framework/properties/DropListInfoProvider.h"
+
 enum ECheckGroupId {
     CHECK_GROUP_STABILITY = 0,
     CHECK_GROUP_TOE = 100,
@@ -59,3 +61,11 @@ struct TCheckIdInfo {
 
 // NULL for an id no check has.
 const TCheckIdInfo* FindCheckIdInfo(int id);
+
+// The check ids in order as a drop list: each id's name, storing the id.
+class CCheckIdDropListProvider : public CDropListInfoProvider {
+public:
+    int GetCount() const override;
+    CString& GetString(CString& out, int index) const override;
+    int GetItemData(int index) const override;
+};

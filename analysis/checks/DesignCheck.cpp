@@ -1,5 +1,6 @@
 #include "analysis/checks/DesignCheck.h"
 
+#include "analysis/checks/CheckIds.h"
 #include "framework/units/QuantityManager.h"
 #include "framework/util/Numbers.h"
 
@@ -16,7 +17,60 @@ bool IsShownInfinite(double value)
     return !std::isfinite(value) || value == DBL_MAX;
 }
 
+const char kCheckHelp[] = "[Help Content]";
+
 } // namespace
+
+IMPLEMENT_SERIAL(CDesignCheck, CObject, 0)
+IMPLEMENT_SERIAL(CDesignCheckGroup, CObject, 0)
+
+CDesignCheck::CDesignCheck()
+{
+    BuildPropertyPage();
+}
+
+const CModelDescription& CDesignCheck::GetDescription() const
+{
+    using C = CDesignCheck;
+    constexpr auto none = ETArchiveForm::None;
+    static const CModelDescription description = CDescriptionBuilder<C>()
+        .Text<&C::name>("Name").Help(kCheckHelp)
+        .Bool<&C::passed>("Passed").Help(kCheckHelp)
+        .Double<&C::ratio>("Ratio").MayBeInfinite().Help(kCheckHelp)
+        .Text<&C::capacityDescription>("Capacity Description").Help(kCheckHelp)
+        .Text<&C::requiredDescription>("Required Description").Help(kCheckHelp)
+        .Int<&C::checkId>("I D", &GetDropListProvider<CCheckIdDropListProvider>()).Help(kCheckHelp)
+        .Int<&C::groupId>("Group ID").NoItem().Archive(none).NoRegistry()
+        .Text<&C::label>("Label").NoItem().Archive(none).NoRegistry()
+        .Text<&C::extraText>("Extra Text").NoItem().Archive(none).NoRegistry()
+        .Int<&C::combinationIndex>("Combination Index").NoItem().Archive(none).NoRegistry()
+        .Build();
+    return description;
+}
+
+CPropertyProvider2* CDesignCheckCollection::GetProvider(int index) const
+{
+    return index >= 0 && index < GetCount() ? GetAt(index)->GetPropertyPage() : nullptr;
+}
+
+CPropertyProvider2* CDesignCheckCollection::AddNew()
+{
+    CDesignCheck* check = m_made.GetAt(m_made.Add(std::make_unique<CDesignCheck>()));
+    Add(check);
+    return check->GetPropertyPage();
+}
+
+CDesignCheckGroup::CDesignCheckGroup() : CModelResultObject(0)
+{
+    BuildPropertyPage();
+}
+
+const CModelDescription& CDesignCheckGroup::GetDescription() const
+{
+    using C = CDesignCheckGroup;
+    static const CModelDescription description = CDescriptionBuilder<C>().Object<&C::m_checks>().Build();
+    return description;
+}
 
 CDesignCheck* CDesignCheckGroup::CreateCheck(int checkId, const CString& name, bool passed, double ratio,
                                              const CString& capacityDescription, const CString& requiredDescription,

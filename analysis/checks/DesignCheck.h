@@ -4,6 +4,9 @@
 // (CDesignCheckCollection), and the base of the check managers (CDesignCheckManager), which
 // forms each check's ratio and texts.
 
+#include "analysis/checks/CheckValues.h"
+#include "framework/model/ArchivedPtrArray.h"
+#include "framework/properties/PropertyProviderCollection.h"
 #include "platform/mfc/Array.h"
 #include "platform/mfc/OwningPtrArray.h"
 #include "platform/mfc/String.h"
@@ -12,28 +15,55 @@
 
 class CQuantityManager;
 
-class CDesignCheck {
+// A check with its page (name, passed, ratio, the two texts and the check id) and its stored
+// form; the group id, the label, the extra text and the combination index are neither shown
+// nor stored.
+class CDesignCheck : public CCheckValues {
+    DECLARE_SERIAL(CDesignCheck)
 public:
-    CString name = "Unnamed Check";
-    bool passed = false;
-    // Required over capacity.
-    double ratio = 1.0;
-    CString capacityDescription;
-    CString requiredDescription;
-    int checkId = 0;
-    int groupId = 0;
-    // The text of the check's load combination.
-    CString label;
-    CString extraText;
-    // Among the results of its kind (stability or strength); -1 for none.
-    int combinationIndex = 0;
+    // The page's items.
+    enum EItem {
+        ITEM_NAME = 0,
+        ITEM_PASSED = 1,
+        ITEM_RATIO = 2,
+        ITEM_CAPACITY_DESCRIPTION = 3,
+        ITEM_REQUIRED_DESCRIPTION = 4,
+        ITEM_CHECK_ID = 5,
+    };
+
+    CDesignCheck();
+
+    const CModelDescription& GetDescription() const override;
+    // Version 1: name, passed, ratio, the two texts and the check id.
+    void Serialize(CArchive& ar) override { SerializeWholeRecord(ar); }
+
+protected:
+    void* FieldOwner() override { return this; }
 };
 
-// Borrows its checks.
-class CDesignCheckCollection : public CArray<CDesignCheck*, CDesignCheck*> {};
-
-class CDesignCheckGroup {
+// The run-wide list of checks, borrowed from their groups. As a grid's collection it shows
+// their pages; a check it makes itself it keeps, and no check can be removed through it.
+class CDesignCheckCollection : public CArray<CDesignCheck*, CDesignCheck*>, public CPropertyProviderCollection {
 public:
+    int GetCount() const override { return static_cast<int>(GetSize()); }
+    CPropertyProvider2* GetProvider(int index) const override;
+    // A new default check, added without notification.
+    CPropertyProvider2* AddNew() override;
+
+private:
+    COwningPtrArray<CDesignCheck> m_made;
+};
+
+// The checks of one manager, owned. Its stored form is version 1 and then its checks; a read
+// that fails keeps the checks held before.
+class CDesignCheckGroup : public CModelResultObject {
+    DECLARE_SERIAL(CDesignCheckGroup)
+public:
+    CDesignCheckGroup();
+
+    const CModelDescription& GetDescription() const override;
+    void Serialize(CArchive& ar) override { SerializeWholeRecord(ar); }
+
     CDesignCheck* CreateCheck(int checkId, const CString& name, bool passed, double ratio,
                               const CString& capacityDescription, const CString& requiredDescription,
                               int combinationIndex, int groupId, const CString& label, const CString& extraText);
@@ -44,10 +74,14 @@ public:
     CDesignCheck* GetCheck(int index) const;
     void DeleteAllChecks() { m_checks.DeleteAll(); }
 
+    // Neither shown nor stored.
     int groupId = 0;
 
+protected:
+    void* FieldOwner() override { return this; }
+
 private:
-    COwningPtrArray<CDesignCheck> m_checks;
+    CArchivedPtrArray<CDesignCheck> m_checks;
 };
 
 struct TVerifiableValue {

@@ -29,7 +29,73 @@ DWORD DescriptorKey(const CExtremeCheck& check)
            (static_cast<DWORD>(check.checkId & 0xFF) << 8) | static_cast<DWORD>(check.groupId & 0xFF);
 }
 
+const char kExtremeCheckHelp[] = "These help strings need help!";
+
 } // namespace
+
+CExtremeCheck::CExtremeCheck()
+{
+    name.Empty();
+    BuildPropertyPage();
+}
+
+const CModelDescription& CExtremeCheck::GetDescription() const
+{
+    using C = CExtremeCheck;
+    static const CModelDescription description = CDescriptionBuilder<C>()
+        .Text<&C::name>("Name").Help(kExtremeCheckHelp)
+        .Bool<&C::passed>("Passed").Help(kExtremeCheckHelp)
+        .Double<&C::ratio>("Ratio").MayBeInfinite().Help(kExtremeCheckHelp)
+        .Text<&C::capacityDescription>("Capacity Description").Help(kExtremeCheckHelp)
+        .Text<&C::requiredDescription>("Required Description").Help(kExtremeCheckHelp)
+        .Int<&C::checkId>("ID").Help(kExtremeCheckHelp)
+        .Int<&C::groupId>("Group ID").Help(kExtremeCheckHelp)
+        .Text<&C::label>("Load Set").Help(kExtremeCheckHelp)
+        .Text<&C::extraText>("Combination").Help(kExtremeCheckHelp)
+        .Int<&C::combinationIndex>("Load Case Index").Help(kExtremeCheckHelp)
+        .Int<&C::checkMode>("Check Mode").NoItem()
+        .Build();
+    return description;
+}
+
+void CExtremeCheck::Update(int tag, CSubject* sender, int hint, DWORD_PTR first, DWORD_PTR second)
+{
+    CCheckValues::Update(tag, sender, hint, first, second);
+    if (hint == HINT_PROPERTY_CHANGED)
+        Notify(HINT_INPUT_MODIFIED, 0, 0);
+}
+
+CPropertyProvider2* CExtremeCheckCollection::GetProvider(int index) const
+{
+    return index >= 0 && index < GetCount() ? GetAt(index)->GetPropertyPage() : nullptr;
+}
+
+CPropertyProvider2* CExtremeCheckCollection::AddNew()
+{
+    auto check = std::make_unique<CExtremeCheck>();
+    Add(check.get());
+    return check.release()->GetPropertyPage();
+}
+
+BOOL CExtremeCheckCollection::Remove(CPropertyProvider2* page)
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        if (GetProvider(i) != page)
+            continue;
+        const std::unique_ptr<CExtremeCheck> removed(GetAt(i));
+        RemoveAt(i);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CExtremeCheckCollection::DeleteAll()
+{
+    while (GetSize() > 0) {
+        const std::unique_ptr<CExtremeCheck> removed(GetAt(GetUpperBound()));
+        RemoveAt(GetUpperBound());
+    }
+}
 
 void CExtremeCheckManager::Rebuild(const CDesignCheckCollection& checks)
 {
@@ -47,7 +113,7 @@ void CExtremeCheckManager::Rebuild(const CDesignCheckCollection& checks)
             governing->ratio = -1.0;
         }
         if (check->ratio > governing->ratio)
-            static_cast<CDesignCheck&>(*governing) = *check;
+            governing->CopyValuesFrom(*check);
     }
 
     std::vector<int> groupIds;

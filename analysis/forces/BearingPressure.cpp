@@ -28,9 +28,9 @@ public:
     CBearingContributorForce* Add(const CString& name, A::EForceKind verticalKind, A::EForceKind horizontalKind,
                                   double V, double H, double x, double y)
     {
-        return m_list.Add(std::make_unique<CBearingContributorForce>(name, m_strength[verticalKind],
-                                                                     m_strength[horizontalKind], m_stability[verticalKind],
-                                                                     m_stability[horizontalKind], V, H, x, y));
+        return m_list.GetAt(m_list.Add(std::make_unique<CBearingContributorForce>(
+            name, m_strength[verticalKind], m_strength[horizontalKind], m_stability[verticalKind],
+            m_stability[horizontalKind], V, H, x, y)));
     }
     CBearingContributorForce* Add(const CString& name, A::EForceKind kind, double V, double H, double x, double y)
     {
@@ -170,7 +170,7 @@ void CBearingPressure::CalculateBearingContributions(const CForceCalcs& forces, 
     list.Add("Stem Base Shear", A::FORCE_BACKFILL_HORIZONTAL, -shear.forceY, -shear.forceX, shear.location.x,
              shear.location.y);
     CBearingContributorForce* moment =
-        contributions.Add(std::make_unique<CBearingContributorForce>());
+        contributions.GetAt(contributions.Add(std::make_unique<CBearingContributorForce>()));
     moment->name = "Stem Base Moment";
     moment->SetHorizontalSourceStrength(strength[A::FORCE_BACKFILL_HORIZONTAL]);
     moment->SetVerticalSourceStrength(strength[A::FORCE_BACKFILL_HORIZONTAL]);

@@ -132,29 +132,76 @@ private:
     std::vector<TEntry> m_entries;
 };
 
+// An applied combination goes by its text; one without a factor, which has none, by the name
+// given.
+void NameByText(CAppliedLoadCombination& combination, const CString& withoutFactors = CString())
+{
+    combination.m_Name = combination.HasNoPositiveFactor() ? withoutFactors : combination.GetText();
+}
+
 } // namespace
+
+IMPLEMENT_SERIAL(CAppliedLoadCombinationSet, CObject, 0)
+
+CAppliedLoadCombinationSet::CAppliedLoadCombinationSet() : CModelResultObject(0)
+{
+    BuildPropertyPage();
+}
+
+const CModelDescription& CAppliedLoadCombinationSet::GetDescription() const
+{
+    using C = CAppliedLoadCombinationSet;
+    static const CModelDescription description = CDescriptionBuilder<C>()
+        .Text<&C::m_name>("Name").Help("The name of this set of load combinations.")
+        .Object<&C::m_combinations>()
+        .Build();
+    return description;
+}
+
+void CAppliedLoadCombinationSet::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        SerializeRecord(ar);
+        return;
+    }
+    CAppliedLoadCombinationSet read;
+    read.SerializeRecord(ar);
+    m_name = read.m_name;
+    m_combinations.DeleteAll();
+    for (INT_PTR i = 0; i < read.m_combinations.GetSize(); ++i)
+        m_combinations.Add(read.m_combinations.GetAt(i));
+    read.m_combinations.RemoveAll();
+}
 
 CAppliedLoadCombinationSet::CAppliedLoadCombinationSet(const CPersistedLoadCombinationSet& stored, bool applySds,
                                                        double sds)
-    : m_name(stored.GetName())
+    : CAppliedLoadCombinationSet()
 {
-    std::vector<TAppliedLoadFactors> expanded;
-    ExpandStoredSet(stored, applySds, sds, expanded);
-    for (const TAppliedLoadFactors& fields : expanded)
-        m_combinations.Add(std::make_unique<CAppliedLoadCombination>(fields));
+    m_name = stored.GetName();
+    for (int i = 0; i < stored.GetCombinationCount(); ++i) {
+        const CPersistedLoadCombination& combination = *stored.GetCombination(i);
+        std::vector<TAppliedLoadFactors> expanded;
+        combination.ExpandToAppliedFactors(expanded, applySds, sds);
+        for (const TAppliedLoadFactors& fields : expanded) {
+            CAppliedLoadCombination* applied =
+                m_combinations.GetAt(m_combinations.Add(std::make_unique<CAppliedLoadCombination>(fields)));
+            NameByText(*applied, combination.GetName());
+        }
+    }
 }
 
 CAppliedLoadCombinationSet::CAppliedLoadCombinationSet(const CPersistedLoadCombinationSet& stored, bool applySds,
                                                        double sds, const CLoadSet& loadSet,
                                                        const CCriteria& criteria)
-    : m_name(stored.GetName())
+    : CAppliedLoadCombinationSet()
 {
+    m_name = stored.GetName();
     // The form of the first expanded combination: the first stored one's.
     const int form = stored.GetCombinationCount() > 0 ? stored.GetCombination(0)->GetForm() : LCF_NORMAL;
     const std::array<bool, LS_COUNT> absent = FindAbsentSources(loadSources, loadSet, criteria, form);
     thread_local CPreparedCombinationsCache cache;
     for (const TAppliedLoadFactors& fields : cache.Get(stored, applySds, sds, absent))
-        m_combinations.Add(std::make_unique<CAppliedLoadCombination>(fields));
+        NameByText(*m_combinations.GetAt(m_combinations.Add(std::make_unique<CAppliedLoadCombination>(fields))));
 }
 
 CAppliedLoadCombination* CAppliedLoadCombinationSet::GetCombination(int index) const
@@ -188,6 +235,7 @@ void PrepareAppliedLoadCombinations(CAppliedLoadCombinationSet& set, const CLoad
     combinations.RemoveAll();
     for (std::size_t index : kept) {
         owned[index]->SetFields(fields[index]);
+        NameByText(*owned[index]);
         combinations.Add(std::move(owned[index]));
     }
 }

@@ -1,9 +1,13 @@
 #pragma once
 // CAppliedLoadCombinationSet: a stored set of load combinations expanded into the applied
 // combinations it stands for, as the analysis of one load set uses them; a drop list of their
-// names. PrepareAppliedLoadCombinations cuts it down to the load set's own sources; the
-// preparing constructor does both at once and makes objects only for the combinations kept.
+// names, each combination named by its text (which tells a wind or seismic direction).
+// PrepareAppliedLoadCombinations cuts it down to the load set's own sources; the preparing
+// constructor does both at once and makes objects only for the combinations kept. Its page
+// shows the name; its stored form (version 1: the name, then the combinations) and registry
+// form are not used by the program.
 
+#include "framework/model/ModelResultObject.h"
 #include "framework/properties/DropListInfoProvider.h"
 #include "loadcombos/AppliedLoadCombinationCollection.h"
 
@@ -13,16 +17,19 @@ class CCriteria;
 class CLoadSet;
 class CPersistedLoadCombinationSet;
 
-class CAppliedLoadCombinationSet : public CDropListInfoProvider {
+class CAppliedLoadCombinationSet : public CModelResultObject, public CDropListInfoProvider {
+    DECLARE_SERIAL(CAppliedLoadCombinationSet)
 public:
-    CAppliedLoadCombinationSet() = default;
+    CAppliedLoadCombinationSet();
     // With applySds the seismic combinations carry the vertical seismic effect of sds.
     CAppliedLoadCombinationSet(const CPersistedLoadCombinationSet& stored, bool applySds, double sds);
     // Expanded and prepared for the load set.
     CAppliedLoadCombinationSet(const CPersistedLoadCombinationSet& stored, bool applySds, double sds,
                                const CLoadSet& loadSet, const CCriteria& criteria);
-    CAppliedLoadCombinationSet(const CAppliedLoadCombinationSet&) = delete;
-    CAppliedLoadCombinationSet& operator=(const CAppliedLoadCombinationSet&) = delete;
+
+    const CModelDescription& GetDescription() const override;
+    // A read that fails leaves the set as it was.
+    void Serialize(CArchive& ar) override;
 
     const CString& GetName() const { return m_name; }
     // NULL outside the set.
@@ -36,6 +43,9 @@ public:
 
     // The sources of the load set that the combinations were cut down to.
     std::set<ETLoadSource> loadSources;
+
+protected:
+    void* FieldOwner() override { return this; }
 
 private:
     CString m_name;

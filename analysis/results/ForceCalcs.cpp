@@ -2,7 +2,8 @@
 
 #include "model/criteria/Criteria.h"
 #include "model/wall/RetWall.h"
-#include "platform/mfc/Exceptions.h"
+
+IMPLEMENT_SERIAL(CForceCalcs, CObject, 0)
 
 void CForceCalcs::Calculate(CCriteria& criteria, CRetWall& wall, CLoadSet& loadSet, int concreteForm, int stabilityForm)
 {
@@ -25,11 +26,4 @@ void CForceCalcs::Calculate(CCriteria& criteria, CRetWall& wall, CLoadSet& loadS
     soilWeights.Calculate(loadSet, criteria);
     bearing.Calculate(*this, wall, criteria, concreteForm, stabilityForm);
     friction.Calculate(criteria, bearing, wall);
-}
-
-CForceCalcs& CForceCalcsCollection::GetAt(int index) const
-{
-    if (index < 0 || index >= GetCount())
-        throw CInvalidArgException();
-    return *m_elements[static_cast<std::size_t>(index)];
 }

@@ -15,10 +15,12 @@
 #include "analysis/forces/WaterPressure.h"
 #include "analysis/forces/WeightForces.h"
 
-#include <memory>
-#include <vector>
+#include "framework/model/ArchivedPtrArray.h"
+#include "platform/mfc/Object.h"
 
-class CForceCalcs {
+// It stores nothing in an archive.
+class CForceCalcs : public CObject {
+    DECLARE_SERIAL(CForceCalcs)
 public:
     CForceCalcs() = default;
     CForceCalcs(const CForceCalcs&) = delete;
@@ -43,15 +45,9 @@ public:
     CBackfillPressure backfillToKeyBottom;
 };
 
-// The force calculations of a run, element i for load set i; owns them.
-class CForceCalcsCollection {
+// The force calculations of a run, element i for load set i; owns them. An index outside the
+// collection raises CInvalidArgException. Its stored form is the elements' object array.
+class CForceCalcsCollection : public CArchivedPtrArray<CForceCalcs> {
 public:
-    void Add(std::unique_ptr<CForceCalcs> forces) { m_elements.push_back(std::move(forces)); }
-    int GetCount() const { return static_cast<int>(m_elements.size()); }
-    void DeleteAll() { m_elements.clear(); }
-    // Outside the collection: CInvalidArgException.
-    CForceCalcs& GetAt(int index) const;
-
-private:
-    std::vector<std::unique_ptr<CForceCalcs>> m_elements;
+    int GetCount() const { return static_cast<int>(GetSize()); }
 };

@@ -112,8 +112,11 @@ CResultsCIP::CCodeFlagsScope::~CCodeFlagsScope()
     SetACI19ModeForACI14(m_aci19);
 }
 
-CResultsCIP::CResultsCIP()
+IMPLEMENT_SERIAL(CResultsCIP, CObject, 0)
+
+CResultsCIP::CResultsCIP() : CModelResultObject(0)
 {
+    BuildPropertyPage();
     m_governingChecks.groupNames = {{CHECK_GROUP_STABILITY, "Stability Checks"},
                                     {CHECK_GROUP_TOE, "Toe Checks"},
                                     {CHECK_GROUP_HEEL, "Heel Checks"},
@@ -121,9 +124,20 @@ CResultsCIP::CResultsCIP()
     m_missingResults.quantityManager = GetTzqQuantityManager();
 }
 
+const CModelDescription& CResultsCIP::GetDescription() const
+{
+    using C = CResultsCIP;
+    static const CModelDescription description = CDescriptionBuilder<C>()
+        .Double<&C::m_stemExtreme>("Stem Extreme").MayBeInfinite().NoItem().NoRegistry()
+        .Double<&C::m_heelExtreme>("Heel Extreme").MayBeInfinite().NoItem().NoRegistry()
+        .Double<&C::m_toeExtreme>("Toe Extreme").MayBeInfinite().NoItem().NoRegistry()
+        .Build();
+    return description;
+}
+
 CForceCalcs* CResultsCIP::GetForceCalcs(int loadSetIndex) const
 {
-    return loadSetIndex >= 0 && loadSetIndex < m_forceCalcs.GetCount() ? &m_forceCalcs.GetAt(loadSetIndex) : nullptr;
+    return loadSetIndex >= 0 && loadSetIndex < m_forceCalcs.GetCount() ? m_forceCalcs.GetAt(loadSetIndex) : nullptr;
 }
 
 void CResultsCIP::Calculate(CUserInputsCIP& inputs)

@@ -1,7 +1,8 @@
 #pragma once
 // CResultsCIP: the results of one calculation of a project. Load set by load set it computes
 // the forces and the stability of every stability combination; then it finds the governing
-// checks and builds the results tables, and tells its observers.
+// checks and builds the results tables, and tells its observers. Its stored form, which no
+// file holds, is version 1 and its three extremes; its registry form holds nothing.
 
 #include "analysis/checks/ExtremeCheckManager.h"
 #include "analysis/results/ForceCalcs.h"
@@ -9,7 +10,7 @@
 #include "analysis/results/StrengthResults.h"
 #include "analysis/stability/StabilityResults.h"
 #include "analysis/stem/StemDevLengthCalcs.h"
-#include "framework/core/Subject.h"
+#include "framework/model/ModelResultObject.h"
 #include "model/project/ProjectResults.h"
 #include "platform/mfc/StringArray.h"
 
@@ -29,7 +30,8 @@ public:
     void AddMissingStrength(const CString& loadSetName);
 };
 
-class CResultsCIP : public CProjectResults, public CSubject {
+class CResultsCIP : public CProjectResults, public CModelResultObject {
+    DECLARE_SERIAL(CResultsCIP)
 public:
     // Re-applies the code switches a results object ran with, for redrawing its equations;
     // the previous ones come back when the scope ends.
@@ -46,8 +48,9 @@ public:
     };
 
     CResultsCIP();
-    CResultsCIP(const CResultsCIP&) = delete;
-    CResultsCIP& operator=(const CResultsCIP&) = delete;
+
+    const CModelDescription& GetDescription() const override;
+    void Serialize(CArchive& ar) override { SerializeWholeRecord(ar); }
 
     void Calculate(CUserInputsCIP& inputs) override;
     bool IsCalculated() const { return m_calculated; }
@@ -94,6 +97,9 @@ public:
     const IDisplayResultsProvider& GetSummaryValues() const { return m_summaryValues; }
     bool ranWithTms402_16References() const { return m_tms402_16; }
     bool ranInAci19Mode() const { return m_aci19; }
+
+protected:
+    void* FieldOwner() override { return this; }
 
 private:
     void CalculateStability(const CUserInputsCIP& inputs, const CLoadSet& loadSet, const CForceCalcs& forces,

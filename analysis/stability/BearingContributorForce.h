@@ -1,20 +1,22 @@
 #pragma once
 // CBearingContributorForce: one load's share of the bearing reaction, with the load sources
-// that factor its horizontal and vertical parts in strength and in stability combinations.
+// that factor its horizontal and vertical parts in strength and in stability combinations; its
+// page and registry form, and the owning list of them. It stores nothing in an archive.
 
-#include "framework/equations/ValueProvider.h"
+#include "framework/model/ModelCollection.h"
+#include "framework/model/ModelResultObject.h"
 #include "loadcombos/LoadSource.h"
-#include "platform/mfc/OwningPtrArray.h"
-#include "platform/mfc/String.h"
 
-class CBearingContributorForce : public CEquationInputProvider {
+class CBearingContributorForce : public CModelResultObject {
+    DECLARE_SERIAL(CBearingContributorForce)
 public:
-    CBearingContributorForce() = default;
+    CBearingContributorForce();
     // The moment is V x - H y about the toe-bottom corner.
     CBearingContributorForce(const CString& name, ETLoadSource verticalStrength, ETLoadSource horizontalStrength,
                              ETLoadSource verticalStability, ETLoadSource horizontalStability, double vertForce,
                              double horzForce, double vertForceOffset, double horzForceOffset);
 
+    const CModelDescription& GetDescription() const override;
     double GetValue(int) const override { return 0.0; }
 
     int SetHorizontalSourceStrength(int source) { return horizontalSourceStrength = source; }
@@ -33,18 +35,9 @@ public:
     double horzForceOffset = 0.0;
     double vertForceOffset = 0.0;
     double moment = 0.0;
+
+protected:
+    void* FieldOwner() override { return this; }
 };
 
-// Owns its records.
-class CBearingContributorForceCollection {
-public:
-    // Takes the record over and returns it.
-    CBearingContributorForce* Add(std::unique_ptr<CBearingContributorForce> record);
-    int GetCount() const { return static_cast<int>(m_records.GetSize()); }
-    // NULL outside the collection.
-    CBearingContributorForce* GetAt(int index) const;
-    void DeleteAll() { m_records.DeleteAll(); }
-
-private:
-    COwningPtrArray<CBearingContributorForce> m_records;
-};
+using CBearingContributorForceCollection = CModelCollection<CBearingContributorForce>;

@@ -102,6 +102,44 @@ double AllowedEccentricity(int location, double L, double signedEccentricity)
 
 } // namespace
 
+IMPLEMENT_DYNCREATE(CStabilityResults, CObject)
+
+CStabilityResults::CStabilityResults() : CModelResultObject(0)
+{
+    BuildPropertyPage();
+}
+
+const CModelDescription& CStabilityResults::GetDescription() const
+{
+    using C = CStabilityResults;
+    static const CModelDescription description = CDescriptionBuilder<C>()
+        .Text<&C::name>("Name")
+        .Double<&C::OTM>("OTM")
+        .Double<&C::OTMWithSeismic>("OTM_W_SEISMIC")
+        .Double<&C::ResM>("ResM")
+        .Double<&C::SF>("SF")
+        .Double<&C::SFWithSeismic>("SF_W_SEISMIC")
+        .Double<&C::RF>("RF")
+        .Double<&C::OFS>("OFS").MayBeInfinite()
+        .Double<&C::OFSWithSeismic>("OFS").MayBeInfinite()
+        .Double<&C::AFS>("AFS").MayBeInfinite()
+        .Double<&C::AFSWithSeismic>("AFS").MayBeInfinite()
+        .Double<&C::requiredOFS>("R OFS")
+        .Double<&C::requiredOFSSeismic>("R OFS")
+        .Double<&C::requiredAFS>("R AFS")
+        .Double<&C::requiredAFSSeismic>("R AFS")
+        .Bool<&C::overturningApplies>("blah....")
+        .Bool<&C::slidingApplies>("blah....")
+        .Bool<&C::overturningPasses>("blah....")
+        .Bool<&C::slidingPasses>("blah....")
+        .Double<&C::maxBearingPressure>("MaxBearingPressure").MayBeInfinite()
+        .Double<&C::allowableBearingPressure>("AllowableBearingPressure")
+        .Double<&C::bearingResultantEccentricity>("BearingResultantEccentricity")
+        .Double<&C::maxBearingResultantEccentricity>("MaxBearingResultantEccentricity").MayBeInfinite()
+        .Build();
+    return description;
+}
+
 void CStabilityResults::CalculateStabilityForLoadCombination(const CUserInputsCIP& inputs, const CForceCalcs& forces,
                                                              const CAppliedLoadCombination& combination, int index)
 {
@@ -300,4 +338,17 @@ double CStabilityResults::GetValue(int id) const
     case VALUE_MAX_ECCENTRICITY: return maxBearingResultantEccentricity;
     default: return 0.0;
     }
+}
+
+CPropertyProvider2* CStabilityResultsCollection::GetProvider(int index) const
+{
+    const CStabilityResults* results = GetAt(index);
+    return results != nullptr ? results->GetPropertyPage() : nullptr;
+}
+
+CPropertyProvider2* CStabilityResultsCollection::AddNew()
+{
+    CStabilityResults* added = Add(std::make_unique<CStabilityResults>());
+    NotifyElementAdded(added);
+    return added->GetPropertyPage();
 }

@@ -8,7 +8,8 @@
 #include "analysis/results/WallTopDisplacement.h"
 #include "analysis/stability/StabilityChecks.h"
 #include "analysis/stability/StabilityForceRecords.h"
-#include "framework/equations/ValueProvider.h"
+#include "framework/model/ModelResultObject.h"
+#include "framework/properties/PropertyProviderCollection.h"
 
 #include <memory>
 
@@ -16,7 +17,10 @@ class CAppliedLoadCombination;
 class CForceCalcs;
 class CUserInputsCIP;
 
-class CStabilityResults : public CEquationInputProvider {
+// Its fields are on its page and in its registry form under names of which several repeat
+// (the registry keeps the last of them and gives it back to all); it stores no archive.
+class CStabilityResults : public CModelResultObject {
+    DECLARE_DYNCREATE(CStabilityResults)
 public:
     enum EValue {
         VALUE_OFS = 0,
@@ -33,9 +37,9 @@ public:
         VALUE_MAX_ECCENTRICITY = 11,
     };
 
-    CStabilityResults() = default;
-    CStabilityResults(const CStabilityResults&) = delete;
-    CStabilityResults& operator=(const CStabilityResults&) = delete;
+    CStabilityResults();
+
+    const CModelDescription& GetDescription() const override;
 
     // index: this result's place among all stability results of the run, which its checks carry.
     void CalculateStabilityForLoadCombination(const CUserInputsCIP& inputs, const CForceCalcs& forces,
@@ -61,10 +65,10 @@ public:
     double requiredOFSSeismic = 0.0;
     double requiredAFS = 0.0;
     double requiredAFSSeismic = 0.0;
-    bool overturningApplies = true;
-    bool slidingApplies = true;
-    bool overturningPasses = false;
-    bool slidingPasses = false;
+    BYTE overturningApplies = TRUE;
+    BYTE slidingApplies = TRUE;
+    BYTE overturningPasses = FALSE;
+    BYTE slidingPasses = FALSE;
     double maxBearingPressure = 0.0;
     double allowableBearingPressure = 0.0;
     double bearingResultantEccentricity = 0.0;
@@ -78,9 +82,19 @@ public:
     // NULL until calculated, and for a restrained wall.
     std::unique_ptr<TWallTopDisplacement> wallTopDisplacement;
 
+protected:
+    void* FieldOwner() override { return this; }
+
 private:
     void AddRecords(const CUserInputsCIP& inputs, const CForceCalcs& forces, const CAppliedLoadCombination& combination);
     void SumRecords(bool seismicApart);
 };
 
-class CStabilityResultsCollection : public CNamedResultsCollection<CStabilityResults> {};
+// As a grid's collection it shows each result's page and adds a new result (hint 18).
+class CStabilityResultsCollection : public CNamedResultsCollection<CStabilityResults>,
+                                    public CPropertyProviderCollection {
+public:
+    int GetCount() const override { return CNamedResultsCollection::GetCount(); }
+    CPropertyProvider2* GetProvider(int index) const override;
+    CPropertyProvider2* AddNew() override;
+};

@@ -308,3 +308,66 @@ TEST_F(LoadCombinationPairsTest, PreparingAgainAfterAnEditTakesTheEditIntoAccoun
             EXPECT_EQ(StoreBytes(*after.GetCombination(i)), StoreBytes(*fresh.GetCombination(i))) << i;
     }
 }
+
+TEST_F(LoadCombinationPairsTest, EachCombinationIsNamedByItsTextWhichTheDropListShows)
+{
+    // Wind expands into a combination without it, then one for Wind and one for each of its six
+    // directions; a stored combination without a factor keeps its own name.
+    CPersistedLoadCombinationSet stored;
+    stored.SetName("Wind");
+    stored.GetCombinations().Add(Stored("1.2D+1.0W", {{LS_DEAD, 1.2}, {LS_WIND, 1.0}}));
+    stored.GetCombinations().Add(Stored("Nothing", {}));
+    const CAppliedLoadCombinationSet expanded(stored, false, -1.0);
+    const TNames byHand = {"1.2D",          "1.2D + 1.0W",   "1.2D + 1.0Wpx", "1.2D + 1.0Wnx", "1.2D + 1.0Wpy",
+                           "1.2D + 1.0Wny", "1.2D + 1.0Wpz", "1.2D + 1.0Wnz", "Nothing"};
+    TNames shown;
+    for (int i = 0; i < expanded.GetCount(); ++i) {
+        CString text;
+        shown.emplace_back(static_cast<const char*>(expanded.GetString(text, i)));
+    }
+    EXPECT_EQ(shown, byHand);
+
+    // Prepared for a load set with wind from no direction, the directional ones come down to
+    // 1.2D: the last stays, renamed.
+    Edit(LoadSet(), LoadSet().m_HasLateralPressure, TRUE);
+    Edit(LoadSet(), LoadSet().m_LateralLoadSource, LATERAL_WIND);
+    CAppliedLoadCombinationSet prepared(stored, false, -1.0);
+    PrepareAppliedLoadCombinations(prepared, LoadSet(), Criteria());
+    const CAppliedLoadCombinationSet atOnce(stored, false, -1.0, LoadSet(), Criteria());
+    const CAppliedLoadCombinationSet& stepwise = prepared;
+    for (const CAppliedLoadCombinationSet* set : {&stepwise, &atOnce}) {
+        ASSERT_EQ(set->GetCount(), 2);
+        EXPECT_EQ(set->GetCombination(0)->GetName(), "1.2D + 1.0W");
+        EXPECT_EQ(set->GetCombination(1)->GetName(), "1.2D");
+    }
+
+    // The default project's sets show no empty row.
+    for (const CPersistedLoadCombinationSet* set :
+         {&Criteria().m_StabilityLoadCombinations, &Criteria().m_ConcreteLoadCombinations,
+          &Criteria().m_MasonryLoadCombinations}) {
+        const CAppliedLoadCombinationSet applied(*set, false, -1.0, LoadSet(), Criteria());
+        ASSERT_GT(applied.GetCount(), 0);
+        for (int i = 0; i < applied.GetCount(); ++i) {
+            CString text;
+            EXPECT_FALSE(applied.GetString(text, i).IsEmpty()) << i;
+            EXPECT_EQ(text, applied.GetCombination(i)->GetText()) << i;
+        }
+    }
+}
+
+TEST_F(LoadCombinationPairsTest, AnAppliedSetShowsAndKeepsItsName)
+{
+    CPersistedLoadCombinationSet stored;
+    stored.SetName("Concrete");
+    CAppliedLoadCombinationSet set(stored, false, -1.0);
+    const CModelPropertyPage& page = *set.GetPropertyPage();
+    ASSERT_EQ(page.GetFieldItemCount(), 1);
+    EXPECT_EQ(page.GetFieldItem(0)->GetLabel(), "Name");
+    EXPECT_EQ(page.GetFieldItem(0)->GetHelpText(), "The name of this set of load combinations.");
+    EXPECT_EQ(page.GetFieldItem(0)->GetValueText(), "Concrete");
+
+    set.SaveDefaultsTo(HKEY_CURRENT_USER, "Software\\ZvTest\\AppliedSet");
+    CAppliedLoadCombinationSet read;
+    read.LoadDefaultsFrom(HKEY_CURRENT_USER, "Software\\ZvTest\\AppliedSet");
+    EXPECT_EQ(read.GetName(), "Concrete");
+}
