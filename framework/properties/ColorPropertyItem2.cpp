@@ -21,8 +21,11 @@ BOOL CColorPropertyItem2::OnLButtonDown(UINT flags, int x, int y)
         return FALSE;
     COLORREF color = GetColor();
     if (m_owner->GetEditorHost().DoColorDialog(color)) {
+        const bool changed = color != GetColor();
         SetColor(color);
         Invalidate(FALSE);
+        if (changed)
+            NotifyValueChanged();
     }
     return FALSE;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A colour: the value cell is filled with it, and a click opens the colour dialog. The chosen
-// colour is stored without notification.
+// A colour: the value cell is filled with it, and a click opens the colour dialog. A colour
+// chosen there is stored and, as every change of the user's, notified (hint 13).
 
 #include "framework/properties/BoundValue.h"
 #include "framework/properties/PropertyItem2.h"

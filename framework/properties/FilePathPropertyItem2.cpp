@@ -2,21 +2,31 @@
 
 #include "framework/properties/PropertyEditorHost.h"
 #include "framework/properties/PropertyGrid.h"
+#include "framework/util/Path.h"
+
+#include <algorithm>
 
 namespace {
 
-bool EndsWithBackslash(const CString& text)
+bool EndsWithSeparator(const CString& text)
 {
-    return !text.IsEmpty() && text[text.GetLength() - 1] == '\\';
+    return !text.IsEmpty() && (text[text.GetLength() - 1] == '\\' || text[text.GetLength() - 1] == '/');
 }
 
-// The folder the browser opens on: none for a network path; a trailing backslash goes
-// unless it closes a drive root ("C:\").
+// A path written with "/" and no "\" takes "/" for its separators.
+bool UsesSlashes(const CString& path)
+{
+    return path.Find('\\') < 0 && path.Find('/') >= 0;
+}
+
+// The folder the browser opens on: none for a network path; a trailing separator goes unless
+// it closes a root ("C:\", "/").
 CString FolderToPreselect(const CString& path)
 {
     if (path.Left(2) == "\\\\")
         return CString();
-    if (EndsWithBackslash(path) && path.GetLength() != 3)
+    const bool root = path == "/" || (path.GetLength() == 3 && path[1] == ':');
+    if (EndsWithSeparator(path) && !root)
         return path.Left(path.GetLength() - 1);
     return path;
 }
@@ -43,14 +53,14 @@ void CFilePathPropertyItem2::ChooseFile()
     CString name = GetPath();
     if (m_fileNameOnly && m_baseFolderItem != nullptr) {
         name = m_baseFolderItem->GetPath() + name;
-        if (EndsWithBackslash(name))
+        if (EndsWithSeparator(name))
             name += "*.*";
     }
     if (!m_owner->GetEditorHost().DoOpenFileDialog(name))
         return;
     if (m_fileNameOnly)
-        name = name.Mid(name.ReverseFind('\\') + 1);
-    SetPath(name);
+        name = name.Mid(std::max(name.ReverseFind('\\'), name.ReverseFind('/')) + 1);
+    StoreChosenPath(name);
 }
 
 void CFilePathPropertyItem2::ChooseFolder()
@@ -58,7 +68,13 @@ void CFilePathPropertyItem2::ChooseFolder()
     CString folder = FolderToPreselect(GetPath());
     if (!m_owner->GetEditorHost().DoFolderBrowser(folder))
         return;
-    if (!EndsWithBackslash(folder))
-        folder += '\\';
-    SetPath(folder);
+    StoreChosenPath(AddPathSeparator(folder, UsesSlashes(folder)));
+}
+
+void CFilePathPropertyItem2::StoreChosenPath(const CString& path)
+{
+    const bool changed = path != GetPath();
+    SetPath(path);
+    if (changed)
+        NotifyValueChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A file or folder path, chosen in the open-file dialog or the folder browser. The chosen path
-// is stored without notification.
+// A file or folder path, chosen in the open-file dialog or the folder browser. A new path is
+// stored and notified (hint 13); a folder ends in its separator ("\" or, for a path written
+// with "/", "/").
 
 #include "framework/properties/BoundValue.h"
 #include "framework/properties/EllipsisPropertyItem2.h"
@@ -24,6 +25,7 @@ public:
 private:
     void ChooseFile();
     void ChooseFolder();
+    void StoreChosenPath(const CString& path);
 
     TBoundValue<CString> m_path;
 };

@@ -11,6 +11,11 @@ void CFontPropertyItem2::OpenEditor()
     CDC* screen = host.GetScreenDC();
     CLogFont font = GetFont();
     LOGFONT chosen = *font.GetLogFont(screen);
-    if (host.DoFontDialog(chosen))
-        SetFont(CLogFont(chosen, screen));
+    if (!host.DoFontDialog(chosen))
+        return;
+    const CLogFont chosenFont(chosen, screen);
+    const bool changed = !(chosenFont == font);
+    SetFont(chosenFont);
+    if (changed)
+        NotifyValueChanged();
 }

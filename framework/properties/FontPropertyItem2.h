@@ -1,5 +1,5 @@
 #pragma once
-// A font, chosen in the font dialog and stored without notification.
+// A font, chosen in the font dialog; a new choice is stored and notified (hint 13).
 
 #include "framework/properties/BoundValue.h"
 #include "framework/properties/EllipsisPropertyItem2.h"

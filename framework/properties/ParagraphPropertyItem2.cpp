@@ -44,8 +44,10 @@ BOOL CParagraphPropertyItem2::OnLButtonDown(UINT flags, int x, int y)
     if (m_owner != nullptr && m_buttonRect.PtInRect(CPoint(x, y))) {
         CString text = GetText();
         if (m_owner->GetEditorHost().DoTextEntryDialog(text)) {
-            SetText(text);
+            const bool changed = ApplyEditorText(text);
             Invalidate(FALSE);
+            if (changed)
+                NotifyValueChanged();
         }
         return FALSE;
     }

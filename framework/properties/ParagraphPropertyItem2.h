@@ -10,8 +10,8 @@ public:
 
     int Measure(CDC* dc, int width, int splitX) override;
     void Draw(CDC* dc, const CRect& row, int splitX) override;
-    // The button opens the text-entry dialog, whose OK stores the text without notification;
-    // a click in the box starts the in-place edit.
+    // The button opens the text-entry dialog, whose OK stores the text (notified when it
+    // changed); a click in the box starts the in-place edit.
     BOOL OnLButtonDown(UINT flags, int x, int y) override;
     DWORD GetEditStyle() const override;
 

@@ -71,7 +71,6 @@ int PointsOf(const LOGFONT& font)
 
 CFontDialog::CFontDialog(const LOGFONT* initial, DWORD flags, CDC*, CWnd* parent) : CDialog(IDD_FONTDIALOG, parent)
 {
-    (void)kFontDialogRegistered;
     if (initial != nullptr)
         m_given = *initial;
     m_lf = m_given;

@@ -1,6 +1,7 @@
 #include "testsupport/qt/QtUser.h"
 
 #include "platform/qt/QtWindowBackend.h"
+#include "platform/wnd/Dialog.h"
 #include "platform/wnd/MessageLoop.h"
 #include "platform/wnd/Wnd.h"
 
@@ -148,6 +149,19 @@ void CQtUser::OnShown(CWnd* window, std::function<void()> action)
 void CQtUser::OnNextDialog(std::function<void(QDialog&)> action)
 {
     WhenShown<QDialog>([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }, std::move(action));
+}
+
+void CQtUser::OnNextLayerDialog(std::function<void(CDialog&)> action)
+{
+    WhenShown<QWidget>(
+        [] {
+            auto* dialog = dynamic_cast<CDialog*>(CWnd::GetActiveWindow());
+            return dialog != nullptr ? static_cast<QWidget*>(GetClientWidget(dialog->GetSafeHwnd())) : nullptr;
+        },
+        [action = std::move(action)](QWidget&) {
+            if (auto* dialog = dynamic_cast<CDialog*>(CWnd::GetActiveWindow()))
+                action(*dialog);
+        });
 }
 
 void CQtUser::OnNextPopupMenu(std::function<void(QMenu&)> action)

@@ -14,6 +14,7 @@
 class QDialog;
 class QMenu;
 
+class CDialog;
 class CWnd;
 
 class CQtUser {
@@ -44,6 +45,9 @@ public:
     // Runs the action on the next of Qt's own dialogs (file, folder, colour) once it shows,
     // inside its loop; the action must end it.
     void OnNextDialog(std::function<void(QDialog&)> action);
+    // Runs the action on the next dialog of the layer that shows and is active (one the test
+    // does not make itself), inside its loop; the action must end it.
+    void OnNextLayerDialog(std::function<void(CDialog&)> action);
     void OnNextPopupMenu(std::function<void(QMenu&)> action);
     // Clicks the box's button, or the menu's item of that text, as the user does.
     static void Press(QMessageBox& box, QMessageBox::StandardButton button);

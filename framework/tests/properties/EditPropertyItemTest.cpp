@@ -208,7 +208,7 @@ TEST_F(EditPropertyItemTest, ParagraphButtonOpensTheTextDialog)
     EXPECT_FALSE(item.OnLButtonDown(0, button.left + 1, button.top + 1));
     EXPECT_EQ(notes, "First\r\nSecond");
     EXPECT_EQ(Host().m_textEntryDialog.Requests(), (std::vector<CString>{"First", "First"}));
-    EXPECT_TRUE(m_log.Notifications().empty());
+    EXPECT_EQ(m_log.Notifications(), (std::vector<TNotification>{{&item, HINT_ITEM_VALUE_CHANGED, 0}}));
     EXPECT_EQ(m_grid.m_invalidated.back(), item.GetValueRect());
 
     // A click in the box edits in place, over several lines.

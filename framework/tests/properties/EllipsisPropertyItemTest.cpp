@@ -43,9 +43,13 @@ TEST_F(EllipsisPropertyItemTest, ColourDialogOpensOnTheCurrentColour)
 
     item.OnLButtonDown(0, 50, 8);   // on the label
     EXPECT_EQ(Host().m_colorDialog.Requests().size(), 2u);
+    // The user's choice is notified once; the same colour again changes nothing.
+    EXPECT_EQ(m_log.Notifications(), (std::vector<TNotification>{{&item, HINT_ITEM_VALUE_CHANGED, 0}}));
+    Host().m_colorDialog.AnswerOk(RGB(1, 2, 3));
+    item.OnLButtonDown(0, 200, 8);
+    EXPECT_EQ(m_log.Notifications().size(), 1u);
     item.BindValue(nullptr);
     EXPECT_EQ(item.GetColor(), RGB(1, 2, 3));
-    EXPECT_TRUE(m_log.Notifications().empty());
 }
 
 TEST_F(EllipsisPropertyItemTest, FileDialogStoresTheChosenPath)
@@ -62,7 +66,7 @@ TEST_F(EllipsisPropertyItemTest, FileDialogStoresTheChosenPath)
     EXPECT_EQ(logo, "C:\\Images\\new.bmp");
     EXPECT_EQ(item.GetValueText(), "C:\\Images\\new.bmp");
     EXPECT_EQ(Host().m_fileDialog.Requests(), (std::vector<CString>{"C:\\Images\\old.bmp", "C:\\Images\\old.bmp"}));
-    EXPECT_TRUE(m_log.Notifications().empty());
+    EXPECT_EQ(m_log.Notifications(), (std::vector<TNotification>{{&item, HINT_ITEM_VALUE_CHANGED, 0}}));
 
     // Clicks beside the button open nothing.
     item.OnLButtonDown(0, 150, 8);
@@ -83,6 +87,14 @@ TEST_F(EllipsisPropertyItemTest, FileNameOnlyStartsInTheBaseFolderAndKeepsTheNam
     EXPECT_EQ(item.GetPath(), "wall.vxl");
     ClickButton(item);
     EXPECT_EQ(Host().m_fileDialog.Requests(), (std::vector<CString>{"C:\\Data\\*.*", "C:\\Data\\wall.vxl"}));
+
+    // The same with paths written with "/".
+    folder.SetPath("/data/");
+    item.SetPath("");
+    Host().m_fileDialog.AnswerOk("/elsewhere/walls/retaining.vxl");
+    ClickButton(item);
+    EXPECT_EQ(item.GetPath(), "retaining.vxl");
+    EXPECT_EQ(Host().m_fileDialog.Requests().back(), "/data/*.*");
 }
 
 TEST_F(EllipsisPropertyItemTest, FolderBrowserPreselectsTheCurrentFolder)
@@ -115,7 +127,17 @@ TEST_F(EllipsisPropertyItemTest, FolderBrowserPreselectsTheCurrentFolder)
     Host().m_folderBrowser.AnswerOk("E:\\");
     ClickButton(item);
     EXPECT_EQ(item.GetPath(), "E:\\");
-    EXPECT_TRUE(m_log.Notifications().empty());
+    EXPECT_EQ(HintCount(HINT_ITEM_VALUE_CHANGED), 2u);
+
+    // A folder written with "/" ends in "/", and its root keeps its separator when it opens.
+    Host().m_folderBrowser.AnswerOk("/home/drawings");
+    ClickButton(item);
+    EXPECT_EQ(item.GetPath(), "/home/drawings/");
+    ClickButton(item);
+    item.SetPath("/");
+    ClickButton(item);
+    EXPECT_EQ(Host().m_folderBrowser.Requests().back(), "/");
+    EXPECT_EQ(Host().m_folderBrowser.Requests()[Host().m_folderBrowser.Requests().size() - 2], "/home/drawings");
 }
 
 TEST_F(EllipsisPropertyItemTest, FontDialogWorksInScreenUnits)
@@ -137,7 +159,7 @@ TEST_F(EllipsisPropertyItemTest, FontDialogWorksInScreenUnits)
     EXPECT_DOUBLE_EQ(stored.GetHeightInches(), 0.25);
     EXPECT_EQ(stored.lfWeight, FW_BOLD);
     EXPECT_EQ(item.GetValueText(), "Verdana, 18 pt");
-    EXPECT_TRUE(m_log.Notifications().empty());
+    EXPECT_EQ(m_log.Notifications(), (std::vector<TNotification>{{&item, HINT_ITEM_VALUE_CHANGED, 0}}));
 }
 
 namespace {

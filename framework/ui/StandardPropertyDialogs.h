@@ -1,0 +1,20 @@
+#pragma once
+// The dialog service of the property grid (SetPropertyDialogService) with the platform's
+// dialogs: the colour dialog fully open, the font dialog with effects, the open-file dialog
+// (read-only hidden), the folder picker and the text-entry dialog. Each is owned by the window
+// that is active when it opens (the grid's, as the user clicked there). The list, bar-size and
+// spacing requests answer Cancel.
+
+#include "framework/properties/PropertyEditorHost.h"
+
+class CStandardPropertyDialogs : public CPropertyDialogs {
+public:
+    BOOL DoColorDialog(COLORREF& color) override;
+    BOOL DoFontDialog(LOGFONT& font) override;
+    BOOL DoOpenFileDialog(CString& path) override;
+    BOOL DoFolderBrowser(CString& folder) override;
+    BOOL DoTextEntryDialog(CString& text) override;
+    void DoPropertyListDialog(CPropertyProviderCollection&, const TPropertyListSetup&) override {}
+    BOOL DoRebarCheckListDialog(CRebarCheckListDlg&) override { return FALSE; }
+    BOOL DoQuantityArrayChooserDialog(CQuantityArrayChooserDlg&) override { return FALSE; }
+};
