@@ -5,6 +5,7 @@
 #include "equations/aci318/ACI19EquationFactory.h"
 #include "equations/aci318/aci318_02/ACI02EquationFactory.h"
 #include "equations/common/retwall/RetainingWallEquationFactory.h"
+#include "equations/csa/CSA94EquationFactory.h"
 
 void InstallAnalysis()
 {
@@ -12,5 +13,6 @@ void InstallAnalysis()
     RegisterACI02Equations();
     RegisterACI14Equations();
     RegisterACI19Equations();
+    RegisterCSA94Equations();
     InstallAnalysisResultsFactory();
 }

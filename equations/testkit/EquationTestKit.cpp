@@ -96,3 +96,20 @@ std::vector<CString> ReportRows(const CEquation& equation)
     AppendRows(equation, rows);
     return rows;
 }
+
+std::vector<CString> Texts(std::initializer_list<const char*> texts)
+{
+    return std::vector<CString>(texts.begin(), texts.end());
+}
+
+std::unique_ptr<CEquation> CreateEquation(TEquationFactory factory, int equationId)
+{
+    return std::unique_ptr<CEquation>(factory(equationId));
+}
+
+std::unique_ptr<CEquation> CalculateEquation(TEquationFactory factory, int equationId, CRecordingProvider& values)
+{
+    std::unique_ptr<CEquation> equation = CreateEquation(factory, equationId);
+    equation->Calculate(&values);
+    return equation;
+}

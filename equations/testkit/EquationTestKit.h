@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -70,3 +71,11 @@ private:
 // The formula texts of the report's rows of an equation: its displayed items depth first, in
 // the order added, then its own row when its formula text is not empty.
 std::vector<CString> ReportRows(const CEquation& equation);
+// Texts to compare rows with.
+std::vector<CString> Texts(std::initializer_list<const char*> texts);
+
+// A library's factory; the equation of an identifier from it, owned by the caller, and the same
+// calculated against the values.
+using TEquationFactory = CEquation* (*)(int equationId);
+std::unique_ptr<CEquation> CreateEquation(TEquationFactory factory, int equationId);
+std::unique_ptr<CEquation> CalculateEquation(TEquationFactory factory, int equationId, CRecordingProvider& values);

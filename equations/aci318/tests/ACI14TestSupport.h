@@ -22,28 +22,24 @@ private:
 
 inline std::unique_ptr<CEquation> Create(int equationId)
 {
-    return std::unique_ptr<CEquation>(CreateACI14Equation(equationId));
+    return CreateEquation(CreateACI14Equation, equationId);
 }
 
 // The equation of that identifier, calculated against the values.
 inline std::unique_ptr<CEquation> Calculated(int equationId, CRecordingProvider& values)
 {
-    std::unique_ptr<CEquation> equation = Create(equationId);
-    equation->Calculate(&values);
-    return equation;
+    return CalculateEquation(CreateACI14Equation, equationId, values);
 }
 
 inline std::unique_ptr<CEquation> CreateACI19(int equationId)
 {
-    return std::unique_ptr<CEquation>(CreateACI19Equation(equationId));
+    return CreateEquation(CreateACI19Equation, equationId);
 }
 
 // The ACI 318-19 equation of that identifier, calculated against the values.
 inline std::unique_ptr<CEquation> CalculatedACI19(int equationId, CRecordingProvider& values)
 {
-    std::unique_ptr<CEquation> equation = CreateACI19(equationId);
-    equation->Calculate(&values);
-    return equation;
+    return CalculateEquation(CreateACI19Equation, equationId, values);
 }
 
 // Gives the values of another store, less one identifier.
@@ -55,11 +51,6 @@ inline void GiveAllBut(CRecordingProvider& values, const CRecordingProvider& fro
         if (id != leftOut)
             values.Give(id, from.GetValue(id));
     }
-}
-
-inline std::vector<CString> Texts(std::initializer_list<const char*> texts)
-{
-    return std::vector<CString>(texts.begin(), texts.end());
 }
 
 // The square root of the 4000 psi concrete most tests use.

@@ -18,20 +18,13 @@ class ACI02EquationTest : public EnglishUnitsTest {};
 
 inline std::unique_ptr<CEquation> Create(int equationId)
 {
-    return std::unique_ptr<CEquation>(CreateACI02Equation(equationId));
+    return CreateEquation(CreateACI02Equation, equationId);
 }
 
 // The equation of that identifier, calculated against the values.
 inline std::unique_ptr<CEquation> Calculated(int equationId, CRecordingProvider& values)
 {
-    std::unique_ptr<CEquation> equation = Create(equationId);
-    equation->Calculate(&values);
-    return equation;
-}
-
-inline std::vector<CString> Texts(std::initializer_list<const char*> texts)
-{
-    return std::vector<CString>(texts.begin(), texts.end());
+    return CalculateEquation(CreateACI02Equation, equationId, values);
 }
 
 // The Grade 60 steel most tests use.

@@ -37,7 +37,7 @@ inline double PoundsPerFoot(double pounds)
 
 inline std::unique_ptr<CEquation> Create(int equationId)
 {
-    return std::unique_ptr<CEquation>(CreateRetainingWallEquation(equationId));
+    return CreateEquation(CreateRetainingWallEquation, equationId);
 }
 
 // What the report shows under an equation, one name per displayed item: a note's text, an
@@ -57,11 +57,6 @@ inline std::map<int, double> Kept(const CRecordingProvider& values)
     for (const auto& [id, value] : values.GetWrites())
         kept[id] = value;
     return kept;
-}
-
-inline std::vector<CString> Texts(std::initializer_list<const char*> texts)
-{
-    return std::vector<CString>(texts.begin(), texts.end());
 }
 
 } // namespace retwalltest

@@ -1,0 +1,134 @@
+#include "analysis/checks/CheckIds.h"
+#include "analysis/results/ResultsCIP.h"
+#include "analysis/tests/DefaultProject.h"
+#include "analysis/tests/footing/FootingHand.h"
+#include "analysis/tests/results/HandRatios.h"
+#include "equations/common/ConcreteVariables.h"
+#include "equations/csa/CSA94EquationFactory.h"
+#include "equations/testkit/EquationTestKit.h"
+#include "framework/equations/EquationDisplayGroup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The default wall under CSA A23.3-94 by hand, in SI where the clauses are (f'c 3000 psi =
+// 20.685 MPa, fy 60000 psi, φc 0.6, φs 0.85):
+// - footing #5 at 12 (As 0.31/12 in²/in): α1 = 0.85 − 0.0015·20.685 = 0.81897; a = φs·fy·As/(φc·f'c·α1)
+//   = 1317.5/1474.15 = 0.89374 in; toe d 8.6875: Mr = As·φs·fy·(d − a/2) = 10,857.0 lb·in/in, heel
+//   d 9.6875: 12,174.5 (10.1, the bars yield);
+// - Vr,pl = Vc,pl = 0.2·λ·φc·√f'c·d (11.3.5.1, d at most 300 mm), back to lb/in by 0.1751: toe
+//   d 220.66 mm, 120.43 N/mm = 687.78 lb/in; heel 246.06 mm, 766.95 lb/in; stem d 7.5625 in =
+//   192.09 mm, 598.72 lb/in;
+// - toe and heel minimum steel waived by 10.5.1.3: 4/3·Mf at most 4/3 × 6480 = 8640 < Mr;
+// - footing transverse steel 0.62/12 in²/in against 0.002·12 (7.8.1), at 12 in against
+//   min(5 × 12 in, 500 mm) (7.8.3).
+const double kAlpha1 = 0.85 - 0.0015 * 3000.0 * 0.006895;
+const double kA = 0.85 * 60000.0 * (0.31 / 12.0) / (0.6 * 3000.0 * kAlpha1);
+const double kToeMr = (0.31 / 12.0) * 0.85 * 60000.0 * (8.6875 - kA / 2.0);
+const double kHeelMr = (0.31 / 12.0) * 0.85 * 60000.0 * (9.6875 - kA / 2.0);
+
+double VrPerLength(double dInches)
+{
+    return 0.2 * 0.6 * std::sqrt(3000.0 * 0.006895) * dInches * 25.4 / 0.1751;
+}
+
+struct TCsa94HandRatio {
+    int checkId;
+    THandRatioOfFactors ratio;
+    // Relative; the toe's shear is read at the station nearest d from the stem.
+    double tolerance = 1e-4;
+};
+
+const TCsa94HandRatio kCsa94Ratios[] = {
+    {CHECK_TOE_MOMENT, [](double gD, double gH) { return hand::Bearing(gD, gH).ToeMoment() / kToeMr; }},
+    {CHECK_HEEL_MOMENT, [](double gD, double gH) { return std::min(13125.0 * gD, 4050.0 * gH) / kHeelMr; }},
+    {CHECK_TOE_SHEAR,
+     [](double gD, double gH) { return hand::Bearing(gD, gH).ToeShearAt(hand::kToeShearSection) / VrPerLength(8.6875); },
+     2e-3},
+    // The heel's own weight and backfill, 437.5 lb/in, without the bearing under it.
+    {CHECK_HEEL_SHEAR, [](double gD, double) { return 437.5 * gD / VrPerLength(9.6875); }},
+    // Rankine's thrust on the stem over its 108 in of backfill: Ka·γ·108²/2 = 112.5 lb/in.
+    {CHECK_STEM_SHEAR, [](double, double gH) { return 112.5 * gH / VrPerLength(7.5625); }},
+    {CHECK_TOE_MIN_STEEL, [](double, double) { return 0.0; }},
+    {CHECK_HEEL_MIN_STEEL, [](double, double) { return 0.0; }},
+    {CHECK_TOE_ST_MIN_STEEL, [](double, double) { return 0.002 * 12.0 / (0.62 / 12.0); }},
+    {CHECK_TOE_ST_MAX_SPACING, [](double, double) { return 12.0 / (500.0 / 25.4); }},
+};
+
+class Csa94DefaultWallByHandTest : public DefaultProjectTest {
+protected:
+    void SetUp() override
+    {
+        DefaultProjectTest::SetUp();
+        RegisterCSA94Equations();
+        SetBuildingCode(BUILDING_CODE_CSA_A23_3_94);
+    }
+
+    // The report rows of a display group of the toe and heel checks group.
+    static std::vector<std::string> ToeRows(const CResultsCIP& results, int displayGroupId, CString& title)
+    {
+        const CFootingEqnMgr& manager = results.GetStrengthResults(0)->GetToeResults().GetEqnMgr();
+        CEquationDisplayGroup display;
+        EXPECT_TRUE(manager.GetGroup()->GetGroup()->FillDisplayGroup(displayGroupId, &display));
+        title = display.GetTitle();
+        std::vector<std::string> rows;
+        for (int e = 0; e < display.GetEquationCount(); ++e) {
+            for (const CString& row : ReportRows(*display.GetEquation(e)))
+                rows.emplace_back(row.GetString());
+        }
+        return rows;
+    }
+};
+
+} // namespace
+
+TEST_F(Csa94DefaultWallByHandTest, GoverningRatiosOfTheCodesFormulas)
+{
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    ASSERT_GT(results.GetStrengthResultsCount(), 1);
+    const CExtremeCheckManager& governing = results.GetGoverningChecks();
+    for (const TCsa94HandRatio& hand : kCsa94Ratios) {
+        SCOPED_TRACE(hand.checkId);
+        const double largest = GoverningHandRatio(results, hand.ratio).ratio;
+        const CExtremeCheck* check = governing.FindGoverningCheck(hand.checkId);
+        ASSERT_NE(check, nullptr);
+        EXPECT_NEAR(check->ratio, largest, hand.tolerance * std::max(largest, 1e-3));
+        EXPECT_TRUE(check->passed);
+    }
+    const CSimpleVariableValueCollection& toe = results.GetStrengthResults(0)->GetToeResults().GetEqnMgr().GetGroup()->GetValues();
+    EXPECT_NEAR(toe.GetValue(VAR_PHI_MN_PER_LENGTH), 10857.0, 0.05);
+    EXPECT_NEAR(toe.GetValue(VAR_STRESS_BLOCK_A), 0.89374, 5e-6);
+    EXPECT_NEAR(toe.GetValue(VAR_PHI_VN_PER_LENGTH), 687.78, 0.005);
+    EXPECT_NEAR(governing.FindGoverningCheck(CHECK_HEEL_SHEAR)->ratio, 612.5 / 766.95, 1e-4) << "at 1.4D";
+    EXPECT_NEAR(governing.FindGoverningCheck(CHECK_STEM_SHEAR)->ratio, 0.30064, 1e-5) << "at 1.6H";
+}
+
+TEST_F(Csa94DefaultWallByHandTest, TheToeShowsTheEditionsFlexureShearAndMinimumSteel)
+{
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    CString title;
+    const std::vector<std::string> flexure = ToeRows(results, 1, title);
+    EXPECT_EQ(title, "Flexure Check (CSA-94 Ch 10)");
+    ASSERT_GE(flexure.size(), 3u);
+    EXPECT_EQ(flexure[0].rfind("c/d = ", 0), 0u) << flexure[0];
+    EXPECT_EQ(flexure[1], "Rebar yields");
+    EXPECT_EQ(flexure.back().rfind("M\xBBr~p~l = 10.86 ft\xB7k/ft    \xA7\xB3    M\xBB" "f~p~l = ", 0), 0u) << flexure.back();
+
+    const std::vector<std::string> shear = ToeRows(results, 0, title);
+    EXPECT_EQ(title, "Shear Check (CSA-94 Ch 11)");
+    ASSERT_FALSE(shear.empty());
+    EXPECT_EQ(shear[0], "V\xBB" "c~p~l=0.2*\xA7l*\xA7" "f\xBB" "c*sqrt(f'\xBB" "c~M~P~a)*d~m~m = "
+                        "0.2*(1.0)*(0.60)*\xA5((20.6850 MPa))*(220.6625 mm) = 8.25 k/ft");
+
+    const std::vector<std::string> minimum = ToeRows(results, 3, title);
+    EXPECT_EQ(title, "Minimum Steel Check (CSA-94 10.5.1)");
+    EXPECT_EQ(minimum.back(), "Check is waived per 10.5.1.3");
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The minimum reinforcement of CSA A23.3-94: 0.002·Ag of slabs and footings (7.8, 7.8.1), the
+// flexural minimum 0.2·√f'c/fy·h of 10.5.1.2 with the waiver of 10.5.1.3, the shrinkage and
+// temperature reinforcement and its greatest spacing (7.8.1, 7.8.3), and a plain check.
+
+#include "equations/common/LabelledCheckEqn.h"
+#include "equations/common/ScaledValueEqn.h"
+#include "equations/csa/CSA94EquationsBase.h"
+#include "equations/csa/MaxSpacingByThicknessEqn.h"
+#include "framework/equations/SubEquation.h"
+
+// As,min = 0.002·Ag of a section
+class C7_8MinimumSteelEqn_CSA94 final : public CScaledValueEqn<CCSA94Equation<5000>> {
+public:
+    C7_8MinimumSteelEqn_CSA94()
+        : CScaledValueEqn({VAR_AS_MIN, VAR_AG, 0.002, "A\xBBs\xBBm\xBBi\xBBn=0.002*A\xBBg = 0.002*(%s) = %s", AREA, BAR_AREA})
+    {
+    }
+};
+
+// As,min = 0.002·Ag per length of a slab or footing
+class C7_8_1MinReinfAreaForSlabFootingPerLengthEqn_CSA94 final : public CScaledValueEqn<CCSA94Equation<5001>> {
+public:
+    C7_8_1MinReinfAreaForSlabFootingPerLengthEqn_CSA94()
+        : CScaledValueEqn({VAR_AS_MIN_SLAB_PER_LENGTH, VAR_AG_PER_LENGTH, 0.002,
+                           "A\xBBs\xBB_\xBBm\xBBi\xBBn~s~l~a~b~p~l=0.002*A\xBBg~p~l = 0.002*(%s) = %s", AREA_PER_LENGTH,
+                           BAR_AREA_PER_LENGTH})
+    {
+    }
+};
+
+// As,min = 0.2·√f'c/fy·h per length of a flexural member, f'c and fy in MPa
+class C10_5_1_2MinReinfForFlexuralMemberPerLengthEqn_CSA94 final : public CCSA94Equation<5008> {
+public:
+    C10_5_1_2MinReinfForFlexuralMemberPerLengthEqn_CSA94();
+    CString GetFormulaText() const override;
+    double Compute() override;
+
+private:
+    CGuardedDouble m_asMin, m_fc, m_fy, m_h;
+};
+
+// As per length against its minimum, waived where Mr is at least (4/3)·Mf; the minimum of a
+// slab or footing (302 set) or of a flexural member.
+class C10_5_1MinReinfCheckForFlexuralMemberPerLengthEqn_CSA94 final : public CCSA94Equation<5072> {
+public:
+    C10_5_1MinReinfCheckForFlexuralMemberPerLengthEqn_CSA94();
+    double Compute() override;
+
+private:
+    CGuardedDouble m_asMin, m_mr, m_as, m_mf, m_slabOrFooting, m_ag, m_fc, m_fy, m_h, m_slabMinimum;
+    CSubEquation<C7_8_1MinReinfAreaForSlabFootingPerLengthEqn_CSA94> m_slabEqn;
+    CSubEquation<C10_5_1_2MinReinfForFlexuralMemberPerLengthEqn_CSA94> m_flexuralEqn;
+};
+
+// The shrinkage and temperature reinforcement per length against 0.002·Ag
+class C7_8_1MinSTReinfSlabPerLengthEqn_CSA94 final : public CCSA94Equation<5061> {
+public:
+    C7_8_1MinSTReinfSlabPerLengthEqn_CSA94();
+    double Compute() override;
+
+private:
+    CGuardedDouble m_asMin, m_as, m_ag, m_slabMinimum;
+    CSubEquation<C7_8_1MinReinfAreaForSlabFootingPerLengthEqn_CSA94> m_slabEqn;
+};
+
+// The spacing of the shrinkage and temperature reinforcement against 5·t, at most 500 mm
+class C7_8_3MaxSTReinfSpacingEqn_CSA94 final : public CMaxSpacingByThicknessEqn<CCSA94Equation<5062>> {
+public:
+    C7_8_3MaxSTReinfSpacingEqn_CSA94()
+        : CMaxSpacingByThicknessEqn({VAR_S_ST_MAX, VAR_S_ST, VAR_T_ST, 5.0, "5*t = 5*(%s) = %s", "s\xBBS\xBBT = ",
+                                     "s\xBBS\xBBT\xBB_\xBBm\xBB" "a\xBBx = "})
+    {
+    }
+};
+
+// As against As,min of a section, both given
+class CMinSteelCheckEqn_CSA94 final : public CLabelledCheckEqn<CCSA94Equation<5129>> {
+public:
+    CMinSteelCheckEqn_CSA94()
+        : CLabelledCheckEqn({VAR_AS, "A\xBBs = ", VAR_AS_MIN, "A\xBBs\xBBm\xBBi\xBBn = ", BAR_AREA})
+    {
+    }
+};
