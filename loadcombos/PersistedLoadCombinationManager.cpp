@@ -81,21 +81,23 @@ CString& CPersistedLoadCombinationManager::GetString(CString& out, int index) co
     return out;
 }
 
-void CPersistedLoadCombinationManager::SaveToRegistry()
+LONG CPersistedLoadCombinationManager::SaveToRegistry()
 {
     if (m_RegistryRoot == nullptr || m_RegistryPath.IsEmpty())
-        return;
+        return ERROR_SUCCESS;
     // Thousands of values: written as one change of the store.
-    const RegistryWriteBatch batch;
+    RegistryWriteBatch batch;
     CRegistryKey key;
-    if (key.Recreate(m_RegistryPath, m_RegistryRoot) != ERROR_SUCCESS)
-        return;
+    if (const LONG status = key.Recreate(m_RegistryPath, m_RegistryRoot); status != ERROR_SUCCESS)
+        return status;
     SaveFieldsTo(m_RegistryRoot, m_RegistryPath);
     CRegistrySubKeyNamer names;
     for (int i = 0; i < GetSetCount(); ++i) {
         CPersistedLoadCombinationSet* set = m_Sets.GetAt(i);
         set->SaveToRegistry(key.GetHandle(), names.Next(set->GetName()));
     }
+    key.Close();
+    return batch.commit();
 }
 
 void CPersistedLoadCombinationManager::LoadFromRegistry()

@@ -79,7 +79,8 @@ public:
     bool ImportText(const CString& text);
 
     // Nothing without a registry place. Rewrites the manager's key: "Name" and a key per set.
-    void SaveToRegistry();
+    // Answers ERROR_SUCCESS or the registry's failure.
+    LONG SaveToRegistry();
     // Appends a user-defined set per subkey, in the registry's order; nothing when the key
     // cannot be opened.
     void LoadFromRegistry();

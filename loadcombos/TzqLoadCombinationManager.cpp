@@ -1,7 +1,9 @@
 #include "loadcombos/TzqLoadCombinationManager.h"
 
+#include "framework/core/UnsavedSettings.h"
 #include "loadcombos/BuiltInLoadCombinations.h"
 #include "platform/mfc/ObArray.h"
+#include "platform/win32/RegistryWriteBatch.h"
 
 #include <memory>
 
@@ -46,10 +48,12 @@ void CTzqLoadCombinationManager::GetManagers(CObArray& managers)
         managers.Add(manager);
 }
 
-void CTzqLoadCombinationManager::SaveManagers()
+LONG CTzqLoadCombinationManager::SaveManagers()
 {
+    RegistryWriteBatch batch;
     for (CPersistedLoadCombinationManager* manager : Managers())
         manager->SaveToRegistry();
+    return ReportUnsavedSettings(batch.commit(), "The load combinations");
 }
 
 void CTzqLoadCombinationManager::LoadManagers()

@@ -34,7 +34,7 @@ public:
     CTzqLoadCombinationManager();
 
     void GetManagers(CObArray& managers) override;
-    void SaveManagers() override;
+    LONG SaveManagers() override;
     void LoadManagers() override;
     UINT GetTabImageResourceId() const override { return kTabImageResourceId; }
     BOOL OffersAashtoFactors() const override { return TRUE; }

@@ -13,7 +13,8 @@ public:
 
     // Appends the managers, in the application's order.
     virtual void GetManagers(CObArray& managers) = 0;
-    virtual void SaveManagers() = 0;
+    // Answers ERROR_SUCCESS or the registry's failure, which it has shown to the user.
+    virtual LONG SaveManagers() = 0;
     virtual void LoadManagers() = 0;
     // The bitmap of the load-combinations dialog's tab strip.
     virtual UINT GetTabImageResourceId() const = 0;

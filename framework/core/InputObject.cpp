@@ -1,6 +1,8 @@
 #include "framework/core/InputObject.h"
 
 #include "framework/core/Hints.h"
+#include "platform/win32/RegistryWriteBatch.h"
+#include "platform/win32/WinError.h"
 
 void CInputObject::SetDefaultsLocation(HKEY root, const CString& key)
 {
@@ -8,10 +10,13 @@ void CInputObject::SetDefaultsLocation(HKEY root, const CString& key)
     m_defaultsKey = key;
 }
 
-void CInputObject::SaveDefaults()
+LONG CInputObject::SaveDefaults()
 {
-    if (m_defaultsRoot != nullptr && !m_defaultsKey.IsEmpty())
-        SaveDefaultsTo(m_defaultsRoot, m_defaultsKey);
+    if (m_defaultsRoot == nullptr || m_defaultsKey.IsEmpty())
+        return ERROR_SUCCESS;
+    RegistryWriteBatch batch;
+    SaveDefaultsTo(m_defaultsRoot, m_defaultsKey);
+    return batch.commit();
 }
 
 void CInputObject::LoadDefaults()

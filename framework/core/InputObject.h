@@ -18,7 +18,9 @@ public:
     void SetDefaultsLocation(HKEY root, const CString& key);
     HKEY GetDefaultsRoot() const { return m_defaultsRoot; }
     const CString& GetDefaultsKey() const { return m_defaultsKey; }
-    void SaveDefaults();
+    // Writes the defaults as one change of the store; answers ERROR_SUCCESS or the store's
+    // failure (RegistryWriteBatch::commit).
+    LONG SaveDefaults();
     void LoadDefaults();
 
     // Reacts to the change of a field, then notifies hint 36 unless notification is off.

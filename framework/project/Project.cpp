@@ -1,6 +1,7 @@
 #include "framework/project/Project.h"
 
 #include "framework/core/Hints.h"
+#include "platform/win32/WinError.h"
 #include "framework/project/UserInputs.h"
 
 IMPLEMENT_DYNAMIC(CProject, CObject)
@@ -25,10 +26,10 @@ void CProject::LoadInputDefaults()
         inputs->LoadDefaults();
 }
 
-void CProject::SaveInputDefaults()
+LONG CProject::SaveInputDefaults()
 {
-    if (CUserInputs* inputs = GetUserInputs())
-        inputs->SaveDefaults();
+    CUserInputs* inputs = GetUserInputs();
+    return inputs != nullptr ? inputs->SaveDefaults() : ERROR_SUCCESS;
 }
 
 void CProject::Update(int, CSubject*, int hint, DWORD_PTR, DWORD_PTR)

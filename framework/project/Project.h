@@ -21,7 +21,8 @@ public:
     // A new project with copies of this one's inputs.
     virtual std::unique_ptr<CProject> Clone() const = 0;
     virtual void LoadInputDefaults();
-    virtual void SaveInputDefaults();
+    // Answers ERROR_SUCCESS or the registry's failure.
+    virtual LONG SaveInputDefaults();
     // NULL when the project's inputs have no such face.
     virtual CUserInputs* GetUserInputs() const { return nullptr; }
 

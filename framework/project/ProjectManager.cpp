@@ -1,9 +1,11 @@
 #include "framework/project/ProjectManager.h"
 
 #include "framework/core/Observer.h"
+#include "framework/core/UnsavedSettings.h"
 #include "framework/project/LoadingProjects.h"
 #include "framework/util/IntArray.h"
 #include "platform/mfc/Archive.h"
+#include "platform/win32/WinError.h"
 
 namespace {
 
@@ -163,12 +165,11 @@ void CProjectManager::SetCurrentProject(int typeId, CProject* project)
     UpdateProject(project);
 }
 
-void CProjectManager::SaveDefaults()
+LONG CProjectManager::SaveDefaults()
 {
     if (CProject* project = GetCurrentProject())
-        project->SaveInputDefaults();
-    else
-        SaveCommonDefaults();
+        return ReportUnsavedSettings(project->SaveInputDefaults(), "The project's defaults");
+    return SaveCommonDefaults();
 }
 
 void CProjectManager::Serialize(CArchive& ar)

@@ -40,7 +40,9 @@ public:
     virtual void Serialize(CArchive& ar);
     // The current project's inputs become the defaults of its type; without a current
     // project the common data does.
-    virtual void SaveDefaults();
+    // The current project's input defaults (or the common ones without a project); a failure
+    // to write them is shown to the user and answered.
+    virtual LONG SaveDefaults();
     // The page of the inputs shared by all projects of the document, NULL when there are none.
     virtual CPropertyProvider2* GetCommonCriteria() const { return nullptr; }
     // TRUE when the hook read the data of that file version and the arrays are not read.
@@ -53,7 +55,7 @@ public:
     virtual void OnProjectAdded(CProject* project) {}
     // Runs after a load, with the version read.
     virtual void OnProjectsLoaded(int version) {}
-    virtual void SaveCommonDefaults() {}
+    virtual LONG SaveCommonDefaults() { return 0; }
 
     // Appends the observer and attaches it to every project held now and added later.
     void AddObserver(CObserver* observer);

@@ -12,6 +12,7 @@ public:
     virtual CString GetTitle() const { return CString(); }
     virtual void SetTitle(const CString& title) {}
     virtual void LoadDefaults() {}
-    virtual void SaveDefaults() {}
+    // Answers ERROR_SUCCESS or the registry's failure.
+    virtual LONG SaveDefaults() { return 0; }
     virtual void SetDefaultsLocation(HKEY root, const CString& key) {}
 };

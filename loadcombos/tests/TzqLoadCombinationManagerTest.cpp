@@ -3,6 +3,7 @@
 #include "loadcombos/tests/LoadCombinationTestSupport.h"
 #include "framework/core/RegistryKey.h"
 #include "platform/mfc/ObArray.h"
+#include "platform/ui/HeadlessUserInterface.h"
 #include "testsupport/ArchiveBytes.h"
 #include "testsupport/IsolatedRegistryTest.h"
 
@@ -139,6 +140,28 @@ TEST_F(TzqLoadCombinationManagerTest, InterfaceGivesTheThreeManagersInOrder)
     EXPECT_EQ(manager.m_Masonry.GetName(), "Masonry");
     EXPECT_EQ(application.GetTabImageResourceId(), 310u);
     EXPECT_TRUE(application.OffersAashtoFactors());
+}
+
+TEST_F(TzqLoadCombinationManagerTest, ASaveThatCannotBeWrittenIsShownAndTheStoreStaysWhole)
+{
+    CTzqLoadCombinationManager manager;
+    manager.StartUp(kApplicationKey);
+    ASSERT_EQ(manager.SaveManagers(), ERROR_SUCCESS);
+    const std::string saved = ReadCurrentUserStore();
+    std::filesystem::create_directories(CurrentUserStore().string() + ".tmp");
+    manager.m_Stability.RemoveSet(manager.m_Stability.GetSet(0));
+
+    CScopedHeadlessUserInterface ui;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(manager.SaveManagers(), ERROR_CANTWRITE);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(std::string(ui.Messages()[0].text), "The load combinations were not saved: the settings could not be written "
+                                                  "(error 1013). The settings saved before are kept.");
+    EXPECT_EQ(ReadCurrentUserStore(), saved);
+    CRegistryKey key;
+    EXPECT_EQ(key.Open(CString(kApplicationKey) + "\\Load Combinations\\Stability\\IBC Retaining Wall Stability", HKEY_CURRENT_USER),
+              ERROR_SUCCESS) << "the old sets read back";
 }
 
 TEST_F(TzqLoadCombinationManagerTest, OnlyTheSaveWritesTheRegistry)

@@ -18,7 +18,7 @@ public:
     // The name is the inputs' title.
     std::unique_ptr<CProject> Clone() const override;
     void LoadInputDefaults() override { m_Inputs.LoadDefaults(); }
-    void SaveInputDefaults() override { m_Inputs.SaveDefaults(); }
+    LONG SaveInputDefaults() override { return m_Inputs.SaveDefaults(); }
     CUserInputs* GetUserInputs() const override { return const_cast<CUserInputsCIP*>(&m_Inputs); }
     // The criteria fetch their chosen sets again.
     void OnLoadCombinationsEdited() override { m_Inputs.m_Criteria.RefreshLoadCombinationSets(); }

@@ -1,5 +1,6 @@
 #include "model/project/TzqProjectManager.h"
 
+#include "framework/core/UnsavedSettings.h"
 #include "framework/project/ProjectConfig.h"
 #include "model/criteria/BasicCriteriaDescription.h"
 #include "model/criteria/CommonCriteria.h"
@@ -76,9 +77,9 @@ void CTzqProjectManager::OnProjectsLoaded(int)
     }
 }
 
-void CTzqProjectManager::SaveCommonDefaults()
+LONG CTzqProjectManager::SaveCommonDefaults()
 {
-    m_CommonCriteria->SaveDefaults();
+    return ReportUnsavedSettings(m_CommonCriteria->SaveDefaults(), "The common criteria defaults");
 }
 
 void CTzqProjectManager::BindProjectToCommonCriteria(CTzqProjectCIP& project)

@@ -24,7 +24,8 @@ public:
     // Binds a retaining-wall project to the common criteria; other projects are left alone.
     void OnProjectAdded(CProject* project) override;
     void OnProjectsLoaded(int version) override;
-    void SaveCommonDefaults() override;
+    // A failure to write them is shown to the user and answered.
+    LONG SaveCommonDefaults() override;
 
     CCommonCriteria& GetCommonCriteriaObject() const { return *m_CommonCriteria; }
 

@@ -2,6 +2,8 @@
 
 #include "framework/core/Hints.h"
 #include "model/project/DefaultsToSetCIP.h"
+#include "platform/win32/RegistryWriteBatch.h"
+#include "platform/win32/WinError.h"
 
 #include <algorithm>
 #include <memory>
@@ -123,10 +125,11 @@ void CUserInputsCIP::LoadDefaults()
     RaiseStemToBackfill();
 }
 
-void CUserInputsCIP::SaveDefaults()
+LONG CUserInputsCIP::SaveDefaults()
 {
     if (m_DefaultsToSet == nullptr)
-        return;
+        return ERROR_SUCCESS;
+    RegistryWriteBatch batch;
     if (m_DefaultsToSet->m_Criteria)
         m_Criteria.SaveDefaults();
     CLoadSet* first = GetFirstLoadSet();
@@ -134,6 +137,7 @@ void CUserInputsCIP::SaveDefaults()
         first->SaveDefaults();
     if (m_DefaultsToSet->m_Wall)
         m_Wall.SaveDefaults();
+    return batch.commit();
 }
 
 void CUserInputsCIP::SetDefaultsLocation(HKEY root, const CString& key)

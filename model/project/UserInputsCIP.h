@@ -46,7 +46,7 @@ public:
     // follows the load case as after an edit of it.
     void LoadDefaults() override;
     // The chosen groups, criteria, first load case, then wall; nothing without a selection.
-    void SaveDefaults() override;
+    LONG SaveDefaults() override;
     // The criteria under key\Criteria, the wall under key\Wall, the first load case under key\Loads.
     void SetDefaultsLocation(HKEY root, const CString& key) override;
 

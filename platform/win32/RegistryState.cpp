@@ -119,8 +119,13 @@ void RegistryState::beginBatch()
         store->beginBatch();
 }
 
-void RegistryState::endBatch()
+LONG RegistryState::endBatch()
 {
-    for (const auto& store : stores_)
-        store->endBatch();
+    LONG first = ERROR_SUCCESS;
+    for (const auto& store : stores_) {
+        const LONG status = store->endBatch();
+        if (first == ERROR_SUCCESS)
+            first = status;
+    }
+    return first;
 }

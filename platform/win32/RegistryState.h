@@ -38,9 +38,10 @@ public:
     HKEY open(KeyRef key);
     // False for a handle that is not open; closing a predefined root does nothing.
     bool close(HKEY key);
-    // Opens or ends a write batch on every store (see RegistryWriteBatch).
+    // Opens or ends a write batch on every store (see RegistryWriteBatch); the end answers
+    // the first store's failure.
     void beginBatch();
-    void endBatch();
+    LONG endBatch();
 
 private:
     explicit RegistryState(ULONG_PTR nextHandle);

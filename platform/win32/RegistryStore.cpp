@@ -121,15 +121,15 @@ LONG RegistryStore::update(const std::function<LONG(RegistryNode&)>& action)
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     if (error)
-        return writeFailed("cannot create " + folder_.string() + ": " + error.message());
+        return failInBatch(writeFailed("cannot create " + folder_.string() + ": " + error.message()));
     const bool batched = batchDepth_ > 0;
     const Descriptor lock(batched ? -1 : lockFile(lockFile_, LOCK_EX));
     if (batched && batchLockFd_ < 0)
         batchLockFd_ = lockFile(lockFile_, LOCK_EX);
     if ((batched ? batchLockFd_ : lock.get()) < 0)
-        return writeFailed("cannot lock " + lockFile_.string() + ": " + std::strerror(errno));
+        return failInBatch(writeFailed("cannot lock " + lockFile_.string() + ": " + std::strerror(errno)));
     if (const LONG status = load(); status != ERROR_SUCCESS)
-        return status;
+        return failInBatch(status);
     if (const LONG status = action(tree_); status != ERROR_SUCCESS)
         return status;
     if (!batched)
@@ -140,12 +140,23 @@ LONG RegistryStore::update(const std::function<LONG(RegistryNode&)>& action)
 
 LONG RegistryStore::endBatch()
 {
-    if (batchDepth_ == 0 || --batchDepth_ > 0)
+    if (batchDepth_ == 0)
         return ERROR_SUCCESS;
-    const LONG status = batchChanged_ ? save() : ERROR_SUCCESS;
+    if (--batchDepth_ > 0)
+        return batchFailure_;
+    const LONG written = batchChanged_ ? save() : ERROR_SUCCESS;
+    const LONG status = batchFailure_ != ERROR_SUCCESS ? batchFailure_ : written;
     batchChanged_ = false;
+    batchFailure_ = ERROR_SUCCESS;
     if (batchLockFd_ >= 0)
         close(std::exchange(batchLockFd_, -1));
+    return status;
+}
+
+LONG RegistryStore::failInBatch(LONG status)
+{
+    if (batchDepth_ > 0 && batchFailure_ == ERROR_SUCCESS)
+        batchFailure_ = status;
     return status;
 }
 

@@ -8,6 +8,7 @@
 // parsed is reported once, never overwritten, and makes every call answer ERROR_BADDB.
 
 #include "platform/win32/RegistryConventions.h"
+#include "platform/win32/WinError.h"
 
 #include <filesystem>
 #include <functional>
@@ -34,7 +35,8 @@ public:
 
     // While a batch is open, changes stay in memory under the exclusive lock, taken at the
     // first change and held until the batch ends; ending the outermost batch writes the file
-    // once when anything changed. Batches nest.
+    // once when anything changed. Batches nest. The end answers the first failure of the
+    // batch: a change that could not be read, locked or made, or the write.
     void beginBatch() { ++batchDepth_; }
     LONG endBatch();
 
@@ -56,6 +58,8 @@ private:
     LONG save();
     void keep(int fd, const Stamp& stamp);
     LONG writeFailed(const std::string& what);
+    // Keeps the first failure of a batch for its end.
+    LONG failInBatch(LONG status);
 
     std::filesystem::path folder_;
     std::filesystem::path file_;
@@ -70,6 +74,7 @@ private:
     int batchDepth_ = 0;
     int batchLockFd_ = -1;
     bool batchChanged_ = false;
+    LONG batchFailure_ = ERROR_SUCCESS;
     // The loaded file stays open so that its inode cannot be reused by a later version
     // of the file while `stamp_` names it.
     int loadedFd_ = -1;

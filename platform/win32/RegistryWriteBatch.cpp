@@ -1,6 +1,7 @@
 #include "platform/win32/RegistryWriteBatch.h"
 
 #include "platform/win32/RegistryState.h"
+#include "platform/win32/WinError.h"
 
 RegistryWriteBatch::RegistryWriteBatch()
 {
@@ -10,6 +11,15 @@ RegistryWriteBatch::RegistryWriteBatch()
 
 RegistryWriteBatch::~RegistryWriteBatch()
 {
+    if (!ended_)
+        commit();
+}
+
+LONG RegistryWriteBatch::commit()
+{
+    if (ended_)
+        return ERROR_SUCCESS;
+    ended_ = true;
     const std::lock_guard guard(RegistryState::mutex());
-    RegistryState::instance().endBatch();
+    return RegistryState::instance().endBatch();
 }

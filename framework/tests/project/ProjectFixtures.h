@@ -22,7 +22,11 @@ public:
     CString GetTitle() const override { return m_title; }
     void SetTitle(const CString& title) override { m_title = title; }
     void LoadDefaults() override { ++m_defaultsLoads; }
-    void SaveDefaults() override { ++m_defaultsSaves; }
+    LONG SaveDefaults() override
+    {
+        ++m_defaultsSaves;
+        return 0;
+    }
     void SetDefaultsLocation(HKEY root, const CString& key) override
     {
         m_defaultsRoot = root;
@@ -134,7 +138,11 @@ public:
     using CEngineeringProjectManager::CEngineeringProjectManager;
 
     void OnProjectAdded(CProject* project) override { m_added.push_back(project); }
-    void SaveCommonDefaults() override { ++m_commonDefaultsSaves; }
+    LONG SaveCommonDefaults() override
+    {
+        ++m_commonDefaultsSaves;
+        return 0;
+    }
     void SerializeCommonData(CArchive& ar) override
     {
         if (ar.IsStoring())

@@ -7,6 +7,7 @@
 #include "model/project/TzqProjectCIP.h"
 #include "model/project/TzqProjectConfig.h"
 #include "testsupport/ArchiveBytes.h"
+#include "platform/ui/HeadlessUserInterface.h"
 #include "testsupport/IsolatedRegistryTest.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +222,38 @@ TEST_F(TzqProjectManagerTest, WithoutACurrentProjectTheCommonCriteriaBecomeTheDe
     manager.SaveDefaults();
     CTzqProjectManager next(m_config);
     EXPECT_EQ(next.GetCommonCriteriaObject().m_BuildingCode, BUILDING_CODE_IBC_2021);
+}
+
+TEST_F(TzqProjectManagerTest, DefaultsThatCannotBeWrittenAreShownAndTheOldOnesStay)
+{
+    const std::string store = (RegistryFolder() / "HKEY_CURRENT_USER.reg").string();
+    std::filesystem::create_directories(store + ".tmp");
+    CScopedHeadlessUserInterface ui;
+    testing::internal::CaptureStderr();
+
+    CTzqProjectManager manager(m_config);
+    manager.GetCommonCriteriaObject().m_BuildingCode = BUILDING_CODE_IBC_2021;
+    EXPECT_EQ(manager.SaveDefaults(), ERROR_CANTWRITE);
+
+    CTzqProjectCIP& project = AddProject(manager, CTzqProjectConfig::CANTILEVER_WALL, "P", TBasic{});
+    manager.SetCurrentProject(CTzqProjectConfig::CANTILEVER_WALL, &project);
+    CDefaultsToSetCIP choices;
+    choices.m_Wall = TRUE;
+    project.GetInputs().m_DefaultsToSet = &choices;
+    project.GetInputs().m_Wall.m_ToeLength = 40.0;
+    EXPECT_EQ(manager.SaveDefaults(), ERROR_CANTWRITE);
+    testing::internal::GetCapturedStderr();
+
+    ASSERT_EQ(ui.Messages().size(), 2u);
+    EXPECT_EQ(std::string(ui.Messages()[0].text), "The common criteria defaults were not saved: the settings could not be written "
+                                                  "(error 1013). The settings saved before are kept.");
+    EXPECT_EQ(ui.Messages()[0].type, MB_OK | MB_ICONERROR);
+    EXPECT_EQ(std::string(ui.Messages()[1].text).rfind("The project's defaults were not saved: ", 0), 0u);
+    std::filesystem::remove(store + ".tmp");
+    CTzqProjectManager next(m_config);
+    EXPECT_EQ(next.GetCommonCriteriaObject().m_BuildingCode, BUILDING_CODE_IBC_2009);
+    CRegistryKey wall;
+    EXPECT_NE(wall.Open(project.GetInputs().m_Wall.GetDefaultsKey(), HKEY_CURRENT_USER), ERROR_SUCCESS);
 }
 
 TEST_F(TzqProjectManagerTest, EachTypeMakesAProjectWithItsOwnDefaultsAndSelection)

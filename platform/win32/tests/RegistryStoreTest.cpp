@@ -227,6 +227,38 @@ TEST_F(RegistryStoreTest, AFailedWriteIsReportedAndNotKept)
     EXPECT_EQ(readFile(storeFile("HKEY_CURRENT_USER")), stored);
 }
 
+TEST_F(RegistryStoreTest, ABatchThatCannotWriteAnswersItsFailureAtTheEnd)
+{
+    const std::string stored = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER]\n\"Kept\"=dword:00000001\n\n";
+    writeFile(storeFile("HKEY_CURRENT_USER"), stored);
+    std::filesystem::create_directories(storeFile("HKEY_CURRENT_USER").string() + ".tmp");
+
+    testing::internal::CaptureStderr();
+    RegistryWriteBatch outer;
+    {
+        RegistryWriteBatch inner;
+        EXPECT_EQ(setDword(HKEY_CURRENT_USER, "Lost", 1), ERROR_SUCCESS) << "a change in memory";
+        EXPECT_EQ(setDword(HKEY_CURRENT_USER, "Kept", 2), ERROR_SUCCESS);
+        EXPECT_EQ(inner.commit(), ERROR_SUCCESS) << "nothing is written before the outermost batch ends";
+    }
+    EXPECT_EQ(outer.commit(), ERROR_CANTWRITE);
+    EXPECT_EQ(outer.commit(), ERROR_SUCCESS) << "a batch ends once";
+    testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(RegQueryValueEx(HKEY_CURRENT_USER, "Lost", nullptr, nullptr, nullptr, nullptr), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(queryDword(HKEY_CURRENT_USER, "Kept"), 1u);
+    EXPECT_EQ(readFile(storeFile("HKEY_CURRENT_USER")), stored);
+
+    // A batch that changed nothing, or wrote its file, answers success.
+    std::filesystem::remove(storeFile("HKEY_CURRENT_USER").string() + ".tmp");
+    RegistryWriteBatch idle;
+    EXPECT_EQ(idle.commit(), ERROR_SUCCESS);
+    RegistryWriteBatch written;
+    EXPECT_EQ(setDword(HKEY_CURRENT_USER, "Saved", 3), ERROR_SUCCESS);
+    EXPECT_EQ(written.commit(), ERROR_SUCCESS);
+    EXPECT_THAT(readFile(storeFile("HKEY_CURRENT_USER")), HasSubstr("\"Saved\"=dword:00000003"));
+}
+
 TEST_F(RegistryStoreTest, AFolderThatCannotBeMadeRefusesWrites)
 {
     writeFile(RegistryFolder() / "not-a-folder", "");
