@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CUserInputsCIP& inputs = project.GetInputs();
     CheckLoadedWall(inputs.m_Wall);
+    AskDerivedWall(inputs.m_Wall);
     for (int i = 0; i < inputs.m_LoadSets.GetCount(); ++i) {
         FUZZ_CHECK(inputs.m_LoadSets[i]->m_Wall == &inputs.m_Wall);
         CTzqConditions* conditions = project.GetConditions();

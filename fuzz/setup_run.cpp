@@ -1,11 +1,13 @@
 // A whole setup run in the process: the first line holds command-line words (after "s"),
-// the rest is the script appended to the setup file. Each input runs on a fresh machine;
-// the run ends with 0, 1 or 2, makes nothing outside the machine and the setup's folder,
-// and leaves a machine that opens again with readable hives.
+// the rest is the script appended to the setup file (its loops run once at most, as If).
+// Each input runs on a fresh machine; the run ends with 0, 1 or 2, makes nothing outside
+// the machine and the setup's folder, and leaves a machine that opens again with readable
+// hives.
 
 #include "fuzz/FolderChecks.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/win32/WinError.h"
+#include "setup/base/TextCase.h"
 #include "setup/engine/CommandRegistry.h"
 #include "setup/engine/EngineCommands.h"
 #include "setup/engine/MainQueue.h"
@@ -26,6 +28,28 @@ void resetSetupEngine()
     ResetSetupEngine();
     // Sleeps and watchdogs pass at once.
     TheMainQueue().useManualClock();
+}
+
+// The script with every While of its command names read as If: a loop that never ends is
+// the script's own, and every run here must end.
+std::string withoutLoops(std::string_view script)
+{
+    std::string result;
+    bool names = true;
+    while (!script.empty()) {
+        const std::size_t end = std::min(script.find('\n'), script.size());
+        std::string line(script.substr(0, end + (end < script.size() ? 1 : 0)));
+        script.remove_prefix(line.size());
+        std::string_view word(line);
+        while (!word.empty() && (word.back() == '\n' || word.back() == '\r'))
+            word.remove_suffix(1);
+        if (word == "$")
+            names = false;
+        if (names && SameText(word, "While"))
+            line.replace(0, word.size(), "If");
+        result += line;
+    }
+    return result;
 }
 
 std::vector<std::string> commandLineWords(std::string_view line)
@@ -56,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::create_directories(media);
     const std::filesystem::path setup = media / "setup";
     std::filesystem::copy_file("/usr/bin/true", setup);
-    std::ofstream(setup, std::ios::binary | std::ios::app) << input.Rest();
+    std::ofstream(setup, std::ios::binary | std::ios::app) << withoutLoops(input.Rest());
 
     resetSetupEngine();
     std::ostringstream messages;

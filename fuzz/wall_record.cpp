@@ -11,6 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     CheckLoadedWall(wall);
+    AskDerivedWall(wall);
     CheckStoreReloadStore(wall);
     return 0;
 }
