@@ -167,6 +167,7 @@ const bool kDarkDialogRegistered = RegisterDialogResource(
                   {
                       {WC_STATIC, "Engineering", 100, 10, 10, 120, 20, WS_VISIBLE},
                       {WC_STATIC, "#1029", IDC_STATIC, 10, 50, 40, 30, WS_VISIBLE | SS_BITMAP},
+                      {WC_STATIC, "#4242", IDC_STATIC, 60, 50, 40, 30, WS_VISIBLE | SS_BITMAP},
                       {WC_BUTTON, "OK", IDOK, 140, 80, 50, 14, WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP},
                   }});
 
@@ -221,6 +222,11 @@ TEST_F(QtDialogTest, ItsStaticsPaintWithTheColoursItAnswers)
         EXPECT_EQ(image.pixelColor(26, 82), QColor(0, 0, 255));
         EXPECT_EQ(image.pixelColor(27, 82), QColor(50, 50, 50));
         EXPECT_EQ(image.pixelColor(15, 83), QColor(50, 50, 50));
+        // A picture no library registered leaves its static empty: (90, 75) to (150, 120).
+        for (int y = 75; y < 120; ++y) {
+            for (int x = 90; x < 150; ++x)
+                ASSERT_EQ(image.pixelColor(x, y), QColor(50, 50, 50)) << x << ", " << y;
+        }
         user.KeyClick(Qt::Key_Return);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);

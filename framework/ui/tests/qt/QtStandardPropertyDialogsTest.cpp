@@ -2,6 +2,7 @@
 
 #include "framework/ui/AutoPropertyCtrl2.h"
 #include "framework/ui/StandardPropertyDialogs.h"
+#include "framework/ui/TextEntryDlg.h"
 #include "framework/ui/tests/DialogItemsPage.h"
 #include "framework/ui/tests/SmallPropertyPage.h"
 #include "platform/qt/QtWindowBackend.h"
@@ -120,6 +121,27 @@ TEST_F(QtStandardPropertyDialogsTest, EachButtonOpensTheRealDialogWhoseAnswerBec
     user.Click(grid, TDialogItemsPage::ButtonOf(items.notes));
     EXPECT_EQ(items.notesValue, "One\r\nTwo");
     EXPECT_EQ(gridHints.Count(HINT_ITEM_VALUE_CHANGED), 4);
+}
+
+// "MS Sans Serif" 8 stands in Liberation Sans at an em of 11: dialog units of (6, 12).
+TEST_F(QtStandardPropertyDialogsTest, TheTextDialogKeepsItsProportionsInItsRealFont)
+{
+    CTextEntryDlg dialog(&parent);
+    user.OnShown(&dialog, [&] {
+        CRect client;
+        dialog.GetClientRect(&client);
+        EXPECT_EQ(client, CRect(0, 0, 675, 525));
+        CRect edit;
+        dialog.GetDlgItem(IDC_TEXTENTRY_TEXT)->GetWindowRect(&edit);
+        dialog.ScreenToClient(&edit);
+        EXPECT_EQ(edit, CRect(11, 11, 665, 485));
+        CRect ok;
+        dialog.GetDlgItem(IDOK)->GetWindowRect(&ok);
+        dialog.ScreenToClient(&ok);
+        EXPECT_EQ(ok, CRect(507, 494, 582, 515));
+        user.KeyClick(Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 TEST_F(QtStandardPropertyDialogsTest, CancelChangesAndNotifiesNothing)
