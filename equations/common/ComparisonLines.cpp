@@ -329,3 +329,58 @@ CString SeismicShearVersusLambdaAcvText(const CEquation& check, bool holds)
                               {FormatOperand(acv, CQuantityFormat(GetDummyQuantity())), FormatOperand(lambda, kNumber),
                                FormatOperand(fc, Shown(TQ_MATERIAL_STRESS)), FormatOperand(lambda * acv * std::sqrt(fc), shear)}));
 }
+
+CString TensileStrengthCheckText(const CEquation& check, bool holds)
+{
+    return AtLeast(Cell(check, "\xA7" "fT\xBBn = ", 1, TQ_AXIAL_FORCE), holds, Cell(check, "T\xBBu = ", 2, TQ_AXIAL_FORCE));
+}
+
+CString ClearSpacingCheckText(const CEquation& check, bool holds)
+{
+    return AtLeast(Cell(check, "s\xBB" "c = ", 1, TQ_BAR_SPACING), holds,
+                   Cell(check, "s\xBB" "c\xBB_\xBBm\xBBi\xBBn = ", 2, TQ_BAR_SPACING));
+}
+
+CString WallCoverCheckText(const CEquation& check, bool holds)
+{
+    return AtLeast(Cell(check, "cover~w = ", 1, TQ_BAR_COVER), holds, Cell(check, "cover\xBBm\xBBi\xBBn~w = ", 2, TQ_BAR_COVER));
+}
+
+CString ColumnCoverCheckText(const CEquation& check, bool holds)
+{
+    return AtLeast(Cell(check, "cover~c = ", 1, TQ_BAR_COVER), holds, Cell(check, "cover\xBBm\xBBi\xBBn~c = ", 2, TQ_BAR_COVER));
+}
+
+CString MaxTieSpacingCheckText(const CEquation& check, bool holds)
+{
+    return AtMost(Cell(check, "s\xBBt\xBBi\xBB" "e = ", 1, TQ_BAR_SPACING), holds,
+                  Cell(check, "s\xBBt\xBBi\xBB" "e\xBB_\xBBm\xBB" "a\xBBx = ", 2, TQ_BAR_SPACING));
+}
+
+CString HorizontalRatioCheckText(const CEquation& check, bool holds)
+{
+    return AtLeast(Number(check, "\xA7r\xBBh = ", 1), holds, Number(check, "\xA7r\xBBh\xBB_\xBBm\xBBi\xBBn = ", 2));
+}
+
+CString VerticalRatioCheckText(const CEquation& check, bool holds)
+{
+    return AtLeast(Number(check, "\xA7r\xBBn = ", 1), holds, Number(check, "\xA7r\xBBn\xBB_\xBBm\xBBi\xBBn = ", 2));
+}
+
+CString HorizontalShearBarSpacingCheckText(const CEquation& check, bool holds)
+{
+    return AtMost(Cell(check, "s\xBB" "2 = ", 1, TQ_BAR_SPACING), holds,
+                  Cell(check, "s\xBB" "2\xBBm\xBB" "a\xBBx = ", 2, TQ_BAR_SPACING));
+}
+
+CString VerticalShearBarSpacingCheckText(const CEquation& check, bool holds)
+{
+    return AtMost(Cell(check, "s\xBB" "1 = ", 1, TQ_BAR_SPACING), holds,
+                  Cell(check, "s\xBB" "1\xBBm\xBB" "a\xBBx = ", 2, TQ_BAR_SPACING));
+}
+
+CString HorzSpacingAgainstFirstCheckText(const CEquation& check, bool holds)
+{
+    return AtMost(Cell(check, "s\xBBh\xBBo\xBBr\xBBz = ", 3, TQ_BAR_SPACING), holds,
+                  Cell(check, "s\xBBh\xBBo\xBBr\xBBz\xBB_\xBBm\xBB" "a\xBBx = ", 1, TQ_BAR_SPACING));
+}

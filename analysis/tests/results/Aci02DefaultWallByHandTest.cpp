@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,13 @@ namespace {
 //   steel is waived (4/3 x 6480 = 8640);
 // - one-way shear without stirrups (11.3.1.1 per inch): phi Vn = 0.75 x 2 sqrt(f'c) d = 621.32
 //   (stem), 713.75 (toe) and 795.91 lb/in (heel), against the demands of FootingHand.h, 437.5 gD
-//   on the heel and 112.5 gH on the stem.
+//   on the heel and 112.5 gH on the stem;
+// - shrinkage and temperature steel of the 12 in footing, #5 in two mats at 12 in (7.12.2):
+//   0.62 / (12 x 12) = 0.0043056 against 0.0018 (Grade 60), spacing 12 in against 5 x 12 = 60
+//   limited to 18 in;
+// - the stem's horizontal #5 at 12 in in the 10 in stem (14.3.3, 14.3.5): (0.31 / 12) / 10 =
+//   0.0025833 against 0.0020 (No. 5 bars of Grade 60), spacing 12 in against 3 x 10 = 30 limited
+//   to 18 in.
 constexpr double kToePhiMn = 11695.1;
 constexpr double kHeelPhiMn = 13090.1;
 constexpr double kStemPhiMn = 18830.5;
@@ -59,6 +66,12 @@ const TAci02HandRatio kAci02Ratios[] = {
      2e-3},
     {CHECK_HEEL_SHEAR, [](double gD, double) { return 437.5 * gD / kHeelPhiVn; }, true},
     {CHECK_STEM_SHEAR, [](double, double gH) { return 112.5 * gH / kStemPhiVn; }, true},
+    {CHECK_TOE_ST_MIN_RHO, [](double, double) { return 0.0018 / (0.62 / 144.0); }, true},
+    {CHECK_HEEL_ST_MIN_RHO, [](double, double) { return 0.0018 / (0.62 / 144.0); }, true},
+    {CHECK_TOE_ST_MAX_SPACING, [](double, double) { return 12.0 / 18.0; }, true},
+    {CHECK_HEEL_ST_MAX_SPACING, [](double, double) { return 12.0 / 18.0; }, true},
+    {CHECK_STEM_HORZ_BAR_RHO, [](double, double) { return 0.0020 / (0.31 / 120.0); }, true},
+    {CHECK_STEM_HORZ_BAR_SPACING, [](double, double) { return 12.0 / 18.0; }, true},
 };
 
 class Aci02DefaultWallByHandTest : public DefaultProjectTest {
@@ -137,4 +150,58 @@ TEST_F(Aci02DefaultWallByHandTest, TheStemBarsAreDevelopedByTheirHooksAtTheBase)
     EXPECT_EQ(rows.front(), "{M\xBBu~p~l\xF7\xA7" "fM\xBBn~p~l} = {(6.48 ft\xB7k/ft)\xF7(18.83 ft\xB7k/ft)} = 0.3441");
     EXPECT_NE(std::find(rows.begin(), rows.end(), "8d\xBB" "b minimum controls"), rows.end());
     EXPECT_EQ(rows.back(), "l\xBB" "d\xBBh\xBB_\xBBp\xBBr\xBBo\xBBv = 9 in    \xA7\xB3    l\xBB" "d\xBBh = 7 in");
+}
+
+TEST_F(Aci02DefaultWallByHandTest, EveryCheckHasARatio)
+{
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    const CExtremeCheckManager& governing = results.GetGoverningChecks();
+    ASSERT_GT(governing.GetGoverningCheckCount(), 20);
+    for (int i = 0; i < governing.GetGoverningCheckCount(); ++i) {
+        const CExtremeCheck& check = *governing.GetGoverningCheck(i);
+        EXPECT_NE(check.ratio, DBL_MAX) << check.checkId << " " << check.name.GetString();
+        EXPECT_NE(check.requiredDescription, "Can't calc") << check.checkId;
+        EXPECT_NE(check.capacityDescription, "Can't calc") << check.checkId;
+    }
+}
+
+TEST_F(Aci02DefaultWallByHandTest, TheStemsHorizontalSteelAndTheFootingsShrinkageSteelAreShown)
+{
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    const CStemShrinkTempSteelChecks& horizontal = results.GetStrengthResults(0)->stem.GetHorizontalSteelChecks();
+    ASSERT_EQ(horizontal.GetPointCount(), 1);
+    const CStemShrinkTempSteelCheckEqnMgr& manager = horizontal.GetPoint(0).GetManager();
+    ASSERT_NE(manager.GetConcreteGroup(), nullptr);
+    CEquationDisplayGroup display;
+    ASSERT_TRUE(manager.GetConcreteGroup()->GetGroup()->FillDisplayGroup(16, &display));
+    EXPECT_EQ(display.GetTitle(), CString("Wall Horizontal Steel (ACI 318-02 14.3.3, 14.3.5)"));
+    std::vector<std::string> rows;
+    for (int e = 0; e < display.GetEquationCount(); ++e) {
+        for (const CString& row : ReportRows(*display.GetEquation(e)))
+            rows.emplace_back(row.GetString());
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        "\xA7r\xBBh={{A\xBBs\xBB_\xBBh\xBBo\xBBr\xBBz~w~s/s\xBBh\xBBo\xBBr\xBBz}\xF7t} = {{(0.31 in\xB2)/(12 in)}\xF7(10 in)} = 0.0026",
+                        "\xA7r\xBBh\xBB_\xBBm\xBBi\xBBn = 0.0020",
+                        "\xA7r\xBBh = 0.0026    \xA7\xB3    \xA7r\xBBh\xBB_\xBBm\xBBi\xBBn = 0.0020",
+                        "3*t\xBBw\xBB" "a\xBBl\xBBl = 3*(10 in) = 30 in",
+                        "18 inch limit governs",
+                        "s\xBBm\xBB" "a\xBBx = 18 in",
+                        "s\xBBh\xBBo\xBBr\xBBz = 12 in    \xA7\xA3    s\xBBh\xBBo\xBBr\xBBz\xBB_\xBBm\xBB" "a\xBBx = 18 in",
+                    }));
+
+    const CDisplayGroupedEquationCollection& toe = results.GetStrengthResults(0)->GetToeResults().GetDisplayCollection();
+    const CEquationDisplayGroup* shrinkage = nullptr;
+    for (int g = 0; g < toe.GetGroupCount(); ++g) {
+        if (toe.GetGroup(g)->GetTitle() == "Shrinkage and Temperature Steel (ACI 318-02 7.12.2)")
+            shrinkage = toe.GetGroup(g);
+    }
+    ASSERT_NE(shrinkage, nullptr);
+    ASSERT_EQ(shrinkage->GetEquationCount(), 2);
+    EXPECT_EQ(ReportRows(*shrinkage->GetEquation(0)).back(),
+              CString("\xA7r\xBBS\xBBT\xBB_\xBBp\xBBr\xBBo\xBBv = 0.0043    \xA7\xB3    \xA7r\xBBS\xBBT\xBB_\xBBm\xBBi\xBBn = 0.0018"));
+    EXPECT_EQ(ReportRows(*shrinkage->GetEquation(1)).back(),
+              CString("s\xBBS\xBBT = 12 in    \xA7\xA3    s\xBBS\xBBT\xBB_\xBBm\xBB" "a\xBBx = 18 in"));
 }

@@ -82,42 +82,12 @@ double C22_4_2CompressionCapacityEqn_ACI14::Compute()
     return m_phiPnMax;
 }
 
-CBiaxialBending1Eqn_ACI14::CBiaxialBending1Eqn_ACI14()
-{
-    DeclareCells({
-        {m_unity, VAR_BIAXIAL_UNITY, CELL_PUBLISHED},
-        {m_mny, VAR_MNY, CELL_REQUIRED_INPUT},
-        {m_m0y, VAR_M0Y, CELL_REQUIRED_INPUT},
-        {m_mnx, VAR_MNX, CELL_REQUIRED_INPUT},
-        {m_m0x, VAR_M0X, CELL_REQUIRED_INPUT},
-        {m_beta, VAR_BETA, CELL_REQUIRED_INPUT},
-    });
-}
-
-CString CBiaxialBending1Eqn_ACI14::GetFormulaText() const
-{
-    return FillFormula("BiaxialUnity={M\xBBn\xBBy\xF7M\xBB" "0\xBBy}+{M\xBBn\xBBx\xF7M\xBB" "0\xBBx}*{{1-\xA7" "b}\xF7\xA7" "b} = "
-                       "{(%s)\xF7(%s)}+{(%s)\xF7(%s)}*{{1-(%s)}\xF7(%s)} = %s",
-                       {Q(m_mny, MOMENT), Q(m_m0y, MOMENT), Q(m_mnx, MOMENT), Q(m_m0x, MOMENT), F4(m_beta), F4(m_beta),
-                        F4(m_unity)});
-}
-
 CColumnRhoEqn_ACI14::CColumnRhoEqn_ACI14()
-    : CInputRatioEqn({VAR_RHO, VAR_AS, VAR_AG}, kUnreferencedColumnValueNote)
+    : CQuotientEqn({VAR_RHO, VAR_AS, VAR_AG, "\xA7r\xBBg=A\xBBs/A\xBBg = (%s)/(%s) = %s", BAR_AREA, AREA, kBareNumber})
 {
-}
-
-CString CColumnRhoEqn_ACI14::GetFormulaText() const
-{
-    return FillFormula("\xA7r\xBBg=A\xBBs/A\xBBg = (%s)/(%s) = %s", {Q(m_numerator, BAR_AREA), Q(m_denominator, AREA), F4(m_result)});
 }
 
 CxCalculationEqn_ACI14::CxCalculationEqn_ACI14()
-    : CInputRatioEqn({VAR_X, VAR_A_BLOCK, VAR_BETA1}, "Still needed, now that its former use takes a and beta1 directly?")
+    : CQuotientEqn({VAR_X, VAR_A_BLOCK, VAR_BETA1, "x=a/\xA7" "b\xBB" "1 = (%s)/(%s) = %s", DEPTH, kBareNumber, SECTION_WIDTH})
 {
-}
-
-CString CxCalculationEqn_ACI14::GetFormulaText() const
-{
-    return FillFormula("x=a/\xA7" "b\xBB" "1 = (%s)/(%s) = %s", {Q(m_numerator, DEPTH), F4(m_denominator), Q(m_result, SECTION_WIDTH)});
 }

@@ -4,9 +4,11 @@
 // clause (biaxial unity value, ρg, x = a/β1, the bar-layout ratios).
 
 #include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/ColumnKinds.h"
 #include "equations/aci318/aci14/StrengthReductionFactorEqns.h"
 #include "equations/common/ComparisonLines.h"
 #include "equations/common/ComparisonTests.h"
+#include "equations/common/QuotientEqn.h"
 #include "equations/common/TwoCellCheckEqn.h"
 
 // Po = 0.85·f'c·(Ag − Ast) + fy·Ast
@@ -104,100 +106,37 @@ public:
 };
 
 // Mny/M0y + (Mnx/M0x)·(1 − β)/β, the load-contour unity value
-class CBiaxialBending1Eqn_ACI14 final : public CACI14Equation<4000> {
+class CBiaxialBending1Eqn_ACI14 final : public CBiaxialBendingUnityEqn<CACI14Equation<4000>> {
 public:
-    CBiaxialBending1Eqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
-    double Compute() override { return m_unity = m_mny / m_m0y + m_mnx / m_m0x * (1.0 - m_beta) / m_beta; }
-
-private:
-    CGuardedDouble m_unity, m_mny, m_m0y, m_mnx, m_m0x, m_beta;
-};
-
-// A ratio of two inputs: ρg = As/Ag and x = a/β1.
-template <int Id>
-class CInputRatioEqn : public CACI14Equation<Id> {
-public:
-    struct TRatio {
-        int resultId;
-        int numeratorId;
-        int denominatorId;
-    };
-
-    CString GetQualifier() const override { return CString(); }
-    CString GetDeveloperNote() const override { return m_developerNote; }
-    double Compute() override { return m_result = m_numerator / m_denominator; }
-
-protected:
-    CInputRatioEqn(const TRatio& ratio, const char* developerNote) : m_developerNote(developerNote)
-    {
-        this->DeclareCells({
-            {m_result, ratio.resultId, CELL_PUBLISHED},
-            {m_numerator, ratio.numeratorId, CELL_REQUIRED_INPUT},
-            {m_denominator, ratio.denominatorId, CELL_REQUIRED_INPUT},
-        });
-    }
-
-    CGuardedDouble m_result, m_numerator, m_denominator;
-
-private:
-    const char* const m_developerNote;
-};
-
-// ρg = As/Ag
-class CColumnRhoEqn_ACI14 final : public CInputRatioEqn<4001> {
-public:
-    CColumnRhoEqn_ACI14();
-    CString GetFormulaText() const override;
-};
-
-// x = a/β1
-class CxCalculationEqn_ACI14 final : public CInputRatioEqn<4002> {
-public:
-    CxCalculationEqn_ACI14();
-    CString GetFormulaText() const override;
+    CBiaxialBending1Eqn_ACI14() : CBiaxialBendingUnityEqn(VAR_BETA) {}
 };
 
 inline constexpr char kUnreferencedColumnValueNote[] =
     "No equation refers to this value: does it only show one used when the interaction diagram was made?";
 
-// Shows a bar-layout ratio of the column (extreme bar distance over width).
-template <int Id>
-class CColumnGammaEqn : public CACI14Equation<Id> {
+// ρg = As/Ag
+class CColumnRhoEqn_ACI14 final : public CQuotientEqn<CACI14Equation<4001>> {
 public:
+    CColumnRhoEqn_ACI14();
     CString GetDeveloperNote() const override { return kUnreferencedColumnValueNote; }
-    double Compute() override
-    {
-        this->SetFormulaText(m_label + this->F4(m_gamma));
-        this->SetQualifier(m_qualifier);
-        return 0.0;
-    }
-
-protected:
-    CColumnGammaEqn(int id, const char* label, const char* qualifier) : m_label(label), m_qualifier(qualifier)
-    {
-        this->DeclareCells({{m_gamma, id, CELL_REQUIRED_INPUT}});
-    }
-
-private:
-    const char* const m_label;
-    const char* const m_qualifier;
-    CGuardedDouble m_gamma;
 };
 
-class CColumnGammaXEqn_ACI14 final : public CColumnGammaEqn<4081> {
+// x = a/β1
+class CxCalculationEqn_ACI14 final : public CQuotientEqn<CACI14Equation<4002>> {
 public:
-    CColumnGammaXEqn_ACI14()
-        : CColumnGammaEqn(VAR_GAMMA_X_AXIS, "\xA7g\xBBX\xBB" "a\xBBx\xBBi\xBBs = ", "(ratio extreme bar distance Z to width Z)")
-    {
-    }
+    CxCalculationEqn_ACI14();
+    CString GetDeveloperNote() const override { return "Still needed, now that its former use takes a and beta1 directly?"; }
 };
 
-class CColumnGammaZEqn_ACI14 final : public CColumnGammaEqn<4082> {
+// The bar-layout ratios of the column (extreme bar distance over width)
+class CColumnGammaXEqn_ACI14 final : public CColumnGammaEqn<CACI14Equation<4081>> {
 public:
-    CColumnGammaZEqn_ACI14()
-        : CColumnGammaEqn(VAR_GAMMA_Z_AXIS, "\xA7g\xBBZ\xBB" "a\xBBx\xBBi\xBBs = ", "(ratio extreme bar distance X to width X)")
-    {
-    }
+    CColumnGammaXEqn_ACI14() : CColumnGammaEqn(VAR_GAMMA_X_AXIS, kColumnGammaXLabel, kColumnGammaXQualifier) {}
+    CString GetDeveloperNote() const override { return kUnreferencedColumnValueNote; }
+};
+
+class CColumnGammaZEqn_ACI14 final : public CColumnGammaEqn<CACI14Equation<4082>> {
+public:
+    CColumnGammaZEqn_ACI14() : CColumnGammaEqn(VAR_GAMMA_Z_AXIS, kColumnGammaZLabel, kColumnGammaZQualifier) {}
+    CString GetDeveloperNote() const override { return kUnreferencedColumnValueNote; }
 };

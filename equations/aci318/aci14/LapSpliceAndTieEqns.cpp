@@ -1,5 +1,6 @@
 #include "equations/aci318/aci14/LapSpliceAndTieEqns.h"
 
+#include "equations/aci318/ColumnKinds.h"
 #include "framework/util/Numbers.h"
 
 // The lap provided is the check's own demand; the rest is the straight development length's.
@@ -73,24 +74,13 @@ C25_7_2_1bTieMaxCtrToCtrSpacingCheckEqn_ACI14::C25_7_2_1bTieMaxCtrToCtrSpacingCh
     });
 }
 
-// The least dimension governs only where both multiples exceed it.
 double C25_7_2_1bTieMaxCtrToCtrSpacingCheckEqn_ACI14::Compute()
 {
     AddNote("On Center Spacing:");
-    const double ofBar = 16.0 * m_db;
-    const double ofTie = 48.0 * m_tieDiameter;
-    const char* reason = nullptr;
-    if (ofBar > m_leastDimension && ofTie > m_leastDimension) {
-        m_maximum = m_leastDimension;
-        reason = "(least dimension, controlled over 16d\xBB" "b and 48d\xBBt\xBBi\xBB" "e)";
-    } else if (ofTie > ofBar) {
-        m_maximum = ofBar;
-        reason = "(16d\xBB" "b, controlled over least dimension and 48d\xBBt\xBBi\xBB" "e)";
-    } else {
-        m_maximum = ofTie;
-        reason = "(48d\xBBt\xBBi\xBB" "e, controlled over least dimension and 16d\xBB" "b)";
-    }
-    AddNote(FormatString("%s     %s", ("s\xBBt\xBBi\xBB" "e\xBB_\xBBm\xBB" "a\xBBx = " + Q(m_maximum, BAR_SPACING)).GetString(), reason));
+    const TTieSpacingLimit limit = GoverningTieSpacing(m_leastDimension, m_db, m_tieDiameter);
+    m_maximum = limit.value;
+    AddNote(FormatString("%s     %s", ("s\xBBt\xBBi\xBB" "e\xBB_\xBBm\xBB" "a\xBBx = " + Q(m_maximum, BAR_SPACING)).GetString(),
+                         limit.qualifier));
     const bool passed = ConcludeCheck(IsSecondValueAtMostFirst(*this), {m_maximum, m_spacing});
     SetFormulaText(TieSpacingCheckText(*this, passed));
     return m_maximum;

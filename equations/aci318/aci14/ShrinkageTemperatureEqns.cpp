@@ -4,22 +4,6 @@
 #include "equations/common/ComparisonLines.h"
 #include "equations/common/ComparisonTests.h"
 
-C24_4_3_2ProvidedRhoSTEqn_ACI14::C24_4_3_2ProvidedRhoSTEqn_ACI14()
-{
-    DeclareCells({
-        {m_rho, VAR_RHO_ST_PROVIDED, CELL_PUBLISHED},
-        {m_area, VAR_AST_ST, CELL_REQUIRED_INPUT},
-        {m_t, VAR_T_ST, CELL_REQUIRED_INPUT},
-        {m_spacing, VAR_S_ST, CELL_REQUIRED_INPUT},
-    });
-}
-
-CString C24_4_3_2ProvidedRhoSTEqn_ACI14::GetFormulaText() const
-{
-    return FillFormula("\xA7r\xBBS\xBBT\xBB_\xBBp\xBBr\xBBo\xBBv={A\xBBS\xBBT~s\xF7{t*s\xBBS\xBBT}} = {(%s)\xF7{(%s)*(%s)}} = %s",
-                       {Q(m_area, TEMPERATURE_STEEL_AREA), Q(m_t, DEPTH), Q(m_spacing, BAR_SPACING), F4(m_rho)});
-}
-
 CString C24_4_3_2ProvidedRhoSTEqn_ACI14::GetCodeNote() const
 {
     return "The code does not write this ratio out; 24.4.3.2 implies it.";

@@ -3,18 +3,12 @@
 // ratio by the yield strength, their check, and the largest spacing.
 
 #include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/WallRatioKinds.h"
 
 // ρST,prov = AST/(t·sST)
-class C24_4_3_2ProvidedRhoSTEqn_ACI14 final : public CACI14Equation<4063> {
+class C24_4_3_2ProvidedRhoSTEqn_ACI14 final : public CShrinkageRatioProvidedEqn<CACI14Equation<4063>> {
 public:
-    C24_4_3_2ProvidedRhoSTEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
     CString GetCodeNote() const override;
-    double Compute() override { return m_rho = m_area / (m_t * m_spacing); }
-
-private:
-    CGuardedDouble m_rho, m_area, m_t, m_spacing;
 };
 
 // ρST,min: 0.0020 below Grade 60, else 0.0018·60000/fy and not less than 0.0014; shown as notes.

@@ -4,13 +4,6 @@
 
 namespace {
 
-// Table 11.6.1: the lower ratios need bars of No. 5 (0.625 in) or smaller of Grade 60 or
-// more. A value that is not a number takes the higher ratio.
-bool TakesLowerTableRatio(double fy, double db)
-{
-    return fy >= 60000.0 && db <= 0.625;
-}
-
 // 11.6.2 and 18.10.2.1
 constexpr double kHighShearRatio = 0.0025;
 
@@ -19,19 +12,8 @@ const char kSimpleRhoCheckNote[] = "Serves both the wall chapter (11.6) and the 
 } // namespace
 
 CWallHorzRhoWithinSpacingEqn_ACI14::CWallHorzRhoWithinSpacingEqn_ACI14()
+    : CRatioWithinSpacingEqn({VAR_RHO_T, "\xA7r\xBBt={{A\xBBs\xBB_\xBBh\xBBo\xBBr\xBBz~w~s/s\xBBh\xBBo\xBBr\xBBz}\xF7t} = {{(%s)/(%s)}\xF7(%s)} = %s"})
 {
-    DeclareCells({
-        {m_rho, VAR_RHO_T, CELL_PUBLISHED},
-        {m_area, VAR_AS_HORZ, CELL_REQUIRED_INPUT},
-        {m_spacing, VAR_S_HORZ, CELL_REQUIRED_INPUT},
-        {m_t, VAR_T_ST, CELL_REQUIRED_INPUT},
-    });
-}
-
-CString CWallHorzRhoWithinSpacingEqn_ACI14::GetFormulaText() const
-{
-    return FillFormula("\xA7r\xBBt={{A\xBBs\xBB_\xBBh\xBBo\xBBr\xBBz~w~s/s\xBBh\xBBo\xBBr\xBBz}\xF7t} = {{(%s)/(%s)}\xF7(%s)} = %s",
-                       {Q(m_area, BAR_AREA), Q(m_spacing, BAR_SPACING), Q(m_t, DEPTH), F4(m_rho)});
 }
 
 CString CWallHorzRhoWithinSpacingEqn_ACI14::GetDeveloperNote() const
@@ -90,8 +72,8 @@ C11_6_1WallMinRhoValuesEqn_ACI14::C11_6_1WallMinRhoValuesEqn_ACI14()
 
 double C11_6_1WallMinRhoValuesEqn_ACI14::Compute()
 {
-    m_rhoVertMin = TakesLowerTableRatio(m_fy, m_dbVert) ? 0.0012 : 0.0015;
-    m_rhoHorzMin = TakesLowerTableRatio(m_fy, m_dbHorz) ? 0.0020 : 0.0025;
+    m_rhoVertMin = TakesLowerWallRatio(m_fy, m_dbVert) ? 0.0012 : 0.0015;
+    m_rhoHorzMin = TakesLowerWallRatio(m_fy, m_dbHorz) ? 0.0020 : 0.0025;
     return 0.0;
 }
 
@@ -152,31 +134,14 @@ double C11_6WallMinRhoValuesEqn_ACI14::Compute()
 }
 
 C11_6_1WallMinHorzRhoEqn_ACI14::C11_6_1WallMinHorzRhoEqn_ACI14()
+    : CWallMinimumRatioEqn({VAR_RHO_HORZ_MIN, VAR_DB_HORZ, 0.0020, 0.0025, "\xA7r\xBBt\xBB_\xBBm\xBBi\xBBn = "})
 {
-    DeclareCells({
-        {m_rhoHorzMin, VAR_RHO_HORZ_MIN, CELL_PUBLISHED},
-        {m_fy, VAR_FY, CELL_REQUIRED_INPUT},
-        {m_dbHorz, VAR_DB_HORZ, CELL_REQUIRED_INPUT},
-    });
 }
 
 CString C11_6_1WallMinHorzRhoEqn_ACI14::GetDeveloperNote() const
 {
     return "Repeats the horizontal half of the Table 11.6.1 values (4101); give way to it once that class "
            "is split by direction.";
-}
-
-double C11_6_1WallMinHorzRhoEqn_ACI14::Compute()
-{
-    if (TakesLowerTableRatio(m_fy, m_dbHorz)) {
-        m_rhoHorzMin = 0.0020;
-        SetQualifier("(bars No. 5 or less, not less than 60 ksi)");
-    } else {
-        m_rhoHorzMin = 0.0025;
-        SetQualifier("(bars larger than No. 5, or less than 60 ksi)");
-    }
-    SetFormulaText("\xA7r\xBBt\xBB_\xBBm\xBBi\xBBn = " + F4(m_rhoHorzMin));
-    return m_rhoHorzMin;
 }
 
 C11_6_1MinWallHorzRhoCalcAndCheckEqn_ACI14::C11_6_1MinWallHorzRhoCalcAndCheckEqn_ACI14()

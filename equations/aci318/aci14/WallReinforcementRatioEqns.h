@@ -4,6 +4,7 @@
 // 0.0025 of 18.10.2.1 for special structural walls.
 
 #include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/WallRatioKinds.h"
 #include "equations/aci318/aci14/SpecialWallEqns.h"
 #include "equations/aci318/aci14/StrengthReductionFactorEqns.h"
 #include "equations/common/ComparisonLines.h"
@@ -11,54 +12,20 @@
 #include "equations/common/TwoCellCheckEqn.h"
 
 // ρt = (As,horz/shorz)/t
-class CWallHorzRhoWithinSpacingEqn_ACI14 final : public CACI14Equation<4003> {
+class CWallHorzRhoWithinSpacingEqn_ACI14 final : public CRatioWithinSpacingEqn<CACI14Equation<4003>> {
 public:
     CWallHorzRhoWithinSpacingEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
     CString GetDeveloperNote() const override;
-    double Compute() override { return m_rho = m_area / m_spacing / m_t; }
-
-private:
-    CGuardedDouble m_rho, m_area, m_spacing, m_t;
 };
 
 // ρ = A/(s·twall) of the horizontal or the vertical bars.
 template <int Id>
-class CWallSteelRhoEqn : public CACI14Equation<Id> {
+class CWallSteelRhoEqn : public CWallSteelRatioEqn<CACI14Equation<Id>> {
 public:
-    struct TDirection {
-        int rhoId;
-        int areaId;
-        int spacingId;
-        const char* formula; // A, s, twall, ρ
-    };
-
-    CString GetFormulaText() const override
-    {
-        return FillFormula(m_direction.formula, {this->Q(m_area, ERole::BAR_AREA), this->Q(m_spacing, ERole::BAR_SPACING),
-                                                 this->Q(m_t, ERole::SECTION_WIDTH), this->F4(m_rho)});
-    }
-    CString GetQualifier() const override { return CString(); }
     CString GetDeveloperNote() const override { return "The spacing's symbol does not match the ratio's."; }
-    double Compute() override { return m_rho = m_area / (m_spacing * m_t); }
 
 protected:
-    using ERole = CConcDesnVarDefsQuantities::ERole;
-
-    explicit CWallSteelRhoEqn(const TDirection& direction) : m_direction(direction)
-    {
-        this->DeclareCells({
-            {m_rho, direction.rhoId, CELL_PUBLISHED},
-            {m_area, direction.areaId, CELL_REQUIRED_INPUT},
-            {m_spacing, direction.spacingId, CELL_REQUIRED_INPUT},
-            {m_t, VAR_T_WALL, CELL_REQUIRED_INPUT},
-        });
-    }
-
-private:
-    const TDirection m_direction;
-    CGuardedDouble m_rho, m_area, m_spacing, m_t;
+    using CWallSteelRatioEqn<CACI14Equation<Id>>::CWallSteelRatioEqn;
 };
 
 // ρt = Av,horz/(s2·twall)
@@ -160,14 +127,10 @@ private:
 };
 
 // ρt,min of Table 11.6.1 alone, the case named in the qualifier.
-class C11_6_1WallMinHorzRhoEqn_ACI14 final : public CACI14Equation<4103> {
+class C11_6_1WallMinHorzRhoEqn_ACI14 final : public CWallMinimumRatioEqn<CACI14Equation<4103>> {
 public:
     C11_6_1WallMinHorzRhoEqn_ACI14();
     CString GetDeveloperNote() const override;
-    double Compute() override;
-
-private:
-    CGuardedDouble m_rhoHorzMin, m_fy, m_dbHorz;
 };
 
 // The wall's ρt against ρt,min of Table 11.6.1.

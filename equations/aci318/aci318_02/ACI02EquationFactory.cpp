@@ -1,8 +1,10 @@
 #include "equations/aci318/aci318_02/ACI02EquationFactory.h"
 
 #include "equations/aci318/aci318_02/ACI02EquationsBase.h"
+#include "equations/aci318/aci318_02/AxialStrengthEqns.h"
 #include "equations/aci318/aci318_02/BearingEqns.h"
 #include "equations/aci318/aci318_02/CompressionDevelopmentEqns.h"
+#include "equations/aci318/aci318_02/CoverAndTieEqns.h"
 #include "equations/aci318/aci318_02/CutoffAndLapSpliceEqns.h"
 #include "equations/aci318/aci318_02/DevelopmentFactorEqns.h"
 #include "equations/aci318/aci318_02/FlexuralStrengthEqns.h"
@@ -15,9 +17,12 @@
 #include "equations/aci318/aci318_02/PlainConcreteEqns.h"
 #include "equations/aci318/aci318_02/SeismicDevelopmentEqns.h"
 #include "equations/aci318/aci318_02/ShearPerLengthEqns.h"
+#include "equations/aci318/aci318_02/ShrinkageTemperatureEqns.h"
 #include "equations/aci318/aci318_02/StraightDevelopmentEqns.h"
 #include "equations/aci318/aci318_02/StrengthReductionFactorEqns.h"
 #include "equations/aci318/aci318_02/TwoWayShearEqns.h"
+#include "equations/aci318/aci318_02/WallReinforcementEqns.h"
+#include "equations/aci318/aci318_02/WallShearReinforcementEqns.h"
 #include "equations/common/groups/EquationLibraries.h"
 #include "framework/equations/FactoryTable.h"
 
@@ -28,13 +33,23 @@ constexpr int kLastACI02Id = 253;
 
 // One row per class, by identifier; a title only where the class has its own.
 const TFactoryRow<CEquation> kACI02Equations[] = {
+    {0, New<CBiaxialBending1Eqn_ACI02>, "Biaxial Bending 1"},
+    {1, New<CColumnRhoEqn_ACI02>, "Column Rho"},
+    {2, New<CRebarTensileCapacityEqn_ACI02>, "Rebar Tensile Capacity"},
     {3, New<CxCalculationEqn_ACI02>, "x Calculation"},
+    {4, New<C7_12_2_1ShrinkTemp40or50Eqn_ACI02>, "7_12_2_1 Shrink Temp 40 or 50"},
+    {5, New<C7_12_2_1ShrinkTemp60Eqn_ACI02>, "7_12_2_1 Shrink Temp 60"},
+    {6, New<C7_12_2_1ShrinkTempOver60Eqn_ACI02>, "7_12_2_1 Shrink Temp Over 60"},
+    {7, New<C7_12_2_1cMinRhoSTEqn_ACI02>, "7_12_2_1c Min Rho ST"},
+    {8, New<C7_12_2_1ProvidedRhoSTEqn_ACI02>, "7_12_2_1 Provided Rho ST"},
     {9, New<C10_2MomentCapacityEqn_ACI02>, "10_2 Moment Capacity"},
     {10, New<C10_2MomentCapacityphiMnPerLengthEqn_ACI02>, "10_2 Moment Capacity phiMn Per Length"},
     {11, New<C10_2MomentCapacityphiMnNWPerLengthEqn_ACI02>, "10_2 Moment Capacity phiMn NW Per Length"},
     {12, New<CExtremeSteelStrainEqn_ACI02>, "Extreme Steel Strain"},
     {13, New<C10_2_7_1ConcreteFailureStressEqn_ACI02>, "10_2_7_1 Concrete Failure Stress"},
     {14, New<C10_2_7_3Beta1MediumEqn_ACI02>, "10_2_7_3 Beta1 Medium"},
+    {15, New<C10_3_6_1CompressionCapacitySpiralEqn_ACI02>, "10_3_6_1 Compression Capacity Spiral"},
+    {16, New<C10_3_6_2CompressionCapacityTiedEqn_ACI02>, "10_3_6_2 Compression Capacity Tied"},
     {17, New<C10_3_7MomentCapacityWithCompressionEqn_ACI02>, "10_3_7 Moment Capacity With Compression"},
     {18, New<C10_5_1MinimumSteelEqn_ACI02>, "10_5_1 Minimum Steel"},
     {19, New<C10_5_1MinReinfForFlexuralMemberPerLengthEqn_ACI02>, "10_5_1 Min Reinf For Flexural Member Per Length"},
@@ -55,6 +70,11 @@ const TFactoryRow<CEquation> kACI02Equations[] = {
     {34, New<C11_3_1_1ConcreteShearCapacityEqn_ACI02>, "11_3_1_1 Concrete Shear Capacity"},
     {35, New<C11_3_1_2ConcreteShearCapacityWithAxialEqn_ACI02>, "11_3_1_2 Concrete Shear Capacity With Axial"},
     {36, New<C11_5_6_2SteelShearCapacityEqn_ACI02>, "11_5_6_2 Steel Shear Capacity"},
+    {44, New<C11_10_9_2WallHorzSteelRhoEqn_ACI02>, "11_10_9_2 Wall Horz Steel Rho"},
+    {45, New<C11_10_9_2WallHorzSteelRho2Eqn_ACI02>, "11_10_9_2 Wall Horz Steel Rho 2"},
+    {46, New<C11_10_9_4WallVertSteelRhoEqn_ACI02>, "11_10_9_4 Wall Vert Steel Rho"},
+    {47, New<C11_10_9_4WallVertSteelRho2Eqn_ACI02>, "11_10_9_4 Wall Vert Steel Rho 2"},
+    {48, New<C11_10_9_4Eqn11_32Eqn_ACI02>, "11_10_9_4 Eqn 11_32"},
     {49, New<C11_12_2_1aPunchingShearCapacityEqn1Eqn_ACI02>, "11_12_2_1a Punching Shear Capacity Eqn 1"},
     {50, New<C11_12_2_1bPunchingShearCapacityEqn2Eqn_ACI02>, "11_12_2_1b Punching Shear Capacity Eqn 2"},
     {51, New<C11_12_2_1cPunchingShearCapacityEqn3Eqn_ACI02>, "11_12_2_1c Punching Shear Capacity Eqn 3"},
@@ -77,6 +97,7 @@ const TFactoryRow<CEquation> kACI02Equations[] = {
     {68, New<C12_5RequiredDowelLdRatioedTensionHookedEqn_ACI02>, "12_5 Required Dowel Ld Ratioed Tension Hooked"},
     {69, New<C12_5RequiredDowelLdUnratioedTensionHookedEqn_ACI02>, "12_5 Required Dowel Ld Unratioed Tension Hooked"},
     {70, New<C12_15_1LapSpliceLengthClassBEqn_ACI02>, "12_15_1 Lap Splice Length Class B"},
+    {71, New<C14_3_3WallActualHorzRhoEqn_ACI02>, "14_3_3 Wall Actual Horz Rho"},
     {72, New<C15_8_1TotalBearingCapacityEqn_ACI02>, "15_8_1 Total Bearing Capacity"},
     {73, New<C15_8_1_2RebarBearingCapacityEqn_ACI02>, "15_8_1_2 Rebar Bearing Capacity"},
     {74, New<C15_8_1_2RequiredDowelCapacityCompressionCalculatedEqn_ACI02>, "15_8_1_2 Required Dowel Capacity Compression Calculated"},
@@ -91,6 +112,24 @@ const TFactoryRow<CEquation> kACI02Equations[] = {
     {91, New<C22_5_1phiMnFromMnPerLengthEqn_ACI02>, "22_5_1 phiMn From Mn Per Length"},
     {92, New<C22_5_4VnEqn22_9PerLengthEqn_ACI02>, "22_5_4 Vn Eqn 22_9 Per Length"},
     {93, New<C22_5_4phiVnFromVnPerLengthEqn_ACI02>, "22_5_4 phiVn From Vn Per Length"},
+    {95, New<CColumnGammaXEqn_ACI02>},
+    {96, New<CColumnGammaZEqn_ACI02>},
+    {97, New<C7_6_3CompressionMemberMinBarSpacingEqn_ACI02>},
+    {98, New<C7_6_3CompressionBarClearSpacingCheckEqn_ACI02>},
+    {99, New<C7_7_1WallMinCoverEqn_ACI02>},
+    {100, New<C7_7_1ColumnMinCoverEqn_ACI02>},
+    {101, New<C7_7_1WallCoverCheckEqn_ACI02>},
+    {102, New<C7_7_1ColumnCoverCheckEqn_ACI02>},
+    {103, New<C7_10_5_1MinTieSizeCheckEqn_ACI02>},
+    {104, New<C7_10_5_2ColumnMaxTieSpacingEqn_ACI02>},
+    {105, New<C7_10_5_2MaxTieSpacingCheckEqn_ACI02>},
+    {106, New<C7_10_5_3TieAlternateBarCheckEqn_ACI02>},
+    {107, New<C7_10_5_4TieLocationCheckEqn_ACI02>},
+    {108, New<C7_12_2MinimumSteelSlabEqn_ACI02>},
+    {109, New<C7_12_2_1aMinRhoSTEqn_ACI02>},
+    {110, New<C7_12_2_1bMinRhoSTEqn_ACI02>},
+    {111, New<C7_12_2_1MinRhoSTEqn_ACI02>},
+    {112, New<C7_12_2_2MaxSTReinfSpacingEqn_ACI02>},
     {113, New<C9_3_2PhiMEqn_ACI02>},
     {114, New<C9_3_2PhiVconditionalEqn_ACI02>},
     {115, New<C9_3_2PhiBEqn_ACI02>},
@@ -106,10 +145,16 @@ const TFactoryRow<CEquation> kACI02Equations[] = {
     {125, New<C10_2_7_3Beta1Eqn_ACI02>},
     {126, New<C10_3_5MinimumStrainEqn_ACI02>},
     {127, New<C10_3_5MinimumStrainCheckEqn_ACI02>},
+    {128, New<C10_3_6CompressionCapacityEqn_ACI02>},
     {129, New<C10_5_1MinReinfCheckForFlexuralMemberEqn_ACI02>},
     {130, New<C10_17_1FootingAreaEchoEqn_ACI02>},
     {131, New<C10_17_1ColumnAreaEchoEqn_ACI02>},
     {132, New<C10_17_1ConcreteBearingCapacityEqn_ACI02>},
+    {137, New<C11_10_9_2WallHorzSteelRhoLimitEqn_ACI02>},
+    {138, New<C11_10_9_3WallHorzSteelSpacingLimitEqn_ACI02>},
+    {139, New<C11_10_9_4WallVertSteelRho0025LimitEqn_ACI02>},
+    {140, New<C11_10_9_4WallVertSteelRhoLimitEqn_ACI02>},
+    {141, New<C11_10_9_5WallVertSteelSpacingLimitEqn_ACI02>},
     {142, New<C11_12_2_1bPunchingInteriorColumnLocationValueEqn_ACI02>},
     {143, New<C11_12_2_1bPunchingEdgeColumnLocationValueEqn_ACI02>},
     {144, New<C11_12_2_1bPunchingCornerColumnLocationValueEqn_ACI02>},
@@ -118,6 +163,10 @@ const TFactoryRow<CEquation> kACI02Equations[] = {
     {147, New<CR11_12_6_2JxEchoEqn_ACI02>},
     {148, New<CR11_12_6_2JzEchoEqn_ACI02>},
     {149, New<CShearCheckEqn_ACI02>},
+    {150, New<C11_10_9_2WallHorzSteelRhoCheckEqn_ACI02>},
+    {151, New<C11_10_9_4WallVertSteelRhoCheckEqn_ACI02>},
+    {152, New<C11_10_9_3WallHorzSteelSpacingCheckEqn_ACI02>},
+    {153, New<C11_10_9_5WallVertSteelSpacingCheckEqn_ACI02>},
     {154, New<C12DisableExcessReinforcementReductionEqn_ACI02>},
     {155, New<C12DevelopmentLengthEqn_ACI02>},
     {156, New<C12DevelopmentLengthWithoutExcessReinforcementReductionEqn_ACI02>},
@@ -155,6 +204,12 @@ const TFactoryRow<CEquation> kACI02Equations[] = {
     {188, New<C12_10_5CutoffTerminationCheckPerLengthEqn_ACI02>},
     {189, New<C12_14_2_3LapSpliceTransverseSpacingCheckEqn_ACI02>},
     {190, New<C12_15_2TensionLapSpliceLengthCheckEqn_ACI02>},
+    {191, New<C14_3_2WallMinVertRhoEqn_ACI02>},
+    {192, New<C14_3_3WallMinHorzRhoEqn_ACI02>},
+    {193, New<C14_3_3MinWallHorzRhoCalcAndCheckEqn_ACI02>},
+    {194, New<C14_3_4TwoCurtainCheckEqn_ACI02>},
+    {195, New<C14_3_5MaxWallReinfSpacingEqn_ACI02>},
+    {196, New<C14_3_5MaxWallHorzReinfSpacingCalcAndCheckEqn_ACI02>},
     {197, New<C15_8_1_2RequiredDowelCapacityCompressionLimitedEqn_ACI02>},
     {198, New<C15_8_1_2RequiredDowelCapacityCompressionEqn_ACI02>},
     {199, New<C15_8_1_2RequiredDowelCapacityEqn_ACI02>},
@@ -171,6 +226,8 @@ const TFactoryRow<CEquation> kACI02Equations[] = {
     {244, New<CShearCheckSimplePerLengthEqn_ACI02>},
     {245, New<CShearStressCheckEqn_ACI02>},
     {246, New<CBearingCheckEqn_ACI02>},
+    {247, New<CTensionCheckEqn_ACI02>},
+    {248, New<CCompressionCheckEqn_ACI02>},
     {249, New<CMinSteelCheckEqn_ACI02>},
     {250, New<CEpsilonMinCheckEqn_ACI02>},
     {251, New<CDevelopmentLengthCheckEqn_ACI02>},

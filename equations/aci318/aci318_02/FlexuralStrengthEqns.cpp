@@ -65,17 +65,8 @@ CString CExtremeSteelStrainEqn_ACI02::GetFormulaText() const
 }
 
 CxCalculationEqn_ACI02::CxCalculationEqn_ACI02()
+    : CQuotientEqn({VAR_X, VAR_A_BLOCK, VAR_BETA1, "x=a/\xA7" "b\xBB" "1 = (%s)/(%s) = %s", DEPTH, kBareNumber, DEPTH})
 {
-    DeclareCells({
-        {m_x, VAR_X, CELL_PUBLISHED},
-        {m_a, VAR_A_BLOCK, CELL_REQUIRED_INPUT},
-        {m_beta1, VAR_BETA1, CELL_REQUIRED_INPUT},
-    });
-}
-
-CString CxCalculationEqn_ACI02::GetFormulaText() const
-{
-    return FillFormula("x=a/\xA7" "b\xBB" "1 = (%s)/(%s) = %s", {Q(m_a, DEPTH), F4(m_beta1), Q(m_x, DEPTH)});
 }
 
 C10_3_7MomentCapacityWithCompressionEqn_ACI02::C10_3_7MomentCapacityWithCompressionEqn_ACI02()

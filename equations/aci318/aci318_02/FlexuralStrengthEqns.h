@@ -7,6 +7,7 @@
 #include "equations/aci318/FlexureKinds.h"
 #include "equations/aci318/aci318_02/ACI02EquationsBase.h"
 #include "equations/common/FixedValueEqn.h"
+#include "equations/common/QuotientEqn.h"
 #include "framework/equations/SubEquation.h"
 
 // a = As·fy/(0.85·f'c·bw)
@@ -86,14 +87,9 @@ private:
 };
 
 // x = a/β1
-class CxCalculationEqn_ACI02 final : public CACI02Equation<3> {
+class CxCalculationEqn_ACI02 final : public CQuotientEqn<CACI02Equation<3>> {
 public:
     CxCalculationEqn_ACI02();
-    CString GetFormulaText() const override;
-    double Compute() override { return m_x = m_a / m_beta1; }
-
-private:
-    CGuardedDouble m_x, m_a, m_beta1;
 };
 
 // φMn = Mp, the moment at the given axial load read from an interaction diagram

@@ -22,7 +22,7 @@ TEST_F(ACI02LibraryTest, TheFactoryMakesTheClassOfEachIdentifierInsideItsBlockOn
         EXPECT_NE(dynamic_cast<CACI02EquationsBase*>(equation.get()), nullptr) << id;
         EXPECT_TRUE(equation->FitsOnOneLine() != equation->IsLongFormula()) << id;
     }
-    EXPECT_GE(made, 42);
+    EXPECT_GE(made, 200);
     for (int id : {-1, 254, 1000})
         EXPECT_EQ(Create(id), nullptr) << id;
     EXPECT_FALSE(IsACI02EquationId(-1));
@@ -38,6 +38,10 @@ TEST_F(ACI02LibraryTest, TitledClassesSpellTheirNamesTheOthersThePlaceholder)
     EXPECT_EQ(Create(19)->GetTitle(), "10_5_1 Min Reinf For Flexural Member Per Length");
     EXPECT_EQ(Create(239)->GetTitle(), "@EQN_NAME@");
     EXPECT_EQ(Create(113)->GetTitle(), "@EQN_NAME@");
+    EXPECT_EQ(Create(4)->GetTitle(), "7_12_2_1 Shrink Temp 40 or 50");
+    EXPECT_EQ(Create(48)->GetTitle(), "11_10_9_4 Eqn 11_32");
+    EXPECT_EQ(Create(16)->GetTitle(), "10_3_6_2 Compression Capacity Tied");
+    EXPECT_EQ(Create(111)->GetTitle(), "@EQN_NAME@");
     EXPECT_EQ(Create(113)->GetVariableSymbol(VAR_PHI_CS), "\xA7" "f~cs");
 }
 
