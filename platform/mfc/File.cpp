@@ -1,5 +1,7 @@
 #include "platform/mfc/File.h"
 
+#include "platform/mfc/Windows1252.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -32,9 +34,10 @@ BOOL CFile::Open(LPCTSTR path, UINT openFlags, CFileException* error)
         else
             mode = "r+b";
     }
-    m_file = std::fopen(m_path.GetString(), mode);
+    const std::string systemPath = Windows1252ToUtf8(m_path.str());
+    m_file = std::fopen(systemPath.c_str(), mode);
     if (m_file == nullptr && create && !truncate) {
-        m_file = std::fopen(m_path.GetString(), "w+b");
+        m_file = std::fopen(systemPath.c_str(), "w+b");
     }
     if (m_file != nullptr)
         return TRUE;
@@ -103,6 +106,13 @@ void CFile::Close()
     m_file = nullptr;
     if (std::fclose(file) != 0)
         ThrowLastError();
+}
+
+void CFile::AttachStream(std::FILE* stream, const CString& path)
+{
+    Close();
+    m_file = stream;
+    m_path = path;
 }
 
 void CFile::ThrowLastError() const

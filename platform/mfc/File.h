@@ -1,5 +1,6 @@
 #pragma once
-// CFile over a POSIX file, and CMemFile over a byte buffer in memory.
+// CFile over a POSIX file, and CMemFile over a byte buffer in memory. Paths are the
+// program's text (Windows-1252) and reach the file system as UTF-8.
 
 #include "platform/mfc/Exceptions.h"
 #include "platform/mfc/String.h"
@@ -44,9 +45,13 @@ public:
     void SeekToBegin() { Seek(0, begin); }
     const CString& GetFilePath() const { return m_path; }
 
-private:
+protected:
+    // Takes an open stream as this file's, under the path.
+    void AttachStream(std::FILE* stream, const CString& path);
+    std::FILE* Stream() const { return m_file; }
     [[noreturn]] void ThrowLastError() const;
 
+private:
     std::FILE* m_file = nullptr;
     CString m_path;
 };

@@ -8,12 +8,19 @@
 #include <QApplication>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 int RunApplication(CWinApp& app, int argc, char** argv)
 {
     std::unique_ptr<QApplication> made;
+    // Qt takes its own options (-platform, -display, ...) out of the arguments.
     if (QCoreApplication::instance() == nullptr)
         made = std::make_unique<QApplication>(argc, argv);
+    std::vector<std::string> arguments;
+    for (int index = 1; index < argc; ++index)
+        arguments.emplace_back(argv[index]);
+    app.SetCommandLineArguments(std::move(arguments));
     const CScopedQtBackend backend;
     const CScopedQtUserInterface userInterface;
     SetApplicationName(app.m_pszAppName != nullptr ? app.m_pszAppName : "");

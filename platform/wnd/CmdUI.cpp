@@ -1,16 +1,21 @@
 #include "platform/wnd/CmdUI.h"
 
 #include "platform/wnd/CmdTarget.h"
+#include "platform/wnd/Menu.h"
 
 void CCmdUI::Enable(BOOL on)
 {
     m_bEnabled = on ? TRUE : FALSE;
     m_bEnableChanged = TRUE;
+    if (m_pMenu != nullptr)
+        m_pMenu->EnableMenuItem(m_nIndex, MF_BYPOSITION | (on ? MF_ENABLED : MF_GRAYED));
 }
 
 void CCmdUI::SetCheck(int check)
 {
     m_nCheck = check;
+    if (m_pMenu != nullptr)
+        m_pMenu->CheckMenuItem(m_nIndex, MF_BYPOSITION | (check != 0 ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void CCmdUI::SetText(LPCTSTR text)

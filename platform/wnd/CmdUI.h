@@ -1,10 +1,13 @@
 #pragma once
 // CCmdUI: one enable query for a command (a menu item, a toolbar button, ...). The query is
-// routed like the command; a derived class shows the answer on its item.
+// routed like the command; the answer shows on the menu item at m_nIndex of m_pMenu, or on
+// the item of a derived class. A handler that inserts or removes menu items moves m_nIndex
+// and m_nIndexMax with them, so that the frame's pass over the menu goes on after them.
 
 #include "platform/mfc/String.h"
 
 class CCmdTarget;
+class CMenu;
 
 class CCmdUI {
 public:
@@ -23,6 +26,9 @@ public:
     BOOL DoUpdate(CCmdTarget* target, BOOL disableIfNoHandler);
 
     UINT m_nID;
+    CMenu* m_pMenu = nullptr;
+    UINT m_nIndex = 0;
+    UINT m_nIndexMax = 0;
     BOOL m_bContinueRouting = FALSE;
     BOOL m_bEnableChanged = FALSE;
     // What the last calls set, for items without a look of their own (and for tests).

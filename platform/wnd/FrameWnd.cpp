@@ -4,6 +4,7 @@
 #include "platform/mfc/StringResources.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/wnd/CmdUI.h"
+#include "platform/wnd/Document.h"
 #include "platform/wnd/MenuBar.h"
 #include "platform/wnd/StatusBar.h"
 #include "platform/wnd/SystemMetrics.h"
@@ -20,26 +21,6 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
 END_MESSAGE_MAP()
 
 namespace {
-
-// An enable query for one item of a popup menu.
-class CMenuItemCmdUI : public CCmdUI {
-public:
-    CMenuItemCmdUI(CMenu& menu, int position) : CCmdUI(menu.GetMenuItemID(position)), m_menu(menu), m_position(position) {}
-    void Enable(BOOL on) override
-    {
-        CCmdUI::Enable(on);
-        m_menu.EnableMenuItem(static_cast<UINT>(m_position), MF_BYPOSITION | (on ? MF_ENABLED : MF_GRAYED));
-    }
-    void SetCheck(int check) override
-    {
-        CCmdUI::SetCheck(check);
-        m_menu.CheckMenuItem(static_cast<UINT>(m_position), MF_BYPOSITION | (check != 0 ? MF_CHECKED : MF_UNCHECKED));
-    }
-
-private:
-    CMenu& m_menu;
-    int m_position;
-};
 
 CRect DefaultFrameRect()
 {
@@ -92,6 +73,19 @@ void CFrameWnd::UpdateFrameTitleForDocument(LPCTSTR documentName)
     GetWindowText(shown);
     if (shown != title)
         SetWindowText(title);
+}
+
+void CFrameWnd::OnUpdateFrameTitle(BOOL addToTitle)
+{
+    CDocument* document = addToTitle ? GetActiveDocument() : nullptr;
+    UpdateFrameTitleForDocument(document != nullptr ? document->GetTitle().GetString() : nullptr);
+}
+
+CDocument* CFrameWnd::GetActiveDocument()
+{
+    if (m_pViewActive != nullptr && m_pViewActive->GetDocument() != nullptr)
+        return m_pViewActive->GetDocument();
+    return m_pDocument;
 }
 
 void CFrameWnd::RecalcLayout(BOOL)
@@ -150,13 +144,16 @@ void CFrameWnd::SetActiveView(CView* view, BOOL notify)
         view->OnActivateView(TRUE, view, previous);
 }
 
-void CFrameWnd::InitialUpdateFrame(BOOL makeVisible)
+void CFrameWnd::InitialUpdateFrame(CDocument* document, BOOL makeVisible)
 {
+    if (document != nullptr)
+        m_pDocument = document;
     SendMessageToDescendants(WM_INITIALUPDATE);
     if (m_pViewActive == nullptr) {
         if (auto* view = dynamic_cast<CView*>(GetDlgItem(AFX_IDW_PANE_FIRST)))
             SetActiveView(view);
     }
+    OnUpdateFrameTitle(TRUE);
     if (makeVisible)
         ActivateFrame();
 }
@@ -194,6 +191,8 @@ void CFrameWnd::SetMessageText(UINT id)
 BOOL CFrameWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
     if (m_pViewActive != nullptr && m_pViewActive->OnCmdMsg(id, code, extra, handlerInfo))
+        return TRUE;
+    if (CDocument* document = GetActiveDocument(); document != nullptr && document->OnCmdMsg(id, code, extra, handlerInfo))
         return TRUE;
     if (CWnd::OnCmdMsg(id, code, extra, handlerInfo))
         return TRUE;
@@ -236,6 +235,8 @@ int CFrameWnd::OnCreate(LPCREATESTRUCT createStruct)
     if (CWnd::OnCreate(createStruct) == -1)
         return -1;
     auto* context = static_cast<CCreateContext*>(createStruct->lpCreateParams);
+    if (context != nullptr)
+        m_pDocument = context->m_pCurrentDoc;
     return OnCreateClient(createStruct, context) ? 0 : -1;
 }
 
@@ -281,11 +282,13 @@ void CFrameWnd::OnInitMenuPopup(CMenu* popup, UINT, BOOL sysMenu)
 {
     if (popup == nullptr || sysMenu)
         return;
-    for (int position = 0; position < popup->GetMenuItemCount(); ++position) {
-        const UINT id = popup->GetMenuItemID(position);
-        if (id == 0 || id == static_cast<UINT>(-1))
+    CCmdUI query;
+    query.m_pMenu = popup;
+    query.m_nIndexMax = static_cast<UINT>(popup->GetMenuItemCount());
+    for (; query.m_nIndex < query.m_nIndexMax; ++query.m_nIndex) {
+        query.m_nID = popup->GetMenuItemID(static_cast<int>(query.m_nIndex));
+        if (query.m_nID == 0 || query.m_nID == static_cast<UINT>(-1))
             continue;
-        CMenuItemCmdUI query(*popup, position);
         query.DoUpdate(this, TRUE);
     }
 }
@@ -304,6 +307,8 @@ LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
         SetMessageText(AFX_IDS_IDLEMESSAGE);
         m_idleMessageShown = true;
     }
+    if (GetStyle() & FWS_ADDTOTITLE)
+        OnUpdateFrameTitle(TRUE);
     if (m_closePending && WindowSystem().m_modalLevel == 0) {
         m_closePending = false;
         PostMessage(WM_CLOSE);

@@ -6,8 +6,10 @@
 // made, and the window of id AFX_IDW_PANE_FIRST in the rest: by default a view of the
 // creation context's class. Commands go to the active view, then the frame's own message
 // map, then the application; so do the enable queries that update menus before they open and
-// the bars at idle time (a command nobody handles is disabled). Closing the main frame asks
-// the application to save first. CFrameWndEx is the same frame under the name the program's
+// the bars at idle time (a command nobody handles is disabled). The document of the active view
+// (or, without one, the document the frame was made for) comes after the view in that routing
+// and names the frame: "document - title". Closing the main frame asks the application to save
+// first. CFrameWndEx is the same frame under the name the program's
 // classes derive from.
 
 #include "platform/mfc/Object.h"
@@ -16,6 +18,8 @@
 #include "platform/wnd/ControlBar.h"
 #include "platform/wnd/Menu.h"
 
+class CDocTemplate;
+class CDocument;
 class CView;
 
 // Frame styles, beside the window styles.
@@ -24,9 +28,11 @@ inline constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
 // Messages of the frame and its views.
 inline constexpr UINT WM_INITIALUPDATE = 0x0364;
 
-// What a frame is made with: the class of its first view.
+// What a frame is made with: the class of its first view, and the document it shows.
 struct CCreateContext {
     const CRuntimeClass* m_pNewViewClass = nullptr;
+    CDocument* m_pCurrentDoc = nullptr;
+    CDocTemplate* m_pNewDocTemplate = nullptr;
 };
 
 class CFrameWnd : public CWnd {
@@ -43,6 +49,10 @@ public:
     // The title from the resource: "name - title" with FWS_ADDTOTITLE, the title alone for no
     // name.
     void UpdateFrameTitleForDocument(LPCTSTR documentName);
+    // The title for the active document's title (with addToTitle), or the plain one.
+    virtual void OnUpdateFrameTitle(BOOL addToTitle);
+    // The active view's document; without an active view the one the frame was made for.
+    virtual CDocument* GetActiveDocument();
     const CString& GetTitle() const { return m_strTitle; }
     void SetTitle(LPCTSTR title) { m_strTitle = title; }
 
@@ -58,8 +68,8 @@ public:
     // the focus.
     virtual void SetActiveView(CView* view, BOOL notify = TRUE);
     // Sends WM_INITIALUPDATE to the views, makes the first pane's view active when none is,
-    // and shows the frame when asked.
-    void InitialUpdateFrame(BOOL makeVisible);
+    // names the frame after the document and shows the frame when asked.
+    void InitialUpdateFrame(CDocument* document, BOOL makeVisible);
     // Shows the frame: the application's show command for the main window, else SW_SHOW.
     virtual void ActivateFrame(int cmdShow = -1);
 
@@ -95,6 +105,7 @@ private:
     CString m_strTitle;
     CMenu m_menu;
     CView* m_pViewActive = nullptr;
+    CDocument* m_pDocument = nullptr;
     DWORD m_dockingSides = 0;
     bool m_idleMessageShown = false;
     bool m_closePending = false;

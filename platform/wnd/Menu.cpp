@@ -3,6 +3,7 @@
 #include "platform/wnd/WindowSystem.h"
 #include "platform/wnd/Wnd.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -85,6 +86,33 @@ public:
             }
         }
         return nullptr;
+    }
+
+    // Removes the item found as FindItem finds it, with its popup.
+    bool Erase(HMENU menu, UINT item, UINT flags)
+    {
+        TMenuRecord* record = Find(menu);
+        if (record == nullptr)
+            return false;
+        std::vector<TMenuItem>& items = record->items;
+        for (std::size_t position = 0; position < items.size(); ++position) {
+            const TMenuItem& entry = items[position];
+            bool found = false;
+            if (flags & MF_BYPOSITION)
+                found = position == item;
+            else if (entry.popup != nullptr && Erase(entry.popup, item, flags))
+                return true;
+            else
+                found = entry.popup == nullptr && !(entry.flags & MF_SEPARATOR) && entry.id == item;
+            if (!found)
+                continue;
+            const HMENU popup = entry.popup;
+            items.erase(items.begin() + static_cast<std::ptrdiff_t>(position));
+            if (popup != nullptr)
+                Destroy(popup);
+            return true;
+        }
+        return false;
     }
 
 private:
@@ -190,6 +218,25 @@ BOOL CMenu::AppendMenu(UINT flags, UINT_PTR idOrPopup, LPCTSTR text)
     }
     record->items.push_back(item);
     return TRUE;
+}
+
+BOOL CMenu::InsertMenu(UINT position, UINT flags, UINT_PTR id, LPCTSTR text)
+{
+    CMenuStore::TMenuRecord* record = Store().Find(m_hMenu);
+    if (record == nullptr || !(flags & MF_BYPOSITION) || (flags & MF_POPUP))
+        return FALSE;
+    TMenuItem item;
+    item.flags = flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_SEPARATOR);
+    item.id = static_cast<UINT>(id);
+    item.text = text != nullptr ? text : "";
+    const std::size_t at = std::min<std::size_t>(position, record->items.size());
+    record->items.insert(record->items.begin() + static_cast<std::ptrdiff_t>(at), item);
+    return TRUE;
+}
+
+BOOL CMenu::DeleteMenu(UINT item, UINT flags)
+{
+    return Store().Erase(m_hMenu, item, flags) ? TRUE : FALSE;
 }
 
 UINT CMenu::EnableMenuItem(UINT item, UINT enable)

@@ -78,6 +78,11 @@ public:
 
     // With MF_POPUP the item is the handle of a popup, which becomes part of this menu.
     BOOL AppendMenu(UINT flags, UINT_PTR idOrPopup = 0, LPCTSTR text = nullptr);
+    // A command or separator before the item at the position (MF_BYPOSITION; at the end for a
+    // position past the last).
+    BOOL InsertMenu(UINT position, UINT flags, UINT_PTR id = 0, LPCTSTR text = nullptr);
+    // Removes the item (a popup with its items).
+    BOOL DeleteMenu(UINT item, UINT flags);
     // Answer the item's previous state (MF_GRAYED or MF_CHECKED bits), or (UINT)-1 when the
     // item is not found; by command the popups are searched too.
     UINT EnableMenuItem(UINT item, UINT enable);

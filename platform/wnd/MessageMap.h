@@ -123,9 +123,10 @@ TMessageMapEntry CommandEntry(UINT id, R (T::*handler)())
     return {EMapKind::Command, 0, id, id, nullptr, MessageMapDetail::Command(handler)};
 }
 
-// Commands with ids first to last: void OnX(UINT id).
-template <class T>
-TMessageMapEntry CommandRangeEntry(UINT firstId, UINT lastId, void (T::*handler)(UINT))
+// Commands with ids first to last: void OnX(UINT id), or BOOL OnX(UINT id) that answers
+// whether it handled the command.
+template <class T, class R>
+TMessageMapEntry CommandRangeEntry(UINT firstId, UINT lastId, R (T::*handler)(UINT))
 {
     return {EMapKind::Command, 0, firstId, lastId, nullptr, MessageMapDetail::Command(handler)};
 }

@@ -45,7 +45,8 @@ void EnableModeless(BOOL enable, HWND keep)
     stack.push_back(std::move(disabled));
 }
 
-CModalScope::CModalScope(HWND modal, CWnd* owner) : m_modal(modal), m_owner(owner != nullptr ? owner->GetSafeHwnd() : nullptr)
+CModalScope::CModalScope(HWND modal, CWnd* owner)
+    : m_modal(modal), m_owner(owner != nullptr ? owner->GetSafeHwnd() : nullptr), m_focus(::GetFocus())
 {
     if (owner != nullptr && owner->IsWindowEnabled()) {
         owner->EnableWindow(FALSE);
@@ -65,4 +66,7 @@ CModalScope::~CModalScope()
     const HWND active = GetActiveWindow();
     if (active == nullptr || active == m_modal)
         owner->SetActiveWindow();
+    CWnd* focus = CWnd::FromHandle(m_focus);
+    if (::GetFocus() == nullptr && focus != nullptr && focus->IsWindowEnabled())
+        focus->SetFocus();
 }

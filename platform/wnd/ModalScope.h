@@ -18,7 +18,8 @@ CWnd* ModalOwnerOf(CWnd* parent);
 void EnableModeless(BOOL enable, HWND keep = nullptr);
 
 // For its lifetime: the owner disabled (when it was enabled) and the other top-level windows
-// but the modal one too; at its end they are enabled again and the owner is activated.
+// but the modal one too; at its end they are enabled again, the owner is activated and the
+// window that had the focus before gets it back when nothing has it.
 class CModalScope {
 public:
     CModalScope(HWND modal, CWnd* owner);
@@ -29,5 +30,6 @@ public:
 private:
     HWND m_modal;
     HWND m_owner;
+    HWND m_focus;
     bool m_ownerDisabled = false;
 };

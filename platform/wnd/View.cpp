@@ -1,5 +1,6 @@
 #include "platform/wnd/View.h"
 
+#include "platform/wnd/Document.h"
 #include "platform/wnd/FrameWnd.h"
 #include "platform/wnd/PaintDC.h"
 
@@ -27,6 +28,20 @@ void CView::OnInitialUpdate()
     Invalidate();
 }
 
+void CView::OnUpdate(CView*, LPARAM, CObject*)
+{
+    Invalidate();
+}
+
+int CView::OnCreate(LPCREATESTRUCT createStruct)
+{
+    if (CWnd::OnCreate(createStruct) == -1)
+        return -1;
+    if (const auto* context = static_cast<const CCreateContext*>(createStruct->lpCreateParams); context != nullptr && context->m_pCurrentDoc != nullptr)
+        context->m_pCurrentDoc->AddView(this);
+    return 0;
+}
+
 int CView::OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message)
 {
     const int answer = CWnd::OnMouseActivate(topLevel, hitTest, message);
@@ -45,6 +60,8 @@ void CView::OnDestroy()
 {
     if (CFrameWnd* frame = GetParentFrame(); frame != nullptr && frame->GetActiveView() == this)
         frame->SetActiveView(nullptr, FALSE);
+    if (m_pDocument != nullptr)
+        m_pDocument->RemoveView(this);
     CWnd::OnDestroy();
 }
 

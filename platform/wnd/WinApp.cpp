@@ -1,7 +1,11 @@
 #include "platform/wnd/WinApp.h"
 
 #include "platform/ui/UserInterface.h"
+#include "platform/wnd/CommandIds.h"
+#include "platform/wnd/DocTemplate.h"
+#include "platform/wnd/Document.h"
 #include "platform/wnd/MessageLoop.h"
+#include "platform/wnd/RecentFileList.h"
 #include "platform/wnd/WindowSystem.h"
 #include "platform/wnd/Wnd.h"
 
@@ -12,6 +16,8 @@ CWinApp* application = nullptr;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+    CommandRangeEntry(ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, &CWinApp::OnOpenRecentFile),
+    UpdateCommandUIEntry(ID_FILE_MRU_FILE1, &CWinApp::OnUpdateRecentFileMenu),
 END_MESSAGE_MAP()
 
 CWinApp::CWinApp(LPCTSTR appName) : m_pszAppName(appName), m_nCmdShow(SW_SHOWNORMAL)
@@ -24,6 +30,8 @@ CWinApp::CWinApp(LPCTSTR appName) : m_pszAppName(appName), m_nCmdShow(SW_SHOWNOR
 
 CWinApp::~CWinApp()
 {
+    // The templates' frames and documents go while the application is still the application.
+    m_templates.clear();
     if (application == this)
         application = nullptr;
 }
@@ -61,6 +69,12 @@ BOOL CWinApp::OnIdle(LONG count)
 
 BOOL CWinApp::SaveAllModified()
 {
+    for (const std::unique_ptr<CDocTemplate>& docTemplate : m_templates) {
+        for (POSITION position = docTemplate->GetFirstDocPosition(); position != nullptr;) {
+            if (!docTemplate->GetNextDoc(position)->SaveModified())
+                return FALSE;
+        }
+    }
     return TRUE;
 }
 

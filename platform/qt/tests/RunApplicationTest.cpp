@@ -60,4 +60,15 @@ TEST(RunApplication, AFailedStartDestroysTheMainWindowAndRunsNoLoop)
     EXPECT_EQ(app.m_runs, 0);
 }
 
+TEST(RunApplication, HandsTheArgumentsAfterTheProgramsNameToTheApplication)
+{
+    CClosedByTheDesktopApp app(FALSE);
+    char name[] = "test";
+    char file[] = "wall.vxl";
+    char option[] = "/p";
+    char* argv[] = {name, file, option, nullptr};
+    RunApplication(app, 3, argv);
+    EXPECT_EQ(app.GetCommandLineArguments(), (std::vector<std::string>{"wall.vxl", "/p"}));
+}
+
 } // namespace

@@ -124,7 +124,7 @@ BOOL CFrameApp::InitInstance()
         return FALSE;
     m_pMainWnd = &m_frame;
     m_frame.MoveWindow(0, 0, 1024, 768);
-    m_frame.InitialUpdateFrame(TRUE);
+    m_frame.InitialUpdateFrame(nullptr, TRUE);
     return TRUE;
 }
 

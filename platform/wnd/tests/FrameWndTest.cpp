@@ -36,7 +36,7 @@ protected:
         frame.MoveWindow(0, 0, 1024, 768);
         if (View() != nullptr)
             View()->m_name = "first";
-        frame.InitialUpdateFrame(TRUE);
+        frame.InitialUpdateFrame(nullptr, TRUE);
         Events().clear();
         return true;
     }
@@ -301,7 +301,7 @@ TEST_F(FrameWndTest, TheFirstShowingGivesTheViewsTheirInitialUpdateAndTheFocus)
     app.m_pMainWnd = &frame;
     EXPECT_FALSE(frame.IsWindowVisible());
     EXPECT_TRUE(Events().empty());
-    frame.InitialUpdateFrame(TRUE);
+    frame.InitialUpdateFrame(nullptr, TRUE);
     EXPECT_EQ(Events(), (std::vector<std::string>{"view initial update", "view activated (view, none)"}));
     EXPECT_TRUE(frame.IsWindowVisible());
     EXPECT_EQ(CWnd::GetFocus(), View());
