@@ -11,7 +11,8 @@ class CArchive;
 class CDropListInfoProvider;
 
 // The type of the member in memory.
-enum class ETFieldType { Double, Bool, Int, Text, Object };
+// Color is a COLORREF, Font a CLogFont.
+enum class ETFieldType { Double, Bool, Int, Text, Object, Color, Font };
 
 // How the archive holds the field.
 enum class ETArchiveForm {
@@ -21,13 +22,14 @@ enum class ETArchiveForm {
     Bool8,       // one byte 0 or 1; any non-zero value reads as TRUE
     Enum16,      // low 16 bits; read back as a signed 16-bit number
     Int32,       // 4 bytes
+    Color32,     // a colour in 4 bytes
     Text,        // the archive's string form
     Object,      // the member's own Serialize
     None,        // not archived
 };
 
 // The kind of page item that edits the field.
-enum class ETItemKind { None, Text, Quantity, Double, Int, Checkbox, DropList, Paragraph, FilePath };
+enum class ETItemKind { None, Text, Quantity, Double, Int, Checkbox, DropList, Paragraph, FilePath, Color, Font };
 
 // Limit of a quantity or double item: values above zero, or not below zero.
 enum class ETItemLimit { None, AboveZero, NotBelowZero };

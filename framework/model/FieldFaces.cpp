@@ -2,6 +2,7 @@
 
 #include "framework/core/RegistryKey.h"
 #include "framework/properties/DropListInfoProvider.h"
+#include "platform/gdi/LogFont.h"
 
 #include <cmath>
 
@@ -27,6 +28,7 @@ void StoreField(CArchive& ar, const CModelField& field, void* owner)
     case ETArchiveForm::Bool8: ar << static_cast<BYTE>(field.Member<BYTE>(owner) ? 1 : 0); break;
     case ETArchiveForm::Enum16: ar << static_cast<WORD>(field.Member<int>(owner) & 0xFFFF); break;
     case ETArchiveForm::Int32: ar << static_cast<LONG>(field.Member<int>(owner)); break;
+    case ETArchiveForm::Color32: ar << static_cast<DWORD>(field.Member<COLORREF>(owner)); break;
     case ETArchiveForm::Text: ar << field.Member<CString>(owner); break;
     case ETArchiveForm::Object: field.serializeObject(owner, ar); break;
     case ETArchiveForm::None: break;
@@ -38,6 +40,7 @@ void LoadField(CArchive& ar, const CModelField& field, void* owner)
     WORD word = 0;
     BYTE byte = 0;
     LONG number = 0;
+    DWORD color = 0;
     switch (field.archive) {
     case ETArchiveForm::Double: LoadDoubleField(ar, field, owner); break;
     case ETArchiveForm::Bool16:
@@ -60,6 +63,10 @@ void LoadField(CArchive& ar, const CModelField& field, void* owner)
         ar >> number;
         field.Member<int>(owner) = number;
         break;
+    case ETArchiveForm::Color32:
+        ar >> color;
+        field.Member<COLORREF>(owner) = color;
+        break;
     case ETArchiveForm::Text: ar >> field.Member<CString>(owner); break;
     case ETArchiveForm::Object: field.serializeObject(owner, ar); break;
     case ETArchiveForm::None: break;
@@ -73,7 +80,9 @@ void SaveField(CRegistryKey& key, const CModelField& field, void* owner)
     case ETFieldType::Bool: key.SetBool(field.registryName, field.Member<BYTE>(owner) != 0); break;
     case ETFieldType::Int: key.SetInt(field.registryName, field.Member<int>(owner)); break;
     case ETFieldType::Text: key.SetString(field.registryName, field.Member<CString>(owner)); break;
-    case ETFieldType::Object: break;
+    case ETFieldType::Color: key.SetInt(field.registryName, static_cast<int>(field.Member<COLORREF>(owner))); break;
+    case ETFieldType::Object:
+    case ETFieldType::Font: break;
     }
 }
 
@@ -104,7 +113,15 @@ bool LoadFieldAs(const CRegistryKey& key, const CString& name, const CModelField
         return true;
     }
     case ETFieldType::Text: return key.QueryString(name, field.Member<CString>(owner)) == ERROR_SUCCESS;
-    case ETFieldType::Object: return false;
+    case ETFieldType::Color: {
+        int value = 0;
+        if (key.QueryInt(name, value) != ERROR_SUCCESS)
+            return false;
+        field.Member<COLORREF>(owner) = static_cast<COLORREF>(value);
+        return true;
+    }
+    case ETFieldType::Object:
+    case ETFieldType::Font: return false;
     }
     return false;
 }
@@ -145,6 +162,8 @@ void CopyFields(const CModelDescription& description, const void* from, void* to
         case ETFieldType::Bool: field.Member<BYTE>(to) = field.Member<BYTE>(source); break;
         case ETFieldType::Int: field.Member<int>(to) = field.Member<int>(source); break;
         case ETFieldType::Text: field.Member<CString>(to) = field.Member<CString>(source); break;
+        case ETFieldType::Color: field.Member<COLORREF>(to) = field.Member<COLORREF>(source); break;
+        case ETFieldType::Font: field.Member<CLogFont>(to) = field.Member<CLogFont>(source); break;
         case ETFieldType::Object: break;
         }
     }
@@ -217,7 +236,9 @@ BOOL GetFieldValue(const CModelDescription& description, const void* owner, int 
     case ETFieldType::Bool: value = field->Member<BYTE>(fields) != 0 ? 1.0 : 0.0; return TRUE;
     case ETFieldType::Int: value = field->Member<int>(fields); return TRUE;
     case ETFieldType::Text:
-    case ETFieldType::Object: return FALSE;
+    case ETFieldType::Object:
+    case ETFieldType::Color:
+    case ETFieldType::Font: return FALSE;
     }
     return FALSE;
 }

@@ -12,6 +12,8 @@
 #include <type_traits>
 #include <vector>
 
+class CLogFont;
+
 class CModelDescription {
 public:
     const std::vector<CModelField>& Fields() const { return m_fields; }
@@ -117,6 +119,22 @@ public:
     {
         static_assert(std::is_same_v<Type<Member>, CString>);
         return Add<Member>(ETFieldType::Text, label, ETArchiveForm::Text, ETItemKind::Text);
+    }
+    // A colour: a 32-bit registry value and archive word, edited in the colour dialog.
+    template <auto Member>
+    CDescriptionBuilder& Color(const char* label)
+    {
+        static_assert(std::is_same_v<Type<Member>, COLORREF>);
+        return Add<Member>(ETFieldType::Color, label, ETArchiveForm::Color32, ETItemKind::Color);
+    }
+    // A font description, edited in the font dialog; neither registry value nor archive slot.
+    template <auto Member>
+    CDescriptionBuilder& Font(const char* label)
+    {
+        static_assert(std::is_same_v<Type<Member>, CLogFont>);
+        Add<Member>(ETFieldType::Font, label, ETArchiveForm::None, ETItemKind::Font);
+        Last().inRegistry = false;
+        return *this;
     }
     // A contained object written through its own Serialize; no registry value, no item.
     template <auto Member>

@@ -1,10 +1,12 @@
 #include "framework/model/ModelPropertyPage.h"
 
 #include "framework/properties/CheckboxPropertyItem2.h"
+#include "framework/properties/ColorPropertyItem2.h"
 #include "framework/properties/DoublePropertyItem2.h"
 #include "framework/properties/DropListPropertyItem2.h"
 #include "framework/properties/EditPropertyItem2.h"
 #include "framework/properties/FilePathPropertyItem2.h"
+#include "framework/properties/FontPropertyItem2.h"
 #include "framework/properties/IntPropertyItem2.h"
 #include "framework/properties/ParagraphPropertyItem2.h"
 #include "framework/units/QuantityPropertyItem2.h"
@@ -75,6 +77,16 @@ std::unique_ptr<CPropertyItem2> CreateItem(const CModelField& field, void* owner
             item->m_boundSelection = &field.Member<int>(owner);
         else
             item->m_boundItemData = &field.Member<int>(owner);
+        return item;
+    }
+    case ETItemKind::Color: {
+        auto item = std::make_unique<CColorPropertyItem2>(field.label);
+        item->BindValue(&field.Member<COLORREF>(owner));
+        return item;
+    }
+    case ETItemKind::Font: {
+        auto item = std::make_unique<CFontPropertyItem2>(field.label);
+        item->BindValue(&field.Member<CLogFont>(owner));
         return item;
     }
     case ETItemKind::None: break;

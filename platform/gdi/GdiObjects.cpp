@@ -1,5 +1,9 @@
 #include "platform/gdi/GdiObjects.h"
 
+#include "platform/gdi/DC.h"
+#include "platform/gdi/ScreenDC.h"
+#include "platform/win32/MulDiv.h"
+
 #include <cstring>
 
 void LOGFONT::SetFaceName(const char* face)
@@ -15,6 +19,22 @@ BOOL CFont::CreateFontIndirect(const LOGFONT* logFont)
         return FALSE;
     m_logFont = *logFont;
     return TRUE;
+}
+
+BOOL CFont::CreatePointFont(int pointSizeTenths, const char* face, CDC* dc)
+{
+    std::unique_ptr<CDC> screen;
+    if (dc == nullptr) {
+        screen = OpenScreenDC();
+        dc = screen.get();
+    }
+    if (dc == nullptr)
+        return FALSE;
+    LOGFONT logFont;
+    logFont.lfHeight = -MulDiv(pointSizeTenths, dc->GetDeviceCaps(LOGPIXELSY), 720);
+    logFont.lfCharSet = DEFAULT_CHARSET;
+    logFont.SetFaceName(face);
+    return CreateFontIndirect(&logFont);
 }
 
 int CFont::GetLogFont(LOGFONT* logFont) const

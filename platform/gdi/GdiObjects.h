@@ -117,6 +117,8 @@ using HBRUSH = const CBrush*;
 // for another index.
 HBRUSH GetStockBrush(int stockObject);
 
+class CDC;
+
 class CFont {
 public:
     // The device's default font (height 0: the device chooses).
@@ -124,6 +126,9 @@ public:
     explicit CFont(const LOGFONT& logFont) : m_logFont(logFont) {}
 
     BOOL CreateFontIndirect(const LOGFONT* logFont);
+    // The face at that size in tenths of a point on the device (the screen without one):
+    // lfHeight = -MulDiv(tenths, LOGPIXELSY, 720). FALSE, and nothing changed, without a device.
+    BOOL CreatePointFont(int pointSizeTenths, const char* face, CDC* dc = nullptr);
     int GetLogFont(LOGFONT* logFont) const;
     const LOGFONT& GetLogFontRecord() const { return m_logFont; }
     bool operator==(const CFont&) const = default;

@@ -175,3 +175,36 @@ TEST(LogFont, ResetGivesTheDefaults)
     ResetLogFont(record);
     EXPECT_EQ(static_cast<const LOGFONT&>(CLogFont()), record);
 }
+
+TEST(PointFont, HeightsInTenthsOfAPointRoundHalvesAwayFromZero)
+{
+    const struct {
+        int tenths;
+        int pixelsPerInch;
+        LONG height;
+    } cases[] = {
+        {110, 96, -15}, // 14.67
+        {65, 96, -9},   // 8.67
+        {85, 96, -11},  // 11.33
+        {75, 96, -10},  // exactly 10
+        {3, 60, 0},     // 0.25
+        {6, 60, -1},    // 0.5, away from zero
+    };
+    for (const auto& c : cases) {
+        CRecordingDC dc(8, c.pixelsPerInch);
+        CFont font;
+        ASSERT_TRUE(font.CreatePointFont(c.tenths, "Tahoma", &dc));
+        EXPECT_EQ(font.GetLogFontRecord().lfHeight, c.height) << c.tenths << " at " << c.pixelsPerInch;
+        EXPECT_STREQ(font.GetLogFontRecord().lfFaceName, "Tahoma");
+    }
+}
+
+TEST(PointFont, WithoutADeviceTheScreensResolution)
+{
+    CFont font;
+    EXPECT_FALSE(font.CreatePointFont(110, "Tahoma")) << "no screen";
+    EXPECT_EQ(font, CFont());
+    CRecordingScreen screen(120);
+    ASSERT_TRUE(font.CreatePointFont(110, "Tahoma"));
+    EXPECT_EQ(font.GetLogFontRecord().lfHeight, -18) << "110 x 120 / 720 = 18.33";
+}

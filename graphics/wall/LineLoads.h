@@ -1,0 +1,18 @@
+#pragma once
+// The line loads of a load list drawn along a horizontal member as a stack of arrow rows, each
+// row a step further from the member, with their intensities labelled.
+
+#include "platform/win32/WinTypes.h"
+
+class CDC;
+class CFont;
+class CForce2DCollection;
+class CQuantity;
+class CRange1D;
+
+// The member runs from device point (x1, y1) to (x2, y2), its model x from range's first to its
+// second. Only loads that act upward (or, without upward, downward) are drawn. A single such
+// load carries its own labels; otherwise each row gets one text before the first point (or
+// beyond the second), which names the load. The quantity formats the intensities.
+void DrawLineLoads(CDC* dc, const CForce2DCollection* loads, int x1, int y1, int x2, int y2, const CRange1D* range,
+                   const CQuantity* quantity, COLORREF color, CFont* font, bool upward, bool labelsAtSecondPoint);
