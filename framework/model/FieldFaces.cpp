@@ -181,6 +181,8 @@ CFieldValues::CFieldValues(const CModelDescription& description, const void* own
         case ETFieldType::Bool: value.flag = field.Member<BYTE>(fields); break;
         case ETFieldType::Int: value.integer = field.Member<int>(fields); break;
         case ETFieldType::Text: value.text = field.Member<CString>(fields); break;
+        case ETFieldType::Color: value.color = field.Member<COLORREF>(fields); break;
+        case ETFieldType::Font: value.font = field.Member<CLogFont>(fields); break;
         case ETFieldType::Object: break;
         }
     }
@@ -196,6 +198,8 @@ void CFieldValues::PutBack(void* owner) const
         case ETFieldType::Bool: field.Member<BYTE>(owner) = value.flag; break;
         case ETFieldType::Int: field.Member<int>(owner) = value.integer; break;
         case ETFieldType::Text: field.Member<CString>(owner) = value.text; break;
+        case ETFieldType::Color: field.Member<COLORREF>(owner) = value.color; break;
+        case ETFieldType::Font: field.Member<CLogFont>(owner) = value.font; break;
         case ETFieldType::Object: break;
         }
     }

@@ -4,6 +4,7 @@
 // description was built for.
 
 #include "framework/model/ModelDescription.h"
+#include "platform/gdi/LogFont.h"
 #include "platform/win32/Registry.h"
 
 #include <vector>
@@ -33,6 +34,8 @@ private:
         int integer = 0;
         BYTE flag = 0;
         CString text;
+        COLORREF color = 0;
+        CLogFont font;
     };
 
     const CModelDescription& m_description;
