@@ -19,6 +19,11 @@ double CellValue(const CEquation& check, int k)
     return check.GetCell(k - 1);
 }
 
+double TwentyPercentOfValue(const CEquation& check, int k)
+{
+    return 0.2 * CellValue(check, k);
+}
+
 bool IsScaledCellAtLeast(const CEquation& check, double a, int i, double b, int j)
 {
     return AtLeast(a * CellValue(check, i), b * CellValue(check, j));

@@ -15,6 +15,8 @@ inline constexpr double kTwoThirds = 2.0 / 3.0;
 
 // The generic forms.
 double CellValue(const CEquation& check, int k);
+// 0.2·cK: a fifth of a lap splice, the limit of the transverse spacing of lapped bars.
+double TwentyPercentOfValue(const CEquation& check, int k);
 // a·cI ≥ b·cJ
 bool IsScaledCellAtLeast(const CEquation& check, double a, int i, double b, int j);
 // a·cK ≥ limit

@@ -2,12 +2,18 @@
 
 #include "equations/common/groups/EquationLibraries.h"
 #include "equations/csa/CSA94EquationsBase.h"
+#include "equations/csa/CompressionDevelopmentEqns.h"
+#include "equations/csa/CutoffAndLapSpliceEqns.h"
+#include "equations/csa/DevelopmentCheckEqns.h"
+#include "equations/csa/DevelopmentFactorEqns.h"
+#include "equations/csa/HookDevelopmentEqns.h"
 #include "equations/csa/MinimumReinforcementEqns.h"
 #include "equations/csa/MomentResistanceEqns.h"
 #include "equations/csa/ResistanceFactorEqns.h"
 #include "equations/csa/SectionShearEqns.h"
 #include "equations/csa/ShearPerLengthEqns.h"
 #include "equations/csa/StressBlockEqns.h"
+#include "equations/csa/WallHorizontalSteelEqns.h"
 #include "framework/equations/FactoryTable.h"
 
 namespace {
@@ -41,6 +47,15 @@ const TFactoryRow<CEquation> kCSA94Equations[] = {
     {5028, New<C11_3_7SteelShearCapacityEqn_CSA94>, "11_3_7 Steel Shear Capacity"},
     {5029, New<CConcreteShearCapacityFromFixedEqn_CSA94>, "Concrete Shear Capacity From Fixed"},
     {5030, New<CTotalShearCapacityLimitFromFixedEqn_CSA94>, "Total Shear Capacity Limit From Fixed"},
+    {5033, New<C12_2_2StraightDevelopmentLengthLimitedEqn_CSA94>, "12_2_2 Straight Development Length Limited"},
+    {5034, New<C12_2_2StraightDevelopmentLengthNormalEqn_CSA94>, "12_2_2 Straight Development Length Normal"},
+    {5035, New<C12_2_4SixdbEqn_CSA94>, "12_2_4 Six db"},
+    {5036, New<C12_2_4ThreedbEqn_CSA94>, "12_2_4 Three db"},
+    {5037, New<C12_3CompressionDevelopmentLength1Eqn_CSA94>, "12_3 Compression Development Length 1"},
+    {5038, New<C12_3CompressionDevelopmentLength2Eqn_CSA94>, "12_3 Compression Development Length 2"},
+    {5043, New<C12_5_2HookedDevelopmentLengthBasicEqn_CSA94>, "12_5_2 Hooked Development Length Basic"},
+    {5044, New<C12_15_1TensionLapSpliceLengthClassBEqn_CSA94>, "12_15_1 Tension Lap Splice Length Class B"},
+    {5054, New<C14_3_3WallHorzReinfMinAreaPerLengthEqn_CSA94>, "14_3_3 Wall Horz Reinf Min Area Per Length"},
     {5061, New<C7_8_1MinSTReinfSlabPerLengthEqn_CSA94>},
     {5062, New<C7_8_3MaxSTReinfSpacingEqn_CSA94>},
     {5063, New<C8_4_2PhiCEqn_CSA94>},
@@ -61,10 +76,36 @@ const TFactoryRow<CEquation> kCSA94Equations[] = {
     {5082, New<C11_3_5ConcreteShearCapacityEqn_CSA94>},
     {5083, New<C11_3_5ConcreteShearCapacityVcPerLengthEqn_CSA94>},
     {5084, New<C11_3_5_2ConcreteShearCapacityEqn2ControllerEqn_CSA94>},
+    {5085, New<C11_3_8_1FlexuralBarExtensionPastNeedEqn_CSA94>},
+    {5086, New<C12DevelopmentCheckEqn_CSA94>},
+    {5087, New<C12DevelopmentCheckPerLengthEqn_CSA94>},
+    {5088, New<C12DevelopmentLengthEqn_CSA94>},
+    {5089, New<C12StraightDevelopmentCheckEqn_CSA94>},
+    {5090, New<C12StraightDevelopmentCheckPerLengthEqn_CSA94>},
+    {5091, New<C12_0dcsCalculationEqn_CSA94>},
+    {5092, New<C12_2_2KtrCalculationEqn_CSA94>},
+    {5093, New<C12_2_2StraightDevelopmentLengthEqn_CSA94>},
+    {5094, New<C12_2_2StraightDevelopmentLengthPerLengthEqn_CSA94>},
+    {5095, New<C12_2_4k1Eqn_CSA94>},
+    {5096, New<C12_2_4k2Eqn_CSA94>},
+    {5097, New<C12_2_4k3Eqn_CSA94>},
+    {5098, New<C12_2_4k4Eqn_CSA94>},
+    {5099, New<C12_3CompressionDevelopmentLengthEqn_CSA94>},
+    {5100, New<C12_5HookedDevelopmentCheckEqn_CSA94>},
+    {5101, New<C12_5HookedDevelopmentCheckPerLengthEqn_CSA94>},
+    {5102, New<C12_5_1HookDevelopmentLengthEqn_CSA94>},
+    {5103, New<C12_5_1HookDevelopmentLengthPerLengthEqn_CSA94>},
+    {5104, New<C12_10_3CutoffExtensionCheckEqn_CSA94>},
+    {5105, New<C12_10_5CutoffTerminationCheckEqn_CSA94>},
+    {5106, New<C12_14_2_3LapSpliceTransverseSpacingCheckEqn_CSA94>},
+    {5107, New<C12_15_1TensionLapSpliceLengthCheckEqn_CSA94>},
+    {5121, New<C14_3_3WallHorzReinfMinAreaCheckEqn_CSA94>},
+    {5122, New<C14_3_5MaxWallHorzReinfSpacingEqn_CSA94>},
     {5123, New<CFlexureCheckEqn_CSA94>},
     {5124, New<CShearCheckEqn_CSA94>},
     {5125, New<CShearStressCheckEqn_CSA94>},
     {5129, New<CMinSteelCheckEqn_CSA94>},
+    {5130, New<CDevelopmentLengthCheckEqn_CSA94>},
 };
 
 } // namespace

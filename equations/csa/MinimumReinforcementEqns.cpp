@@ -72,23 +72,3 @@ double C10_5_1MinReinfCheckForFlexuralMemberPerLengthEqn_CSA94::Compute()
                                   "A\xBBs\xBB_\xBBm\xBBi\xBBn~p~l = " + Q(m_asMin, BAR_AREA_PER_LENGTH)));
     return 0.0;
 }
-
-C7_8_1MinSTReinfSlabPerLengthEqn_CSA94::C7_8_1MinSTReinfSlabPerLengthEqn_CSA94()
-{
-    DeclareCells({
-        {m_asMin, VAR_AST_ST_MIN_PER_LENGTH, CELL_PUBLISHED},
-        {m_as, VAR_AST_ST_PER_LENGTH, CELL_REQUIRED_INPUT},
-        {m_ag, VAR_AG_PER_LENGTH, CELL_INPUT},
-        {m_slabMinimum, VAR_AS_MIN_SLAB_PER_LENGTH, CELL_BOUND},
-    });
-}
-
-double C7_8_1MinSTReinfSlabPerLengthEqn_CSA94::Compute()
-{
-    CalculateSubEquation(m_slabEqn, true);
-    m_asMin = m_slabEqn->GetValue();
-    const bool passed = ConcludeCheck(m_as >= m_asMin, {m_as, m_asMin});
-    SetFormulaText(ComparisonText("A\xBBs~S~T~p~l = " + Q(m_as, BAR_AREA_PER_LENGTH), EComparisonSense::AT_LEAST, passed,
-                                  "A\xBBs\xBB_\xBBm\xBBi\xBBn~S~T~p~l = " + Q(m_asMin, BAR_AREA_PER_LENGTH)));
-    return 0.0;
-}

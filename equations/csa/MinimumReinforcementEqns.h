@@ -7,6 +7,7 @@
 #include "equations/common/ScaledValueEqn.h"
 #include "equations/csa/CSA94EquationsBase.h"
 #include "equations/csa/MaxSpacingByThicknessEqn.h"
+#include "equations/csa/ProvidedAreaCheckEqn.h"
 #include "framework/equations/SubEquation.h"
 
 // As,min = 0.002·Ag of a section
@@ -54,14 +55,14 @@ private:
 };
 
 // The shrinkage and temperature reinforcement per length against 0.002·Ag
-class C7_8_1MinSTReinfSlabPerLengthEqn_CSA94 final : public CCSA94Equation<5061> {
+class C7_8_1MinSTReinfSlabPerLengthEqn_CSA94 final
+    : public CProvidedAreaCheckEqn<CCSA94Equation<5061>, C7_8_1MinReinfAreaForSlabFootingPerLengthEqn_CSA94> {
 public:
-    C7_8_1MinSTReinfSlabPerLengthEqn_CSA94();
-    double Compute() override;
-
-private:
-    CGuardedDouble m_asMin, m_as, m_ag, m_slabMinimum;
-    CSubEquation<C7_8_1MinReinfAreaForSlabFootingPerLengthEqn_CSA94> m_slabEqn;
+    C7_8_1MinSTReinfSlabPerLengthEqn_CSA94()
+        : CProvidedAreaCheckEqn({VAR_AST_ST_MIN_PER_LENGTH, VAR_AST_ST_PER_LENGTH, VAR_AG_PER_LENGTH, "A\xBBs~S~T~p~l = ",
+                                 "A\xBBs\xBB_\xBBm\xBBi\xBBn~S~T~p~l = "})
+    {
+    }
 };
 
 // The spacing of the shrinkage and temperature reinforcement against 5·t, at most 500 mm

@@ -34,8 +34,13 @@ CString FormatOperand(double value, int decimals)
 
 CString FillFormula(const char* formula, std::initializer_list<CString> operands)
 {
+    return FillFormula(formula, std::span<const CString>(operands.begin(), operands.size()));
+}
+
+CString FillFormula(const char* formula, std::span<const CString> operands)
+{
     const std::string_view text(formula);
-    const CString* next = operands.begin();
+    auto next = operands.begin();
     std::string line;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '%' || i + 1 == text.size()) {

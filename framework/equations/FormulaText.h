@@ -9,6 +9,7 @@
 #include "platform/mfc/String.h"
 
 #include <initializer_list>
+#include <span>
 
 // One operand: "INF" when the value is not finite, else the value in its format.
 CString FormatOperand(double value, const CValueFormat& format);
@@ -20,5 +21,6 @@ CString FormatOperand(double value, int decimals = 4);
 // Fills the "%s" markers of the template with the operands in order ("%%" is a percent sign).
 // Operands that do not match the markers raise std::invalid_argument naming the template.
 CString FillFormula(const char* formula, std::initializer_list<CString> operands);
+CString FillFormula(const char* formula, std::span<const CString> operands);
 // The formula in symbols: the template up to its first " = " (all of it when there is none).
 CString GetSymbolicFormula(const char* formula);

@@ -27,11 +27,25 @@ namespace {
 //   192.09 mm, 598.72 lb/in;
 // - toe and heel minimum steel waived by 10.5.1.3: 4/3·Mf at most 4/3 × 6480 = 8640 < Mr;
 // - footing transverse steel 0.62/12 in²/in against 0.002·12 (7.8.1), at 12 in against
-//   min(5 × 12 in, 500 mm) (7.8.3).
+//   min(5 × 12 in, 500 mm) (7.8.3);
+// - stem #7 at 12 (As 0.05 in²/in), d 7.5625: a = 2550/1474.15 = 1.72981 in, Mr = 2550·(7.5625 −
+//   0.86490) = 17,078.9 lb·in/in (the bars yield, c/d 0.249 < 0.6285); the stem's minimum steel
+//   waived (4/3 × 6480 = 8640 < Mr);
+// - the toe's and heel's #5 bars, straight (12.2.2): k4 0.8, dcs = 3 + 0.3125 above 2.5·db, so
+//   1.15·0.8/1.5625·(413.7/√20.685)·0.31 = 16.60 in, by Mf/Mr under 0.5 below 300 mm, which
+//   governs: 11.811 in against 67 in (toe) and 56 in (heel);
+// - the stem's #7 bars hooked into the footing (12.5): lhb = 100·22.225/√20.685 = 488.67 mm =
+//   19.239 in, × 413.7/400 = 1.03425 × 0.7 × Mf/Mr 6480/17078.9 = 0.37942 gives 5.28 in, below
+//   8·db = 7.0 in, which governs against 12 − 3 = 9 in available;
+// - the stem's horizontal #5 at 12: 0.31/12 = 0.025833 in²/in against 0.002·10 (14.3.3), 12 in
+//   against min(3 × 10 in, 500 mm) = 19.685 in (14.3.5).
 const double kAlpha1 = 0.85 - 0.0015 * 3000.0 * 0.006895;
 const double kA = 0.85 * 60000.0 * (0.31 / 12.0) / (0.6 * 3000.0 * kAlpha1);
 const double kToeMr = (0.31 / 12.0) * 0.85 * 60000.0 * (8.6875 - kA / 2.0);
 const double kHeelMr = (0.31 / 12.0) * 0.85 * 60000.0 * (9.6875 - kA / 2.0);
+const double kStemA = 0.85 * 60000.0 * 0.05 / (0.6 * 3000.0 * kAlpha1);
+const double kStemMr = 0.05 * 0.85 * 60000.0 * (7.5625 - kStemA / 2.0);
+constexpr double kLeastStraightLength = 300.0 / 25.4;
 
 double VrPerLength(double dInches)
 {
@@ -59,6 +73,13 @@ const TCsa94HandRatio kCsa94Ratios[] = {
     {CHECK_HEEL_MIN_STEEL, [](double, double) { return 0.0; }},
     {CHECK_TOE_ST_MIN_STEEL, [](double, double) { return 0.002 * 12.0 / (0.62 / 12.0); }},
     {CHECK_TOE_ST_MAX_SPACING, [](double, double) { return 12.0 / (500.0 / 25.4); }},
+    {CHECK_STEM_MOMENT, [](double, double gH) { return 4050.0 * gH / kStemMr; }},
+    {CHECK_STEM_MIN_STEEL, [](double, double) { return 0.0; }},
+    {CHECK_TOE_DEVELOPMENT, [](double, double) { return kLeastStraightLength / 67.0; }},
+    {CHECK_HEEL_DEVELOPMENT, [](double, double) { return kLeastStraightLength / 56.0; }},
+    {CHECK_STEM_BASE_DEVELOPMENT, [](double, double) { return 7.0 / 9.0; }},
+    {CHECK_STEM_HORZ_MIN_STEEL, [](double, double) { return 0.002 * 10.0 / (0.31 / 12.0); }},
+    {CHECK_STEM_HORZ_BAR_SPACING, [](double, double) { return 12.0 / (500.0 / 25.4); }},
 };
 
 class Csa94DefaultWallByHandTest : public DefaultProjectTest {
@@ -108,6 +129,60 @@ TEST_F(Csa94DefaultWallByHandTest, GoverningRatiosOfTheCodesFormulas)
     EXPECT_NEAR(toe.GetValue(VAR_PHI_VN_PER_LENGTH), 687.78, 0.005);
     EXPECT_NEAR(governing.FindGoverningCheck(CHECK_HEEL_SHEAR)->ratio, 612.5 / 766.95, 1e-4) << "at 1.4D";
     EXPECT_NEAR(governing.FindGoverningCheck(CHECK_STEM_SHEAR)->ratio, 0.30064, 1e-5) << "at 1.6H";
+    EXPECT_NEAR(governing.FindGoverningCheck(CHECK_STEM_MOMENT)->ratio, 6480.0 / 17078.9, 1e-5);
+}
+
+TEST_F(Csa94DefaultWallByHandTest, EveryCheckCalculates)
+{
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    const CExtremeCheckManager& governing = results.GetGoverningChecks();
+    ASSERT_GT(governing.GetGoverningCheckCount(), 20);
+    for (int i = 0; i < governing.GetGoverningCheckCount(); ++i) {
+        const CExtremeCheck& check = *governing.GetGoverningCheck(i);
+        EXPECT_TRUE(check.passed) << check.checkId;
+        EXPECT_LT(check.ratio, 1.0) << check.checkId;
+        EXPECT_NE(check.requiredDescription, "Can't calc") << check.checkId;
+        EXPECT_NE(check.capacityDescription, "Can't calc") << check.checkId;
+    }
+}
+
+TEST_F(Csa94DefaultWallByHandTest, TheStemBarsAreDevelopedByTheirHooksAtTheBase)
+{
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    const CExtremeCheck* check = results.GetGoverningChecks().FindGoverningCheck(CHECK_STEM_BASE_DEVELOPMENT);
+    ASSERT_NE(check, nullptr);
+    const CStemResults& stem = results.GetStrengthResults(check->combinationIndex)->stem;
+    const CStemDevelopmentCheckEqnMgr& manager = stem.GetBaseDevelopmentCheck().GetManager();
+    ASSERT_NE(manager.GetConcreteGroup(), nullptr);
+    CEquationDisplayGroup display;
+    ASSERT_TRUE(manager.GetConcreteGroup()->GetGroup()->FillDisplayGroup(13, &display));
+    EXPECT_EQ(display.GetTitle(), CString("Development Check (CSA-94 Ch 12)"));
+    std::vector<std::string> rows;
+    for (int e = 0; e < display.GetEquationCount(); ++e) {
+        for (const CString& row : ReportRows(*display.GetEquation(e)))
+            rows.emplace_back(row.GetString());
+    }
+    const std::vector<std::string> expected = {
+        "l\xBBh\xBB" "b~m~m={100*d\xBB" "b~m~m\xF7sqrt(f'\xBB" "c~M~P~a)} = {100*(22.2250 mm)\xF7\xA5((20.6850 MPa))} = 488.6681 mm",
+        "{M\xBB" "f~p~l\xF7M\xBBr~p~l} = {(6.48 ft\xB7k/ft)\xF7(17.08 ft\xB7k/ft)} = 0.3794",
+        "Modifiers applied:",
+        "   1.034250 modifier applied per 12.5.3a (413.700000/400)",
+        "   0.7 modifier applied per 12.5.3b",
+        "   0.3794 modifier applied (excess reinforcement ratio) per 12.5.3(d)",
+        "8d\xBB" "b minimum controls",
+        "l\xBB" "d\xBBh = 7 in",
+        "l\xBB" "d\xBBh\xBB_\xBBp\xBBr\xBBo\xBBv = 9 in    \xA7\xB3    l\xBB" "d\xBBh = 7 in",
+    };
+    EXPECT_EQ(rows, expected);
+
+    CEquationDisplayGroup horizontal;
+    ASSERT_GT(stem.GetHorizontalSteelChecks().GetPointCount(), 0);
+    const CStemShrinkTempSteelCheckEqnMgr& steel = stem.GetHorizontalSteelChecks().GetPoint(0).GetManager();
+    ASSERT_NE(steel.GetConcreteGroup(), nullptr);
+    ASSERT_TRUE(steel.GetConcreteGroup()->GetGroup()->FillDisplayGroup(16, &horizontal));
+    EXPECT_EQ(horizontal.GetTitle(), CString("Wall Horizontal Steel (CSA A23.3-94 14.3.3, 14.3.5)"));
 }
 
 TEST_F(Csa94DefaultWallByHandTest, TheToeShowsTheEditionsFlexureShearAndMinimumSteel)
