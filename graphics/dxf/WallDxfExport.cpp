@@ -4,6 +4,7 @@
 #include "model/units/TzqQuantityManager.h"
 #include "model/wall/RetWall.h"
 #include "model/wall/StemPiece.h"
+#include "platform/mfc/Windows1252.h"
 #include "platform/ui/UserInterface.h"
 
 #include <fcntl.h>
@@ -339,7 +340,7 @@ bool HasExtension(const CString& name)
 
 EWallDxfExportResult ExportWallDxf(const CRetWall& wall, const CString& path)
 {
-    const fs::path target(path.str());
+    const fs::path target(Windows1252ToUtf8(path.str()));
     if (!MayReplace(target))
         return EWallDxfExportResult::openFailed;
     const std::optional<fs::path> temporary = MakeTemporaryBeside(target);

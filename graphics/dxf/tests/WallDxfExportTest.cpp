@@ -465,12 +465,14 @@ TEST_F(WallDxfExportTest, TheCommandNamesTheFileAndReplacesAnEarlierOne)
         {"wall", "wall.dxf"},
         {"wall.txt", "wall.txt"},
         {"drawing.v2.DXF", "drawing.v2.DXF"},
+        // The chosen name is Windows-1252; the file on disk is named in UTF-8.
+        {"mur \xE9", "mur \xC3\xA9.dxf"},
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(CreateWallDxfFile(wall, (m_folder.path() / c.chosen).c_str(), ui), EWallDxfExportResult::succeeded);
         EXPECT_TRUE(fs::exists(m_folder.path() / c.written)) << c.chosen;
     }
-    ASSERT_EQ(ui.Messages().size(), 3u);
+    ASSERT_EQ(ui.Messages().size(), 4u);
     EXPECT_EQ(ui.Messages()[0].text, "Successfully created DXF file.");
     EXPECT_EQ(ui.Messages()[0].type, MB_OK | MB_ICONINFORMATION);
 
@@ -482,7 +484,7 @@ TEST_F(WallDxfExportTest, TheCommandNamesTheFileAndReplacesAnEarlierOne)
     EXPECT_TRUE(text.starts_with("0\r\nSECTION\r\n2\r\nHEADER\r\n")) << text.substr(0, 40);
     EXPECT_TRUE(text.ends_with("0\r\nEOF\r\n"));
     EXPECT_EQ(fs::status(Target()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"drawing.v2.DXF", "wall.dxf", "wall.txt"}));
+    EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"drawing.v2.DXF", "mur \xC3\xA9.dxf", "wall.dxf", "wall.txt"}));
 }
 
 } // namespace
