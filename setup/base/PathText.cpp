@@ -1,5 +1,7 @@
 #include "setup/base/PathText.h"
 
+#include <algorithm>
+
 namespace {
 
 std::size_t nameStart(std::string_view path)
@@ -100,4 +102,20 @@ std::string CollapseBackslashes(std::string_view path)
 bool IsValidFileName(std::string_view name)
 {
     return name.substr(nameStart(name)).find_first_of("\\/:*?\"<>|") == std::string_view::npos;
+}
+
+bool IsContainedRelativePath(std::string_view path)
+{
+    if (path.empty() || path.find(':') != std::string_view::npos || path.front() == '\\' || path.front() == '/')
+        return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find_first_of("\\/", start), path.size());
+        // Windows drops trailing dots and blanks, so "... " climbs as ".." does.
+        const std::string_view name = path.substr(start, end - start);
+        if (name.find_first_not_of(". ") == std::string_view::npos && std::count(name.begin(), name.end(), '.') >= 2)
+            return false;
+        start = end + 1;
+    }
+    return true;
 }

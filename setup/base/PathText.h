@@ -27,3 +27,7 @@ std::string SubstitutePath(std::string_view path, bool flag);
 std::string CollapseBackslashes(std::string_view path);
 // FALSE when the name after the last "\" or ":" holds \ / : * ? " < > |.
 bool IsValidFileName(std::string_view name);
+// A path that stays below the folder it is joined to: not empty, no drive (no ":"), not
+// starting with "\" or "/", no name between separators ("\" or "/") that climbs: only dots
+// and blanks, two dots or more.
+bool IsContainedRelativePath(std::string_view path);

@@ -66,6 +66,10 @@ struct EngineState {
     std::string languageName;
     LanguageTables languageTables;
     std::string deferredMediaPath;
+    // Where the media's files are found ("DATADIR", with a trailing "\"), and the engine's
+    // second copy of it from which file actions take their sources.
+    std::string dataFolder;
+    std::string sourceFolder;
     CommandLineFlags commandLine;
     std::int64_t nativeProgressMax = 0;
     std::vector<std::string> previousPinList;

@@ -118,6 +118,9 @@ private:
             }
             SetVariable("SUPPORTDIR", IncludeTrailingBackslash(supportFolder_), EngineSource);
             SetVariable("EXEDIR", std::string(1, setupDrive) + ":\\", EngineSource);
+            state.dataFolder = std::string(1, setupDrive) + ":\\data\\";
+            state.sourceFolder = state.dataFolder;
+            SetVariable("DATADIR", state.dataFolder, EngineSource);
             SetVariable("PRODUCTCODE", state.productCode, EngineSource);
             SetVariable("REVISIONCODE", state.revisionCode, EngineSource);
         });

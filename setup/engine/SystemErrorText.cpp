@@ -9,12 +9,13 @@ struct ErrorText {
     const char* text;
 };
 
-constexpr std::array<ErrorText, 30> ErrorTexts = {{
+constexpr std::array<ErrorText, 33> ErrorTexts = {{
     {0, "The operation completed successfully"},
     {2, "The system cannot find the file specified"},
     {3, "The system cannot find the path specified"},
     {5, "Access is denied"},
     {6, "The handle is invalid"},
+    {11, "An attempt was made to load a program with an incorrect format"},
     {17, "The system cannot move the file to a different disk drive"},
     {32, "The process cannot access the file because it is being used by another process"},
     {53, "The network path was not found"},
@@ -22,8 +23,10 @@ constexpr std::array<ErrorText, 30> ErrorTexts = {{
     {80, "The file exists"},
     {87, "The parameter is incorrect"},
     {123, "The filename, directory name, or volume label syntax is incorrect"},
+    {127, "The specified procedure could not be found"},
     {145, "The directory is not empty"},
     {183, "Cannot create a file when that file already exists"},
+    {193, "%1 is not a valid Win32 application"},
     {1009, "The configuration registry database is corrupt"},
     {1056, "An instance of the service is already running"},
     {1060, "The specified service does not exist as an installed service"},

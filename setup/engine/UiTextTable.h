@@ -28,6 +28,11 @@ inline constexpr int NewFileDate = 121;
 inline constexpr int NewFileVersion = 122;
 inline constexpr int OverwriteCaption = 123;
 inline constexpr int OverwriteThisFile = 124;
+inline constexpr int UnableToCreateShortcut = 118;
+inline constexpr int UnknownDate = 125;
+inline constexpr int NoVersionInformation = 126;
+inline constexpr int LocateSources = 17;
+inline constexpr int SourcesNotFound = 18;
 }
 
 class UiTextTable {

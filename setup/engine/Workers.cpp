@@ -44,6 +44,8 @@ std::size_t slot(WorkerKind kind)
     return static_cast<std::size_t>(kind);
 }
 
+thread_local WorkerContext* currentWorker = nullptr;
+
 }
 
 // Engine-wide bookkeeping: per kind its current worker and done flag; every thread started.
@@ -63,6 +65,7 @@ public:
         TheMainQueue().workerStarted();
         std::lock_guard lock(threadsMutex_);
         threads_.emplace_back([worker, body] {
+            currentWorker = worker.get();
             try {
                 body(*worker);
             } catch (...) {
@@ -177,6 +180,11 @@ WorkerOutcome RunWorker(WorkerKind kind, const std::function<void(WorkerContext&
     if (!outcome.abandoned && harness.error(*worker))
         std::rethrow_exception(harness.error(*worker));
     return outcome;
+}
+
+WorkerContext* CurrentWorker()
+{
+    return currentWorker;
 }
 
 void WaitForWorker(WorkerContext& worker)

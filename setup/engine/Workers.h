@@ -84,6 +84,8 @@ struct WorkerOutcome {
 // Starts `body` in a worker of `kind` and waits until it is done; `perStep` runs after
 // every wait step. An exception that escaped the body is raised again here.
 WorkerOutcome RunWorker(WorkerKind kind, const std::function<void(WorkerContext&)>& body, const std::function<void()>& perStep = {});
+// The worker whose thread calls this; null on any other thread.
+WorkerContext* CurrentWorker();
 // One wait step: interactive, one event of the main queue; silent, the worker's own
 // synchronised calls until its thread ends.
 void WaitForWorker(WorkerContext& worker);

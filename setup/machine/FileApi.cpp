@@ -8,6 +8,7 @@
 #include "setup/machine/CurrentMachine.h"
 #include "setup/machine/PathRows.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -103,6 +104,26 @@ bool inUse(const Location& location)
     return inUseRow(TheMachine().inUseFile().read(), location) != nullptr;
 }
 
+bool markHas(const MetaFile::Row& row, std::string_view word)
+{
+    return std::find(row.begin() + 1, row.end(), word) != row.end();
+}
+
+bool locked(const Location& location)
+{
+    const MetaFile::Rows rows = TheMachine().inUseFile().read();
+    const MetaFile::Row* row = inUseRow(rows, location);
+    return row && markHas(*row, "locked");
+}
+
+// Files the machine writes are data: a script never gets code of its own made runnable.
+void dropExecutePermission(const fs::path& host)
+{
+    std::error_code error;
+    if (fs::is_regular_file(fs::symlink_status(host, error)))
+        fs::permissions(host, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::remove, error);
+}
+
 // Whether a file may be written, replaced or deleted; sets the code when not.
 bool mayChange(const Location& location)
 {
@@ -183,6 +204,7 @@ bool copyContents(const Location& source, const Location& target, const CopyProg
         fs::remove(target.host, error);
         return fail(ERROR_DISK_FULL);
     }
+    dropExecutePermission(target.host);
     fs::last_write_time(target.host, fs::last_write_time(source.host, error), error);
     return true;
 }
@@ -231,6 +253,8 @@ bool moveNow(const Location& source, const WindowsPath& targetPath, DWORD flags)
     const bool sameEntry = target->host == source.host;
     if (!mayDelete(source))
         return false;
+    if (locked(source))
+        return fail(ERROR_SHARING_VIOLATION);
     if (sameEntry)
         target->host = source.host.parent_path() / targetPath.components.back();
     else if (!mayTarget(*target, (flags & MOVEFILE_REPLACE_EXISTING) != 0, ERROR_ALREADY_EXISTS))
@@ -242,6 +266,7 @@ bool moveNow(const Location& source, const WindowsPath& targetPath, DWORD flags)
         fs::rename(source.host, target->host, error);
         if (error)
             return fail(ERROR_ACCESS_DENIED);
+        dropExecutePermission(target->host);
     } else {
         if (isFolder(source.host))
             return fail(ERROR_NOT_SAME_DEVICE);
@@ -559,7 +584,7 @@ bool SetFileTime(std::string_view path, std::int64_t lastWriteTime)
     return error ? failMissing(*location) : true;
 }
 
-std::optional<std::string> ReadFileContents(std::string_view path)
+std::optional<std::string> ReadFileContents(std::string_view path, std::size_t limit)
 {
     const std::optional<Location> location = locate(path);
     if (!location)
@@ -577,7 +602,11 @@ std::optional<std::string> ReadFileContents(std::string_view path)
         fail(ERROR_ACCESS_DENIED);
         return std::nullopt;
     }
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::error_code error;
+    std::string bytes(std::min<std::uintmax_t>(fs::file_size(location->host, error), limit), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
 }
 
 namespace {
@@ -613,7 +642,7 @@ bool AppendFileContents(std::string_view path, std::string_view bytes)
     return writeWith(path, bytes, O_APPEND);
 }
 
-bool MarkFileInUse(std::string_view path)
+bool MarkFileInUse(std::string_view path, bool lockedImage)
 {
     const std::optional<Location> location = locate(path);
     if (!location)
@@ -621,9 +650,17 @@ bool MarkFileInUse(std::string_view path)
     if (!present(location->host))
         return failMissing(*location);
     TheMachine().inUseFile().update([&](MetaFile::Rows& rows) {
-        if (inUseRow(rows, *location))
-            return false;
+        for (MetaFile::Row& row : rows) {
+            if (&row != inUseRow(rows, *location))
+                continue;
+            if (!lockedImage || markHas(row, "locked"))
+                return false;
+            row.push_back("locked");
+            return true;
+        }
         rows.push_back({location->path.text()});
+        if (lockedImage)
+            rows.back().push_back("locked");
         return true;
     });
     return true;
@@ -639,7 +676,7 @@ bool ReleaseFileInUse(std::string_view path)
         const MetaFile::Row* row = inUseRow(rows, *location);
         if (!row)
             return false;
-        deleteNowToo = row->size() == 2;
+        deleteNowToo = markHas(*row, "delete-on-close");
         rows.erase(rows.begin() + (row - rows.data()));
         return true;
     });
@@ -654,6 +691,16 @@ bool IsFileInUse(std::string_view path)
     return location && inUse(*location);
 }
 
+bool CanOpenFileExclusively(std::string_view path)
+{
+    const std::optional<Location> location = locate(path);
+    if (!location)
+        return false;
+    if (!present(location->host))
+        return failMissing(*location);
+    return mayChange(*location) && mayAccess(*location, FILE_READ_DATA | FILE_WRITE_DATA);
+}
+
 bool DeleteFileOnClose(std::string_view path)
 {
     const std::optional<Location> location = locate(path, false);
@@ -665,8 +712,8 @@ bool DeleteFileOnClose(std::string_view path)
     TheMachine().inUseFile().update([&](MetaFile::Rows& rows) {
         for (MetaFile::Row& row : rows) {
             if (PathIsWithin(row[0], location->path.text()) && PathIsWithin(location->path.text(), row[0])) {
-                row.resize(2);
-                row[1] = "delete-on-close";
+                if (!markHas(row, "delete-on-close"))
+                    row.push_back("delete-on-close");
                 marked = true;
             }
         }
@@ -692,7 +739,7 @@ void SimulateRestart()
     TheMachine().pendingFile().update([](MetaFile::Rows& rows) { rows.clear(); return true; });
     TheMachine().inUseFile().update([](MetaFile::Rows& rows) { rows.clear(); return true; });
     for (const MetaFile::Row& mark : marks) {
-        if (mark.size() == 2)
+        if (markHas(mark, "delete-on-close"))
             deleteNow(mark[0]);
     }
     for (const PendingOperation& operation : operations) {

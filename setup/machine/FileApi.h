@@ -2,7 +2,9 @@
 // File calls on the current machine with the Windows semantics the setup relies on: they
 // answer false (or nothing) and set the thread's last error on failure. Read-only files
 // refuse deletion and writing (5); files in use refuse writing and deletion (32) but can
-// be renamed, and their mark follows the rename.
+// be renamed, and their mark follows the rename; a locked file (an image a running program
+// holds) refuses renaming too. No file the machine writes, copies or moves gets the host's
+// execute permission.
 
 #include "platform/win32/WinTypes.h"
 
@@ -75,16 +77,21 @@ bool GetFileSize(std::string_view path, std::uint64_t& size);
 bool GetFileTime(std::string_view path, std::int64_t& lastWriteTime);
 bool SetFileTime(std::string_view path, std::int64_t lastWriteTime);
 
-std::optional<std::string> ReadFileContents(std::string_view path);
+// The whole file, or its first `limit` bytes.
+std::optional<std::string> ReadFileContents(std::string_view path, std::size_t limit = std::string::npos);
 // Creates or truncates the file.
 bool WriteFileContents(std::string_view path, std::string_view bytes);
 // Appends in one write, creating the file when it is missing.
 bool AppendFileContents(std::string_view path, std::string_view bytes);
 
-bool MarkFileInUse(std::string_view path);
+// `locked`: the mark of a running program's image, which refuses renaming too.
+bool MarkFileInUse(std::string_view path, bool locked = false);
 // Ends the mark; a file to be deleted on close goes now.
 bool ReleaseFileInUse(std::string_view path);
 bool IsFileInUse(std::string_view path);
+// Whether an existing file could be opened for reading and writing without sharing: not a
+// folder, not read-only, not in use, and the token may read and write it.
+bool CanOpenFileExclusively(std::string_view path);
 // Deletes the file when its last holder lets go: now, or when a mark on it is released.
 bool DeleteFileOnClose(std::string_view path);
 

@@ -30,9 +30,15 @@ bool validAttributesRow(const MetaFile::Row& row)
     return row.size() == 2 && !row[0].empty() && isHexNumber(row[1]);
 }
 
+// The path, then "locked" (a running image, which refuses renaming too) and "delete-on-close",
+// each at most once.
 bool validInUseRow(const MetaFile::Row& row)
 {
-    return (row.size() == 1 || (row.size() == 2 && row[1] == "delete-on-close")) && !row[0].empty();
+    if (row.empty() || row.size() > 3 || row[0].empty())
+        return false;
+    const auto words = std::vector<std::string>(row.begin() + 1, row.end());
+    const auto count = [&](std::string_view word) { return std::count(words.begin(), words.end(), word); };
+    return count("locked") <= 1 && count("delete-on-close") <= 1 && count("locked") + count("delete-on-close") == static_cast<long>(words.size());
 }
 
 bool validPendingRow(const MetaFile::Row& row)

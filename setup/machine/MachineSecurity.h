@@ -39,6 +39,7 @@ inline constexpr std::uint32_t GENERIC_ALL = 0x10000000;
 inline constexpr std::uint32_t GENERIC_EXECUTE = 0x20000000;
 inline constexpr std::uint32_t GENERIC_WRITE = 0x40000000;
 inline constexpr std::uint32_t GENERIC_READ = 0x80000000;
+inline constexpr std::uint32_t FILE_READ_DATA = 0x1;
 inline constexpr std::uint32_t FILE_WRITE_DATA = 0x2;
 inline constexpr std::uint32_t FILE_ADD_FILE = 0x2;
 inline constexpr std::uint32_t FILE_ADD_SUBDIRECTORY = 0x4;

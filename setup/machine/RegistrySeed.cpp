@@ -56,6 +56,19 @@ void SeedMachineHive(RegistryNode& hive, const Machine& machine)
         }
         setText(owner, "RegisteredOwner", profile.owner);
         setText(owner, "RegisteredOrganization", profile.organization);
+        // Keys the install engine adds values to, so that an uninstall leaves them as it found them.
+        hive.create(below(view, {"Microsoft", "Windows", "CurrentVersion", "SharedDlls"}));
+        hive.create(below(view, {"Microsoft", "Windows", "CurrentVersion", "RunOnce"}));
+        if (!profile.dotNetVersions.empty()) {
+            const char* framework = wide && view.size() == 1 ? "Framework64" : "Framework";
+            setText(hive.create(below(view, {"Microsoft", ".NETFramework"})), "InstallRoot",
+                machine.environmentValue("SystemRoot") + "\\Microsoft.NET\\" + framework + "\\");
+            for (const std::string& version : profile.dotNetVersions) {
+                RegistryPath policy = below(view, {"Microsoft", ".NETFramework", "Policy"});
+                policy.push_back("v" + version);
+                hive.create(policy);
+            }
+        }
     }
     hive.create({"SOFTWARE", "Classes"});
     hive.create({"SYSTEM", "CurrentControlSet", "Hardware Profiles", "Current"});
@@ -79,6 +92,7 @@ void SeedUsersHive(RegistryNode& hive, const Machine& machine)
     }
     setNumber(hive.create(below(user, {"Software", "Microsoft", "Windows", "CurrentVersion", "Themes", "Personalize"})), "AppsUseLightTheme",
         profile.displayDarkMode ? 0 : 1);
+    hive.create(below(user, {"Software", "Microsoft", "Windows", "CurrentVersion", "RunOnce"}));
     RegistryNode& environment = hive.create(below(user, {"Environment"}));
     for (const char* name : {"TEMP", "TMP"})
         setText(environment, name, unexpanded(machine, name));

@@ -121,6 +121,29 @@ Setting numbers(const char* name, std::vector<int> SystemProfile::*field)
         }};
 }
 
+// .NET Framework versions by their policy keys: "1.1", "2.0" and "4.0", comma-separated.
+Setting frameworkVersions(const char* name, std::vector<std::string> SystemProfile::*field)
+{
+    return {name,
+        [field](SystemProfile& p, const std::string& v) {
+            std::vector<std::string> versions;
+            std::stringstream items(v);
+            for (std::string item; std::getline(items, item, ',');) {
+                if (item != "1.1" && item != "2.0" && item != "4.0")
+                    return false;
+                versions.push_back(item);
+            }
+            p.*field = versions;
+            return true;
+        },
+        [field](const SystemProfile& p) {
+            std::string joined;
+            for (const std::string& version : p.*field)
+                joined += (joined.empty() ? "" : ",") + version;
+            return joined;
+        }};
+}
+
 template<typename Enum>
 Setting choice(const char* name, Enum SystemProfile::*field, std::vector<std::pair<const char*, Enum>> words)
 {
@@ -188,6 +211,7 @@ const std::vector<Setting>& settings()
         text("Language.OsName", &SystemProfile::languageOsName),
         number("CodePage.Ansi", &SystemProfile::ansiCodePage, 1),
         number("CodePage.Oem", &SystemProfile::oemCodePage, 1),
+        frameworkVersions("DotNet.Versions", &SystemProfile::dotNetVersions),
     };
     return table;
 }

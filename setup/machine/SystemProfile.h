@@ -63,6 +63,9 @@ struct SystemProfile {
     int ansiCodePage = 1252;
     int oemCodePage = 437;
 
+    // The .NET Framework versions installed ("1.1", "2.0", "4.0"); none without .NET.
+    std::vector<std::string> dotNetVersions = {"4.0"};
+
     std::map<char, DriveSettings> drives = {{'C', {}}};
     char setupDrive = 'S';
 

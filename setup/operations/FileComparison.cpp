@@ -10,13 +10,10 @@
 
 namespace {
 
-constexpr int UnknownDate = 125;
-constexpr int NoVersionInformation = 126;
-
 std::optional<FileVersionNumbers> versionOf(const std::string& path)
 {
     FileVersionNumbers numbers;
-    if (!GetFileVersionNumbers(path, numbers))
+    if (!GetFileVersionNumbers(path, numbers) || (numbers.versionMS == 0 && numbers.versionLS == 0))
         return std::nullopt;
     return numbers;
 }
@@ -24,7 +21,7 @@ std::optional<FileVersionNumbers> versionOf(const std::string& path)
 std::string versionText(const std::optional<FileVersionNumbers>& version)
 {
     if (!version)
-        return UiText(NoVersionInformation);
+        return UiText(UiTextLine::NoVersionInformation);
     return std::to_string(version->major) + "." + std::to_string(version->minor) + "." + std::to_string(version->release) + "."
         + std::to_string(version->build);
 }
@@ -37,15 +34,16 @@ std::optional<std::int64_t> dateOf(const std::string& path)
     return time;
 }
 
-// "YYYY-MM-DD hh:mm:ss" (UTC) of a FILETIME count.
+// "YYYY-MM-DD hh:mm:ss" (local time) of a FILETIME count.
 std::string dateText(const std::optional<std::int64_t>& fileTime)
 {
     if (!fileTime)
-        return UiText(UnknownDate);
+        return UiText(UiTextLine::UnknownDate);
     constexpr std::int64_t UnixEpoch = 116444736000000000;
     const std::time_t seconds = static_cast<std::time_t>((*fileTime - UnixEpoch) / 10000000);
     std::tm parts{};
-    gmtime_r(&seconds, &parts);
+    if (!localtime_r(&seconds, &parts))
+        return UiText(UiTextLine::UnknownDate);
     char text[80];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour,
         parts.tm_min, parts.tm_sec);
@@ -66,11 +64,9 @@ FileComparison CompareFileVersions(const std::string& source, const std::string&
     const std::optional<std::int64_t> sourceDate = dateOf(source);
     const std::optional<std::int64_t> targetDate = dateOf(target);
     FileComparison comparison{false, versionText(sourceVersion), versionText(targetVersion), dateText(sourceDate), dateText(targetDate)};
-    if (sourceVersion && targetVersion && versionNumber(*sourceVersion) != versionNumber(*targetVersion))
+    if (!targetVersion)
+        comparison.sourceNewer = targetDate.value_or(0) < sourceDate.value_or(0);
+    else if (sourceVersion)
         comparison.sourceNewer = versionNumber(*sourceVersion) > versionNumber(*targetVersion);
-    else if (sourceVersion.has_value() != targetVersion.has_value())
-        comparison.sourceNewer = sourceVersion.has_value();
-    else
-        comparison.sourceNewer = sourceDate.value_or(0) > targetDate.value_or(0);
     return comparison;
 }

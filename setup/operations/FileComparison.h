@@ -1,6 +1,8 @@
 #pragma once
-// Which of two files is newer, with the texts the overwrite question shows: the version
-// resources first (a file without one is older than one with it), then the dates.
+// Which of two files is newer, with the texts the overwrite question shows. A version of
+// 0.0.0.0 (or none) is no version information: when the second file has none the dates
+// decide, when only the first has none it is not newer; else the versions, part by part
+// (equal versions: not newer). Dates are shown as "YYYY-MM-DD hh:mm:ss" local time.
 
 #include <functional>
 #include <string>

@@ -1,6 +1,7 @@
 #include "setup/operations/FileVersion.h"
 
 #include "setup/machine/FileApi.h"
+#include "setup/operations/PeImage.h"
 
 #include <algorithm>
 #include <optional>
@@ -12,83 +13,34 @@ constexpr std::uint32_t ResourceTypeVersion = 16;
 constexpr std::uint32_t FixedInfoSignature = 0xFEEF04BD;
 constexpr std::uint32_t SubdirectoryBit = 0x80000000;
 
-class PeFile {
+constexpr std::uint32_t ResourceDirectory = 2;
+
+// The version resource of an image: RT_VERSION, its first name, its first language.
+class ResourceWalk {
 public:
-    explicit PeFile(std::string_view bytes) : bytes_(bytes) { }
+    explicit ResourceWalk(const PeImage& image) : image_(image) { }
 
-    std::optional<std::uint32_t> read(std::uint64_t offset, int size) const
-    {
-        if (offset > bytes_.size() || static_cast<std::uint64_t>(size) > bytes_.size() - offset)
-            return std::nullopt;
-        std::uint32_t value = 0;
-        for (int i = size - 1; i >= 0; --i)
-            value = (value << 8) | static_cast<unsigned char>(bytes_[offset + static_cast<std::uint64_t>(i)]);
-        return value;
-    }
-
-    // The file offset of the resource section's start and the mapping of its RVAs.
     bool findResources()
     {
-        if (bytes_.size() < 64 || bytes_.substr(0, 2) != "MZ")
-            return false;
-        const auto peOffset = read(0x3C, 4);
-        if (!peOffset || read(*peOffset, 4) != 0x00004550u)
-            return false;
-        const std::uint64_t coff = *peOffset + 4;
-        const auto sections = read(coff + 2, 2);
-        const auto optionalSize = read(coff + 16, 2);
-        const std::uint64_t optional = coff + 20;
-        const auto magic = read(optional, 2);
-        if (!sections || !optionalSize || !magic || (*magic != 0x10B && *magic != 0x20B))
-            return false;
-        const std::uint64_t directories = optional + (*magic == 0x10B ? 96 : 112);
-        const auto count = read(optional + (*magic == 0x10B ? 92 : 108), 4);
-        if (!count || *count < 3)
-            return false;
-        const auto resourceRva = read(directories + 2 * 8, 4);
-        if (!resourceRva || *resourceRva == 0)
-            return false;
-        sectionTable_ = optional + *optionalSize;
-        sectionCount_ = *sections;
-        const std::optional<std::uint64_t> start = fileOffsetOf(*resourceRva);
+        const auto rva = image_.directoryRva(ResourceDirectory);
+        const std::optional<std::uint64_t> start = rva ? image_.fileOffsetOf(*rva) : std::nullopt;
         if (!start)
             return false;
         resources_ = *start;
         return true;
     }
 
-    std::optional<std::uint64_t> fileOffsetOf(std::uint32_t rva) const
-    {
-        for (std::uint32_t i = 0; i < sectionCount_; ++i) {
-            const std::uint64_t header = sectionTable_ + i * 40ULL;
-            const auto virtualSize = read(header + 8, 4);
-            const auto address = read(header + 12, 4);
-            const auto rawSize = read(header + 16, 4);
-            const auto rawOffset = read(header + 20, 4);
-            if (!virtualSize || !address || !rawSize || !rawOffset)
-                return std::nullopt;
-            const std::uint64_t span = std::max(*virtualSize, *rawSize);
-            if (rva >= *address && rva - *address < span) {
-                const std::uint64_t delta = rva - *address;
-                if (delta >= *rawSize)
-                    return std::nullopt;
-                return *rawOffset + delta;
-            }
-        }
-        return std::nullopt;
-    }
-
     // The entry of a resource directory with the given id, or its first entry (`id` empty).
     std::optional<std::uint32_t> entry(std::uint64_t directory, std::optional<std::uint32_t> id) const
     {
-        const auto named = read(resources_ + directory + 12, 2);
-        const auto numbered = read(resources_ + directory + 14, 2);
+        const auto named = image_.read(resources_ + directory + 12, 2);
+        const auto numbered = image_.read(resources_ + directory + 14, 2);
         if (!named || !numbered)
             return std::nullopt;
         for (std::uint32_t i = 0; i < *named + *numbered; ++i) {
             const std::uint64_t at = resources_ + directory + 16 + i * 8ULL;
-            const auto name = read(at, 4);
-            const auto target = read(at + 4, 4);
+            const auto name = image_.read(at, 4);
+            const auto target = image_.read(at + 4, 4);
             if (!name || !target)
                 return std::nullopt;
             if (!id || (i >= *named && *name == *id))
@@ -109,20 +61,18 @@ public:
         const auto language = entry(*name & ~SubdirectoryBit, std::nullopt);
         if (!language || (*language & SubdirectoryBit))
             return std::nullopt;
-        const auto rva = read(resources_ + *language, 4);
-        const auto size = read(resources_ + *language + 4, 4);
+        const auto rva = image_.read(resources_ + *language, 4);
+        const auto size = image_.read(resources_ + *language + 4, 4);
         if (!rva || !size)
             return std::nullopt;
-        const std::optional<std::uint64_t> offset = fileOffsetOf(*rva);
+        const std::optional<std::uint64_t> offset = image_.fileOffsetOf(*rva);
         if (!offset)
             return std::nullopt;
         return std::make_pair(*offset, *size);
     }
 
 private:
-    std::string_view bytes_;
-    std::uint64_t sectionTable_ = 0;
-    std::uint32_t sectionCount_ = 0;
+    const PeImage& image_;
     std::uint64_t resources_ = 0;
 };
 
@@ -131,10 +81,11 @@ private:
 bool ReadFileVersionNumbers(std::string_view fileBytes, FileVersionNumbers& numbers)
 {
     numbers = {};
-    PeFile file(fileBytes);
-    if (!file.findResources())
+    const PeImage file(fileBytes);
+    ResourceWalk resources(file);
+    if (!file.valid() || !resources.findResources())
         return false;
-    const auto data = file.versionData();
+    const auto data = resources.versionData();
     if (!data)
         return false;
     const auto [offset, size] = *data;

@@ -4,6 +4,7 @@
 #include "setup/engine/SetupLog.h"
 #include "setup/operations/NativeActionRecord.h"
 #include "setup/operations/NativeConfigurationActions.h"
+#include "setup/operations/NativeFileActions.h"
 #include "setup/operations/NativeFolderActions.h"
 #include "setup/operations/NativeThread.h"
 
@@ -16,13 +17,17 @@ struct NativeAction {
     bool (*run)(TNativeThread& thread, const NativeActionRecord& record);
 };
 
-constexpr std::array<NativeAction, 6> NativeActionTable = {{
+constexpr std::array<NativeAction, 10> NativeActionTable = {{
     {"Write Registry", RunWriteRegistry},
     {"Create File Type", RunCreateFileType},
     {"Set Environment", RunSetEnvironment},
     {"Edit INI File", RunEditIniFile},
     {"Create Folder", RunCreateFolder},
     {"Delete Files", RunDeleteFiles},
+    {"Install Files", RunInstallFiles},
+    {"Install Assembly", RunInstallAssembly},
+    {"Copy/Move Local Files", RunCopyMoveLocalFiles},
+    {"Create Shortcut", RunCreateShortcut},
 }};
 
 const NativeAction* actionNamed(std::string_view name)

@@ -210,12 +210,22 @@ bool TNativeThread::ProcessNativeError(const std::string& message, bool& retry, 
 
 ProtocolOutcome TNativeThread::protect(const std::function<OperationStatus()>& operation, const std::string& detail)
 {
-    for (;;) {
+    return protectWithMessage([&]() -> std::optional<NativeFailure> {
         const OperationStatus status = operation();
         if (status.succeeded)
+            return std::nullopt;
+        return NativeFailure{SysErrorMessage(status.code) + "\r\r" + detail, status.code};
+    });
+}
+
+ProtocolOutcome TNativeThread::protectWithMessage(const std::function<std::optional<NativeFailure>()>& operation)
+{
+    for (;;) {
+        const std::optional<NativeFailure> failure = operation();
+        if (!failure)
             return ProtocolOutcome::Succeeded;
         bool retry = false;
-        if (ProcessNativeError(SysErrorMessage(status.code) + "\r\r" + detail, retry, status.code))
+        if (ProcessNativeError(failure->message, retry, failure->code))
             return ProtocolOutcome::Aborted;
         if (!retry)
             return ProtocolOutcome::Ignored;
@@ -276,6 +286,13 @@ bool TNativeThread::WriteRegistryIntegerNested(HKEY root, const std::string& key
 {
     actionName = "Write Registry";
     record = WriteCommaText({BoolToText(noUndo), rootDigit(root), key, value, std::to_string(number), "INTEGER"});
+    return ExecuteNativeAction(*this);
+}
+
+bool TNativeThread::CreateFolderNested(const std::string& folder)
+{
+    actionName = "Create Folder";
+    record = WriteCommaText({folder});
     return ExecuteNativeAction(*this);
 }
 

@@ -26,6 +26,11 @@ struct OperationStatus {
 
 enum class ProtocolOutcome { Succeeded, Ignored, Aborted };
 
+struct NativeFailure {
+    std::string message;
+    long code = 0;
+};
+
 class TNativeThread {
 public:
     TNativeThread(WorkerContext& worker, std::string job, const InstallScript& script, int statementIndex, std::string record);
@@ -55,10 +60,15 @@ public:
     // Runs `operation` under the error protocol: repeated while it fails and the answer is
     // to retry; the message is the system's text for its code, "\r\r" and `detail`.
     ProtocolOutcome protect(const std::function<OperationStatus()>& operation, const std::string& detail);
+    // The same for an operation that words its own failure: it answers its message and code,
+    // or nothing on success.
+    ProtocolOutcome protectWithMessage(const std::function<std::optional<NativeFailure>()>& operation);
 
     // A "Write Registry" action run inside the current one; FALSE when it was cancelled.
     bool WriteRegistryStringNested(HKEY root, const std::string& key, const std::string& value, const std::string& data, bool noUndo);
     bool WriteRegistryIntegerNested(HKEY root, const std::string& key, const std::string& value, std::int32_t number, bool noUndo);
+    // A "Create Folder" action run inside the current one; FALSE when it was cancelled.
+    bool CreateFolderNested(const std::string& folder);
     // Tells every top-level window that the environment changed.
     void BroadcastEnvironmentChange();
 

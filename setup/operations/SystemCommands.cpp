@@ -12,6 +12,7 @@
 #include "setup/machine/FolderUtilities.h"
 #include "setup/operations/CommandResults.h"
 #include "setup/operations/FileVersion.h"
+#include "setup/operations/LibraryRegistration.h"
 #include "setup/operations/ProcessFunctions.h"
 #include "setup/operations/SolidStateDrive.h"
 #include "setup/operations/SystemFolders.h"
@@ -91,5 +92,10 @@ void RegisterSystemCommands(CommandRegistry& commands)
         [](const StatementCall& call) { StoreCommandResult(call, 2, BoolToText(IsProcessRunning(ExpandVariables(call.param(1))))); });
     commands.add("Terminate Process", [](const StatementCall& call) {
         StoreCommandResult(call, 2, BoolToText(TerminateProcessesByName(ExpandVariables(call.param(1)))));
+    });
+    // p1 the file, p2 register (else unregister), p3 the result variable.
+    commands.add("Register Library", [](const StatementCall& call) {
+        const bool registering = TextIsTrue(ExpandVariables(call.param(2)));
+        StoreCommandResult(call, 3, BoolToText(RegisterLibrary(ExpandPathVariables(call.param(1)), registering)));
     });
 }

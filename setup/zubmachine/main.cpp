@@ -21,7 +21,7 @@ int usage()
 {
     std::cerr << "usage: zubmachine init <root> [<profile file>]\n"
                  "       zubmachine resolve <root> <windows path> [--native]\n"
-                 "       zubmachine in-use <root> <windows path>\n"
+                 "       zubmachine in-use <root> <windows path> [--locked]\n"
                  "       zubmachine release <root> <windows path>\n"
                  "       zubmachine pending <root>\n"
                  "       zubmachine restart <root>\n"
@@ -92,8 +92,8 @@ int run(const std::vector<std::string>& args)
         std::cout << location->host.string() << "\n";
         return 0;
     }
-    if (command == "in-use" && args.size() == 3)
-        return MarkFileInUse(args[2]) ? 0 : failed("marking " + args[2]);
+    if (command == "in-use" && (args.size() == 3 || (args.size() == 4 && args[3] == "--locked")))
+        return MarkFileInUse(args[2], args.size() == 4) ? 0 : failed("marking " + args[2]);
     if (command == "release" && args.size() == 3)
         return ReleaseFileInUse(args[2]) ? 0 : failed("releasing " + args[2]);
     if (command == "pending" && args.size() == 2) {

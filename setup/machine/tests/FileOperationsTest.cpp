@@ -160,6 +160,33 @@ TEST_F(FileOperationsTest, ReadOnlyAndInUseFiles)
     EXPECT_FALSE(fs::exists(drive() / "busy.dll.0"));
 }
 
+TEST_F(FileOperationsTest, ALockedImageRefusesRenamingToo)
+{
+    ASSERT_TRUE(WriteFileContents("C:\\app.exe", "image"));
+    ASSERT_TRUE(MarkFileInUse("C:\\app.exe"));
+    ASSERT_TRUE(MarkFileInUse("C:\\app.exe", true));
+    EXPECT_FALSE(CanOpenFileExclusively("C:\\app.exe"));
+    expectFailure(MoveFileEx("C:\\app.exe", "C:\\app.exe.0", 0), ERROR_SHARING_VIOLATION);
+    ASSERT_TRUE(DeleteFileOnClose("C:\\app.exe"));
+    EXPECT_EQ(TheMachine().inUseFile().read().front(), (MetaFile::Row{"C:\\app.exe", "locked", "delete-on-close"}));
+    SimulateRestart();
+    EXPECT_FALSE(fs::exists(drive() / "app.exe"));
+}
+
+TEST_F(FileOperationsTest, NothingTheMachineWritesCanBeRunOnTheHost)
+{
+    const fs::path mounted = scratch() / "mounted";
+    fs::create_directories(mounted);
+    writeHostFile(mounted / "tool", "#!/bin/sh\n");
+    fs::permissions(mounted / "tool", fs::perms::owner_all);
+    TheMachine().mount('S', mounted);
+    ASSERT_TRUE(CopyFile("S:\\tool", "S:\\copy", false));
+    ASSERT_TRUE(MoveFileEx("S:\\tool", "S:\\moved", 0));
+    ASSERT_TRUE(WriteFileContents("S:\\written", "#!/bin/sh\n"));
+    for (const char* name : {"copy", "moved", "written"})
+        EXPECT_EQ(fs::status(mounted / name).permissions() & fs::perms::owner_exec, fs::perms::none) << name;
+}
+
 TEST_F(FileOperationsTest, EveryDeleteRouteOfAVerbatimNameRemovesThatNameAlone)
 {
     const std::string name = "\\\\?\\C:\\d\\a.";

@@ -1,7 +1,7 @@
 #include "setup/base/CommaText.h"
 #include "setup/base/TextSplit.h"
 #include "setup/engine/tests/ScriptText.h"
-#include "setup/engine/tests/SetupRunFixture.h"
+#include "setup/operations/tests/NativeRunFixture.h"
 #include "setup/machine/FileApi.h"
 #include "setup/machine/FileUtilities.h"
 #include "setup/machine/IniFile.h"
@@ -17,38 +17,18 @@ using testing::HasSubstr;
 
 namespace {
 
-class NativeEngineTest : public SetupRunFixture {
+class NativeEngineTest : public NativeRunFixture {
 protected:
     void SetUp() override
     {
-        SetupRunFixture::SetUp();
-        RegisterOperationCommands(commands);
+        NativeRunFixture::SetUp();
         NativeRegistryWriteFault() = {};
     }
 
     void TearDown() override
     {
         NativeRegistryWriteFault() = {};
-        SetupRunFixture::TearDown();
-    }
-
-    // Runs the statements with NATIVE_ENGINE "TRUE" and the log in C:\setup.log.
-    int runNative(std::vector<TestStatement> statements, std::vector<std::string> arguments = {"s"})
-    {
-        statements.insert(statements.begin(), {"Set Variable", {"NATIVE_ENGINE", "TRUE"}});
-        arguments.push_back("/l=C:\\setup.log");
-        return run(makeSetup(ScriptText(statements, {{5, {"RevisionCode", "R1", "ProductCode", "P1"}}})), arguments);
-    }
-
-    // The log's lines between the script's stage tags.
-    std::vector<std::string> nativeLogLines() const
-    {
-        std::vector<std::string> lines;
-        for (const std::string& line : setupLogLines()) {
-            if (line.starts_with("      "))
-                lines.push_back(line);
-        }
-        return lines;
+        NativeRunFixture::TearDown();
     }
 
     static TestStatement writeRegistry(const std::string& root, const std::string& key, const std::string& value, const std::string& data,
@@ -80,7 +60,7 @@ protected:
 TEST_F(NativeEngineTest, AFailedWriteAsksAndLogsItsError)
 {
     questionAnswers = {Answer::No};
-    ASSERT_EQ(runNative({writeRegistry("2", "SOFTWARE\\Acme", "Count", "12a", "INTEGER")}, {}), SetupExit::Completed) << errors;
+    ASSERT_EQ(runNative({writeRegistry("2", "SOFTWARE\\Acme", "Count", "12a", "INTEGER")}, {}, {}), SetupExit::Completed) << errors;
     const std::string message = "The string binding is invalid\r\rHKEY_LOCAL_MACHINE\\SOFTWARE\\Acme\\Count\\12a";
     ASSERT_EQ(boxes().asked.size(), 1u);
     EXPECT_EQ(boxes().asked[0].text, message + "\r\rWould you like to try again?");
@@ -134,7 +114,7 @@ TEST_F(NativeEngineTest, TheErrorProtocol)
         openMachine();
         const std::vector<TestStatement> script = {{"Set Variable", {"NATIVE_ERROR", c.nativeError}}, {"Set Variable", {"ABORTONERROR", c.abortOnError}},
             writeRegistry("1", "Software\\Acme", "V", "x", c.type), {"Set Variable", {"AFTER", "ran"}}};
-        EXPECT_EQ(runNative(script, c.arguments), c.exit) << c.name << errors;
+        EXPECT_EQ(runNative(script, {}, c.arguments), c.exit) << c.name << errors;
         EXPECT_EQ(attempts, c.attempts) << c.name;
         EXPECT_EQ(boxes().asked.size(), c.questions) << c.name;
         EXPECT_EQ(RegValueExistsEx(HKEY_CURRENT_USER, "Software\\Acme", "V", ""), c.written) << c.name;
@@ -180,7 +160,7 @@ TEST_F(NativeEngineTest, TheDelayedPassCountsItsProgressAndStopsAtACancel)
     NativeRegistryWriteFault() = [n = 0]() mutable { return ++n == 2 ? 5L : 0L; };
     questionAnswers = {Answer::Cancel};
     openMachine();
-    ASSERT_EQ(runNative(script, {}), SetupExit::Completed) << errors;
+    ASSERT_EQ(runNative(script, {}, {}), SetupExit::Completed) << errors;
     EXPECT_EQ(GetVariable("RESULT"), "CANCEL");
     EXPECT_EQ(GetVariable("LASTERROR"), "Setup cancelled");
     EXPECT_TRUE(RegValueExistsEx(HKEY_CURRENT_USER, "Software\\Acme", "A", ""));
@@ -246,7 +226,7 @@ TEST_F(NativeEngineTest, AFileTypeWritesItsTwelveValues)
         {"Apply Changes", {"progress", "RESULT", "TRUE", "FALSE"}},
     };
     SetVariable("ALLUSERS", "TRUE", "test");
-    ASSERT_EQ(runNative(script, {"s", "ALLUSERS=TRUE"}), SetupExit::Completed) << errors;
+    ASSERT_EQ(runNative(script, {}, {"s", "ALLUSERS=TRUE"}), SetupExit::Completed) << errors;
     const std::string hiveText = hive();
     for (const char* expected : {"[HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\AcmeDoc]\n@=\"Acme Document\"", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\AcmeDoc\\DefaultIcon]\n@=\"C:\\\\Acme\\\\acme.exe,1\"",
              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\.acd]\n@=\"AcmeDoc\"", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\.acx\\OpenWithProgIDs]\n\"AcmeDoc\"=\"\"",
@@ -355,8 +335,8 @@ TEST_F(NativeEngineTest, WithoutTheNativeEngineTheCommandsAreTheInstallersAffair
     EXPECT_FALSE(RegKeyExistsEx(HKEY_CURRENT_USER, "Software\\Acme", ""));
     const std::vector<std::string> lines = setupLogLines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "        < Write Registry left to the installer package >"), 1);
-    EXPECT_EQ(runNative({{"Create Shortcut", {"C:\\\\app.exe", "App", "C:\\\\Menu"}}}), SetupExit::Stopped);
-    EXPECT_THAT(errors, HasSubstr("Create Shortcut is not available"));
+    EXPECT_EQ(runNative({{"Control Service", {"Acme", "", "1"}}}), SetupExit::Stopped);
+    EXPECT_THAT(errors, HasSubstr("Control Service is not available"));
 }
 
 }

@@ -12,21 +12,7 @@
 
 namespace {
 
-class NativeOverwriteTest : public OperationsFixture {
-protected:
-    void SetUp() override
-    {
-        OperationsFixture::SetUp();
-        InstallWatchdogTimers();
-    }
-
-    void TearDown() override
-    {
-        ResetWorkers();
-        TheMainQueue().reset();
-        SetMessageBoxes(std::make_unique<HeadlessMessageBoxes>());
-        OperationsFixture::TearDown();
-    }
+class NativeOverwriteTest : public NativeWorkerFixture {
 };
 
 TEST_F(NativeOverwriteTest, TheDecisionsWhenTheTargetExists)

@@ -4,6 +4,9 @@
 
 #include "platform/win32/Registry.h"
 #include "setup/engine/EngineState.h"
+#include "setup/engine/MainQueue.h"
+#include "setup/engine/MessageBoxes.h"
+#include "setup/engine/Workers.h"
 #include "setup/engine/SetupLog.h"
 #include "setup/engine/VariableManager.h"
 #include "setup/machine/tests/MachineFixture.h"
@@ -28,5 +31,23 @@ protected:
         ResetEngineState();
         Variables().reset();
         ResetSetupLog();
+    }
+};
+
+// The same for tests that run the native engine's worker themselves.
+class NativeWorkerFixture : public OperationsFixture {
+protected:
+    void SetUp() override
+    {
+        OperationsFixture::SetUp();
+        InstallWatchdogTimers();
+    }
+
+    void TearDown() override
+    {
+        ResetWorkers();
+        TheMainQueue().reset();
+        SetMessageBoxes(std::make_unique<HeadlessMessageBoxes>());
+        OperationsFixture::TearDown();
     }
 };

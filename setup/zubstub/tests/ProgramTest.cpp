@@ -246,4 +246,20 @@ TEST_F(ProgramTest, AFolderOnlySystemMayUseIsOpenedToTheUserBySetAccessControl)
         "O:" + user + "D:(A;OICI;0x10000000;;;S-1-5-18)(A;OICI;0x10000000;;;" + user + ")\n");
 }
 
+
+TEST_F(ProgramTest, InstallsFilesFromTheDataFolderBesideIt)
+{
+    const fs::path setup = makeSetup("operations", "install-files.txt");
+    fs::copy(std::string(ZV_SOURCE_DIR) + "/setup/operations/tests/data/install-files-data", folder_ / "data", fs::copy_options::recursive);
+    ASSERT_EQ(run(setup.string(), "s"), 0) << errors;
+    const std::string drive = (folder_ / "machine" / "drives" / "C").string();
+    EXPECT_EQ(CommandOutput("cd '" + drive + "/Program Files/Acme' && ls -R"), ".:\nbin\ndocs\n\n./bin:\nacme.exe\n\n./docs:\nlicence.txt\nreadme.txt\n");
+    EXPECT_EQ(CommandOutput("cat '" + drive + "/Program Files/Common Files/Acme/acme-common.dll'"), "Common library\r\n");
+    EXPECT_EQ(CommandOutput("cat '" + drive + "/ProgramData/Microsoft/Windows/Start Menu/Programs/Acme/Acme.lnk'"),
+        "ZubstubShortcut=1\r\nTarget=C:\\Program Files\\Acme\\bin\\acme.exe\r\nArguments=\r\nWorkingFolder=C:\\Program Files\\Acme\\\r\n"
+        "Description=Acme tools\r\nIconFile=\r\nIconIndex=0\r\nShowCommand=1\r\n");
+    EXPECT_THAT(CommandOutput("grep -A1 'SharedDlls]' '" + (folder_ / "machine" / "registry" / "HKEY_LOCAL_MACHINE.reg").string() + "'"),
+        HasSubstr("acme-common.dll\"=dword:00000001"));
+}
+
 }
