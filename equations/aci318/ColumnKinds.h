@@ -67,9 +67,22 @@ inline constexpr const char kColumnGammaXQualifier[] = "(ratio extreme bar dista
 inline constexpr const char kColumnGammaZLabel[] = "\xA7g\xBBZ\xBB" "a\xBBx\xBBi\xBBs = ";
 inline constexpr const char kColumnGammaZQualifier[] = "(ratio extreme bar distance X to width X)";
 
+// Which of three candidate limits governs: the first only where both others exceed it, then the
+// second only where the third exceeds it, else the third (a value that is not a number loses
+// every comparison).
+enum class EGoverningLimit { FIRST, SECOND, THIRD };
+
+inline EGoverningLimit GoverningOfThree(double first, double second, double third)
+{
+    if (second > first && third > first)
+        return EGoverningLimit::FIRST;
+    if (third > second)
+        return EGoverningLimit::SECOND;
+    return EGoverningLimit::THIRD;
+}
+
 // The largest centre-to-centre spacing of ties, the least of the member's least dimension, 16·db
-// and 48·dtie, with the qualifier that names the one governing. The least dimension governs only
-// where both bar limits exceed it; between those, 16·db only where it is below 48·dtie.
+// and 48·dtie, with the qualifier that names the one governing.
 struct TTieSpacingLimit {
     double value;
     const char* qualifier;
@@ -79,9 +92,13 @@ inline TTieSpacingLimit GoverningTieSpacing(double leastDimension, double db, do
 {
     const double ofBar = 16.0 * db;
     const double ofTie = 48.0 * tieDiameter;
-    if (ofBar > leastDimension && ofTie > leastDimension)
+    switch (GoverningOfThree(leastDimension, ofBar, ofTie)) {
+    case EGoverningLimit::FIRST:
         return {leastDimension, "(least dimension, controlled over 16d\xBB" "b and 48d\xBBt\xBBi\xBB" "e)"};
-    if (ofTie > ofBar)
+    case EGoverningLimit::SECOND:
         return {ofBar, "(16d\xBB" "b, controlled over least dimension and 48d\xBBt\xBBi\xBB" "e)"};
+    case EGoverningLimit::THIRD:
+        break;
+    }
     return {ofTie, "(48d\xBBt\xBBi\xBB" "e, controlled over least dimension and 16d\xBB" "b)"};
 }

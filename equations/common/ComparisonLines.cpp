@@ -384,3 +384,28 @@ CString HorzSpacingAgainstFirstCheckText(const CEquation& check, bool holds)
     return AtMost(Cell(check, "s\xBBh\xBBo\xBBr\xBBz = ", 3, TQ_BAR_SPACING), holds,
                   Cell(check, "s\xBBh\xBBo\xBBr\xBBz\xBB_\xBBm\xBB" "a\xBBx = ", 1, TQ_BAR_SPACING));
 }
+
+CString RhoNVersusRhoHText(const CEquation& check, bool holds)
+{
+    return AtLeast(Number(check, "\xA7r\xBBn = ", 1), holds, Number(check, "\xA7r\xBBh = ", 2));
+}
+
+CString BoundaryHeightCheckText(const CEquation& check, bool holds)
+{
+    const CQuantityFormat dummy(GetDummyQuantity());
+    return AtLeast(CellText(check, "h\xBB" "B\xBB" "E = ", 1, dummy), holds,
+                   CellText(check, "h\xBB" "B\xBB" "E\xBB_\xBBm\xBBi\xBBn = ", 2, dummy));
+}
+
+CString BoundaryLengthCheckText(const CEquation& check, bool holds)
+{
+    const CQuantityFormat dummy(GetDummyQuantity());
+    return AtLeast(CellText(check, "l\xBB" "B\xBB" "E = ", 1, dummy), holds,
+                   CellText(check, "l\xBB" "B\xBB" "E\xBB_\xBBm\xBBi\xBBn = ", 2, dummy));
+}
+
+CString HoopAreaCheckText(const CEquation& check, bool holds)
+{
+    return AtLeast(Cell(check, "A\xBBs\xBBh\xBB_\xBBp\xBBr\xBBo\xBBv = ", 1, TQ_BAR_AREA), holds,
+                   Cell(check, "A\xBBs\xBBh = ", 2, TQ_BAR_AREA));
+}

@@ -79,3 +79,7 @@ CString VerticalRatioCheckText(const CEquation& check, bool holds);             
 CString HorizontalShearBarSpacingCheckText(const CEquation& check, bool holds);  // c1 ≤ c2
 CString VerticalShearBarSpacingCheckText(const CEquation& check, bool holds);    // c1 ≤ c2
 CString HorzSpacingAgainstFirstCheckText(const CEquation& check, bool holds);    // c3 ≤ c1
+CString RhoNVersusRhoHText(const CEquation& check, bool holds);                  // c1 ≥ c2
+CString BoundaryHeightCheckText(const CEquation& check, bool holds);             // c1 ≥ c2
+CString BoundaryLengthCheckText(const CEquation& check, bool holds);             // c1 ≥ c2
+CString HoopAreaCheckText(const CEquation& check, bool holds);                   // c1 ≥ c2

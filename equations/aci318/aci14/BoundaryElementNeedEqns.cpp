@@ -112,31 +112,8 @@ double C18_10_6_2HeightLengthRatioSBECheckEqn_ACI14::Compute()
     return IsFirstOverSecondAtLeast2(*this) ? 1.0 : 0.0;
 }
 
-C18_10_6_2aSBECheckPerCEqn_ACI14::C18_10_6_2aSBECheckPerCEqn_ACI14()
-{
-    DeclareCells({
-        {m_required, VAR_SBE_REQUIRED, CELL_BOUND | CELL_PUBLISHED},
-        {m_c, VAR_C_NA, CELL_REQUIRED_INPUT},
-        {m_cLimit, VAR_C_LIMIT, CELL_REQUIRED_INPUT},
-        {m_provided, VAR_SBE_PROVIDED, CELL_INPUT, kSbeNotProvidedOrProvided},
-    });
-}
-
 // c_limit not finite (no drift, no wall length) decides nothing: the check fails.
-double C18_10_6_2aSBECheckPerCEqn_ACI14::Compute()
-{
-    if (m_c >= m_cLimit) {
-        m_required = 1.0;
-        RequireInput(m_provided);
-        SetFormulaText("c >= c\xBBl\xBBi\xBBm\xBBi\xBBt.  Special boundary elements are required");
-        ConcludeCheck(m_provided != 0.0, {m_c, m_cLimit});
-        return 0.0;
-    }
-    m_required = 0.0;
-    SetFormulaText("c < c\xBBl\xBBi\xBBm\xBBi\xBBt.  Special boundary elements are not required");
-    ConcludeCheck(true, {m_c, m_cLimit});
-    return 0.0;
-}
+C18_10_6_2aSBECheckPerCEqn_ACI14::C18_10_6_2aSBECheckPerCEqn_ACI14() : CSBENeedCheckEqn(kSbeNotProvidedOrProvided) {}
 
 C18_10_6_2NeedforSBEsEqn_ACI14::C18_10_6_2NeedforSBEsEqn_ACI14()
 {

@@ -3,6 +3,7 @@
 // method of ACI 318-14 18.10.6.2: the aspect ratio hw/lw, c_limit and the comparison of c with it.
 
 #include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/WallShearKinds.h"
 #include "equations/common/EchoEqn.h"
 
 // c_limit = lw/(600·(1.5·δu/hw)), expression 18.10.6.2(a) solved for c.
@@ -68,13 +69,9 @@ private:
 
 // c ≥ c_limit: special boundary elements are required, and the check passes only where they
 // are provided; below c_limit they are not required.
-class C18_10_6_2aSBECheckPerCEqn_ACI14 final : public CACI14Equation<4134> {
+class C18_10_6_2aSBECheckPerCEqn_ACI14 final : public CSBENeedCheckEqn<CACI14Equation<4134>> {
 public:
     C18_10_6_2aSBECheckPerCEqn_ACI14();
-    double Compute() override;
-
-private:
-    CGuardedDouble m_required, m_c, m_cLimit, m_provided;
 };
 
 // The umbrella of 18.10.6.2: the aspect-ratio test, then c, c_limit and their comparison.

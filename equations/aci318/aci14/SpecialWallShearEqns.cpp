@@ -36,26 +36,6 @@ double C18_10_4_1WallMaxShearCapacityEqn_ACI14::Compute()
     return m_limit = m_acv * (m_alphaC * m_lambda * std::sqrt(m_fc) + m_rhoT * m_fy);
 }
 
-C18_10_4_4WallMaxShearCapacityEqn_ACI14::C18_10_4_4WallMaxShearCapacityEqn_ACI14()
-{
-    DeclareCells({
-        {m_limit, VAR_VN_MAX2, CELL_PUBLISHED},
-        {m_acv, VAR_ACV, CELL_REQUIRED_INPUT},
-        {m_fc, VAR_FC, CELL_REQUIRED_INPUT},
-    });
-}
-
-CString C18_10_4_4WallMaxShearCapacityEqn_ACI14::GetFormulaText() const
-{
-    return FillFormula("V\xBBn\xBB_\xBBm\xBB" "a\xBBx~2=8*A\xBB" "c\xBBv*\xA5" "F'\xBB" "c = 8*(%s)*\xA5(%s) = %s",
-                       {Q(m_acv, AREA), Q(m_fc, STRESS), Q(m_limit, SHEAR_FORCE)});
-}
-
-double C18_10_4_4WallMaxShearCapacityEqn_ACI14::Compute()
-{
-    return m_limit = 8.0 * m_acv * std::sqrt(m_fc);
-}
-
 C18_10_2_2TwoCurtainCheckEqn_ACI14::C18_10_2_2TwoCurtainCheckEqn_ACI14()
 {
     DeclareCells({
@@ -109,30 +89,6 @@ double C18_10_2_3bDevelopmentLengthMultiplierEqn_ACI14::Compute()
 double C18_10_2_3bDevelopmentLengthMultiplier2Eqn_ACI14::Compute()
 {
     CalculateSubEquation(m_note, true);
-    return 0.0;
-}
-
-C18_10_4_1AlphacEqn_ACI14::C18_10_4_1AlphacEqn_ACI14()
-{
-    DeclareCells({
-        {m_alphaC, VAR_ALPHA_C, CELL_PUBLISHED},
-        {m_lw, VAR_LW, CELL_REQUIRED_INPUT},
-        {m_hw, VAR_HW, CELL_REQUIRED_INPUT},
-    });
-}
-
-// A wall length of 0 leaves αc as it was (0).
-double C18_10_4_1AlphacEqn_ACI14::Compute()
-{
-    if (m_lw == 0.0)
-        return 0.0;
-    const double ratio = m_hw / m_lw;
-    if (ratio <= 1.5)
-        m_alphaC = 3.0;
-    else if (ratio >= 2.0)
-        m_alphaC = 2.0;
-    else
-        m_alphaC = 2.0 + 2.0 * (2.0 - ratio);
     return 0.0;
 }
 

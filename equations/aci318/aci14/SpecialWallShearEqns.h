@@ -4,6 +4,7 @@
 // rules off when it is 0.
 
 #include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/WallShearKinds.h"
 #include "equations/aci318/aci14/BoundaryElementNeedEqns.h"
 #include "equations/aci318/aci14/StrengthReductionFactorEqns.h"
 #include "equations/aci318/aci14/WallReinforcementRatioEqns.h"
@@ -21,16 +22,7 @@ private:
 };
 
 // Vn,max = 8·Acv·√f'c (18.10.4.4)
-class C18_10_4_4WallMaxShearCapacityEqn_ACI14 final : public CACI14Equation<4032> {
-public:
-    C18_10_4_4WallMaxShearCapacityEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
-    double Compute() override;
-
-private:
-    CGuardedDouble m_limit, m_acv, m_fc;
-};
+class C18_10_4_4WallMaxShearCapacityEqn_ACI14 final : public CEightAcvRootFcEqn<CACI14Equation<4032>> {};
 
 // Two curtains where Vu > 2·λ·Acv·√f'c or hw/lw ≥ 2.0 (18.10.2.2), against those provided.
 class C18_10_2_2TwoCurtainCheckEqn_ACI14 final : public CACI14Equation<4124> {
@@ -62,31 +54,15 @@ private:
     CSubEquation<C18_10_2_3bDevelopmentLengthMultiplierEqn_ACI14> m_note;
 };
 
-// αc: 3.0 up to hw/lw 1.5, 2.0 from 2.0, straight between.
-class C18_10_4_1AlphacEqn_ACI14 final : public CACI14Equation<4127> {
+// αc: 3.0 up to hw/lw 1.5, 2.0 from 2.0, straight between; a wall length of 0 leaves it unset.
+class C18_10_4_1AlphacEqn_ACI14 final : public CAlphacEqn<CACI14Equation<4127>> {
 public:
-    C18_10_4_1AlphacEqn_ACI14();
-    double Compute() override;
-
-private:
-    CGuardedDouble m_alphaC, m_lw, m_hw;
+    C18_10_4_1AlphacEqn_ACI14() : CAlphacEqn(CELL_REQUIRED_INPUT) {}
 };
 
 // Vn against a limit of 18.10.4, the clause named in the qualifier; a special wall's Vn is limited.
 template <int Id>
-class CNominalShearLimitEquation : public CACI14Equation<Id> {
-protected:
-    void CompareWithLimit(CGuardedDouble& vn, const CGuardedDouble& limit, double specialWall, const char* clause)
-    {
-        if (vn > limit) {
-            this->SetQualifier("(limit of ACI " + CString(clause) + " controlled)");
-            if (specialWall != 0.0)
-                this->TakeValue(vn, limit);
-        } else {
-            this->SetQualifier("(upper limit of ACI " + CString(clause) + ", did not control)");
-        }
-    }
-};
+using CNominalShearLimitEquation = CNominalShearLimitKind<CACI14Equation<Id>>;
 
 // Vn against the limit of 18.10.4.1, with αc and ρt shown.
 class C18_10_4_1WallMaxShearCapacityLimitedEqn_ACI14 final : public CNominalShearLimitEquation<4128> {

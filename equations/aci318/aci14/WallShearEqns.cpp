@@ -19,41 +19,6 @@ CString C11_4_2_1MomentCapacityWithCompressionEqn_ACI14::GetFormulaText() const
     return FillFormula("\xA7" "fM\xBBn=M\xBBp = (%s) = %s", {Q(m_mp, MOMENT), Q(m_phiMn, MOMENT)});
 }
 
-C11_5_4_2ShearWalldEqn_ACI14::C11_5_4_2ShearWalldEqn_ACI14()
-{
-    DeclareCells({
-        {m_d, VAR_D, CELL_PUBLISHED},
-        {m_lw, VAR_LW, CELL_REQUIRED_INPUT},
-    });
-}
-
-CString C11_5_4_2ShearWalldEqn_ACI14::GetFormulaText() const
-{
-    return FillFormula("d=0.8*l\xBBw = 0.8*(%s) = %s", {Q(m_lw, MEMBER_LENGTH), Q(m_d, DEPTH)});
-}
-
-C11_5_4_3WallShearCapacityLimitValueEqn_ACI14::C11_5_4_3WallShearCapacityLimitValueEqn_ACI14()
-{
-    DeclareCells({
-        {m_limit, VAR_PHI_VN_MAX, CELL_PUBLISHED},
-        {m_phi, VAR_PHI_V, CELL_REQUIRED_INPUT},
-        {m_fc, VAR_FC, CELL_REQUIRED_INPUT},
-        {m_h, VAR_H, CELL_REQUIRED_INPUT},
-        {m_d, VAR_D, CELL_REQUIRED_INPUT},
-    });
-}
-
-CString C11_5_4_3WallShearCapacityLimitValueEqn_ACI14::GetFormulaText() const
-{
-    return FillFormula("\xA7" "fV\xBBn\xBB_\xBBm\xBB" "a\xBBx=\xA7" "f~v*10*\xA5" "F'\xBB" "c*h*d = (%s)*10*\xA5(%s)*(%s)*(%s) = %s",
-                       {F4(m_phi), Q(m_fc, STRESS), Q(m_h, DEPTH), Q(m_d, DEPTH), Q(m_limit, SHEAR_FORCE)});
-}
-
-double C11_5_4_3WallShearCapacityLimitValueEqn_ACI14::Compute()
-{
-    return m_limit = m_phi * 10.0 * std::sqrt(m_fc) * m_h * m_d;
-}
-
 // A missing Nu is no axial force.
 C11_5_4_6dWallShearCapacityEqn_ACI14::C11_5_4_6dWallShearCapacityEqn_ACI14()
 {
@@ -114,45 +79,8 @@ double C11_5_4_6eWallShearCapacityFullEqn_ACI14::Compute()
 }
 
 C11_5_4_8WallSteelShearCapacityEqn_ACI14::C11_5_4_8WallSteelShearCapacityEqn_ACI14()
+    : CWallSteelShearEqn({VAR_FYT, "V\xBBs={A\xBBv*f\xBBy\xBBt*d}\xF7s\xBB" "2 = {(%s)*(%s)*(%s)}\xF7(%s) = %s"})
 {
-    DeclareCells({
-        {m_vs, VAR_VS, CELL_PUBLISHED},
-        {m_av, VAR_AV, CELL_REQUIRED_INPUT},
-        {m_fyt, VAR_FYT, CELL_REQUIRED_INPUT},
-        {m_d, VAR_D, CELL_REQUIRED_INPUT},
-        {m_s2, VAR_S2, CELL_REQUIRED_INPUT},
-    });
-}
-
-CString C11_5_4_8WallSteelShearCapacityEqn_ACI14::GetFormulaText() const
-{
-    return FillFormula("V\xBBs={A\xBBv*f\xBBy\xBBt*d}\xF7s\xBB" "2 = {(%s)*(%s)*(%s)}\xF7(%s) = %s",
-                       {Q(m_av, BAR_AREA), Q(m_fyt, STRESS), Q(m_d, DEPTH), Q(m_s2, BAR_SPACING), Q(m_vs, SHEAR_FORCE)});
-}
-
-C11_5_4_3WallShearCapacityLimitEqn_ACI14::C11_5_4_3WallShearCapacityLimitEqn_ACI14()
-{
-    DeclareCells({
-        {m_limit, VAR_PHI_VN_MAX, CELL_BOUND},
-        {m_phiVn, VAR_PHI_VN, CELL_REQUIRED_INPUT | CELL_PUBLISHED},
-        {m_phi, VAR_PHI_V, CELL_INPUT},
-        {m_fc, VAR_FC, CELL_INPUT},
-        {m_h, VAR_H, CELL_INPUT},
-        {m_d, VAR_D, CELL_INPUT},
-    });
-}
-
-// The limit is applied: the φVn published is the limited one.
-double C11_5_4_3WallShearCapacityLimitEqn_ACI14::Compute()
-{
-    CalculateSubEquation(m_limitValue, true);
-    if (m_phiVn > m_limit) {
-        SetQualifier("(limit of 11.5.4.3 controlled)");
-        TakeValue(m_phiVn, m_limit);
-    } else {
-        SetQualifier("(upper limit of 11.5.4.3, did not control)");
-    }
-    return 0.0;
 }
 
 C11_5_4_6eWallShearCapacityEqn_ACI14::C11_5_4_6eWallShearCapacityEqn_ACI14()

@@ -4,6 +4,7 @@
 
 #include "equations/aci318/ACI14EquationsBase.h"
 #include "equations/aci318/ShearKinds.h"
+#include "equations/aci318/WallShearKinds.h"
 
 // φMn = Mp, the moment at the given axial force read from the interaction diagram
 class C11_4_2_1MomentCapacityWithCompressionEqn_ACI14 final : public CACI14Equation<4014> {
@@ -18,28 +19,10 @@ private:
 };
 
 // d = 0.8·lw
-class C11_5_4_2ShearWalldEqn_ACI14 final : public CACI14Equation<4015> {
-public:
-    C11_5_4_2ShearWalldEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
-    double Compute() override { return m_d = 0.8 * m_lw; }
-
-private:
-    CGuardedDouble m_d, m_lw;
-};
+class C11_5_4_2ShearWalldEqn_ACI14 final : public CWallEffectiveDepthEqn<CACI14Equation<4015>> {};
 
 // φVn,max = φv·10·√f'c·h·d
-class C11_5_4_3WallShearCapacityLimitValueEqn_ACI14 final : public CACI14Equation<4016> {
-public:
-    C11_5_4_3WallShearCapacityLimitValueEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
-    double Compute() override;
-
-private:
-    CGuardedDouble m_limit, m_phi, m_fc, m_h, m_d;
-};
+class C11_5_4_3WallShearCapacityLimitValueEqn_ACI14 final : public CWallShearLimitValueEqn<CACI14Equation<4016>> {};
 
 // Vn = Vc + Vs
 class C11_5_4_4TotalShearCapacityNoPhiEqn_ACI14 final : public CSumEqn<CACI14Equation<4017>> {
@@ -74,26 +57,19 @@ private:
 };
 
 // Vs = Av·fyt·d/s2
-class C11_5_4_8WallSteelShearCapacityEqn_ACI14 final : public CACI14Equation<4020> {
+class C11_5_4_8WallSteelShearCapacityEqn_ACI14 final : public CWallSteelShearEqn<CACI14Equation<4020>> {
 public:
     C11_5_4_8WallSteelShearCapacityEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
-    double Compute() override { return m_vs = m_av * m_fyt * m_d / m_s2; }
-
-private:
-    CGuardedDouble m_vs, m_av, m_fyt, m_d, m_s2;
 };
 
 // φVn limited to φv·10·√f'c·h·d; the limited φVn is published.
-class C11_5_4_3WallShearCapacityLimitEqn_ACI14 final : public CACI14Equation<4096> {
+class C11_5_4_3WallShearCapacityLimitEqn_ACI14 final
+    : public CWallShearUpperLimitEqn<CACI14Equation<4096>, C11_5_4_3WallShearCapacityLimitValueEqn_ACI14> {
 public:
-    C11_5_4_3WallShearCapacityLimitEqn_ACI14();
-    double Compute() override;
-
-private:
-    CGuardedDouble m_limit, m_phiVn, m_phi, m_fc, m_h, m_d;
-    CSubEquation<C11_5_4_3WallShearCapacityLimitValueEqn_ACI14> m_limitValue;
+    C11_5_4_3WallShearCapacityLimitEqn_ACI14()
+        : CWallShearUpperLimitEqn({"(limit of 11.5.4.3 controlled)", "(upper limit of 11.5.4.3, did not control)"})
+    {
+    }
 };
 
 // (e) where Mu/Vu − lw/2 is not negative; else the largest double, so that (d) governs.

@@ -3,6 +3,7 @@
 #include "equations/aci318/aci318_02/ACI02EquationsBase.h"
 #include "equations/aci318/aci318_02/AxialStrengthEqns.h"
 #include "equations/aci318/aci318_02/BearingEqns.h"
+#include "equations/aci318/aci318_02/BoundaryElementEqns.h"
 #include "equations/aci318/aci318_02/CompressionDevelopmentEqns.h"
 #include "equations/aci318/aci318_02/CoverAndTieEqns.h"
 #include "equations/aci318/aci318_02/CutoffAndLapSpliceEqns.h"
@@ -16,13 +17,17 @@
 #include "equations/aci318/aci318_02/OneWayShearEqns.h"
 #include "equations/aci318/aci318_02/PlainConcreteEqns.h"
 #include "equations/aci318/aci318_02/SeismicDevelopmentEqns.h"
+#include "equations/aci318/aci318_02/SeismicWallEqns.h"
 #include "equations/aci318/aci318_02/ShearPerLengthEqns.h"
 #include "equations/aci318/aci318_02/ShrinkageTemperatureEqns.h"
 #include "equations/aci318/aci318_02/StraightDevelopmentEqns.h"
 #include "equations/aci318/aci318_02/StrengthReductionFactorEqns.h"
 #include "equations/aci318/aci318_02/TwoWayShearEqns.h"
+#include "equations/aci318/aci318_02/WallOverallSteelEqns.h"
 #include "equations/aci318/aci318_02/WallReinforcementEqns.h"
+#include "equations/aci318/aci318_02/WallShearEqns.h"
 #include "equations/aci318/aci318_02/WallShearReinforcementEqns.h"
+#include "equations/aci318/aci318_02/WebBarDevelopmentEqns.h"
 #include "equations/common/groups/EquationLibraries.h"
 #include "framework/equations/FactoryTable.h"
 
@@ -70,6 +75,13 @@ const TFactoryRow<CEquation> kACI02Equations[] = {
     {34, New<C11_3_1_1ConcreteShearCapacityEqn_ACI02>, "11_3_1_1 Concrete Shear Capacity"},
     {35, New<C11_3_1_2ConcreteShearCapacityWithAxialEqn_ACI02>, "11_3_1_2 Concrete Shear Capacity With Axial"},
     {36, New<C11_5_6_2SteelShearCapacityEqn_ACI02>, "11_5_6_2 Steel Shear Capacity"},
+    {37, New<C11_10_3WallShearCapacityLimitValueEqn_ACI02>, "11_10_3 Wall Shear Capacity Limit Value"},
+    {38, New<C11_10_4WalldEqn_ACI02>, "11_10_4 Wall d"},
+    {39, New<C11_10_6Eqn11_29Eqn_ACI02>, "11_10_6 Eqn 11_29"},
+    {40, New<C11_10_6Eqn11_30FullEqn_ACI02>, "11_10_6 Eqn 11_30 Full"},
+    {41, New<C11_10_6Eqn11_30DenomEqn_ACI02>, "11_10_6 Eqn 11_30 Denom"},
+    {42, New<C11_10_8ShearLimit11_10_8Eqn_ACI02>, "11_10_8 Shear Limit 11_10_8"},
+    {43, New<C11_10_9_1WallSteelShearCapacityEqn_ACI02>, "11_10_9_1 Wall Steel Shear Capacity"},
     {44, New<C11_10_9_2WallHorzSteelRhoEqn_ACI02>, "11_10_9_2 Wall Horz Steel Rho"},
     {45, New<C11_10_9_2WallHorzSteelRho2Eqn_ACI02>, "11_10_9_2 Wall Horz Steel Rho 2"},
     {46, New<C11_10_9_4WallVertSteelRhoEqn_ACI02>, "11_10_9_4 Wall Vert Steel Rho"},
@@ -103,15 +115,24 @@ const TFactoryRow<CEquation> kACI02Equations[] = {
     {74, New<C15_8_1_2RequiredDowelCapacityCompressionCalculatedEqn_ACI02>, "15_8_1_2 Required Dowel Capacity Compression Calculated"},
     {75, New<C15_8_1_2RequiredDowelCapacityTensionEqn_ACI02>, "15_8_1_2 Required Dowel Capacity Tension"},
     {76, New<C15_8_2_1MinimumSteelAcrossFootingInterfaceEqn_ACI02>, "15_8_2_1 Minimum Steel Across Footing Interface"},
+    {77, New<C21_7_4_1WallMaxShearCapacityCh21Eqn_ACI02>, "21_7_4_1 Wall Max Shear Capacity Ch 21"},
+    {78, New<C21_7_4_4WallMaxShearCapacity21_7_4_4Eqn_ACI02>, "21_7_4_4 Wall Max Shear Capacity 21_7_4_4"},
     {79, New<CPhiVnFromVnEqn_ACI02>, "PhiVn From Vn"},
+    {80, New<C21_7_6_2Eqn21_8RegularEqn_ACI02>, "21_7_6_2 Eqn 21_8 Regular"},
+    {81, New<C21_7_6_2Eqn21_8LimitedEqn_ACI02>, "21_7_6_2 Eqn 21_8 Limited"},
+    {82, New<CMuover4VuEqn_ACI02>, "Mu over 4Vu"},
+    {83, New<C21_7_6_4cSBEMinHoopSteelXSectionAreaEqn_ACI02>, "21_7_6_4c SBE Min Hoop Steel XSection Area"},
+    {84, New<C21_7_6_4cSBEsxEqn_ACI02>, "21_7_6_4c SBE sx"},
     {85, New<C21_5_4_2DevelopmentLengthCh21Eqn_ACI02>, "21_5_4_2 Development Length Ch 21"},
     {86, New<C21_5_4_1HookDevelopmentLengthCh21UnlimitedEqn_ACI02>, "21_5_4_1 Hook Development Length Ch 21 Unlimited"},
     {87, New<C12_15_1LapSpliceLengthClassBForCh21Eqn_ACI02>, "12_15_1 Lap Splice Length Class B For Ch 21"},
+    {88, New<C21_7_2_1ShearLimit21_7_2_1Eqn_ACI02>, "21_7_2_1 Shear Limit 21_7_2_1"},
     {89, New<C22_5_1MnEqn22_2PerLengthEqn_ACI02>, "22_5_1 Mn Eqn 22_2 Per Length"},
     {90, New<C22_5_1MnEqn22_3PerLengthEqn_ACI02>, "22_5_1 Mn Eqn 22_3 Per Length"},
     {91, New<C22_5_1phiMnFromMnPerLengthEqn_ACI02>, "22_5_1 phiMn From Mn Per Length"},
     {92, New<C22_5_4VnEqn22_9PerLengthEqn_ACI02>, "22_5_4 Vn Eqn 22_9 Per Length"},
     {93, New<C22_5_4phiVnFromVnPerLengthEqn_ACI02>, "22_5_4 phiVn From Vn Per Length"},
+    {94, New<CConcreteAppliedSeismicShearEchoEqn_ACI02>},
     {95, New<CColumnGammaXEqn_ACI02>},
     {96, New<CColumnGammaZEqn_ACI02>},
     {97, New<C7_6_3CompressionMemberMinBarSpacingEqn_ACI02>},
@@ -150,6 +171,10 @@ const TFactoryRow<CEquation> kACI02Equations[] = {
     {130, New<C10_17_1FootingAreaEchoEqn_ACI02>},
     {131, New<C10_17_1ColumnAreaEchoEqn_ACI02>},
     {132, New<C10_17_1ConcreteBearingCapacityEqn_ACI02>},
+    {133, New<C11_10_3WallShearCapacityLimitEqn_ACI02>},
+    {134, New<C11_10_6Eqn11_30Eqn_ACI02>},
+    {135, New<C11_10_6Eqn11_30MuNoteEqn_ACI02>},
+    {136, New<C11_10_6WallConcreteShearCapacityEqn_ACI02>},
     {137, New<C11_10_9_2WallHorzSteelRhoLimitEqn_ACI02>},
     {138, New<C11_10_9_3WallHorzSteelSpacingLimitEqn_ACI02>},
     {139, New<C11_10_9_4WallVertSteelRho0025LimitEqn_ACI02>},
@@ -213,11 +238,45 @@ const TFactoryRow<CEquation> kACI02Equations[] = {
     {197, New<C15_8_1_2RequiredDowelCapacityCompressionLimitedEqn_ACI02>},
     {198, New<C15_8_1_2RequiredDowelCapacityCompressionEqn_ACI02>},
     {199, New<C15_8_1_2RequiredDowelCapacityEqn_ACI02>},
+    {200, New<C21_7_2_1WallMinVertRhoSeismicEqn_ACI02>},
+    {201, New<C21_7_2_1WallMinHorzRhoSeismicEqn_ACI02>},
+    {202, New<C21_7_2_2TwoCurtainCheckEqn_ACI02>},
+    {203, New<C21_7_4_1AlphacEqn_ACI02>},
+    {204, New<C21_7_4_1WallMaxShearCapacityLimitedByEqn21_7Eqn_ACI02>},
+    {205, New<C21_7_4_4WallMaxShearCapacityLimitedBy21_7_4_4Eqn_ACI02>},
+    {206, New<C21_7_4_3Rho_nvsrho_hcheckEqn_ACI02>},
+    {207, New<C21_7_6_2EchocEqn_ACI02>},
+    {208, New<C21_7_6_2climitEqn_ACI02>},
+    {209, New<C21_7_6_2SBECheckEqn_ACI02>},
+    {210, New<C21_7_6_2NeedforSBEsEqn_ACI02>},
+    {211, New<C21_7_6_2bMinSBEHeightEqn_ACI02>},
+    {212, New<C21_7_6_2bSBEHeightCheckEqn_ACI02>},
+    {213, New<C21_7_6_4aMinSBELengthEqn_ACI02>},
+    {214, New<C21_7_6_4aSBELengthCheckEqn_ACI02>},
+    {215, New<CSBEFlangeExtensionEchoEqn_ACI02>},
+    {216, New<CSBEWebExtensionEchoEqn_ACI02>},
+    {217, New<C21_7_5_2WallEffectiveFlangeWidthEqn_ACI02>},
+    {218, New<C21_7_6_4bSBEFlangeExtensionCheckEqn_ACI02>},
+    {219, New<C21_7_6_4bSBEWebExtensionCheckEqn_ACI02>},
+    {220, New<C21_7_6_4cSBEMinHoopSteelAreaCheckEqn_ACI02>},
+    {221, New<C21_4_4_1cSBETransverseReinforcementTypeCheckEqn_ACI02>},
+    {222, New<C21_4_4_1eSBEExcessCoverCheckEqn_ACI02>},
+    {223, New<C21_7_6_4cSBEMaxTieSpacingEqn_ACI02>},
+    {224, New<C21_7_6_4cSBEMaxTieSpacingCheckEqn_ACI02>},
+    {225, New<C21_7_6_4cSBEHorzTieSpacingCheckEqn_ACI02>},
+    {226, New<CSBEHorzWebBarHookMaxEmbedmentEchoEqn_ACI02>},
+    {227, New<CSBEHorzWebBarMaxEmbedmentEchoEqn_ACI02>},
+    {228, New<C21_7_6_4eSBEHorzWebBarDevelopmentCheckNoColumnsEqn_ACI02>},
+    {229, New<C21_7_6_4eSBEHorzWebBarDevelopmentCheckEqn_ACI02>},
     {230, New<C21_5_4_1HookDevelopmentLengthCh218dbLimitEqn_ACI02>},
     {231, New<C21_5_4_1HookDevelopmentLengthCh21Eqn_ACI02>},
+    {232, New<C21_7_4_3WallVertvsHorzRhoCheckEqn_ACI02>},
     {233, New<C22_4_8ReduceThicknessForCastOnSoilEqn_ACI02>},
     {234, New<C22_5_1ControllingMnPerLengthEqn_ACI02>},
     {235, New<C22_5_4VnPerLengthEqn_ACI02>},
+    {236, New<CWallMinSteelOverallEqn_ACI02>},
+    {237, New<CWallMaxSteelSpacingOverallEqn_ACI02>},
+    {238, New<CWallShearCapacityOverallEqn_ACI02>},
     {239, New<CMomentCapacityFullCalcPerLengthEqn_ACI02>},
     {240, New<CMomentCheckPerLengthEqn_ACI02>},
     {241, New<CMomentCheckSimplePerLengthEqn_ACI02>},

@@ -22,7 +22,7 @@ TEST_F(ACI02LibraryTest, TheFactoryMakesTheClassOfEachIdentifierInsideItsBlockOn
         EXPECT_NE(dynamic_cast<CACI02EquationsBase*>(equation.get()), nullptr) << id;
         EXPECT_TRUE(equation->FitsOnOneLine() != equation->IsLongFormula()) << id;
     }
-    EXPECT_GE(made, 200);
+    EXPECT_EQ(made, 254) << "every identifier of the block";
     for (int id : {-1, 254, 1000})
         EXPECT_EQ(Create(id), nullptr) << id;
     EXPECT_FALSE(IsACI02EquationId(-1));

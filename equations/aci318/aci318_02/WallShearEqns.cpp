@@ -1,0 +1,244 @@
+#include "equations/aci318/aci318_02/WallShearEqns.h"
+
+#include "equations/aci318/ACI14FormulaSteps.h"
+
+#include <cmath>
+#include <limits>
+
+C11_10_6Eqn11_29Eqn_ACI02::C11_10_6Eqn11_29Eqn_ACI02()
+{
+    DeclareCells({
+        {m_vc, VAR_VC, CELL_PUBLISHED},
+        {m_fc, VAR_FC, CELL_REQUIRED_INPUT},
+        {m_h, VAR_H, CELL_REQUIRED_INPUT},
+        {m_nu, VAR_NU, CELL_REQUIRED_INPUT},
+        {m_d, VAR_D, CELL_REQUIRED_INPUT},
+        {m_lw, VAR_LW, CELL_REQUIRED_INPUT},
+    });
+}
+
+CString C11_10_6Eqn11_29Eqn_ACI02::GetFormulaText() const
+{
+    return FillFormula("V\xBB" "c=3.3*\xA5" "F'\xBB" "c*h*d+{{N\xBBu*d}\xF7{4*l\xBBw}} = 3.3*\xA5(%s)*(%s)*(%s)+{{(%s)*(%s)}\xF7{4*(%s)}} = %s",
+                       {Q(m_fc, STRESS), Q(m_h, DEPTH), Q(m_d, DEPTH), Q(m_nu, AXIAL_FORCE), Q(m_d, DEPTH), Q(m_lw, MEMBER_LENGTH),
+                        Q(m_vc, SHEAR_FORCE)});
+}
+
+double C11_10_6Eqn11_29Eqn_ACI02::Compute()
+{
+    return m_vc = 3.3 * std::sqrt(m_fc) * m_h * m_d + m_nu * m_d / (4.0 * m_lw);
+}
+
+C11_10_6Eqn11_30FullEqn_ACI02::C11_10_6Eqn11_30FullEqn_ACI02()
+{
+    DeclareCells({
+        {m_vc, VAR_VC, CELL_PUBLISHED},
+        {m_fc, VAR_FC, CELL_REQUIRED_INPUT},
+        {m_nu, VAR_NU, CELL_REQUIRED_INPUT},
+        {m_mu, VAR_MU_CRITICAL, CELL_REQUIRED_INPUT},
+        {m_vu, VAR_VU_CRITICAL, CELL_REQUIRED_INPUT},
+        {m_lw, VAR_LW, CELL_REQUIRED_INPUT},
+        {m_h, VAR_H, CELL_REQUIRED_INPUT},
+        {m_d, VAR_D, CELL_REQUIRED_INPUT},
+    });
+}
+
+CString C11_10_6Eqn11_30FullEqn_ACI02::GetFormulaText() const
+{
+    return FillFormula("V\xBB" "c=[0.6*\xA5" "F'\xBB" "c+{{l\xBBw*(1.25*\xA5" "F'\xBB" "c+0.2*{N\xBBu\xF7{l\xBBw*h}})}\xF7"
+                       "{{M\xBBu~c\xF7V\xBBu~c}-{l\xBBw\xF7" "2}}}]*h*d = [0.6*\xA5(%s)+{{(%s)*[1.25*\xA5(%s)+0.2*{(%s)\xF7"
+                       "{(%s)*(%s)}}]}\xF7{{(%s)\xF7(%s)}-{(%s)\xF7" "2}}}]*(%s)*(%s) = %s",
+                       {Q(m_fc, STRESS), Q(m_lw, MEMBER_LENGTH), Q(m_fc, STRESS), Q(m_nu, AXIAL_FORCE), Q(m_lw, MEMBER_LENGTH),
+                        Q(m_h, DEPTH), Q(m_mu, MOMENT), Q(m_vu, SHEAR_FORCE), Q(m_lw, MEMBER_LENGTH), Q(m_h, DEPTH), Q(m_d, DEPTH),
+                        Q(m_vc, SHEAR_FORCE)});
+}
+
+// The denominator is not tested here: its chooser does that.
+double C11_10_6Eqn11_30FullEqn_ACI02::Compute()
+{
+    const double rootFc = std::sqrt(m_fc);
+    const double lengthTerm = m_lw * (1.25 * rootFc + 0.2 * m_nu / (m_h * m_lw));
+    const double denominator = m_mu / m_vu - m_lw * 0.5;
+    return m_vc = (0.6 * rootFc + lengthTerm / denominator) * m_h * m_d;
+}
+
+C11_10_6Eqn11_30DenomEqn_ACI02::C11_10_6Eqn11_30DenomEqn_ACI02()
+{
+    DeclareCells({
+        {m_denominator, VAR_EQN_11_30_DENOMINATOR, CELL_PUBLISHED},
+        {m_mu, VAR_MU_CRITICAL, CELL_REQUIRED_INPUT},
+        {m_vu, VAR_VU_CRITICAL, CELL_REQUIRED_INPUT},
+        {m_lw, VAR_LW, CELL_REQUIRED_INPUT},
+    });
+}
+
+CString C11_10_6Eqn11_30DenomEqn_ACI02::GetFormulaText() const
+{
+    return FillFormula("denom\xBB" "e\xBBq\xBBn\xBB_\xBB" "1\xBB" "1\xBB_\xBB" "3\xBB" "0={M\xBBu~c\xF7V\xBBu~c}-{l\xBBw\xF7" "2} = "
+                       "{(%s)\xF7(%s)}-{(%s)\xF7" "2} = %s",
+                       {Q(m_mu, MOMENT), Q(m_vu, SHEAR_FORCE), Q(m_lw, MEMBER_LENGTH), Q(m_denominator, MEMBER_LENGTH)});
+}
+
+C11_10_8ShearLimit11_10_8Eqn_ACI02::C11_10_8ShearLimit11_10_8Eqn_ACI02()
+{
+    DeclareCells({
+        {m_limit, VAR_HALF_PHI_VC_LIMIT, CELL_PUBLISHED},
+        {m_phiVc, VAR_PHI_VC, CELL_REQUIRED_INPUT},
+    });
+}
+
+CString C11_10_8ShearLimit11_10_8Eqn_ACI02::GetFormulaText() const
+{
+    return FillFormula("limit_11_10_8=\xA7" "fV\xBB" "c/2 = (%s)/2 = %s", {Q(m_phiVc, SHEAR_FORCE), Q(m_limit, SHEAR_FORCE)});
+}
+
+C11_10_9_1WallSteelShearCapacityEqn_ACI02::C11_10_9_1WallSteelShearCapacityEqn_ACI02()
+    : CWallSteelShearEqn({VAR_FY, "V\xBBs={A\xBBv*f\xBBy*d}\xF7s\xBB" "2 = {(%s)*(%s)*(%s)}\xF7(%s) = %s"})
+{
+}
+
+CMuover4VuEqn_ACI02::CMuover4VuEqn_ACI02()
+{
+    DeclareCells({
+        {m_ratio, VAR_MU_OVER_4VU, CELL_PUBLISHED},
+        {m_mu, VAR_MU, CELL_REQUIRED_INPUT},
+        {m_vu, VAR_VU, CELL_REQUIRED_INPUT},
+    });
+}
+
+CString CMuover4VuEqn_ACI02::GetFormulaText() const
+{
+    return FillFormula("Mu_over_4Vu=M\xBBu/(4*V\xBBu) = (%s)/[4*(%s)] = %s",
+                       {Q(m_mu, MOMENT), Q(m_vu, SHEAR_FORCE), Q(m_ratio, MEMBER_LENGTH)});
+}
+
+double CMuover4VuEqn_ACI02::Compute()
+{
+    return m_ratio = MomentOverFourShear(m_mu, m_vu);
+}
+
+C11_10_6Eqn11_30Eqn_ACI02::C11_10_6Eqn11_30Eqn_ACI02()
+{
+    DeclareCells({
+        {m_denominator, VAR_EQN_11_30_DENOMINATOR, CELL_BOUND},
+        {m_vc, VAR_VC, CELL_BOUND},
+        {m_mu, VAR_MU_CRITICAL, CELL_REQUIRED_INPUT},
+        {m_vu, VAR_VU_CRITICAL, CELL_REQUIRED_INPUT},
+        {m_lw, VAR_LW, CELL_REQUIRED_INPUT},
+        {m_fc, VAR_FC, CELL_INPUT},
+        {m_nu, VAR_NU, CELL_INPUT},
+        {m_h, VAR_H, CELL_INPUT},
+        {m_d, VAR_D, CELL_INPUT},
+    });
+}
+
+// A denominator of 0.0, or one that is not a number, is not negative: eqn 11-30 is worked out.
+double C11_10_6Eqn11_30Eqn_ACI02::Compute()
+{
+    if (GetSubEquationValue(m_denominatorEqn) < 0.0) {
+        CalculateSubEquation(m_denominatorEqn, true);
+        return std::numeric_limits<double>::max();
+    }
+    return ShowChosen(m_full, m_vc);
+}
+
+double C11_10_6Eqn11_30MuNoteEqn_ACI02::Compute()
+{
+    SetFormulaText("Note:  M\xBBu in eqn 11-30 is at critical section per ACI 11.10.7");
+    return 0.0;
+}
+
+C11_10_6WallConcreteShearCapacityEqn_ACI02::C11_10_6WallConcreteShearCapacityEqn_ACI02()
+{
+    DeclareCells({
+        {m_vc, VAR_VC, CELL_BOUND | CELL_PUBLISHED},
+        {m_denominator, VAR_EQN_11_30_DENOMINATOR, CELL_BOUND},
+        {m_mu, VAR_MU_CRITICAL, CELL_INPUT},
+        {m_vu, VAR_VU_CRITICAL, CELL_INPUT},
+        {m_lw, VAR_LW, CELL_INPUT},
+        {m_fc, VAR_FC, CELL_INPUT},
+        {m_nu, VAR_NU, CELL_INPUT},
+        {m_h, VAR_H, CELL_INPUT},
+        {m_d, VAR_D, CELL_INPUT},
+    });
+}
+
+// Equal values, or an eqn 11-30 that is not a number, take eqn 11-29.
+double C11_10_6WallConcreteShearCapacityEqn_ACI02::Compute()
+{
+    const double byEqn11_30 = GetSubEquationValue(m_eqn11_30);
+    const double byEqn11_29 = GetSubEquationValue(m_eqn11_29);
+    m_vc = byEqn11_29 > byEqn11_30 ? byEqn11_30 : byEqn11_29;
+    SetFormulaText("V\xBB" "c = " + Q(m_vc, SHEAR_FORCE));
+    SetQualifier("(lesser of 11-29 and 11-30)");
+    return m_vc;
+}
+
+CWallShearCapacityOverallEqn_ACI02::CWallShearCapacityOverallEqn_ACI02()
+{
+    DeclareCells({
+        {m_vc, VAR_VC, CELL_BOUND | CELL_PUBLISHED},
+        {m_d, VAR_D, CELL_BOUND},
+        {m_denominator, VAR_EQN_11_30_DENOMINATOR, CELL_BOUND},
+        {m_vs, VAR_VS, CELL_BOUND},
+        {m_vn, VAR_VN, CELL_BOUND},
+        {m_rhoN, VAR_RHO_N, CELL_BOUND},
+        {m_alphaC, VAR_ALPHA_C, CELL_BOUND},
+        {m_vnMax, VAR_VN_MAX, CELL_BOUND},
+        {m_vnMax2, VAR_VN_MAX2, CELL_BOUND},
+        {m_phiVn, VAR_PHI_VN, CELL_BOUND},
+        {m_phiVc, VAR_PHI_VC, CELL_BOUND},
+        {m_phiVnMax, VAR_PHI_VN_MAX, CELL_BOUND},
+        {m_phi, VAR_PHI_V, CELL_BOUND},
+        {m_chapter11, VAR_CHAPTER_11_WITH_SEISMIC, CELL_INPUT},
+        {m_specialWall, VAR_SPECIAL_WALL, CELL_REQUIRED_INPUT},
+        {m_muCritical, VAR_MU_CRITICAL, CELL_INPUT},
+        {m_mu, VAR_MU, CELL_INPUT},
+        {m_lw, VAR_LW, CELL_REQUIRED_INPUT},
+        {m_fc, VAR_FC, CELL_REQUIRED_INPUT},
+        {m_h, VAR_H, CELL_REQUIRED_INPUT},
+        {m_nu, VAR_NU, CELL_INPUT},
+        {m_vuCritical, VAR_VU_CRITICAL, CELL_INPUT},
+        {m_av, VAR_AV, CELL_INPUT},
+        {m_fy, VAR_FY, CELL_INPUT},
+        {m_s2, VAR_S2, CELL_INPUT},
+        {m_avVert, VAR_AV_VERT, CELL_INPUT},
+        {m_s1, VAR_S1, CELL_INPUT},
+        {m_tWall, VAR_T_WALL, CELL_INPUT},
+        {m_hw, VAR_HW, CELL_INPUT},
+        {m_acv, VAR_ACV, CELL_INPUT},
+        {m_firstCondition, VAR_SEISMIC_SHEAR_FIRST, CELL_INPUT},
+        {m_secondCondition, VAR_SEISMIC_SHEAR_SECOND, CELL_INPUT},
+    });
+}
+
+// A flag that is not a number counts as set. Where only the chapter 21 strength counts, d is
+// still worked out (not shown), for the upper limit of 11.10.3 that every wall keeps.
+double CWallShearCapacityOverallEqn_ACI02::Compute()
+{
+    CalculateSubEquation(m_phiEqn, false);
+    const bool specialWall = m_specialWall != 0.0;
+    if (specialWall)
+        RequireInput(m_chapter11);
+    const bool chapter11 = m_chapter11 != 0.0 || !specialWall;
+    if (chapter11) {
+        RequireInput(m_mu);
+        ShowEach({m_dEqn, m_eqn11_29, m_eqn11_30});
+        if (!(m_muCritical == m_mu))
+            CalculateSubEquation(m_muNote, true);
+        ShowEach({m_vcEqn, m_vsEqn});
+    }
+    if (specialWall) {
+        if (chapter11) {
+            CalculateSubEquation(m_vnEqn, true);
+        } else {
+            m_vc = 0.0;
+            CalculateSubEquation(m_dEqn, false);
+        }
+        ShowEach({m_rhoNEqn, m_seismicLimit, m_seismicLimit2, m_phiVnFromVn});
+    } else {
+        CalculateSubEquation(m_phiVnTotal, true);
+    }
+    ShowEach({m_phiVcEqn, m_upperLimit});
+    return 0.0;
+}
