@@ -4,17 +4,13 @@
 // that a click anywhere reaches the editor, which decides what the click does). Losing the
 // focus asks the grid to commit.
 
+#include "framework/ui/ClickForwarding.h"
 #include "framework/ui/PropertyGridEditorHost.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/wnd/Wnd.h"
 
 class CPropertyCtrl2;
 
-// Passes a click at a point of the window's client area on to the window under that point,
-// as a button-down in that window's client coordinates with the same key flags.
-void ForwardClickToWindowUnder(CWnd& from, UINT flags, CPoint point);
-// Releases the capture when the window holds it.
-void ReleaseCaptureOf(const CWnd& window);
 BOOL AskGridAfterFocusLoss(CPropertyCtrl2* grid, CWnd* newFocus);
 
 template <class TControl, class TInterface>

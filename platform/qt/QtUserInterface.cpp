@@ -1,6 +1,7 @@
 #include "platform/qt/QtUserInterface.h"
 
 #include "platform/qt/FontMapping.h"
+#include "platform/wnd/Wnd.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -103,7 +104,11 @@ int CQtUserInterface::MessageBox(const CString& text, const CString& caption, UI
     box.setDefaultButton(set.buttons[defaultIndex].first);
     if (set.escapes)
         box.setEscapeButton(set.buttons.back().first);
+    // The box takes the focus; the window that had it gets it back, as after a dialog.
+    const HWND focus = ::GetFocus();
     box.exec();
+    if (::GetFocus() == nullptr && IsWindow(focus))
+        ::SetFocus(focus);
     for (const auto& [button, answer] : set.buttons) {
         if (box.clickedButton() == box.button(button))
             return answer;

@@ -1,6 +1,7 @@
 #pragma once
 // The user interface on Qt: message boxes over the active window with the platform's button
-// sets, icons, default button and Esc rules; the wait cursor as a stack of override cursors;
+// sets, icons, default button and Esc rules, the focus given back to the window that had it;
+// the wait cursor as a stack of override cursors;
 // the monitors and their work areas from Qt's screens (geometry and available geometry).
 
 #include "platform/ui/UserInterface.h"

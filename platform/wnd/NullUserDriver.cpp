@@ -112,3 +112,13 @@ void CNullUserDriver::RunUntilIdle()
 {
     ::RunUntilIdle();
 }
+
+void CNullUserDriver::KeyPress(UINT virtualKey, bool shift)
+{
+    if (shift)
+        KeyDown(VK_SHIFT);
+    KeyDown(virtualKey);
+    KeyUp(virtualKey);
+    if (shift)
+        KeyUp(VK_SHIFT);
+}

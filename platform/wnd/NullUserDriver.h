@@ -23,7 +23,8 @@ public:
     // The character follows from the key and the Shift and Ctrl keys held.
     void KeyDown(UINT virtualKey);
     void KeyUp(UINT virtualKey);
-    void KeyPress(UINT virtualKey) { KeyDown(virtualKey); KeyUp(virtualKey); }
+    // With shift, the Shift key is held around it.
+    void KeyPress(UINT virtualKey, bool shift = false);
     // Each character as a key down and up (Shift held for capitals; characters without a key
     // of their own come with VK_PACKET).
     void Type(const CString& text);

@@ -38,11 +38,7 @@ protected:
     }
     void Key(UINT key, bool shift = false)
     {
-        if (shift)
-            user.KeyDown(VK_SHIFT);
-        user.KeyPress(key);
-        if (shift)
-            user.KeyUp(VK_SHIFT);
+        user.KeyPress(key, shift);
         user.RunUntilIdle();
     }
     CNullWindowPeer& GridPeer() { return *backend.Peer(grid->m_hWnd); }

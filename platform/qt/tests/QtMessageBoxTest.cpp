@@ -1,6 +1,10 @@
 #include "platform/qt/QtUserInterface.h"
 
+#include "testsupport/LogWnd.h"
 #include "testsupport/qt/QtUser.h"
+
+#include "platform/qt/QtWindowBackend.h"
+#include "platform/wnd/Edit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -128,6 +132,26 @@ TEST_F(QtMessageBoxTest, AfxMessageBoxShowsTheApplicationNameAndWindows1252Text)
     EXPECT_EQ(AfxMessageBox("Slope 30\xB0"), IDOK);
     EXPECT_EQ(caption, "Zentrova");
     EXPECT_EQ(text, QString::fromUtf8("Slope 30\u00B0"));
+}
+
+TEST_F(QtMessageBoxTest, TheWindowThatHadTheFocusGetsItBackWhenTheBoxCloses)
+{
+    CScopedQtBackend backend;
+    TMessageLog log;
+    CLogWnd window(log, "window");
+    window.CreateTopLevel(CRect(100, 100, 400, 300));
+    CEdit edit;
+    edit.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 200, 30), &window, 1);
+    ASSERT_TRUE(user.WaitActive(&window));
+    edit.SetFocus();
+    CWnd* focusInBox = &window;
+    user.OnNextMessageBox([&](QMessageBox& box) {
+        focusInBox = CWnd::GetFocus();
+        CQtUser::Press(box, QMessageBox::Ok);
+    });
+    AfxMessageBox("Text");
+    EXPECT_EQ(focusInBox, nullptr);
+    EXPECT_EQ(CWnd::GetFocus(), &edit);
 }
 
 TEST_F(QtMessageBoxTest, NestedWaitCursorsStackOverrideCursors)
