@@ -26,11 +26,11 @@ CWeightForces::CWeightForces()
     polygons.ownsPolygons = TRUE;
 }
 
-BOOL CWeightForces::GetPointSet(int id, TArrayRealPoints& points, double& kind) const
+BOOL CWeightForces::GetOutlines(int id, TArrayRealPoints& vertices, int& verticesPerOutline) const
 {
     if (id != ENTITY_REGIONS)
         return FALSE;
-    kind = kQuadrilaterals;
+    verticesPerOutline = kQuadrilaterals;
     for (int i = 0; i < polygons.GetCount(); ++i) {
         const CPolygon2D& region = *polygons.GetPolygon(i);
         const int count = region.GetVertexCount();
@@ -38,7 +38,7 @@ BOOL CWeightForces::GetPointSet(int id, TArrayRealPoints& points, double& kind) 
             continue;
         for (int vertex : {0, 1, 2, count == 4 ? 3 : 2}) {
             const CPoint2D point = region.GetVertex(vertex);
-            points.Add(CRealPoint(point.x, point.y, 0.0));
+            vertices.Add(CRealPoint(point.x, point.y, 0.0));
         }
     }
     return TRUE;

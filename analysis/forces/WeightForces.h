@@ -16,16 +16,16 @@ class CRetWall;
 class CWeightForces : public CGraphicsEntityProvider {
 public:
     enum EEntity { ENTITY_REGIONS = 10000 };
-    // The four-point kind that the regions' point set reports.
-    static constexpr double kQuadrilaterals = 4.0;
+    // The regions are outlines of four points each.
+    static constexpr int kQuadrilaterals = 4;
 
     CWeightForces();
     CWeightForces(const CWeightForces&) = delete;
     CWeightForces& operator=(const CWeightForces&) = delete;
 
-    // The regions: four points each, a triangle's third vertex twice; regions of another
-    // vertex count are left out. kind is kQuadrilaterals. FALSE for any other entity.
-    BOOL GetPointSet(int id, TArrayRealPoints& points, double& kind) const override;
+    // The regions end to end, four points each, a triangle's third vertex twice; regions of
+    // another vertex count are left out. FALSE for any other entity.
+    BOOL GetOutlines(int id, TArrayRealPoints& vertices, int& verticesPerOutline) const override;
 
     // "<Name> Weight" point forces at the centroids, in the order of the regions; owned.
     CForce2DCollection weights;

@@ -62,6 +62,64 @@ public:
     virtual CLogFont GetViewHeaderFont() const = 0;
 };
 
+// The accessors in the order of the preferences: the colours, then the fonts.
+using TPreferenceColor = COLORREF (CWallDrawerPreferencesProvider::*)() const;
+using TPreferenceFont = CLogFont (CWallDrawerPreferencesProvider::*)() const;
+inline constexpr int kPreferenceColorCount = 34;
+inline constexpr int kPreferenceFontCount = 14;
+inline constexpr TPreferenceColor kPreferenceColors[kPreferenceColorCount] = {
+    &CWallDrawerPreferencesProvider::GetConcreteOutlineColor,
+    &CWallDrawerPreferencesProvider::GetConcreteLightOutlineColor,
+    &CWallDrawerPreferencesProvider::GetConcreteFillColor,
+    &CWallDrawerPreferencesProvider::GetConcreteFillColor2,
+    &CWallDrawerPreferencesProvider::GetMasonryOutlineColor,
+    &CWallDrawerPreferencesProvider::GetMasonryFillColor,
+    &CWallDrawerPreferencesProvider::GetWaterColor,
+    &CWallDrawerPreferencesProvider::GetSpecialBoundaryElementFillColor,
+    &CWallDrawerPreferencesProvider::GetRebarEndColor,
+    &CWallDrawerPreferencesProvider::GetRebarSideColor,
+    &CWallDrawerPreferencesProvider::GetRebarSideColor2,
+    &CWallDrawerPreferencesProvider::GetHoopTieColor,
+    &CWallDrawerPreferencesProvider::GetCrosstieColor,
+    &CWallDrawerPreferencesProvider::GetLappedBarColor,
+    &CWallDrawerPreferencesProvider::GetDimensionColor,
+    &CWallDrawerPreferencesProvider::GetAnnotationColor,
+    &CWallDrawerPreferencesProvider::GetBarLabelColor,
+    &CWallDrawerPreferencesProvider::GetBarLabelLeaderColor,
+    &CWallDrawerPreferencesProvider::GetForcePressureColor,
+    &CWallDrawerPreferencesProvider::GetGroutedCellColor,
+    &CWallDrawerPreferencesProvider::GetUngroutedCellColor,
+    &CWallDrawerPreferencesProvider::GetAppliedForceColor,
+    &CWallDrawerPreferencesProvider::GetReactionColor,
+    &CWallDrawerPreferencesProvider::GetCoordinateAxesColor,
+    &CWallDrawerPreferencesProvider::GetBackfillColor,
+    &CWallDrawerPreferencesProvider::GetCapacityPlotColor,
+    &CWallDrawerPreferencesProvider::GetAppliedForcePlotColor,
+    &CWallDrawerPreferencesProvider::GetShearPlotColor,
+    &CWallDrawerPreferencesProvider::GetMomentPlotColor,
+    &CWallDrawerPreferencesProvider::GetLateralSupportFillColor,
+    &CWallDrawerPreferencesProvider::GetLateralSupportOutlineColor,
+    &CWallDrawerPreferencesProvider::GetEquationsColor,
+    &CWallDrawerPreferencesProvider::GetEquationHeadersColor,
+    &CWallDrawerPreferencesProvider::GetViewHeaderColor,
+};
+inline constexpr TPreferenceFont kPreferenceFonts[kPreferenceFontCount] = {
+    &CWallDrawerPreferencesProvider::GetDimensionFont,
+    &CWallDrawerPreferencesProvider::GetAnnotationFont,
+    &CWallDrawerPreferencesProvider::GetForceFont,
+    &CWallDrawerPreferencesProvider::GetEquationFont,
+    &CWallDrawerPreferencesProvider::GetEquationGroupHeaderFont,
+    &CWallDrawerPreferencesProvider::GetTableFont,
+    &CWallDrawerPreferencesProvider::GetTableColumnHeaderFont,
+    &CWallDrawerPreferencesProvider::GetTableGroupHeaderFont,
+    &CWallDrawerPreferencesProvider::GetCalcOutlineFont,
+    &CWallDrawerPreferencesProvider::GetCaptionFont,
+    &CWallDrawerPreferencesProvider::GetCoordAxesFont,
+    &CWallDrawerPreferencesProvider::GetLoadCombinationsTableFont,
+    &CWallDrawerPreferencesProvider::GetStabilityCheckHeaderFont,
+    &CWallDrawerPreferencesProvider::GetViewHeaderFont,
+};
+
 // The screen's and the printer's preferences as the program published them; NULL until then.
 void SetPublishedGraphicsPreferences(const CWallDrawerPreferencesProvider* screen,
                                      const CWallDrawerPreferencesProvider* printer);

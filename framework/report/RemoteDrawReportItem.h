@@ -12,9 +12,10 @@ class CDC;
 class CRemoteDrawReportItemTarget {
 public:
     virtual ~CRemoteDrawReportItemTarget() = default;
-    virtual void DrawItem(int itemId, CDC* dc, CRect rect, int param) = 0;
+    // param is the item's own, pointer-sized: a record's address for some drawings.
+    virtual void DrawItem(int itemId, CDC* dc, CRect rect, INT_PTR param) = 0;
     // TRUE when the target knows the item's size (inches) and wrote it.
-    virtual bool MeasureItem(int itemId, double* width, double* height, int param) = 0;
+    virtual bool MeasureItem(int itemId, double* width, double* height, INT_PTR param) = 0;
 };
 
 class CRemoteDrawReportItem : public CReportItemImpl {

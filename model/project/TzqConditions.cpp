@@ -67,14 +67,26 @@ bool CTzqConditions::HasStemBarCutoff() const
 bool CTzqConditions::HasStemHorizontalBars() const { return m_inputs->m_Wall.HasEffectiveHorizontalBars(); }
 bool CTzqConditions::IsMultiSectionStem() const { return m_inputs->m_Wall.IsMultiSection(); }
 bool CTzqConditions::IsSlidingChecked() const { return !m_inputs->m_Criteria.m_RestrainedAgainstSliding; }
-bool CTzqConditions::HasPassivePressure() const { return m_loadSet->m_PassiveAnalysisType != PASSIVE_NEGLECT; }
-bool CTzqConditions::HasWater() const { return m_loadSet->m_HasWater != 0; }
-bool CTzqConditions::HasSurcharge() const { return m_loadSet->m_SurchargeType != SURCHARGE_NONE; }
-bool CTzqConditions::HasLateralPressure() const { return m_loadSet->m_HasLateralPressure != 0; }
-bool CTzqConditions::HasSeismic() const { return m_loadSet->m_HasSeismic != 0; }
-bool CTzqConditions::HasLineOrStripSurcharge() const { return m_loadSet->m_LineStripType != LINE_STRIP_NONE; }
-bool CTzqConditions::HasLineSurcharge() const { return m_loadSet->m_LineStripType == LINE_STRIP_LINE; }
-bool CTzqConditions::HasStripSurcharge() const { return m_loadSet->m_LineStripType == LINE_STRIP_STRIP; }
+bool CTzqConditions::HasPassivePressure() const
+{
+    return m_loadSet != nullptr && m_loadSet->m_PassiveAnalysisType != PASSIVE_NEGLECT;
+}
+bool CTzqConditions::HasWater() const { return m_loadSet != nullptr && m_loadSet->m_HasWater != 0; }
+bool CTzqConditions::HasSurcharge() const { return m_loadSet != nullptr && m_loadSet->m_SurchargeType != SURCHARGE_NONE; }
+bool CTzqConditions::HasLateralPressure() const { return m_loadSet != nullptr && m_loadSet->m_HasLateralPressure != 0; }
+bool CTzqConditions::HasSeismic() const { return m_loadSet != nullptr && m_loadSet->m_HasSeismic != 0; }
+bool CTzqConditions::HasLineOrStripSurcharge() const
+{
+    return m_loadSet != nullptr && m_loadSet->m_LineStripType != LINE_STRIP_NONE;
+}
+bool CTzqConditions::HasLineSurcharge() const
+{
+    return m_loadSet != nullptr && m_loadSet->m_LineStripType == LINE_STRIP_LINE;
+}
+bool CTzqConditions::HasStripSurcharge() const
+{
+    return m_loadSet != nullptr && m_loadSet->m_LineStripType == LINE_STRIP_STRIP;
+}
 bool CTzqConditions::HasProjectNote() const { return !m_inputs->m_ProjectInfo.m_ExtraText.IsEmpty(); }
 
 bool CTzqConditions::HasConcreteToConcreteJoint() const

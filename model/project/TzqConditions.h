@@ -35,6 +35,7 @@ public:
     virtual bool HasStemHorizontalBars() const;
     virtual bool IsMultiSectionStem() const;
     virtual bool IsSlidingChecked() const;
+    // The load case's facts are false without a load case.
     virtual bool HasPassivePressure() const;
     virtual bool HasWater() const;
     virtual bool HasSurcharge() const;

@@ -123,15 +123,15 @@ TEST_F(WeightAndAxialForcesTest, RegionsShowAsFourPointsEachAndARecalculationSta
     weights.polygons.Add(triangle);
     weights.polygons.Add(quadrilateral);
     TArrayRealPoints points;
-    double kind = 0.0;
-    ASSERT_TRUE(weights.GetPointSet(CWeightForces::ENTITY_REGIONS, points, kind));
-    EXPECT_EQ(kind, 4.0);
+    int perOutline = 0;
+    ASSERT_TRUE(weights.GetOutlines(CWeightForces::ENTITY_REGIONS, points, perOutline));
+    EXPECT_EQ(perOutline, 4);
     ASSERT_EQ(points.GetSize(), 8);
     EXPECT_EQ(points[3].x, 0.0);
     EXPECT_EQ(points[3].y, 3.0) << "the triangle's third vertex again";
     EXPECT_EQ(points[7].x, 10.0);
     EXPECT_EQ(points[7].y, 2.0);
-    EXPECT_FALSE(weights.GetPointSet(CWeightForces::ENTITY_REGIONS + 1, points, kind));
+    EXPECT_FALSE(weights.GetOutlines(CWeightForces::ENTITY_REGIONS + 1, points, perOutline));
     EXPECT_EQ(weights.GetEntityKind(CWeightForces::ENTITY_REGIONS), CGraphicsEntityProvider::kindNone);
 }
 

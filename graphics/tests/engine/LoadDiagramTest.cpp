@@ -278,6 +278,9 @@ TEST_F(LoadDiagramTest, LoadsWithNothingToShowDrawNothing)
 
     CGraphicsEngine::CForce2DCollectionItem(0.0, nullptr, &m_engine, kLoadColour, 0.35, 0.1, &m_font, PS_SOLID)
         .Draw(&m_dc, 0, 0, 1.0);
+    const CForce2DCollection empty;
+    CGraphicsEngine::CForce2DCollectionItem(0.0, &empty, &m_engine, kLoadColour, 0.35, 0.1, &m_font, PS_SOLID)
+        .Draw(&m_dc, 0, 0, 1.0);
     EXPECT_TRUE(m_dc.Calls().empty());
 }
 

@@ -28,26 +28,20 @@ const COLORREF kDefaultColours[kColourCount] = {
     RGB(120, 155, 145), RGB(0, 0, 0),       RGB(0, 0, 128),     RGB(120, 120, 120),
 };
 
-std::vector<COLORREF> ProvidedColours(const CWallDrawerPreferencesProvider& p)
+std::vector<COLORREF> ProvidedColours(const CWallDrawerPreferencesProvider& provider)
 {
-    return {p.GetConcreteOutlineColor(), p.GetConcreteLightOutlineColor(), p.GetConcreteFillColor(),
-            p.GetConcreteFillColor2(), p.GetMasonryOutlineColor(), p.GetMasonryFillColor(), p.GetWaterColor(),
-            p.GetSpecialBoundaryElementFillColor(), p.GetRebarEndColor(), p.GetRebarSideColor(),
-            p.GetRebarSideColor2(), p.GetHoopTieColor(), p.GetCrosstieColor(), p.GetLappedBarColor(),
-            p.GetDimensionColor(), p.GetAnnotationColor(), p.GetBarLabelColor(), p.GetBarLabelLeaderColor(),
-            p.GetForcePressureColor(), p.GetGroutedCellColor(), p.GetUngroutedCellColor(),
-            p.GetAppliedForceColor(), p.GetReactionColor(), p.GetCoordinateAxesColor(), p.GetBackfillColor(),
-            p.GetCapacityPlotColor(), p.GetAppliedForcePlotColor(), p.GetShearPlotColor(), p.GetMomentPlotColor(),
-            p.GetLateralSupportFillColor(), p.GetLateralSupportOutlineColor(), p.GetEquationsColor(),
-            p.GetEquationHeadersColor(), p.GetViewHeaderColor()};
+    std::vector<COLORREF> colours;
+    for (const TPreferenceColor accessor : kPreferenceColors)
+        colours.push_back((provider.*accessor)());
+    return colours;
 }
 
-std::vector<CLogFont> ProvidedFonts(const CWallDrawerPreferencesProvider& p)
+std::vector<CLogFont> ProvidedFonts(const CWallDrawerPreferencesProvider& provider)
 {
-    return {p.GetDimensionFont(), p.GetAnnotationFont(), p.GetForceFont(), p.GetEquationFont(),
-            p.GetEquationGroupHeaderFont(), p.GetTableFont(), p.GetTableColumnHeaderFont(),
-            p.GetTableGroupHeaderFont(), p.GetCalcOutlineFont(), p.GetCaptionFont(), p.GetCoordAxesFont(),
-            p.GetLoadCombinationsTableFont(), p.GetStabilityCheckHeaderFont(), p.GetViewHeaderFont()};
+    std::vector<CLogFont> fonts;
+    for (const TPreferenceFont accessor : kPreferenceFonts)
+        fonts.push_back((provider.*accessor)());
+    return fonts;
 }
 
 class GraphicsPreferencesTest : public IsolatedRegistryTest {

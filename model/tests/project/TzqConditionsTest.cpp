@@ -179,3 +179,16 @@ TEST(TzqConditions, CombinedFactsAskTheSimpleOnesInOrderAndStopAtTheFirstFalse)
     EXPECT_EQ(conditions.m_heelAsked, 2);
     EXPECT_EQ(conditions.m_aciAsked, 1) << "no heel bars: the code is not asked";
 }
+
+TEST(TzqConditions, WithoutALoadCaseItsFactsAreFalse)
+{
+    CUserInputsCIP inputs;
+    CTzqConditions conditions;
+    conditions.SetInputs(&inputs, nullptr);
+    for (const TPredicate fact : {&C::HasPassivePressure, &C::HasWater, &C::HasSurcharge, &C::HasLateralPressure,
+                                  &C::HasSeismic, &C::HasLineOrStripSurcharge, &C::HasLineSurcharge,
+                                  &C::HasStripSurcharge})
+        EXPECT_FALSE((conditions.*fact)());
+    EXPECT_TRUE(conditions.NoWater());
+    EXPECT_TRUE(conditions.IsStemReinforced()) << "the wall's facts stay";
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The analysis tests' default project, calculated, and the program's graphics preferences,
+// fresh for each test: what the drawer's tests draw.
+
+#include "analysis/results/ResultsCIP.h"
+#include "analysis/tests/DefaultProject.h"
+#include "graphics/wall/GraphicsPreferences.h"
+#include "graphics/wall/WallDrawer_.h"
+
+class DefaultProjectDrawingTest : public DefaultProjectTest {
+protected:
+    void SetUp() override
+    {
+        DefaultProjectTest::SetUp();
+        InstallAnalysisResultsFactory();
+        Project().Calculate();
+    }
+    void TearDown() override
+    {
+        ResetGraphicsPreferences();
+        SetProjectResultsFactory(nullptr);
+        DefaultProjectTest::TearDown();
+    }
+
+    CResultsCIP* Results() { return dynamic_cast<CResultsCIP*>(Project().GetResults()); }
+    // The screen's and the printer's preferences, and the default project with its first load
+    // case and combinations.
+    void SetUpDrawer(CWallDrawer_& drawer)
+    {
+        drawer.SetPreferencesProviders(GetScreenGraphicsPreferences(), GetPrinterGraphicsPreferences());
+        drawer.SetDrawingContext(&Inputs(), Results(), 0, 0, 0);
+    }
+};

@@ -1,0 +1,143 @@
+#include "graphics/wall/WallDrawer.h"
+
+#include "graphics/wall/WallDrawingItems.h"
+#include "model/project/UserInputsCIP.h"
+#include "platform/gdi/DC.h"
+
+namespace {
+
+constexpr COLORREF kNoteWhite = RGB(255, 255, 255);
+
+CRect PartOf(const CRect& rect, CDC* dc, const TPageItem& part)
+{
+    double inches[4] = {};
+    double fractions[4] = {};
+    for (int i = 0; i < 4; ++i)
+        (part.edges[i].inches ? inches[i] : fractions[i]) = part.edges[i].value;
+    return CZvtDrawingManager::CalcSubRect(&rect, dc, inches[0], inches[1], inches[2], inches[3], fractions[0],
+                                           fractions[1], fractions[2], fractions[3]);
+}
+
+} // namespace
+
+CWallDrawer& GetWallDrawer()
+{
+    static CWallDrawer drawer;
+    return drawer;
+}
+
+bool CWallDrawer::Holds(TDrawingCondition condition) const
+{
+    return condition == nullptr || (GetConditions()->*condition)();
+}
+
+void CWallDrawer::Draw(CDC* dc, CRect rect, int itemId, INT_PTR param)
+{
+    if (m_suspendDrawing || GetConditions() == nullptr)
+        return;
+    Hook(static_cast<DWORD>(param));
+    if (GetInputs() == nullptr || rect.Height() < 0 || rect.Width() < 0)
+        return;
+    UpdateStyles(dc, false);
+    if (const CWallDrawerPreferencesProvider* preferences = GetPreferencesProvider())
+        SetFonts(preferences->GetEquationFont(), preferences->GetEquationGroupHeaderFont(), m_hookColors[0],
+                 m_hookColors[1]);
+    if (const TDrawingItem* item = FindDrawingItem(itemId)) {
+        switch (item->kind) {
+        case TDrawingItem::kindPage: DrawPageParts(dc, rect, itemId, param, *item); break;
+        case TDrawingItem::kindView: DrawView(dc, rect, itemId, param, item->view); break;
+        case TDrawingItem::kindCalculationList: DrawCalculationList(dc, rect, itemId, param, *item); break;
+        case TDrawingItem::kindHookOnly: DrawPage(dc, rect, itemId, param, true); break;
+        }
+    }
+    DrawPage(dc, rect, itemId, param, false);
+}
+
+void CWallDrawer::DrawPageParts(CDC* dc, const CRect& rect, int itemId, INT_PTR param, const TDrawingItem& item)
+{
+    DrawPage(dc, rect, itemId, param, true);
+    for (const TPageItem& part : item.parts) {
+        if (Holds(part.condition))
+            Draw(dc, PartOf(rect, dc, part), part.id, param);
+    }
+    DrawNote(dc, rect, item);
+}
+
+void CWallDrawer::DrawNote(CDC* dc, const CRect& rect, const TDrawingItem& item)
+{
+    if (item.note == nullptr || !Holds(item.noteCondition))
+        return;
+    dc->FillSolidRect(rect, kNoteWhite);
+    DrawMessage(dc, &rect, item.note, 0);
+}
+
+void CWallDrawer::DrawView(CDC* dc, const CRect& rect, int itemId, INT_PTR param, const TViewSpec& view)
+{
+    if (view.needsWallWeights && GetProvider(providerWallWeights) == nullptr)
+        return;
+    const CRect engineRect =
+        view.inner ? CalcSubRect(&rect, dc, 0.0, 0.0, 0.0, 0.0, 0.0, 0.1, 1.0, 0.9) : rect;
+    CGraphicsEngine& engine = GetEngine(view.engine);
+    FillEngine(view.engine, 0.0);
+    engine.SetDrawRect(engineRect, view.margin);
+    int second = -1;
+    if (view.second == ESecondEngine::loadSet && GetProvider(providerLoadSet) != nullptr)
+        second = 7;
+    if (view.second == ESecondEngine::soilWeights && GetProvider(providerSoilWeights) != nullptr)
+        second = 34;
+    if (second >= 0) {
+        // Drawn on the first engine's fit, so that the soil lies where it lies against the wall.
+        FillEngine(second, 0.0);
+        GetEngine(second).SetDrawRect(engineRect, view.margin);
+        GetEngine(second).m_master = &engine;
+    }
+    // The cut views set their window before the hook, so that it sees this draw's fit.
+    AddCutoffViews(engine, engineRect, view);
+    DrawPage(dc, rect, itemId, param, true);
+    engine.Draw(dc, engineRect, view.margin);
+    if (second >= 0)
+        GetEngine(second).Draw(dc, engineRect, view.margin);
+}
+
+void CWallDrawer::AddCutoffViews(CGraphicsEngine& engine, const CRect& rect, const TViewSpec& view)
+{
+    using W = CRetWall;
+    const CRetWall* wall = GetWall();
+    const COLORREF line = GetColor(colorDimension);
+    const COLORREF fill = GetColor(colorConcreteFill);
+    switch (view.cut) {
+    case ECutView::none: break;
+    case ECutView::elevation:
+        AddCutoffView(engine, wall, rect, W::POINT_ELEVATION_TOP_LEFT, W::POINT_ELEVATION_BOTTOM_RIGHT,
+                      W::POINT_ELEVATION_BOTTOM_RIGHT, W::POINT_ELEVATION_TOP_LEFT, W::POINT_ELEVATION_TOP_LEFT,
+                      W::POINT_ELEVATION_BOTTOM_LEFT, true, rect.left, line, fill, true);
+        AddCutoffView(engine, wall, rect, W::POINT_ELEVATION_TOP_LEFT, W::POINT_ELEVATION_BOTTOM_RIGHT,
+                      W::POINT_ELEVATION_BOTTOM_RIGHT, W::POINT_ELEVATION_TOP_LEFT, W::POINT_ELEVATION_BOTTOM_RIGHT,
+                      W::POINT_ELEVATION_TOP_RIGHT, true, rect.right, line, fill, true);
+        break;
+    case ECutView::toe:
+        AddCutoffView(engine, wall, rect, W::POINT_TOE_BOTTOM, W::POINT_STEM_TOE_BASE, W::POINT_TOE_BOTTOM,
+                      W::POINT_STEM_TOE_BASE, W::POINT_STEM_TOE_BASE, W::POINT_HEEL_BOTTOM, true, rect.right, line,
+                      fill, true);
+        break;
+    case ECutView::heel:
+        AddCutoffView(engine, wall, rect, W::POINT_STEM_HEEL_BASE, W::POINT_HEEL_BOTTOM, W::POINT_HEEL_BOTTOM,
+                      W::POINT_HEEL_TOP, W::POINT_STEM_HEEL_BASE, W::POINT_TOE_BOTTOM, true, rect.left, line, fill,
+                      true);
+        break;
+    case ECutView::stemBase:
+        AddCutoffView(engine, wall, rect, W::POINT_STEM_TOE_BASE, W::POINT_STEM_HEEL_BASE, W::POINT_STEM_TOE_BASE,
+                      W::POINT_STEM_TOP_HEEL, W::POINT_STEM_HEEL_BASE, W::POINT_STEM_TOE_BASE, false, rect.bottom,
+                      line, fill, true);
+        break;
+    }
+}
+
+void CWallDrawer::DrawCalculationList(CDC* dc, const CRect& rect, int itemId, INT_PTR param,
+                                      const TDrawingItem& item)
+{
+    DrawPage(dc, rect, itemId, param, true);
+    if (Holds(item.listCondition))
+        DrawCalculations(dc, rect, GetCalculationSource(itemId), kNoDrawing, 0.01, 0.01, this, param);
+    DrawNote(dc, rect, item);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// CWallDrawer: the one object that draws every picture of the wall. A window or a report item
+// gives it an item number, a rectangle and a device; it refreshes its colours and fonts for the
+// device, and draws the item: a page of other items, a view of its engines, a calculation list,
+// or what the item hook alone draws, calling the hook before and after.
+
+#include "graphics/wall/WallDrawer_.h"
+#include "graphics/wall/WallDrawingItems.h"
+
+class CWallDrawer : public CWallDrawer_ {
+public:
+    // Nothing before a drawing context or while drawing is suspended; nothing without the
+    // inputs' criteria and wall or for a rectangle of negative width or height. Ids outside 0 to
+    // 127 reach only the final hook.
+    void Draw(CDC* dc, CRect rect, int itemId, INT_PTR param) override;
+
+private:
+    void DrawPageParts(CDC* dc, const CRect& rect, int itemId, INT_PTR param, const TDrawingItem& item);
+    void DrawView(CDC* dc, const CRect& rect, int itemId, INT_PTR param, const TViewSpec& view);
+    void DrawCalculationList(CDC* dc, const CRect& rect, int itemId, INT_PTR param, const TDrawingItem& item);
+    void DrawNote(CDC* dc, const CRect& rect, const TDrawingItem& item);
+    void AddCutoffViews(CGraphicsEngine& engine, const CRect& rect, const TViewSpec& view);
+    bool Holds(TDrawingCondition condition) const;
+
+};
+
+// The program's drawer.
+CWallDrawer& GetWallDrawer();

@@ -1,0 +1,193 @@
+#include "graphics/wall/WallDrawer_.h"
+
+#include "analysis/results/ResultsCIP.h"
+#include "framework/equations/DisplayGroupedEquationCollection.h"
+#include "model/project/UserInputsCIP.h"
+#include "platform/gdi/DC.h"
+
+#include <initializer_list>
+#include <utility>
+
+// The equations of the pressure and bearing managers of the selected load case, gathered by
+// display group; the backfill's full list is its manager's own.
+struct CWallDrawer_::TCalculationSources {
+    const CDisplayGroupedEquationCollection* backfillAll = nullptr;
+    CDisplayGroupedEquationCollection backfill;
+    CDisplayGroupedEquationCollection backfillWaterLayer;
+    CDisplayGroupedEquationCollection passive;
+    CDisplayGroupedEquationCollection water;
+    CDisplayGroupedEquationCollection surcharge;
+    CDisplayGroupedEquationCollection lineSurcharge;
+    CDisplayGroupedEquationCollection stripSurcharge;
+    CDisplayGroupedEquationCollection seismic;
+    CDisplayGroupedEquationCollection bearing;
+};
+
+namespace {
+
+// The display groups of the retaining-wall groups, by manager.
+enum EDisplayGroup {
+    displayEarthPressure = 0, displayWater = 1, displaySurcharge = 2, displaySeismic = 3, displayLineSurcharge = 4,
+    displayStripSurcharge = 5, displayFriction = 6
+};
+
+// Appends a display group of each record the manager has and shows, with its title suffix.
+void Gather(CDisplayGroupedEquationCollection& into, CSoilPressureEqnMgr& manager, int displayGroup,
+            std::initializer_list<std::pair<int, const char*>> records)
+{
+    for (const auto& [record, suffix] : records) {
+        CEquationManager::CEquationGroupData* data = manager.GetRecord(record);
+        if (data != nullptr && manager.AcceptDisplayGroup(displayGroup, data->GetGroup()))
+            CEquationManager::CreateDisplayGroup(&into, data->GetGroup(), displayGroup, suffix);
+    }
+}
+
+template <class T, class C>
+T* ElementOrNull(C* container, int index, int count, T* (C::*element)(int) const)
+{
+    return container != nullptr && index >= 0 && index < count ? (container->*element)(index) : nullptr;
+}
+
+} // namespace
+
+CWallDrawer_::CWallDrawer_() = default;
+
+CWallDrawer_::~CWallDrawer_() = default;
+
+CRetWall* CWallDrawer_::GetWall() const
+{
+    return m_inputs != nullptr ? &m_inputs->m_Wall : nullptr;
+}
+
+std::unique_ptr<CTzqConditions> CWallDrawer_::CreateConditions() const
+{
+    return std::make_unique<CTzqConditions>();
+}
+
+void CWallDrawer_::SetDrawingContext(CUserInputsCIP* inputs, CResultsCIP* results, int loadCaseIndex,
+                                     int strengthIndex, int stabilityIndex)
+{
+    m_inputs = inputs;
+    m_results = results;
+    m_loadSet = nullptr;
+    if (inputs != nullptr && loadCaseIndex >= 0 && loadCaseIndex < inputs->m_LoadSets.GetCount())
+        m_loadSet = inputs->m_LoadSets.GetAt(loadCaseIndex);
+    m_forceCalcs = ElementOrNull(results, loadCaseIndex, results != nullptr ? results->GetForceCalcsCount() : 0,
+                                 &CResultsCIP::GetForceCalcs);
+    m_stabilityResults = ElementOrNull(results, stabilityIndex,
+                                       results != nullptr ? results->GetStabilityResultsCount() : 0,
+                                       &CResultsCIP::GetStabilityResults);
+    SetStrengthResults(strengthIndex);
+    BuildCalculationSources();
+    UpdateConditions();
+}
+
+void CWallDrawer_::SetStrengthResults(int index)
+{
+    m_strengthResults = ElementOrNull(m_results, index, m_results != nullptr ? m_results->GetStrengthResultsCount() : 0,
+                                      &CResultsCIP::GetStrengthResults);
+    UpdateConditions();
+}
+
+void CWallDrawer_::SetCurrentStabilityResults(int index)
+{
+    m_currentStabilityResults = ElementOrNull(m_results, index,
+                                              m_results != nullptr ? m_results->GetStabilityResultsCount() : 0,
+                                              &CResultsCIP::GetStabilityResults);
+}
+
+void CWallDrawer_::UpdateConditions()
+{
+    if (!m_conditions)
+        m_conditions = CreateConditions();
+    m_conditions->SetInputs(m_inputs, m_loadSet);
+}
+
+void CWallDrawer_::BuildCalculationSources()
+{
+    m_sources.reset();
+    if (m_forceCalcs == nullptr)
+        return;
+    auto sources = std::make_unique<TCalculationSources>();
+    CForceCalcs& forces = *m_forceCalcs;
+    using Backfill = CBackfillPressureEqnMgr;
+    sources->backfillAll = forces.backfill.equations.BuildDisplayGroups();
+    Gather(sources->backfill, forces.backfill.equations, displayEarthPressure,
+           {{Backfill::HEEL_PLANE_DRY, nullptr}, {Backfill::STEM_DRY, " (stem only)"}});
+    Gather(sources->backfillWaterLayer, forces.backfill.equations, displayEarthPressure,
+           {{Backfill::HEEL_PLANE_SUBMERGED, " (water layer)"}, {Backfill::STEM_SUBMERGED, " (water layer, stem only)"}});
+    Gather(sources->passive, forces.passive.equations, displayEarthPressure, {{CPassiveToePressureEqnMgr::ZONE_BOTTOM, nullptr}});
+    Gather(sources->water, forces.water.equations, displayWater,
+           {{CWaterPressureEqnMgr::HEEL_PLANE, nullptr}, {CWaterPressureEqnMgr::STEM, " (stem only)"}});
+    Gather(sources->surcharge, forces.surcharge.equations, displaySurcharge, {{CSurchargePressureEqnMgr::SURCHARGE, nullptr}});
+    Gather(sources->lineSurcharge, forces.areaSurcharge.lineEquations, displayLineSurcharge,
+           {{CLineSurchargePressureEqnMgr::FIRST, nullptr}});
+    Gather(sources->stripSurcharge, forces.areaSurcharge.stripEquations, displayStripSurcharge,
+           {{CStripSurchargePressureEqnMgr::FIRST, nullptr}});
+    Gather(sources->seismic, forces.seismic.equations, displaySeismic, {{CSeismicPressureEqnMgr::HEEL_PLANE, nullptr}});
+    Gather(sources->bearing, forces.friction.equations, displayFriction, {{CFrictionForceEqnMgr::FRICTION, nullptr}});
+    m_sources = std::move(sources);
+}
+
+const CDisplayGroupedEquationCollection* CWallDrawer_::GetCalculationSource(int itemId) const
+{
+    if (m_sources) {
+        switch (itemId) {
+        case 51: return m_sources->backfillAll;
+        case 52: return &m_sources->backfill;
+        case 53: return &m_sources->backfillWaterLayer;
+        case 57: return &m_sources->passive;
+        case 63: return &m_sources->water;
+        case 69: return &m_sources->surcharge;
+        case 79: return &m_sources->lineSurcharge;
+        case 80: return &m_sources->stripSurcharge;
+        case 86: return &m_sources->seismic;
+        case 93: return &m_sources->bearing;
+        default: break;
+        }
+    }
+    if (itemId == 121)
+        return m_results != nullptr ? &m_results->GetStemDevLengthCalcs().GetDisplayCollection() : nullptr;
+    if (m_strengthResults == nullptr)
+        return nullptr;
+    const CStemResults& stem = m_strengthResults->stem;
+    switch (itemId) {
+    case 97:
+    case 98: return &m_strengthResults->toe.GetDisplayCollection();
+    case 102: return &m_strengthResults->heel.GetDisplayCollection();
+    case 108: return &stem.GetMomentResults().GetDisplayCollection();
+    case 109: return &stem.GetMomentResults().GetCheckPoints().GetDisplayCollection();
+    case 110: return &stem.GetMomentResults().GetCapacity().GetDisplayCollection();
+    case 114: return &stem.GetShearResults().GetDisplayCollection();
+    case 115: return &stem.GetShearResults().GetCheckPoints().GetDisplayCollection();
+    case 116: return &stem.GetShearResults().GetCapacity().GetDisplayCollection();
+    case 122: return &stem.GetDisplayCollection();
+    default: return nullptr;
+    }
+}
+
+void CWallDrawer_::SetPreferencesProviders(const CWallDrawerPreferencesProvider* screen,
+                                           const CWallDrawerPreferencesProvider* printer)
+{
+    m_screenProvider = screen;
+    m_printerProvider = printer;
+}
+
+const CWallDrawerPreferencesProvider* CWallDrawer_::GetPreferencesProvider() const
+{
+    return m_currentProvider != nullptr ? m_currentProvider : m_screenProvider;
+}
+
+void CWallDrawer_::UpdateStyles(CDC* dc, bool forPrinter)
+{
+    m_currentProvider = dc->IsPrinting() || forPrinter ? m_printerProvider : m_screenProvider;
+    if (m_currentProvider == nullptr)
+        return;
+    size_t color = 0;
+    for (const TPreferenceColor accessor : kPreferenceColors)
+        m_colors[color++] = (m_currentProvider->*accessor)();
+    size_t font = 0;
+    for (const TPreferenceFont accessor : kPreferenceFonts)
+        (m_currentProvider->*accessor)().CreateFont(m_fonts[font++], dc);
+    SetStyleSizes(dc, &m_fonts[fontDimension], &m_fonts[fontAnnotation]);
+}

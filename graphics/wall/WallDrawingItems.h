@@ -1,0 +1,71 @@
+#pragma once
+// The wall drawer's numbered drawing items, 0 to 127: pages that lay other items out in parts
+// of their rectangle, some under a condition of the load case and with a note when it has
+// nothing of the kind; views that draw one or two of the drawer's engines; calculation lists;
+// and items whose whole content the item hook draws.
+
+#include "model/project/TzqConditions.h"
+
+#include <vector>
+
+// A yes-or-no fact of the selected load case.
+using TDrawingCondition = bool (CTzqConditions::*)() const;
+
+// One edge of a part of a page: inches from the page's left (or top) edge, or a fraction of its
+// width (or height).
+struct TPageEdge {
+    TPageEdge(double fraction) : value(fraction) {}
+    static TPageEdge Inches(double inches)
+    {
+        TPageEdge edge(inches);
+        edge.inches = true;
+        return edge;
+    }
+
+    double value;
+    bool inches = false;
+};
+
+struct TPageItem {
+    int id;
+    // Left, top, right, bottom.
+    TPageEdge edges[4];
+    // NULL: always.
+    TDrawingCondition condition = nullptr;
+};
+
+// The cut views narrow their engine to one region of the wall.
+enum class ECutView { none, elevation, toe, heel, stemBase };
+
+// A view's second engine: the load case over the wall, or the soil weights over the wall.
+enum class ESecondEngine { none, loadSet, soilWeights };
+
+struct TViewSpec {
+    int engine = -1;
+    // The middle 80 % of the item's height rather than the whole.
+    bool inner = false;
+    // Inches.
+    double margin = 0.0;
+    ESecondEngine second = ESecondEngine::none;
+    ECutView cut = ECutView::none;
+    // Drawn only when the wall weights exist.
+    bool needsWallWeights = false;
+};
+
+struct TDrawingItem {
+    enum EKind { kindHookOnly, kindPage, kindView, kindCalculationList };
+
+    EKind kind = kindHookOnly;
+    std::vector<TPageItem> parts;
+    TViewSpec view;
+    // A calculation list is drawn only under it (NULL: always).
+    TDrawingCondition listCondition = nullptr;
+    // Shown over the whole rectangle when its condition holds.
+    const char* note = nullptr;
+    TDrawingCondition noteCondition = nullptr;
+};
+
+inline constexpr int kDrawingItemCount = 128;
+
+// NULL outside 0 to 127.
+const TDrawingItem* FindDrawingItem(int id);
