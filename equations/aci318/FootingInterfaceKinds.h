@@ -16,6 +16,35 @@
 #include <cmath>
 #include <limits>
 
+// √(A2/A1), the supporting area under its identifier; not limited here (the choice of the
+// bearing strength applies the limit 2).
+template <class TBase>
+class CBearingMultiplierEqn : public TBase {
+public:
+    using ERole = typename TBase::ERole;
+
+    CString GetFormulaText() const override
+    {
+        return FillFormula("multiplier=\xA5{A\xBB" "2/A\xBB" "1} = \xA5{(%s)/(%s)} = %s",
+                           {this->Q(m_a2, ERole::AREA), this->Q(m_a1, ERole::AREA), this->F4(m_multiplier)});
+    }
+    CString GetQualifier() const override { return "(can't exceed 2)"; }
+    double Compute() override { return m_multiplier = std::sqrt(m_a2 / m_a1); }
+
+protected:
+    explicit CBearingMultiplierEqn(int a2Id)
+    {
+        this->DeclareCells({
+            {m_multiplier, VAR_BEARING_MULTIPLIER, CELL_PUBLISHED},
+            {m_a2, a2Id, CELL_REQUIRED_INPUT},
+            {m_a1, VAR_A1, CELL_REQUIRED_INPUT},
+        });
+    }
+
+private:
+    CGuardedDouble m_multiplier, m_a2, m_a1;
+};
+
 // The line of φPnb = φPnc + φPns (CSumEqn).
 inline constexpr const char kTotalBearingFormula[] =
     "\xA7" "fP\xBBn\xBB" "b=\xA7" "fP\xBBn\xBB" "c+\xA7" "fP\xBBn\xBBs = (%s)+(%s) = %s";

@@ -93,25 +93,6 @@ double C11_3_5ConcreteShearCapacityVcPerLengthEqn_CSA94::Compute()
     return 0.0;
 }
 
-C11_3_4VrfromVcPerLengthEqn_CSA94::C11_3_4VrfromVcPerLengthEqn_CSA94()
-{
-    DeclareCells({
-        {m_vr, VAR_PHI_VN_PER_LENGTH, CELL_PUBLISHED},
-        {m_vc, VAR_VC_PER_LENGTH_LB, CELL_REQUIRED_INPUT},
-    });
-}
-
-CString C11_3_4VrfromVcPerLengthEqn_CSA94::GetFormulaText() const
-{
-    return FillFormula("V\xBBr~p~l=V\xBB" "c~p~l = (%s) = %s", {Q(m_vc, SHEAR_FORCE_PER_LENGTH), Q(m_vr, SHEAR_FORCE_PER_LENGTH)});
-}
-
-double C11_3_4VrfromVcPerLengthEqn_CSA94::Compute()
-{
-    m_vr = m_vc;
-    return m_vr;
-}
-
 template <int Id>
 CShearPerLengthCellsEqn_CSA94<Id>::CShearPerLengthCellsEqn_CSA94()
 {

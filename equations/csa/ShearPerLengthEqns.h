@@ -4,6 +4,7 @@
 // (published as 182) and back in lb/in (181); Vr = Vc; and the checks against Vf.
 
 #include "equations/common/LabelledCheckEqn.h"
+#include "equations/common/ScaledValueEqn.h"
 #include "equations/csa/ResistanceFactorEqns.h"
 #include "framework/equations/SubEquation.h"
 
@@ -52,14 +53,13 @@ private:
 };
 
 // Vr,pl = Vc,pl: no shear reinforcement
-class C11_3_4VrfromVcPerLengthEqn_CSA94 final : public CCSA94Equation<5022> {
+class C11_3_4VrfromVcPerLengthEqn_CSA94 final : public CScaledValueEqn<CCSA94Equation<5022>> {
 public:
-    C11_3_4VrfromVcPerLengthEqn_CSA94();
-    CString GetFormulaText() const override;
-    double Compute() override;
-
-private:
-    CGuardedDouble m_vr, m_vc;
+    C11_3_4VrfromVcPerLengthEqn_CSA94()
+        : CScaledValueEqn({VAR_PHI_VN_PER_LENGTH, VAR_VC_PER_LENGTH_LB, 1.0, "V\xBBr~p~l=V\xBB" "c~p~l = (%s) = %s",
+                           SHEAR_FORCE_PER_LENGTH, SHEAR_FORCE_PER_LENGTH})
+    {
+    }
 };
 
 // The inputs of the shear resistance per length, which its check fetches for it, and the cells

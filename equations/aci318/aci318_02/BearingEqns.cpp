@@ -2,25 +2,6 @@
 
 #include <cmath>
 
-C10_17_1ConcreteBearingCapacityMultiplierEqn_ACI02::C10_17_1ConcreteBearingCapacityMultiplierEqn_ACI02()
-{
-    DeclareCells({
-        {m_multiplier, VAR_BEARING_MULTIPLIER, CELL_PUBLISHED},
-        {m_a2, VAR_A2, CELL_REQUIRED_INPUT},
-        {m_a1, VAR_A1, CELL_REQUIRED_INPUT},
-    });
-}
-
-CString C10_17_1ConcreteBearingCapacityMultiplierEqn_ACI02::GetFormulaText() const
-{
-    return FillFormula("multiplier=\xA5{A\xBB" "2/A\xBB" "1} = \xA5{(%s)/(%s)} = %s", {Q(m_a2, AREA), Q(m_a1, AREA), F4(m_multiplier)});
-}
-
-double C10_17_1ConcreteBearingCapacityMultiplierEqn_ACI02::Compute()
-{
-    return m_multiplier = std::sqrt(m_a2 / m_a1);
-}
-
 CString C10_17_1ConcreteBearingCapacitySimpleEqn_ACI02::GetFormulaText() const
 {
     return FillFormula("\xA7" "fP\xBBn\xBB" "c=\xA7" "f~b*(0.85*F'\xBB" "c*A\xBB" "1) = (%s)*[0.85*(%s)*(%s)] = %s",

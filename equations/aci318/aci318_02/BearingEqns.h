@@ -3,6 +3,7 @@
 // with and at the limit 2 of the multiplier, the choice between the last two, the areas shown,
 // and the bearing check.
 
+#include "equations/aci318/FootingInterfaceKinds.h"
 #include "equations/aci318/aci318_02/ACI02EquationsBase.h"
 #include "equations/common/ComparisonLines.h"
 #include "equations/common/ComparisonTests.h"
@@ -11,15 +12,9 @@
 #include "framework/equations/SubEquation.h"
 
 // √(A2/A1), not limited here (the choice of the strength applies the limit 2)
-class C10_17_1ConcreteBearingCapacityMultiplierEqn_ACI02 final : public CACI02Equation<20> {
+class C10_17_1ConcreteBearingCapacityMultiplierEqn_ACI02 final : public CBearingMultiplierEqn<CACI02Equation<20>> {
 public:
-    C10_17_1ConcreteBearingCapacityMultiplierEqn_ACI02();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return "(can't exceed 2)"; }
-    double Compute() override;
-
-private:
-    CGuardedDouble m_multiplier, m_a2, m_a1;
+    C10_17_1ConcreteBearingCapacityMultiplierEqn_ACI02() : CBearingMultiplierEqn(VAR_A2) {}
 };
 
 // φPnc = φb·0.85·f'c·A1 times a factor of the areas: 1, √(A2/A1) or 2.

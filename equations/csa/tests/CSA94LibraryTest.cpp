@@ -1,4 +1,7 @@
+#include "equations/common/groups/EquationDispatchers.h"
 #include "equations/csa/CSA94EquationsBase.h"
+#include "equations/csa/DowelEqns.h"
+#include "equations/csa/StressBlockEqns.h"
 #include "equations/csa/tests/CSA94TestSupport.h"
 
 using namespace csa94test;
@@ -6,6 +9,7 @@ using namespace csa94test;
 namespace {
 
 class CSA94LibraryTest : public CSA94EquationTest {};
+class CSA94DispatcherTest : public EquationLibrariesTest {};
 class CSA94SIInputsTest : public CSA94EquationTest {};
 class CSA94ResistanceFactorsTest : public CSA94EquationTest {};
 
@@ -23,19 +27,17 @@ public:
 
 } // namespace
 
-TEST_F(CSA94LibraryTest, TheFactoryMakesTheClassOfEachIdentifierInsideItsBlockOnly)
+TEST_F(CSA94LibraryTest, TheFactoryMakesTheClassOfEachIdentifierOfItsBlockAndNoOther)
 {
-    int made = 0;
     for (int id = 5000; id <= 5131; ++id) {
         const std::unique_ptr<CEquation> equation = Create(id);
-        if (equation == nullptr)
-            continue;
-        ++made;
+        ASSERT_NE(equation, nullptr) << id;
         EXPECT_EQ(equation->GetId(), id) << "the row makes the class of its identifier";
         EXPECT_NE(dynamic_cast<CCSA94EquationsBase*>(equation.get()), nullptr) << id;
         EXPECT_TRUE(equation->FitsOnOneLine() != equation->IsLongFormula()) << id;
+        EXPECT_EQ(equation->IsLongFormula(), id == 5025 || id == 5015 || id == 5016 || id == 5076) << id;
     }
-    EXPECT_GE(made, 48);
+    EXPECT_NE(dynamic_cast<CDowelDevelopmentLengthCheckEqn_CSA94*>(Create(5131).get()), nullptr);
     for (int id : {4999, 5132, 0, 6000})
         EXPECT_EQ(Create(id), nullptr) << id;
     EXPECT_FALSE(IsCSA94EquationId(4999));
@@ -146,4 +148,12 @@ TEST_F(CSA94ResistanceFactorsTest, TheFixedFactorsShowTheirConstants)
         EXPECT_EQ(factor->GetQualifier(), c.qualifier);
         EXPECT_EQ(values.GetWrites(), (std::vector<TWrite>{{c.variable, c.value}}));
     }
+}
+
+TEST_F(CSA94DispatcherTest, TheCSA04DispatcherAnswersTheCSA94EquationOfAnIdentifierOfItsBlock)
+{
+    RegisterCSA94Equations();
+    const std::unique_ptr<CEquation> alpha1(CreateGroupEquationCSA04(5003));
+    EXPECT_NE(dynamic_cast<C10_1_7Alpha1CalculationEqn_CSA94*>(alpha1.get()), nullptr);
+    EXPECT_EQ(CreateGroupEquationCSA94(5132), nullptr);
 }
