@@ -33,6 +33,8 @@ public:
     // NULL for an unknown type.
     CObject* GetDefaultsToSet(int typeId) const;
     CProjectTypeConfig* FindProjectType(int typeId) const;
+    // The ids of the application's two image strips of project types (large, small); none here.
+    virtual void GetBitmapIds(UINT& large, UINT& small) const {}
 
 protected:
     // Lets the product set up a project of the type it has just made.

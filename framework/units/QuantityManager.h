@@ -55,6 +55,9 @@ public:
     // The system's unnamed value lives in the English key; each key holds one unit index per
     // quantity, named by its id. An empty key path (no location yet) reads and writes nothing.
     void SetRegistryLocation(HKEY root, const CString& englishKey, const CString& metricKey);
+    HKEY GetRegistryRoot() const { return m_root; }
+    const CString& GetEnglishKey() const { return m_englishKey; }
+    const CString& GetMetricKey() const { return m_metricKey; }
     // At session start-up: reads the system and the units and shows them on the page.
     void LoadUnits();
     // Metric applies the metric defaults before the stored choices.

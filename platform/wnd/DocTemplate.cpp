@@ -85,6 +85,12 @@ void CSingleDocTemplate::DestroyFrame()
     m_frame.reset();
 }
 
+void CSingleDocTemplate::CloseAllDocuments()
+{
+    DestroyFrame();
+    m_document.reset();
+}
+
 POSITION CSingleDocTemplate::GetFirstDocPosition() const
 {
     return m_document != nullptr ? reinterpret_cast<POSITION>(1) : nullptr;

@@ -37,6 +37,8 @@ public:
     virtual CDocument* OpenDocumentFile(LPCTSTR path, BOOL makeVisible = TRUE) = 0;
     // "Untitled", or the document name of the string.
     virtual void SetDefaultTitle(CDocument* document);
+    // Destroys the frames and deletes the documents.
+    virtual void CloseAllDocuments() = 0;
 
 protected:
     CDocTemplate(UINT resourceId, const CRuntimeClass* documentClass, const CRuntimeClass* frameClass,
@@ -67,6 +69,7 @@ public:
     POSITION GetFirstDocPosition() const override;
     CDocument* GetNextDoc(POSITION& position) const override;
     CDocument* OpenDocumentFile(LPCTSTR path, BOOL makeVisible = TRUE) override;
+    void CloseAllDocuments() override;
 
 private:
     void DestroyFrame();

@@ -57,6 +57,8 @@ public:
     void AddDocTemplate(CDocTemplate* docTemplate);
     POSITION GetFirstDocTemplatePosition() const;
     CDocTemplate* GetNextDocTemplate(POSITION& position) const;
+    // Destroys every template's frames and deletes their documents, as the program ends.
+    void CloseAllDocuments();
     // Opens the file in the first template's document; NULL when it failed or was not left.
     virtual CDocument* OpenDocumentFile(LPCTSTR path);
     void OnFileNew();

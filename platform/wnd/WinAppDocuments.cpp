@@ -42,6 +42,12 @@ CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& position) const
     return docTemplate;
 }
 
+void CWinApp::CloseAllDocuments()
+{
+    for (const std::unique_ptr<CDocTemplate>& docTemplate : m_templates)
+        docTemplate->CloseAllDocuments();
+}
+
 CDocument* CWinApp::OpenDocumentFile(LPCTSTR path)
 {
     return m_templates.empty() ? nullptr : m_templates.front()->OpenDocumentFile(path);

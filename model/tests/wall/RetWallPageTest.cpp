@@ -164,6 +164,7 @@ TEST(RetWallPage, NamedItemsGroupsAndValuesAreTheDescribedOnes)
     const CModelDescription& description = wall.GetDescription();
     ExpectNamedItems(base, {{CRetWall::ITEM_NAME, &wall.m_Name},
                             {CRetWall::ITEM_HEEL_LENGTH, &wall.m_HeelLength},
+                            {CRetWall::ITEM_TOE_LENGTH, &wall.m_ToeLength},
                             {CRetWall::ITEM_LINK_FOOTING_SPACING, &wall.m_LinkFootingBarSpacingToStem},
                             {CRetWall::ITEM_HAS_HEEL_REINFORCEMENT, &wall.m_HasHeelReinforcement},
                             {CRetWall::ITEM_HEEL_BAR_EMBEDMENT, &wall.m_HeelBarEmbedment},
@@ -185,6 +186,10 @@ TEST(RetWallPage, NamedItemsGroupsAndValuesAreTheDescribedOnes)
                             {CRetWall::ITEM_HEIGHT, &wall.m_Height},
                             {CRetWall::ITEM_HEIGHT_MEASURED_FROM, &wall.m_HeightMeasuredFrom},
                             {CRetWall::ITEM_HAS_LATERAL_SUPPORT, &wall.m_HasLateralSupport},
+                            {CRetWall::ITEM_STEM_TOP_THICKNESS, &wall.m_StemTopThickness},
+                            {CRetWall::ITEM_TAPERED, &wall.m_Tapered},
+                            {CRetWall::ITEM_EXTRA_THICKNESS_AT_TOE, &wall.m_ExtraThicknessAtToe},
+                            {CRetWall::ITEM_EXTRA_THICKNESS_AT_HEEL, &wall.m_ExtraThicknessAtHeel},
                             {CRetWall::ITEM_REINFORCEMENT_LAYOUT, &wall.m_ReinforcementLayout},
                             {CRetWall::ITEM_VERTICAL_BAR_SIZE, &wall.m_VerticalBarSize},
                             {CRetWall::ITEM_VERTICAL_BAR_SPACING, &wall.m_VerticalBarSpacing},

@@ -1,3 +1,3 @@
 #include "framework/tests/units/FakeQuantity.h"
 #  include <model/Wall.h>
-#include "app/Shell.h"
+#include "app/core/Shell.h"

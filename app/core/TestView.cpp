@@ -1,0 +1,3 @@
+#include "app/core/TestView.h"
+
+IMPLEMENT_DYNCREATE(CTestView, CView)

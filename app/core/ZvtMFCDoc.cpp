@@ -1,0 +1,3 @@
+#include "app/core/ZvtMFCDoc.h"
+
+IMPLEMENT_DYNCREATE(CZvtMFCDoc, CDocument)

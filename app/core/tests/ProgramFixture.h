@@ -1,0 +1,58 @@
+#pragma once
+// The program's process-wide objects, made in the program's order for one test (application,
+// configuration, session), on the null backend with a headless user and a registry of the
+// test's own; the singletons they made go with them.
+
+#include "app/core/AppConfig.h"
+#include "app/core/TzqSessionManager.h"
+#include "app/core/ZvtMFCApp.h"
+#include "framework/units/QuantityDisplayOptions.h"
+#include "loadcombos/TzqLoadCombinationManager.h"
+#include "model/project/TzqProjectConfig.h"
+#include "model/units/TzqQuantityManager.h"
+#include "platform/ui/HeadlessUserInterface.h"
+#include "platform/wnd/NullBackend.h"
+#include "testsupport/IsolatedRegistryTest.h"
+
+#include <memory>
+
+inline constexpr char kProductKey[] = "SOFTWARE\\Vantorell\\Zentrova\\5.0";
+
+struct TProgramObjects {
+    CZvtMFCApp app;
+    CAppConfig config;
+    CTzqSessionManager session;
+};
+
+// Puts back the process-wide singletons that the program's objects make on first use.
+inline void ResetProgramSingletons()
+{
+    ResetTzqProjectConfig();
+    ResetTzqLoadCombinationManager();
+    ResetTzqQuantityManager();
+    ResetQuantityDisplayOptions();
+    SetCurrentProduct(FENNA_NONE);
+}
+
+class ProgramTest : public IsolatedRegistryTest {
+protected:
+    void TearDown() override
+    {
+        program.reset();
+        ResetProgramSingletons();
+        IsolatedRegistryTest::TearDown();
+    }
+
+    // A new program, after the one before has gone.
+    TProgramObjects& Restart()
+    {
+        program.reset();
+        ResetProgramSingletons();
+        program = std::make_unique<TProgramObjects>();
+        return *program;
+    }
+
+    CScopedHeadlessUserInterface ui;
+    CScopedNullBackend backend;
+    std::unique_ptr<TProgramObjects> program = std::make_unique<TProgramObjects>();
+};
