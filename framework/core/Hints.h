@@ -4,6 +4,7 @@
 // reused with another meaning.
 
 enum ETHint : int {
+    HINT_COMBO_SWITCHED = 1,           // a combo-box container: first = the container, second = the entry shown
     HINT_PROPERTY_CHANGED = 10,        // a page: first = the item's index (-1: not one of its items)
     HINT_PROVIDER_ITEMS_CHANGED = 11,  // a property page: the grids that show it refill
     HINT_GRID_REFILLED = 12,           // a grid after it refilled from its page
@@ -11,6 +12,12 @@ enum ETHint : int {
     HINT_ELEMENT_ADDED = 18,           // a collection: first = the element
     HINT_ELEMENT_CHANGED = 19,
     HINT_ELEMENT_REMOVED = 20,         // first = the removed element's former address
+    HINT_SHOW_WINDOW_SET = 26,         // in the low 16 bits; the high 16 bits: the window set's index
+    HINT_BEFORE_TAB_ACTIVATED = 29,    // a tab container: first = the tab's index
+    HINT_AFTER_TAB_ACTIVATED = 30,
+    HINT_HOME_PAGE_SHOWN = 31,         // the home screen
+    HINT_BEFORE_WINDOW_SET_SHOWN = 32, // the home screen: first = the set's index, second = the set
+    HINT_AFTER_WINDOW_SET_SHOWN = 33,
     HINT_RESULTS_RECALCULATED = 34,
     HINT_GOVERNING_CHECKS_REBUILT = 35,
     HINT_INPUT_MODIFIED = 36,          // first = the property index

@@ -261,10 +261,13 @@ void CQtWindowBackend::SetFocus(HWND window)
 
 void CQtWindowBackend::SetCursor(HCURSOR cursor)
 {
-    const Qt::CursorShape shape = GetCursorId(cursor) == IDC_HAND    ? Qt::PointingHandCursor
-                                  : GetCursorId(cursor) == IDC_IBEAM ? Qt::IBeamCursor
-                                  : GetCursorId(cursor) == IDC_WAIT  ? Qt::WaitCursor
-                                                                     : Qt::ArrowCursor;
+    const UINT_PTR id = GetCursorId(cursor);
+    const Qt::CursorShape shape = id == IDC_HAND     ? Qt::PointingHandCursor
+                                  : id == IDC_IBEAM  ? Qt::IBeamCursor
+                                  : id == IDC_WAIT   ? Qt::WaitCursor
+                                  : id == IDC_SIZEWE ? Qt::SizeHorCursor
+                                  : id == IDC_SIZENS ? Qt::SizeVerCursor
+                                                     : Qt::ArrowCursor;
     if (CQtPeer* peer = QtPeerOf(WindowFromPoint(WindowSystem().m_cursorPos)))
         peer->Client()->setCursor(shape);
 }

@@ -44,3 +44,10 @@ void FitComboBoxField(HWND combo)
     dc->GetTextMetrics(metrics);
     record->rect.bottom = record->rect.top + metrics.tmHeight + 8;
 }
+
+void SizeComboBox(HWND combo, int askedHeight)
+{
+    if (TListState* state = ControlStateOf<TListState>(combo))
+        state->droppedHeight = askedHeight;
+    FitComboBoxField(combo);
+}

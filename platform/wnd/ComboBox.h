@@ -1,7 +1,7 @@
 #pragma once
 // The drop-down-list combo box (sorted and vertical-scroll styles). Its window is as tall as
-// its closed field, the font's character height plus 8; the height asked at creation is the
-// one of the dropped list. AddString sorts under the sorted style, InsertString never does.
+// its closed field, the font's character height plus 8; the height asked at creation, or when
+// it is sized, is the one of the dropped list. AddString sorts under the sorted style, InsertString never does.
 
 #include "platform/wnd/ListItems.h"
 
@@ -17,3 +17,6 @@ public:
 // Sets the combo box's window to the height of its field in its font; the first time it
 // keeps the height asked as the dropped list's.
 void FitComboBoxField(HWND combo);
+// A new size for the combo box's window: the height asked is the dropped list's, and the
+// window keeps the height of its field.
+void SizeComboBox(HWND combo, int askedHeight);

@@ -12,6 +12,8 @@ HCURSOR LoadCursor(HINSTANCE instance, UINT_PTR cursorId)
     case IDC_ARROW:
     case IDC_IBEAM:
     case IDC_WAIT:
+    case IDC_SIZEWE:
+    case IDC_SIZENS:
     case IDC_HAND: return reinterpret_cast<HCURSOR>(cursorId);
     default: return nullptr;
     }

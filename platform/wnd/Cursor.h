@@ -11,6 +11,8 @@ using HINSTANCE = HINSTANCE__*;
 inline constexpr UINT_PTR IDC_ARROW = 32512;
 inline constexpr UINT_PTR IDC_IBEAM = 32513;
 inline constexpr UINT_PTR IDC_WAIT = 32514;
+inline constexpr UINT_PTR IDC_SIZEWE = 32644;
+inline constexpr UINT_PTR IDC_SIZENS = 32645;
 inline constexpr UINT_PTR IDC_HAND = 32649;
 
 // The system cursor of that id (instance NULL); NULL for an id that is not a system cursor.

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/DC.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/wnd/ComboBox.h"
 #include "platform/wnd/ControlColors.h"
 #include "platform/wnd/Controls.h"
 #include "platform/wnd/Dispatch.h"
@@ -391,6 +392,10 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     if (!(flags & SWP_NOSIZE))
         rect = CRect(rect.TopLeft(), CSize(std::max(0, cx), std::max(0, cy)));
     window->rect = rect;
+    if (!(flags & SWP_NOSIZE) && IsWindowOfClass(self, WC_COMBOBOX)) {
+        SizeComboBox(self, rect.Height());
+        rect = window->rect;
+    }
     window->insets = GetNonClientInsets(window->style, window->exStyle);
     if (!(flags & SWP_NOZORDER))
         Restack(*window, HandleOf(insertAfter));

@@ -178,6 +178,31 @@ TEST_F(ControlsTest, IndexesOutsideTheItemsAnswerTheErrorValue)
     EXPECT_EQ(checks.GetCheck(0), LB_ERR);
 }
 
+TEST_F(ControlsTest, AComboBoxKeepsItsFieldsHeightAndDropsToTheHeightItIsGiven)
+{
+    TControls controls(parent);
+    // The dialog font's cell of 11 pixels on the null backend, plus 8.
+    const auto height = [&] {
+        CRect rect;
+        controls.combo.GetWindowRect(&rect);
+        return rect.Height();
+    };
+    const auto dropped = [&] {
+        CRect rect;
+        controls.combo.GetDroppedControlRect(&rect);
+        return rect.Height();
+    };
+    EXPECT_EQ(height(), 19);
+    EXPECT_EQ(dropped(), 200);
+    controls.combo.MoveWindow(10, 250, 150, 120);
+    EXPECT_EQ(height(), 19);
+    EXPECT_EQ(dropped(), 120);
+    CRect rect;
+    controls.combo.GetWindowRect(&rect);
+    EXPECT_EQ(rect.TopLeft(), CPoint(10, 250));
+    EXPECT_EQ(rect.Width(), 150);
+}
+
 TEST_F(ControlsTest, TheProgressBarStartsAgainFromTheBottom)
 {
     CProgressCtrl progress;

@@ -1,0 +1,10 @@
+#include "framework/ui/TabImages.h"
+
+#include "embedded/TabImages.h"
+#include "platform/gdi/BitmapResources.h"
+
+void RegisterTabImages()
+{
+    static const bool registered = RegisterBitmapResource(kTabImagesBitmap, kTabImagesPng);
+    (void)registered;
+}
