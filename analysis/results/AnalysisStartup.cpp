@@ -6,6 +6,7 @@
 #include "equations/aci318/aci318_02/ACI02EquationFactory.h"
 #include "equations/common/retwall/RetainingWallEquationFactory.h"
 #include "equations/csa/CSA94EquationFactory.h"
+#include "equations/msjc/MSJC02EquationFactory.h"
 
 void InstallAnalysis()
 {
@@ -14,5 +15,6 @@ void InstallAnalysis()
     RegisterACI14Equations();
     RegisterACI19Equations();
     RegisterCSA94Equations();
+    RegisterMSJC02Equations();
     InstallAnalysisResultsFactory();
 }

@@ -59,12 +59,12 @@ void CBarDevLengthEqnMgr::SetMasonryInputs(CSimpleVariableValueCollection& value
     if (m_record == nullptr)
         return;
     using Info = CBarSetDevelopmentInfo;
-    values.SetValue(MVAR_FM, m_record->GetValue(Info::VALUE_MASONRY_FPM));
+    values.SetValue(MVAR_FPM, m_record->GetValue(Info::VALUE_MASONRY_FPM));
     values.SetValue(MVAR_FS, m_record->GetValue(Info::VALUE_REBAR_FS));
     values.SetValue(MVAR_DB, m_record->GetValue(Info::VALUE_BAR_DIAMETER));
     values.SetValue(MVAR_FY, m_record->GetValue(Info::VALUE_REBAR_FY));
     values.SetValue(MVAR_COVER, m_record->GetValue(Info::VALUE_COVER));
-    values.SetValue(MVAR_CLEAR_SPACING, m_record->GetValue(Info::VALUE_CLEAR_SPACING));
+    values.SetValue(MVAR_S_CLEAR, m_record->GetValue(Info::VALUE_CLEAR_SPACING));
 }
 
 void CBarDevLengthEqnMgr::SetConcreteDefaults(CSimpleVariableValueCollection& values)

@@ -63,7 +63,7 @@ void CStemDevelopmentCheckEqnMgr::SetConcreteInputs(CSimpleVariableValueCollecti
     using Info = CBarSetDevelopmentInfo;
     const CBarSetDevelopmentInfo& info = developmentInfo;
     values.SetValue(VAR_FC, info.GetValue(Info::VALUE_CONCRETE_FPC));
-    values.SetValue(MVAR_FM, info.GetValue(Info::VALUE_MASONRY_FPM));
+    values.SetValue(MVAR_FPM, info.GetValue(Info::VALUE_MASONRY_FPM));
     values.SetValue(VAR_FY, info.GetValue(Info::VALUE_REBAR_FY));
     values.SetValue(VAR_DB, info.GetValue(Info::VALUE_BAR_DIAMETER));
     values.SetValue(VAR_COVER, info.GetValue(Info::VALUE_COVER));

@@ -36,12 +36,12 @@ void CStemCheckEqnMgr::SetMasonryInputs(CSimpleVariableValueCollection& values)
 
 CStemMomentCheckEqnMgr::CStemMomentCheckEqnMgr()
     : CStemCheckEqnMgr({EGS_MOMENT_CHECK, EGS_MASONRY_MOMENT_CHECK_PER_LENGTH, kStemLocationChecks, 7, 1},
-                       {VAR_MU_PER_LENGTH, VAR_PHI_MN_PER_LENGTH, MVAR_MU, MVAR_PHI_MN})
+                       {VAR_MU_PER_LENGTH, VAR_PHI_MN_PER_LENGTH, MVAR_M_PER_LENGTH, MVAR_M_ALLOW_PER_LENGTH})
 {
 }
 
 CStemShearCheckEqnMgr::CStemShearCheckEqnMgr()
     : CStemCheckEqnMgr({EGS_SHEAR_CHECK, EGS_MASONRY_SHEAR_CHECK_PER_LENGTH, kStemLocationChecks, 9, 3},
-                       {VAR_VU_PER_LENGTH, VAR_PHI_VN_PER_LENGTH, MVAR_VU, MVAR_VN})
+                       {VAR_VU_PER_LENGTH, VAR_PHI_VN_PER_LENGTH, MVAR_V_PER_LENGTH, MVAR_V_ALLOW_PER_LENGTH})
 {
 }

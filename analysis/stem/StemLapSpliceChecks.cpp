@@ -97,12 +97,12 @@ void CStemBarLapSpliceChecksEqnMgr::SetMasonryInputs(CSimpleVariableValueCollect
     double offset = 0.0;
     const NSConcrete::CConcMemberPiece* piece =
         member->GetPieceAt(member->GetLapMidpoint(*lap.first, *lap.second), TRUE, offset);
-    values.SetValue(MVAR_173, 1.0);
-    values.SetValue(MVAR_FM, piece != nullptr ? piece->masonryStrength : 0.0);
+    values.SetValue(MVAR_IBC_LAP_RULE, 1.0);
+    values.SetValue(MVAR_FPM, piece != nullptr ? piece->masonryStrength : 0.0);
     values.SetValue(MVAR_FY, member->fy);
     values.SetValue(MVAR_DB, bars.db);
     values.SetValue(MVAR_COVER, bars.cover);
-    values.SetValue(MVAR_LAP_PROVIDED, bars.length);
+    values.SetValue(MVAR_LLAP_PROVIDED, bars.length);
 }
 
 void CStemLapSpliceCheck::Calculate(const NSConcrete::CConcMember& member, int lapIndex, int concreteCodeId,
@@ -115,8 +115,8 @@ void CStemLapSpliceCheck::Calculate(const NSConcrete::CConcMember& member, int l
     m_manager.lapIndex = lapIndex;
     m_manager.SetCodeAndCalculate(isMasonry ? masonryCodeId : concreteCodeId);
     notCalculable = !m_manager.HasGroup();
-    m_manager.ReadResult(VAR_L_LAP, MVAR_LAP_REQUIRED, requiredLength);
-    m_manager.ReadResult(VAR_L_LAP_PROVIDED, MVAR_LAP_PROVIDED, providedLength);
+    m_manager.ReadResult(VAR_L_LAP, MVAR_LLAP, requiredLength);
+    m_manager.ReadResult(VAR_L_LAP_PROVIDED, MVAR_LLAP_PROVIDED, providedLength);
     if (m_manager.GetConcreteGroup() != nullptr) {
         m_manager.ReadResult(VAR_S_SPLICE_MAX, 0, maximumSpacing);
         m_manager.ReadResult(VAR_S_SPLICE, 0, transverseDistance);

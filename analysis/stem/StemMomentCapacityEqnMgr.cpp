@@ -53,7 +53,7 @@ CStemMomentCapacityEqnMgr::CStemMomentCapacityEqnMgr() : CStemEqnMgr(kMomentCapa
 double CStemMomentCapacityEqnMgr::GetCapacity() const
 {
     double capacity = 0.0;
-    ReadResult(VAR_PHI_MN_PER_LENGTH, MVAR_PHI_MN, capacity);
+    ReadResult(VAR_PHI_MN_PER_LENGTH, MVAR_M_ALLOW_PER_LENGTH, capacity);
     return capacity;
 }
 
@@ -107,8 +107,8 @@ void CStemMomentCapacityEqnMgr::SetMasonryInputs(CSimpleVariableValueCollection&
     values.SetValue(VAR_CONCRETE_223, 0.0);
     values.SetValue(MVAR_K, k);
     values.SetValue(MVAR_FY, m_section->fy);
-    values.SetValue(MVAR_182, 0.0);
-    values.SetValue(MVAR_FM, fm);
+    values.SetValue(MVAR_CLAY_UNITS, 0.0);
+    values.SetValue(MVAR_FPM, fm);
     values.SetValue(MVAR_D, d);
-    values.SetValue(MVAR_AS, as);
+    values.SetValue(MVAR_AS_PER_LENGTH, as);
 }

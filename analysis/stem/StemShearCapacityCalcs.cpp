@@ -93,7 +93,7 @@ void CStemShearCapacityCalcs::AddCapacityPoint(const CConcMember& member, bool u
                 m_calculable = false;
                 continue;
             }
-            manager.ReadResult(VAR_PHI_VN_PER_LENGTH, MVAR_VN, capacity);
+            manager.ReadResult(VAR_PHI_VN_PER_LENGTH, MVAR_V_ALLOW_PER_LENGTH, capacity);
             (positiveSide ? m_positive : m_negative).push_back({height, capacity});
         }
     }

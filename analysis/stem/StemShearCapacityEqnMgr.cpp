@@ -50,18 +50,18 @@ void CStemShearCapacityEqnMgr::SetMasonryInputs(CSimpleVariableValueCollection& 
 {
     if (m_section == nullptr)
         return;
-    values.SetValue(MVAR_FM, m_section->masonryStrength);
+    values.SetValue(MVAR_FPM, m_section->masonryStrength);
     values.SetValue(MVAR_FY, m_section->fy);
-    values.SetValue(MVAR_176, 0.0);
-    values.SetValue(MVAR_178, 0.0);
+    values.SetValue(MVAR_SHEAR_REINF_CONSIDERED, 0.0);
+    values.SetValue(MVAR_SPECIAL_SHEAR_WALL, 0.0);
     values.SetValue(MVAR_D, m_section->GetEffectiveDepth(FALSE));
-    values.SetValue(MVAR_108, kMasonryShearUnlimited);
-    values.SetValue(MVAR_82, kMasonryShearUnlimited);
-    values.SetValue(MVAR_83, 0.0);
+    values.SetValue(MVAR_S, kMasonryShearUnlimited);
+    values.SetValue(MVAR_AV_PROVIDED, kMasonryShearUnlimited);
+    values.SetValue(MVAR_AV_PROV, 0.0);
     values.SetValue(MVAR_V, m_shear == 0.0 ? kMasonryShearLeastShear : m_shear);
     values.SetValue(MVAR_M, m_moment);
     values.SetValue(MVAR_P, m_axialForce);
-    values.SetValue(MVAR_T, m_section->thickness);
+    values.SetValue(MVAR_AN, m_section->thickness);
     values.SetValue(MVAR_179, 0.0);
-    values.SetValue(MVAR_141, m_section->thickness);
+    values.SetValue(MVAR_D_TOTAL, m_section->thickness);
 }

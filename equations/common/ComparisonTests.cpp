@@ -51,6 +51,16 @@ bool IsFourthValueAtLeastThird(const CEquation& check) { return IsScaledCellAtLe
 bool IsFourteenthValueAtLeastEleventh(const CEquation& check) { return IsScaledCellAtLeast(check, 1.0, 14, 1.0, 11); }
 bool IsSeventeenthValueAtLeastFourteenth(const CEquation& check) { return IsScaledCellAtLeast(check, 1.0, 17, 1.0, 14); }
 bool IsEighteenthValueAtLeastFirst(const CEquation& check) { return IsScaledCellAtLeast(check, 1.0, 18, 1.0, 1); }
+bool IsSecondValueAtMostThird(const CEquation& check) { return IsScaledCellAtLeast(check, 1.0, 3, 1.0, 2); }
+
+bool IsSecondValueAtMostZero(const CEquation& check) { return IsLimitAtLeastScaledCell(check, 0.0, 1.0, 2); }
+bool IsFifthOverSixthValueAtMost99(const CEquation& check) { return AtLeast(99.0, CellValue(check, 5) / CellValue(check, 6)); }
+bool IsThirdTimesFourthValueAtLeastSecond(const CEquation& check) { return AtLeast(ThirdTimesFourthValue(check), CellValue(check, 2)); }
+double ThirdTimesFourthValue(const CEquation& check) { return CellValue(check, 3) * CellValue(check, 4); }
+double ThirdOverFourthValue(const CEquation& check) { return CellValue(check, 3) / CellValue(check, 4); }
+double HalfThirdValue(const CEquation& check) { return 0.5 * CellValue(check, 3); }
+double SixTimesThirdValue(const CEquation& check) { return 6.0 * CellValue(check, 3); }
+double HalfSecondValue(const CEquation& check) { return 0.5 * CellValue(check, 2); }
 
 bool IsFirstAtLeastFourThirdsSecond(const CEquation& check) { return IsScaledCellAtLeast(check, 1.0, 1, kFourThirds, 2); }
 bool IsSecondAtLeastTwelveTimesFourth(const CEquation& check) { return IsScaledCellAtLeast(check, 1.0, 2, 12.0, 4); }

@@ -37,6 +37,17 @@ bool IsFourthValueAtLeastThird(const CEquation& check);           // c4 ≥ c3
 bool IsFourteenthValueAtLeastEleventh(const CEquation& check);    // c14 ≥ c11
 bool IsSeventeenthValueAtLeastFourteenth(const CEquation& check); // c17 ≥ c14
 bool IsEighteenthValueAtLeastFirst(const CEquation& check);       // c18 ≥ c1
+bool IsSecondValueAtMostThird(const CEquation& check);            // c3 ≥ c2
+
+// Masonry: products, quotients and fractions of cells, and the tests on them.
+bool IsSecondValueAtMostZero(const CEquation& check);              // 0 ≥ c2
+bool IsFifthOverSixthValueAtMost99(const CEquation& check);        // 99 ≥ c5/c6
+bool IsThirdTimesFourthValueAtLeastSecond(const CEquation& check); // c3·c4 ≥ c2
+double ThirdTimesFourthValue(const CEquation& check);              // c3·c4
+double ThirdOverFourthValue(const CEquation& check);               // c3/c4
+double HalfThirdValue(const CEquation& check);                     // 0.5·c3
+double SixTimesThirdValue(const CEquation& check);                 // 6·c3
+double HalfSecondValue(const CEquation& check);                    // 0.5·c2
 
 // With factors and constants (lengths in inches, stresses in psi).
 bool IsFirstAtLeastFourThirdsSecond(const CEquation& check);       // c1 ≥ c2·4/3

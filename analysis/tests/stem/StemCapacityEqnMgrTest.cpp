@@ -131,7 +131,7 @@ TEST_F(StemCapacityEqnMgrTest, DefaultStemShearCapacityIsTwoRootFcBd)
     const double phiVc = 0.75 * 2.0 * std::sqrt(3000.0) * kDefaultD;
     EXPECT_NEAR(phiVc, 621.3, 0.05);
     double capacity = 0.0;
-    ASSERT_TRUE(manager.ReadResult(VAR_PHI_VN_PER_LENGTH, MVAR_VN, capacity));
+    ASSERT_TRUE(manager.ReadResult(VAR_PHI_VN_PER_LENGTH, MVAR_V_ALLOW_PER_LENGTH, capacity));
     EXPECT_NEAR(capacity, phiVc, 0.05);
     EXPECT_EQ(Value(manager, VAR_VU), 500.0);
     EXPECT_NEAR(Value(manager, VAR_RHO), kDefaultAs / kDefaultD, 1e-12);

@@ -239,9 +239,9 @@ TEST_F(StemCapacityPointsTest, AThinnerUpperSectionLendsNoCapacityBelowItsJointA
 TEST_F(StemCapacityPointsTest, MasonryAboveConcreteHasItsOwnCapacitiesAboveTheJointAndOneCheckHeight)
 {
     // No masonry equations are built: the masonry groups publish 5000 lb·in/in and 300 lb/in.
-    CConcreteLibraryWithStubMasonry groups({{EGS_MASONRY_MOMENT_CAPACITY_PER_LENGTH, {{MVAR_PHI_MN, 5000.0}}},
+    CConcreteLibraryWithStubMasonry groups({{EGS_MASONRY_MOMENT_CAPACITY_PER_LENGTH, {{MVAR_M_ALLOW_PER_LENGTH, 5000.0}}},
                                             {EGS_MASONRY_MOMENT_CHECK_PER_LENGTH, {}},
-                                            {EGS_MASONRY_SHEAR_CAPACITY_PER_LENGTH, {{MVAR_VN, 300.0}}},
+                                            {EGS_MASONRY_SHEAR_CAPACITY_PER_LENGTH, {{MVAR_V_ALLOW_PER_LENGTH, 300.0}}},
                                             {EGS_MASONRY_SHEAR_CHECK_PER_LENGTH, {}},
                                             {EGS_MASONRY_DEVELOPMENT_LENGTH_CALC, {{MVAR_LD, 24.0}}}});
     MakeTwoSectionStem(STEM_MASONRY, 0.0, BARS_INNER_FACE);
@@ -314,13 +314,13 @@ TEST_F(StemCapacityPointsTest, MasonryAboveConcreteHasItsOwnCapacitiesAboveTheJo
     EXPECT_EQ(moment.GetPoint(blockSide).height, 72.0);
     const CStemMomentCapacityEqnMgr& blockMoment = moment.GetPoint(blockSide).negativeBending;
     ASSERT_NE(blockMoment.GetMasonryGroup(), nullptr);
-    EXPECT_EQ(input(blockMoment, MVAR_FM), 1500.0);
+    EXPECT_EQ(input(blockMoment, MVAR_FPM), 1500.0);
     EXPECT_EQ(input(blockMoment, MVAR_D), blockD);
-    EXPECT_NEAR(input(blockMoment, MVAR_AS), kSectionAs, 1e-12);
+    EXPECT_NEAR(input(blockMoment, MVAR_AS_PER_LENGTH), kSectionAs, 1e-12);
     const CStemShearCapacityEqnMgr& blockShear = shear.GetPoint(2).positiveShear;
     EXPECT_EQ(input(blockShear, MVAR_D), blockD);
-    EXPECT_EQ(input(blockShear, MVAR_T), 7.625);
-    EXPECT_EQ(input(blockShear, MVAR_FM), 1500.0);
+    EXPECT_EQ(input(blockShear, MVAR_AN), 7.625);
+    EXPECT_EQ(input(blockShear, MVAR_FPM), 1500.0);
 
     // The upper bars start in the concrete and end in the block: ACI 318-14 25.4.2.3 below,
     // (3/40)(60000/√3000)(0.8/2.5)·0.625 with ψs = 0.8 for a #5, the masonry group above.
@@ -332,15 +332,15 @@ TEST_F(StemCapacityPointsTest, MasonryAboveConcreteHasItsOwnCapacitiesAboveTheJo
     EXPECT_NE(upperEnds.GetBottomManager().GetConcreteGroup(), nullptr);
     const CBarDevLengthEqnMgr& topEnd = upperEnds.GetTopManager();
     ASSERT_NE(topEnd.GetMasonryGroup(), nullptr);
-    EXPECT_EQ(input(topEnd, MVAR_FM), 1500.0);
+    EXPECT_EQ(input(topEnd, MVAR_FPM), 1500.0);
     EXPECT_EQ(input(topEnd, MVAR_FS), 24000.0);
     EXPECT_EQ(input(topEnd, MVAR_DB), 0.625);
-    EXPECT_EQ(input(topEnd, MVAR_CLEAR_SPACING), 12.0 - 0.625);
+    EXPECT_EQ(input(topEnd, MVAR_S_CLEAR), 12.0 - 0.625);
 }
 
 TEST_F(StemCapacityPointsTest, MasonryWithoutDemandIsCalculatedAtTheBasesRatioOfMomentToShear)
 {
-    CConcreteLibraryWithStubMasonry groups({{EGS_MASONRY_SHEAR_CAPACITY_PER_LENGTH, {{MVAR_VN, 300.0}}}});
+    CConcreteLibraryWithStubMasonry groups({{EGS_MASONRY_SHEAR_CAPACITY_PER_LENGTH, {{MVAR_V_ALLOW_PER_LENGTH, 300.0}}}});
     MakeTwoSectionStem(STEM_MASONRY, 0.0, BARS_INNER_FACE);
     struct Case {
         double gammaH;

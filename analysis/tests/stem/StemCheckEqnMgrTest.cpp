@@ -35,8 +35,8 @@ TEST_F(StemCheckEqnMgrTest, TheCheckGroupsGetDemandAndCapacityUnderTheirOwnVaria
         EXPECT_EQ(c.manager->GetMasonryGroup(), nullptr);
         double demand = 0.0;
         double capacity = 0.0;
-        EXPECT_TRUE(c.manager->ReadResult(c.demandId, MVAR_MU, demand));
-        EXPECT_TRUE(c.manager->ReadResult(c.capacityId, MVAR_PHI_MN, capacity));
+        EXPECT_TRUE(c.manager->ReadResult(c.demandId, MVAR_M_PER_LENGTH, demand));
+        EXPECT_TRUE(c.manager->ReadResult(c.capacityId, MVAR_M_ALLOW_PER_LENGTH, capacity));
         EXPECT_EQ(demand, 4050.0);
         EXPECT_EQ(capacity, 18830.5);
         const CEquationDisplayGroup* shown = c.manager->BuildDisplayGroup();

@@ -450,15 +450,15 @@ TEST_F(StemReinforcementChecksTest, ALapInMasonryIsCheckedByTheMasonryGroupAndHa
     member.AddBarLap(sets[0], sets[1]);
 
     CStubEquationGroupFactory stub({}, {{EGS_LAP_SPLICE_CHECKS, {{VAR_L_LAP, 99.0}, {VAR_S_SPLICE_MAX, 9.0}}}},
-                                   {{EGS_MASONRY_LAP_SPLICE_CHECKS, {{MVAR_LAP_REQUIRED, 30.0}}}});
+                                   {{EGS_MASONRY_LAP_SPLICE_CHECKS, {{MVAR_LLAP, 30.0}}}});
     CStemLapSpliceCheck lap;
     lap.Calculate(member, 0, CONCRETE_ACI14, MASONRY_CODE_MSJC_2005);
     EXPECT_TRUE(lap.isMasonry);
     ASSERT_NE(lap.GetManager().GetMasonryGroup(), nullptr);
     EXPECT_EQ(lap.GetManager().GetConcreteGroup(), nullptr);
     const CSimpleVariableValueCollection& values = lap.GetManager().GetMasonryGroup()->GetValues();
-    EXPECT_EQ(values.GetValue(MVAR_FM), 2000.0);
-    EXPECT_EQ(values.GetValue(MVAR_173), 1.0);
+    EXPECT_EQ(values.GetValue(MVAR_FPM), 2000.0);
+    EXPECT_EQ(values.GetValue(MVAR_IBC_LAP_RULE), 1.0);
     EXPECT_EQ(lap.requiredLength, 30.0);
     EXPECT_EQ(lap.providedLength, 20.0);
     EXPECT_EQ(lap.maximumSpacing, 0.0);

@@ -1,0 +1,94 @@
+#include "equations/msjc/MSJC02EquationFactory.h"
+
+#include "equations/common/groups/EquationLibraries.h"
+#include "equations/msjc/DetailingEqns.h"
+#include "equations/msjc/GeneralProvisionEqns.h"
+#include "equations/msjc/MSJC02EquationsBase.h"
+#include "equations/msjc/PassThroughEqns.h"
+#include "equations/msjc/UnreinforcedAllowableStressEqns.h"
+#include "framework/equations/FactoryTable.h"
+
+namespace {
+
+constexpr int kFirstMSJC02Id = 7000;
+constexpr int kLastMSJC02Id = 7147;
+
+// One row per class, by identifier; a title only where the class has its own.
+const TFactoryRow<CEquation> kMSJC02Equations[] = {
+    {7000, New<CModularRatioEqn_MSJC02>, "Modular Ratio"},
+    {7001, New<CIcrEqn_MSJC02>, "Icr"},
+    {7002, New<CIgEqn_MSJC02>, "Ig"},
+    {7003, New<CDeflectionCrackedEqn_MSJC02>, "Deflection Cracked"},
+    {7004, New<CjEqn_MSJC02>, "j"},
+    {7005, New<C2_1_10_2ldEqn_MSJC02>, "2_1_10_2 ld"},
+    {7006, New<C2_1_10_6_1_1llapEqn_MSJC02>, "2_1_10_6_1_1 llap"},
+    {7007, New<C2_1_10_5_1_2StirrupEffEmbStdHookEqn_MSJC02>, "2_1_10_5_1_2 Stirrup Eff Emb Std Hook"},
+    {7008, New<C2_1_10_5_1_2StirrupEffEmb135HookEqn_MSJC02>, "2_1_10_5_1_2 Stirrup Eff Emb 135 Hook"},
+    {7009, New<C2_2_3_1faEqnNotInCodeEqn_MSJC02>, "2_2_3_1 fa Eqn Not In Code"},
+    {7010, New<C2_2_3_1fbEqnNotInCodeEqn_MSJC02>, "2_2_3_1 fb Eqn Not In Code"},
+    {7011, New<C2_2_3_1FbEqn2_14Eqn_MSJC02>, "2_2_3_1 Fb Eqn 2_14"},
+    {7012, New<C2_2_3_1PeEqn2_15Eqn_MSJC02>, "2_2_3_1 Pe Eqn 2_15"},
+    {7013, New<C2_2_3_1aFaEqn2_12Eqn_MSJC02>, "2_2_3_1a Fa Eqn 2_12"},
+    {7014, New<C2_2_3_1bFaEqn2_13Eqn_MSJC02>, "2_2_3_1b Fa Eqn 2_13"},
+    {7015, New<C2_2_3_2ftEqnNotInCodeEqn_MSJC02>, "2_2_3_2 ft Eqn Not In Code"},
+    {7016, New<C2_2_5_1fvEqn2_16Eqn_MSJC02>, "2_2_5_1 fv Eqn 2_16"},
+    {7064, New<CpiEqn_MSJC02>},
+    {7065, New<CdvEqn_MSJC02>},
+    {7066, New<CAvfromAvprovEqn_MSJC02>},
+    {7067, New<CPufromPEqn_MSJC02>},
+    {7068, New<CPufromPPerLengthEqn_MSJC02>},
+    {7069, New<CMufromMEqn_MSJC02>},
+    {7070, New<CMufromMPerLengthEqn_MSJC02>},
+    {7071, New<CVufromVEqn_MSJC02>},
+    {7072, New<CAllowableMFromIntrDiagEchoEqn_MSJC02>},
+    {7073, New<CAllowableMPerLengthFromIntrDiagEchoEqn_MSJC02>},
+    {7074, New<CFirstOrderMPerLengthFromAnalysisEqn_MSJC02>},
+    {7075, New<CFirstOrderMserPerLengthFromAnalysisEqn_MSJC02>},
+    {7076, New<C1_8_2_2_1EmEqn_MSJC02>},
+    {7077, New<C1_10_1BeamDeflectionCheckEqn_MSJC02>},
+    {7078, New<C1_12_3_1BarClearDistanceEqn_MSJC02>},
+    {7079, New<C1_12_4_1BarCoverEqn_MSJC02>},
+    {7080, New<C2_1_6_1ColumnMinSideDimEqn_MSJC02>},
+    {7081, New<C2_1_6_2ColumnMinhwRatioEqn_MSJC02>},
+    {7082, New<C2_1_6_4ColumnMinAsEqn_MSJC02>},
+    {7083, New<C2_1_6_4ColumnMaxAsEqn_MSJC02>},
+    {7084, New<C2_1_6_5aColumnMinTieDiamEqn_MSJC02>},
+    {7085, New<C2_1_6_5bColumnMaxTieSpacingEqn_MSJC02>},
+    {7086, New<C2_1_10_6_1_1TensionLapSpliceLengthCheckEqn_MSJC02>},
+    {7087, New<C2_2_3_1BucklingCheckEqn2_11Eqn_MSJC02>},
+    {7088, New<C2_2_3_1CombinedStressCheckEqn_MSJC02>},
+    {7089, New<C2_2_3_2FlexuralTensionCheckEqn_MSJC02>},
+    {7090, New<C2_2_3_2FlexuralTensionCheckForShearWallEqn_MSJC02>},
+    {7091, New<C2_2_4AxialTensionCheckEqn_MSJC02>},
+    {7092, New<C2_2_5InPlaneShearCheckEqn_MSJC02>},
+    {7093, New<C2_2_5_2_cvEqn_MSJC02>},
+    {7113, New<C3_1_4_1phiAxPlusFlexReinfdEqn_MSJC02>},
+    {7114, New<C3_1_4_2phiAxPlusFlexUnreinfdEqn_MSJC02>},
+    {7115, New<C3_1_4_3phiShearEqn_MSJC02>},
+    {7116, New<C3_1_4_5phiDevEqn_MSJC02>},
+    {7117, New<CfrEchoOutOfPlaneEqn_MSJC02>},
+    {7118, New<CfrEchoinPlaneEqn_MSJC02>},
+};
+
+} // namespace
+
+bool IsMSJC02EquationId(int equationId)
+{
+    return equationId >= kFirstMSJC02Id && equationId <= kLastMSJC02Id;
+}
+
+CEquation* CreateMSJC02Equation(int equationId)
+{
+    return CreateFromTable(kMSJC02Equations, equationId);
+}
+
+void RegisterMSJC02Equations()
+{
+    RegisterEquationLibrary(EEquationLibrary::MSJC02, {IsMSJC02EquationId, CreateMSJC02Equation});
+}
+
+CString TMSJC02Edition::TitleOf(int equationId)
+{
+    const char* title = TitleFromTable(kMSJC02Equations, equationId);
+    return title != nullptr ? title : kEqnNamePlaceholder;
+}

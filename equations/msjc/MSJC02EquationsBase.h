@@ -1,0 +1,40 @@
+#pragma once
+// The MSJC 2002 edition: CMSJC02EquationsBase is the base every class of the edition reaches.
+// CMSJC02Equation<Id> gives what the classes share: identifier, title from the factory table,
+// formula on one line, the masonry-design quantities and the masonry symbols of the variables,
+// and a variable's value shown as its table says (Shown, Labelled).
+
+#include "equations/common/EditionEquation.h"
+#include "equations/common/MasonryVariables.h"
+#include "model/units/TzqQuantityManager.h"
+
+class CMSJC02EquationsBase : public CEquation {};
+
+struct TMSJC02Edition {
+    using TBase = CMSJC02EquationsBase;
+    using TFace = CMasonryDesnVarDefsQuantities;
+    static TFace* Quantities() { return GetMasonryDesnVarDefsQuantities(); }
+    static CString TitleOf(int equationId);
+    static CString SymbolOf(int variableId) { return MasonryVariableSymbol(variableId); }
+};
+
+template <int Id>
+class CMSJC02Equation : public CEditionEquation<TMSJC02Edition, Id> {
+public:
+    using enum CMasonryDesnVarDefsQuantities::ERole;
+
+protected:
+    // The value of a variable as texts show it: in its role's quantity, else a bare number.
+    CString Shown(int variableId, double value) const
+    {
+        const int shown = MasonryVariableShown(variableId);
+        return shown < CMasonryDesnVarDefsQuantities::ROLE_COUNT
+                   ? this->Q(value, static_cast<CMasonryDesnVarDefsQuantities::ERole>(shown))
+                   : this->F4(value);
+    }
+    // "symbol = value"
+    CString Labelled(int variableId, double value) const
+    {
+        return MasonryVariableSymbol(variableId) + " = " + Shown(variableId, value);
+    }
+};
