@@ -88,7 +88,7 @@ struct TFootingConstant {
 constexpr TFootingConstant kFootingConstants[] = {
     {VAR_HOOK_SIDE_COVER, kSideCoverMet},
     {VAR_SEISMIC_SHEAR_SECOND, 0},
-    {VAR_CONCRETE_223, 0},
+    {VAR_LC, 0},
 };
 
 double FootingRatio(double numerator, double denominator)
@@ -233,13 +233,13 @@ void CFootingEqnMgr::SetGroupInputs()
         {VAR_LDH_PROVIDED, m_part.availableAtEnd},
         {VAR_HOOK_EXTENSION_COVER, m_part.extensionCover},
         {VAR_UNREINFORCED, m_part.unreinforced},
-        {VAR_CONCRETE_188, m_part.length},
+        {VAR_SHEAR_SPAN, m_part.length},
     };
     for (const TFootingBinding& binding : partBindings)
         CopyVariableValue(&values, binding.variable, m_wall, binding.source);
 
     CopyVariableValue(&values, VAR_VU_PER_LENGTH, m_forces, CFootingForces::VALUE_SHEAR);
-    CopyVariableValue(&values, VAR_CONCRETE_166, m_forces, m_part.forcesFor166);
+    CopyVariableValue(&values, VAR_VF_SUPPORT, m_forces, m_part.forcesFor166);
     // A missing controlling-moment group leaves the footing moment unlimited.
     double moment = m_forces->GetValue(CFootingForces::VALUE_MOMENT);
     m_controllingMoment->GetDesignMoment(moment);

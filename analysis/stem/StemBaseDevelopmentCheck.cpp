@@ -137,11 +137,11 @@ void CStemBaseDevelopmentCheck::Calculate(const CUserInputsCIP& inputs, const CS
 
 void SetToeHeelDefaultInputs(CSimpleVariableValueCollection& values)
 {
-    values.SetValue(VAR_PER_UNIT_WIDTH, 0.0);
+    values.SetValue(VAR_DEEP_MEMBER_TEST_OFF, 0.0);
     values.SetValue(VAR_NU_PER_LENGTH, 0.0);
     values.SetValue(VAR_SEISMIC_SHEAR_FIRST, 0.0);
     values.SetValue(VAR_SLAB_OR_FOOTING, 1.0);
     values.SetValue(VAR_EXCESS_REDUCTION, 1.0);
     values.SetValue(VAR_CAST_AGAINST_SOIL, 1.0);
-    values.SetValue(VAR_PINNED_BASE, 0.0);
+    values.SetValue(VAR_UNRESTRAINED_ENDS, 0.0);
 }

@@ -39,7 +39,7 @@ void CStemEqnMgr::SetGroupInputs()
     for (CEquationGroupData* data : {m_concrete, m_masonry}) {
         if (data == nullptr)
             continue;
-        for (const int id : TIds{VAR_SEISMIC_SHEAR_SECOND, VAR_CONCRETE_223, VAR_CAST_AGAINST_SOIL, VAR_SEISMIC_SHEAR_FIRST,
+        for (const int id : TIds{VAR_SEISMIC_SHEAR_SECOND, VAR_LC, VAR_CAST_AGAINST_SOIL, VAR_SEISMIC_SHEAR_FIRST,
                              VAR_HORIZONTAL_BARS})
             data->GetValues().SetValue(id, 0.0);
     }

@@ -7,6 +7,7 @@
 #include "analysis/stem/StemForces.h"
 #include "analysis/stem/StemHeightText.h"
 #include "analysis/stem/StemVariables.h"
+#include "equations/common/ConcreteVariables.h"
 #include "framework/concrete/ConcMember.h"
 #include "framework/equations/EquationDisplayGroup.h"
 #include "model/criteria/Criteria.h"
@@ -312,9 +313,9 @@ void CStemMomentCapacityCalcs::Calculate(const CRetWall& wall, const CCriteria& 
                 m_calculable = false;
             double* yield = positive ? point->positiveYield : point->negativeYield;
             // A yield check the group does not work out is unknown, not 0.
-            if (!manager.ReadResult(VAR_YIELD_DEMAND, -1, yield[0]))
+            if (!manager.ReadResult(VAR_C_OVER_D_YIELD_CHECK, -1, yield[0]))
                 yield[0] = DBL_MAX;
-            manager.ReadResult(VAR_YIELD_CAPACITY, -1, yield[1]);
+            manager.ReadResult(VAR_YIELD_LIMIT, -1, yield[1]);
             double& maximum = positive ? m_maxPositive : m_maxNegative;
             maximum = std::max(maximum, manager.GetCapacity());
         }

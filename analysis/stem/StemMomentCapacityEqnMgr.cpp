@@ -67,7 +67,7 @@ void CStemMomentCapacityEqnMgr::SetConcreteInputs(CSimpleVariableValueCollection
     double c = 0.0;
     const double mr = CalcCsaStrainCompatibilityCapacity(GetCodeId(), as, d, h, m_section->fc, &c);
     values.SetValue(VAR_SEISMIC_SHEAR_SECOND, 0.0);
-    values.SetValue(VAR_CONCRETE_223, 0.0);
+    values.SetValue(VAR_LC, 0.0);
     values.SetValue(VAR_FY, m_section->fy);
     values.SetValue(VAR_D, d);
     values.SetValue(VAR_AS, as);
@@ -76,15 +76,15 @@ void CStemMomentCapacityEqnMgr::SetConcreteInputs(CSimpleVariableValueCollection
     values.SetValue(VAR_NU_PER_LENGTH, m_axialForce);
     values.SetValue(VAR_UNREINFORCED, m_section->GetBarSetCount() == 0 ? 1.0 : 0.0);
     values.SetValue(VAR_SM, m_section->GetSectionModulus());
-    values.SetValue(VAR_PER_UNIT_WIDTH, 1.0);
-    values.SetValue(VAR_PINNED_BASE, m_pinnedBase ? 1.0 : 0.0);
+    values.SetValue(VAR_DEEP_MEMBER_TEST_OFF, 1.0);
+    values.SetValue(VAR_UNRESTRAINED_ENDS, m_pinnedBase ? 1.0 : 0.0);
     values.SetValue(VAR_T_ST, h);
     values.SetValue(VAR_SLAB_OR_FOOTING, 0.0);
     values.SetValue(VAR_CAST_AGAINST_SOIL, 0.0);
-    for (const int id : TIds{VAR_MU, VAR_VU, VAR_CONCRETE_166})
+    for (const int id : TIds{VAR_MU, VAR_VU, VAR_VF_SUPPORT})
         values.SetValue(id, 1.0);
     // Not known here: the equations that need them find them missing.
-    for (const int id : TIds{VAR_CONCRETE_188, VAR_FC, VAR_MU_PER_LENGTH, VAR_MR_SC_PER_LENGTH, VAR_C_SC, VAR_H,
+    for (const int id : TIds{VAR_SHEAR_SPAN, VAR_FC, VAR_MU_PER_LENGTH, VAR_MR_SC_PER_LENGTH, VAR_C_SC, VAR_H,
                          VAR_H_OVERALL})
         values.SetValue(id, -DBL_MAX);
     values.SetValue(VAR_FC, m_section->fc);
@@ -104,7 +104,7 @@ void CStemMomentCapacityEqnMgr::SetMasonryInputs(CSimpleVariableValueCollection&
                                                              fm / 3.0, 900.0 * fm, kMomentSteelModulus)
                               : 0.0;
     values.SetValue(VAR_SEISMIC_SHEAR_SECOND, 0.0);
-    values.SetValue(VAR_CONCRETE_223, 0.0);
+    values.SetValue(VAR_LC, 0.0);
     values.SetValue(MVAR_K, k);
     values.SetValue(MVAR_FY, m_section->fy);
     values.SetValue(MVAR_CLAY_UNITS, 0.0);

@@ -8,6 +8,7 @@ CString CSAVariableSymbol(int id)
     case VAR_PU_DOWEL: return "B\xBB" "f\xBBs";
     case VAR_PHI_PN_MAX: return "P\xBBr\xBBm\xBB" "a\xBBx";
     case VAR_PU: return "P\xBB" "f";
+    case VAR_NU_PER_LENGTH: return "P\xBB" "f~p~l";
     case VAR_PHI_PNB: return "B\xBBr";
     case VAR_PHI_PNC: return "B\xBB" "c";
     case VAR_PHI_PNS: return "B\xBBs";
@@ -19,6 +20,8 @@ CString CSAVariableSymbol(int id)
     case VAR_PHI_MN_PER_LENGTH: return "M\xBBr~p~l";
     case VAR_MU_PER_LENGTH: return "M\xBB" "f~p~l";
     case VAR_FC: return "f'\xBB" "c";
+    case VAR_SM: return "S~p~w";
+    case VAR_AG_PER_LENGTH: return "A\xBBg~p~l";
     case VAR_COVER: return "c";
     case VAR_LDH_PROVIDED: return "l\xBB" "d\xBBh\xBB_\xBBp\xBBr\xBBo\xBBv";
     case VAR_L_LAP_PROVIDED: return "l\xBBl\xBB" "a\xBBp\xBB_\xBBp\xBBr\xBBo\xBBv";

@@ -59,7 +59,7 @@ TEST_F(StemCapacityEqnMgrTest, DefaultStemMomentCapacityIsTheRectangularStressBl
     // The ACI editions take no strain-compatibility step.
     EXPECT_EQ(Value(manager, VAR_MR_SC_PER_LENGTH), 0.0);
     EXPECT_EQ(Value(manager, VAR_C_SC), 0.0);
-    for (const int id : CStemEqnMgr::TIds{VAR_SEISMIC_SHEAR_SECOND, VAR_CONCRETE_223, VAR_CAST_AGAINST_SOIL, VAR_SEISMIC_SHEAR_FIRST,
+    for (const int id : CStemEqnMgr::TIds{VAR_SEISMIC_SHEAR_SECOND, VAR_LC, VAR_CAST_AGAINST_SOIL, VAR_SEISMIC_SHEAR_FIRST,
                          VAR_HORIZONTAL_BARS})
         EXPECT_EQ(Value(manager, id), 0.0) << id;
 }
