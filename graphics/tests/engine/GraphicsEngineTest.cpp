@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -300,4 +301,36 @@ TEST_F(GraphicsEngineTest, FactoriesThatNeedAStyleAddNothingWithoutOne)
     engine.m_style = &m_style;
     engine.AddDimension(&m_provider, 99, 0, 0.15, &m_font, false, false);
     EXPECT_EQ(engine.GetItemCount(), 2) << "an unknown dimension adds nothing";
+}
+
+TEST_F(GraphicsEngineTest, ImmediateDrawingsUseTheLastFit)
+{
+    CGraphicsEngine engine;
+    AddOutline(engine);
+    engine.Draw(&m_dc, CRect(0, 0, 1000, 1000), 0.0);
+    m_dc.Clear();
+
+    // World (0, 5) and (10, 5) at (0, 250) and (1000, 250), moved 20 up: the ticks stand there.
+    engine.DrawDimensionNow(&m_dc, CPoint2D(0, 5), CPoint2D(10, 5), "10'", &m_font, kDimensionPurple, 0, -20);
+    const auto ticks = m_dc.CallsOf(EDrawOp::Line);
+    const auto tickAt = [&](CPoint point) {
+        return std::any_of(ticks.begin(), ticks.end(), [&](const TDrawCall& call) {
+            return call.points[0].x == point.x && call.points[1].x == point.x &&
+                   (call.points[0].y + call.points[1].y) / 2 == point.y;
+        });
+    };
+    EXPECT_TRUE(tickAt(CPoint(0, 230)));
+    EXPECT_TRUE(tickAt(CPoint(1000, 230)));
+
+    CForce2DCollection forces;
+    forces.AddLabelledPointForce(100.0, 0.0, CPoint2D(10, 2.5), "P", 1);
+    m_dc.Clear();
+    engine.DrawForceCollectionNow(&m_dc, &forces, RGB(128, 0, 0), 0.35, nullptr, PS_SOLID);
+    EXPECT_TRUE(m_dc.Calls().empty()) << "no font";
+    engine.DrawForceCollectionNow(&m_dc, &forces, RGB(128, 0, 0), 0.35, &m_font, PS_SOLID);
+    const auto texts = m_dc.CallsOf(EDrawOp::TextOut);
+    ASSERT_EQ(texts.size(), 1u);
+    // The force at (1000, 500), pointing right, away from the centre: from P to 33 beyond it,
+    // its label anchored at P's middle right.
+    EXPECT_EQ(texts[0].points[0], CPoint(1000 - 8, 500 - 8));
 }
