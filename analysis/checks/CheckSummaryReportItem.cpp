@@ -1,6 +1,9 @@
 #include "analysis/checks/CheckSummaryReportItem.h"
 
 #include "analysis/checks/ExtremeCheckManager.h"
+#include "embedded/CheckFailed.h"
+#include "embedded/CheckPassed.h"
+#include "platform/gdi/BitmapResources.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -15,10 +18,19 @@ constexpr double kMarkSize = 0.1;
 constexpr int kMarkAlignment = 4;
 constexpr COLORREF kGroupTitleShade = RGB(250, 250, 250);
 
+void RegisterCheckMarks()
+{
+    static const bool registered =
+        RegisterBitmapResource(CCheckSummaryReportItem::kPassedBitmap, kCheckPassedPng) &&
+        RegisterBitmapResource(CCheckSummaryReportItem::kFailedBitmap, kCheckFailedPng);
+    (void)registered;
+}
+
 } // namespace
 
 CCheckSummaryReportItem::CCheckSummaryReportItem()
 {
+    RegisterCheckMarks();
     m_groupTitle.SetHorizontalMargin(kGroupTitleMargin);
     PlainCells().SetBorderSides(CCellFormat::BORDER_NONE);
     GroupTitleCells().SetBorderSides(CCellFormat::BORDER_ALL);

@@ -10,6 +10,7 @@ class CExtremeCheckManager;
 
 class CCheckSummaryReportItem : public CReportTable {
 public:
+    // The pass and fail marks, 48 x 48 pixels; registered by the first table made.
     static constexpr UINT kPassedBitmap = 510;
     static constexpr UINT kFailedBitmap = 511;
 

@@ -3,6 +3,7 @@
 #include "analysis/results/GenericResultsContainer.h"
 #include "framework/report/LabeledValuesReportItem.h"
 #include "framework/report/ReportTable.h"
+#include "platform/gdi/DC.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,8 +23,8 @@ int CeilDiv(int a, int b)
 
 CGenericLoadCaseResultsReportItem::CGenericLoadCaseResultsReportItem()
 {
-    m_values.SetHorizontalAlignment(CTextCellFormat::ALIGN_RIGHT);
-    m_headings.SetHorizontalAlignment(CTextCellFormat::ALIGN_RIGHT);
+    m_values.SetTextFlags(DT_RIGHT);
+    m_headings.SetTextFlags(DT_RIGHT);
     PlainCells().SetBorderSides(CCellFormat::BORDER_NONE);
     ShadedCells().SetBorderSides(CCellFormat::BORDER_NONE);
     ShadedCells().SetFillColor(kHeadingShade);

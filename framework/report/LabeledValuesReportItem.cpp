@@ -1,5 +1,7 @@
 #include "framework/report/LabeledValuesReportItem.h"
 
+#include "platform/gdi/DC.h"
+
 namespace {
 
 constexpr COLORREF kLabelShade = RGB(225, 231, 255);
@@ -11,7 +13,7 @@ CLabeledValuesReportItem::CLabeledValuesReportItem(const TPairs& pairs, const CL
 {
     m_labelFormat.SetFont(labelFont);
     m_valueFormat.SetFont(valueFont);
-    m_valueFormat.SetHorizontalAlignment(CTextCellFormat::ALIGN_RIGHT);
+    m_valueFormat.SetTextFlags(DT_RIGHT);
     m_labelCells.SetBorderSides(CCellFormat::BORDER_NONE);
     m_valueCells.SetBorderSides(CCellFormat::BORDER_NONE);
     if (shaded)

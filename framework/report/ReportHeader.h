@@ -1,8 +1,10 @@
 #pragma once
-// The page header of a report: the company logo, the heading lines and the project's title,
-// job number and description.
+// The page header of a report, an inch high: a grey box with a drop shadow that holds the
+// company logo, the heading lines (engineer, company and three more), the project's title, job
+// number and description.
 
 #include "framework/report/ReportItem.h"
+#include "platform/gdi/Bitmap.h"
 #include "platform/mfc/PointSizeRect.h"
 #include "platform/mfc/StringArray.h"
 
@@ -10,8 +12,14 @@
 
 class CReportHeader : public CReportItemImpl {
 public:
-    // Reads the picture at the path and answers its size in pixels; FALSE when it cannot.
-    using TLogoReader = std::function<bool(const CString& path, CSize& pixels)>;
+    // A picture read from a logo file: its size in pixels and the picture to draw, with its
+    // white drawn transparent.
+    struct TLogo {
+        CSize pixels;
+        CBitmap picture;
+    };
+    // Reads the picture at the path; false when it cannot.
+    using TLogoReader = std::function<bool(const CString& path, TLogo& logo)>;
     static constexpr int kLargestLogoSide = 1000;
 
     // The process's logo reader: the one installed last, none at start (no logo loads).
@@ -25,6 +33,8 @@ public:
     // A picture is loaded and small enough to be drawn.
     bool HasDrawableLogo() const { return m_logoLoaded && !IsLogoTooLarge(); }
 
+    // The whole header into the rectangle's top inch less a sixteenth (the piece is ignored).
+    void Draw(CDC* dc, CRect rect, DWORD piece) override;
     // The header is an inch high on every page.
     TSizeInches GetSize(DWORD piece) override { return {1.0, 1.0}; }
 
@@ -35,5 +45,5 @@ public:
 
 private:
     bool m_logoLoaded = false;
-    CSize m_logoPixels;
+    TLogo m_logo;
 };

@@ -1,10 +1,24 @@
 #include "framework/report/ReportTable.h"
 
+#include "framework/drawing/DeviceGeometry.h"
+#include "platform/gdi/DC.h"
+#include "platform/gdi/DeviceUnits.h"
+
+#include <algorithm>
+#include <numeric>
+
+const CCellFormat& GetDefaultCellFormat()
+{
+    static const CCellFormat format(1);
+    return format;
+}
+
 void CReportTable::RemoveAll()
 {
     m_header.clear();
     m_body.clear();
     m_rowHeights.clear();
+    m_headerRowHeights.clear();
     m_columns.clear();
 }
 
@@ -20,7 +34,8 @@ bool CReportTable::SetSize(int rows, int columns, int headerRows)
     };
     makeRows(m_header, headerRows);
     makeRows(m_body, rows);
-    m_rowHeights.assign(rows, 0.0);
+    m_rowHeights.assign(rows, kDefaultRowHeight);
+    m_headerRowHeights.assign(headerRows, kDefaultRowHeight);
     m_columns.assign(columns, TColumn{});
     return true;
 }
@@ -32,11 +47,22 @@ void CReportTable::SetRowHeights(double inches)
     m_rowHeights.assign(m_rowHeights.size(), inches);
 }
 
+void CReportTable::SetHeaderRow(int row, double inches)
+{
+    if (row < 1 || row > GetHeaderRowCount() || inches < 0.0)
+        return;
+    m_headerRowHeights[row - 1] = inches;
+}
+
 void CReportTable::SetColumnWidth(int column, double inches, bool fixed)
 {
     if (column < 1 || column > GetColumnCount())
         return;
-    m_columns[column - 1] = TColumn{inches, fixed};
+    TColumn& descriptor = m_columns[column - 1];
+    if (inches >= 0.0)
+        descriptor.width = inches;
+    if (fixed)
+        descriptor.fixed = true;
 }
 
 void CReportTable::SetHeaderCell(int row, int column, std::unique_ptr<CTableCell> cell, const CCellFormat* format)
@@ -47,6 +73,18 @@ void CReportTable::SetHeaderCell(int row, int column, std::unique_ptr<CTableCell
 void CReportTable::SetCell(int row, int column, std::unique_ptr<CTableCell> cell, const CCellFormat* format)
 {
     Place(m_body, row, column, std::move(cell), format);
+}
+
+void CReportTable::SetAllCellFormats(const CCellFormat* format)
+{
+    if (format == nullptr)
+        return;
+    for (auto& row : m_body) {
+        for (TSlot& slot : row) {
+            if (slot.cell != nullptr)
+                slot.format = format;
+        }
+    }
 }
 
 void CReportTable::MergeCells(int row1, int column1, int row2, int column2, bool header)
@@ -68,6 +106,30 @@ void CReportTable::MergeCells(int row1, int column1, int row2, int column2, bool
     first->columnSpan = column2 - column1 + 1;
 }
 
+double CReportTable::GetRowHeight(int row) const
+{
+    return RowHeight(m_body, m_rowHeights, row);
+}
+
+double CReportTable::GetHeaderRowHeight(int row) const
+{
+    return RowHeight(m_header, m_headerRowHeights, row);
+}
+
+double CReportTable::GetHeaderHeight() const
+{
+    double height = 0.0;
+    for (int row = 1; row <= GetHeaderRowCount(); ++row)
+        height += GetHeaderRowHeight(row);
+    return height;
+}
+
+double CReportTable::GetTotalColumnWidth() const
+{
+    return std::accumulate(m_columns.begin(), m_columns.end(), 0.0,
+                           [](double sum, const TColumn& column) { return sum + column.width; });
+}
+
 const CReportTable::TSlot* CReportTable::GetSlot(int row, int column) const
 {
     return Find(m_body, row, column);
@@ -86,6 +148,199 @@ CString CReportTable::GetText(int row, int column) const
 CString CReportTable::GetHeaderText(int row, int column) const
 {
     return TextOf(GetHeaderSlot(row, column));
+}
+
+std::vector<int> CReportTable::GetColumnWidths(int available, int pixelsPerInch) const
+{
+    const auto nominal = [pixelsPerInch](const TColumn& column) {
+        return TruncToDeviceUnits(pixelsPerInch * column.width);
+    };
+    std::vector<int> widths;
+    const int total = TruncToDeviceUnits(GetTotalColumnWidth() * pixelsPerInch);
+    if (available >= total) {
+        const auto stretched = std::count_if(m_columns.begin(), m_columns.end(),
+                                             [](const TColumn& column) { return !column.fixed; });
+        const int share = stretched > 0 ? (available - total) / static_cast<int>(stretched) : 0;
+        for (const TColumn& column : m_columns)
+            widths.push_back(nominal(column) + (column.fixed ? 0 : share));
+        return widths;
+    }
+    double fixedTotal = 0.0;
+    double otherTotal = 0.0;
+    for (const TColumn& column : m_columns)
+        (column.fixed ? fixedTotal : otherTotal) += nominal(column);
+    double rest = available - fixedTotal;
+    double scale = 1.0;
+    if (rest < 0.0) {
+        rest = 0.0;
+        scale = available / fixedTotal;
+    }
+    for (const TColumn& column : m_columns) {
+        if (column.fixed)
+            widths.push_back(TruncToDeviceUnits(scale * column.width * pixelsPerInch));
+        else
+            widths.push_back(rest == 0.0 || otherTotal == 0.0 ? 0 : TruncToDeviceUnits(rest * (nominal(column) / otherTotal)));
+    }
+    return widths;
+}
+
+BOOL CReportTable::FitPiece(DWORD& piece, double& height)
+{
+    const double free = height;
+    const int rows = GetRowCount();
+    const int start = piece == 0 ? 1 : LastUnitOf(piece) + 1;
+    const double headerHeight = std::accumulate(m_headerRowHeights.begin(), m_headerRowHeights.end(), 0.0);
+    const auto makePiece = [](int first, int last) {
+        return MakeWordPair(static_cast<WORD>(first), static_cast<WORD>(last));
+    };
+    double used = headerHeight + GetRowHeight(start);
+    if (used > free) {
+        piece = makePiece(start, start);
+        height = start < rows ? -1.0 : used;
+        return FALSE;
+    }
+    int fitting = 1;
+    for (int row = start + 1; row <= rows; ++row) {
+        const double next = GetRowHeight(row);
+        if (used + next > free)
+            break;
+        used += next;
+        ++fitting;
+    }
+    const int remaining = rows - (start - 1);
+    if (remaining > fitting) {
+        piece = makePiece(start, start + fitting - 1);
+        height = -1.0;
+    } else {
+        piece = makePiece(start, start - 1 + remaining);
+        height = used;
+    }
+    return TRUE;
+}
+
+TSizeInches CReportTable::MeasureContent(DWORD piece)
+{
+    int first = 0;
+    int last = 0;
+    PieceRows(piece, first, last);
+    double height = GetHeaderHeight();
+    for (int row = first; row <= last; ++row)
+        height += GetRowHeight(row);
+    return {GetTotalColumnWidth(), height};
+}
+
+void CReportTable::DrawContent(CDC* dc, CRect rect, DWORD piece)
+{
+    const CSize pixelsPerInch = GetPixelsPerInch(dc);
+    if (pixelsPerInch.cx <= 0 || pixelsPerInch.cy <= 0)
+        return;
+    int first = 0;
+    int last = 0;
+    PieceRows(piece, first, last);
+    const std::vector<int> widths = GetColumnWidths(rect.Width(), pixelsPerInch.cx);
+    const double headerHeight = GetHeaderHeight();
+    double bodyHeight = 0.0;
+    for (int row = first; row <= last; ++row)
+        bodyHeight += GetRowHeight(row);
+    const double total = headerHeight + bodyHeight;
+    if (!(total > 0.0))
+        return;
+    const int measured = TruncToDeviceUnits(pixelsPerInch.cy * total);
+    if (measured < rect.Height())
+        rect.bottom = rect.top + measured;
+    CRect headerBand = rect;
+    headerBand.bottom = rect.top + TruncToDeviceUnits(rect.Height() * headerHeight / total);
+    CRect bodyBand = rect;
+    bodyBand.top = headerBand.bottom;
+
+    const CPen previous = dc->SelectObject(CPen(PS_SOLID, 1, m_gridColor));
+    DrawRows(dc, headerBand, 1, GetHeaderRowCount(), widths, true);
+    DrawRows(dc, bodyBand, first, last, widths, false);
+    dc->SelectObject(previous);
+}
+
+void CReportTable::DrawRows(CDC* dc, const CRect& band, int first, int last, const std::vector<int>& widths,
+                            bool header) const
+{
+    const TGrid& grid = header ? m_header : m_body;
+    const auto heightOf = [&](int row) { return header ? GetHeaderRowHeight(row) : GetRowHeight(row); };
+    double total = 0.0;
+    for (int row = first; row <= last; ++row)
+        total += heightOf(row);
+    if (!(total > 0.0))
+        return;
+    double reached = 0.0;
+    int top = band.top;
+    for (int row = first; row <= last; ++row) {
+        reached += heightOf(row);
+        const int bottom = band.top + TruncToDeviceUnits(band.Height() * reached / total);
+        int x = band.left;
+        for (int column = 1; column <= GetColumnCount(); ++column) {
+            const TSlot& slot = *Find(grid, row, column);
+            if (slot.hidden)
+                continue;
+            CRect cell(x, top, x + widths[column - 1], bottom);
+            // A merge over several rows draws in its first row only.
+            for (int covered = column + 1; covered < column + slot.columnSpan && covered <= GetColumnCount(); ++covered)
+                cell.right += widths[covered - 1];
+            if (slot.cell != nullptr) {
+                DrawCell(dc, slot, cell);
+            } else if (m_gridFlag) {
+                const CPoint corners[] = {{cell.left, cell.top}, {cell.right, cell.top}, {cell.right, cell.bottom},
+                                          {cell.left, cell.bottom}, {cell.left, cell.top}};
+                dc->Polyline(corners, 5);
+            }
+            x = cell.right;
+        }
+        top = bottom;
+    }
+}
+
+void CReportTable::DrawCell(CDC* dc, const TSlot& slot, const CRect& rect) const
+{
+    const CCellFormat& format = slot.format != nullptr ? *slot.format : GetDefaultCellFormat();
+    if (format.IsFilled()) {
+        const CBrush fill(format.GetFillColor());
+        dc->FillRect(rect, &fill);
+    }
+    const CSize pixelsPerInch = GetPixelsPerInch(dc);
+    CRect content = rect;
+    content.DeflateRect(TruncToDeviceUnits(pixelsPerInch.cx * format.GetHorizontalPadding()),
+                        TruncToDeviceUnits(pixelsPerInch.cy * format.GetVerticalPadding()));
+    slot.cell->Draw(dc, content);
+    const int sides = format.GetBorderSides();
+    const auto stroke = [dc](int x1, int y1, int x2, int y2) {
+        dc->MoveTo(x1, y1);
+        dc->LineTo(x2, y2);
+    };
+    if (sides & CCellFormat::BORDER_TOP)
+        stroke(rect.left, rect.top, rect.right, rect.top);
+    if (sides & CCellFormat::BORDER_RIGHT)
+        stroke(rect.right, rect.top, rect.right, rect.bottom);
+    if (sides & CCellFormat::BORDER_BOTTOM)
+        stroke(rect.right, rect.bottom, rect.left, rect.bottom);
+    if (sides & CCellFormat::BORDER_LEFT)
+        stroke(rect.left, rect.bottom, rect.left, rect.top);
+}
+
+void CReportTable::PieceRows(DWORD piece, int& first, int& last) const
+{
+    first = piece == 0 ? 1 : std::max(FirstUnitOf(piece), 1);
+    last = piece == 0 ? GetRowCount() : std::min(LastUnitOf(piece), GetRowCount());
+}
+
+double CReportTable::RowHeight(const TGrid& grid, const std::vector<double>& leastHeights, int row)
+{
+    if (row < 1 || row > static_cast<int>(leastHeights.size()))
+        return 0.0;
+    double height = leastHeights[row - 1];
+    for (const TSlot& slot : grid[row - 1]) {
+        if (slot.cell == nullptr || !slot.cell->HasContent())
+            continue;
+        const CCellFormat& format = slot.format != nullptr ? *slot.format : GetDefaultCellFormat();
+        height = std::max(height, slot.cell->GetHeight() + 2.0 * format.GetVerticalPadding());
+    }
+    return height;
 }
 
 CReportTable::TSlot* CReportTable::Find(TGrid& grid, int row, int column)

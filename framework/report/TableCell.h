@@ -1,45 +1,66 @@
 #pragma once
-// The cells of a report table: text written in a text format, or a bitmap stretched to a size.
+// The cells of a report table: text written in a text format, or a bitmap resource stretched
+// to a size. A cell draws itself into the content rectangle the table gives it (the cell's
+// rectangle less its format's padding) and tells the height it needs, in inches.
 
+#include "platform/mfc/PointSizeRect.h"
 #include "platform/mfc/String.h"
 #include "platform/win32/WinTypes.h"
 
+class CDC;
 class CTextCellFormat;
 
 class CTableCell {
 public:
     virtual ~CTableCell() = default;
+
+    virtual void Draw(CDC* dc, const CRect& content) = 0;
+    // Only cells with content make their row taller.
+    virtual bool HasContent() const { return true; }
+    virtual double GetHeight() = 0;
 };
 
 class CTextCell : public CTableCell {
 public:
-    // The format is not owned; NULL writes with the table's default.
+    // The format is not owned; NULL writes in the default text format.
     CTextCell(const CString& text, const CTextCellFormat* format) : m_text(text), m_format(format) {}
 
     const CString& GetText() const { return m_text; }
     const CTextCellFormat* GetFormat() const { return m_format; }
 
+    // Inside the format's margins, in its font and colour; a text taller than the room
+    // between the margins spreads into them, half above and half below.
+    void Draw(CDC* dc, const CRect& content) override;
+    // One text height a line (no word wrapping is measured) and the top and bottom margins.
+    double GetHeight() override;
+
 private:
+    const CTextCellFormat& Format() const;
+
     CString m_text;
     const CTextCellFormat* m_format;
 };
 
 class CBitmapCell : public CTableCell {
 public:
-    // alignment 0-8: rows top, middle, bottom, each left, centre, right (4 is the middle).
-    CBitmapCell(UINT bitmapId, int alignment, double width, double height)
-        : m_bitmapId(bitmapId), m_alignment(alignment), m_width(width), m_height(height)
+    // anchor 0-8: rows top, middle, bottom, each left, centre, right (4 is the middle).
+    CBitmapCell(UINT bitmapId, int anchor, double width, double height)
+        : m_bitmapId(bitmapId), m_anchor(anchor), m_width(width), m_height(height)
     {
     }
 
     UINT GetBitmapId() const { return m_bitmapId; }
-    int GetAlignment() const { return m_alignment; }
+    int GetAnchor() const { return m_anchor; }
     double GetWidth() const { return m_width; }
-    double GetHeight() const { return m_height; }
+
+    // The registered bitmap, stretched to its size in inches at its anchor, never outside
+    // the content.
+    void Draw(CDC* dc, const CRect& content) override;
+    double GetHeight() override { return m_height; }
 
 private:
     UINT m_bitmapId;
-    int m_alignment;
+    int m_anchor;
     double m_width;
     double m_height;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -36,6 +37,19 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height)
     m_pixels = std::make_shared<TBitmapPixels>();
     m_pixels->size = CSize(width, height);
     m_pixels->argb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFFFFFFFFU);
+    m_pixels->decoded = true;
+    return TRUE;
+}
+
+BOOL CBitmap::CreateFromPixels(CSize size, std::vector<std::uint32_t> argb)
+{
+    DeleteObject();
+    if (size.cx <= 0 || size.cy <= 0 ||
+        argb.size() != static_cast<std::size_t>(size.cx) * static_cast<std::size_t>(size.cy))
+        return FALSE;
+    m_pixels = std::make_shared<TBitmapPixels>();
+    m_pixels->size = size;
+    m_pixels->argb = std::move(argb);
     m_pixels->decoded = true;
     return TRUE;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/mfc/PointSizeRect.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -35,6 +36,9 @@ public:
 
     // A bitmap of that size for drawing on (white); FALSE for a size without pixels.
     BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
+    // A bitmap of those pixels (row by row from the top, 0xAARRGGBB premultiplied); FALSE
+    // for a size without pixels or a pixel count that does not match it.
+    BOOL CreateFromPixels(CSize size, std::vector<std::uint32_t> argb);
     // The registered PNG of that id; FALSE for an unknown id or bytes that are not a PNG.
     BOOL LoadBitmap(UINT id);
     BOOL DeleteObject();

@@ -3,6 +3,7 @@
 #include "analysis/results/GenericResultsContainer.h"
 #include "framework/report/LabeledValuesReportItem.h"
 #include "framework/report/ReportTable.h"
+#include "platform/gdi/DC.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ TEST(GenericLoadCaseResultsReportItemTest, TableHeadingsRowsAndFormats)
 
     EXPECT_DOUBLE_EQ(table.GetColumn(1).width, 1.5);
     EXPECT_TRUE(table.GetColumn(1).fixed);
-    EXPECT_DOUBLE_EQ(table.GetRowHeight(1), 0.0) << "floor(0.95 x 0.12 in)";
+    EXPECT_DOUBLE_EQ(table.GetRowHeight(1), 0.12) << "the least height floor(0.95 x 0.12 in) = 0 raised to one text line";
     const CCellFormat* shaded = table.GetHeaderSlot(1, 2)->format;
     EXPECT_TRUE(shaded->IsFilled());
     EXPECT_EQ(shaded->GetFillColor(), RGB(225, 231, 255));
@@ -114,10 +115,10 @@ TEST(GenericLoadCaseResultsReportItemTest, TableHeadingsRowsAndFormats)
 
     const auto* heading = static_cast<const CTextCell*>(table.GetHeaderSlot(1, 2)->cell.get());
     EXPECT_STREQ(heading->GetFormat()->GetFont().lfFaceName, "Arial Narrow");
-    EXPECT_EQ(heading->GetFormat()->GetHorizontalAlignment(), CTextCellFormat::ALIGN_RIGHT);
+    EXPECT_EQ(heading->GetFormat()->GetTextFlags(), DT_RIGHT);
     const auto* name = static_cast<const CTextCell*>(table.GetSlot(1, 1)->cell.get());
     EXPECT_STREQ(name->GetFormat()->GetFont().lfFaceName, "Arial");
-    EXPECT_EQ(name->GetFormat()->GetHorizontalAlignment(), CTextCellFormat::ALIGN_LEFT);
+    EXPECT_EQ(name->GetFormat()->GetTextFlags(), DT_LEFT);
 }
 
 TEST(GenericLoadCaseResultsReportItemTest, RowNames)

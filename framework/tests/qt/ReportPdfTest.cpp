@@ -85,14 +85,14 @@ TEST(ReportPdf, AReportIsPrintedPageByPageIntoOnePdf)
     EXPECT_EQ(ItemNamesIn(CommandOutput("pdftotext -f 2 -l 2 '" + pdf + "' -")), onPage2);
 
     // At 96 dpi the first item's band runs from 48 + 96 = 144 (margin and header) to 240; its
-    // text starts at its top.
+    // text starts at its top, below the header's box and shadow (which end at 138).
     const std::string raster = (folder / "page1").string();
     CommandOutput("pdftoppm -r 96 -f 1 -l 1 -png -singlefile '" + pdf + "' '" + raster + "'");
     const QImage page(QString::fromStdString(raster + ".png"));
     ASSERT_FALSE(page.isNull());
     ASSERT_EQ(page.height(), 1056);
     int firstInk = -1;
-    for (int y = 0; y < page.height() && firstInk < 0; ++y) {
+    for (int y = 139; y < page.height() && firstInk < 0; ++y) {
         for (int x = 0; x < page.width(); ++x) {
             if (qGray(page.pixel(x, y)) < 128) {
                 firstInk = y;

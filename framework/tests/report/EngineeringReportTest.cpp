@@ -2,6 +2,7 @@
 
 #include "framework/preferences/UserPreferences.h"
 #include "framework/project/ProjectInfo.h"
+#include "framework/tests/report/ReportTestItems.h"
 #include "platform/gdi/RecordingDC.h"
 #include "platform/ui/HeadlessUserInterface.h"
 
@@ -25,27 +26,6 @@ protected:
         AddItem(std::make_unique<CRemoteDrawReportItem>(nullptr, 18, 3.0, 2.0, 0));
         AddItem(std::make_unique<CReportItemImpl>());
     }
-};
-
-// Installs a logo reader that answers a picture of the given size, and removes it again.
-class CScopedLogoReader {
-public:
-    explicit CScopedLogoReader(CSize pixels)
-        : m_previous(CReportHeader::SetLogoReader([this, pixels](const CString& path, CSize& size) {
-              m_paths.push_back(path);
-              size = pixels;
-              return true;
-          }))
-    {
-    }
-    ~CScopedLogoReader() { CReportHeader::SetLogoReader(std::move(m_previous)); }
-    CScopedLogoReader(const CScopedLogoReader&) = delete;
-    CScopedLogoReader& operator=(const CScopedLogoReader&) = delete;
-
-    std::vector<CString> m_paths;
-
-private:
-    CReportHeader::TLogoReader m_previous;
 };
 
 class EngineeringReportTest : public testing::Test {

@@ -15,32 +15,6 @@
 
 namespace {
 
-// A printing device on paper of the given size with the printable area's offsets.
-class CPaperDC : public CRecordingDC {
-public:
-    CPaperDC(int pixelsPerInch, double widthInches, double heightInches, int offsetX = 0, int offsetY = 0)
-        : CRecordingDC(8, pixelsPerInch, true), m_width(static_cast<int>(widthInches * pixelsPerInch)),
-          m_height(static_cast<int>(heightInches * pixelsPerInch)), m_offsetX(offsetX), m_offsetY(offsetY)
-    {
-    }
-    int GetDeviceCaps(int index) const override
-    {
-        switch (index) {
-        case PHYSICALWIDTH: return m_width;
-        case PHYSICALHEIGHT: return m_height;
-        case PHYSICALOFFSETX: return m_offsetX;
-        case PHYSICALOFFSETY: return m_offsetY;
-        default: return CRecordingDC::GetDeviceCaps(index);
-        }
-    }
-
-private:
-    int m_width;
-    int m_height;
-    int m_offsetX;
-    int m_offsetY;
-};
-
 using TItems = std::vector<std::unique_ptr<CReportItem>>;
 // The pieces on each page, an item by its place in the report.
 using TPages = std::vector<std::vector<std::pair<int, DWORD>>>;

@@ -1,0 +1,79 @@
+#include "framework/report/TableCell.h"
+
+#include "framework/report/TextCellFormat.h"
+#include "platform/gdi/DC.h"
+#include "platform/gdi/DeviceUnits.h"
+
+#include <algorithm>
+
+const CTextCellFormat& CTextCell::Format() const
+{
+    return m_format != nullptr ? *m_format : GetDefaultTextCellFormat();
+}
+
+void CTextCell::Draw(CDC* dc, const CRect& content)
+{
+    const CTextCellFormat& format = Format();
+    const CSize pixelsPerInch = GetPixelsPerInch(dc);
+    CRect text(content.left + TruncToDeviceUnits(pixelsPerInch.cx * format.GetLeftMargin()),
+               content.top + TruncToDeviceUnits(pixelsPerInch.cy * format.GetTopMargin()),
+               content.right - TruncToDeviceUnits(pixelsPerInch.cx * format.GetRightMargin()),
+               content.bottom - TruncToDeviceUnits(pixelsPerInch.cy * format.GetBottomMargin()));
+    CSavedDC saved(dc);
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextColor(format.GetTextColor());
+    CFont font;
+    if (format.GetReadyFont()) {
+        font = *format.GetReadyFont();
+    } else {
+        CLogFont logFont = format.GetFont();
+        logFont.CreateFont(font, dc);
+    }
+    dc->SelectObject(font);
+    CRect measured = text;
+    dc->DrawText(m_text, measured, DT_CALCRECT | DT_NOPREFIX);
+    const int excess = measured.Height() - text.Height();
+    if (excess > 0 && text.Height() < content.Height()) {
+        text.top -= excess / 2;
+        text.bottom += excess - excess / 2;
+    }
+    dc->DrawText(m_text, text, format.GetTextFlags() | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
+
+double CTextCell::GetHeight()
+{
+    const CTextCellFormat& format = Format();
+    const int lines = 1 + static_cast<int>(std::count(m_text.GetString(), m_text.GetString() + m_text.GetLength(), '\n'));
+    return lines * format.GetTextHeight() + format.GetTopMargin() + format.GetBottomMargin();
+}
+
+void CBitmapCell::Draw(CDC* dc, const CRect& content)
+{
+    const CSize pixelsPerInch = GetPixelsPerInch(dc);
+    const int anchor = std::clamp(m_anchor, 0, 8);
+    const int width = TruncToDeviceUnits(pixelsPerInch.cx * m_width);
+    const int height = TruncToDeviceUnits(pixelsPerInch.cy * m_height);
+    // Places a length on one axis: 0 at the start, 1 centred, 2 at the end, never beyond
+    // either end.
+    const auto place = [](int placement, int length, int start, int end, int& from, int& to) {
+        if (placement == 0) {
+            from = start;
+            to = from + length;
+        } else if (placement == 1) {
+            const int middle = (start + end) / 2;
+            from = middle - length / 2;
+            to = middle + length / 2;
+        } else {
+            to = end;
+            from = to - length;
+        }
+        to = std::min(to, end);
+        from = std::max(from, start);
+    };
+    CRect rect;
+    place(anchor / 3, height, content.top, content.bottom, rect.top, rect.bottom);
+    place(anchor % 3, width, content.left, content.right, rect.left, rect.right);
+    CBitmap bitmap;
+    if (bitmap.LoadBitmap(m_bitmapId))
+        dc->DrawBitmap(bitmap, rect);
+}
