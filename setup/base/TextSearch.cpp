@@ -1,6 +1,7 @@
 #include "setup/base/TextSearch.h"
 
 #include "setup/base/TextCase.h"
+#include "setup/base/TextSplit.h"
 #include "setup/base/Utf8.h"
 
 #include <algorithm>
@@ -41,4 +42,20 @@ int FindTextPos(std::string_view subText, std::string_view text, bool caseSensit
 int FindTextBackward(std::string_view text, std::string_view subText, int offset)
 {
     return searchBackward(Utf8ToUtf16(text), Utf8ToUtf16(subText), offset);
+}
+
+std::optional<std::string> RemoveListItem(std::string_view list, std::string_view item, bool caseSensitive)
+{
+    const std::string text(item);
+    for (const std::string& pattern : {text + ", ", text + ",", ", " + text, "," + text}) {
+        const int position = FindTextPos(pattern, list, caseSensitive, true, 1);
+        if (position == 0)
+            continue;
+        const std::u16string units = Utf8ToUtf16(list);
+        const std::size_t at = static_cast<std::size_t>(position - 1);
+        return Utf16ToUtf8(units.substr(0, at) + units.substr(at + Utf8ToUtf16(pattern).size()));
+    }
+    if (SameText(TrimBlanks(list), item))
+        return std::string();
+    return std::nullopt;
 }

@@ -55,3 +55,9 @@ NameValueLists SplitNameValueText(std::string_view text)
     }
     return result;
 }
+
+std::string TrimBlanks(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string() : std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}

@@ -26,3 +26,6 @@ struct NameValueLists {
 // "$NEWLINE$"-separated NAME=VALUE lines: one name per line (the text before its first
 // "="), each with the value of the first line of that name.
 NameValueLists SplitNameValueText(std::string_view text);
+
+// The text without its leading and trailing blanks.
+std::string TrimBlanks(std::string_view text);

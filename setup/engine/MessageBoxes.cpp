@@ -21,6 +21,16 @@ Answer HeadlessMessageBoxes::ask(const std::string& text, const std::string& cap
     return answer;
 }
 
+std::optional<std::string> HeadlessMessageBoxes::pickFolder(const std::string& caption)
+{
+    pickerCaptions.push_back(caption);
+    if (pickedFolders.empty())
+        return std::nullopt;
+    std::string folder = pickedFolders.front();
+    pickedFolders.pop_front();
+    return folder;
+}
+
 namespace {
 std::unique_ptr<MessageBoxes>& installedBoxes()
 {

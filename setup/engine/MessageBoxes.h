@@ -1,12 +1,14 @@
 #pragma once
-// The engine's message boxes and questions: UTF-8 texts, the Windows button and answer
-// numbers for boxes, named answers for questions. The headless implementation records every
-// box and question and answers from a queue (IDOK, or the default button, when empty).
+// The engine's message boxes, questions and folder picker: UTF-8 texts, the Windows button
+// and answer numbers for boxes, named answers for questions. The headless implementation
+// records every box, question and picker and answers from queues (IDOK, the default button,
+// or a cancelled picker, when empty).
 
 #include "platform/win32/MessageBoxCodes.h"
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ public:
     // A modal question with the buttons in their order; `defaultButton` is one of them.
     virtual Answer ask(const std::string& text, const std::string& caption, QuestionIcon icon, const std::vector<Answer>& buttons,
         Answer defaultButton) = 0;
+    // A modal folder picker with `caption`; nothing when it was cancelled.
+    virtual std::optional<std::string> pickFolder(const std::string& caption) = 0;
 };
 
 class HeadlessMessageBoxes : public MessageBoxes {
@@ -41,11 +45,14 @@ public:
     int show(const std::string& text, const std::string& caption, unsigned style) override;
     Answer ask(const std::string& text, const std::string& caption, QuestionIcon icon, const std::vector<Answer>& buttons,
         Answer defaultButton) override;
+    std::optional<std::string> pickFolder(const std::string& caption) override;
 
     std::vector<Shown> shown;
     std::deque<int> answers;
     std::vector<Asked> asked;
     std::deque<Answer> questionAnswers;
+    std::vector<std::string> pickerCaptions;
+    std::deque<std::string> pickedFolders;
 };
 
 // The engine's boxes; headless until a windowed implementation is installed.

@@ -15,15 +15,6 @@ namespace {
 
 constexpr std::array<std::string_view, 4> InstallingCommandNames = {"Install Files", "Install Assembly", "Install Service", "Install ODBC Driver"};
 
-bool isInstallingCommand(std::string_view command)
-{
-    for (std::string_view name : InstallingCommandNames) {
-        if (SameText(command, name))
-            return true;
-    }
-    return false;
-}
-
 // The statement's parameters as the head fields read them.
 class HeadParams {
 public:
@@ -60,7 +51,7 @@ std::optional<std::vector<std::string>> headOf(const StatementCall& call, const 
     const std::string& command = call.command();
     if (SameText(command, "Install Service"))
         return std::vector<std::string>{headerIdentifier, p.expand(4), p.expand(5), p.expand(6), p.expand(9), ReplaceAll(p.expand(10), "~", "$NULL$")};
-    if (isInstallingCommand(command))
+    if (IsInstallingNativeCommand(command))
         return std::vector<std::string>{headerIdentifier};
     if (SameText(command, "Control Service") || SameText(command, "Configure Service"))
         return std::vector<std::string>{p.expand(1)};
@@ -77,6 +68,15 @@ std::optional<std::vector<std::string>> headOf(const StatementCall& call, const 
 
 }
 
+bool IsInstallingNativeCommand(std::string_view command)
+{
+    for (std::string_view name : InstallingCommandNames) {
+        if (SameText(command, name))
+            return true;
+    }
+    return false;
+}
+
 void DeclareNativeCommands(CommandRegistry& commands)
 {
     for (std::string_view name : NativeCommandNames)
@@ -88,7 +88,7 @@ void RunNativeHeaderStep(const StatementCall& call)
     if (!TextIsTrueWord(GetVariable("NATIVE_ENGINE")))
         return;
     std::string identifier;
-    if (isInstallingCommand(call.command())) {
+    if (IsInstallingNativeCommand(call.command())) {
         identifier = call.script().headerIdentifierOf(call.index());
         if (identifier.empty())
             throw HeadersMissing();

@@ -16,6 +16,9 @@ inline constexpr std::array<std::string_view, 16> NativeCommandNames = {"Write R
 
 inline constexpr std::string_view HeadersMissingMessage = "Unable to obtain command headers. Please rebuild your project.";
 
+// "Install Files", "Install Assembly", "Install Service" and "Install ODBC Driver", which take
+// their files from the source folder.
+bool IsInstallingNativeCommand(std::string_view command);
 // Declares the sixteen commands; their work arrives with the native engine.
 void DeclareNativeCommands(CommandRegistry& commands);
 // The header step: fills the record head of the nine head commands (their parameters

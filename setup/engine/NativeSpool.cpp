@@ -10,3 +10,8 @@ NativeSpoolEntry NativeSpool::entry(std::size_t index) const
     const std::size_t first = index * 4;
     return {lines_.at(first), lines_.at(first + 1), lines_.at(first + 2), lines_.at(first + 3)};
 }
+
+void NativeSpool::replaceRecord(std::size_t index, const std::string& record)
+{
+    lines_.at(index * 4 + 2) = record;
+}

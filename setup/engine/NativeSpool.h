@@ -1,6 +1,7 @@
 #pragma once
 // The actions a script delays until "Apply Changes": four lines each, in the order they were
-// delayed, and the progress units they are worth. Only ever appended to.
+// delayed, and the progress units they are worth. Only ever appended to; a record's secret
+// (a service password) is blanked once its action ran.
 
 #include <cstdint>
 #include <string>
@@ -18,6 +19,7 @@ public:
     void append(const NativeSpoolEntry& entry);
     std::size_t size() const { return lines_.size() / 4; }
     NativeSpoolEntry entry(std::size_t index) const;
+    void replaceRecord(std::size_t index, const std::string& record);
     const std::vector<std::string>& lines() const { return lines_; }
 
 private:

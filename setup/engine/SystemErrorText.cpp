@@ -9,7 +9,7 @@ struct ErrorText {
     const char* text;
 };
 
-constexpr std::array<ErrorText, 33> ErrorTexts = {{
+constexpr std::array<ErrorText, 35> ErrorTexts = {{
     {0, "The operation completed successfully"},
     {2, "The system cannot find the file specified"},
     {3, "The system cannot find the path specified"},
@@ -28,7 +28,9 @@ constexpr std::array<ErrorText, 33> ErrorTexts = {{
     {183, "Cannot create a file when that file already exists"},
     {193, "%1 is not a valid Win32 application"},
     {1009, "The configuration registry database is corrupt"},
+    {1053, "The service did not respond to the start or control request in a timely fashion"},
     {1056, "An instance of the service is already running"},
+    {1058, "The service cannot be started, either because it is disabled or because it has no enabled devices associated with it"},
     {1060, "The specified service does not exist as an installed service"},
     {1062, "The service has not been started"},
     {1072, "The specified service has been marked for deletion"},

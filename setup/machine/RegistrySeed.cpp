@@ -59,6 +59,8 @@ void SeedMachineHive(RegistryNode& hive, const Machine& machine)
         // Keys the install engine adds values to, so that an uninstall leaves them as it found them.
         hive.create(below(view, {"Microsoft", "Windows", "CurrentVersion", "SharedDlls"}));
         hive.create(below(view, {"Microsoft", "Windows", "CurrentVersion", "RunOnce"}));
+        hive.create(below(view, {"ODBC", "ODBCINST.INI", "ODBC Drivers"}));
+        hive.create(below(view, {"ODBC", "ODBC.INI", "ODBC Data Sources"}));
         if (!profile.dotNetVersions.empty()) {
             const char* framework = wide && view.size() == 1 ? "Framework64" : "Framework";
             setText(hive.create(below(view, {"Microsoft", ".NETFramework"})), "InstallRoot",
@@ -72,6 +74,7 @@ void SeedMachineHive(RegistryNode& hive, const Machine& machine)
     }
     hive.create({"SOFTWARE", "Classes"});
     hive.create({"SYSTEM", "CurrentControlSet", "Hardware Profiles", "Current"});
+    hive.create({"SYSTEM", "CurrentControlSet", "Services"});
     RegistryNode& environment = hive.create({"SYSTEM", "CurrentControlSet", "Control", "Session Manager", "Environment"});
     for (const char* name : {"ComSpec", "OS", "Path", "PATHEXT", "NUMBER_OF_PROCESSORS", "windir"})
         setText(environment, name, unexpanded(machine, name));
@@ -93,6 +96,7 @@ void SeedUsersHive(RegistryNode& hive, const Machine& machine)
     setNumber(hive.create(below(user, {"Software", "Microsoft", "Windows", "CurrentVersion", "Themes", "Personalize"})), "AppsUseLightTheme",
         profile.displayDarkMode ? 0 : 1);
     hive.create(below(user, {"Software", "Microsoft", "Windows", "CurrentVersion", "RunOnce"}));
+    hive.create(below(user, {"Software", "ODBC", "ODBC.INI", "ODBC Data Sources"}));
     RegistryNode& environment = hive.create(below(user, {"Environment"}));
     for (const char* name : {"TEMP", "TMP"})
         setText(environment, name, unexpanded(machine, name));

@@ -3,6 +3,7 @@
 #include "platform/win32/Registry.h"
 #include "setup/base/PathText.h"
 #include "setup/base/TextCase.h"
+#include "setup/base/TextSplit.h"
 #include "setup/engine/EngineState.h"
 #include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileApi.h"
@@ -46,9 +47,7 @@ MetaFile referencesFile()
 
 std::string assemblyName(std::string_view displayName)
 {
-    const std::string name(displayName.substr(0, displayName.find(',')));
-    const std::size_t first = name.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
+    return TrimBlanks(displayName.substr(0, displayName.find(',')));
 }
 
 std::uint64_t versionOf(std::string_view path)

@@ -134,3 +134,14 @@ std::string BuildNativeActionList(std::string_view name, const InstallScript& sc
     }
     return {};
 }
+
+std::string RecordWithoutSecrets(std::string_view name, const std::string& record)
+{
+    constexpr std::size_t ServicePassword = 12;
+    if (!SameText(name, "Install Service"))
+        return record;
+    NativeActionRecord fields = NativeActionRecord::fromText(record);
+    if (fields.fields.size() > ServicePassword)
+        fields.fields[ServicePassword].clear();
+    return fields.text();
+}

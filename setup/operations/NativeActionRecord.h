@@ -21,3 +21,6 @@ struct NativeActionRecord {
 // first for the nine commands that have one (NativeCommands.h), then the statement's own
 // fields. Empty for the pass names and for a name that is no native command.
 std::string BuildNativeActionList(std::string_view name, const InstallScript& script, int statementIndex, const std::vector<std::string>& head);
+
+// The record with its secret blanked (the password of "Install Service"); others as they are.
+std::string RecordWithoutSecrets(std::string_view name, const std::string& record);

@@ -5,6 +5,8 @@
 #include "setup/operations/NativeActionRecord.h"
 #include "setup/operations/NativeConfigurationActions.h"
 #include "setup/operations/NativeFileActions.h"
+#include "setup/operations/NativeOdbcActions.h"
+#include "setup/operations/NativeServiceActions.h"
 #include "setup/operations/NativeFolderActions.h"
 #include "setup/operations/NativeThread.h"
 
@@ -17,7 +19,7 @@ struct NativeAction {
     bool (*run)(TNativeThread& thread, const NativeActionRecord& record);
 };
 
-constexpr std::array<NativeAction, 10> NativeActionTable = {{
+constexpr std::array<NativeAction, 16> NativeActionTable = {{
     {"Write Registry", RunWriteRegistry},
     {"Create File Type", RunCreateFileType},
     {"Set Environment", RunSetEnvironment},
@@ -28,6 +30,12 @@ constexpr std::array<NativeAction, 10> NativeActionTable = {{
     {"Install Assembly", RunInstallAssembly},
     {"Copy/Move Local Files", RunCopyMoveLocalFiles},
     {"Create Shortcut", RunCreateShortcut},
+    {"Install Service", RunInstallService},
+    {"Control Service", RunControlService},
+    {"Configure Service", RunConfigureService},
+    {"Configure Service Failure", RunConfigureServiceFailure},
+    {"Install ODBC Driver", RunInstallOdbcDriver},
+    {"Create ODBC DSN", RunCreateOdbcDsn},
 }};
 
 const NativeAction* actionNamed(std::string_view name)
@@ -50,9 +58,4 @@ bool ExecuteNativeAction(TNativeThread& thread)
         return false;
     WriteSetupLog("        </" + name + ">");
     return true;
-}
-
-bool NativeActionAvailable(std::string_view command)
-{
-    return actionNamed(command) != nullptr;
 }

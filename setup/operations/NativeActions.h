@@ -9,5 +9,3 @@ class TNativeThread;
 // TRUE when the action completed (its failure ignored, or nothing to do); FALSE when it was
 // cancelled, aborted or stopped.
 bool ExecuteNativeAction(TNativeThread& thread);
-// Whether the engine has the action of a native command yet.
-bool NativeActionAvailable(std::string_view command);

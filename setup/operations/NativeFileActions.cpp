@@ -33,11 +33,6 @@ OperationStatus lastStatus(bool succeeded)
     return {succeeded, succeeded ? 0 : static_cast<long>(GetLastError())};
 }
 
-std::string memberSource(const std::string& memberPath)
-{
-    return IncludeTrailingBackslash(TheEngineState().sourceFolder) + memberPath;
-}
-
 // The copy of a file whose source exists, under the error protocol.
 ProtocolOutcome copyUnderProtocol(TNativeThread& thread, const std::string& source, FileCopy& copy, const FileCopyOptions& options,
     std::optional<TSecurityStuff>& savedSecurity, const std::string& target, bool& stopped)
@@ -145,6 +140,11 @@ DWORD attributesOf(const NativeActionRecord& record)
 
 }
 
+std::string ArchiveMemberSource(const std::string& memberPath)
+{
+    return IncludeTrailingBackslash(TheEngineState().sourceFolder) + memberPath;
+}
+
 FileCopy InstallFileCopy(TNativeThread& thread, const std::string& source, const std::string& target, const FileCopyOptions& options)
 {
     FileCopy copy;
@@ -213,13 +213,13 @@ bool RunInstallFiles(TNativeThread& thread, const NativeActionRecord& record)
             return false;
         if (onlyWhenAbsent && IsExistingFile(target))
             continue;
-        const ProtocolOutcome contained = CheckMemberPaths(thread, member.path, member.second, memberSource(member.path));
+        const ProtocolOutcome contained = CheckMemberPaths(thread, member.path, member.second, ArchiveMemberSource(member.path));
         if (contained == ProtocolOutcome::Aborted || (contained == ProtocolOutcome::Ignored && stopOnFailure))
             return false;
         if (contained == ProtocolOutcome::Ignored)
             continue;
         const bool existed = shared && IsExistingFile(target);
-        const FileCopy copy = InstallFileCopy(thread, memberSource(member.path), target, {!shared && !leaveInstalled, true});
+        const FileCopy copy = InstallFileCopy(thread, ArchiveMemberSource(member.path), target, {!shared && !leaveInstalled, true});
         if (copy.outcome == FileCopyOutcome::Stopped)
             return false;
         if (copy.outcome != FileCopyOutcome::Copied) {
@@ -249,7 +249,7 @@ bool RunInstallAssembly(TNativeThread& thread, const NativeActionRecord& record)
     for (const ArchiveMember& member : ArchiveFileBlock(TheEngineState().script.archiveFileList(), record.field(0))) {
         const std::string name = ExtractFileName(member.path);
         const std::string target = IncludeTrailingBackslash(record.field(1)) + name;
-        const std::string source = memberSource(member.path);
+        const std::string source = ArchiveMemberSource(member.path);
         if (!thread.ReportNativeProgress(intoCache ? "GAC: " + name : target, 0))
             return false;
         const ProtocolOutcome contained = CheckMemberPaths(thread, member.path, {}, source);

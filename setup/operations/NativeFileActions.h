@@ -41,6 +41,9 @@ struct FileCopyOptions {
 // error protocol. A missing source fails through the protocol before the target is touched.
 FileCopy InstallFileCopy(TNativeThread& thread, const std::string& source, const std::string& target, const FileCopyOptions& options);
 
+// Where a member of the archive list is found: the source folder + its member path.
+std::string ArchiveMemberSource(const std::string& memberPath);
+
 // Succeeded when the member path and `subfolder` (empty or relative) stay inside their
 // folders; else ERROR_INVALID_NAME for `detail` through the error protocol: Ignored or Aborted.
 ProtocolOutcome CheckMemberPaths(TNativeThread& thread, const std::string& memberPath, const std::string& subfolder, const std::string& detail);

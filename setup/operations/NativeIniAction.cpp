@@ -1,7 +1,6 @@
 #include "setup/base/CommaText.h"
 #include "setup/base/TextCase.h"
 #include "setup/base/TextSearch.h"
-#include "setup/base/Utf8.h"
 #include "setup/engine/SetupLog.h"
 #include "setup/engine/Wow64Redirection.h"
 #include "setup/machine/IniFile.h"
@@ -29,27 +28,6 @@ std::optional<int> iniOperation(const std::string& text)
     return text[0] - '0';
 }
 
-// The current list without the first of `patterns` that occurs in it (by the case rule);
-// nothing when none does.
-std::optional<std::string> withoutFirst(const std::string& current, std::initializer_list<std::string> patterns)
-{
-    for (const std::string& pattern : patterns) {
-        const int position = FindTextPos(pattern, current, false, true, 1);
-        if (position == 0)
-            continue;
-        const std::u16string units = Utf8ToUtf16(current);
-        const std::size_t at = static_cast<std::size_t>(position - 1);
-        return Utf16ToUtf8(units.substr(0, at) + units.substr(at + Utf8ToUtf16(pattern).size()));
-    }
-    return std::nullopt;
-}
-
-std::string trimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }
 
 bool RunEditIniFile(TNativeThread& thread, const NativeActionRecord& record)
@@ -71,12 +49,10 @@ bool RunEditIniFile(TNativeThread& thread, const NativeActionRecord& record)
         const std::string current = GetPrivateProfileString(section, key, "", file, IniReadBuffer);
         if (FindTextPos(value, current, false, true, 1) == 0)
             return true;
-        std::optional<std::string> removed = withoutFirst(current, {value + ", ", value + ","});
+        const std::optional<std::string> removed = RemoveListItem(current, value, false);
         if (!removed)
-            removed = withoutFirst(current, {", " + value, "," + value});
-        if (!removed && !SameText(trimmed(current), value))
             return true;
-        newValue = removed.value_or("");
+        newValue = *removed;
     } else if (*operation == SetWhenEmpty || *operation == AddInFront) {
         const std::string current = GetPrivateProfileString(section, key, "", file, IniReadBuffer);
         if (*operation == SetWhenEmpty && !current.empty()) {

@@ -31,6 +31,32 @@ std::string fileBytes(const std::string& path)
     return *bytes;
 }
 
+struct SealLine {
+    std::string digest;
+    std::vector<std::uint64_t> lengths;
+};
+
+// "sha256 <64 hex digits> <four decimal lengths>"; nothing for anything else.
+std::optional<SealLine> readSealLine(std::string_view base)
+{
+    const std::string path = NativeLogSealFileName(base);
+    if (!IsExistingFile(path))
+        return std::nullopt;
+    const std::vector<std::string> lines = SplitLines(fileBytes(path));
+    if (lines.size() != 1)
+        return SealLine{};
+    const std::vector<std::string> parts = SplitAtEvery(lines[0], ' ');
+    if (parts.size() != 6 || parts[0] != "sha256" || parts[1].size() != 64)
+        return SealLine{};
+    SealLine seal{parts[1], {}};
+    for (std::size_t i = 2; i < parts.size(); ++i) {
+        if (parts[i].empty() || parts[i].size() > 15 || parts[i].find_first_not_of("0123456789") != std::string::npos)
+            return SealLine{};
+        seal.lengths.push_back(std::stoull(parts[i]));
+    }
+    return seal;
+}
+
 std::string lengthPrefix(std::uint64_t length)
 {
     std::string bytes(8, '\0');
@@ -131,5 +157,39 @@ void WriteNativeLogSeal(std::string_view base)
     if (!MoveFileEx(written, seal, MOVEFILE_REPLACE_EXISTING)) {
         DeleteFile(written);
         fileFailed("write", seal);
+    }
+}
+
+NativeLogSeal CheckNativeLogSeal(std::string_view base)
+{
+    const std::optional<SealLine> seal = readSealLine(base);
+    if (!seal)
+        return NativeLogSeal::Missing;
+    if (seal->lengths.size() != NativeLogEndings.size())
+        return NativeLogSeal::Broken;
+    std::string sealed;
+    bool longer = false;
+    for (std::size_t list = 0; list < NativeLogEndings.size(); ++list) {
+        const std::string bytes = fileBytes(NativeLogFileName(base, static_cast<NativeLogSet::List>(list)));
+        if (bytes.size() < seal->lengths[list])
+            return NativeLogSeal::Broken;
+        longer = longer || bytes.size() > seal->lengths[list];
+        sealed += lengthPrefix(seal->lengths[list]) + bytes.substr(0, seal->lengths[list]);
+    }
+    if (Sha256Hex(sealed) != seal->digest)
+        return NativeLogSeal::Broken;
+    return longer ? NativeLogSeal::Extended : NativeLogSeal::Matches;
+}
+
+void CutNativeLogsToSeal(std::string_view base)
+{
+    const std::optional<SealLine> seal = readSealLine(base);
+    if (!seal || seal->lengths.size() != NativeLogEndings.size())
+        return;
+    for (std::size_t list = 0; list < NativeLogEndings.size(); ++list) {
+        const std::string path = NativeLogFileName(base, static_cast<NativeLogSet::List>(list));
+        const std::string bytes = fileBytes(path);
+        if (bytes.size() > seal->lengths[list] && !WriteFileContents(path, bytes.substr(0, seal->lengths[list])))
+            fileFailed("write", path);
     }
 }

@@ -34,3 +34,15 @@ void SaveNativeLogFiles(std::string_view base, const NativeLogSet& set);
 // The seal line of the four files as they are now.
 std::string NativeLogSealText(std::string_view base);
 void WriteNativeLogSeal(std::string_view base);
+
+enum class NativeLogSeal {
+    Matches,
+    // Bytes after the sealed lengths: a flush interrupted before its seal.
+    Extended,
+    // The files are not what the seal says, or the seal cannot be read.
+    Broken,
+    Missing,
+};
+NativeLogSeal CheckNativeLogSeal(std::string_view base);
+// Cuts each file back to the length its seal gives (an Extended set).
+void CutNativeLogsToSeal(std::string_view base);

@@ -6,10 +6,13 @@
 #include "setup/engine/EngineCache.h"
 #include "setup/engine/Expansion.h"
 #include "setup/engine/NativeEngineHooks.h"
+#include "setup/engine/EngineState.h"
+#include "setup/engine/SetupLog.h"
 #include "setup/engine/VariableManager.h"
 #include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileApi.h"
 #include "setup/machine/FileUtilities.h"
+#include "setup/machine/FolderUtilities.h"
 #include "setup/operations/CommandResults.h"
 #include "setup/operations/NativeLogFiles.h"
 #include "setup/operations/NativeLogs.h"
@@ -92,6 +95,38 @@ void RegisterNativeProductCache(const std::string& folder)
         IncludeTrailingBackslash(folder));
     if (IsExistingFile(programFolderLibrary()))
         CopyFile(programFolderLibrary(), IncludeTrailingBackslash(folder) + "zub.lib", false);
+}
+
+void RemoveNativeProductCache()
+{
+    const bool logsKept = NativeLogsExistForProduct();
+    if (logsKept)
+        BeginNativeLogs();
+    const std::string revision = GetVariable("REVISIONCODE");
+    // Names of dots and blanks alone would name the cache root itself once Windows trims them.
+    const bool oneComponent = !revision.empty() && revision.find_first_of("\\/:") == std::string::npos
+        && revision.find_first_not_of(". ") != std::string::npos;
+    if (oneComponent)
+        DeleteTreeLong(LongPathForm(GetEngineCacheRoot(forAllUsers()) + revision) + "\\*.*", false);
+    else
+        WriteSetupLog("        < cache folder not removed: " + revision + " >");
+    if (!TextIsTrueWord(GetVariable("NATIVE_ENGINE")) || !GetVariable("NATIVE_LOGGING").empty())
+        SaveNativeLogs();
+    else
+        TheEngineState().nativeLogKept.reset();
+    const std::string productKey = std::string(IdentCacheKey) + GetVariable("PRODUCTCODE");
+    for (const HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
+        DWORD error = 0;
+        if (!RegDeleteKeyView(root, productKey, error, ""))
+            continue;
+        for (std::string key = ExcludeTrailingBackslash(IdentCacheKey); key != "SOFTWARE"; key = ExcludeTrailingBackslash(ExtractFilePath(key))) {
+            std::string children;
+            std::string values;
+            if (!RegListSubKeyNames(root, key, children, "") || !children.empty() || (RegListValueNames(root, key, values, "") && !values.empty())
+                || RegKeyHasDefaultValue(root, key, "") || !RegDeleteKeyView(root, key, error, ""))
+                break;
+        }
+    }
 }
 
 void RegisterNativeStateCommands(CommandRegistry& commands)

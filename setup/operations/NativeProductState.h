@@ -25,6 +25,12 @@ int IsNativeSetupInstalled(const std::string& productCode);
 // program folder's "zub.lib". Nothing of it is recorded for undo.
 void RegisterNativeProductCache(const std::string& folder);
 
+// After "Apply Changes" removed the product: its cache folder (cache root + REVISIONCODE; only
+// when REVISIONCODE is one path component, else the setup log says why not) goes, its logs kept
+// when NATIVE_ENGINE is not "TRUE" or NATIVE_LOGGING is set, and its Ident.Cache key goes with
+// the parents Ident.Cache, Varnoset and Tolvaren that are left empty.
+void RemoveNativeProductCache();
+
 // "Is Native Setup Installed" and "Is MSI Setup Installed": p1 product code (expanded; empty
 // is PRODUCTCODE), p2 result variable ("TRUE" when installed).
 void RegisterNativeStateCommands(CommandRegistry& commands);

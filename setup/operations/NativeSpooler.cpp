@@ -17,6 +17,8 @@
 #include "setup/operations/NativeActionRecord.h"
 #include "setup/operations/NativeActions.h"
 #include "setup/operations/NativeLogs.h"
+#include "setup/operations/NativeProductState.h"
+#include "setup/operations/NativeSource.h"
 #include "setup/operations/NativeSpoolWeight.h"
 #include "setup/operations/NativeThread.h"
 
@@ -59,6 +61,8 @@ void applyNativeChanges(const StatementCall& call)
     if (TextIsTrue(ExpandVariables(call.param(4)))) {
         NativeSpooler("UNPIN", script, false, 0);
         result = NativeSpooler("UNINSTALL", script, false, 0) ? state.nativePassResult : 0;
+        if (result == 1)
+            RemoveNativeProductCache();
     } else {
         result = RunDelayedNativeInstall() ? state.nativePassResult : 0;
         NativeSpooler("PIN", script, false, 0);
@@ -114,6 +118,9 @@ bool SpoolNativeCommand(const StatementCall& call)
 {
     const InstallScript& script = TheEngineState().script;
     const bool delay = TextIsTrueWord(GetVariable("DELAYUNTIL_APPLYCHANGES"));
+    // Without its sources an installing command cannot run: the script stops with the reason.
+    if (!delay && IsInstallingNativeCommand(call.command()) && !AcquireNativeSource())
+        throw SetupError(GetVariable("LASTERROR"));
     const bool done = NativeSpooler(call.command(), script, delay, call.index());
     if (!done && rollbackApplies())
         NativeSpooler("ROLLBACK", script, false, 0);
@@ -143,8 +150,6 @@ void RegisterNativeCommands(CommandRegistry& commands)
                 WriteSetupLog("        < " + call.command() + " left to the installer package >");
                 return;
             }
-            if (!NativeActionAvailable(call.command()))
-                throw SetupError(CommandNotAvailableMessage(call.command()));
             // A job cancelled with ABORTONERROR true ends the script.
             if (!SpoolNativeCommand(call))
                 throw SetupError(UiText(UiTextLine::SetupCancelled));

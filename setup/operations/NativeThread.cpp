@@ -12,7 +12,9 @@
 #include "setup/engine/VariableManager.h"
 #include "setup/engine/Workers.h"
 #include "setup/machine/FileUtilities.h"
+#include "setup/operations/NativeActionRecord.h"
 #include "setup/operations/NativeActions.h"
+#include "setup/operations/NativeUninstall.h"
 #include "setup/operations/NativeLogs.h"
 
 #include <optional>
@@ -66,7 +68,7 @@ void TNativeThread::runUndoPass()
     EngineState& state = TheEngineState();
     WriteSetupLog("      <NATIVE " + job_ + ">");
     try {
-        state.nativePassResult = NativeUndoPass()(*this, job_ == "UNINSTALL");
+        state.nativePassResult = UninstallNativeActions(*this, job_ == "UNINSTALL");
         WriteSetupLog("      </NATIVE " + job_ + ">");
     } catch (const std::exception&) {
         state.nativePassResult = -1;
@@ -94,6 +96,7 @@ void TNativeThread::runDelayedPass()
             record = entry.record;
             state.scriptBitness = entry.bitness;
             stopped = !ExecuteNativeAction(*this);
+            state.nativeSpool.replaceRecord(i, RecordWithoutSecrets(entry.name, entry.record));
         }
     } catch (const std::exception&) {
         failed = true;
@@ -114,7 +117,9 @@ void TNativeThread::runSingleAction()
     EngineState& state = TheEngineState();
     WriteSetupLog("      <NATIVE INSTALL>");
     try {
-        if (!ExecuteNativeAction(*this))
+        const bool completed = ExecuteNativeAction(*this);
+        record = RecordWithoutSecrets(job_, record);
+        if (!completed)
             state.nativePassResult = 0;
         WriteSetupLog("      </NATIVE INSTALL>");
     } catch (const std::exception&) {
@@ -126,6 +131,11 @@ void TNativeThread::runSingleAction()
 bool TNativeThread::stopRequested() const
 {
     return worker_.terminateRequested() || worker_.abandoned();
+}
+
+bool TNativeThread::Sleep(std::int64_t milliseconds)
+{
+    return worker_.waitFor(milliseconds) && !stopRequested();
 }
 
 bool TNativeThread::ReportNativeProgress(std::string_view text, std::int64_t delta)
@@ -308,12 +318,6 @@ bool FinishNativeOperation(ProtocolOutcome outcome, bool recorded, const std::st
     else if (recorded)
         WithdrawNativeLogRecord();
     return outcome != ProtocolOutcome::Aborted;
-}
-
-std::function<int(TNativeThread&, bool)>& NativeUndoPass()
-{
-    static std::function<int(TNativeThread&, bool)> pass = [](TNativeThread&, bool) { return 0; };
-    return pass;
 }
 
 NativeErrorMode GetNativeErrorMode()

@@ -24,6 +24,12 @@ struct OperationStatus {
     long code = 0;
 };
 
+// The outcome of a call that answers a Windows code.
+inline OperationStatus StatusOfCode(unsigned long code)
+{
+    return {code == 0, static_cast<long>(code)};
+}
+
 enum class ProtocolOutcome { Succeeded, Ignored, Aborted };
 
 struct NativeFailure {
@@ -44,6 +50,8 @@ public:
     bool delayedPass = false;
     bool filePass = false;
 
+    // Waits on the engine clock; FALSE when the thread was asked to end meanwhile.
+    bool Sleep(std::int64_t milliseconds);
     // Adds `delta` to NATIVE_PROGRESS and reports it; FALSE once the thread was asked to end.
     bool ReportNativeProgress(std::string_view text, std::int64_t delta);
     void BackupNativeProgress();
@@ -89,10 +97,6 @@ private:
 // The end of an operation under the protocol: its success line "        < text >", or its undo
 // record taken back when it failed; FALSE when it was aborted.
 bool FinishNativeOperation(ProtocolOutcome outcome, bool recorded, const std::string& text);
-
-// The undo pass of the native logs (UNINSTALL, or ROLLBACK when `cancellable` is FALSE);
-// answers the pass result. Until undo exists the pass does nothing and answers 0.
-std::function<int(TNativeThread& thread, bool cancellable)>& NativeUndoPass();
 
 struct NativeErrorMode {
     bool abort = false;

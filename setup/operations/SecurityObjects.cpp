@@ -1,6 +1,7 @@
 #include "setup/operations/SecurityObjects.h"
 
 #include "platform/win32/LastError.h"
+#include "platform/win32/WinError.h"
 #include "setup/base/SetupErrors.h"
 #include "setup/base/TextCase.h"
 #include "setup/base/TextSplit.h"
@@ -212,10 +213,7 @@ std::string GetAuthenticatedUsersName()
 AccountName SplitAccountName(std::string_view text)
 {
     const std::size_t slash = text.find('\\');
-    if (slash == std::string_view::npos) {
-        const std::size_t first = text.find_first_not_of(' ');
-        const std::size_t last = text.find_last_not_of(' ');
-        return {first == std::string_view::npos ? std::string() : std::string(text.substr(first, last - first + 1)), {}};
-    }
+    if (slash == std::string_view::npos)
+        return {TrimBlanks(text), {}};
     return {std::string(text.substr(slash + 1)), std::string(text.substr(0, slash))};
 }

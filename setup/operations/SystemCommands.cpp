@@ -10,6 +10,7 @@
 #include "setup/machine/FileApi.h"
 #include "setup/machine/FileUtilities.h"
 #include "setup/machine/FolderUtilities.h"
+#include "setup/machine/ServiceControlManager.h"
 #include "setup/operations/CommandResults.h"
 #include "setup/operations/FileVersion.h"
 #include "setup/operations/LibraryRegistration.h"
@@ -92,6 +93,10 @@ void RegisterSystemCommands(CommandRegistry& commands)
         [](const StatementCall& call) { StoreCommandResult(call, 2, BoolToText(IsProcessRunning(ExpandVariables(call.param(1))))); });
     commands.add("Terminate Process", [](const StatementCall& call) {
         StoreCommandResult(call, 2, BoolToText(TerminateProcessesByName(ExpandVariables(call.param(1)))));
+    });
+    // p1 the service, p2 the result variable (its state, "-1" when it cannot be read), p3 the computer.
+    commands.add("Check Service", [](const StatementCall& call) {
+        StoreCommandResult(call, 2, std::to_string(GetServiceState(ExpandVariables(call.param(3)), ExpandVariables(call.param(1)))));
     });
     // p1 the file, p2 register (else unregister), p3 the result variable.
     commands.add("Register Library", [](const StatementCall& call) {

@@ -56,6 +56,8 @@ protected:
         auto headless = std::make_unique<HeadlessMessageBoxes>();
         headless->questionAnswers = std::move(questionAnswers);
         questionAnswers.clear();
+        headless->pickedFolders = std::move(pickedFolders);
+        pickedFolders.clear();
         SetMessageBoxes(std::move(headless));
         SetupInvocation invocation{setup, arguments, root(), &commands};
         const int code = RunSetup(invocation);
@@ -78,6 +80,7 @@ protected:
 
     CommandRegistry commands;
     std::string errors;
-    // The answers of the next run's questions.
+    // The answers of the next run's questions and folder pickers.
     std::deque<Answer> questionAnswers;
+    std::deque<std::string> pickedFolders;
 };

@@ -335,8 +335,6 @@ TEST_F(NativeEngineTest, WithoutTheNativeEngineTheCommandsAreTheInstallersAffair
     EXPECT_FALSE(RegKeyExistsEx(HKEY_CURRENT_USER, "Software\\Acme", ""));
     const std::vector<std::string> lines = setupLogLines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "        < Write Registry left to the installer package >"), 1);
-    EXPECT_EQ(runNative({{"Control Service", {"Acme", "", "1"}}}), SetupExit::Stopped);
-    EXPECT_THAT(errors, HasSubstr("Control Service is not available"));
 }
 
 }

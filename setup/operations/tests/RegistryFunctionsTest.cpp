@@ -49,7 +49,7 @@ TEST_F(RegistryFunctionsTest, ReadsGiveWhatTheValuesHold)
     EXPECT_TRUE(RegListValueNames(HKEY_CURRENT_USER, "Software\\Acme", text, ""));
     EXPECT_EQ(text, "Text\r\nItems\r\nBytes\r\nPath\r\nNumber");
     EXPECT_TRUE(RegListSubKeyNames(HKEY_CURRENT_USER, "Software", text, ""));
-    EXPECT_EQ(text, "Acme\r\nEmpty\r\nMicrosoft");
+    EXPECT_EQ(text, "Acme\r\nEmpty\r\nMicrosoft\r\nODBC");
 
     EXPECT_THAT(HexTextToBytes("0A1"), testing::ElementsAre(0x0A, 0x01));
     EXPECT_THAT(HexTextToBytes(""), testing::IsEmpty());

@@ -262,4 +262,12 @@ TEST_F(ProgramTest, InstallsFilesFromTheDataFolderBesideIt)
         HasSubstr("acme-common.dll\"=dword:00000001"));
 }
 
+
+TEST_F(ProgramTest, AnUninstallLeavesTheMachineAsTheInstallFoundIt)
+{
+    const std::string demo = std::string(ZV_SOURCE_DIR) + "/setup/operations/tests/data/uninstall-demo.sh";
+    EXPECT_EQ(CommandOutput("'" + demo + "' '" + ZUBSTUB_PROGRAM + "' '" + ZUBMACHINE_PROGRAM + "' '" + (folder_ / "demo").string() + "' 2>&1"),
+        "machine unchanged\n");
+}
+
 }

@@ -1,0 +1,49 @@
+// The machine's services table (meta/services.txt): refused naming its line, or read into
+// services whose status queries, starts, stops and deletions each answer a Windows code.
+
+#include "fuzz/FuzzSupport.h"
+#include "platform/win32/WinError.h"
+#include "setup/machine/CurrentMachine.h"
+#include "setup/machine/MachineError.h"
+#include "setup/machine/ServiceControlManager.h"
+
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+std::filesystem::path serviceMachineRoot()
+{
+    static const std::filesystem::path root = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zv-fuzz-services-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            std::abort();
+        SetTheMachine(Machine::open(std::filesystem::path(pattern) / "machine"));
+        return std::filesystem::path(pattern) / "machine";
+    }();
+    return root;
+}
+
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::filesystem::path table = serviceMachineRoot() / "meta" / "services.txt";
+    std::ofstream(table, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    DWORD error = 0;
+    const std::optional<ServiceControlManager> manager = ServiceControlManager::open("", error);
+    FUZZ_CHECK(manager.has_value());
+    try {
+        for (const ServiceRunState& service : manager->runStates()) {
+            FUZZ_CHECK(service.state >= SERVICE_STOPPED && service.state <= SERVICE_PAUSED);
+            DWORD state = 0;
+            FUZZ_CHECK(manager->queryState(service.name, state) == ERROR_SUCCESS || manager->runStates().empty());
+            const DWORD started = manager->start(service.name);
+            FUZZ_CHECK(started != ERROR_SUCCESS || manager->openService(service.name) == ERROR_SUCCESS);
+            manager->stop(service.name);
+            manager->remove(service.name);
+        }
+    } catch (const MachineError&) {
+    }
+    return 0;
+}
