@@ -13,3 +13,8 @@ void CCheckGroup::AddCheckDescriptor(const CString& text, DWORD key, BOOL passed
         --at;
     descriptors.InsertAt(at, descriptor.release());
 }
+
+const CCheckDescriptor* CCheckGroup::GetCheckDescriptor(int index) const
+{
+    return index >= 0 && index < GetCheckDescriptorCount() ? descriptors.GetAt(index) : nullptr;
+}

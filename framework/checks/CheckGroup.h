@@ -22,8 +22,9 @@ public:
 
     // After the last descriptor whose key is not greater, keys compared as signed numbers.
     void AddCheckDescriptor(const CString& text, DWORD key, BOOL passed);
-    int GetDescriptorCount() const { return static_cast<int>(descriptors.GetSize()); }
-    const CCheckDescriptor* GetDescriptor(int index) const { return descriptors.GetAt(index); }
+    int GetCheckDescriptorCount() const { return static_cast<int>(descriptors.GetSize()); }
+    // NULL outside the descriptors.
+    const CCheckDescriptor* GetCheckDescriptor(int index) const;
 
     int id;
     CString name;

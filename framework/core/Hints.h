@@ -13,6 +13,7 @@ enum ETHint : int {
     HINT_ELEMENT_CHANGED = 19,
     HINT_ELEMENT_REMOVED = 20,         // first = the removed element's former address
     HINT_SHOW_WINDOW_SET = 26,         // in the low 16 bits; the high 16 bits: the window set's index
+    HINT_CHECK_LINK_CLICKED = 28,      // the checks summary's list: first = the check's key
     HINT_BEFORE_TAB_ACTIVATED = 29,    // a tab container: first = the tab's index
     HINT_AFTER_TAB_ACTIVATED = 30,
     HINT_HOME_PAGE_SHOWN = 31,         // the home screen

@@ -69,13 +69,13 @@ TEST_F(ExtremeCheckManagerTest, LargestRatioGovernsTheFirstOfEquals)
     EXPECT_EQ(manager.GetCheckGroup(2)->name, "Stem Checks");
     EXPECT_EQ(manager.GetCheckGroup(3), nullptr);
     // By combination, then check id: the overturning of combination 3 before the bearing of 4.
-    ASSERT_EQ(stability.GetDescriptorCount(), 2);
-    EXPECT_EQ(stability.GetDescriptor(0)->text, "0.857 - Overturning");
-    EXPECT_EQ(stability.GetDescriptor(0)->key, (3u << 16) | (0u << 8) | 0u);
-    EXPECT_EQ(stability.GetDescriptor(1)->text, "INF - Bearing Pressure");
-    EXPECT_EQ(stability.GetDescriptor(1)->key, (4u << 16) | (2u << 8) | 0u);
-    EXPECT_FALSE(stability.GetDescriptor(1)->passed);
-    EXPECT_EQ(manager.GetCheckGroup(2)->GetDescriptor(0)->key, (1u << 16) | (230u << 8) | 230u);
+    ASSERT_EQ(stability.GetCheckDescriptorCount(), 2);
+    EXPECT_EQ(stability.GetCheckDescriptor(0)->text, "0.857 - Overturning");
+    EXPECT_EQ(stability.GetCheckDescriptor(0)->key, (3u << 16) | (0u << 8) | 0u);
+    EXPECT_EQ(stability.GetCheckDescriptor(1)->text, "INF - Bearing Pressure");
+    EXPECT_EQ(stability.GetCheckDescriptor(1)->key, (4u << 16) | (2u << 8) | 0u);
+    EXPECT_FALSE(stability.GetCheckDescriptor(1)->passed);
+    EXPECT_EQ(manager.GetCheckGroup(2)->GetCheckDescriptor(0)->key, (1u << 16) | (230u << 8) | 230u);
 
     for (int id : {0, 1, 2, 3})
         manager.SetCheckMode(id, CExtremeCheck::MODE_STABILITY);
@@ -101,7 +101,7 @@ TEST_F(ExtremeCheckManagerTest, NoCalcIsShownAndLeftOutOfTheCombinations)
     manager.Rebuild(m_checks);
     ASSERT_EQ(manager.GetCheckGroupCount(), 1);
     EXPECT_EQ(manager.GetCheckGroup(0)->name, "") << "a group without a name";
-    EXPECT_EQ(manager.GetCheckGroup(0)->GetDescriptor(0)->text, "NO CALC - Bearing Pressure");
+    EXPECT_EQ(manager.GetCheckGroup(0)->GetCheckDescriptor(0)->text, "NO CALC - Bearing Pressure");
     manager.SetCheckMode(2, CExtremeCheck::MODE_STABILITY);
     CIntArray combinations;
     manager.GetGoverningStabilityCombinations(combinations);

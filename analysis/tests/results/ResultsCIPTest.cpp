@@ -28,8 +28,8 @@ public:
 std::vector<std::string> Descriptors(const CCheckGroup& group)
 {
     std::vector<std::string> texts;
-    for (int i = 0; i < group.GetDescriptorCount(); ++i)
-        texts.emplace_back(static_cast<const char*>(group.GetDescriptor(i)->text));
+    for (int i = 0; i < group.GetCheckDescriptorCount(); ++i)
+        texts.emplace_back(static_cast<const char*>(group.GetCheckDescriptor(i)->text));
     return texts;
 }
 

@@ -72,8 +72,8 @@ TEST_F(StrengthRunTest, GoverningRatiosAreTheLargestHandRatios)
     CString descriptor;
     descriptor.Format("%0.3lf - %s", heelShear.ratio, heelShear.name.GetString());
     bool listed = false;
-    for (int i = 0; i < governing.GetCheckGroup(2)->GetDescriptorCount(); ++i)
-        listed = listed || governing.GetCheckGroup(2)->GetDescriptor(i)->text == descriptor;
+    for (int i = 0; i < governing.GetCheckGroup(2)->GetCheckDescriptorCount(); ++i)
+        listed = listed || governing.GetCheckGroup(2)->GetCheckDescriptor(i)->text == descriptor;
     EXPECT_TRUE(listed) << descriptor.GetString();
 }
 
@@ -286,8 +286,8 @@ TEST_F(StrengthRunTest, GoverningChecksCarryTheirModesAndDescriptorKeys)
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         const CCheckGroup& group = *governing.GetCheckGroup(g);
         std::vector<std::pair<DWORD, std::string>> listed;
-        for (int i = 0; i < group.GetDescriptorCount(); ++i)
-            listed.emplace_back(group.GetDescriptor(i)->key, static_cast<const char*>(group.GetDescriptor(i)->text));
+        for (int i = 0; i < group.GetCheckDescriptorCount(); ++i)
+            listed.emplace_back(group.GetCheckDescriptor(i)->key, static_cast<const char*>(group.GetCheckDescriptor(i)->text));
         EXPECT_EQ(listed, expected[g]) << group.name.GetString();
     }
 }

@@ -1,9 +1,10 @@
 #pragma once
 // What the container windows' tests share: a top-level window at the screen's origin on the
-// null backend (so that screen points are its client points), a window's place in its parent,
-// and an observer that records the hints it hears.
+// null backend (so that screen points are its client points), and an observer that records
+// the hints it hears.
 
 #include "testsupport/LogWnd.h"
+#include "testsupport/WindowPlace.h"
 
 #include "framework/core/Observer.h"
 #include "platform/ui/HeadlessUserInterface.h"
@@ -13,15 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <vector>
-
-// The window's rectangle in its parent's client area.
-inline CRect PlaceInParent(const CWnd& window)
-{
-    CRect rect;
-    window.GetWindowRect(&rect);
-    window.GetParent()->ScreenToClient(&rect);
-    return rect;
-}
 
 class CHintRecorder : public CObserver {
 public:

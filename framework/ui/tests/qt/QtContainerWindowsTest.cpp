@@ -2,6 +2,7 @@
 // its pieces in the real menu font (a 14-pixel cell, so a closed combo box of 22).
 
 #include "testsupport/LogWnd.h"
+#include "testsupport/WindowPlace.h"
 #include "testsupport/TestPaths.h"
 #include "testsupport/qt/GoldenImage.h"
 #include "testsupport/qt/QtUser.h"
@@ -36,13 +37,6 @@ protected:
         window.Invalidate();
         user.Settle();
         return user.Grab(&window);
-    }
-    CRect PlaceInParent(const CWnd& window) const
-    {
-        CRect rect;
-        window.GetWindowRect(&rect);
-        window.GetParent()->ScreenToClient(&rect);
-        return rect;
     }
 
     CScopedHeadlessUserInterface ui;
