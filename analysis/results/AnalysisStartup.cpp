@@ -5,6 +5,7 @@
 #include "equations/aci318/ACI19EquationFactory.h"
 #include "equations/aci318/aci318_02/ACI02EquationFactory.h"
 #include "equations/common/retwall/RetainingWallEquationFactory.h"
+#include "equations/csa/CSA04EquationFactory.h"
 #include "equations/csa/CSA94EquationFactory.h"
 #include "equations/msjc/MSJC02EquationFactory.h"
 
@@ -15,6 +16,7 @@ void InstallAnalysis()
     RegisterACI14Equations();
     RegisterACI19Equations();
     RegisterCSA94Equations();
+    RegisterCSA04Equations();
     RegisterMSJC02Equations();
     InstallAnalysisResultsFactory();
 }

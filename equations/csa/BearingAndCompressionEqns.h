@@ -8,6 +8,7 @@
 #include "equations/common/LabelledCheckEqn.h"
 #include "equations/common/SumEqn.h"
 #include "equations/csa/CSA94EquationsBase.h"
+#include "equations/csa/ColumnResistanceKinds.h"
 #include "framework/equations/SubEquation.h"
 
 class C10_0ColumnAreaEchoEqn_CSA94 final : public CEchoEqn<CCSA94Equation<5068>> {
@@ -76,46 +77,22 @@ private:
     CSubEquation<C10_8_1ConcreteBearingCapacityRatioedEqn_CSA94> m_ratioed;
 };
 
-// Pr,max = factor·[α1·φc·f'c·(Ag − As) + φs·fy·As], 0.80 of tied and 0.85 of spiral columns.
-template <int Id>
-class CCompressionCapacityEqn_CSA94 : public CCSA94Equation<Id> {
-public:
-    CString GetFormulaText() const override;
-    bool IsLongFormula() const override { return true; }
-    bool FitsOnOneLine() const override { return false; }
-    double Compute() override;
-
-protected:
-    CCompressionCapacityEqn_CSA94(double factor, const char* formula);
-
-private:
-    const double m_factor;
-    const char* const m_formula;
-    CGuardedDouble m_prMax, m_alpha1, m_phiC, m_fc, m_ag, m_phiS, m_fy, m_as;
-};
-
-class C10_10_4CompressionCapacityTiedEqn_CSA94 final : public CCompressionCapacityEqn_CSA94<5016> {
+class C10_10_4CompressionCapacityTiedEqn_CSA94 final : public CGreatestAxialResistanceEqn_CSA<CCSA94Equation<5016>> {
 public:
     C10_10_4CompressionCapacityTiedEqn_CSA94();
 };
 
-class C10_10_4CompressionCapacitySpiralEqn_CSA94 final : public CCompressionCapacityEqn_CSA94<5015> {
+class C10_10_4CompressionCapacitySpiralEqn_CSA94 final : public CGreatestAxialResistanceEqn_CSA<CCSA94Equation<5015>> {
 public:
     C10_10_4CompressionCapacitySpiralEqn_CSA94();
 };
 
 // Pr,max of a tied (299 = 0) or spiral (299 = 1) column, shown.
-class C10_10_4CompressionCapacityEqn_CSA94 final : public CCSA94Equation<5076> {
+class C10_10_4CompressionCapacityEqn_CSA94 final
+    : public CGreatestAxialResistanceChooserEqn_CSA<CCSA94Equation<5076>, C10_10_4CompressionCapacityTiedEqn_CSA94,
+                                                    C10_10_4CompressionCapacitySpiralEqn_CSA94> {
 public:
-    C10_10_4CompressionCapacityEqn_CSA94();
-    bool IsLongFormula() const override { return true; }
-    bool FitsOnOneLine() const override { return false; }
-    double Compute() override;
-
-private:
-    CGuardedDouble m_prMax, m_kind, m_alpha1, m_phiC, m_fc, m_ag, m_phiS, m_fy, m_as;
-    CSubEquation<C10_10_4CompressionCapacityTiedEqn_CSA94> m_tied;
-    CSubEquation<C10_10_4CompressionCapacitySpiralEqn_CSA94> m_spiral;
+    C10_10_4CompressionCapacityEqn_CSA94() : CGreatestAxialResistanceChooserEqn_CSA(VAR_AS) {}
 };
 
 // Br = Bc + Bs

@@ -7,8 +7,8 @@
 #include "equations/common/ScaledValueEqn.h"
 #include "equations/csa/CSA94EquationsBase.h"
 #include "equations/csa/MaxSpacingByThicknessEqn.h"
+#include "equations/csa/MinimumFlexuralSteelKinds.h"
 #include "equations/csa/ProvidedAreaCheckEqn.h"
-#include "framework/equations/SubEquation.h"
 
 // As,min = 0.002·Ag of a section
 class C7_8MinimumSteelEqn_CSA94 final : public CScaledValueEqn<CCSA94Equation<5000>> {
@@ -30,28 +30,16 @@ public:
     }
 };
 
-// As,min = 0.2·√f'c/fy·h per length of a flexural member, f'c and fy in MPa
-class C10_5_1_2MinReinfForFlexuralMemberPerLengthEqn_CSA94 final : public CCSA94Equation<5008> {
+class C10_5_1_2MinReinfForFlexuralMemberPerLengthEqn_CSA94 final
+    : public CMinFlexuralReinfPerLengthEqn_CSA<CCSA94Equation<5008>> {};
+
+class C10_5_1MinReinfCheckForFlexuralMemberPerLengthEqn_CSA94 final
+    : public CMinFlexuralReinfCheckEqn_CSA<CCSA94Equation<5072>, C7_8_1MinReinfAreaForSlabFootingPerLengthEqn_CSA94,
+                                           C10_5_1_2MinReinfForFlexuralMemberPerLengthEqn_CSA94> {
 public:
-    C10_5_1_2MinReinfForFlexuralMemberPerLengthEqn_CSA94();
-    CString GetFormulaText() const override;
-    double Compute() override;
-
-private:
-    CGuardedDouble m_asMin, m_fc, m_fy, m_h;
-};
-
-// As per length against its minimum, waived where Mr is at least (4/3)·Mf; the minimum of a
-// slab or footing (302 set) or of a flexural member.
-class C10_5_1MinReinfCheckForFlexuralMemberPerLengthEqn_CSA94 final : public CCSA94Equation<5072> {
-public:
-    C10_5_1MinReinfCheckForFlexuralMemberPerLengthEqn_CSA94();
-    double Compute() override;
-
-private:
-    CGuardedDouble m_asMin, m_mr, m_as, m_mf, m_slabOrFooting, m_ag, m_fc, m_fy, m_h, m_slabMinimum;
-    CSubEquation<C7_8_1MinReinfAreaForSlabFootingPerLengthEqn_CSA94> m_slabEqn;
-    CSubEquation<C10_5_1_2MinReinfForFlexuralMemberPerLengthEqn_CSA94> m_flexuralEqn;
+    C10_5_1MinReinfCheckForFlexuralMemberPerLengthEqn_CSA94() : CMinFlexuralReinfCheckEqn_CSA("Check is waived per 10.5.1.3")
+    {
+    }
 };
 
 // The shrinkage and temperature reinforcement per length against 0.002·Ag

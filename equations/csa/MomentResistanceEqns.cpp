@@ -1,56 +1,13 @@
 #include "equations/csa/MomentResistanceEqns.h"
 
 #include "equations/common/ComparisonLines.h"
+#include "equations/csa/SteelYield.h"
 
 namespace {
 
 constexpr const char* kDeepBeamNote = "Note:  Deep beam action (10.7) is not checked for CSA-94.";
 
-// 700/(700 + fy), fy in MPa
-double YieldingCOverDLimit(double fyMPa)
-{
-    return 700.0 / (700.0 + fyMPa);
-}
-
 } // namespace
-
-template <int Id>
-CMrAssumingYieldEqn_CSA94<Id>::CMrAssumingYieldEqn_CSA94(const TShape& shape) : m_shape(shape)
-{
-    this->DeclareCells({
-        {m_mr, shape.resultId, CELL_PUBLISHED},
-        {m_as, shape.areaId, CELL_REQUIRED_INPUT},
-        {m_phiS, VAR_PHI_STEEL, CELL_REQUIRED_INPUT},
-        {m_fy, VAR_FY, CELL_REQUIRED_INPUT},
-        {m_d, VAR_D, CELL_REQUIRED_INPUT},
-        {m_a, VAR_STRESS_BLOCK_A, CELL_REQUIRED_INPUT},
-    });
-}
-
-template <int Id>
-CString CMrAssumingYieldEqn_CSA94<Id>::GetFormulaText() const
-{
-    return FillFormula(m_shape.formula, {this->Q(m_as, m_shape.areaRole), this->F4(m_phiS), this->Q(m_fy, ERole::STRESS),
-                                         this->Q(m_d, ERole::DEPTH), this->Q(m_a, ERole::DEPTH),
-                                         this->Q(m_mr, m_shape.resultRole)});
-}
-
-template class CMrAssumingYieldEqn_CSA94<5002>;
-template class CMrAssumingYieldEqn_CSA94<5018>;
-
-C10_1MomentCapacityMrAssumingYieldPerLengthEqn_CSA94::C10_1MomentCapacityMrAssumingYieldPerLengthEqn_CSA94()
-    : CMrAssumingYieldEqn_CSA94({VAR_PHI_MN_PER_LENGTH, VAR_AS_PER_LENGTH,
-                                 "M\xBBr~p~l=A\xBBs~p~l*\xA7" "f\xBBs*f\xBBy*(d-a/2) = (%s)*(%s)*(%s)*[(%s)-(%s)/2] = %s",
-                                 BAR_AREA_PER_LENGTH, MOMENT_PER_LENGTH})
-{
-}
-
-CMomentCapacityWithYieldEqn_CSA94::CMomentCapacityWithYieldEqn_CSA94()
-    : CMrAssumingYieldEqn_CSA94({VAR_PHI_MN, VAR_AS,
-                                 "M\xBBr=A\xBBs*\xA7" "f\xBBs*f\xBBy*(d-a/2) = (%s)*(%s)*(%s)*[(%s)-(%s)/2] = %s", BAR_AREA,
-                                 MOMENT})
-{
-}
 
 C10_5_2coverdEqn_CSA94::C10_5_2coverdEqn_CSA94()
 {
@@ -102,18 +59,9 @@ double C10_5_2RebarYieldTestEqn_CSA94::Compute()
     const double cOverD = m_c / m_d;
     const double limit = YieldingCOverDLimit(m_fyMPa);
     const bool yields = limit >= cOverD;
-    AddNote(ComparisonText(FillFormula("c/d = (%s)/(%s) = %s", {Q(m_c, DEPTH), Q(m_d, DEPTH), F4(cOverD)}),
-                           EComparisonSense::AT_MOST, yields,
-                           FillFormula("{700\xF7{700+f\xBBy~M~P~a}} = {700\xF7{700+(%s)}} = %s",
-                                       {F4(m_fyMPa) + " MPa", F4(limit)})));
-    if (yields) {
-        SetFormulaText("Rebar yields");
-        m_yields = 1.0;
-    } else {
-        SetFormulaText("Rebar does not yield, capacity calculated via strain compatibility (actual c~s~c = " +
-                       Q(m_cSC, DEPTH) + ")");
-        m_yields = 0.0;
-    }
+    AddNote(CoverDAgainstYieldLimitText(Q(m_c, DEPTH), Q(m_d, DEPTH), cOverD, m_fyMPa, yields));
+    SetFormulaText(RebarYieldText(yields, Q(m_cSC, DEPTH)));
+    m_yields = yields ? 1.0 : 0.0;
     return 0.0;
 }
 

@@ -9,38 +9,22 @@
 #include "equations/csa/StressBlockEqns.h"
 #include "framework/equations/SubEquation.h"
 
-// Mr = As·φs·fy·(d − a/2), per length of wall or of a section.
-template <int Id>
-class CMrAssumingYieldEqn_CSA94 : public CCSA94Equation<Id> {
+class C10_1MomentCapacityMrAssumingYieldPerLengthEqn_CSA94 final
+    : public CMrAssumingYieldEqn_CSA<CCSA94Equation<5002>> {
 public:
-    using ERole = CConcDesnVarDefsQuantities::ERole;
-
-    CString GetFormulaText() const override;
-    double Compute() override { return m_mr = m_as * m_phiS * m_fy * (m_d - m_a / 2.0); }
-
-protected:
-    struct TShape {
-        int resultId;
-        int areaId;
-        const char* formula; // As, φs, fy, d, a, Mr
-        ERole areaRole;
-        ERole resultRole;
-    };
-    explicit CMrAssumingYieldEqn_CSA94(const TShape& shape);
-
-private:
-    const TShape m_shape;
-    CGuardedDouble m_mr, m_as, m_phiS, m_fy, m_d, m_a;
+    C10_1MomentCapacityMrAssumingYieldPerLengthEqn_CSA94()
+        : CMrAssumingYieldEqn_CSA({VAR_PHI_MN_PER_LENGTH, VAR_AS_PER_LENGTH, kMrAssumingYieldPerLengthFormula,
+                                   BAR_AREA_PER_LENGTH, MOMENT_PER_LENGTH})
+    {
+    }
 };
 
-class C10_1MomentCapacityMrAssumingYieldPerLengthEqn_CSA94 final : public CMrAssumingYieldEqn_CSA94<5002> {
+class CMomentCapacityWithYieldEqn_CSA94 final : public CMrAssumingYieldEqn_CSA<CCSA94Equation<5018>> {
 public:
-    C10_1MomentCapacityMrAssumingYieldPerLengthEqn_CSA94();
-};
-
-class CMomentCapacityWithYieldEqn_CSA94 final : public CMrAssumingYieldEqn_CSA94<5018> {
-public:
-    CMomentCapacityWithYieldEqn_CSA94();
+    CMomentCapacityWithYieldEqn_CSA94()
+        : CMrAssumingYieldEqn_CSA({VAR_PHI_MN, VAR_AS, kMrAssumingYieldFormula, BAR_AREA, MOMENT})
+    {
+    }
 };
 
 // c/d

@@ -41,6 +41,13 @@ inline constexpr TSIInputRule kCSA94SIInputs[] = {
     {VAR_BW_MM, VAR_BW, kMmPerInch},
 };
 
+// The SI inputs CSA A23.3-04 derives besides those of CSA A23.3-94.
+inline constexpr TSIInputRule kCSA04SIInputs[] = {
+    {VAR_F_TENS_ALLOWABLE_MPA, VAR_F_TENS_ALLOWABLE, kMPaPerPsi},
+    {VAR_VR_PER_LENGTH_SI, VAR_PHI_VN_PER_LENGTH, kNewtonsPerMmPerPoundPerInch},
+    {VAR_DV_MM, VAR_DV, kMmPerInch},
+};
+
 // The SI value of the identifier, when a rule names it and the inputs hold its imperial
 // identifier with a value (asked once); false, leaving *value alone, otherwise.
 bool DeriveSIInput(std::span<const TSIInputRule> rules, int id, double* value, const CVariableValueProvider* inputs);

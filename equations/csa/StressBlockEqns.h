@@ -4,37 +4,16 @@
 // wall and of a section) and the neutral-axis depth c = a/β1.
 
 #include "equations/csa/CSA94EquationsBase.h"
-
-// A stress-block factor of 10.1.7: intercept − slope·f'c (MPa), at least 0.67.
-template <int Id>
-class CStressBlockFactorEqn_CSA94 : public CCSA94Equation<Id> {
-public:
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return "\xA7\xB3 0.67"; }
-    double Compute() override;
-
-protected:
-    struct TFactor {
-        int resultId;
-        double intercept;
-        double slope;
-        const char* formula; // f'c in MPa, the factor
-    };
-    explicit CStressBlockFactorEqn_CSA94(const TFactor& factor);
-
-private:
-    const TFactor m_factor;
-    CGuardedDouble m_value, m_fcMPa;
-};
+#include "equations/csa/StressBlockKinds.h"
 
 // α1 = 0.85 − 0.0015·f'c, at least 0.67
-class C10_1_7Alpha1CalculationEqn_CSA94 final : public CStressBlockFactorEqn_CSA94<5003> {
+class C10_1_7Alpha1CalculationEqn_CSA94 final : public CStressBlockFactorEqn_CSA<CCSA94Equation<5003>> {
 public:
     C10_1_7Alpha1CalculationEqn_CSA94();
 };
 
 // β1 = 0.97 − 0.0025·f'c, at least 0.67
-class C10_1_7Beta1CalculationEqn_CSA94 final : public CStressBlockFactorEqn_CSA94<5004> {
+class C10_1_7Beta1CalculationEqn_CSA94 final : public CStressBlockFactorEqn_CSA<CCSA94Equation<5004>> {
 public:
     C10_1_7Beta1CalculationEqn_CSA94();
 };
@@ -51,15 +30,8 @@ private:
 };
 
 // a = φs·fy·As/(φc·f'c·α1) per length of wall, the steel yielding
-class C10_1_7StressBlockDepthaAssumingYieldPerLengthEqn_CSA94 final : public CCSA94Equation<5007> {
-public:
-    C10_1_7StressBlockDepthaAssumingYieldPerLengthEqn_CSA94();
-    CString GetFormulaText() const override;
-    double Compute() override { return m_a = m_phiS * m_fy * m_as / (m_phiC * m_fc * m_alpha1); }
-
-private:
-    CGuardedDouble m_a, m_phiS, m_fy, m_as, m_phiC, m_fc, m_alpha1;
-};
+class C10_1_7StressBlockDepthaAssumingYieldPerLengthEqn_CSA94 final
+    : public CStressBlockDepthPerLengthEqn_CSA<CCSA94Equation<5007>> {};
 
 // a = φs·As·fy/(α1·φc·f'c·b) of a section of width b, the steel yielding
 class CaCalculationEqn_CSA94 final : public CCSA94Equation<5017> {
@@ -73,12 +45,4 @@ private:
 };
 
 // c = a/β1
-class C10_1_7cCalculationEqn_CSA94 final : public CCSA94Equation<5006> {
-public:
-    C10_1_7cCalculationEqn_CSA94();
-    CString GetFormulaText() const override;
-    double Compute() override { return m_c = m_a / m_beta1; }
-
-private:
-    CGuardedDouble m_c, m_a, m_beta1;
-};
+class C10_1_7cCalculationEqn_CSA94 final : public CNeutralAxisDepthEqn_CSA<CCSA94Equation<5006>> {};

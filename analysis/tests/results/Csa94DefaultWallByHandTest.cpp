@@ -2,6 +2,7 @@
 #include "analysis/results/ResultsCIP.h"
 #include "analysis/tests/DefaultProject.h"
 #include "analysis/tests/footing/FootingHand.h"
+#include "analysis/tests/results/DisplayRows.h"
 #include "analysis/tests/results/HandRatios.h"
 #include "equations/common/ConcreteVariables.h"
 #include "equations/csa/CSA94EquationFactory.h"
@@ -90,21 +91,6 @@ protected:
         RegisterCSA94Equations();
         SetBuildingCode(BUILDING_CODE_CSA_A23_3_94);
     }
-
-    // The report rows of a display group of the toe and heel checks group.
-    static std::vector<std::string> ToeRows(const CResultsCIP& results, int displayGroupId, CString& title)
-    {
-        const CFootingEqnMgr& manager = results.GetStrengthResults(0)->GetToeResults().GetEqnMgr();
-        CEquationDisplayGroup display;
-        EXPECT_TRUE(manager.GetGroup()->GetGroup()->FillDisplayGroup(displayGroupId, &display));
-        title = display.GetTitle();
-        std::vector<std::string> rows;
-        for (int e = 0; e < display.GetEquationCount(); ++e) {
-            for (const CString& row : ReportRows(*display.GetEquation(e)))
-                rows.emplace_back(row.GetString());
-        }
-        return rows;
-    }
 };
 
 } // namespace
@@ -156,14 +142,9 @@ TEST_F(Csa94DefaultWallByHandTest, TheStemBarsAreDevelopedByTheirHooksAtTheBase)
     const CStemResults& stem = results.GetStrengthResults(check->combinationIndex)->stem;
     const CStemDevelopmentCheckEqnMgr& manager = stem.GetBaseDevelopmentCheck().GetManager();
     ASSERT_NE(manager.GetConcreteGroup(), nullptr);
-    CEquationDisplayGroup display;
-    ASSERT_TRUE(manager.GetConcreteGroup()->GetGroup()->FillDisplayGroup(13, &display));
-    EXPECT_EQ(display.GetTitle(), CString("Development Check (CSA-94 Ch 12)"));
-    std::vector<std::string> rows;
-    for (int e = 0; e < display.GetEquationCount(); ++e) {
-        for (const CString& row : ReportRows(*display.GetEquation(e)))
-            rows.emplace_back(row.GetString());
-    }
+    CString title;
+    const std::vector<std::string> rows = DisplayGroupRows(*manager.GetConcreteGroup()->GetGroup(), 13, title);
+    EXPECT_EQ(title, CString("Development Check (CSA-94 Ch 12)"));
     const std::vector<std::string> expected = {
         "l\xBBh\xBB" "b~m~m={100*d\xBB" "b~m~m\xF7sqrt(f'\xBB" "c~M~P~a)} = {100*(22.2250 mm)\xF7\xA5((20.6850 MPa))} = 488.6681 mm",
         "{M\xBB" "f~p~l\xF7M\xBBr~p~l} = {(6.48 ft\xB7k/ft)\xF7(17.08 ft\xB7k/ft)} = 0.3794",
@@ -190,20 +171,20 @@ TEST_F(Csa94DefaultWallByHandTest, TheToeShowsTheEditionsFlexureShearAndMinimumS
     CResultsCIP results;
     results.Calculate(Inputs());
     CString title;
-    const std::vector<std::string> flexure = ToeRows(results, 1, title);
+    const std::vector<std::string> flexure = ToeDisplayRows(results, 1, title);
     EXPECT_EQ(title, "Flexure Check (CSA-94 Ch 10)");
     ASSERT_GE(flexure.size(), 3u);
     EXPECT_EQ(flexure[0].rfind("c/d = ", 0), 0u) << flexure[0];
     EXPECT_EQ(flexure[1], "Rebar yields");
     EXPECT_EQ(flexure.back().rfind("M\xBBr~p~l = 10.86 ft\xB7k/ft    \xA7\xB3    M\xBB" "f~p~l = ", 0), 0u) << flexure.back();
 
-    const std::vector<std::string> shear = ToeRows(results, 0, title);
+    const std::vector<std::string> shear = ToeDisplayRows(results, 0, title);
     EXPECT_EQ(title, "Shear Check (CSA-94 Ch 11)");
     ASSERT_FALSE(shear.empty());
     EXPECT_EQ(shear[0], "V\xBB" "c~p~l=0.2*\xA7l*\xA7" "f\xBB" "c*sqrt(f'\xBB" "c~M~P~a)*d~m~m = "
                         "0.2*(1.0)*(0.60)*\xA5((20.6850 MPa))*(220.6625 mm) = 8.25 k/ft");
 
-    const std::vector<std::string> minimum = ToeRows(results, 3, title);
+    const std::vector<std::string> minimum = ToeDisplayRows(results, 3, title);
     EXPECT_EQ(title, "Minimum Steel Check (CSA-94 10.5.1)");
     EXPECT_EQ(minimum.back(), "Check is waived per 10.5.1.3");
 }
