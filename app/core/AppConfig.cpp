@@ -3,6 +3,7 @@
 #include "app/base/OrlanexCommonConfig.h"
 #include "app/base/ZvtWindowManager.h"
 #include "loadcombos/TzqLoadCombinationManager.h"
+#include "model/project/TzqDocumentData.h"
 #include "model/project/TzqProjectConfig.h"
 #include "platform/win32/Registry.h"
 #include "platform/wnd/WinApp.h"
@@ -45,6 +46,11 @@ CString CAppConfig::GetRegistryKey() const
 CString CAppConfig::GetProductId() const
 {
     return ProductText(TEXT_UPPER_CASE_ID);
+}
+
+CZvtDocumentData* CAppConfig::CreateDocumentData()
+{
+    return new CTzqDocumentData();
 }
 
 CZvtWindowManager* CAppConfig::GetWindowManager()

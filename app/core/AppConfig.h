@@ -24,7 +24,8 @@ public:
     CString GetProductId() const override;
     int GetDocTemplateResourceId() const override { return kMainResourceId; }
     int GetMainFrameResourceId() const override { return kMainResourceId; }
-    CZvtDocumentData* CreateDocumentData() override { return nullptr; }
+    // A new CTzqDocumentData.
+    CZvtDocumentData* CreateDocumentData() override;
     CZvtWindowManager* GetWindowManager() override;
     // Deletes the manager GetWindowManager made, which the next call makes anew.
     void ReleaseWindowManager(CZvtWindowManager* manager) override;

@@ -1,6 +1,7 @@
 #include "app/core/ZvtMFCApp.h"
 
 #include "app/base/ZvtAppConfig.h"
+#include "app/base/ZvtShellDocument.h"
 #include "app/base/ZvtWindowManager.h"
 #include "app/core/AppConfig.h"
 #include "app/core/FennaAppSessionManagerBase.h"
@@ -122,8 +123,11 @@ BOOL CZvtMFCApp::InitInstance()
     }
     if (mode == START_IMPORT)
         config->ImportFile(arguments.size() > 1 ? CString(arguments[1]) : CString());
-    if (auto* frame = dynamic_cast<CZvtMFCMainFrame*>(m_pMainWnd); frame != nullptr && frame->GetWindowManager() != nullptr)
+    if (auto* frame = dynamic_cast<CZvtMFCMainFrame*>(m_pMainWnd); frame != nullptr && frame->GetWindowManager() != nullptr) {
+        if (const CZvtShellDocument* document = GetCurrentShellDocument())
+            frame->GetWindowManager()->SetDocumentData(document->GetDocumentData());
         frame->GetWindowManager()->OnStartupComplete();
+    }
     PlaceMainWindow();
     m_pMainWnd->ShowWindow(SW_SHOW);
     m_pMainWnd->UpdateWindow();

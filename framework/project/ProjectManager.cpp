@@ -187,6 +187,24 @@ void CProjectManager::Serialize(CArchive& ar)
     LoadProjectList(ar);
 }
 
+void CProjectManager::LoadOlderProjectArrays(CArchive& ar, const CIntArray& typeIds)
+{
+    for (INT_PTR i = 0; i < m_projectArrays.GetSize(); ++i)
+        m_projectArrays[i]->DeleteAll();
+    m_currentProjects.RemoveAll();
+    m_currentTypeId = kNoCurrentType;
+    CLoadingProjectsScope loading;
+    for (int typeId : typeIds) {
+        CProjectArray* array = FindProjectArray(typeId);
+        if (array == nullptr)
+            throw CArchiveException(CArchiveException::badIndex, "CProjectManager");
+        array->CTypedObPtrArrayEx<CProject>::Serialize(ar);
+    }
+    AttachObserversToLoadedProjects();
+    OnProjectsLoaded(1);
+    RebuildCurrentProjects();
+}
+
 void CProjectManager::LoadProjectList(CArchive& ar)
 {
     DWORD version = 0;
@@ -195,13 +213,18 @@ void CProjectManager::LoadProjectList(CArchive& ar)
         throw CArchiveException(CArchiveException::badSchema, "CProjectManager");
     if (!SerializeOldFormat(ar, static_cast<int>(version)))
         m_projectArrays.Serialize(ar);
-    // Observers that registered before the load hear the projects read.
-    for (CObserver* observer : m_observers)
-        AttachToAllProjects(observer);
+    AttachObserversToLoadedProjects();
     if (version >= 2)
         SerializeCommonData(ar);
     OnProjectsLoaded(static_cast<int>(version));
     RebuildCurrentProjects();
+}
+
+void CProjectManager::AttachObserversToLoadedProjects()
+{
+    // Observers that registered before the load hear the projects read.
+    for (CObserver* observer : m_observers)
+        AttachToAllProjects(observer);
 }
 
 void CProjectManager::RebuildCurrentProjects()

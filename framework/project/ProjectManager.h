@@ -38,6 +38,11 @@ public:
     // Version 2, the project arrays, then the manager's common data. Loading empties the
     // manager first and reads versions 1 (without common data) and 2.
     virtual void Serialize(CArchive& ar);
+    // Reads the projects of a file of the older header: one array of projects per type, in the
+    // order given, as the typed array holds them (no record of its own). Empties the manager
+    // first, runs under the loading switch and ends as a load of a version-1 list does
+    // (OnProjectsLoaded(1), each type's first project current).
+    void LoadOlderProjectArrays(CArchive& ar, const CIntArray& typeIds);
     // The current project's inputs become the defaults of its type; without a current
     // project the common data does.
     // The current project's input defaults (or the common ones without a project); a failure
@@ -90,6 +95,7 @@ private:
     void AttachObservers(CProject& project);
     void AttachToAllProjects(CObserver* observer);
     void LoadProjectList(CArchive& ar);
+    void AttachObserversToLoadedProjects();
     // After a load each array's first project is current for its type, and the first
     // array's type is the current type.
     void RebuildCurrentProjects();

@@ -1,5 +1,6 @@
 #include "model/project/OlderProjectLayout.h"
 #include "model/project/TzqProjectCIP.h"
+#include "model/tests/project/OlderProjectWriter.h"
 #include "model/tests/wall/WallTestSupport.h"
 
 #include "framework/project/LoadingProjects.h"
@@ -178,61 +179,7 @@ TEST_F(TzqProjectTest, TheRecordIsTheVersionAndTheInputs)
     EXPECT_EQ(LoadCause(read, version2), CArchiveException::badSchema);
 }
 
-// Writes a project in the older layout: version, criteria, wall, title block, sizing
-// criteria, six values no longer used, the load cases and the stored walls.
-class COlderProjectWriter : public CObject {
-    DECLARE_SERIAL(COlderProjectWriter)
-public:
-    void Serialize(CArchive& ar) override
-    {
-        CCriteria criteria;
-        criteria.m_UseCommonCriteria = FALSE;
-        criteria.m_BuildingCode = BUILDING_CODE_IBC_2009;
-        CRetWall wall;
-        wall.m_ToeLength = 42.0;
-        CProjectInfo info;
-        info.m_Title = "Older title";
-        CSizingCriteria sizing;
-        CLoadSetCollection loadSets;
-        loadSets.Add(std::make_unique<CLoadSet>());
-        loadSets.Add(std::make_unique<CLoadSet>());
-        loadSets[1]->m_Name = "Older second";
-        CRetWallCollection storedWalls;
-
-        ar << m_version;
-        criteria.Serialize(ar);
-        wall.Serialize(ar);
-        info.Serialize(ar);
-        sizing.Serialize(ar);
-        ar << 1.0 << 2.0 << 3.0 << LONG(4) << LONG(5) << LONG(6);
-        loadSets.Serialize(ar);
-        storedWalls.Serialize(ar);
-    }
-
-    DWORD m_version = 1;
-};
-
-IMPLEMENT_SERIAL(COlderProjectWriter, CObject, 0)
-
 namespace {
-
-// The project as an object of the class "CProject", the way files of the older header hold it.
-Bytes OlderProjectStream(DWORD version)
-{
-    COlderProjectWriter writer;
-    writer.m_version = version;
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        ar << &writer;
-    }
-    const Bytes written = file.GetData();
-    Bytes bytes;
-    AppendNewClass(bytes, "CProject");
-    const std::size_t writerRecord = 6 + std::strlen("COlderProjectWriter");
-    bytes.insert(bytes.end(), written.begin() + static_cast<std::ptrdiff_t>(writerRecord), written.end());
-    return bytes;
-}
 
 std::unique_ptr<CTzqProjectCIP> ReadOlderProject(const Bytes& bytes)
 {
