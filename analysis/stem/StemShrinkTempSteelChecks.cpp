@@ -117,10 +117,15 @@ void CStemShrinkTempSteelChecks::Calculate(const CUserInputsCIP& inputs)
         point.useGivenThicknesses = true;
         const bool atStemTop = concrete == member->GetPiece(member->GetPieceCount() - 1);
         const double top = atStemTop ? member->GetLength() : member->GetPieceStart(concrete) + concrete->length;
-        if (atStemTop) {
+        if (atStemTop && !wall.IsMultiSection()) {
             point.topThickness = wall.m_StemTopThickness;
             point.baseThickness = wall.m_StemTopThickness + wall.GetEffectiveExtraThicknessAtToe() +
                 wall.GetEffectiveExtraThicknessAtHeel();
+            point.thickness = wall.GetStemThicknessAtHeight(top);
+        } else if (atStemTop) {
+            // The top section of a stem of sections: its own thicknesses.
+            point.topThickness = concrete->endThickness;
+            point.baseThickness = concrete->startThickness;
             point.thickness = wall.GetStemThicknessAtHeight(top);
         } else {
             // Under masonry: the concrete section's own top.

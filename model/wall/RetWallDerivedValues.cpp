@@ -397,12 +397,21 @@ double CRetWall::CalcStemHorzSteelArea() const
     return CalcStemHorzBarArea() / m_HorizontalBarSpacing;
 }
 
+// Per row of the first curtain: the second curtain of a single stem adds its own bars at its own
+// spacing; the sections of a stem of sections hold one curtain each.
 double CRetWall::CalcStemHorzBarArea() const
 {
     if (!HasEffectiveHorizontalBars())
         return 0.0;
-    const double curtains = m_ReinforcementLayout == LAYOUT_TWO_CURTAINS ? 2.0 : 1.0;
-    return GetRebarSize(m_HorizontalBarSize).GetArea() * curtains;
+    const double first = GetRebarSize(m_HorizontalBarSize).GetArea();
+    if (IsMultiSection() || m_ReinforcementLayout != LAYOUT_TWO_CURTAINS)
+        return first;
+    const double secondSpacing = GetEffectiveSecondLayerHorzBarSpacing();
+    if (m_SameForBothLayers || secondSpacing == m_HorizontalBarSpacing)
+        return first + GetSecondLayerHorzBar().GetArea();
+    if (!(secondSpacing > 0.0))
+        return first;
+    return first + GetSecondLayerHorzBar().GetArea() * m_HorizontalBarSpacing / secondSpacing;
 }
 
 double CRetWall::CalcStemHorzGrossArea() const

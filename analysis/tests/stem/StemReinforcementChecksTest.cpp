@@ -276,23 +276,32 @@ TEST_F(StemReinforcementChecksTest, TheHorizontalRatioPairFollowsTheBuildingCode
 TEST_F(StemReinforcementChecksTest, HorizontalSteelIsCheckedAtTheTopWithTheWallsThicknessesAndCurtains)
 {
     CStubEquationGroupFactory stub({}, {{EGS_WALL_HORZ_REINF_CHECKS, {{VAR_S_MAX, 18.0}}}});
+    // #5 bars (0.31 in²) in the first curtain; the second curtain's own bars are #4 (0.20 in²).
     struct TCase {
         int layout;
         double spacing;
-        double barArea;       // one #5 bar, doubled for two curtains
+        BOOL sameForBothLayers;
+        double secondSpacing;
+        double barArea;       // per row of the first curtain
         double areaPerLength; // 0 without a spacing
     };
     const TCase cases[] = {
-        {LAYOUT_SINGLE_CURTAIN, 12.0, 0.31, 0.31 / 12.0},
-        {LAYOUT_TWO_CURTAINS, 12.0, 0.62, 0.62 / 12.0},
-        {LAYOUT_SINGLE_CURTAIN, 0.0, 0.31, 0.0},
+        {LAYOUT_SINGLE_CURTAIN, 12.0, TRUE, 0.0, 0.31, 0.31 / 12.0},
+        {LAYOUT_TWO_CURTAINS, 12.0, TRUE, 0.0, 0.62, 0.62 / 12.0},
+        {LAYOUT_SINGLE_CURTAIN, 0.0, TRUE, 0.0, 0.31, 0.0},
+        {LAYOUT_TWO_CURTAINS, 12.0, FALSE, 18.0, 0.31 + 0.20 * 12.0 / 18.0, 0.31 / 12.0 + 0.20 / 18.0},
+        {LAYOUT_TWO_CURTAINS, 12.0, FALSE, 12.0, 0.51, 0.51 / 12.0},
+        {LAYOUT_SINGLE_CURTAIN, 12.0, FALSE, 18.0, 0.31, 0.31 / 12.0},
     };
     Wall().m_Tapered = TRUE;
     Wall().m_ExtraThicknessAtToe = 2.0;
     Wall().m_ExtraThicknessAtHeel = 8.0;
+    Wall().m_SecondLayerHorzBarSize = 1;
     for (const TCase& c : cases) {
         Wall().m_ReinforcementLayout = c.layout;
         Wall().m_HorizontalBarSpacing = c.spacing;
+        Wall().m_SameForBothLayers = c.sameForBothLayers;
+        Wall().m_SecondLayerHorzBarSpacing = c.secondSpacing;
         Wall().InvalidateCachedValues();
         CStemShrinkTempSteelChecks checks;
         checks.Calculate(Inputs());
@@ -307,6 +316,28 @@ TEST_F(StemReinforcementChecksTest, HorizontalSteelIsCheckedAtTheTopWithTheWalls
         // A spacing of 0 compares 0 with the maximum.
         EXPECT_EQ(checks.GetValue(CStemShrinkTempSteelChecks::VALUE_SPACING), c.spacing);
     }
+}
+
+TEST_F(StemReinforcementChecksTest, AStemOfConcreteSectionsIsCheckedWithItsTopSectionAndOneCurtain)
+{
+    // Sections of 14 in and 10 in; the single stem's fields (a 30 in top, two curtains) are hidden
+    // and must not reach the check. ACI 318-14: rho = 0.31 / (12 x 10) against 0.0020.
+    SetStemSections(Wall(), {{72.0, 14.0}, {84.0, 10.0}});
+    Wall().m_StemTopThickness = 30.0;
+    Wall().m_ReinforcementLayout = LAYOUT_TWO_CURTAINS;
+    Wall().InvalidateCachedValues();
+    const CStemResults& results = Calculate(1.6);
+
+    const CStemShrinkTempSteelChecks& horizontal = results.GetHorizontalSteelChecks();
+    ASSERT_EQ(horizontal.GetPointCount(), 1);
+    const CStemShrinkTempSteelCheckPoint& point = horizontal.GetPoint(0);
+    EXPECT_EQ(point.height, 156.0);
+    const CSimpleVariableValueCollection& values = point.GetManager().GetConcreteGroup()->GetValues();
+    EXPECT_EQ(values.GetValue(VAR_T_ST), 10.0);
+    EXPECT_EQ(values.GetValue(VAR_T_WALL), 10.0);
+    EXPECT_DOUBLE_EQ(values.GetValue(VAR_AS_HORZ), 0.31);
+    EXPECT_NEAR(horizontal.GetValue(CStemShrinkTempSteelChecks::VALUE_PROVIDED_RATIO), 0.31 / 120.0, 1e-9);
+    EXPECT_EQ(horizontal.GetValue(CStemShrinkTempSteelChecks::VALUE_MINIMUM_RATIO), 0.0020);
 }
 
 TEST_F(StemReinforcementChecksTest, UnderAMasonryTopTheHorizontalSteelIsCheckedAtTheTopOfTheConcrete)
