@@ -153,17 +153,22 @@ C10_5_2MomentCapacityEqn_CSA94::C10_5_2MomentCapacityEqn_CSA94()
         {m_c, VAR_X, CELL_BOUND},
         {m_cOverD, VAR_C_OVER_D, CELL_BOUND},
         {m_limit, VAR_C_OVER_D_LIMIT, CELL_BOUND},
-        {m_mr, VAR_PHI_MN, CELL_BOUND},
+        {m_mr, VAR_PHI_MN, CELL_BOUND | CELL_PUBLISHED},
     });
 }
 
-// A ratio or limit that is not a number takes the yield road.
+// A ratio or limit that is not a number takes the yield road. On the strain-compatibility road
+// Mr is the resistance given, which the line shows.
 double C10_5_2MomentCapacityEqn_CSA94::Compute()
 {
     CalculateSubEquation(m_phiCEqn, false);
     CalculateSubEquation(m_phiSEqn, false);
     ShowEach({m_alpha1Eqn, m_beta1Eqn, m_aEqn, m_cEqn, m_cOverDEqn, m_limitEqn});
-    const bool yields = !(m_cOverD > m_limit);
-    CalculateSubEquation(yields ? static_cast<CEquation*>(m_mrEqn) : m_strainCompatibility, true);
+    if (!(m_cOverD > m_limit)) {
+        CalculateSubEquation(m_mrEqn, true);
+    } else {
+        CalculateSubEquation(m_strainCompatibility, true);
+        TakeValue(m_mr, m_mrSC);
+    }
     return 0.0;
 }

@@ -194,8 +194,12 @@ TEST_F(CSA94MomentResistanceTest, ASectionsMrByYieldOrByStrainCompatibility)
     const std::vector<CString> rows = ReportRows(*strainCompatibility);
     EXPECT_EQ(rows.back(), "M\xBBr~S~C = 30 ft\xB7k/ft");
     EXPECT_EQ(strainCompatibility->GetDisplayedItems()[6]->GetQualifier(), "(from strain compatibility \xA7\xBE not yielded)");
-    double published = 0.0;
-    EXPECT_FALSE(heavy.TryGetValue(VAR_PHI_MN, &published)) << "Mr by yield is not published";
+    EXPECT_TRUE(strainCompatibility->IsCalculable());
+    EXPECT_EQ(heavy.GetValue(VAR_PHI_MN), 30000.0) << "Mr is the strain-compatibility resistance, not zero";
+    EXPECT_EQ(heavy.GetWrittenIds().back(), VAR_PHI_MN);
+
+    CRecordingProvider unknown{{VAR_FC, 4000.0}, {VAR_FY, 60000.0}, {VAR_AS, 2.0}, {VAR_D, 10.0}, {VAR_B_ZONE, 1.0}};
+    EXPECT_FALSE(Calculated(5073, unknown)->IsCalculable()) << "no strain-compatibility resistance given";
 }
 
 TEST_F(CSA94MomentResistanceTest, AZeroConcreteStrengthGivesAnInfiniteBlockAndFailsTheCheck)
