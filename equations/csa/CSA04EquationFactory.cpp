@@ -2,11 +2,16 @@
 
 #include "equations/common/groups/EquationLibraries.h"
 #include "equations/csa/CSA04AxialCompressionEqns.h"
+#include "equations/csa/CSA04BarExtensionEqns.h"
 #include "equations/csa/CSA04DeepMemberEqns.h"
+#include "equations/csa/CSA04DevelopmentEqns.h"
 #include "equations/csa/CSA04EquationsBase.h"
 #include "equations/csa/CSA04FlexureEqns.h"
 #include "equations/csa/CSA04PlainConcreteEqns.h"
+#include "equations/csa/CSA04PunchingShearEqns.h"
 #include "equations/csa/CSA04ResistanceFactorEqns.h"
+#include "equations/csa/CSA04ShearEqns.h"
+#include "equations/csa/CSA04WallHorizontalSteelEqns.h"
 #include "framework/equations/FactoryTable.h"
 
 namespace {
@@ -24,6 +29,21 @@ const TFactoryRow<CEquation> kCSA04Equations[] = {
     {6005, New<C10_5_1_2MinReinfForFlexuralMemberPerLengthEqn_CSA04>, "10_5_1_2 Min Reinf For Flexural Member Per Length"},
     {6006, New<C10_10_4aCompressionCapacitySpiralEqn_CSA04>, "10_10_4a Compression Capacity Spiral"},
     {6007, New<C10_10_4bCompressionCapacityTiedEqn_CSA04>, "10_10_4b Compression Capacity Tied"},
+    {6008, New<C11_3_3TotalShearCapacityLimitEqn_CSA04>, "11_3_3 Total Shear Capacity Limit"},
+    {6009, New<C11_3_3VrfromVcPerLengthEqn_CSA04>, "11_3_3 Vr from Vc Per Length"},
+    {6010, New<C11_3_4ConcreteShearCapacityVcInternalEqn_CSA04>, "11_3_4 Concrete Shear Capacity Vc Internal"},
+    {6011, New<C11_3_4ConcreteShearCapacityVcPerLengthEqn11_6Eqn_CSA04>, "11_3_4 Concrete Shear Capacity Vc Per Length Eqn 11_6"},
+    {6012, New<C11_3_5_1SteelShearCapacityVsEqn_CSA04>, "11_3_5_1 Steel Shear Capacity Vs"},
+    {6013, New<C11_3_6_3BetaFromEqn11_9Eqn_CSA04>, "11_3_6_3 Beta From Eqn 11_9"},
+    {6014, New<C12_2_2StraightDevelopmentLengthLimitedEqn_CSA04>, "12_2_2 Straight Development Length Limited"},
+    {6015, New<C12_2_2StraightDevelopmentLengthNormalEqn_CSA04>, "12_2_2 Straight Development Length Normal"},
+    {6016, New<C12_5_2HookedDevelopmentLengthBasicEqn_CSA04>, "12_5_2 Hooked Development Length Basic"},
+    {6017, New<C12_15_1TensionLapSpliceLengthClassBEqn_CSA04>, "12_15_1 Tension Lap Splice Length Class B"},
+    {6018, New<C13_3_4_1aPunchingShearCapacityEqn1Eqn_CSA04>, "13_3_4_1a Punching Shear Capacity Eqn 1"},
+    {6019, New<C13_3_4_1bPunchingShearCapacityEqn2Eqn_CSA04>, "13_3_4_1b Punching Shear Capacity Eqn 2"},
+    {6020, New<C13_3_4_1cPunchingShearCapacityEqn3Eqn_CSA04>, "13_3_4_1c Punching Shear Capacity Eqn 3"},
+    {6021, New<C13_3_4_3PunchingShearCapacityModifierEqn_CSA04>, "13_3_4_3 Punching Shear Capacity Modifier"},
+    {6022, New<C14_1_8_6WallHorzReinfMinAreaPerLengthEqn_CSA04>, "14_1_8_6 Wall Horz Reinf Min Area Per Length"},
     {6023, New<C22_3_1PlainConcreteCompressiveStressEqn_CSA04>, "22_3_1 Plain Concrete Compressive Stress"},
     {6024, New<C22_3_1PlainConcreteTensileStressEqn_CSA04>, "22_3_1 Plain Concrete Tensile Stress"},
     {6025, New<C22_4_1_2PlainConcreteWallAllowableCompressiveStressEqn_CSA04>,
@@ -66,6 +86,36 @@ const TFactoryRow<CEquation> kCSA04Equations[] = {
     {6056, New<C10_7_1DeepFlexuralMemberAnalysisEqn_CSA04>},
     {6057, New<C10_7_1DeepFlexuralMemberAnalysisPerLengthEqn_CSA04>},
     {6058, New<C10_10_4CompressionCapacityEqn_CSA04>},
+    {6059, New<CShearCapacityFullCalcPerLengthEqn_CSA04>},
+    {6060, New<C11_3ReinforcedShearCapacityFullCalcPerLengthEqn_CSA04>},
+    {6061, New<C11_3ShearCheckPerLengthEqn_CSA04>},
+    {6062, New<C11_3_1ShearCheckSimplePerLengthEqn_CSA04>},
+    {6063, New<C11_3_3TotalShearCapacityVrEqn_CSA04>},
+    {6064, New<C11_3_4ConcreteShearCapacityVcEqn_CSA04>},
+    {6065, New<C11_3_4VcfromVc_kNPerLengthEqn_CSA04>},
+    {6066, New<C11_3_6BetanThetaEqn_CSA04>},
+    {6067, New<C11_3_6_2ThetaEqn_CSA04>},
+    {6068, New<C11_3_9_1FlexuralBarExtensionPastNeedEqn_CSA04>},
+    {6069, New<C12DevelopmentCheckEqn_CSA04>},
+    {6070, New<C12DevelopmentCheckPerLengthEqn_CSA04>},
+    {6071, New<C12DevelopmentLengthEqn_CSA04>},
+    {6072, New<C12StraightDevelopmentCheckEqn_CSA04>},
+    {6073, New<C12_0dcsCalculationEqn_CSA04>},
+    {6074, New<C12_2_2KtrCalculationEqn_CSA04>},
+    {6075, New<C12_2StraightDevelopmentLengthEqn_CSA04>},
+    {6076, New<C12_2_4k1Eqn_CSA04>},
+    {6077, New<C12_2_4k2Eqn_CSA04>},
+    {6078, New<C12_2_4k3Eqn_CSA04>},
+    {6079, New<C12_2_4k4Eqn_CSA04>},
+    {6080, New<C12_5HookedDevelopmentCheckEqn_CSA04>},
+    {6081, New<C12_5_1HookedDevelopmentLengthEqn_CSA04>},
+    {6082, New<C12_10_3CutoffExtensionCheckEqn_CSA04>},
+    {6083, New<C12_14_2_3LapSpliceTransverseSpacingCheckEqn_CSA04>},
+    {6084, New<C12_15_1TensionLapSpliceLengthCheckEqn_CSA04>},
+    {6085, New<C13_3_4_1PunchingShearCapacityControllingValueEqn_CSA04>},
+    {6086, New<C13_3_4_3ModifiedPunchingShearCapacityEqn_CSA04>},
+    {6087, New<C14_1_8_4MaxWallHorzReinfSpacingEqn_CSA04>},
+    {6088, New<C14_1_8_6WallHorzReinfMinAreaCheckPerLengthEqn_CSA04>},
     {6089, New<C22_4_1_1kFactorEqn_CSA04>},
     {6090, New<C22_4_1_2n22_6_5ControllingPlainConcreteAllowableCompressiveStressEqn_CSA04>},
     {6091, New<C22_4_1_2ControllingPlainWallMrPerLengthEqn_CSA04>},

@@ -76,36 +76,6 @@ double C12_10_5CutoffTerminationCheckEqn_CSA94::Compute()
     return 0.0;
 }
 
-C12_14_2_3LapSpliceTransverseSpacingCheckEqn_CSA94::C12_14_2_3LapSpliceTransverseSpacingCheckEqn_CSA94()
-{
-    DeclareCells({
-        {m_limit, VAR_S_SPLICE_MAX, CELL_PUBLISHED},
-        {m_spacing, VAR_S_SPLICE, CELL_REQUIRED_INPUT},
-        {m_lap, VAR_L_LAP, CELL_REQUIRED_INPUT},
-    });
-}
-
-// A fifth of the lap of exactly 150 mm takes the fifth.
-double C12_14_2_3LapSpliceTransverseSpacingCheckEqn_CSA94::Compute()
-{
-    const double fifth = TwentyPercentOfValue(*this, 3);
-    const double least = MillimetresInInches(150.0);
-    const bool fifthGoverns = least >= fifth;
-    const CString fifthText = FillFormula("{1/5}*l\xBBl\xBB" "a\xBBp = {1/5}*(%s) = %s", {Q(m_lap, BAR_LENGTH), F4(fifth)});
-    AddNote(ComparisonText(fifthText, EComparisonSense::AT_MOST, fifthGoverns, "150/25.4"));
-    if (fifthGoverns) {
-        m_limit = fifth;
-        const bool passed = ConcludeCheck(IsSecondAtMostFifthOfThird(*this), {m_spacing, fifth});
-        SetFormulaText(LapTransverseSpacingVersusFifthText(*this, passed));
-    } else {
-        m_limit = least;
-        const bool passed = ConcludeCheck(least >= m_spacing, {m_spacing});
-        SetFormulaText(ComparisonText("s\xBBt\xBBr\xBB" "a\xBBn\xBBs = " + Q(m_spacing, BAR_SPACING), EComparisonSense::AT_MOST,
-                                      passed, "150/25.4"));
-    }
-    return 0.0;
-}
-
 C12_15_1TensionLapSpliceLengthCheckEqn_CSA94::C12_15_1TensionLapSpliceLengthCheckEqn_CSA94()
     : CStraightDevelopmentInputsEqn_CSA94(VAR_MU, VAR_PHI_MN)
 {

@@ -3,7 +3,7 @@
 // it is no longer needed (11.3.8.1, 12.10.3), the termination of bars in a tension zone
 // (12.10.5), the transverse spacing of lapped bars (12.14.2.3) and the class B lap (12.15.1).
 
-#include "equations/common/ScaledValueEqn.h"
+#include "equations/csa/LapSpliceKinds.h"
 #include "equations/csa/StraightDevelopmentEqns.h"
 #include "framework/equations/SubEquation.h"
 
@@ -39,26 +39,10 @@ private:
     CGuardedDouble m_vf, m_vr;
 };
 
-// The transverse spacing of lapped bars at most the lesser of l,lap/5 and 150 mm
-class C12_14_2_3LapSpliceTransverseSpacingCheckEqn_CSA94 final : public CCSA94Equation<5106> {
-public:
-    C12_14_2_3LapSpliceTransverseSpacingCheckEqn_CSA94();
-    double Compute() override;
+class C12_14_2_3LapSpliceTransverseSpacingCheckEqn_CSA94 final
+    : public CLapSpliceTransverseSpacingCheckEqn_CSA<CCSA94Equation<5106>> {};
 
-private:
-    CGuardedDouble m_limit, m_spacing, m_lap;
-};
-
-// l,lap = 1.3·ld
-class C12_15_1TensionLapSpliceLengthClassBEqn_CSA94 final : public CScaledValueEqn<CCSA94Equation<5044>> {
-public:
-    C12_15_1TensionLapSpliceLengthClassBEqn_CSA94()
-        : CScaledValueEqn({VAR_L_LAP, VAR_LD, 1.3, "l\xBBl\xBB" "a\xBBp=1.3*l\xBB" "d = 1.3*(%s) = %s", BAR_LENGTH,
-                           BAR_LENGTH})
-    {
-    }
-    CString GetQualifier() const override { return "(class B splice assumed)"; }
-};
+class C12_15_1TensionLapSpliceLengthClassBEqn_CSA94 final : public CClassBLapSpliceEqn_CSA<CCSA94Equation<5044>> {};
 
 // The lap provided against the class B lap of the straight development length.
 class C12_15_1TensionLapSpliceLengthCheckEqn_CSA94 final : public CStraightDevelopmentInputsEqn_CSA94<5107> {

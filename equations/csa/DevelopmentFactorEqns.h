@@ -5,6 +5,7 @@
 #include "equations/common/FixedValueEqn.h"
 #include "equations/common/ScaledValueEqn.h"
 #include "equations/csa/CSA94EquationsBase.h"
+#include "equations/csa/DevelopmentFactorKinds.h"
 
 // dcs: the lesser of 2/3 of the spacing and the distance from the surface to the bar's centre
 class C12_0dcsCalculationEqn_CSA94 final : public CCSA94Equation<5091> {
@@ -25,26 +26,15 @@ public:
     }
 };
 
-// k1, the bar location factor: 1.3 for horizontal bars with more than 300 mm of fresh concrete
-// cast below them
-class C12_2_4k1Eqn_CSA94 final : public CCSA94Equation<5095> {
+class C12_2_4k1Eqn_CSA94 final : public CBarLocationFactorEqn_CSA<CCSA94Equation<5095>> {};
+
+class C12_2_4k2Eqn_CSA94 final : public CCoatingFactorEqn_CSA<CCSA94Equation<5096>> {
 public:
-    C12_2_4k1Eqn_CSA94();
-    double Compute() override;
-
-private:
-    CGuardedDouble m_k1, m_castBelow, m_horizontal;
-};
-
-// k2, the coating factor: 1.5 for epoxy-coated straight bars with cover under 3·db or clear
-// spacing under 6·db, else 1.2 for coated bars, 1.0 for uncoated ones
-class C12_2_4k2Eqn_CSA94 final : public CCSA94Equation<5096> {
-public:
-    C12_2_4k2Eqn_CSA94();
-    double Compute() override;
-
-private:
-    CGuardedDouble m_k2, m_cover, m_clearSpacing, m_db, m_epoxy, m_hooked;
+    C12_2_4k2Eqn_CSA94()
+        : CCoatingFactorEqn_CSA({"(bar is epoxy-coated, cover<3d\xBB" "b or s<6d\xBB" "b)",
+                                 "(bar is epoxy-coated, cover\xA7\xB3" "3d\xBB" "b, s\xA7\xB3" "6d\xBB" "b)"})
+    {
+    }
 };
 
 // k3 = 1.0, normal weight concrete
@@ -53,15 +43,7 @@ public:
     C12_2_4k3Eqn_CSA94() : CFixedValueEqn({VAR_LAMBDA, 1.0, "k\xBB" "3 = %s", "(normal weight concrete)"}) {}
 };
 
-// k4, the bar size factor: 0.8 for bars up to 20 mm
-class C12_2_4k4Eqn_CSA94 final : public CCSA94Equation<5098> {
-public:
-    C12_2_4k4Eqn_CSA94();
-    double Compute() override;
-
-private:
-    CGuardedDouble m_k4, m_db;
-};
+class C12_2_4k4Eqn_CSA94 final : public CBarSizeFactorEqn_CSA<CCSA94Equation<5098>> {};
 
 class C12_2_4SixdbEqn_CSA94 final : public CScaledValueEqn<CCSA94Equation<5035>> {
 public:

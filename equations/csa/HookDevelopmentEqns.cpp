@@ -2,10 +2,10 @@
 
 #include "equations/common/ComparisonLines.h"
 #include "equations/csa/DevelopmentFlags.h"
+#include "equations/csa/HookFactors.h"
 #include "framework/util/Numbers.h"
 
 #include <cmath>
-#include <vector>
 
 C12_5_2HookedDevelopmentLengthBasicEqn_CSA94::C12_5_2HookedDevelopmentLengthBasicEqn_CSA94()
 {
@@ -61,19 +61,9 @@ double CHookDevelopmentLengthEqn_CSA94<Id>::Compute()
     this->RequireInput(this->m_db);
     this->RequireInput(this->m_fy);
     this->m_lhb = this->m_lhbMm / kMmPerInch;
-    double ldh = this->m_lhb;
-    std::vector<CString> modifiers;
-    const double fy400 = MPaToPsi(400.0);
-    if (this->m_fy != fy400) {
-        const double factor = this->m_fy / fy400;
-        ldh *= factor;
-        modifiers.push_back(FormatString("   %lf modifier applied per 12.5.3a (%lf/400)", factor,
-                                         PsiToMPa(this->m_fy)));
-    }
-    if (MillimetresInInches(35.0) >= this->m_db) {
-        ldh *= 0.7;
-        modifiers.push_back("   0.7 modifier applied per 12.5.3b");
-    }
+    THookModifiers modifiers;
+    modifiers.ApplyYieldStrength(this->m_fy);
+    modifiers.ApplyBarSize(this->m_db);
     if (this->m_reduction != 0.0) {
         this->RequireInput(this->m_mf);
         this->RequireInput(this->m_mr);
@@ -81,28 +71,21 @@ double CHookDevelopmentLengthEqn_CSA94<Id>::Compute()
         if (this->m_mr != 0.0 && ratio < 1.0) {
             this->AddNote(FillFormula(m_moments.ratioFormula, {this->Q(this->m_mf, ERole::MOMENT),
                                                                this->Q(this->m_mr, ERole::MOMENT), this->F4(ratio)}));
-            ldh *= ratio;
-            modifiers.push_back(FormatString("   %0.4lf modifier applied (excess reinforcement ratio) per 12.5.3(d)", ratio));
+            modifiers.factor *= ratio;
+            modifiers.lines.push_back(
+                FormatString("   %0.4lf modifier applied (excess reinforcement ratio) per 12.5.3(d)", ratio));
         }
     }
-    if (this->m_epoxy != 0.0) {
-        ldh *= 1.2;
-        modifiers.push_back("   1.2 modifier applied per 12.5.3f (epoxy coated)");
-    }
-    if (!modifiers.empty()) {
+    modifiers.ApplyCoating(this->m_epoxy != 0.0);
+    if (!modifiers.lines.empty()) {
         this->AddNote("Modifiers applied:");
-        for (const CString& modifier : modifiers)
+        for (const CString& modifier : modifiers.lines)
             this->AddNote(modifier);
     }
-    const double eightDb = 8.0 * this->m_db;
-    const double least = MillimetresInInches(150.0);
-    if (eightDb > ldh && eightDb >= least) {
-        this->AddNote("8d\xBB" "b minimum controls");
-        ldh = eightDb;
-    } else if (least > ldh) {
-        this->AddNote("150 mm minimum controls");
-        ldh = least;
-    }
+    const THookLeastLength length = HookLengthAtLeast(this->m_lhb * modifiers.factor, this->m_db);
+    if (length.note != nullptr)
+        this->AddNote(length.note);
+    const double ldh = length.length;
     this->m_ldh = ldh;
     this->SetFormulaText("l\xBB" "d\xBBh = " + this->Q(this->m_ldh, ERole::BAR_LENGTH));
     return 0.0;

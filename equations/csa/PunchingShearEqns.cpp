@@ -37,91 +37,25 @@ double C13_4_4bPunchingColumnLocationValueEchoEqn_CSA94::Compute()
     return m_alphaS;
 }
 
-template <int Id>
-CPunchingShearResistanceEqn_CSA94<Id>::CPunchingShearResistanceEqn_CSA94()
-{
-    this->DeclareCells({
-        {m_vc, VAR_VC_STRESS_MPA, CELL_PUBLISHED},
-        {m_lambda, VAR_LAMBDA_DENSITY, CELL_REQUIRED_INPUT},
-        {m_phiC, VAR_PHI_CONCRETE, CELL_REQUIRED_INPUT},
-        {m_fcMPa, VAR_FC_MPA, CELL_REQUIRED_INPUT},
-    });
-}
-
-template <int Id>
-double CPunchingShearResistanceEqn_CSA94<Id>::RootFc() const
-{
-    return m_lambda * m_phiC * std::sqrt(m_fcMPa);
-}
-
-template class CPunchingShearResistanceEqn_CSA94<5048>;
-template class CPunchingShearResistanceEqn_CSA94<5049>;
-template class CPunchingShearResistanceEqn_CSA94<5050>;
-
 C13_4_4aPunchingShearCapacityEqn1Eqn_CSA94::C13_4_4aPunchingShearCapacityEqn1Eqn_CSA94()
+    : CPunchingShearResistanceEqn_CSA({EForm::COLUMN_SHAPE, 0.2, "(a)",
+                                       "v\xBB" "c~M~P~a=(1+{2\xF7\xA7" "b\xBB" "c})*0.2*\xA7l*\xA7" "f\xBB" "c*\xA5"
+                                       "f'\xBB" "c~M~P~a = [1+{2\xF7(%s)}]*0.2*(%s)*(%s)*\xA5(%s) = %s"})
 {
-    DeclareCells({{m_betaC, VAR_BETA, CELL_REQUIRED_INPUT}});
-}
-
-CString C13_4_4aPunchingShearCapacityEqn1Eqn_CSA94::GetFormulaText() const
-{
-    return FillFormula("v\xBB" "c~M~P~a=(1+{2\xF7\xA7" "b\xBB" "c})*0.2*\xA7l*\xA7" "f\xBB" "c*\xA5" "f'\xBB" "c~M~P~a = "
-                       "[1+{2\xF7(%s)}]*0.2*(%s)*(%s)*\xA5(%s) = %s",
-                       {F4(m_betaC), F4(m_lambda), F4(m_phiC), F4(m_fcMPa) + " MPa", F4(m_vc) + " MPa"});
 }
 
 C13_4_4bPunchingShearCapacityEqn2Eqn_CSA94::C13_4_4bPunchingShearCapacityEqn2Eqn_CSA94()
+    : CPunchingShearResistanceEqn_CSA({EForm::PERIMETER, 0.2, "(b)",
+                                       "v\xBB" "c~M~P~a=({{\xA7" "a\xBBs*d}\xF7" "b\xBBo}+0.2)*\xA7l*\xA7" "f\xBB" "c*\xA5"
+                                       "f'\xBB" "c~M~P~a = [{{(%s)*(%s)}\xF7(%s)}+0.2]*(%s)*(%s)*\xA5(%s) = %s"})
 {
-    DeclareCells({
-        {m_alphaS, VAR_ALPHA_S, CELL_REQUIRED_INPUT},
-        {m_d, VAR_D, CELL_REQUIRED_INPUT},
-        {m_bo, VAR_BO, CELL_REQUIRED_INPUT},
-    });
 }
 
-CString C13_4_4bPunchingShearCapacityEqn2Eqn_CSA94::GetFormulaText() const
+C13_4_4cPunchingShearCapacityEqn3Eqn_CSA94::C13_4_4cPunchingShearCapacityEqn3Eqn_CSA94()
+    : CPunchingShearResistanceEqn_CSA({EForm::PLAIN, 0.4, "(c)",
+                                       "v\xBB" "c~M~P~a=0.4*\xA7l*\xA7" "f\xBB" "c*\xA5" "f'\xBB" "c~M~P~a = "
+                                       "0.4*(%s)*(%s)*\xA5(%s) = %s"})
 {
-    return FillFormula("v\xBB" "c~M~P~a=({{\xA7" "a\xBBs*d}\xF7" "b\xBBo}+0.2)*\xA7l*\xA7" "f\xBB" "c*\xA5" "f'\xBB" "c~M~P~a = "
-                       "[{{(%s)*(%s)}\xF7(%s)}+0.2]*(%s)*(%s)*\xA5(%s) = %s",
-                       {F4(m_alphaS), Q(m_d, DEPTH), Q(m_bo, DEPTH), F4(m_lambda), F4(m_phiC), F4(m_fcMPa) + " MPa",
-                        F4(m_vc) + " MPa"});
-}
-
-CString C13_4_4cPunchingShearCapacityEqn3Eqn_CSA94::GetFormulaText() const
-{
-    return FillFormula("v\xBB" "c~M~P~a=0.4*\xA7l*\xA7" "f\xBB" "c*\xA5" "f'\xBB" "c~M~P~a = 0.4*(%s)*(%s)*\xA5(%s) = %s",
-                       {F4(m_lambda), F4(m_phiC), F4(m_fcMPa) + " MPa", F4(m_vc) + " MPa"});
-}
-
-C13_4_4PunchingShearCapacityControllingValueEqn_CSA94::C13_4_4PunchingShearCapacityControllingValueEqn_CSA94()
-{
-    DeclareCells({
-        {m_vr, VAR_PHI_VN_STRESS, CELL_PUBLISHED},
-        {m_vcMPa, VAR_VC_STRESS_MPA, CELL_BOUND | CELL_PUBLISHED},
-        {m_alphaS, VAR_ALPHA_S, CELL_BOUND},
-        {m_bo, VAR_BO, CELL_REQUIRED_INPUT},
-        {m_betaC, VAR_BETA, CELL_REQUIRED_INPUT},
-        {m_location, VAR_COLUMN_LOCATION, CELL_REQUIRED_INPUT, kColumnLocations},
-        {m_lambda, VAR_LAMBDA_DENSITY, CELL_INPUT},
-        {m_phiC, VAR_PHI_CONCRETE, CELL_INPUT},
-        {m_fcMPa, VAR_FC_MPA, CELL_REQUIRED_INPUT},
-        {m_d, VAR_D, CELL_REQUIRED_INPUT},
-    });
-}
-
-// A formula that comes out not a number is not calculable, and neither is this equation.
-double C13_4_4PunchingShearCapacityControllingValueEqn_CSA94::Compute()
-{
-    AddNote("b\xBBo = " + Q(m_bo, DEPTH) + "    (perimeter of critical section)");
-    AddNote("\xA7" "b\xBB" "c = " + F4(m_betaC) + "    (column width ratio)");
-    ShowEach({m_locationEqn, m_a, m_b, m_c});
-    const double va = m_a->GetValue();
-    const double vb = m_b->GetValue();
-    const double vc = m_c->GetValue();
-    m_vcMPa = va < vb && va < vc ? va : (vb < vc ? vb : vc);
-    SetFormulaText("v\xBB" "c~M~P~a = " + F4(m_vcMPa) + " MPa");
-    m_vr = m_vcMPa / kMPaPerPsi;
-    return 0.0;
 }
 
 template <int Id>

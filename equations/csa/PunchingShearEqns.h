@@ -7,6 +7,7 @@
 #include "equations/common/EchoEqn.h"
 #include "equations/common/FixedValueEqn.h"
 #include "equations/csa/CSA94EquationsBase.h"
+#include "equations/csa/PunchingShearKinds.h"
 #include "framework/equations/SubEquation.h"
 
 class C13_4_3_1PunchingShearPerimeterEchoEqn_CSA94 final : public CEchoEqn<CCSA94Equation<5114>> {
@@ -77,63 +78,29 @@ private:
     CSubEquation<C13_4_4bPunchingCornerColumnLocationValueEqn_CSA94> m_corner;
 };
 
-// A formula of 13.4.4 in MPa: its factor times λ·φc·√f'c.
-template <int Id>
-class CPunchingShearResistanceEqn_CSA94 : public CCSA94Equation<Id> {
-protected:
-    CPunchingShearResistanceEqn_CSA94();
-
-    // λ·φc·√f'c
-    double RootFc() const;
-
-    CGuardedDouble m_vc, m_lambda, m_phiC, m_fcMPa;
-};
-
 // vc = 0.2·(1 + 2/βc)·λ·φc·√f'c
-class C13_4_4aPunchingShearCapacityEqn1Eqn_CSA94 final : public CPunchingShearResistanceEqn_CSA94<5048> {
+class C13_4_4aPunchingShearCapacityEqn1Eqn_CSA94 final : public CPunchingShearResistanceEqn_CSA<CCSA94Equation<5048>> {
 public:
     C13_4_4aPunchingShearCapacityEqn1Eqn_CSA94();
-    CString GetFormulaText() const override;
-    CString GetEquationNumber() const override { return "(a)"; }
-    double Compute() override { return m_vc = 0.2 * (1.0 + 2.0 / m_betaC) * RootFc(); }
-
-private:
-    CGuardedDouble m_betaC;
 };
 
 // vc = (αs·d/bo + 0.2)·λ·φc·√f'c
-class C13_4_4bPunchingShearCapacityEqn2Eqn_CSA94 final : public CPunchingShearResistanceEqn_CSA94<5049> {
+class C13_4_4bPunchingShearCapacityEqn2Eqn_CSA94 final : public CPunchingShearResistanceEqn_CSA<CCSA94Equation<5049>> {
 public:
     C13_4_4bPunchingShearCapacityEqn2Eqn_CSA94();
-    CString GetFormulaText() const override;
-    CString GetEquationNumber() const override { return "(b)"; }
-    double Compute() override { return m_vc = (m_alphaS * m_d / m_bo + 0.2) * RootFc(); }
-
-private:
-    CGuardedDouble m_alphaS, m_d, m_bo;
 };
 
 // vc = 0.4·λ·φc·√f'c
-class C13_4_4cPunchingShearCapacityEqn3Eqn_CSA94 final : public CPunchingShearResistanceEqn_CSA94<5050> {
+class C13_4_4cPunchingShearCapacityEqn3Eqn_CSA94 final : public CPunchingShearResistanceEqn_CSA<CCSA94Equation<5050>> {
 public:
-    CString GetFormulaText() const override;
-    CString GetEquationNumber() const override { return "(c)"; }
-    double Compute() override { return m_vc = 0.4 * RootFc(); }
+    C13_4_4cPunchingShearCapacityEqn3Eqn_CSA94();
 };
 
-// The least of (a), (b) and (c), a tie going to the later formula; in MPa and in psi.
-class C13_4_4PunchingShearCapacityControllingValueEqn_CSA94 final : public CCSA94Equation<5120> {
-public:
-    C13_4_4PunchingShearCapacityControllingValueEqn_CSA94();
-    double Compute() override;
-
-private:
-    CGuardedDouble m_vr, m_vcMPa, m_alphaS, m_bo, m_betaC, m_location, m_lambda, m_phiC, m_fcMPa, m_d;
-    CSubEquation<C13_4_4bPunchingColumnLocationValueEchoEqn_CSA94> m_locationEqn;
-    CSubEquation<C13_4_4aPunchingShearCapacityEqn1Eqn_CSA94> m_a;
-    CSubEquation<C13_4_4bPunchingShearCapacityEqn2Eqn_CSA94> m_b;
-    CSubEquation<C13_4_4cPunchingShearCapacityEqn3Eqn_CSA94> m_c;
-};
+class C13_4_4PunchingShearCapacityControllingValueEqn_CSA94 final
+    : public CPunchingShearControllingValueEqn_CSA<CCSA94Equation<5120>, C13_4_4bPunchingColumnLocationValueEchoEqn_CSA94,
+                                                   C13_4_4aPunchingShearCapacityEqn1Eqn_CSA94,
+                                                   C13_4_4bPunchingShearCapacityEqn2Eqn_CSA94,
+                                                   C13_4_4cPunchingShearCapacityEqn3Eqn_CSA94> {};
 
 // γv = 1 − 1/(1 + (2/3)·√(first/second)): about x from bz/bx, about z from bx/bz.
 template <int Id>

@@ -6,42 +6,11 @@
 #include "equations/csa/DevelopmentFactorEqns.h"
 #include "framework/equations/SubEquation.h"
 
-// A form of 12.2.2: 1.15·k1·k2·k3·k4/divisor·(fy/√f'c)·Ab.
-template <int Id>
-class CStraightDevelopmentFormEqn_CSA94 : public CCSA94Equation<Id> {
-protected:
-    CStraightDevelopmentFormEqn_CSA94();
+class C12_2_2StraightDevelopmentLengthLimitedEqn_CSA94 final
+    : public CStraightDevelopmentLimitedEqn_CSA<CCSA94Equation<5033>> {};
 
-    // 1.15·k1·k2·k3·k4/divisor·(fy/√f'c)·Ab
-    double Length(double divisor) const;
-    // The line of a template whose operands are k1 to k4, the divisor's (shown), fy, f'c, Ab, ld.
-    CString Line(const char* formula, std::initializer_list<CString> divisor) const;
-
-    CGuardedDouble m_ld, m_k1, m_k2, m_k3, m_k4, m_fyMPa, m_fcMPa, m_ab;
-};
-
-// ld with dcs + Ktr taken as 2.5·db
-class C12_2_2StraightDevelopmentLengthLimitedEqn_CSA94 final : public CStraightDevelopmentFormEqn_CSA94<5033> {
-public:
-    C12_2_2StraightDevelopmentLengthLimitedEqn_CSA94();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return "(term 'c plus Ktr' limited to 2.5d\xBB" "b)"; }
-    double Compute() override { return m_ld = Length(2.5 * m_db); }
-
-private:
-    CGuardedDouble m_db;
-};
-
-// ld with dcs + Ktr
-class C12_2_2StraightDevelopmentLengthNormalEqn_CSA94 final : public CStraightDevelopmentFormEqn_CSA94<5034> {
-public:
-    C12_2_2StraightDevelopmentLengthNormalEqn_CSA94();
-    CString GetFormulaText() const override;
-    double Compute() override { return m_ld = Length(m_dcs + m_ktr); }
-
-private:
-    CGuardedDouble m_dcs, m_ktr;
-};
+class C12_2_2StraightDevelopmentLengthNormalEqn_CSA94 final
+    : public CStraightDevelopmentNormalEqn_CSA<CCSA94Equation<5034>> {};
 
 // The inputs of the straight development length, which the classes that work it as a
 // sub-equation fetch for it; with the moments of a section (24, 20) or per length (36, 35).

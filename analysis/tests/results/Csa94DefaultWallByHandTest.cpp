@@ -3,6 +3,7 @@
 #include "analysis/tests/DefaultProject.h"
 #include "analysis/tests/footing/FootingHand.h"
 #include "analysis/tests/results/DisplayRows.h"
+#include "analysis/tests/results/EveryCheckPasses.h"
 #include "analysis/tests/results/HandRatios.h"
 #include "equations/common/ConcreteVariables.h"
 #include "equations/csa/CSA94EquationFactory.h"
@@ -122,15 +123,7 @@ TEST_F(Csa94DefaultWallByHandTest, EveryCheckCalculates)
 {
     CResultsCIP results;
     results.Calculate(Inputs());
-    const CExtremeCheckManager& governing = results.GetGoverningChecks();
-    ASSERT_GT(governing.GetGoverningCheckCount(), 20);
-    for (int i = 0; i < governing.GetGoverningCheckCount(); ++i) {
-        const CExtremeCheck& check = *governing.GetGoverningCheck(i);
-        EXPECT_TRUE(check.passed) << check.checkId;
-        EXPECT_LT(check.ratio, 1.0) << check.checkId;
-        EXPECT_NE(check.requiredDescription, "Can't calc") << check.checkId;
-        EXPECT_NE(check.capacityDescription, "Can't calc") << check.checkId;
-    }
+    ExpectEveryCheckCalculatesAndPasses(results);
 }
 
 TEST_F(Csa94DefaultWallByHandTest, TheStemBarsAreDevelopedByTheirHooksAtTheBase)

@@ -13,20 +13,12 @@ class CSA04DispatcherTest : public EquationLibrariesTest {};
 class CSA04SIInputsTest : public CSA04EquationTest {};
 class CSA04SharedValuesTest : public CSA04EquationTest {};
 
-// The classes of the flexure, axial, deep-member and plain-concrete provisions and the shared values.
-bool IsFlexureFamilyId(int id)
-{
-    return (id >= 6000 && id <= 6007) || (id >= 6023 && id <= 6058) || id >= 6089;
-}
-
 } // namespace
 
 TEST_F(CSA04LibraryTest, TheFactoryMakesTheClassOfEachIdentifierAndTheTitledOnesCarryTheirTitles)
 {
     for (int id = 6000; id <= 6094; ++id) {
         const std::unique_ptr<CEquation> equation = CreateCSA04(id);
-        if (!IsFlexureFamilyId(id))
-            continue;
         ASSERT_NE(equation, nullptr) << id;
         EXPECT_EQ(equation->GetId(), id) << "the row makes the class of its identifier";
         EXPECT_NE(dynamic_cast<CCSA04EquationsBase*>(equation.get()), nullptr) << id;
@@ -37,6 +29,8 @@ TEST_F(CSA04LibraryTest, TheFactoryMakesTheClassOfEachIdentifierAndTheTitledOnes
     EXPECT_NE(dynamic_cast<C8_4_2PhiCEqn_CSA04*>(CreateCSA04(6043).get()), nullptr);
     EXPECT_EQ(CreateCSA04(6003)->GetTitle(), "10_1_7c Alpha1");
     EXPECT_EQ(CreateCSA04(6039)->GetTitle(), "CDH3_9_4_5 Reduced Lever Arm Zero M");
+    EXPECT_EQ(CreateCSA04(6011)->GetTitle(), "11_3_4 Concrete Shear Capacity Vc Per Length Eqn 11_6");
+    EXPECT_EQ(CreateCSA04(6022)->GetTitle(), "14_1_8_6 Wall Horz Reinf Min Area Per Length");
     for (int id : {5999, 6095, 5003})
         EXPECT_EQ(CreateCSA04(id), nullptr) << id;
     EXPECT_FALSE(IsCSA04EquationId(5999));
