@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <numbers>
 
 namespace {
 
@@ -39,11 +40,17 @@ void CStemBarCutoffChecksEqnMgr::SetConcreteInputs(CSimpleVariableValueCollectio
     const double extension = std::max(found ? cutoff - reached : cutoff, 0.0);
     const double barDiameter = GetRebarSize(wall->m_VerticalBarSize).GetDiameter();
 
+    const double depth = CutoffDepth(*wall, cutoff, barDiameter);
+    const double thickness = wall->GetStemThicknessAtHeight(cutoff);
+
     values.SetValue(VAR_CUTOFF_CHECK_NOT_NEEDED, found ? 0.0 : 1.0);
     values.SetValue(VAR_L_EXT, extension);
     values.SetValue(VAR_DB, barDiameter);
-    values.SetValue(VAR_D, CutoffDepth(*wall, cutoff, barDiameter));
-    values.SetValue(VAR_H, wall->GetStemThicknessAtHeight(cutoff));
+    values.SetValue(VAR_D, depth);
+    values.SetValue(VAR_H, thickness);
+    // CSA A23.3-04 extends the bars dv·cot θ (11.3.9.1): dv of 2.3 and θ = 35° of 11.3.6.3.
+    values.SetValue(VAR_DV, std::max(0.9 * depth, 0.72 * thickness));
+    values.SetValue(VAR_THETA, 35.0 * std::numbers::pi / 180.0);
     values.SetValue(VAR_VU_PER_LENGTH, forces->GetShearAt(cutoff));
     values.SetValue(VAR_PHI_VN_PER_LENGTH, capacity->GetShearCapacityAt(cutoff, true));
 }

@@ -4,8 +4,11 @@
 #include "analysis/stem/StemResults.h"
 #include "analysis/tests/stem/StemWallTest.h"
 #include "equations/common/ConcreteVariables.h"
+#include "equations/csa/CSA04EquationFactory.h"
+#include "equations/csa/CSA94EquationFactory.h"
 #include "framework/equations/EquationDisplayGroup.h"
 #include "loadcombos/AppliedLoadCombination.h"
+#include "model/criteria/BuildingCode.h"
 #include "model/wall/StemPiece.h"
 
 #include <algorithm>
@@ -141,6 +144,23 @@ TEST_F(StemResultsTest, CutOffBarsExtendPastWhereTheMomentReachesTheContinuingBa
     Calculate(3.0);
     const CStemBarCutoffCheckPoint& above = m_results.GetBarCutoffChecks().GetPoint(0);
     EXPECT_EQ(above.GetManager().GetConcreteGroup()->GetValues().GetValue(VAR_D), 0.0);
+}
+
+TEST_F(StemResultsTest, UnderCSA0404CutOffBarsExtendDvCotThirtyFiveDegrees)
+{
+    // d 7.5625 and h 10 at the cut-off: dv = max(0.9·7.5625, 0.72·10) = 7.2 in; 7.2·cot 35° =
+    // 7.2 × 1.4281480 = 10.28267 in. The continuing #7 at 24 in resist 0.025·0.85·60000·(7.5625 −
+    // 0.79837/2) = 9133.2 lb·in/in, which 3.0H reaches below the cut-off.
+    RegisterCSA94Equations();
+    RegisterCSA04Equations();
+    SetBuildingCode(BUILDING_CODE_CSA_A23_3_04);
+    CutOffAlternateBarsAt(36.0);
+    Calculate(3.0);
+    const CStemBarCutoffCheckPoint& point = m_results.GetBarCutoffChecks().GetPoint(0);
+    EXPECT_NEAR(m_results.GetMomentCapacityAt(36.0, false), 9133.2, 0.1);
+    EXPECT_NEAR(point.requiredExtension, 7.2 * 1.4281480067421146, 1e-9);
+    EXPECT_NE(Check(CHECK_STEM_BAR_CUTOFF_EXTENSION).requiredDescription, "Can't calc");
+    EXPECT_EQ(Check(CHECK_STEM_BAR_CUTOFF_EXTENSION).ratio, point.requiredExtension / point.providedExtension);
 }
 
 TEST_F(StemResultsTest, WithoutCutOffBarsTheCutOffValuesAreNil)
