@@ -1,5 +1,10 @@
 #include "app/base/ZvtAppConfig.h"
 
+#include "platform/ui/UserInterface.h"
+#include "platform/wnd/Dialog.h"
+
+#include <memory>
+
 namespace {
 
 CZvtAppConfig* configInstance = nullptr;
@@ -32,4 +37,15 @@ ETFennaApp GetCurrentProduct()
 void SetCurrentProduct(ETFennaApp product)
 {
     currentProduct = product;
+}
+
+void RunConfiguredAboutDialog()
+{
+    CZvtAppConfig* config = CZvtAppConfig::GetInstance();
+    const std::unique_ptr<CDialog> about(config != nullptr ? config->CreateAboutDialog() : nullptr);
+    if (about == nullptr) {
+        AfxMessageBox("This application has not been configured with an About dialog.");
+        return;
+    }
+    about->DoModal();
 }

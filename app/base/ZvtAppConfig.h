@@ -72,6 +72,10 @@ public:
     virtual ETAppPublisher GetPublisher() const { return PUBLISHER_DEFAULT; }
 };
 
+// Runs the configuration's About dialog modally; without a configuration or a dialog a message
+// says there is none.
+void RunConfiguredAboutDialog();
+
 // The product whose rows the family table answers: FENNA_NONE until a product's configuration
 // names itself.
 ETFennaApp GetCurrentProduct();

@@ -1,7 +1,11 @@
 #include "app/core/AppConfig.h"
 
 #include "app/base/OrlanexCommonConfig.h"
-#include "app/base/ZvtWindowManager.h"
+#include "app/base/EngineeringWindowManager.h"
+#include "app/commands/EngineeringCommandHandler.h"
+#include "app/commands/EngineeringCommandIds.h"
+#include "app/commands/SessionCommandHandlers.h"
+#include "framework/project/EngineeringSessionInfo.h"
 #include "loadcombos/TzqLoadCombinationManager.h"
 #include "model/project/TzqDocumentData.h"
 #include "model/project/TzqProjectConfig.h"
@@ -51,6 +55,14 @@ CString CAppConfig::GetProductId() const
 CZvtDocumentData* CAppConfig::CreateDocumentData()
 {
     return new CTzqDocumentData();
+}
+
+CZvtCommandHandler* CAppConfig::CreateCommandHandler()
+{
+    auto handler = std::make_unique<CEngineeringCommandHandler>(ID_PROJECT_DELETE_SELECTED, ID_PROJECT_SET_DEFAULTS);
+    handler->SetWindowManager(dynamic_cast<CEngineeringWindowManager*>(GetWindowManager()));
+    AddSessionCommandHandlers(*handler, dynamic_cast<CEngineeringSessionInfo*>(CZvtSessionInfo::GetInstance()));
+    return handler.release();
 }
 
 CZvtWindowManager* CAppConfig::GetWindowManager()

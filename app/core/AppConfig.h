@@ -26,6 +26,9 @@ public:
     int GetMainFrameResourceId() const override { return kMainResourceId; }
     // A new CTzqDocumentData.
     CZvtDocumentData* CreateDocumentData() override;
+    // An engineering handler with the session's Units, Load Combinations and Preferences
+    // commands, over the window manager when it is an engineering one; no printing manager.
+    CZvtCommandHandler* CreateCommandHandler() override;
     CZvtWindowManager* GetWindowManager() override;
     // Deletes the manager GetWindowManager made, which the next call makes anew.
     void ReleaseWindowManager(CZvtWindowManager* manager) override;

@@ -3,6 +3,7 @@
 #include "app/base/ZvtAppConfig.h"
 #include "app/base/ZvtShellDocument.h"
 #include "app/base/ZvtWindowManager.h"
+#include "app/commands/ZvtCommandHandler.h"
 #include "app/core/AppConfig.h"
 #include "app/core/FennaAppSessionManagerBase.h"
 #include "app/core/TestView.h"
@@ -13,9 +14,7 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/ScreenDC.h"
 #include "platform/mfc/StringResources.h"
-#include "platform/ui/UserInterface.h"
 #include "platform/wnd/CommandIds.h"
-#include "platform/wnd/Dialog.h"
 #include "platform/wnd/DocTemplate.h"
 #include "platform/wnd/SystemMetrics.h"
 
@@ -123,10 +122,19 @@ BOOL CZvtMFCApp::InitInstance()
     }
     if (mode == START_IMPORT)
         config->ImportFile(arguments.size() > 1 ? CString(arguments[1]) : CString());
-    if (auto* frame = dynamic_cast<CZvtMFCMainFrame*>(m_pMainWnd); frame != nullptr && frame->GetWindowManager() != nullptr) {
-        if (const CZvtShellDocument* document = GetCurrentShellDocument())
-            frame->GetWindowManager()->SetDocumentData(document->GetDocumentData());
-        frame->GetWindowManager()->OnStartupComplete();
+    if (auto* frame = dynamic_cast<CZvtMFCMainFrame*>(m_pMainWnd)) {
+        CZvtWindowManager* windows = frame->GetWindowManager();
+        CZvtCommandHandler* commands = frame->GetCommandHandler();
+        if (const CZvtShellDocument* document = GetCurrentShellDocument()) {
+            if (windows != nullptr)
+                windows->SetDocumentData(document->GetDocumentData());
+            if (commands != nullptr)
+                commands->SetDocumentData(document->GetDocumentData());
+        }
+        if (windows != nullptr)
+            windows->OnStartupComplete();
+        if (commands != nullptr)
+            commands->OnStartupComplete();
     }
     PlaceMainWindow();
     m_pMainWnd->ShowWindow(SW_SHOW);
@@ -180,11 +188,5 @@ BOOL CZvtMFCApp::OnIdle(LONG count)
 
 void CZvtMFCApp::OnAppAbout()
 {
-    CZvtAppConfig* config = CZvtAppConfig::GetInstance();
-    const std::unique_ptr<CDialog> about(config != nullptr ? config->CreateAboutDialog() : nullptr);
-    if (about == nullptr) {
-        AfxMessageBox("This application has not been configured with an About dialog.");
-        return;
-    }
-    about->DoModal();
+    RunConfiguredAboutDialog();
 }

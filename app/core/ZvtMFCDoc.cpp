@@ -2,6 +2,7 @@
 
 #include "app/base/ZvtAppConfig.h"
 #include "app/base/ZvtWindowManager.h"
+#include "app/commands/ZvtCommandHandler.h"
 #include "app/core/ZvtMFCMainFrame.h"
 #include "framework/core/Hints.h"
 #include "framework/project/ZvtSessionInfo.h"
@@ -13,10 +14,9 @@ namespace {
 
 constexpr int kMostOpenPasses = 3;
 
-CZvtWindowManager* MainFrameWindowManager()
+CZvtMFCMainFrame* MainFrame()
 {
-    auto* frame = dynamic_cast<CZvtMFCMainFrame*>(AfxGetMainWnd());
-    return frame != nullptr ? frame->GetWindowManager() : nullptr;
+    return dynamic_cast<CZvtMFCMainFrame*>(AfxGetMainWnd());
 }
 
 } // namespace
@@ -97,8 +97,12 @@ void CZvtMFCDoc::Serialize(CArchive& ar)
 
 void CZvtMFCDoc::DeleteContents()
 {
-    if (CZvtWindowManager* windows = MainFrameWindowManager())
-        windows->ReleaseDocumentData();
+    if (CZvtMFCMainFrame* frame = MainFrame()) {
+        if (CZvtWindowManager* windows = frame->GetWindowManager())
+            windows->ReleaseDocumentData();
+        if (CZvtCommandHandler* commands = frame->GetCommandHandler())
+            commands->ReleaseDocumentData();
+    }
     if (m_documentData != nullptr) {
         m_documentData->DetachAll();
         m_documentData.reset();
@@ -123,8 +127,13 @@ void CZvtMFCDoc::Update(int, CSubject*, int hint, DWORD_PTR, DWORD_PTR)
 
 void CZvtMFCDoc::AttachDataToFrame()
 {
-    if (CZvtWindowManager* windows = MainFrameWindowManager())
+    CZvtMFCMainFrame* frame = MainFrame();
+    if (frame == nullptr)
+        return;
+    if (CZvtWindowManager* windows = frame->GetWindowManager())
         windows->SetDocumentData(m_documentData.get());
+    if (CZvtCommandHandler* commands = frame->GetCommandHandler())
+        commands->SetDocumentData(m_documentData.get());
 }
 
 void CZvtMFCDoc::AddCurrentSave()

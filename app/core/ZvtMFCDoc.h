@@ -27,8 +27,8 @@ public:
     BOOL OnOpenDocument(LPCTSTR path) override;
     BOOL OnSaveDocument(LPCTSTR path) override;
     void Serialize(CArchive& ar) override;
-    // Tells the main frame's window manager to let go of the data first, then deletes it and
-    // the history.
+    // Tells the main frame's window manager and command handler to let go of the data first,
+    // then deletes it and the history.
     void DeleteContents() override;
     void ReportSaveLoadException(LPCTSTR path, CException* exception, BOOL saving, UINT defaultPrompt) override;
     void Update(int tag, CSubject* sender, int hint, DWORD_PTR first, DWORD_PTR second) override;
@@ -38,7 +38,7 @@ public:
     void ClearOpenSucceeded() override { m_openSucceeded = false; }
     // Files of this program carry no older version.
     bool GetOriginalAppVersion(CString& version) const override { return false; }
-    // Hands the data to the main frame's window manager.
+    // Hands the data to the main frame's window manager, then to its command handler.
     void AttachDataToFrame();
 
     const CString& GetHeaderText() const { return m_headerText; }

@@ -2,6 +2,7 @@
 
 #include "app/base/ZvtAppConfig.h"
 #include "app/base/ZvtWindowManager.h"
+#include "app/commands/ZvtCommandHandler.h"
 #include "framework/core/MonitorList.h"
 #include "framework/core/RegistryKey.h"
 
@@ -23,14 +24,24 @@ CString WindowPositionKey()
 
 CZvtMFCMainFrame::CZvtMFCMainFrame()
 {
-    if (CZvtAppConfig* config = CZvtAppConfig::GetInstance())
+    if (CZvtAppConfig* config = CZvtAppConfig::GetInstance()) {
         m_windowManager = config->GetWindowManager();
+        m_commandHandler.reset(config->CreateCommandHandler());
+    }
 }
 
 CZvtMFCMainFrame::~CZvtMFCMainFrame()
 {
+    m_commandHandler.reset();
     if (CZvtAppConfig* config = CZvtAppConfig::GetInstance(); config != nullptr && m_windowManager != nullptr)
         config->ReleaseWindowManager(m_windowManager);
+}
+
+BOOL CZvtMFCMainFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    if (m_commandHandler != nullptr && m_commandHandler->OnCmdMsg(id, code, extra, handlerInfo))
+        return TRUE;
+    return CFrameWndEx::OnCmdMsg(id, code, extra, handlerInfo);
 }
 
 BOOL CZvtMFCMainFrame::OnCreateClient(LPCREATESTRUCT createStruct, CCreateContext* context)

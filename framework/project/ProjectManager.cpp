@@ -51,6 +51,19 @@ void CProjectManager::AddObserver(CObserver* observer)
     AttachToAllProjects(observer);
 }
 
+void CProjectManager::RemoveObserver(CObserver* observer)
+{
+    for (INT_PTR i = m_observers.GetSize() - 1; i >= 0; --i) {
+        if (m_observers[i] == observer)
+            m_observers.RemoveAt(i);
+    }
+    for (INT_PTR i = 0; i < m_projectArrays.GetSize(); ++i) {
+        const CProjectArray& array = *m_projectArrays[i];
+        for (INT_PTR j = 0; j < array.GetSize(); ++j)
+            array[j]->Detach(observer);
+    }
+}
+
 void CProjectManager::AttachToAllProjects(CObserver* observer)
 {
     for (INT_PTR i = 0; i < m_projectArrays.GetSize(); ++i) {

@@ -64,6 +64,8 @@ public:
 
     // Appends the observer and attaches it to every project held now and added later.
     void AddObserver(CObserver* observer);
+    // The observer leaves the list and every project held now.
+    void RemoveObserver(CObserver* observer);
     // The new project is not made current. NULL when the type has no array or no project
     // was made.
     CProject* AddNewProject(int typeId, const CString& name);

@@ -15,8 +15,6 @@ public:
     std::unique_ptr<CProject> CreateProject(int typeId) override;
     CString GetProjectTypeName(int typeId) const override;
     void GetProjectTypeIds(CIntArray& typeIds) const override;
-
-protected:
     CProjectConfig& GetProjectConfig() const { return m_config; }
 
 private:

@@ -1,13 +1,16 @@
 #include "platform/qt/QtUserInterface.h"
 
+#include "platform/mfc/Windows1252.h"
 #include "platform/qt/FontMapping.h"
 #include "platform/wnd/Wnd.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QUrl>
 
 #include <utility>
 #include <vector>
@@ -140,4 +143,9 @@ std::vector<CRect> CQtUserInterface::GetMonitorWorkAreas()
     for (const QScreen* screen : ScreensPrimaryFirst())
         workAreas.push_back(ScreenRectOf(screen->availableGeometry()));
     return workAreas;
+}
+
+void CQtUserInterface::OpenUrl(const CString& url)
+{
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(Windows1252ToUtf8(url.str()))));
 }

@@ -14,6 +14,7 @@ void CHeadlessUserInterface::Clear()
 {
     m_messages.clear();
     m_answers.clear();
+    m_urls.clear();
     m_waitDepth = 0;
     m_waitCount = 0;
 }

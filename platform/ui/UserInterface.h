@@ -1,6 +1,6 @@
 #pragma once
 // What the model asks of a user interface outside drawing: message boxes, the wait
-// cursor and the monitor layout with each monitor's work area. The program installs its real interface at start-up; until then, and in tests,
+// cursor, the monitor layout with each monitor's work area, and URLs opened by the desktop. The program installs its real interface at start-up; until then, and in tests,
 // a headless one answers.
 
 #include "platform/mfc/PointSizeRect.h"
@@ -22,6 +22,8 @@ public:
     // Each monitor's work area, in the same order: its rectangle less what the desktop keeps
     // for itself (task bars, panels).
     virtual std::vector<CRect> GetMonitorWorkAreas() = 0;
+    // Hands the URL (file, web or mail) to the desktop, which opens it in its own program.
+    virtual void OpenUrl(const CString& url) = 0;
 };
 
 // The interface in use: the one installed last, or the process's headless one.
