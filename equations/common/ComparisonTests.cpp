@@ -61,6 +61,11 @@ double ThirdOverFourthValue(const CEquation& check) { return CellValue(check, 3)
 double HalfThirdValue(const CEquation& check) { return 0.5 * CellValue(check, 3); }
 double SixTimesThirdValue(const CEquation& check) { return 6.0 * CellValue(check, 3); }
 double HalfSecondValue(const CEquation& check) { return 0.5 * CellValue(check, 2); }
+double FourthOverFifthValue(const CEquation& check) { return CellValue(check, 4) / CellValue(check, 5); }
+bool IsSixthOverSeventhValueAtMost99(const CEquation& check) { return AtLeast(99.0, CellValue(check, 6) / CellValue(check, 7)); }
+bool IsFirstValueAtLeastFourth(const CEquation& check) { return IsScaledCellAtLeast(check, 1.0, 1, 1.0, 4); }
+bool IsFifthValueAtMostFirst(const CEquation& check) { return IsScaledCellAtLeast(check, 1.0, 1, 1.0, 5); }
+bool IsFifthValueAtLeastThird(const CEquation& check) { return IsScaledCellAtLeast(check, 1.0, 5, 1.0, 3); }
 
 bool IsFirstAtLeastFourThirdsSecond(const CEquation& check) { return IsScaledCellAtLeast(check, 1.0, 1, kFourThirds, 2); }
 bool IsSecondAtLeastTwelveTimesFourth(const CEquation& check) { return IsScaledCellAtLeast(check, 1.0, 2, 12.0, 4); }

@@ -48,6 +48,11 @@ double ThirdOverFourthValue(const CEquation& check);               // c3/c4
 double HalfThirdValue(const CEquation& check);                     // 0.5·c3
 double SixTimesThirdValue(const CEquation& check);                 // 6·c3
 double HalfSecondValue(const CEquation& check);                    // 0.5·c2
+double FourthOverFifthValue(const CEquation& check);               // c4/c5
+bool IsSixthOverSeventhValueAtMost99(const CEquation& check);      // 99 ≥ c6/c7
+bool IsFirstValueAtLeastFourth(const CEquation& check);            // c1 ≥ c4
+bool IsFifthValueAtMostFirst(const CEquation& check);              // c1 ≥ c5
+bool IsFifthValueAtLeastThird(const CEquation& check);             // c5 ≥ c3
 
 // With factors and constants (lengths in inches, stresses in psi).
 bool IsFirstAtLeastFourThirdsSecond(const CEquation& check);       // c1 ≥ c2·4/3

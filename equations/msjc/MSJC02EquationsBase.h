@@ -4,6 +4,7 @@
 // formula on one line, the masonry-design quantities and the masonry symbols of the variables,
 // and a variable's value shown as its table says (Shown, Labelled).
 
+#include "equations/common/ComparisonLines.h"
 #include "equations/common/EditionEquation.h"
 #include "equations/common/MasonryVariables.h"
 #include "model/units/TzqQuantityManager.h"
@@ -36,5 +37,13 @@ protected:
     CString Labelled(int variableId, double value) const
     {
         return MasonryVariableSymbol(variableId) + " = " + Shown(variableId, value);
+    }
+    // The slenderness note of the axial checks: "h/r = (h)/(r) = h/r", at most 99 or above it.
+    CString SlendernessNote(double h, double r) const
+    {
+        const double ratio = h / r;
+        return ComparisonText(FillFormula("h/r = (%s)/(%s) = %s", {this->Q(h, MEMBER_LENGTH), this->Q(r, SECTION_DIMENSION),
+                                                                  this->F4(ratio)}),
+                              EComparisonSense::AT_MOST, 99.0 >= ratio, "99");
     }
 };

@@ -64,3 +64,14 @@ private:
     CGuardedDouble m_result;
     std::array<CGuardedDouble, N> m_inputs;
 };
+
+// The same, its line drawn wrapped.
+template <class TBase, std::size_t N>
+class CMasonryLongFormulaEqn : public CMasonryFormulaEqn<TBase, N> {
+public:
+    bool IsLongFormula() const override { return true; }
+    bool FitsOnOneLine() const override { return false; }
+
+protected:
+    using CMasonryFormulaEqn<TBase, N>::CMasonryFormulaEqn;
+};

@@ -75,11 +75,8 @@ C2_2_3_1CombinedStressCheckEqn_MSJC02::C2_2_3_1CombinedStressCheckEqn_MSJC02()
 double C2_2_3_1CombinedStressCheckEqn_MSJC02::Compute()
 {
     ShowEach({m_faEqn, m_fbEqn});
-    const double slenderness = m_h / m_r;
-    const bool lowSlenderness = 99.0 >= slenderness;
-    AddNote(ComparisonText(
-        FillFormula("h/r = (%s)/(%s) = %s", {Q(m_h, MEMBER_LENGTH), Q(m_r, SECTION_DIMENSION), F4(slenderness)}),
-        EComparisonSense::AT_MOST, lowSlenderness, "99"));
+    const bool lowSlenderness = 99.0 >= m_h / m_r;
+    AddNote(SlendernessNote(m_h, m_r));
     ShowEach({lowSlenderness ? m_faLowEqn : m_faHighEqn, m_fbAllowEqn});
     m_sum = m_fa / m_faAllow + m_fb / m_fbAllow;
     m_limit = 1.0;

@@ -1,7 +1,9 @@
 #include "analysis/results/ResultsCIP.h"
+#include "analysis/checks/CheckIds.h"
 #include "analysis/stem/StemDevLengthCalcs.h"
 #include "analysis/tests/DefaultProject.h"
 #include "equations/common/MasonryVariables.h"
+#include "equations/aci318/aci318_02/ACI02EquationFactory.h"
 #include "equations/msjc/MSJC02EquationFactory.h"
 #include "equations/testkit/EquationTestKit.h"
 #include "framework/equations/EquationDisplayGroup.h"
@@ -9,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,6 +26,7 @@ protected:
     {
         DefaultProjectTest::SetUp();
         RegisterMSJC02Equations();
+        RegisterACI02Equations();
         SetBuildingCode(BUILDING_CODE_IBC_2003);
         EditField(Wall(), Wall().m_StemType, STEM_MULTI_SECTION, CRetWall::ITEM_STEM_TYPE);
         Wall().m_StemSections[Wall().m_StemSections.GetCount() - 1]->m_Type = STEM_MASONRY;
@@ -68,4 +73,77 @@ TEST_F(Msjc02MasonrySectionTest, MasonryBarEndsTakeTheirDevelopmentLengthFromThe
     // The masonry section's own #5 bars at the stem piece's Fs of 24,000 psi: 0.0015 × 0.625 × 24000 = 22.5 in;
     // bars of the concrete section below develop into the masonry at their fy.
     EXPECT_GT(masonryBars, 0);
+}
+
+namespace {
+
+// The masonry groups of the stem's capacity points, each with its manager's display title.
+template <class TCapacity>
+std::vector<CStemEqnMgr*> MasonryCapacities(const TCapacity& capacity)
+{
+    std::vector<CStemEqnMgr*> managers;
+    for (int i = 0; i < capacity.GetPointCount(); ++i) {
+        for (bool positive : {false, true}) {
+            auto& manager = const_cast<CStemEqnMgr&>(static_cast<const CStemEqnMgr&>(capacity.GetPoint(i).GetManager(positive)));
+            if (manager.GetMasonryGroup() != nullptr)
+                managers.push_back(&manager);
+        }
+    }
+    return managers;
+}
+
+} // namespace
+
+TEST_F(Msjc02MasonrySectionTest, MasonrySectionCapacitiesByAllowableStresses)
+{
+    // By hand from each group's store: Fm = f'm/3 = 500 psi, Fs = 24,000 psi, j = 1 − k/3;
+    // Mallow,pl = min(Fm·k·j·d²/2, As,pl·Fs·j·d); Vallow,pl = √f'm·d (eqn 2-20, no shear steel).
+    struct Edition {
+        int buildingCode;
+        const char *moment, *shear;
+    };
+    const Edition editions[] = {{BUILDING_CODE_IBC_2003, "Capacity (MSJC-02 2.3.3)", "Shear Capacity (MSJC-02 2.3.5)"},
+                                {BUILDING_CODE_IBC_2006, "Capacity (MSJC-05 2.3.3)", "Shear Capacity (MSJC-05 2.3.5)"},
+                                {BUILDING_CODE_IBC_2009, "Capacity (MSJC-08 2.3.3)", "Shear Capacity (MSJC-08 2.3.5)"}};
+    for (const Edition& edition : editions) {
+        SCOPED_TRACE(edition.moment);
+        SetBuildingCode(edition.buildingCode);
+        CResultsCIP results;
+        results.Calculate(Inputs());
+        ASSERT_GT(results.GetStrengthResultsCount(), 0);
+        const CStemResults& stem = results.GetStrengthResults(0)->stem;
+        const std::vector<CStemEqnMgr*> moments = MasonryCapacities(stem.GetMomentResults().GetCapacity());
+        ASSERT_FALSE(moments.empty());
+        for (CStemEqnMgr* manager : moments) {
+            CSimpleVariableValueCollection& values = manager->GetMasonryGroup()->GetValues();
+            const double k = values.GetValue(MVAR_K), d = values.GetValue(MVAR_D), as = values.GetValue(MVAR_AS_PER_LENGTH);
+            EXPECT_EQ(values.GetValue(MVAR_FPM), 1500.0);
+            EXPECT_EQ(values.GetValue(MVAR_FY), 60000.0);
+            const double j = 1.0 - k / 3.0;
+            const double expected = std::min(500.0 * k * j * d * d / 2.0, as * 24000.0 * j * d);
+            EXPECT_NEAR(values.GetValue(MVAR_M_ALLOW_PER_LENGTH), expected, 1e-9 * expected);
+            EXPECT_EQ(values.GetValue(MVAR_EM), 1350000.0);
+            CEquationDisplayGroup* display = manager->BuildDisplayGroup();
+            ASSERT_NE(display, nullptr);
+            EXPECT_EQ(display->GetTitle(), edition.moment);
+            EXPECT_TRUE(display->GetEquation(0)->IsCalculable());
+        }
+        const std::vector<CStemEqnMgr*> shears = MasonryCapacities(stem.GetShearResults().GetCapacity());
+        ASSERT_FALSE(shears.empty());
+        for (CStemEqnMgr* manager : shears) {
+            CSimpleVariableValueCollection& values = manager->GetMasonryGroup()->GetValues();
+            EXPECT_DOUBLE_EQ(values.GetValue(MVAR_V_ALLOW_PER_LENGTH), std::sqrt(1500.0) * values.GetValue(MVAR_D));
+            CEquationDisplayGroup* display = manager->BuildDisplayGroup();
+            ASSERT_NE(display, nullptr);
+            EXPECT_EQ(display->GetTitle(), edition.shear);
+        }
+        if (edition.buildingCode != BUILDING_CODE_IBC_2003)
+            continue; // the concrete section's own edition is not built yet
+        for (int checkId : {CHECK_STEM_MOMENT, CHECK_STEM_SHEAR}) {
+            const CExtremeCheck* check = results.GetGoverningChecks().FindGoverningCheck(checkId);
+            ASSERT_NE(check, nullptr);
+            EXPECT_TRUE(check->passed) << checkId << ": both sections calculate, " << check->ratio;
+            EXPECT_TRUE(std::isfinite(check->ratio)) << checkId;
+        }
+    }
 }

@@ -1,5 +1,7 @@
+#include "equations/common/groups/EquationDispatchers.h"
 #include "equations/msjc/MSJC02EquationsBase.h"
 #include "equations/msjc/tests/MSJC02TestSupport.h"
+#include "equations/testkit/LibraryDoubles.h"
 
 using namespace msjc02test;
 
@@ -75,4 +77,18 @@ TEST_F(MSJC02LibraryTest, AnOwnedSubEquationComputesAsTheFactorysClass)
     EXPECT_EQ(alone.GetValue(MVAR_EM), 1350000.0);
     EXPECT_EQ(buckling.GetValue(MVAR_EM), alone.GetValue(MVAR_EM));
     EXPECT_EQ(buckling.GetValue(MVAR_PI), 3.14159) << "π as the buckling load takes it";
+}
+
+TEST_F(MSJC02LibraryTest, TheMasonryAndTheACI19DispatchersEachAskTheirOwnFamilyAt7000)
+{
+    ResetEquationLibraries();
+    RegisterLibraryDoubles({EEquationLibrary::ACI19});
+    RegisterMSJC02Equations();
+    const std::unique_ptr<CEquation> masonry(CreateGroupEquationMSJC02(7000));
+    const std::unique_ptr<CEquation> concrete(CreateGroupEquationACI19(7000));
+    ASSERT_NE(masonry, nullptr);
+    ASSERT_NE(concrete, nullptr);
+    EXPECT_EQ(masonry->GetTitle(), "Modular Ratio");
+    EXPECT_EQ(dynamic_cast<CMSJC02EquationsBase*>(concrete.get()), nullptr) << "the ACI 318-19 double";
+    ResetEquationLibraries();
 }

@@ -1,0 +1,133 @@
+#include "equations/msjc/tests/MSJC02TestSupport.h"
+
+#include <cmath>
+
+using namespace msjc02test;
+
+namespace {
+
+class MSJC02ReinforcedShearTest : public MSJC02EquationTest {};
+
+bool HasRow(const std::vector<CString>& rows, const char* row)
+{
+    return std::find(rows.begin(), rows.end(), CString(row)) != rows.end();
+}
+
+} // namespace
+
+TEST_F(MSJC02ReinforcedShearTest, AllowableShearPerLengthOfAFlexuralMember)
+{
+    // Eqn 2-20: √1500 = 38.73 psi; Vallow,pl = 38.73 × 5.25 = 203.33 lb/in.
+    CRecordingProvider values{{MVAR_AV_PROVIDED, 99999999.0}, {MVAR_SHEAR_REINF_CONSIDERED, 0.0}, {MVAR_D, 5.25},
+                              {MVAR_V, 1e-09},                {MVAR_S, 99999999.0},             {MVAR_FPM, 1500.0},
+                              {MVAR_FY, 60000.0}};
+    const std::unique_ptr<CEquation> capacity = Calculated(7111, values);
+    EXPECT_DOUBLE_EQ(values.GetValue(MVAR_FV_ALLOW), std::sqrt(1500.0));
+    EXPECT_DOUBLE_EQ(values.GetValue(MVAR_V_ALLOW_PER_LENGTH), std::sqrt(1500.0) * 5.25);
+    EXPECT_NEAR(values.GetValue(MVAR_V_ALLOW_PER_LENGTH), 203.33, 0.005);
+    EXPECT_EQ(capacity->GetFormulaText(), "");
+    const std::vector<CString> rows = ReportRows(*capacity);
+    ASSERT_EQ(rows.size(), 2u) << "eqn 2-20 and the Vallow,pl note only";
+    EXPECT_EQ(rows[0], "F\xBBv=\xA5" "f'\xBBm = \xA5(1500 psi) = 38.73 psi");
+
+    // With enough shear steel, eqn 2-23: 3·√1500.
+    CRecordingProvider reinforced{{MVAR_AV_PROVIDED, 1.0}, {MVAR_SHEAR_REINF_CONSIDERED, 1.0}, {MVAR_D, 5.25},
+                                  {MVAR_V, 5000.0},        {MVAR_S, 16.0},                    {MVAR_FPM, 1500.0},
+                                  {MVAR_FY, 60000.0}};
+    const std::vector<CString> steel = ReportRows(*Calculated(7111, reinforced));
+    EXPECT_DOUBLE_EQ(reinforced.GetValue(MVAR_FV_ALLOW), 3.0 * std::sqrt(1500.0));
+    ASSERT_EQ(steel.size(), 5u);
+    EXPECT_EQ(steel[2], "Provided shear reinf. is sufficient.  Masonry stresses must still satisfy 2.3.5.2.3");
+}
+
+TEST_F(MSJC02ReinforcedShearTest, ShearSteelOfEqn226AndItsSufficiency)
+{
+    // Av = V·s/(Fs·d) = 5000·16/(24000·5.25) = 0.6349 in²; provided exactly that suffices.
+    const double av = 5000.0 * 16.0 / (24000.0 * 5.25);
+    EXPECT_NEAR(av, 0.6349, 5e-5);
+    CRecordingProvider values{{MVAR_AV_PROVIDED, av}, {MVAR_M, 0.0},      {MVAR_V, 5000.0},  {MVAR_D, 5.25},
+                              {MVAR_SHEAR_REINF_CONSIDERED, 1.0},          {MVAR_SHEAR_WALL, 0.0},
+                              {MVAR_B, 12.0},         {MVAR_S, 16.0},     {MVAR_FPM, 1500.0}, {MVAR_FY, 60000.0}};
+    const std::unique_ptr<CEquation> check = Calculated(7104, values);
+    EXPECT_DOUBLE_EQ(values.GetValue(MVAR_AV), av);
+    const std::vector<CString> rows = ReportRows(*check);
+    EXPECT_TRUE(HasRow(rows, "A\xBBv\xBB_\xBBp\xBBr\xBBo\xBBv = 0.63 in\xB2    \xA7\xB3    A\xBBv = 0.63 in\xB2"));
+    EXPECT_TRUE(HasRow(rows, "Provided shear reinf. is sufficient - masonry stresses must still satisfy 2.3.5.2.3"));
+    EXPECT_DOUBLE_EQ(values.GetValue(MVAR_FV_ALLOW), 3.0 * std::sqrt(1500.0)) << "eqn 2-23";
+    EXPECT_EQ(values.GetWrittenIds().back(), MVAR_FV);
+}
+
+TEST_F(MSJC02ReinforcedShearTest, ShearWallStressesAndTheirLimits)
+{
+    // r = M/(V·d) with V·d = 1000; 2-21: (4 − r)·√f'm/3 ≤ 80 − 45r; 2-22: √f'm ≤ 35;
+    // 2-24: (4 − r)·√f'm/2 ≤ 120 − 45r; 2-25: 1.5·√f'm.
+    struct Case {
+        double ratio, fm, reinforced, fv;
+        bool limited;
+    };
+    const double root1500 = std::sqrt(1500.0);
+    const Case cases[] = {
+        {1.0, 1500.0, 0.0, 35.0, true},                          // 38.73 held to 35
+        {0.5, 1500.0, 0.0, 3.5 * root1500 / 3.0, false},        // 45.18
+        {0.0, 3600.0, 0.0, 80.0, false},                         // exactly 80: not held
+        {1.5, 1600.0, 0.0, 35.0, true},                          // 2-22: 40 held to 35
+        {-0.5, 1500.0, 0.0, 4.5 * root1500 / 3.0, false},       // a negative moment: 58.09 under 102.5
+        {1.0, 1500.0, 1.0, 1.5 * root1500, false},               // 2-24: 58.09 under 75
+        {0.5, 1500.0, 1.0, 1.75 * root1500, false},              // 67.78
+        {1.5, 1500.0, 1.0, 1.5 * root1500, false},               // 2-25
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ratio + 10 * c.reinforced);
+        CRecordingProvider values{{MVAR_AV_PROVIDED, 10.0}, {MVAR_M, c.ratio * 1000.0}, {MVAR_V, 100.0}, {MVAR_D, 10.0},
+                                  {MVAR_SHEAR_REINF_CONSIDERED, c.reinforced},       {MVAR_SHEAR_WALL, 1.0},
+                                  {MVAR_B, 12.0},           {MVAR_S, 16.0},          {MVAR_FPM, c.fm}, {MVAR_FY, 60000.0}};
+        const std::unique_ptr<CEquation> check = Calculated(7104, values);
+        EXPECT_NEAR(values.GetValue(MVAR_FV_ALLOW), c.fv, 1e-9);
+        EXPECT_EQ(HasRow(ReportRows(*check), "(limit on F\xBBv controls)"), c.limited);
+        EXPECT_TRUE(check->IsSatisfied()) << "fv = 100/120 psi";
+    }
+    EXPECT_NEAR(root1500, 38.73, 0.005);
+    EXPECT_NEAR(3.5 * root1500 / 3.0, 45.18, 0.005);
+    EXPECT_NEAR(1.75 * root1500, 67.78, 0.005);
+}
+
+TEST_F(MSJC02ReinforcedShearTest, NoShearNoCalculation)
+{
+    CRecordingProvider values{{MVAR_V, 0.0}, {MVAR_FY, 60000.0}};
+    const std::unique_ptr<CEquation> check = Calculated(7104, values);
+    EXPECT_EQ(ReportRows(*check), Texts({"There is zero applied shear force in this load case"}));
+    EXPECT_TRUE(check->IsSatisfied());
+    EXPECT_EQ(values.GetValue(MVAR_FV), 0.0);
+    EXPECT_EQ(values.GetValue(MVAR_FV_ALLOW), 0.0);
+}
+
+TEST_F(MSJC02ReinforcedShearTest, PerLengthShearCheckAlwaysByEqn220)
+{
+    const double fv = std::sqrt(1500.0);
+    CRecordingProvider values{{MVAR_V_PER_LENGTH, fv * 5.25}, {MVAR_D, 5.25}, {MVAR_FPM, 1500.0}, {MVAR_SHEAR_WALL, 1.0}};
+    const std::unique_ptr<CEquation> check = Calculated(7105, values);
+    EXPECT_TRUE(check->IsSatisfied());
+    EXPECT_EQ(ReportRows(*check).size(), 3u);
+    EXPECT_EQ(values.GetWrittenIds(), (std::vector<int>{MVAR_FV, MVAR_FV_ALLOW}));
+}
+
+TEST_F(MSJC02ReinforcedShearTest, SpacingOfShearSteelAndThePerpendicularSteel)
+{
+    const std::pair<double, const char*> depths[] = {{96.0, "d/2 = (96 in)/2 = 48.0    \xA7\xA3    48"},
+                                                     {100.0, "d/2 = (100 in)/2 = 50.0    >    48"}};
+    for (const auto& [d, note] : depths) {
+        CRecordingProvider values{{MVAR_S, 48.0}, {MVAR_D, d}};
+        const std::unique_ptr<CEquation> check = Calculated(7106, values);
+        EXPECT_EQ(values.GetValue(MVAR_S_REQUIRED), 48.0);
+        EXPECT_EQ(ReportRows(*check)[0], note);
+        EXPECT_TRUE(check->IsSatisfied());
+    }
+    // 0.6/24 = 0.025 in²/in; a third of it: 0.008333.
+    CRecordingProvider perpendicular{{MVAR_AV_PERP_PROVIDED_PER_LENGTH, 0.01}, {MVAR_AV_PROVIDED, 0.6}, {MVAR_S, 24.0},
+                                     {MVAR_S_PERP, 96.0}};
+    EXPECT_TRUE(Calculated(7107, perpendicular)->IsSatisfied());
+    EXPECT_DOUBLE_EQ(perpendicular.GetValue(MVAR_AV_PER_LENGTH), 0.025);
+    EXPECT_NEAR(perpendicular.GetValue(MVAR_AV_PERP_REQUIRED_PER_LENGTH), 0.008333, 5e-7);
+    EXPECT_TRUE(Calculated(7108, perpendicular)->IsSatisfied());
+    EXPECT_EQ(perpendicular.GetValue(MVAR_S_PERP_REQUIRED), 96.0);
+}
