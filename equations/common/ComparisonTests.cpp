@@ -66,6 +66,10 @@ bool IsSixthOverSeventhValueAtMost99(const CEquation& check) { return AtLeast(99
 bool IsFirstValueAtLeastFourth(const CEquation& check) { return IsScaledCellAtLeast(check, 1.0, 1, 1.0, 4); }
 bool IsFifthValueAtMostFirst(const CEquation& check) { return IsScaledCellAtLeast(check, 1.0, 1, 1.0, 5); }
 bool IsFifthValueAtLeastThird(const CEquation& check) { return IsScaledCellAtLeast(check, 1.0, 5, 1.0, 3); }
+bool IsSecondValueAtLeastEighth(const CEquation& check) { return IsScaledCellAtLeast(check, 1.0, 2, 1.0, 8); }
+double ReinfShearVnMaxSixAnRootFm(const CEquation& check) { return 6.0 * CellValue(check, 11) * std::sqrt(CellValue(check, 12)); }
+double ReinfShearVnMaxFourAnRootFm(const CEquation& check) { return 4.0 * CellValue(check, 11) * std::sqrt(CellValue(check, 12)); }
+double UnreinfShearLimitRootFm(const CEquation& check) { return 3.8 * CellValue(check, 5) * std::sqrt(CellValue(check, 6)); }
 
 bool IsFirstAtLeastFourThirdsSecond(const CEquation& check) { return IsScaledCellAtLeast(check, 1.0, 1, kFourThirds, 2); }
 bool IsSecondAtLeastTwelveTimesFourth(const CEquation& check) { return IsScaledCellAtLeast(check, 1.0, 2, 12.0, 4); }

@@ -53,6 +53,10 @@ bool IsSixthOverSeventhValueAtMost99(const CEquation& check);      // 99 ≥ c6/
 bool IsFirstValueAtLeastFourth(const CEquation& check);            // c1 ≥ c4
 bool IsFifthValueAtMostFirst(const CEquation& check);              // c1 ≥ c5
 bool IsFifthValueAtLeastThird(const CEquation& check);             // c5 ≥ c3
+bool IsSecondValueAtLeastEighth(const CEquation& check);           // c2 ≥ c8
+double ReinfShearVnMaxSixAnRootFm(const CEquation& check);         // 6·c11·√c12
+double ReinfShearVnMaxFourAnRootFm(const CEquation& check);        // 4·c11·√c12
+double UnreinfShearLimitRootFm(const CEquation& check);            // 3.8·c5·√c6
 
 // With factors and constants (lengths in inches, stresses in psi).
 bool IsFirstAtLeastFourThirdsSecond(const CEquation& check);       // c1 ≥ c2·4/3

@@ -26,15 +26,21 @@ private:
     CGuardedDouble m_llap, m_db, m_fs, m_product;
 };
 
-class C2_1_10_5_1_2StirrupEffEmbStdHookEqn_MSJC02 final : public CMasonryFormulaEqn<CMSJC02Equation<7007>, 1> {
+// 0.5·ld; strength design's standard hook computes the same.
+template <class TBase>
+class CStirrupEffEmbStdHookEqn : public CMasonryFormulaEqn<TBase, 1> {
 public:
-    C2_1_10_5_1_2StirrupEffEmbStdHookEqn_MSJC02()
-        : CMasonryFormulaEqn({MVAR_EFF_EMBED, {MVAR_LD}, "Eff_Embed=0.5*l\xBB" "d = 0.5*(%s) = %s",
-                              [](const double* v) { return 0.5 * v[0]; }})
+    CString GetQualifier() const override { return "(when ended in a standard hook)"; }
+
+protected:
+    CStirrupEffEmbStdHookEqn()
+        : CMasonryFormulaEqn<TBase, 1>({MVAR_EFF_EMBED, {MVAR_LD}, "Eff_Embed=0.5*l\xBB" "d = 0.5*(%s) = %s",
+                                        [](const double* v) { return 0.5 * v[0]; }})
     {
     }
-    CString GetQualifier() const override { return "(when ended in a standard hook)"; }
 };
+
+class C2_1_10_5_1_2StirrupEffEmbStdHookEqn_MSJC02 final : public CStirrupEffEmbStdHookEqn<CMSJC02Equation<7007>> {};
 
 // 0.33·ld; strength design's 135-degree hook computes the same.
 template <class TBase>

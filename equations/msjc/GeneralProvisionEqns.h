@@ -44,13 +44,19 @@ public:
     CString GetQualifier() const override { return "(just for comparison)"; }
 };
 
+// 5·M·L²/(48·E·I); inputs M, L, E, I.
+inline double MidSpanDeflection(const double* v)
+{
+    return 5.0 * v[0] * std::pow(v[1], 2.0) / (48.0 * v[2] * v[3]);
+}
+
 // δ = 5·Mser·L²/(48·Em·Icr)
 class CDeflectionCrackedEqn_MSJC02 final : public CMasonryFormulaEqn<CMSJC02Equation<7003>, 4> {
 public:
     CDeflectionCrackedEqn_MSJC02()
         : CMasonryFormulaEqn({MVAR_DELTA_ACTUAL, {MVAR_MSER, MVAR_L, MVAR_EM, MVAR_ICR},
                               "\xA7" "d\xBB" "a\xBB" "c\xBBt\xBBu\xBB" "a\xBBl={{5*M\xBBs\xBB" "e\xBBr*L^2}\xF7{48*E\xBBm*I\xBB" "c\xBBr}} = {{5*(%s)*(%s)^2}\xF7{48*(%s)*(%s)}} = %s",
-                              [](const double* v) { return 5.0 * v[0] * std::pow(v[1], 2.0) / (48.0 * v[2] * v[3]); }})
+                              MidSpanDeflection})
     {
     }
 };

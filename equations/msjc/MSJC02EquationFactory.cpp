@@ -7,6 +7,11 @@
 #include "equations/msjc/PassThroughEqns.h"
 #include "equations/msjc/ReinforcedAllowableStressEqns.h"
 #include "equations/msjc/ReinforcedShearEqns.h"
+#include "equations/msjc/StrengthDevelopmentEqns.h"
+#include "equations/msjc/StrengthMemberEqns.h"
+#include "equations/msjc/StrengthShearEqns.h"
+#include "equations/msjc/StrengthUnreinforcedEqns.h"
+#include "equations/msjc/StrengthWallEqns.h"
 #include "equations/msjc/UnreinforcedAllowableStressEqns.h"
 #include "framework/equations/FactoryTable.h"
 
@@ -53,6 +58,34 @@ const TFactoryRow<CEquation> kMSJC02Equations[] = {
     {7033, New<C2_3_3_2_2MomentCapacityCompressionPerLengthEqn_MSJC02>, "2_3_3_2_2 Moment Capacity Compression Per Length"},
     {7034, New<C2_3_2_1MomentCapacityTensionPerLengthEqn_MSJC02>, "2_3_2_1 Moment Capacity Tension Per Length"},
     {7035, New<C2_3_5VallowPerLengthEqn_MSJC02>, "2_3_5 Vallow Per Length"},
+    {7036, New<C3_2_3_3ldeEqn_MSJC02>, "3_2_3_3 lde"},
+    {7037, New<C3_2_3_3ldEqn_MSJC02>, "3_2_3_3 ld"},
+    {7038, New<C3_2_3_3_1_1aStirrupEffEmbStdHookEqn_MSJC02>, "3_2_3_3_1_1a Stirrup Eff Emb Std Hook"},
+    {7039, New<C3_2_3_3_1_1bStirrupEffEmb135HookEqn_MSJC02>, "3_2_3_3_1_1b Stirrup Eff Emb 135 Hook"},
+    {7040, New<C3_2_3_5_1_aMinStrainEqn_MSJC02>, "3_2_3_5_1_a Min Strain"},
+    {7041, New<C3_2_3_5_1_bMinStrainEqn_MSJC02>, "3_2_3_5_1_b Min Strain"},
+    {7042, New<C3_2_3_5_2MinStrainEqn_MSJC02>, "3_2_3_5_2 Min Strain"},
+    {7043, New<C3_2_4_1_1PnLowhrEqn_MSJC02>, "3_2_4_1_1 Pn Low hr"},
+    {7044, New<C3_2_4_1_1PnHighhrEqn_MSJC02>, "3_2_4_1_1 Pn High hr"},
+    {7045, New<C3_2_4_1_2_1VmEqn_MSJC02>, "3_2_4_1_2_1 Vm"},
+    {7046, New<C3_2_4_1_2_1VmLimitedEqn_MSJC02>, "3_2_4_1_2_1 Vm Limited"},
+    {7047, New<C3_2_4_1_2_2VsEqn_MSJC02>, "3_2_4_1_2_2 Vs"},
+    {7048, New<C3_2_4_1_2VnEqn_MSJC02>, "3_2_4_1_2 Vn"},
+    {7049, New<C3_2_4_2_2_2McrNotInCodeEqn_MSJC02>, "3_2_4_2_2_2 Mcr Not In Code"},
+    {7050, New<C3_2_5_4McrPerLengthEqn_MSJC02>, "3_2_5_4 Mcr Per Length"},
+    {7051, New<C3_2_5_4DeltauLinearEqn_MSJC02>, "3_2_5_4 Delta u Linear"},
+    {7052, New<C3_2_5_4DeltauBilinearEqn_MSJC02>, "3_2_5_4 Delta u Bilinear"},
+    {7053, New<C3_2_5_4MuMagnifiedEqn_MSJC02>, "3_2_5_4 Mu Magnified"},
+    {7054, New<C3_2_5_6McrEqn_MSJC02>, "3_2_5_6 Mcr"},
+    {7055, New<C3_2_5_6Deltas3_30Eqn_MSJC02>, "3_2_5_6 Delta s 3_30"},
+    {7056, New<C3_2_5_6Deltas3_31Eqn_MSJC02>, "3_2_5_6 Delta s 3_31"},
+    {7057, New<C3_2_5_6MserMagnifiedEqn_MSJC02>, "3_2_5_6 Mser Magnified"},
+    {7058, New<C3_3_2faEqnNotInCodeEqn_MSJC02>, "3_3_2 fa Eqn Not In Code"},
+    {7059, New<C3_3_2fbEqnNotInCodeEqn_MSJC02>, "3_3_2 fb Eqn Not In Code"},
+    {7060, New<C3_3_2FmEqn_MSJC02>, "3_3_2 Fm"},
+    {7061, New<C3_3_2fbtEqnNotInCodeEqn_MSJC02>, "3_3_2 fbt Eqn Not In Code"},
+    {7062, New<C3_3_3aPnEqn3_33Eqn_MSJC02>, "3_3_3a Pn Eqn 3_33"},
+    {7063, New<C3_3_3bPnEqn3_34Eqn_MSJC02>, "3_3_3b Pn Eqn 3_34"},
     {7064, New<CpiEqn_MSJC02>},
     {7065, New<CdvEqn_MSJC02>},
     {7066, New<CAvfromAvprovEqn_MSJC02>},
@@ -108,6 +141,35 @@ const TFactoryRow<CEquation> kMSJC02Equations[] = {
     {7116, New<C3_1_4_5phiDevEqn_MSJC02>},
     {7117, New<CfrEchoOutOfPlaneEqn_MSJC02>},
     {7118, New<CfrEchoinPlaneEqn_MSJC02>},
+    {7119, New<C3_2_3_3KEqn_MSJC02>},
+    {7120, New<C3_2_3_3gammaEqn_MSJC02>},
+    {7121, New<C3_2_3_5MinStrainLimitCalcEqn_MSJC02>},
+    {7122, New<C3_2_3_5MinStrainCheckEqn_MSJC02>},
+    {7123, New<C3_2_4_1_1and3_1_3FlexureCheckEqn_MSJC02>},
+    {7124, New<C3_2_4_1_1and3_1_3FlexureCheckGivenPhiMnEqn_MSJC02>},
+    {7125, New<C3_2_4_1_1and3_1_3AxialCheckEqn_MSJC02>},
+    {7126, New<C3_2_4_1_2and3_1_3ShearCheckEqn_MSJC02>},
+    {7127, New<C3_2_4_2_2_2FlexuralCrackingCheckEqn_MSJC02>},
+    {7128, New<C3_2_4_2_3StirrupDetailsEqn_MSJC02>},
+    {7129, New<C3_2_4_2_3cMinStirrupAreaEqn_MSJC02>},
+    {7130, New<C3_2_4_2_3dFirstStirrupLocationEqn_MSJC02>},
+    {7131, New<C3_2_4_2_3eStirrupMaxSpacingEqn_MSJC02>},
+    {7132, New<C3_2_4_2_5bMinBeamDepthEqn_MSJC02>},
+    {7133, New<C3_2_4_4_4cMaxColumnDepthWidthRatioEqn_MSJC02>},
+    {7134, New<C3_2_5_4SetProperDeltauEqn_MSJC02>},
+    {7135, New<C3_2_5_4MuCalcEqn_MSJC02>},
+    {7136, New<C3_2_5_4FlexureCheckEqn_MSJC02>},
+    {7137, New<C3_2_5_5WallAxialStressLimitEqn_MSJC02>},
+    {7138, New<C3_2_5_5WallSlendernessLimitEqn_MSJC02>},
+    {7139, New<C3_2_5_5WallThicknessLimitEqn_MSJC02>},
+    {7140, New<C3_2_5_5ThreeChecksEqn_MSJC02>},
+    {7141, New<C3_2_5_6SetProperDeltasEqn_MSJC02>},
+    {7142, New<C3_2_5_6WallDeflectionCheckEqn_MSJC02>},
+    {7143, New<C3_2_6_2aVertHorzShearReinfRatioEqn_MSJC02>},
+    {7144, New<C3_3_2CombinedCompressionCheckEqn_MSJC02>},
+    {7145, New<C3_3_2CombinedTensionCheckEqn_MSJC02>},
+    {7146, New<C3_3_3CompressionCheckEqn_MSJC02>},
+    {7147, New<C3_3_4ShearCheckEqn_MSJC02>},
 };
 
 } // namespace

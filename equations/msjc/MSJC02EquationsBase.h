@@ -46,4 +46,21 @@ protected:
                                                                   this->F4(ratio)}),
                               EComparisonSense::AT_MOST, 99.0 >= ratio, "99");
     }
+    // A design strength from its factor and nominal value: the formula "φ*X = (%s)*(%s) = %s"
+    // filled with φ, X and φ·X in the quantity of the role.
+    CString FactoredStrengthLine(const char* formula, double phi, double nominal, CMasonryDesnVarDefsQuantities::ERole role) const
+    {
+        return FillFormula(formula, {this->F4(phi), this->Q(nominal, role), this->Q(phi * nominal, role)});
+    }
+    // The largest spacing of shear steel, the lesser of half the depth and 48 in, with the
+    // notes of both; the formula "d/2 = (%s)/2 = %s" names the depth.
+    double HalfDepthOr48Inches(const char* halfFormula, double depth)
+    {
+        const double half = 0.5 * depth;
+        this->AddNote(ComparisonText(FillFormula(halfFormula, {this->Q(depth, SECTION_DIMENSION), this->F4(half)}),
+                                     EComparisonSense::AT_MOST, 48.0 >= half, "48"));
+        const double limit = 48.0 >= half ? half : 48.0;
+        this->AddNote(Labelled(MVAR_S_REQUIRED, limit));
+        return limit;
+    }
 };

@@ -65,6 +65,17 @@ private:
     std::array<CGuardedDouble, N> m_inputs;
 };
 
+// The functions of two inputs that several formulas share.
+inline double QuotientOfInputs(const double* v)
+{
+    return v[0] / v[1];
+}
+
+inline double ProductOfInputs(const double* v)
+{
+    return v[0] * v[1];
+}
+
 // The same, its line drawn wrapped.
 template <class TBase, std::size_t N>
 class CMasonryLongFormulaEqn : public CMasonryFormulaEqn<TBase, N> {

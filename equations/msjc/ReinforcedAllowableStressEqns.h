@@ -99,11 +99,6 @@ public:
     }
 };
 
-inline double QuotientOfInputs(const double* v)
-{
-    return v[0] / v[1];
-}
-
 class C2_3_4ftEqnNotInCodeEqn_MSJC02 final : public CMasonryFormulaEqn<CMSJC02Equation<7021>, 2> {
 public:
     C2_3_4ftEqnNotInCodeEqn_MSJC02()

@@ -136,11 +136,7 @@ C2_3_5_3_1ShearReinfSpacingCheckEqn_MSJC02::C2_3_5_3_1ShearReinfSpacingCheckEqn_
 
 double C2_3_5_3_1ShearReinfSpacingCheckEqn_MSJC02::Compute()
 {
-    const double half = HalfThirdValue(*this);
-    AddNote(ComparisonText(FillFormula("d/2 = (%s)/2 = %s", {Q(m_d, SECTION_DIMENSION), F4(half)}), EComparisonSense::AT_MOST,
-                           48.0 >= half, "48"));
-    m_sRequired = 48.0 >= half ? half : 48.0;
-    AddNote(Labelled(MVAR_S_REQUIRED, m_sRequired));
+    m_sRequired = HalfDepthOr48Inches("d/2 = (%s)/2 = %s", m_d);
     const bool passed = ConcludeCheck(IsSecondValueAtMostFirst(*this), {m_s, m_sRequired});
     SetFormulaText(
         ComparisonText(Labelled(MVAR_S, m_s), EComparisonSense::AT_MOST, passed, Labelled(MVAR_S_REQUIRED, m_sRequired)));

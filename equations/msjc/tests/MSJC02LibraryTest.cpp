@@ -15,8 +15,7 @@ TEST_F(MSJC02LibraryTest, TheFactoryMakesTheClassOfEachIdentifierInsideItsBlockO
 {
     for (int id = 7000; id <= 7147; ++id) {
         const std::unique_ptr<CEquation> equation = Create(id);
-        if (equation == nullptr)
-            continue;
+        ASSERT_NE(equation, nullptr) << id;
         EXPECT_EQ(equation->GetId(), id) << "the row makes the class of its identifier";
         EXPECT_NE(dynamic_cast<CMSJC02EquationsBase*>(equation.get()), nullptr) << id;
         EXPECT_TRUE(equation->FitsOnOneLine() != equation->IsLongFormula()) << id;
@@ -34,7 +33,8 @@ TEST_F(MSJC02LibraryTest, ValueEquationsSpellTheirTitlesTheOthersThePlaceholder)
     EXPECT_EQ(Create(7005)->GetTitle(), "2_1_10_2 ld");
     EXPECT_EQ(Create(7013)->GetTitle(), "2_2_3_1a Fa Eqn 2_12");
     EXPECT_EQ(Create(7000)->GetTitle(), "Modular Ratio");
-    for (int id : {7064, 7065, 7076, 7086, 7113})
+    EXPECT_EQ(Create(7052)->GetTitle(), "3_2_5_4 Delta u Bilinear");
+    for (int id : {7064, 7065, 7076, 7086, 7113, 7119, 7126, 7147})
         EXPECT_EQ(Create(id)->GetTitle(), "@EQN_NAME@") << id;
     EXPECT_EQ(Create(7086)->GetVariableSymbol(MVAR_LLAP_PROVIDED), "l\xBBl\xBB" "a\xBBp\xBB_\xBBp\xBBr\xBBo\xBBv");
 }

@@ -6,7 +6,9 @@
 #include "equations/testkit/EquationTestKit.h"
 #include "framework/equations/Equation.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace msjc02test {
 
@@ -23,6 +25,17 @@ inline std::unique_ptr<CEquation> Create(int equationId)
 inline std::unique_ptr<CEquation> Calculated(int equationId, CRecordingProvider& values)
 {
     return CalculateEquation(CreateMSJC02Equation, equationId, values);
+}
+
+// Whether the report shows that row, or a row that holds the text.
+inline bool HasRow(const std::vector<CString>& rows, const CString& row)
+{
+    return std::find(rows.begin(), rows.end(), row) != rows.end();
+}
+
+inline bool HasRowContaining(const std::vector<CString>& rows, const char* text)
+{
+    return std::any_of(rows.begin(), rows.end(), [text](const CString& row) { return row.Find(text) != -1; });
 }
 
 } // namespace msjc02test
