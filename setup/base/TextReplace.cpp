@@ -35,3 +35,11 @@ std::string ReplaceAllIgnoringCase(std::string_view text, std::string_view patte
     result += EncodeUtf8(std::u32string_view(original).substr(from));
     return result;
 }
+
+std::string ReplaceFirst(std::string_view text, std::string_view pattern, std::string_view replacement)
+{
+    std::string result(text);
+    if (const std::size_t at = result.find(pattern); !pattern.empty() && at != std::string::npos)
+        result.replace(at, pattern.size(), replacement);
+    return result;
+}

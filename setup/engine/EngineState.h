@@ -70,6 +70,11 @@ struct EngineState {
     // second copy of it from which file actions take their sources.
     std::string dataFolder;
     std::string sourceFolder;
+    // The setup's own program on the setup drive ("S:\<file>"): the extraction worker.
+    std::string programPath;
+    // What the last "Compress 7Zip Archive" chose; a command may leave either as it was.
+    int archiveFormat = 0;
+    int archiveUpdateMode = 0;
     CommandLineFlags commandLine;
     std::int64_t nativeProgressMax = 0;
     std::vector<std::string> previousPinList;

@@ -5,6 +5,7 @@
 #include "setup/base/PathText.h"
 #include "setup/base/Utf8.h"
 #include "setup/engine/AppendedData.h"
+#include "setup/engine/ArchiveHooks.h"
 #include "setup/engine/CommandLine.h"
 #include "setup/engine/Components.h"
 #include "setup/engine/EngineState.h"
@@ -16,6 +17,7 @@
 #include "setup/engine/NativeEngineHooks.h"
 #include "setup/engine/RegistryView.h"
 #include "setup/engine/ScriptReader.h"
+#include "setup/engine/SetupData.h"
 #include "setup/engine/SetupLog.h"
 #include "setup/engine/Translations.h"
 #include "setup/engine/UiTextTable.h"
@@ -23,6 +25,7 @@
 #include "setup/engine/WizardTitle.h"
 #include "setup/engine/Workers.h"
 #include "setup/machine/CurrentMachine.h"
+#include "setup/machine/FileApi.h"
 #include "setup/machine/FileUtilities.h"
 #include "setup/machine/FolderUtilities.h"
 
@@ -48,6 +51,8 @@ public:
 
     int run()
     {
+        if (!invocation_.arguments.empty() && invocation_.arguments.front() == OutOfProcessExtractWord)
+            return runExtractionWorker();
         int code = SetupExit::NotStarted;
         InstallWatchdogTimers();
         try {
@@ -65,7 +70,11 @@ public:
         // Workers abandoned by a watchdog end at their next wait; none may outlive the run.
         TheMainQueue().stop();
         JoinAllWorkers();
-        stage("Free", 2, [this] { removeSupportFolder(); });
+        stage("Free", 2, [this] {
+            if (engineFolderStarted_ && TheArchiveHooks().endEngineFolder)
+                TheArchiveHooks().endEngineFolder();
+            removeSupportFolder();
+        });
         stages_.closeDownTo(0);
         return code;
     }
@@ -81,10 +90,7 @@ private:
 
     void startUp()
     {
-        const std::vector<std::string>& arguments = invocation_.arguments;
-        if (!arguments.empty() && arguments.front() == OutOfProcessExtractWord)
-            throw StartupFailure("the extraction worker is not available");
-        const SetupCommandLine line = ParseSetupCommandLine(arguments);
+        const SetupCommandLine line = ParseSetupCommandLine(invocation_.arguments);
         EngineState& state = TheEngineState();
         state.silentRun = line.silent;
         state.deferredMediaPath = line.deferredMediaPath;
@@ -94,6 +100,7 @@ private:
         const char setupDrive = TheMachine().profile().setupDrive;
         TheMachine().mount(setupDrive, invocation_.programFile.parent_path());
         TheMachine().processes().setOwnProgramName(invocation_.programFile.filename().string());
+        state.programPath = std::string(1, setupDrive) + ":\\" + invocation_.programFile.filename().string();
         UseDefaultRegistryView();
         if (line.logPath)
             SetVariable("LOGGED", *line.logPath, EngineSource);
@@ -101,14 +108,21 @@ private:
         stages_.open("Varnoset", 0);
 
         stage("SupportDir", 4, [this] { makeSupportFolder(); });
-        std::string script;
-        stage("StubSize", 4, [&] { script = ReadAppendedData(invocation_.programFile); });
+        SetupData data;
+        stage("StubSize", 4, [&] { data = SplitSetupData(ReadAppendedData(invocation_.programFile)); });
         stage("StubData", 4, [&] {
-            if (script.empty())
+            if (data.script.empty())
                 throw StartupFailure(UiText(UiTextLine::SetupResourceNotFound));
         });
-        stage("GlobalLists", 4, [&] { readScript(script); });
+        stage("GlobalLists", 4, [&] { readScript(data.script); });
         LoadAppendedTranslations();
+        stage("ResourcePath", 4, [this] {
+            if (TheArchiveHooks().startEngineFolder) {
+                TheArchiveHooks().startEngineFolder();
+                engineFolderStarted_ = true;
+            }
+        });
+        stage("ExtractArchive", 4, [&] { extractSetupArchive(data.archive); });
 
         stages_.open("RunScript", 2);
         stage("Variables", 4, [&] {
@@ -140,6 +154,35 @@ private:
         if (!CreateDirectoryTree(folder))
             throw StartupFailure("the support folder " + folder + " cannot be created");
         supportFolder_ = folder;
+    }
+
+    // The setup's archive: copied into the support folder, extracted there and deleted.
+    void extractSetupArchive(const std::string& archive) const
+    {
+        if (archive.empty() || !TheArchiveHooks().extractSetupArchive)
+            return;
+        const std::string file = IncludeTrailingBackslash(supportFolder_) + "setup.7z";
+        if (!WriteFileContents(file, archive))
+            throw StartupFailure("the setup archive cannot be copied to " + file);
+        const std::string error = TheArchiveHooks().extractSetupArchive(file, supportFolder_);
+        DeleteFile(file);
+        if (!error.empty())
+            throw StartupFailure("the setup archive cannot be extracted: " + error);
+    }
+
+    // The extraction worker of a setup's archive calls: the machine, the setup drive, the job.
+    int runExtractionWorker() const
+    {
+        if (!TheArchiveHooks().extractionWorker)
+            return SetupExit::NotStarted;
+        try {
+            SetTheMachine(Machine::open(invocation_.machineRoot));
+            TheMachine().mount(TheMachine().profile().setupDrive, invocation_.programFile.parent_path());
+            return TheArchiveHooks().extractionWorker({invocation_.arguments.begin() + 1, invocation_.arguments.end()});
+        } catch (const std::exception& failure) {
+            std::cerr << "zubstub: " << failure.what() << "\n";
+            return SetupExit::NotStarted;
+        }
     }
 
     void readScript(const std::string& data)
@@ -213,6 +256,7 @@ private:
 
     const SetupInvocation& invocation_;
     std::string supportFolder_;
+    bool engineFolderStarted_ = false;
     SetupLogStages stages_;
 };
 

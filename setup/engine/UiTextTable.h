@@ -17,6 +17,7 @@ inline constexpr int Bytes = 6;
 inline constexpr int Kilobytes = 7;
 inline constexpr int Megabytes = 8;
 inline constexpr int RuntimeErrorInScript = 20;
+inline constexpr int PercentComplete = 21;
 inline constexpr int WizardName = 23;
 inline constexpr int GeneralSetupFailure = 19;
 inline constexpr int ErrorCaption = 44;

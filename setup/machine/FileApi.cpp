@@ -466,6 +466,31 @@ bool CreateHardLink(std::string_view newPath, std::string_view existingPath)
     return error ? fail(ERROR_ACCESS_DENIED) : true;
 }
 
+bool MoveHostFileIn(const fs::path& hostSource, std::string_view targetPath, bool replace)
+{
+    const std::optional<Location> target = locate(targetPath, false);
+    if (!target || !mayTarget(*target, replace, ERROR_FILE_EXISTS))
+        return false;
+    if (isFolder(target->host))
+        return fail(ERROR_ACCESS_DENIED);
+    const bool replacing = present(target->host);
+    std::error_code error;
+    fs::rename(hostSource, target->host, error);
+    if (error == std::errc::cross_device_link) {
+        error.clear();
+        const fs::file_time_type time = fs::last_write_time(hostSource, error);
+        fs::copy_file(hostSource, target->host, fs::copy_options::overwrite_existing, error);
+        if (!error)
+            fs::last_write_time(target->host, time, error);
+    }
+    if (error)
+        return fail(ERROR_ACCESS_DENIED);
+    dropExecutePermission(target->host);
+    if (replacing)
+        forget(*target);
+    return true;
+}
+
 std::optional<std::vector<FindData>> FindEntries(std::string_view mask)
 {
     const std::size_t separator = mask.find_last_of("\\/");

@@ -9,6 +9,7 @@
 #include "platform/win32/WinTypes.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -59,6 +60,11 @@ bool CopyFile(std::string_view source, std::string_view target, bool failIfExist
 // deletes the source then).
 bool MoveFileEx(std::string_view source, std::string_view target, DWORD flags);
 bool CreateHardLink(std::string_view newPath, std::string_view existing);
+// Moves a host file from outside the machine (a private staging folder of the setup) to a
+// machine path under the rules of a move onto it: the folder must exist and take files, an
+// existing target is replaced only with `replace` and only when it may be written (read-only
+// 5, in use 32). Another file system copies. Keeps the modification time.
+bool MoveHostFileIn(const std::filesystem::path& hostSource, std::string_view target, bool replace);
 
 struct FindData {
     std::string name;

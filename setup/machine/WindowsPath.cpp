@@ -27,9 +27,9 @@ bool isDriveStart(std::string_view text)
     return text.size() >= 2 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':';
 }
 
-// CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, with or without an extension: a device in a
-// plain path, a name only in a "\\?\" path.
-bool isDeviceName(std::string_view name)
+}
+
+bool IsDeviceName(std::string_view name)
 {
     std::string base(name.substr(0, name.find('.')));
     while (!base.empty() && base.back() == ' ')
@@ -41,11 +41,13 @@ bool isDeviceName(std::string_view name)
     return base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) && base[3] >= '1' && base[3] <= '9';
 }
 
+namespace {
+
 // Whether the plain form keeps the name as it is: it drops trailing dots and blanks and
 // reads device names as devices.
 bool plainFormKeeps(const std::string& name)
 {
-    return !name.empty() && name.back() != '.' && name.back() != ' ' && !isDeviceName(name);
+    return !name.empty() && name.back() != '.' && name.back() != ' ' && !IsDeviceName(name);
 }
 
 // Adds `parts` to `path`, resolving "." and ".." without leaving the root.
@@ -63,7 +65,7 @@ bool appendComponents(WindowsPath& path, const std::vector<std::string>& parts, 
                 path.components.pop_back();
             continue;
         }
-        if (!IsValidNameComponent(part) || (!verbatim && isDeviceName(part))) {
+        if (!IsValidNameComponent(part) || (!verbatim && IsDeviceName(part))) {
             error = ERROR_INVALID_NAME;
             return false;
         }

@@ -38,3 +38,6 @@ std::optional<WindowsPath> ParseWindowsPath(std::string_view text, const Windows
 // The characters no name may hold: < > : " | ? * / and those below U+0020 ("/" separates
 // names in plain paths and would separate them on the host).
 bool IsValidNameComponent(std::string_view name);
+// CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, with or without an extension: a device in a
+// plain path, a name only in a "\\?\" path.
+bool IsDeviceName(std::string_view name);

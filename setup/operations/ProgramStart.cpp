@@ -157,7 +157,21 @@ int exitCodeOf(int status)
     return 128 + WTERMSIG(status);
 }
 
-int runHostProcess(const Machine::Location& program, std::string_view parameters, std::string_view workingFolder, bool wait)
+// Writes `input` to the child's standard input and closes it; false when the pipe fails.
+bool feedInput(int pipeEnd, std::string_view input)
+{
+    for (std::size_t written = 0; written < input.size();) {
+        const ssize_t put = ::write(pipeEnd, input.data() + written, input.size() - written);
+        if (put <= 0 && errno != EINTR)
+            break;
+        if (put > 0)
+            written += static_cast<std::size_t>(put);
+    }
+    return ::close(pipeEnd) == 0;
+}
+
+int runHostProcess(const Machine::Location& program, std::string_view parameters, std::string_view workingFolder, bool wait,
+    std::string_view input)
 {
     const fs::path host = fs::weakly_canonical(program.host);
     if (program.path.isShare() || within(host, fs::weakly_canonical(TheMachine().root())) || ::access(host.c_str(), X_OK) != 0)
@@ -177,16 +191,28 @@ int runHostProcess(const Machine::Location& program, std::string_view parameters
     for (std::string& entry : environment)
         envp.push_back(entry.data());
     envp.push_back(nullptr);
+    int inputPipe[2] = {-1, -1};
+    if (!input.empty() && ::pipe2(inputPipe, O_CLOEXEC) != 0)
+        return startFailed(ERROR_NOT_ENOUGH_MEMORY);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     for (int stream : {0, 1, 2})
         posix_spawn_file_actions_addopen(&actions, stream, "/dev/null", stream == 0 ? O_RDONLY : O_WRONLY, 0);
+    if (!input.empty())
+        posix_spawn_file_actions_adddup2(&actions, inputPipe[0], 0);
     const std::string folder = workingFolder.empty() ? GetCurrentFolder() : std::string(workingFolder);
     if (const auto location = TheMachine().locate(folder); location && fs::is_directory(location->host))
         posix_spawn_file_actions_addchdir_np(&actions, location->host.c_str());
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, host.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
+    if (!input.empty()) {
+        ::close(inputPipe[0]);
+        if (spawned == 0)
+            feedInput(inputPipe[1], input);
+        else
+            ::close(inputPipe[1]);
+    }
     if (spawned != 0)
         return startFailed(ERROR_BAD_EXE_FORMAT);
     for (std::int64_t waited = 0;;) {
@@ -211,7 +237,8 @@ int runHostProcess(const Machine::Location& program, std::string_view parameters
 
 }
 
-int ExecuteProgram(std::string_view program, std::string_view parameters, std::string_view workingFolder, bool, bool wait)
+int ExecuteProgram(std::string_view program, std::string_view parameters, std::string_view workingFolder, bool, bool wait,
+    std::string_view input)
 {
     const std::optional<Machine::Location> location = locateProgram(program, workingFolder);
     if (!location)
@@ -224,13 +251,13 @@ int ExecuteProgram(std::string_view program, std::string_view parameters, std::s
     if (isMachineProgram(*head))
         return runMachineProgram(location->path.text(), ReadFileContents(location->path.text()).value_or(""));
     if (head->starts_with("\x7F" "ELF"))
-        return runHostProcess(*location, parameters, workingFolder, wait);
+        return runHostProcess(*location, parameters, workingFolder, wait, input);
     return startFailed(ERROR_BAD_EXE_FORMAT);
 }
 
-int ShellExecuteAndWait(std::string_view program, std::string_view parameters, bool show, bool wait)
+int ShellExecuteAndWait(std::string_view program, std::string_view parameters, bool show, bool wait, std::string_view input)
 {
-    return ExecuteProgram(program, parameters, {}, show, wait);
+    return ExecuteProgram(program, parameters, {}, show, wait, input);
 }
 
 std::vector<std::string> SplitWindowsArguments(std::string_view line)

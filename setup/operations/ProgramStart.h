@@ -20,9 +20,11 @@
 // The exit code of the program when `wait` (waiting in steps of 1000 ms on the engine clock
 // in a worker), else STILL_ACTIVE (259) while it runs; -1 with the last error set when it
 // cannot be started. `show` has no effect on the machine.
-int ExecuteProgram(std::string_view program, std::string_view parameters, std::string_view workingFolder, bool show, bool wait);
+// `input` is the standard input of a real host process (else it reads nothing).
+int ExecuteProgram(std::string_view program, std::string_view parameters, std::string_view workingFolder, bool show, bool wait,
+    std::string_view input = {});
 // ExecuteProgram without a working folder (the machine's current folder is used).
-int ShellExecuteAndWait(std::string_view program, std::string_view parameters, bool show, bool wait);
+int ShellExecuteAndWait(std::string_view program, std::string_view parameters, bool show, bool wait, std::string_view input = {});
 
 // A command line's arguments as a Windows program's start-up code splits them: blanks and
 // tabs separate, double quotes group (a doubled quote inside quotes is one quote), 2n

@@ -1,6 +1,7 @@
 #include "setup/engine/CommandRegistry.h"
 #include "setup/engine/EngineCommands.h"
 #include "setup/engine/ScriptReader.h"
+#include "setup/engine/SetupData.h"
 #include "setup/engine/tests/FixtureFile.h"
 #include "setup/engine/tests/ScriptText.h"
 
@@ -149,4 +150,24 @@ TEST_F(ScriptReaderTest, AnyBytesGiveAnErrorOrAScriptNeverACrash)
     }
 }
 
+}
+
+TEST(SetupData, TheArchiveFollowsTheFifteenthSectionWithItsSignature)
+{
+    const std::string script = ScriptText({{"Set Variable", {"A", "x"}}});
+    const std::string signature("7z\xBC\xAF\x27\x1C", 6);
+    const std::string archive = signature + "\x00\x04$\r\n$\r\n" + std::string("\xFF\x00", 2);
+    for (const std::string& lineEnd : {std::string("\r\n"), std::string("\n")}) {
+        const std::string text = ScriptText({{"Set Variable", {"A", "$DOLLAR$"}}}, {}, "test.txt", lineEnd);
+        const SetupData split = SplitSetupData(text + archive);
+        EXPECT_EQ(split.script, text);
+        EXPECT_EQ(split.archive, archive);
+    }
+    // Anything else after the script stays with it, for the reader to judge.
+    for (const std::string& tail : {std::string(), std::string("\r\n\r\n"), std::string("7z not an archive"), signature.substr(0, 5)}) {
+        const SetupData split = SplitSetupData(script + tail);
+        EXPECT_EQ(split.script, script + tail);
+        EXPECT_EQ(split.archive, "");
+    }
+    EXPECT_EQ(SplitSetupData("$\r\n$").archive, "");
 }

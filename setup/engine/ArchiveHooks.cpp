@@ -1,0 +1,7 @@
+#include "setup/engine/ArchiveHooks.h"
+
+ArchiveHooks& TheArchiveHooks()
+{
+    static ArchiveHooks hooks;
+    return hooks;
+}
