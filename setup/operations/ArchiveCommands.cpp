@@ -55,7 +55,8 @@ ArchiveProgress workerProgress(WorkerContext& worker, bool withName)
 {
     return [&worker, withName](const std::string& item, std::uint64_t done, std::uint64_t total) {
         worker.report(ArchiveProgressText(item, done, total, withName), 0, 100, ArchiveProgressPercent(done, total));
-        return worker.abandoned() || TextIsTrue(Variables().GetItem("VESK_thCancelled")) ? 0 : 1;
+        const bool stop = worker.abandoned() || worker.terminateRequested() || TextIsTrue(Variables().GetItem("VESK_thCancelled"));
+        return stop ? 0 : 1;
     };
 }
 

@@ -6,6 +6,7 @@
 #include "setup/base/TextReplace.h"
 #include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileApi.h"
+#include "setup/machine/FileUtilities.h"
 #include "setup/operations/ArchiveSupport.h"
 #include "setup/operations/SystemFolders.h"
 
@@ -127,13 +128,9 @@ public:
         return true;
     }
 
-    std::vector<std::string> topNames() const
-    {
-        std::vector<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder_))
-            names.push_back(entry.path().filename().string());
-        return names;
-    }
+    // What was staged, relative to the folder: files and whole folders, so that the archive
+    // holds no folder entry that was not asked for.
+    std::vector<std::string> names() const { return {names_.begin(), names_.end()}; }
     std::uint64_t bytes() const { return bytes_; }
 
 private:
@@ -145,6 +142,7 @@ private:
         const std::optional<Machine::Location> location = TheMachine().locate(path);
         if (!location)
             return;
+        names_.insert(fs::relative(staged, folder_).string());
         if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
             addFile(location->host, staged);
             return;
@@ -172,6 +170,7 @@ private:
     }
 
     fs::path folder_;
+    std::set<std::string> names_;
     std::uint64_t bytes_ = 0;
 };
 
@@ -181,7 +180,8 @@ class StagedArchive {
 public:
     StagedArchive(const StagingFolder& staging, std::string archive) : archive_(std::move(archive))
     {
-        path_ = staging.path() / "archive" / "archive";
+        // With an extension: 7-Zip adds one to a name without.
+        path_ = staging.path() / "archive" / "archive.bin";
         fs::create_directories(path_.parent_path());
     }
 
@@ -195,9 +195,11 @@ public:
     }
     const fs::path& path() const { return path_; }
 
+    // The archive's folder is made as 7-Zip makes it.
     bool moveBack(std::string& error) const
     {
-        if (MoveHostFileIn(path_, archive_, true))
+        const std::string folder = ExtractFilePath(archive_);
+        if ((folder.empty() || IsExistingDirectory(folder) || CreateDirectoryTree(folder)) && MoveHostFileIn(path_, archive_, true))
             return true;
         error = ArchiveErrorText(GetLastError());
         return false;
@@ -229,7 +231,7 @@ bool createOnce(const StagedArchive& staged, const InputStager& inputs, const fs
         request.arguments.push_back("-p");
     request.arguments.push_back("--");
     request.arguments.push_back(staged.path().string());
-    for (std::string& name : inputs.topNames())
+    for (std::string& name : inputs.names())
         request.arguments.push_back(std::move(name));
     request.workingFolder = inputFolder;
     const std::string given(password);

@@ -6,6 +6,7 @@
 #include "setup/operations/ArchiveWrapper.h"
 #include "setup/operations/SevenZipProcess.h"
 #include "setup/operations/tests/OperationsFixture.h"
+#include "setup/operations/tests/ShellQuoting.h"
 #include "testsupport/CommandOutput.h"
 
 #include <gmock/gmock.h>
@@ -27,14 +28,9 @@ namespace fs = std::filesystem;
 const std::string Level4Base = "-ms=on -mhc=on -m0=BCJ2 -m1=LZMA2 -m1d=26 -m1mf=bt4 -m1fb=64 -m2=LZMA2 -m2d=20 -m2mf=bt4 -m2fb=64 "
                                "-m3=LZMA2 -m3d=20 -m3mf=bt4 -m3fb=64 -mb0:1 -mb0s1:2 -mb0s2:3 ";
 
-std::string quoted(const fs::path& path)
-{
-    return "'" + path.string() + "'";
-}
-
 std::string sha256Of(const fs::path& file)
 {
-    return CommandOutput("sha256sum " + quoted(file)).substr(0, 64);
+    return CommandOutput("sha256sum " + ShellQuoted(file)).substr(0, 64);
 }
 
 // Every file below a host folder, relative, sorted.
@@ -84,7 +80,7 @@ protected:
     {
         const fs::path source = writeSource();
         fs::create_directories(host(machinePath).parent_path());
-        const std::string output = CommandOutput("cd " + quoted(source) + " && 7zz a -bso0 -bsp0 " + switches + " " + quoted(host(machinePath))
+        const std::string output = CommandOutput("cd " + ShellQuoted(source) + " && 7zz a -bso0 -bsp0 " + switches + " " + ShellQuoted(host(machinePath))
             + " docs data.bin 2>&1");
         ASSERT_TRUE(fs::exists(host(machinePath))) << output;
     }
@@ -202,7 +198,7 @@ TEST_F(ArchiveWrapperTest, MembersThatWouldLeaveTheDestinationRefuseTheArchive)
         const fs::path zip = host("C:\\media") / "evil.zip";
         const std::string made = CommandOutput("python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w'); z.writestr('good.txt','g'); "
                                                "z.writestr(sys.argv[2],'x'); z.close()\" "
-            + quoted(zip) + " '" + member + "' 2>&1");
+            + ShellQuoted(zip) + " '" + member + "' 2>&1");
         ASSERT_EQ(made, "");
         const std::vector<std::string> drives = filesBelow(root() / "drives");
         std::string error;
@@ -216,7 +212,7 @@ TEST_F(ArchiveWrapperTest, MembersThatWouldLeaveTheDestinationRefuseTheArchive)
     const fs::path links = scratch() / "links";
     writeHostFile(links / "target.txt", "t");
     fs::create_symlink("target.txt", links / "link");
-    CommandOutput("tar cf " + quoted(host("C:\\media") / "link.tar") + " -C " + quoted(links) + " link target.txt");
+    CommandOutput("tar cf " + ShellQuoted(host("C:\\media") / "link.tar") + " -C " + ShellQuoted(links) + " link target.txt");
     std::string error;
     EXPECT_FALSE(ExtractArchiveFiles("C:\\media\\link.tar", "", "C:\\dest", true, true, error, nullptr));
     EXPECT_EQ(error, "#1020");
@@ -268,7 +264,7 @@ TEST_F(ArchiveWrapperTest, ThePasswordNeverAppearsOnACommandLineOrInAFile)
         EXPECT_THAT(line, HasSubstr("setup.7z"));
         EXPECT_THAT(line, Not(HasSubstr("TopSecret42")));
     }
-    EXPECT_EQ(CommandOutput("grep -rl TopSecret42 " + quoted(root())), "");
+    EXPECT_EQ(CommandOutput("grep -rl TopSecret42 " + ShellQuoted(root())), "");
     EXPECT_THAT(filesBelow(host(TheMachine().environmentValue("TEMP"))), ElementsAre());
 }
 
