@@ -74,7 +74,9 @@ void takeField(PackedMember& member, std::string_view name, const std::string& v
         member.link = true;
 }
 
-std::vector<PackedMember> parseListing(const std::string& text)
+}
+
+std::vector<PackedMember> ParseArchiveListing(const std::string& text)
 {
     std::vector<PackedMember> members;
     PackedMember current;
@@ -100,8 +102,6 @@ std::vector<PackedMember> parseListing(const std::string& text)
     if (open)
         members.push_back(std::move(current));
     return members;
-}
-
 }
 
 StagingFolder::StagingFolder()
@@ -184,7 +184,7 @@ bool ListArchiveMembers(const fs::path& hostArchive, const ArchivePassword& pass
         error = code == 2 ? std::string(ArchiveCannotBeOpened) : ArchiveErrorText(static_cast<std::uint32_t>(code));
         return false;
     }
-    members = parseListing(result.output);
+    members = ParseArchiveListing(result.output);
     return true;
 }
 

@@ -52,6 +52,8 @@ std::function<bool(int, const std::string&)> ProgressForwarder(const ArchiveProg
 // password was wrong, else "#" and the library's code.
 std::string ArchiveErrorTextOf(const SevenZipResult& result);
 
+// The members of 7-Zip's technical listing ("-slt -ba"): blocks of "Name = value" lines.
+std::vector<PackedMember> ParseArchiveListing(const std::string& text);
 bool ListArchiveMembers(const std::filesystem::path& hostArchive, const ArchivePassword& passwordAnswer, std::string_view password,
     std::vector<PackedMember>& members, std::string& error);
 // A member name that would leave its destination: absolute, with a drive or share, climbing

@@ -271,3 +271,34 @@ TEST_F(ProgramTest, AnUninstallLeavesTheMachineAsTheInstallFoundIt)
 }
 
 }
+
+TEST_F(ProgramTest, ASetupFindsTheSupportFilesOfItsArchiveAndLeavesNoneBehind)
+{
+    const fs::path support = folder_ / "support";
+    fs::create_directories(support);
+    std::ofstream(support / "readme.txt") << "the readme\r\n";
+    std::ofstream(support / "license.txt") << "the license\r\n";
+    const fs::path archive = folder_ / "support.7z";
+    ASSERT_EQ(CommandOutput("cd '" + support.string() + "' && 7zz a -bso0 -bsp0 '" + archive.string() + "' readme.txt license.txt 2>&1"), "");
+    const fs::path setup = folder_ / "setup";
+    ASSERT_EQ(makeSetupFrom(ZUBSTUB_PROGRAM, std::string(ZV_SOURCE_DIR) + "/setup/operations/tests/data/support-probe.txt",
+                  setup.string() + "' '" + archive.string()),
+        0)
+        << errors;
+    ASSERT_EQ(run(setup.string(), "s '/l=C:\\setup.log'"), 0) << errors;
+    const fs::path machine = folder_ / "machine";
+    EXPECT_EQ(CommandOutput("7zz e -so '" + (machine / "drives/C/out/probe.7z").string() + "' license.txt"), "the license\r\n");
+    const std::string log = CommandOutput("iconv -f UTF-16LE -t UTF-8 '" + (machine / "drives/C/setup.log").string() + "'");
+    EXPECT_THAT(log, HasSubstr("    </GlobalLists>\r\n    <ResourcePath>\r\n    </ResourcePath>\r\n    <ExtractArchive>\r\n    </ExtractArchive>\r\n"));
+    EXPECT_EQ(CommandOutput("cd '" + (machine / "drives/C/Users").string() + "' && find . -path '*Temp/*' -o -name DIRAD"), "");
+}
+
+TEST_F(ProgramTest, TheExtractionWorkerAnswersWithoutAJobOrAnArchive)
+{
+    EXPECT_EQ(run(ZUBSTUB_PROGRAM, "OutOfProcessExtract"), 1);
+    EXPECT_EQ(run(ZUBSTUB_PROGRAM, "OutOfProcessExtract 'C:\\no-job'"), 1);
+    const fs::path job = folder_ / "machine" / "drives" / "C" / "job";
+    fs::create_directories(job.parent_path());
+    std::ofstream(job) << "C:\\missing.7z\r\n\r\nC:\\out\\\r\nTRUE\r\nTRUE\r\n";
+    EXPECT_EQ(run(ZUBSTUB_PROGRAM, "OutOfProcessExtract 'C:\\job'"), 2);
+}
