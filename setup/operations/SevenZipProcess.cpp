@@ -179,8 +179,6 @@ SevenZipResult RunSevenZip(const SevenZipRequest& request)
     errors.closeWrite();
     if (spawned != 0)
         return {2, {}, "the archive engine 7zz cannot be started"};
-    if (onChild)
-        onChild(pid);
 
     ProgressParser progress;
     bool passwordGiven = false;
@@ -212,6 +210,8 @@ SevenZipResult RunSevenZip(const SevenZipRequest& request)
         scanned = result.output.size();
         if (!passwordGiven && result.output.find(PasswordPrompt, from) != std::string::npos) {
             passwordGiven = true;
+            if (onChild)
+                onChild(pid);
             if (const std::optional<std::string> password = request.password ? request.password() : std::nullopt) {
                 const std::string line = *password + "\n";
                 for (std::size_t written = 0; written < line.size();) {

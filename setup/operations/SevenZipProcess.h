@@ -36,6 +36,6 @@ SevenZipResult RunSevenZip(const SevenZipRequest& request);
 // Tests: seen before each child runs; a value answers in its place (nothing runs).
 using SevenZipFaultHook = std::function<std::optional<int>(const std::vector<std::string>& arguments)>;
 void SetSevenZipFaultHook(SevenZipFaultHook hook);
-// Tests: called with the child's process id once its password was asked for and answered (or
-// at its start when no password is asked); the child goes on when it returns.
+// Tests: called with the child's process id when it prompts for a password, before the answer;
+// the child waits at its prompt until the hook returns.
 void SetSevenZipChildHook(std::function<void(int processId)> hook);
