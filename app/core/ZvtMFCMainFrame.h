@@ -1,14 +1,20 @@
 #pragma once
 // The program's main window. It holds the window manager the configuration makes, which builds
 // its client windows, and the command handler, which is offered every command and enable query
-// before the frame's own routing. It keeps at least the configuration's minimum size, and stores its place on
+// before the frame's own routing and draws the remote drawing windows (their draw requests and
+// clicks come here). It has a menu bar, the toolbar 128 (New, Open, Save, Print Report,
+// Preview Report, About) and a status bar whose pane 1 hosts the feedback strip. It keeps at least the configuration's minimum size, and stores its place on
 // the screen under KEY "\\Window Position" (HKEY_CURRENT_USER, values Left, Top, Width, Height
 // in pixels) to restore it at the next start.
 
+#include "app/core/ExtStatusControlBar.h"
 #include "platform/wnd/FrameWnd.h"
+#include "platform/wnd/MenuBar.h"
+#include "platform/wnd/ToolBar.h"
 
 #include <memory>
 
+class CFeedbackWnd;
 class CZvtCommandHandler;
 class CZvtWindowManager;
 
@@ -21,6 +27,10 @@ public:
 
     CZvtWindowManager* GetWindowManager() const { return m_windowManager; }
     CZvtCommandHandler* GetCommandHandler() const { return m_commandHandler.get(); }
+    CExtStatusControlBar& GetStatusBar() { return m_statusBar; }
+    CMFCToolBar& GetToolBar() { return m_toolBar; }
+    // NULL without feedback.
+    CFeedbackWnd* GetFeedbackWnd() const { return m_feedback.get(); }
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
 
     void SaveWindowPosition();
@@ -29,12 +39,27 @@ public:
     bool RestoreWindowPosition();
 
 protected:
+    // The bars and the feedback strip; -1 when one of them could not be made.
+    int OnCreate(LPCREATESTRUCT createStruct) override;
     BOOL OnCreateClient(LPCREATESTRUCT createStruct, CCreateContext* context) override;
     void OnGetMinMaxInfo(MINMAXINFO* info) override;
 
 private:
+    // The feedback strip in status-bar pane 1; false when it could not be made there.
+    bool CreateContents();
+    LRESULT OnDrawToRemoteWindow(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRemoteWindowRectClicked(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRemoteWindowRectDoubleClicked(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRemoteWindowRectMoved(WPARAM wParam, LPARAM lParam);
+
     // Owned; the configuration made it and is told before it goes.
     CZvtWindowManager* m_windowManager = nullptr;
     // Owned; it goes before the window manager it knows.
     std::unique_ptr<CZvtCommandHandler> m_commandHandler;
+    CExtStatusControlBar m_statusBar;
+    CMFCMenuBar m_menuBar;
+    CMFCToolBar m_toolBar;
+    std::unique_ptr<CFeedbackWnd> m_feedback;
+
+    DECLARE_MESSAGE_MAP()
 };

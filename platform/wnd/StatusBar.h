@@ -48,6 +48,8 @@ public:
     using CControlBar::SetPaneStyle;
     CString GetPaneText(int index) const;
     BOOL SetPaneText(int index, LPCTSTR text, BOOL update = TRUE);
+    // Whether the bar ends in a size grip (under a sizable frame).
+    BOOL HasSizeGrip() const { return m_sizeGrip; }
     // The borders around the panes: left, top, right, bottom (0, 2, 0, 2 at first).
     void SetBorders(int left, int top, int right, int bottom);
 

@@ -18,11 +18,13 @@
 
 inline constexpr char kProductKey[] = "SOFTWARE\\Vantorell\\Zentrova\\5.0";
 
-struct TProgramObjects {
+template <class TConfig>
+struct TProgramObjectsWith {
     CZvtMFCApp app;
-    CAppConfig config;
+    TConfig config;
     CTzqSessionManager session;
 };
+using TProgramObjects = TProgramObjectsWith<CAppConfig>;
 
 // Puts back the process-wide singletons that the program's objects make on first use.
 inline void ResetProgramSingletons()
@@ -34,8 +36,12 @@ inline void ResetProgramSingletons()
     SetCurrentProduct(FENNA_NONE);
 }
 
-class ProgramTest : public IsolatedRegistryTest {
+// With a configuration of the test's own in place of the program's.
+template <class TConfig>
+class ProgramTestWith : public IsolatedRegistryTest {
 protected:
+    using TObjects = TProgramObjectsWith<TConfig>;
+
     void TearDown() override
     {
         program.reset();
@@ -44,15 +50,17 @@ protected:
     }
 
     // A new program, after the one before has gone.
-    TProgramObjects& Restart()
+    TObjects& Restart()
     {
         program.reset();
         ResetProgramSingletons();
-        program = std::make_unique<TProgramObjects>();
+        program = std::make_unique<TObjects>();
         return *program;
     }
 
     CScopedHeadlessUserInterface ui;
     CScopedNullBackend backend;
-    std::unique_ptr<TProgramObjects> program = std::make_unique<TProgramObjects>();
+    std::unique_ptr<TObjects> program = std::make_unique<TObjects>();
 };
+
+using ProgramTest = ProgramTestWith<CAppConfig>;
