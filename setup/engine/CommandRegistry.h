@@ -30,6 +30,8 @@ private:
 };
 
 using CommandHandler = std::function<void(const StatementCall&)>;
+// Runs a plug-in command of the script with the library its plug-in section names.
+using PluginHandler = std::function<void(const StatementCall&, const std::string& library)>;
 
 // The control statements the interpreter runs itself.
 namespace ControlCommand {
@@ -49,9 +51,12 @@ public:
     bool knows(std::string_view name) const;
     // The handler; nullopt for a declared command.
     std::optional<CommandHandler> handler(std::string_view name) const;
+    void setPluginHandler(PluginHandler handler) { pluginHandler_ = std::move(handler); }
+    const PluginHandler& pluginHandler() const { return pluginHandler_; }
 
 private:
     std::map<std::string, std::optional<CommandHandler>> commands_; // by upper-cased name
+    PluginHandler pluginHandler_;
 };
 
 // Raised by a declared command without a handler.

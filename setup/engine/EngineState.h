@@ -75,6 +75,10 @@ struct EngineState {
     // What the last "Compress 7Zip Archive" chose; a command may leave either as it was.
     int archiveFormat = 0;
     int archiveUpdateMode = 0;
+    // What the last "Set File Compression" chose.
+    int compressionMode = 0;
+    // The plug-ins' data cell: what one plug-in call leaves there the next one finds.
+    std::int32_t pluginData = 0;
     CommandLineFlags commandLine;
     std::int64_t nativeProgressMax = 0;
     std::vector<std::string> previousPinList;

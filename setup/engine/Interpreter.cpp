@@ -74,9 +74,18 @@ void Interpreter::runCommand(int index)
     const StatementCall call(script_, index);
     RunNativeHeaderStep(call);
     const std::optional<CommandHandler> handler = commands_.handler(call.command());
-    if (!handler)
-        throw SetupError(CommandNotAvailableMessage(call.command()));
-    (*handler)(call);
+    if (handler) {
+        (*handler)(call);
+        return;
+    }
+    const std::vector<std::string>& plugins = script_.pluginCommands;
+    for (std::size_t i = 0; i + 1 < plugins.size() && commands_.pluginHandler(); i += 2) {
+        if (SameText(plugins[i], call.command())) {
+            commands_.pluginHandler()(call, plugins[i + 1]);
+            return;
+        }
+    }
+    throw SetupError(CommandNotAvailableMessage(call.command()));
 }
 
 bool Interpreter::condition(int index) const

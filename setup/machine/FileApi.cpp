@@ -23,6 +23,10 @@ namespace {
 
 constexpr DWORD SettableAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM
     | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_OFFLINE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+// The overlay backing, stored with the attributes: a mark and the algorithm in two bits.
+constexpr DWORD BackingMark = 0x40000000;
+constexpr DWORD BackingAlgorithmShift = 24;
+constexpr DWORD BackingBits = BackingMark | (0x3u << BackingAlgorithmShift);
 constexpr std::size_t CopyChunk = 64 * 1024;
 constexpr std::int64_t FileTimeEpochOffset = 11644473600LL; // seconds from 1601 to 1970
 
@@ -86,7 +90,7 @@ DWORD attributesOf(const Location& location)
 {
     const bool folder = isFolder(location.host);
     const DWORD defaults = folder ? 0 : FILE_ATTRIBUTE_ARCHIVE;
-    DWORD attributes = storedAttributes(location.path.text()).value_or(defaults);
+    DWORD attributes = storedAttributes(location.path.text()).value_or(defaults) & ~BackingBits;
     if (folder)
         attributes |= FILE_ATTRIBUTE_DIRECTORY;
     if (isLink(location.host))
@@ -314,7 +318,7 @@ bool SetFileAttributes(std::string_view path, DWORD attributes)
     if (!present(location->host))
         return failMissing(*location);
     const bool folder = isFolder(location->host);
-    const DWORD kept = storedAttributes(location->path.text()).value_or(0) & FILE_ATTRIBUTE_COMPRESSED;
+    const DWORD kept = storedAttributes(location->path.text()).value_or(0) & (FILE_ATTRIBUTE_COMPRESSED | BackingBits);
     const DWORD value = (attributes & SettableAttributes) | kept;
     const DWORD defaults = folder ? 0 : FILE_ATTRIBUTE_ARCHIVE;
     storeAttributes(location->path.text(), value == defaults ? std::nullopt : std::optional<DWORD>(value));
@@ -333,6 +337,34 @@ bool SetCompressedAttribute(std::string_view path, bool compressed)
     value = compressed ? (value | FILE_ATTRIBUTE_COMPRESSED) : (value & ~FILE_ATTRIBUTE_COMPRESSED);
     storeAttributes(location->path.text(), value == defaults ? std::nullopt : std::optional<DWORD>(value));
     return true;
+}
+
+bool SetExternalBacking(std::string_view path, std::optional<int> algorithm)
+{
+    const std::optional<Location> location = locate(path);
+    if (!location)
+        return false;
+    if (!present(location->host))
+        return failMissing(*location);
+    if (isFolder(location->host))
+        return fail(ERROR_INVALID_FUNCTION);
+    const DWORD defaults = FILE_ATTRIBUTE_ARCHIVE;
+    DWORD value = storedAttributes(location->path.text()).value_or(defaults) & ~BackingBits;
+    if (algorithm)
+        value |= BackingMark | ((static_cast<DWORD>(*algorithm) & 0x3u) << BackingAlgorithmShift);
+    storeAttributes(location->path.text(), value == defaults ? std::nullopt : std::optional<DWORD>(value));
+    return true;
+}
+
+std::optional<int> GetExternalBacking(std::string_view path)
+{
+    const std::optional<Location> location = locate(path);
+    if (!location || !present(location->host))
+        return std::nullopt;
+    const DWORD value = storedAttributes(location->path.text()).value_or(0);
+    if (!(value & BackingMark))
+        return std::nullopt;
+    return static_cast<int>((value >> BackingAlgorithmShift) & 0x3u);
 }
 
 bool CreateDirectory(std::string_view path)

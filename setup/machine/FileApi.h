@@ -45,6 +45,10 @@ DWORD GetFileAttributes(std::string_view path);
 bool SetFileAttributes(std::string_view path, DWORD attributes);
 // Sets or clears the compressed attribute of a file or folder.
 bool SetCompressedAttribute(std::string_view path, bool compressed);
+// The overlay backing of a file (the file provider's algorithm, 0 to 3), or none; kept with
+// the attributes, never shown among them.
+bool SetExternalBacking(std::string_view path, std::optional<int> algorithm);
+std::optional<int> GetExternalBacking(std::string_view path);
 
 bool CreateDirectory(std::string_view path);
 // An empty folder, or a link to a folder (the link goes, its target stays).

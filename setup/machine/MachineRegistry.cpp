@@ -386,16 +386,11 @@ HKEY MachineRegistry::addHandle(KeyRef ref)
 MachineRegistry::Computer* MachineRegistry::remote(const fs::path& folder)
 {
     ComputerSettings settings;
-    const fs::path file = folder / "computer.txt";
-    if (std::ifstream in{file, std::ios::binary}) {
-        std::ostringstream text;
-        text << in.rdbuf();
-        try {
-            settings = ParseComputerSettings(text.str(), file.string());
-        } catch (const MachineError& error) {
-            std::fprintf(stderr, "%s. The file is left as it is; the computer's registry cannot be reached until it is repaired.\n", error.what());
-            return nullptr;
-        }
+    try {
+        settings = ReadComputerSettings(folder);
+    } catch (const MachineError& error) {
+        std::fprintf(stderr, "%s. The file is left as it is; the computer's registry cannot be reached until it is repaired.\n", error.what());
+        return nullptr;
     }
     std::unique_ptr<Computer>& computer = remotes_[folder];
     if (!computer)

@@ -192,6 +192,7 @@ const std::vector<Setting>& settings()
         text("Machine.Organization", &SystemProfile::organization),
         flag("Machine.VirtualPc", &SystemProfile::virtualPc),
         flag("Machine.VMware", &SystemProfile::vmware),
+        flag("Machine.Wmi", &SystemProfile::wmi),
         number("Display.Width", &SystemProfile::displayWidth, 1),
         number("Display.Height", &SystemProfile::displayHeight, 1),
         number("Display.ColorDepth", &SystemProfile::displayColorDepth, 1),

@@ -39,6 +39,7 @@ struct SystemProfile {
     std::string owner;
     std::string organization;
     bool virtualPc = false;
+    bool wmi = true;
     bool vmware = false;
 
     int displayWidth = 1920;

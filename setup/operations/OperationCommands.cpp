@@ -2,9 +2,16 @@
 
 #include "setup/engine/CommandRegistry.h"
 #include "setup/operations/ArchiveCommands.h"
+#include "setup/operations/FileCompression.h"
+#include "setup/operations/FileSearch.h"
 #include "setup/operations/NativeProductState.h"
 #include "setup/operations/NativeSpooler.h"
+#include "setup/operations/PluginCommands.h"
 #include "setup/operations/RegistryCommands.h"
+#include "setup/operations/RemoteQueries.h"
+#include "setup/operations/RestartManager.h"
+#include "setup/operations/RunProgramAs.h"
+#include "setup/operations/RunProgramCommands.h"
 #include "setup/operations/SecurityCommands.h"
 #include "setup/operations/SetupArchive.h"
 #include "setup/operations/SleepCommand.h"
@@ -19,6 +26,13 @@ void RegisterOperationCommands(CommandRegistry& commands)
     RegisterNativeCommands(commands);
     RegisterSecurityCommands(commands);
     RegisterArchiveCommands(commands);
+    RegisterRunProgramCommands(commands);
+    RegisterRunProgramAsCommand(commands);
+    RegisterFileCompressionCommands(commands);
+    RegisterFileSearchCommands(commands);
+    RegisterRestartManagerCommands(commands);
+    RegisterRemoteQueryCommands(commands);
+    RegisterPluginCommands(commands);
     InstallNativeEngineHooks();
     InstallArchiveHooks();
 }

@@ -222,8 +222,13 @@ int runHostProcess(const Machine::Location& program, std::string_view parameters
             return exitCodeOf(status);
         if (ended < 0 && errno != EINTR)
             return startFailed(ERROR_INVALID_HANDLE);
-        if (!wait || abandoned())
+        if (!wait)
             return STILL_ACTIVE;
+        if (abandoned()) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return STILL_ACTIVE;
+        }
         // The host process runs in real time: it is polled, and each whole step is a step
         // of the engine's clock too.
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -248,8 +253,10 @@ int ExecuteProgram(std::string_view program, std::string_view parameters, std::s
     const std::optional<std::string> head = ReadFileContents(location->path.text(), MachineProgramMark.size() + 1);
     if (!head)
         return startFailed(ERROR_FILE_NOT_FOUND);
-    if (isMachineProgram(*head))
-        return runMachineProgram(location->path.text(), ReadFileContents(location->path.text()).value_or(""));
+    if (isMachineProgram(*head)) {
+        const int code = runMachineProgram(location->path.text(), ReadFileContents(location->path.text()).value_or(""));
+        return wait ? code : STILL_ACTIVE;
+    }
     if (head->starts_with("\x7F" "ELF"))
         return runHostProcess(*location, parameters, workingFolder, wait, input);
     return startFailed(ERROR_BAD_EXE_FORMAT);

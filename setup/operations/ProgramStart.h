@@ -5,7 +5,8 @@
 //   (LibraryRegistration.h), 64-bit in the native System32 of a 64-bit machine;
 // - a machine test program, a file whose first line is "#zubprogram": its lines "exit <n>",
 //   "sleep <ms>" (engine clock) and "write <machine path> <text>" run in the caller as a
-//   process of the machine's process table; an unknown line ends it with exit code 1;
+//   process of the machine's process table, to its end also when it is not waited for (its
+//   exit code then reads STILL_ACTIVE); an unknown line ends it with exit code 1;
 // - an ELF file with the host's execute permission on a drive mounted from outside the
 //   machine root: a real host process on the same machine root (ZUBSTUB_MACHINE), its
 //   arguments split by the Windows rules, without standard streams. The machine never gives

@@ -302,3 +302,12 @@ TEST_F(ProgramTest, TheExtractionWorkerAnswersWithoutAJobOrAnArchive)
     std::ofstream(job) << "C:\\missing.7z\r\n\r\nC:\\out\\\r\nTRUE\r\nTRUE\r\n";
     EXPECT_EQ(run(ZUBSTUB_PROGRAM, "OutOfProcessExtract 'C:\\job'"), 2);
 }
+
+TEST_F(ProgramTest, RunsAProgramBesideItAndProbesItsExitCode)
+{
+    const fs::path setup = makeSetup("operations", "run-tool.txt");
+    std::ofstream(folder_ / "tool.zp", std::ios::binary) << "#zubprogram\r\nexit 5\r\n";
+    EXPECT_EQ(run(setup.string(), "s"), 0) << errors;
+    std::ofstream(folder_ / "tool.zp", std::ios::binary) << "#zubprogram\r\nexit 4\r\n";
+    EXPECT_EQ(run(setup.string(), "s"), 1);
+}

@@ -1,0 +1,261 @@
+#include "setup/base/PathText.h"
+#include "setup/base/SetupErrors.h"
+#include "setup/engine/CommandRegistry.h"
+#include "setup/engine/EngineCommands.h"
+#include "setup/engine/ScriptReader.h"
+#include "setup/engine/tests/ScriptText.h"
+#include "setup/machine/FileApi.h"
+#include "setup/machine/FileUtilities.h"
+#include "setup/operations/FileCompression.h"
+#include "setup/operations/FileSearch.h"
+#include "setup/operations/OperationCommands.h"
+#include "setup/operations/RestartManager.h"
+#include "setup/operations/RunProgramAs.h"
+#include "setup/operations/tests/OperationsFixture.h"
+#include "testsupport/CommandOutput.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+class ProgramThreadsTest : public NativeWorkerFixture {
+protected:
+    void SetUp() override
+    {
+        NativeWorkerFixture::SetUp();
+        ResetFileSearchCounter();
+        ResetRestartManager();
+    }
+
+    // Runs the statements in order on this thread, as the interpreter runs them.
+    void runStatements(const std::vector<TestStatement>& statements)
+    {
+        CommandRegistry commands;
+        RegisterEngineCommands(commands);
+        RegisterOperationCommands(commands);
+        const InstallScript script = ReadInstallScript(ScriptText(statements), commands, "test.txt");
+        for (int index = 1; index <= script.statementCount(); ++index)
+            (*commands.handler(script.statement(index).command))(StatementCall(script, index));
+    }
+
+    // The user cancels at `at` ms of the manual clock.
+    static void cancelAt(std::int64_t at)
+    {
+        TheMainQueue().addTimer("test cancel", at, [] {
+            TheMainQueue().disableTimer("test cancel");
+            Variables().SetItem("VESK_IsCancelled", "TRUE");
+        });
+        TheMainQueue().enableTimer("test cancel");
+    }
+
+    static std::vector<std::string> processImages()
+    {
+        std::vector<std::string> images;
+        for (const MetaFile::Row& row : TheMachine().processes().file().read())
+            images.push_back(row[0] + " " + row[1]);
+        return images;
+    }
+};
+
+TEST_F(ProgramThreadsTest, AProgramIsWaitedForOnTheEngineClockAndACancelEndsIt)
+{
+    TheMainQueue().useManualClock();
+    ASSERT_TRUE(CreateDirectoryTree("C:\\tools"));
+    ASSERT_TRUE(WriteFileContents("C:\\tools\\slow.exe", "#zubprogram\r\nsleep 60000\r\nexit 3\r\n"));
+    const TestStatement waited{"Run Program", {"C:\\tools\\slow.exe", "TRUE", "", "TRUE", "CODE"}};
+
+    runStatements({waited});
+    EXPECT_EQ(GetVariable("CODE"), "3");
+    EXPECT_EQ(TheMainQueue().nowMs(), 60000);
+
+    Variables().SetItem("PROGRESS", "42");
+    Variables().SetItem("PROGRESSTEXT", "Installing");
+    const std::int64_t start = TheMainQueue().nowMs();
+    cancelAt(1000);
+    runStatements({waited});
+    EXPECT_EQ(GetVariable("CODE"), "-314");
+    EXPECT_EQ(TheMainQueue().nowMs() - start, 6000);
+    JoinAllWorkers(); // the abandoned worker ends at its next wait
+    EXPECT_THAT(processImages(), ElementsAre());
+    EXPECT_EQ(GetVariable("VESK_thProgress"), "42");
+    EXPECT_EQ(GetVariable("VESK_thProgressText"), "Installing");
+
+    Variables().SetItem("VESK_IsCancelled", "FALSE");
+    ASSERT_TRUE(WriteFileContents("C:\\tools\\quick.exe", "#zubprogram\r\nexit 3\r\n"));
+    const std::int64_t notWaited = TheMainQueue().nowMs();
+    runStatements({{"Run Program", {"C:\\tools\\quick.exe", "TRUE", "", "FALSE", "CODE"}}});
+    EXPECT_EQ(GetVariable("CODE"), "259");
+    EXPECT_EQ(TheMainQueue().nowMs(), notWaited);
+    runStatements({{"Run Program", {"C:\\tools\\missing.exe", "TRUE", "", "TRUE", "CODE"}}});
+    EXPECT_EQ(GetVariable("CODE"), "-1");
+}
+
+TEST_F(ProgramThreadsTest, FindAllFilesListsSubfoldersFirst)
+{
+    for (const char* file : {"C:\\A\\B\\C\\z.txt", "C:\\A\\B\\x.txt", "C:\\A\\y.txt", "C:\\A\\B\\skip.doc"}) {
+        CreateDirectoryTree(ExtractFilePath(file));
+        WriteFileContents(file, "x");
+    }
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"C:\\A\\*.txt", "TRUE", "TRUE", "FOUND"}, "C:\\A\\B\\C\\z.txt|C:\\A\\B\\C|C:\\A\\B\\x.txt|C:\\A\\B|C:\\A\\y.txt"},
+        {{"C:\\A\\*.txt", "TRUE", "FALSE", "FOUND"}, "C:\\A\\B\\C\\z.txt|C:\\A\\B\\x.txt|C:\\A\\y.txt"},
+        {{"C:\\A\\*.txt", "FALSE", "TRUE", "FOUND"}, "C:\\A\\B|C:\\A\\y.txt"},
+        {{"C:\\Missing\\*.txt", "TRUE", "TRUE", "FOUND"}, ""},
+    };
+    for (const auto& [params, found] : cases) {
+        Variables().SetItem("FOUND", "stale");
+        runStatements({{"Find All Files", params}});
+        EXPECT_EQ(GetVariable("FOUND"), found) << params[0];
+    }
+    EXPECT_THAT(ListFolderTree("C:\\A\\*.txt", true, false), ElementsAre("C:\\A\\B\\C\\z.txt", "C:\\A\\B\\x.txt", "C:\\A\\y.txt"));
+}
+
+TEST_F(ProgramThreadsTest, TheSearchBarMovesModulo101)
+{
+    for (int i = 0; i < 101; ++i)
+        CreateDirectoryTree("C:\\Many\\F" + std::to_string(i));
+    std::vector<std::string> positions;
+    RunWorker(WorkerKind::FindAllFilesThread, [&](WorkerContext&) {
+        FindAllFiles("C:\\Many\\*.*", false, false);
+        positions.push_back(Variables().GetItem("VESK_thProgress"));
+        FindAllFiles("C:\\Many\\*.*", true, false);
+        positions.push_back(Variables().GetItem("VESK_thProgress"));
+    });
+    // One step for the folder itself, then one per subfolder: 1, then 2 ... 100, 0, 1, 2.
+    EXPECT_THAT(positions, ElementsAre("1", "2"));
+}
+
+TEST_F(ProgramThreadsTest, RestartManagerEndsAndRestartsTheProcessesOfAFile)
+{
+    openMachine("Windows.Major=6\nWindows.Minor=1\nWindows.Build=7601\n");
+    const std::string user = TheMachine().profile().userName;
+    TheMachine().processes().file().update([&](MetaFile::Rows& rows) {
+        rows = {{"101", "C:\\App\\app.exe", user, ""}, {"102", "C:\\APP\\APP.EXE", user, ""}, {"103", "C:\\Other\\other.exe", user, ""}};
+        return true;
+    });
+    runStatements({{"Restart Applications", {"SHUTDOWN", "FALSE", "C:\\App\\app.exe$NEWLINE$C:\\App\\unused.dll", "SESSION"}}});
+    EXPECT_EQ(GetVariable("SESSION"), "1");
+    EXPECT_THAT(processImages(), ElementsAre("103 C:\\Other\\other.exe"));
+    runStatements({{"Restart Applications", {"RESTART", "FALSE", "", "SESSION"}}});
+    EXPECT_THAT(processImages(), ElementsAre("103 C:\\Other\\other.exe", "101 C:\\App\\app.exe", "102 C:\\APP\\APP.EXE"));
+    // Nothing uses the file: still a session; its restart restarts nothing.
+    runStatements({{"Restart Applications", {"SHUTDOWN", "TRUE", "C:\\Nothing\\none.exe", "SESSION"}}});
+    EXPECT_EQ(GetVariable("SESSION"), "2");
+
+    openMachine("Windows.Major=5\nWindows.Minor=1\nWindows.Build=2600\n");
+    runStatements({{"Restart Applications", {"SHUTDOWN", "FALSE", "C:\\App\\app.exe", "SESSION"}}});
+    EXPECT_EQ(GetVariable("SESSION"), "ERROR");
+}
+
+TEST_F(ProgramThreadsTest, HotfixesComeFromTheUpdateList)
+{
+    writeHostFile(root() / "meta" / "updates.txt",
+        "TRUE,Software,\"2021-09 Cumulative Update (KB5005565)\"\nFALSE,Software,\"Update A\"\nFALSE,Driver,\"Driver B\"\n"
+        "FALSE,Software,\"Update C\"\n");
+    runStatements({{"Is Hotfix Installed", {"KB5005565", "HOTFIX"}}, {"Is Hotfix Installed", {"kb5005565", "LOWER"}},
+        {"Is Hotfix Installed", {"Update A", "PENDING"}}, {"Find All Hotfixes", {"ALL"}}});
+    EXPECT_EQ(GetVariable("HOTFIX"), "TRUE");
+    EXPECT_EQ(GetVariable("LOWER"), "FALSE");
+    EXPECT_EQ(GetVariable("PENDING"), "FALSE");
+    EXPECT_EQ(GetVariable("ALL"), "Update A|Update C");
+}
+
+TEST_F(ProgramThreadsTest, ComputersAnswerWmiAsTheirSettingsSay)
+{
+    writeHostFile(root() / "remote" / "Server1" / "computer.txt", "Wmi=TRUE\r\n");
+    writeHostFile(root() / "remote" / "Server2" / "computer.txt", "RegistryDeleteKeyEx=FALSE\r\n");
+    runStatements({{"Check Computer", {".", "0", "LOCAL"}}, {"Check Computer", {"\\\\SERVER1", "2", "ONE"}}, {"Check Computer", {"Server2", "2", "TWO"}},
+        {"Check Computer", {"Unknown", "2", "UNKNOWN"}}, {"Remote Run Program", {"setup.exe /q", "Server1", "admin", "Pa55word!", "STARTED"}},
+        {"Remote Run Program", {"setup.exe /q", "Unknown", "admin", "Pa55word!", "REFUSED"}}});
+    EXPECT_EQ(GetVariable("LOCAL"), "TRUE");
+    EXPECT_EQ(GetVariable("ONE"), "TRUE");
+    EXPECT_EQ(GetVariable("TWO"), "FALSE");
+    EXPECT_EQ(GetVariable("UNKNOWN"), "FALSE");
+    EXPECT_EQ(GetVariable("STARTED"), "");
+    EXPECT_EQ(GetVariable("REFUSED"), "The RPC server is unavailable.");
+    const std::string started = readHostFile(root() / "remote" / "Server1" / "processes.txt");
+    EXPECT_THAT(started, testing::StartsWith("60000,"));
+    EXPECT_THAT(started, testing::HasSubstr("setup.exe /q"));
+    EXPECT_THAT(started, testing::HasSubstr(",admin,"));
+    EXPECT_EQ(CommandOutput("grep -rl Pa55word '" + root().string() + "'"), "");
+    EXPECT_THROW(runStatements({{"Check Computer", {".", "soon", "LOCAL"}}}), ConversionError);
+
+    openMachine("Machine.Wmi=FALSE\n");
+    runStatements({{"Check Computer", {"", "0", "LOCAL"}}});
+    EXPECT_EQ(GetVariable("LOCAL"), "FALSE");
+}
+
+TEST_F(ProgramThreadsTest, CompressionModesGoIntoTheAttributes)
+{
+    ASSERT_TRUE(CreateDirectoryTree("C:\\data"));
+    ASSERT_TRUE(WriteFileContents("C:\\data\\file.bin", "bytes"));
+    const auto compress = [&](int chosen) {
+        std::vector<std::string> params = {"C:\\data\\file.bin", "", "", "FALSE", "FALSE", "FALSE", "FALSE", "FALSE", "FALSE"};
+        if (chosen >= 4)
+            params[static_cast<std::size_t>(chosen - 1)] = "TRUE";
+        runStatements({{"Set File Compression", params}});
+    };
+    const std::pair<int, int> modes[] = {{5, 2}, {6, 3}, {7, 4}, {8, 5}, {9, 6}};
+    for (const auto& [parameter, mode] : modes) {
+        compress(4);
+        compress(parameter);
+        int reported = -1;
+        const bool backed = IsExternallyBacked("C:\\data\\file.bin", reported, true);
+        const bool compressed = (GetFileAttributes("C:\\data\\file.bin") & FILE_ATTRIBUTE_COMPRESSED) != 0;
+        EXPECT_EQ(compressed, mode == 2) << parameter;
+        EXPECT_FALSE(backed);
+        EXPECT_EQ(reported, mode >= 3 ? mode : -1) << parameter;
+    }
+    compress(6);
+    EXPECT_EQ(GetExternalBacking("C:\\data\\file.bin"), 0);
+    compress(0); // none TRUE: mode 3 again
+    int reported = -1;
+    EXPECT_TRUE(IsExternallyBacked("C:\\data\\file.bin", reported, false));
+    compress(4);
+    EXPECT_EQ(GetExternalBacking("C:\\data\\file.bin"), std::nullopt);
+    EXPECT_EQ(GetFileAttributes("C:\\data\\file.bin"), FILE_ATTRIBUTE_ARCHIVE);
+    compress(5);
+    runStatements({{"Set File Compression", {"C:\\data\\missing.bin", "", "", "TRUE"}}});
+    EXPECT_EQ(GetFileAttributes("C:\\data\\missing.bin"), INVALID_FILE_ATTRIBUTES);
+}
+
+}
+
+namespace {
+
+TEST_F(ProgramThreadsTest, RunAsTakesTheDesktopTokenOrALogon)
+{
+    ASSERT_TRUE(CreateDirectoryTree("C:\\tools"));
+    ASSERT_TRUE(WriteFileContents("C:\\tools\\tool.exe", "#zubprogram\r\nexit 7\r\n"));
+    const std::string user = TheMachine().profile().userName;
+    const auto runAs = [&](const std::string& name, const std::string& password, const std::string& wait = "TRUE") {
+        runStatements({{"Run Program As", {"C:\\tools\\tool.exe", "C:\\tools", "", "0", name, password, "", "CODE", wait}}});
+        return GetVariable("CODE");
+    };
+    EXPECT_EQ(runAs("$VESK_UACEX$", ""), "7");
+    EXPECT_EQ(runAs("$VESK_UACEX$", "", "FALSE"), "0");
+    EXPECT_EQ(runAs(user, ""), "7");
+    EXPECT_EQ(runAs(user, "secret"), "7");
+    EXPECT_EQ(runAs("Nobody", "secret"), "-11");
+    EXPECT_EQ(runAs("", "secret"), "-11");
+    EXPECT_EQ(runAs("Nobody", ""), "7");
+
+    // Elevated: the desktop's token; each failing step has its code, and the debug privilege
+    // is back as it was.
+    const std::pair<int, std::string> steps[] = {{1, "-7"}, {2, "-8"}, {3, "-9"}, {4, "-10"}, {0, "7"}};
+    for (const auto& [step, code] : steps) {
+        SetRunAsTokenFault(step);
+        EXPECT_EQ(runAs("$VESK_UAC$", ""), code) << step;
+        EXPECT_FALSE(TheMachine().processToken().isEnabled("SeDebugPrivilege"));
+    }
+    SetRunAsTokenFault(1);
+    openMachine("User.Elevated=FALSE\n");
+    ASSERT_TRUE(CreateDirectoryTree("C:\\tools"));
+    ASSERT_TRUE(WriteFileContents("C:\\tools\\tool.exe", "#zubprogram\r\nexit 7\r\n"));
+    EXPECT_EQ(runAs("$VESK_UAC$", ""), "7");
+    SetRunAsTokenFault(0);
+}
+
+}
