@@ -8,6 +8,7 @@
 #include "equations/csa/CSA04EquationFactory.h"
 #include "equations/csa/CSA94EquationFactory.h"
 #include "equations/msjc/MSJC02EquationFactory.h"
+#include "equations/msjc/MSJC05EquationFactory.h"
 
 void InstallAnalysis()
 {
@@ -18,5 +19,6 @@ void InstallAnalysis()
     RegisterCSA94Equations();
     RegisterCSA04Equations();
     RegisterMSJC02Equations();
+    RegisterMSJC05Equations();
     InstallAnalysisResultsFactory();
 }

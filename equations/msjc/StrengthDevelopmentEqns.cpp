@@ -3,27 +3,6 @@
 #include "equations/common/ComparisonLines.h"
 #include "equations/common/ComparisonTests.h"
 
-C3_2_3_3gammaEqn_MSJC02::C3_2_3_3gammaEqn_MSJC02()
-{
-    DeclareCells({{m_gamma, MVAR_GAMMA, CELL_PUBLISHED}, {m_db, MVAR_DB, CELL_REQUIRED_INPUT}});
-}
-
-double C3_2_3_3gammaEqn_MSJC02::Compute()
-{
-    if (m_db <= 0.625) {
-        m_gamma = 1.0;
-        SetQualifier("(#3-#5 bar)");
-    } else if (m_db <= 0.875) {
-        m_gamma = 1.4;
-        SetQualifier("(#6-#7 bar)");
-    } else {
-        m_gamma = 1.5;
-        SetQualifier("(#8-#9 bar)");
-    }
-    SetFormulaText(Labelled(MVAR_GAMMA, m_gamma));
-    return 0.0;
-}
-
 C3_2_3_5MinStrainLimitCalcEqn_MSJC02::C3_2_3_5MinStrainLimitCalcEqn_MSJC02()
 {
     DeclareCells({

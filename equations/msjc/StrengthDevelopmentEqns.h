@@ -41,14 +41,42 @@ private:
 
 class C3_2_3_3KEqn_MSJC02 final : public CDevelopmentKEqn<CMSJC02Equation<7119>> {};
 
-// γ = 1.0 up to a No. 5 bar (db ≤ 0.625 in), 1.4 up to No. 7 (0.875 in), else 1.5.
-class C3_2_3_3gammaEqn_MSJC02 final : public CMSJC02Equation<7120> {
+// γ = 1.0 up to a No. 5 bar (db ≤ 0.625 in), the edition's factor up to No. 7 (0.875 in), else 1.5.
+template <class TBase>
+class CBarSizeFactorEqn : public TBase {
 public:
-    C3_2_3_3gammaEqn_MSJC02();
-    double Compute() override;
+    double Compute() override
+    {
+        if (m_db <= 0.625) {
+            m_gamma = 1.0;
+            this->SetQualifier("(#3-#5 bar)");
+        } else if (m_db <= 0.875) {
+            m_gamma = m_middleFactor;
+            this->SetQualifier("(#6-#7 bar)");
+        } else {
+            m_gamma = 1.5;
+            this->SetQualifier(m_largestQualifier);
+        }
+        this->SetFormulaText(this->Labelled(MVAR_GAMMA, m_gamma));
+        return 0.0;
+    }
+
+protected:
+    CBarSizeFactorEqn(double middleFactor, const char* largestQualifier)
+        : m_middleFactor(middleFactor), m_largestQualifier(largestQualifier)
+    {
+        this->DeclareCells({{m_gamma, MVAR_GAMMA, CELL_PUBLISHED}, {m_db, MVAR_DB, CELL_REQUIRED_INPUT}});
+    }
 
 private:
+    const double m_middleFactor;
+    const char* const m_largestQualifier;
     CGuardedDouble m_gamma, m_db;
+};
+
+class C3_2_3_3gammaEqn_MSJC02 final : public CBarSizeFactorEqn<CMSJC02Equation<7120>> {
+public:
+    C3_2_3_3gammaEqn_MSJC02() : CBarSizeFactorEqn(1.4, "(#8-#9 bar)") {}
 };
 
 // lde = 0.13·db²·fy·γ/(K·√f'm); inputs db, fy, γ, K, f'm. MSJC 2005's ld computes the same.

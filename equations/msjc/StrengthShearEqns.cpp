@@ -37,41 +37,11 @@ double C3_2_4_1_2and3_1_3ShearCheckEqn_MSJC02::Compute()
                         {Q(m_m, MOMENT), Q(m_v, SHEAR_FORCE), Q(m_dv, SECTION_DIMENSION), F4(ratio)}));
     ShowChosen(ratio > 1.0 || m_vu == 0.0 ? m_vmLimitedEqn : m_vmEqn, m_vm);
     ShowEach({m_vsEqn, m_vnEqn});
-    LimitNominalStrength(ratio);
+    HoldNominalShear(m_vn, ratio);
     const double phiVn = m_phi * m_vn;
     const bool passed = ConcludeCheck(phiVn >= m_vu, {m_vu, phiVn});
     SetFormulaText(ComparisonText(Labelled(MVAR_VU, m_vu), EComparisonSense::AT_MOST, passed,
                                   FactoredStrengthLine("\xA7" "f~s*V\xBBn = (%s)*(%s) = %s", m_phi, m_vn, SHEAR_FORCE)));
     m_phiVn = phiVn;
     return 0.0;
-}
-
-void C3_2_4_1_2and3_1_3ShearCheckEqn_MSJC02::LimitNominalStrength(double ratio)
-{
-    const double sixLimit = ReinfShearVnMaxSixAnRootFm(*this), fourLimit = ReinfShearVnMaxFourAnRootFm(*this);
-    const CString an = Q(m_an, AREA), fpm = Q(m_fpm, STRESS);
-    const CString sixLine = FillFormula("6*A\xBBn*\xA5" "f'\xBBm = 6*(%s)*\xA5(%s) = %s", {an, fpm, Q(sixLimit, SHEAR_FORCE)});
-    const CString fourLine = FillFormula("4*A\xBBn*\xA5" "f'\xBBm = 4*(%s)*\xA5(%s) = %s", {an, fpm, Q(fourLimit, SHEAR_FORCE)});
-    if (ratio <= 0.25 || ratio >= 1.0) {
-        const bool six = ratio <= 0.25;
-        AddNote(six ? sixLine : fourLine);
-        const double limit = six ? sixLimit : fourLimit;
-        const CString equation = six ? "(3-19)" : "(3-20)";
-        const bool controls = m_vn > limit;
-        if (controls)
-            m_vn = limit;
-        AddNote("     upper limit on V\xBBn from eqn " + equation + (controls ? ": controls" : ": did not control"));
-        return;
-    }
-    // Between the two, and where the ratio is not a number (its limit then never controls).
-    AddNote(sixLine);
-    AddNote(fourLine);
-    const double limit = fourLimit + (sixLimit - fourLimit) * ((1.0 - ratio) / 0.75);
-    if (m_vn > limit) {
-        m_vn = limit;
-        AddNote(Labelled(MVAR_VN, m_vn));
-        AddNote("     Interpolated limit on V\xBBn from eqns (3-19) and (3-20): controls");
-    } else {
-        AddNote("     Interpolated limit on V\xBBn from eqns (3-19) and (3-20) did not control");
-    }
 }

@@ -3,6 +3,7 @@
 // it taken as 1.0, Vs, Vn = Vm + Vs, and the check φ·Vn ≥ Vu with Vn held to the limits of eqns
 // 3-19 and 3-20 and the straight line between them.
 
+#include "equations/common/ComparisonTests.h"
 #include "equations/msjc/MSJC02EquationsBase.h"
 #include "equations/msjc/MasonryFormulaEqn.h"
 #include "equations/msjc/PassThroughEqns.h"
@@ -73,16 +74,52 @@ public:
     }
 };
 
+// The reinforced shear checks of strength design hold Vn to 6·An·√f'm up to M/(V·dv) 0.25,
+// 4·An·√f'm from 1.0 and the straight line between (eqns 3-19 and 3-20); An and f'm stand in
+// their 11th and 12th cells.
+template <class TBase>
+class CNominalShearLimitEqn : public TBase {
+protected:
+    // Holds Vn to the limit the ratio chooses, with the notes of the limits; a ratio that is not
+    // a number takes the straight line, whose limit then never controls.
+    void HoldNominalShear(CGuardedDouble& vn, double ratio)
+    {
+        const double sixLimit = ReinfShearVnMaxSixAnRootFm(*this), fourLimit = ReinfShearVnMaxFourAnRootFm(*this);
+        const CString an = this->Q(CellValue(*this, 11), TBase::AREA), fpm = this->Q(CellValue(*this, 12), TBase::STRESS);
+        const CString sixLine = FillFormula("6*A\xBBn*\xA5" "f'\xBBm = 6*(%s)*\xA5(%s) = %s", {an, fpm, this->Q(sixLimit, TBase::SHEAR_FORCE)});
+        const CString fourLine = FillFormula("4*A\xBBn*\xA5" "f'\xBBm = 4*(%s)*\xA5(%s) = %s", {an, fpm, this->Q(fourLimit, TBase::SHEAR_FORCE)});
+        if (ratio <= 0.25 || ratio >= 1.0) {
+            const bool six = ratio <= 0.25;
+            this->AddNote(six ? sixLine : fourLine);
+            const double limit = six ? sixLimit : fourLimit;
+            const bool controls = vn > limit;
+            if (controls)
+                vn = limit;
+            this->AddNote(CString("     upper limit on V\xBBn from eqn ") + (six ? "(3-19)" : "(3-20)") +
+                          (controls ? ": controls" : ": did not control"));
+            return;
+        }
+        this->AddNote(sixLine);
+        this->AddNote(fourLine);
+        const double limit = fourLimit + (sixLimit - fourLimit) * ((1.0 - ratio) / 0.75);
+        if (vn > limit) {
+            vn = limit;
+            this->AddNote(this->Labelled(MVAR_VN, vn));
+            this->AddNote("     Interpolated limit on V\xBBn from eqns (3-19) and (3-20): controls");
+        } else {
+            this->AddNote("     Interpolated limit on V\xBBn from eqns (3-19) and (3-20) did not control");
+        }
+    }
+};
+
 // Vu ≤ φ·Vn: Vm by M/(V·dv) (held to 1.0 above it, or where there is no shear), Vn held to
-// 6·An·√f'm up to a ratio of 0.25, 4·An·√f'm from 1.0 and the straight line between.
-class C3_2_4_1_2and3_1_3ShearCheckEqn_MSJC02 final : public CMSJC02Equation<7126> {
+// the limits of eqns 3-19 and 3-20.
+class C3_2_4_1_2and3_1_3ShearCheckEqn_MSJC02 final : public CNominalShearLimitEqn<CMSJC02Equation<7126>> {
 public:
     C3_2_4_1_2and3_1_3ShearCheckEqn_MSJC02();
     double Compute() override;
 
 private:
-    // Holds Vn to the limit the ratio chooses, with the notes of the limits.
-    void LimitNominalStrength(double ratio);
 
     CGuardedDouble m_vm, m_phiVn, m_vn, m_vu, m_vs, m_phi, m_av, m_dv, m_m, m_v, m_an, m_fpm, m_p, m_s, m_fy,
         m_avProvided, m_d;

@@ -5,6 +5,7 @@
 #include "equations/common/MasonryVariables.h"
 #include "equations/aci318/aci318_02/ACI02EquationFactory.h"
 #include "equations/msjc/MSJC02EquationFactory.h"
+#include "equations/msjc/MSJC05EquationFactory.h"
 #include "equations/testkit/EquationTestKit.h"
 #include "framework/equations/EquationDisplayGroup.h"
 #include "model/criteria/BuildingCode.h"
@@ -26,6 +27,7 @@ protected:
     {
         DefaultProjectTest::SetUp();
         RegisterMSJC02Equations();
+        RegisterMSJC05Equations();
         RegisterACI02Equations();
         SetBuildingCode(BUILDING_CODE_IBC_2003);
         EditField(Wall(), Wall().m_StemType, STEM_MULTI_SECTION, CRetWall::ITEM_STEM_TYPE);
@@ -73,6 +75,39 @@ TEST_F(Msjc02MasonrySectionTest, MasonryBarEndsTakeTheirDevelopmentLengthFromThe
     // The masonry section's own #5 bars at the stem piece's Fs of 24,000 psi: 0.0015 × 0.625 × 24000 = 22.5 in;
     // bars of the concrete section below develop into the masonry at their fy.
     EXPECT_GT(masonryBars, 0);
+}
+
+TEST_F(Msjc02MasonrySectionTest, LaterEditionsDevelopBarsByEqn29)
+{
+    // ld = 0.13·db²·fy·γ/(K·√f'm), K the least of cover, clear spacing and 5·db, γ 1.0 up to a
+    // No. 5 bar, 1.3 up to No. 7, else 1.5; no reduction factor.
+    struct Edition {
+        int buildingCode;
+        const char* title;
+    };
+    for (const Edition& edition : {Edition{BUILDING_CODE_IBC_2006, "Development Length Calculation (MSJC-05 2.1.10.3)"},
+                                   Edition{BUILDING_CODE_IBC_2009, "Development Length Calculation (MSJC-08 2.1.9.3)"}}) {
+        SCOPED_TRACE(edition.title);
+        SetBuildingCode(edition.buildingCode);
+        CResultsCIP results;
+        results.Calculate(Inputs());
+        const std::vector<CStemEqnMgr*> managers = MasonryDevelopments(results);
+        ASSERT_FALSE(managers.empty());
+        for (CStemEqnMgr* manager : managers) {
+            CSimpleVariableValueCollection& values = manager->GetMasonryGroup()->GetValues();
+            const double db = values.GetValue(MVAR_DB), cover = values.GetValue(MVAR_COVER), clear = values.GetValue(MVAR_S_CLEAR);
+            const double k = std::min({cover, clear, 5.0 * db});
+            const double gamma = db <= 0.625 ? 1.0 : (db <= 0.875 ? 1.3 : 1.5);
+            EXPECT_EQ(values.GetValue(MVAR_FPM), 1500.0);
+            EXPECT_EQ(values.GetValue(MVAR_FY), 60000.0);
+            EXPECT_NEAR(values.GetValue(MVAR_LD), 0.13 * db * db * 60000.0 * gamma / (k * std::sqrt(1500.0)), 1e-9);
+            CEquationDisplayGroup* display = manager->BuildDisplayGroup();
+            ASSERT_NE(display, nullptr);
+            EXPECT_EQ(display->GetTitle(), edition.title);
+            ASSERT_EQ(display->GetEquationCount(), 1);
+            EXPECT_TRUE(display->GetEquation(0)->IsCalculable());
+        }
+    }
 }
 
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
-// What the MSJC 2002 equation tests share: creation by identifier.
+// What the masonry equation tests share: creation by identifier, in MSJC 2002 and MSJC 2005.
 
 #include "equations/common/MasonryVariables.h"
 #include "equations/msjc/MSJC02EquationFactory.h"
+#include "equations/msjc/MSJC05EquationFactory.h"
 #include "equations/testkit/EquationTestKit.h"
 #include "framework/equations/Equation.h"
 
@@ -25,6 +26,16 @@ inline std::unique_ptr<CEquation> Create(int equationId)
 inline std::unique_ptr<CEquation> Calculated(int equationId, CRecordingProvider& values)
 {
     return CalculateEquation(CreateMSJC02Equation, equationId, values);
+}
+
+inline std::unique_ptr<CEquation> Create05(int equationId)
+{
+    return CreateEquation(CreateMSJC05Equation, equationId);
+}
+
+inline std::unique_ptr<CEquation> Calculated05(int equationId, CRecordingProvider& values)
+{
+    return CalculateEquation(CreateMSJC05Equation, equationId, values);
 }
 
 // Whether the report shows that row, or a row that holds the text.

@@ -1,0 +1,66 @@
+#pragma once
+// What the classes of every masonry edition share on top of CEditionEquation: the masonry
+// quantities' roles, a variable's value shown as the masonry table says (Shown, Labelled), and
+// the lines several provisions write (the h/r note, φ·X of strength design, the spacing limit of
+// shear steel, K of a lap from the cover).
+
+#include "equations/common/ComparisonLines.h"
+#include "equations/common/EditionEquation.h"
+#include "equations/common/MasonryVariables.h"
+#include "model/units/TzqQuantityManager.h"
+
+template <class TEdition, int Id>
+class CMasonryEditionEquation : public CEditionEquation<TEdition, Id> {
+public:
+    using enum CMasonryDesnVarDefsQuantities::ERole;
+
+protected:
+    // The value of a variable as texts show it: in its role's quantity, else a bare number.
+    CString Shown(int variableId, double value) const
+    {
+        const int shown = MasonryVariableShown(variableId);
+        return shown < CMasonryDesnVarDefsQuantities::ROLE_COUNT
+                   ? this->Q(value, static_cast<CMasonryDesnVarDefsQuantities::ERole>(shown))
+                   : this->F4(value);
+    }
+    // "symbol = value"
+    CString Labelled(int variableId, double value) const
+    {
+        return MasonryVariableSymbol(variableId) + " = " + Shown(variableId, value);
+    }
+    // The slenderness note of the axial checks: "h/r = (h)/(r) = h/r", at most 99 or above it.
+    CString SlendernessNote(double h, double r) const
+    {
+        const double ratio = h / r;
+        return ComparisonText(FillFormula("h/r = (%s)/(%s) = %s", {this->Q(h, MEMBER_LENGTH), this->Q(r, SECTION_DIMENSION),
+                                                                  this->F4(ratio)}),
+                              EComparisonSense::AT_MOST, 99.0 >= ratio, "99");
+    }
+    // A design strength from its factor and nominal value: the formula "φ*X = (%s)*(%s) = %s"
+    // filled with φ, X and φ·X in the quantity of the role.
+    CString FactoredStrengthLine(const char* formula, double phi, double nominal, CMasonryDesnVarDefsQuantities::ERole role) const
+    {
+        return FillFormula(formula, {this->F4(phi), this->Q(nominal, role), this->Q(phi * nominal, role)});
+    }
+    // The largest spacing of shear steel, the lesser of half the depth and 48 in, with the
+    // notes of both; the formula "d/2 = (%s)/2 = %s" names the depth.
+    double HalfDepthOr48Inches(const char* halfFormula, double depth)
+    {
+        const double half = 0.5 * depth;
+        this->AddNote(ComparisonText(FillFormula(halfFormula, {this->Q(depth, SECTION_DIMENSION), this->F4(half)}),
+                                     EComparisonSense::AT_MOST, 48.0 >= half, "48"));
+        const double limit = 48.0 >= half ? half : 48.0;
+        this->AddNote(Labelled(MVAR_S_REQUIRED, limit));
+        return limit;
+    }
+    // K of a lap from its cover, at most 5·db, with a note where the cap acts.
+    double CoverAtMostFiveDb(double cover, double db)
+    {
+        const double limit = 5.0 * db;
+        if (!(cover > limit))
+            return cover;
+        this->AddNote(FillFormula("K = 5*d\xBB" "b = 5*(%s) = %s", {this->Q(db, BAR_DIAMETER), this->Q(limit, COVER)}) +
+                      "          (the cover exceeds 5 d\xBB" "b)");
+        return limit;
+    }
+};
