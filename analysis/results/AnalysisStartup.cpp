@@ -9,6 +9,7 @@
 #include "equations/csa/CSA94EquationFactory.h"
 #include "equations/msjc/MSJC02EquationFactory.h"
 #include "equations/msjc/MSJC05EquationFactory.h"
+#include "equations/msjc/MSJC08EquationFactory.h"
 
 void InstallAnalysis()
 {
@@ -20,5 +21,6 @@ void InstallAnalysis()
     RegisterCSA04Equations();
     RegisterMSJC02Equations();
     RegisterMSJC05Equations();
+    RegisterMSJC08Equations();
     InstallAnalysisResultsFactory();
 }

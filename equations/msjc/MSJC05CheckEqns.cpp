@@ -3,19 +3,6 @@
 #include "equations/common/ComparisonLines.h"
 #include "equations/msjc/MasonrySwitches.h"
 
-#include <cmath>
-
-namespace {
-
-// A ratio Mu/(Vu·dv) of no moment and no shear decides nothing: compared, it makes the check
-// not calculable; any other ratio is no compared value (0.0).
-double UndefinedRatio(double ratio)
-{
-    return std::isnan(ratio) ? ratio : 0.0;
-}
-
-} // namespace
-
 C2_1_10_7_1_1LapSpliceLengthCheckEqn_MSJC05::C2_1_10_7_1_1LapSpliceLengthCheckEqn_MSJC05()
 {
     DeclareCells({
@@ -154,7 +141,7 @@ double C3_3_3_5MinStrainCheckEqn_MSJC05::Compute()
         if (!highRatio && !(m_r >= 1.5)) {
             SetFormulaText("There is no limit under these conditions");
             m_strainMin = 0.0;
-            ConcludeCheck(true, {UndefinedRatio(ratio)});
+            ConcludeCheck(true, {IfUndefined(ratio)});
             return 0.0;
         }
         if (m_r >= 1.5)
@@ -162,7 +149,7 @@ double C3_3_3_5MinStrainCheckEqn_MSJC05::Compute()
         ShowChosen(m_otherEqn, m_strainMin);
     }
     RequireInput(m_strain);
-    const bool passed = ConcludeCheck(m_strain >= m_strainMin, {m_strain, m_strainMin, UndefinedRatio(ratio)});
+    const bool passed = ConcludeCheck(m_strain >= m_strainMin, {m_strain, m_strainMin, IfUndefined(ratio)});
     SetFormulaText(ComparisonText(Labelled(MVAR_STRAIN, m_strain), EComparisonSense::AT_LEAST, passed,
                                   Labelled(MVAR_STRAIN_MIN, m_strainMin)));
     return 0.0;
@@ -205,7 +192,7 @@ double C3_3_4_1_2and3_1_3ShearCheckEqn_MSJC05::Compute()
     HoldNominalShear(m_vn, ratio);
     m_vu = m_v;
     const double phiVn = m_phi * m_vn;
-    const bool passed = ConcludeCheck(phiVn >= m_vu, {m_vu, phiVn, UndefinedRatio(ratio)});
+    const bool passed = ConcludeCheck(phiVn >= m_vu, {m_vu, phiVn, IfUndefined(ratio)});
     SetFormulaText(ComparisonText(Labelled(MVAR_VU, m_vu), EComparisonSense::AT_MOST, passed,
                                   FactoredStrengthLine("\xA7" "f~s*V\xBBn = (%s)*(%s) = %s", m_phi, m_vn, SHEAR_FORCE)));
     m_phiVn = phiVn;

@@ -9,12 +9,17 @@
 #include "equations/common/MasonryVariables.h"
 #include "model/units/TzqQuantityManager.h"
 
+#include <cmath>
+
 template <class TEdition, int Id>
 class CMasonryEditionEquation : public CEditionEquation<TEdition, Id> {
 public:
     using enum CMasonryDesnVarDefsQuantities::ERole;
 
 protected:
+    // A value that decides a check's path, among its compared values: one that is not a number
+    // decides nothing and makes the check not calculable; any other stands as 0.0.
+    static double IfUndefined(double value) { return std::isnan(value) ? value : 0.0; }
     // The value of a variable as texts show it: in its role's quantity, else a bare number.
     CString Shown(int variableId, double value) const
     {

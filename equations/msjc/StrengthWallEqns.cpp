@@ -300,22 +300,3 @@ double C3_2_5_6WallDeflectionCheckEqn_MSJC02::Compute()
     m_actual = m_deltaS;
     return 0.0;
 }
-
-C3_2_6_2aVertHorzShearReinfRatioEqn_MSJC02::C3_2_6_2aVertHorzShearReinfRatioEqn_MSJC02()
-{
-    DeclareCells({
-        {m_required, MVAR_AS_VERT_REQUIRED_PER_LENGTH, CELL_PUBLISHED},
-        {m_vertical, MVAR_AS_VERT_PER_LENGTH, CELL_REQUIRED_INPUT},
-        {m_horizontal, MVAR_AS_HORZ_PER_LENGTH, CELL_REQUIRED_INPUT},
-    });
-}
-
-double C3_2_6_2aVertHorzShearReinfRatioEqn_MSJC02::Compute()
-{
-    m_required = HalfThirdValue(*this);
-    const bool passed = ConcludeCheck(m_vertical >= m_required, {m_vertical, m_required});
-    SetFormulaText(ComparisonText(Labelled(MVAR_AS_VERT_PER_LENGTH, m_vertical), EComparisonSense::AT_LEAST, passed,
-                                  FillFormula("{{1\xF7" "2}*A\xBBs\xBB_\xBBh\xBBo\xBBr\xBBz~p~l} = {{1\xF7" "2}*(%s)} = %s",
-                                              {Q(m_horizontal, BAR_AREA_PER_LENGTH), Q(m_required, BAR_AREA_PER_LENGTH)})));
-    return 0.0;
-}

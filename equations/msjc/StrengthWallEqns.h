@@ -216,12 +216,41 @@ private:
     CEquation* const m_emEqn = Own(new C1_8_2_2_1EmEqn_MSJC02);
 };
 
-// As,vert,pl ≥ As,horz,pl/2
-class C3_2_6_2aVertHorzShearReinfRatioEqn_MSJC02 final : public CMSJC02Equation<7143> {
+// As,vert,pl ≥ a fraction of As,horz,pl (a half in MSJC 2002, a third from MSJC 2008).
+template <class TBase>
+class CVertHorzShearReinfRatioEqn : public TBase {
 public:
-    C3_2_6_2aVertHorzShearReinfRatioEqn_MSJC02();
-    double Compute() override;
+    double Compute() override
+    {
+        m_required = m_horizontal * m_fraction;
+        const bool passed = this->ConcludeCheck(m_vertical >= m_required, {m_vertical, m_required});
+        this->SetFormulaText(ComparisonText(this->Labelled(MVAR_AS_VERT_PER_LENGTH, m_vertical), EComparisonSense::AT_LEAST, passed,
+                                            FillFormula(m_formula, {this->Q(m_horizontal, TBase::BAR_AREA_PER_LENGTH),
+                                                                    this->Q(m_required, TBase::BAR_AREA_PER_LENGTH)})));
+        return 0.0;
+    }
+
+protected:
+    // formula: the fraction's line, "{{1÷2}*A»s»_»h»o»r»z~p~l} = {{1÷2}*(%s)} = %s".
+    CVertHorzShearReinfRatioEqn(double fraction, const char* formula) : m_fraction(fraction), m_formula(formula)
+    {
+        this->DeclareCells({
+            {m_required, MVAR_AS_VERT_REQUIRED_PER_LENGTH, CELL_PUBLISHED},
+            {m_vertical, MVAR_AS_VERT_PER_LENGTH, CELL_REQUIRED_INPUT},
+            {m_horizontal, MVAR_AS_HORZ_PER_LENGTH, CELL_REQUIRED_INPUT},
+        });
+    }
 
 private:
+    const double m_fraction;
+    const char* const m_formula;
     CGuardedDouble m_required, m_vertical, m_horizontal;
+};
+
+class C3_2_6_2aVertHorzShearReinfRatioEqn_MSJC02 final : public CVertHorzShearReinfRatioEqn<CMSJC02Equation<7143>> {
+public:
+    C3_2_6_2aVertHorzShearReinfRatioEqn_MSJC02()
+        : CVertHorzShearReinfRatioEqn(0.5, "{{1\xF7" "2}*A\xBBs\xBB_\xBBh\xBBo\xBBr\xBBz~p~l} = {{1\xF7" "2}*(%s)} = %s")
+    {
+    }
 };

@@ -6,6 +6,7 @@
 #include "equations/aci318/aci318_02/ACI02EquationFactory.h"
 #include "equations/msjc/MSJC02EquationFactory.h"
 #include "equations/msjc/MSJC05EquationFactory.h"
+#include "equations/msjc/MSJC08EquationFactory.h"
 #include "equations/testkit/EquationTestKit.h"
 #include "framework/equations/EquationDisplayGroup.h"
 #include "model/criteria/BuildingCode.h"
@@ -28,6 +29,7 @@ protected:
         DefaultProjectTest::SetUp();
         RegisterMSJC02Equations();
         RegisterMSJC05Equations();
+        RegisterMSJC08Equations();
         RegisterACI02Equations();
         SetBuildingCode(BUILDING_CODE_IBC_2003);
         EditField(Wall(), Wall().m_StemType, STEM_MULTI_SECTION, CRetWall::ITEM_STEM_TYPE);

@@ -1,9 +1,10 @@
 #pragma once
-// What the masonry equation tests share: creation by identifier, in MSJC 2002 and MSJC 2005.
+// What the masonry equation tests share: creation by identifier, in MSJC 2002, 2005 and 2008.
 
 #include "equations/common/MasonryVariables.h"
 #include "equations/msjc/MSJC02EquationFactory.h"
 #include "equations/msjc/MSJC05EquationFactory.h"
+#include "equations/msjc/MSJC08EquationFactory.h"
 #include "equations/testkit/EquationTestKit.h"
 #include "framework/equations/Equation.h"
 
@@ -36,6 +37,16 @@ inline std::unique_ptr<CEquation> Create05(int equationId)
 inline std::unique_ptr<CEquation> Calculated05(int equationId, CRecordingProvider& values)
 {
     return CalculateEquation(CreateMSJC05Equation, equationId, values);
+}
+
+inline std::unique_ptr<CEquation> Create08(int equationId)
+{
+    return CreateEquation(CreateMSJC08Equation, equationId);
+}
+
+inline std::unique_ptr<CEquation> Calculated08(int equationId, CRecordingProvider& values)
+{
+    return CalculateEquation(CreateMSJC08Equation, equationId, values);
 }
 
 // Whether the report shows that row, or a row that holds the text.
