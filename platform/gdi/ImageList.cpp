@@ -15,6 +15,13 @@ BOOL CImageList::Create(UINT bitmapId, int cx, int, COLORREF mask)
     return TRUE;
 }
 
+int CImageList::GetImageCount() const
+{
+    if (IsEmpty() || m_imageSize.cx <= 0)
+        return 0;
+    return PngSize(FindBitmapResource(m_bitmapId)).cx / m_imageSize.cx;
+}
+
 BOOL CImageList::Draw(CDC* dc, int image, const CPoint& point, UINT style) const
 {
     if (IsEmpty() || dc == nullptr)

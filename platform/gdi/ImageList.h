@@ -23,6 +23,8 @@ public:
     CSize GetImageSize() const { return m_imageSize; }
     COLORREF GetMaskColor() const { return m_mask; }
     BOOL IsEmpty() const { return m_bitmapId == 0; }
+    // How many whole images the strip holds; 0 for an empty list.
+    int GetImageCount() const;
     // Draws the image with its upper-left corner at the point; nothing for an empty list.
     BOOL Draw(CDC* dc, int image, const CPoint& point, UINT style = ILD_TRANSPARENT) const;
 

@@ -18,6 +18,7 @@ constexpr TSysColor kSysColors[] = {
     {COLOR_3DHILIGHT, RGB(255, 255, 255)},
     {COLOR_3DDKSHADOW, RGB(105, 105, 105)},
     {COLOR_3DLIGHT, RGB(227, 227, 227)},
+    {COLOR_INFOBK, RGB(255, 255, 225)},
 };
 
 } // namespace

@@ -9,10 +9,13 @@ inline constexpr int COLOR_WINDOWTEXT = 8;
 inline constexpr int COLOR_3DFACE = 15;
 inline constexpr int COLOR_BTNFACE = COLOR_3DFACE;
 inline constexpr int COLOR_3DSHADOW = 16;
+inline constexpr int COLOR_BTNSHADOW = COLOR_3DSHADOW;
 inline constexpr int COLOR_BTNTEXT = 18;
 inline constexpr int COLOR_3DHILIGHT = 20;
+inline constexpr int COLOR_BTNHIGHLIGHT = COLOR_3DHILIGHT;
 inline constexpr int COLOR_3DDKSHADOW = 21;
 inline constexpr int COLOR_3DLIGHT = 22;
+inline constexpr int COLOR_INFOBK = 24;
 
 // Black for an index that is not one of the above.
 COLORREF GetSysColor(int index);

@@ -22,7 +22,6 @@
 #include "platform/wnd/WindowClass.h"
 #include "platform/wnd/WindowSystem.h"
 
-#include <algorithm>
 #include <memory>
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -187,12 +186,8 @@ void CDialog::CentreOn(CWnd* owner)
     CRect placed(CPoint((centre.left + centre.right) / 2 - window.Width() / 2, (centre.top + centre.bottom) / 2 - window.Height() / 2),
                  window.Size());
     MONITORINFO nearest;
-    if (GetMonitorInfo(MonitorFromRect(&placed, MONITOR_DEFAULTTONEAREST), &nearest)) {
-        // Inside the work area; the left and top edges win when it does not fit.
-        const CRect work(nearest.rcWork);
-        placed.OffsetRect(std::max(work.left, std::min(placed.left, work.right - placed.Width())) - placed.left,
-                          std::max(work.top, std::min(placed.top, work.bottom - placed.Height())) - placed.top);
-    }
+    if (GetMonitorInfo(MonitorFromRect(&placed, MONITOR_DEFAULTTONEAREST), &nearest))
+        placed = KeptInside(placed, nearest.rcWork);
     SetWindowPos(nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

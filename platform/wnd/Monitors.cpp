@@ -93,3 +93,11 @@ BOOL GetMonitorInfo(HMONITOR monitor, MONITORINFO* info)
     info->dwFlags = index == 1 ? MONITORINFOF_PRIMARY : 0;
     return TRUE;
 }
+
+CRect KeptInside(const CRect& rect, const RECT& area)
+{
+    CRect kept = rect;
+    kept.OffsetRect(std::max(area.left, std::min(rect.left, area.right - rect.Width())) - rect.left,
+                    std::max(area.top, std::min(rect.top, area.bottom - rect.Height())) - rect.top);
+    return kept;
+}

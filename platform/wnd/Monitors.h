@@ -29,3 +29,6 @@ HMONITOR MonitorFromPoint(POINT point, DWORD flags);
 HMONITOR MonitorFromWindow(HWND window, DWORD flags);
 // FALSE for a handle that names no monitor now.
 BOOL GetMonitorInfo(HMONITOR monitor, MONITORINFO* info);
+
+// The rectangle moved inside the area; its left and top edges win when it does not fit.
+CRect KeptInside(const CRect& rect, const RECT& area);
