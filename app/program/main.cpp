@@ -3,6 +3,7 @@
 #include "app/core/AppConfig.h"
 #include "app/core/TzqSessionManager.h"
 #include "app/core/ZvtMFCApp.h"
+#include "framework/ui/PropertyDialogRunner.h"
 #include "framework/ui/PropertyGridEditorHost.h"
 #include "framework/ui/StandardPropertyDialogs.h"
 #include "platform/qt/ImageDC.h"
@@ -19,5 +20,6 @@ int main(int argc, char** argv)
     InstallScreenDC();
     CStandardPropertyDialogs dialogs;
     SetPropertyDialogService(&dialogs);
+    InstallPropertyDialogRunner();
     return RunApplication(theApp, argc, argv);
 }

@@ -32,7 +32,7 @@ protected:
     CModelInputObject() = default;
     // Called by the constructor of the class that builds the description, once its fields
     // hold their defaults; the page itself is built when it is first asked for.
-    void BuildPropertyPage(CQuantityManager* quantities) { m_Properties.Enable(GetDescription(), FieldOwner(), quantities, this); }
+    void BuildPropertyPage(CQuantityManager* quantities) { m_Properties.Enable(*this, FieldOwner(), quantities, this); }
 
 private:
     CLazyPropertyPage m_Properties;

@@ -40,7 +40,7 @@ protected:
     explicit CModelResultObject(int cachedValueCount);
     // Called by the constructor of the class that builds the description; the page itself is
     // built when it is first asked for.
-    void BuildPropertyPage() { m_Properties.Enable(GetDescription(), FieldOwner(), nullptr, this); }
+    void BuildPropertyPage() { m_Properties.Enable(*this, FieldOwner(), nullptr, this); }
     void StoreValue(int valueId, double value);
     void MarkValuesStale();
 

@@ -8,6 +8,7 @@
 #include "framework/properties/PropertyProvider2.h"
 #include "platform/mfc/Array.h"
 
+class CPropertyStateKeeper;
 class CValidatableObject;
 
 #include <span>
@@ -32,6 +33,8 @@ public:
     CObserver* m_forwardObserver = nullptr;
     // The object the page describes, checked when the page is validated; NULL when none.
     CValidatableObject* m_ownerObject = nullptr;
+    // Takes and restores the state of the object the page edits; NULL when nothing can.
+    CPropertyStateKeeper* m_stateKeeper = nullptr;
 
 protected:
     // What a page that numbers its items sends on any notification from one of them: hint 10

@@ -49,3 +49,5 @@ using TPropertyDialogRunner = std::function<int(const TPropertyDialogRequest&)>;
 // Answers the runner installed before (empty for none).
 TPropertyDialogRunner SetPropertyDialogRunner(TPropertyDialogRunner runner);
 int RunPropertyDialog(const TPropertyDialogRequest& request);
+// Installs the runner that shows a CPropertyCtrlDlg2.
+void InstallPropertyDialogRunner();

@@ -15,11 +15,41 @@ CString ValueName(UINT id)
     return name;
 }
 
+class CUnitsSnapshot : public CPropertySnapshot {
+public:
+    int system = UNITS_ENGLISH;
+    std::map<UINT, int> units;
+};
+
 } // namespace
 
 CQuantityManager::CQuantityManager()
 {
     m_quantities.InitHashTable(kHashTableSize);
+    m_page.m_stateKeeper = this;
+}
+
+std::unique_ptr<CPropertySnapshot> CQuantityManager::MakeSnapshot()
+{
+    auto snapshot = std::make_unique<CUnitsSnapshot>();
+    snapshot->system = m_system;
+    ForEachQuantity([&snapshot](UINT id, const CQuantity& quantity) { snapshot->units[id] = quantity.GetUnit(); });
+    return snapshot;
+}
+
+void CQuantityManager::Restore(const CPropertySnapshot& snapshot)
+{
+    const auto* units = dynamic_cast<const CUnitsSnapshot*>(&snapshot);
+    if (units == nullptr)
+        return;
+    m_system = units->system;
+    ForEachQuantity([units](UINT id, CQuantity& quantity) {
+        const auto unit = units->units.find(id);
+        if (unit != units->units.end())
+            quantity.SetUnit(unit->second);
+    });
+    m_systemList.SetCurSel(m_system, TRUE);
+    RefreshUnitLists();
 }
 
 CQuantityManager::~CQuantityManager() = default;

@@ -2,11 +2,13 @@
 // CQuantityManager: the product's quantities keyed by integer id, the unit system in use
 // (English or Metric) and the user's unit choices, kept in the registry apart for each
 // system so that switching systems restores each system's last choices. Its "Units System"
-// page offers the system and a unit list per quantity; choices there take effect at once.
+// page offers the system and a unit list per quantity; choices there take effect at once. The
+// page's state keeper is the manager: a snapshot holds the system and every quantity's unit.
 
 #include "framework/core/Observer.h"
 #include "framework/properties/DropListPropertyItem2.h"
 #include "framework/properties/PropertyCollection.h"
+#include "framework/properties/PropertyStateKeeper.h"
 #include "framework/properties/TextPropertyItem2.h"
 #include "framework/units/Quantity.h"
 #include "platform/mfc/Map.h"
@@ -21,7 +23,7 @@ enum ETUnitSystem : int {
     UNITS_METRIC = 1,
 };
 
-class CQuantityManager : public CObserver {
+class CQuantityManager : public CObserver, public CPropertyStateKeeper {
 public:
     // Iterated bucket by bucket, as the units page lists its quantities.
     using TQuantityMap = CMap<UINT, UINT, CQuantity*, CQuantity*>;
@@ -33,6 +35,10 @@ public:
 
     // The page's system list and unit lists, on the user's choice (hint 13).
     void Update(int tag, CSubject* sender, int hint, DWORD_PTR first, DWORD_PTR second) override;
+    std::unique_ptr<CPropertySnapshot> MakeSnapshot() override;
+    // The system and the units as they were, shown on the page; the registry is not written.
+    void Restore(const CPropertySnapshot& snapshot) override;
+
     // Gives every quantity its metric default unit.
     virtual void SetMetricDefaults() = 0;
 

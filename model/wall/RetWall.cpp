@@ -41,6 +41,8 @@ CRetWall::~CRetWall() = default;
 void CRetWall::BuildPages()
 {
     CModelPropertyPage& page = *GetPropertyPage();
+    m_FootingPage.m_stateKeeper = page.m_stateKeeper;
+    m_StemPage.m_stateKeeper = page.m_stateKeeper;
     for (int g = 0; g < GROUP_COUNT; ++g) {
         CPropertyItemGroup2* group = page.GetGroup(g);
         group->m_id = g;

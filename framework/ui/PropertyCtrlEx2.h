@@ -1,0 +1,59 @@
+#pragma once
+// CPropertyCtrlEx2: a property grid on the left and, on the right, a slider holding the grid's
+// help view and, when enabled, a drawing that is repainted after every edit in the grid.
+
+#include "framework/core/Observer.h"
+#include "framework/ui/TwoViewSliderWnd.h"
+
+#include <functional>
+
+class CAutoPropertyCtrl2;
+class CPropertyHelpView2;
+class CPropertyProvider2;
+
+// Makes the drawing window of a pane for a drawing owner and item (not yet created); the
+// window deletes itself with its window. Installed by the program; without one there is no
+// drawing pane.
+using TDrawingPaneFactory = std::function<CWnd*(int owner, int itemId)>;
+// Answers the factory installed before.
+TDrawingPaneFactory SetDrawingPaneFactory(TDrawingPaneFactory factory);
+
+class CPropertyCtrlEx2 : public CWnd, public CObserver {
+public:
+    enum { gridId = 1, sliderId = 2 };
+
+    CPropertyCtrlEx2();
+    ~CPropertyCtrlEx2() override;
+
+    void SetProvider(CPropertyProvider2* provider);
+    void EnableDrawingPane(int drawingOwner, int itemId);
+    void SetGridWidthInches(double inches);
+    void ShowSidePane(bool show);
+
+    CAutoPropertyCtrl2* GetGrid() const { return m_grid; }
+    CPropertyHelpView2* GetHelpView() const { return m_helpView; }
+    CTwoViewSliderWnd& GetSlider() { return m_slider; }
+    CWnd* GetDrawingWindow() const { return m_drawing; }
+    int GetGridWidth() const { return m_gridWidth; }
+
+    // Hint 10 or 13 from the grid repaints the drawing.
+    void Update(int tag, CSubject* sender, int hint, DWORD_PTR first, DWORD_PTR second) override;
+
+protected:
+    int OnCreate(LPCREATESTRUCT createStruct) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
+
+private:
+    void LayOut();
+    int PixelsPerInch() const;
+
+    // Views: they delete themselves with their windows; until made, this window owns them.
+    CAutoPropertyCtrl2* m_grid;
+    CPropertyHelpView2* m_helpView;
+    bool m_viewsMade = false;
+    bool m_sidePane = true;
+    CTwoViewSliderWnd m_slider;
+    CWnd* m_drawing = nullptr;
+    int m_gridWidth = 250;
+};
