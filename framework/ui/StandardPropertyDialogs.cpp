@@ -1,5 +1,7 @@
 #include "framework/ui/StandardPropertyDialogs.h"
 
+#include "framework/ui/QuantityArrayChooserDialog.h"
+#include "framework/ui/RebarCheckListDialog.h"
 #include "framework/ui/TextEntryDlg.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/wnd/ColorDialog.h"
@@ -51,4 +53,14 @@ BOOL CStandardPropertyDialogs::DoTextEntryDialog(CString& text)
         return FALSE;
     text = dialog.m_text;
     return TRUE;
+}
+
+BOOL CStandardPropertyDialogs::DoRebarCheckListDialog(CRebarCheckListDlg& dialog)
+{
+    return CRebarCheckListDialog(dialog, CWnd::GetActiveWindow()).DoModal() == IDOK;
+}
+
+BOOL CStandardPropertyDialogs::DoQuantityArrayChooserDialog(CQuantityArrayChooserDlg& dialog)
+{
+    return CQuantityArrayChooserDialog(dialog, CWnd::GetActiveWindow()).DoModal() == IDOK;
 }

@@ -2,8 +2,8 @@
 // The dialog service of the property grid (SetPropertyDialogService) with the platform's
 // dialogs: the colour dialog fully open, the font dialog with effects, the open-file dialog
 // (read-only hidden), the folder picker and the text-entry dialog. Each is owned by the window
-// that is active when it opens (the grid's, as the user clicked there). The list, bar-size and
-// spacing requests answer Cancel.
+// that is active when it opens (the grid's, as the user clicked there). The bar sizes are
+// chosen in dialog 502 and the spacings in dialog 503. The list request answers Cancel.
 
 #include "framework/properties/PropertyEditorHost.h"
 
@@ -15,6 +15,6 @@ public:
     BOOL DoFolderBrowser(CString& folder) override;
     BOOL DoTextEntryDialog(CString& text) override;
     void DoPropertyListDialog(CPropertyProviderCollection&, const TPropertyListSetup&) override {}
-    BOOL DoRebarCheckListDialog(CRebarCheckListDlg&) override { return FALSE; }
-    BOOL DoQuantityArrayChooserDialog(CQuantityArrayChooserDlg&) override { return FALSE; }
+    BOOL DoRebarCheckListDialog(CRebarCheckListDlg& dialog) override;
+    BOOL DoQuantityArrayChooserDialog(CQuantityArrayChooserDlg& dialog) override;
 };

@@ -478,6 +478,11 @@ public:
         const int row = m_list->indexAt(QPoint(2, 2)).row();
         return row >= 0 ? row : 0;
     }
+    void ScrollToTop(int index) override
+    {
+        if (QListWidgetItem* item = m_list->item(index))
+            m_list->scrollToItem(item, QAbstractItemView::PositionAtTop);
+    }
     void DefaultInput(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         CQtControlPeer::DefaultInput(message, wParam, lParam);

@@ -23,6 +23,15 @@ int CListBox::GetTopIndex() const
     return record != nullptr ? record->peer->TopIndex() : LB_ERR;
 }
 
+int CListBox::SetTopIndex(int index)
+{
+    const TWindowRecord* record = WindowSystem().Find(m_hWnd);
+    if (record == nullptr || index < 0 || index >= GetCount())
+        return LB_ERR;
+    record->peer->ScrollToTop(index);
+    return 0;
+}
+
 BOOL CCheckListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
     return CListBox::Create(style | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, rect, parent, id);

@@ -11,6 +11,8 @@ public:
     int GetText(int index, CString& text) const;
     int GetTextLen(int index) const;
     int GetTopIndex() const;
+    // Scrolls the entry to the top as far as the list can; LB_ERR outside the entries.
+    int SetTopIndex(int index);
 };
 
 class CCheckListBox : public CListBox {

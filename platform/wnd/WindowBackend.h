@@ -43,6 +43,8 @@ public:
     virtual void ShowControlChange(UINT) {}
     // The entry a list shows at its top; 0 for other windows.
     virtual int TopIndex() const { return 0; }
+    // A list scrolls the entry to its top as far as it can.
+    virtual void ScrollToTop(int) {}
     // A menu bar's peer opens the popup of its item at that position, as the user's key would;
     // false for a peer that shows no menu bar of its own.
     virtual bool OpenMenu(int) { return false; }
