@@ -10,6 +10,10 @@ enum ETHint : int {
     HINT_PROVIDER_ITEMS_CHANGED = 11,  // a property page: the grids that show it refill
     HINT_GRID_REFILLED = 12,           // a grid after it refilled from its page
     HINT_ITEM_VALUE_CHANGED = 13,      // a property item after a user edit
+    HINT_LIST_SOURCE_SET = 14,         // the property list window
+    HINT_LIST_SELECTION_CHANGED = 15,
+    HINT_LIST_ENTRY_EDITED = 16,
+    HINT_LIST_ENTRY_DELETED = 17,
     HINT_ELEMENT_ADDED = 18,           // a collection: first = the element
     HINT_ELEMENT_CHANGED = 19,
     HINT_ELEMENT_REMOVED = 20,         // first = the removed element's former address

@@ -4,6 +4,7 @@
 // with the element as first argument and 0 as second.
 
 #include "framework/core/Subject.h"
+#include "framework/util/IntArray.h"
 
 class CPropertyProvider2;
 
@@ -18,6 +19,8 @@ public:
     // remove or no element shows it.
     virtual BOOL Remove(CPropertyProvider2* page) { return FALSE; }
     virtual void ElementChanged(DWORD_PTR element);
+    // The ids of the items a list shows when it was given no columns; none by default.
+    virtual void GetDefaultColumnIds(CIntArray& ids) const {}
 
 protected:
     void NotifyElementAdded(const void* element);

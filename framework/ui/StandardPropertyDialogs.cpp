@@ -1,5 +1,7 @@
 #include "framework/ui/StandardPropertyDialogs.h"
 
+#include "framework/ui/PropertyListDlg.h"
+#include "framework/ui/PropertyListWnd.h"
 #include "framework/ui/QuantityArrayChooserDialog.h"
 #include "framework/ui/RebarCheckListDialog.h"
 #include "framework/ui/TextEntryDlg.h"
@@ -63,4 +65,15 @@ BOOL CStandardPropertyDialogs::DoRebarCheckListDialog(CRebarCheckListDlg& dialog
 BOOL CStandardPropertyDialogs::DoQuantityArrayChooserDialog(CQuantityArrayChooserDlg& dialog)
 {
     return CQuantityArrayChooserDialog(dialog, CWnd::GetActiveWindow()).DoModal() == IDOK;
+}
+
+void CStandardPropertyDialogs::DoPropertyListDialog(CPropertyProviderCollection& collection, const TPropertyListSetup& setup)
+{
+    CPropertyListDlg dialog(&collection);
+    dialog.SetTitle(setup.title);
+    CPropertyListWnd& list = *dialog.GetListWnd();
+    for (const TPropertyListSetup::TColumn& column : setup.columns)
+        list.AddColumn(column.propertyIndex, column.width);
+    list.EnableButtons(setup.buttons != FALSE);
+    dialog.DoModal();
 }
