@@ -61,6 +61,8 @@ public:
     // Where the feedback keeps its data and the product name it sends; false without feedback.
     virtual bool GetFeedbackInfo(CString& subkey, CString& productName) const { return false; }
     virtual bool GetVersion(CString& version) const { return false; }
+    // The maker's FAQ and technical-support pages and the support e-mail as URLs; false without.
+    virtual bool GetSupportAddresses(CString& faq, CString& support, CString& mail) const { return false; }
     virtual void GetMinWindowSize(int& width, int& height) const
     {
         width = 800;

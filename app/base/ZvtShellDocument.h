@@ -3,7 +3,10 @@
 // the last open succeeded, and where it came from. The current document is the first document
 // of the application's first template.
 
+#include "framework/project/SaveInfo.h"
 #include "platform/mfc/String.h"
+
+#include <vector>
 
 class CDocument;
 class CProjectManager;
@@ -20,6 +23,8 @@ public:
     virtual void ClearOpenSucceeded() = 0;
     // True, with the version's text, when the file came from an older application version.
     virtual bool GetOriginalAppVersion(CString& version) const = 0;
+    // One record per save of the file, the oldest first.
+    virtual const std::vector<CSaveInfo>& GetSaveHistory() const = 0;
 };
 
 // The current document; NULL without an application, a template or a document.

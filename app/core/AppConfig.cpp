@@ -2,10 +2,7 @@
 
 #include "app/base/OrlanexCommonConfig.h"
 #include "app/base/EngineeringWindowManager.h"
-#include "app/commands/EngineeringCommandHandler.h"
-#include "app/commands/EngineeringCommandIds.h"
-#include "app/commands/SessionCommandHandlers.h"
-#include "framework/project/EngineeringSessionInfo.h"
+#include "app/commands/TzqCommandHandler.h"
 #include "loadcombos/TzqLoadCombinationManager.h"
 #include "model/project/TzqDocumentData.h"
 #include "model/project/TzqProjectConfig.h"
@@ -59,10 +56,15 @@ CZvtDocumentData* CAppConfig::CreateDocumentData()
 
 CZvtCommandHandler* CAppConfig::CreateCommandHandler()
 {
-    auto handler = std::make_unique<CEngineeringCommandHandler>(ID_PROJECT_DELETE_SELECTED, ID_PROJECT_SET_DEFAULTS);
-    handler->SetWindowManager(dynamic_cast<CEngineeringWindowManager*>(GetWindowManager()));
-    AddSessionCommandHandlers(*handler, dynamic_cast<CEngineeringSessionInfo*>(CZvtSessionInfo::GetInstance()));
-    return handler.release();
+    return new CTzqCommandHandler(dynamic_cast<CEngineeringWindowManager*>(GetWindowManager()));
+}
+
+bool CAppConfig::GetSupportAddresses(CString& faq, CString& support, CString& mail) const
+{
+    faq = "https://vantorell.example/zentrova/faq";
+    support = "https://vantorell.example/zentrova/support";
+    mail = "mailto:support@vantorell.example";
+    return true;
 }
 
 CZvtWindowManager* CAppConfig::GetWindowManager()

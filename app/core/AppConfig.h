@@ -26,8 +26,8 @@ public:
     int GetMainFrameResourceId() const override { return kMainResourceId; }
     // A new CTzqDocumentData.
     CZvtDocumentData* CreateDocumentData() override;
-    // An engineering handler with the session's Units, Load Combinations and Preferences
-    // commands, over the window manager when it is an engineering one; no printing manager.
+    // The program's command handler, over the window manager when it is an engineering one; no
+    // printing manager yet.
     CZvtCommandHandler* CreateCommandHandler() override;
     CZvtWindowManager* GetWindowManager() override;
     // Deletes the manager GetWindowManager made, which the next call makes anew.
@@ -38,6 +38,7 @@ public:
     // "\\Feedback" below the product's key, and the product's name.
     bool GetFeedbackInfo(CString& subkey, CString& productName) const override;
     bool GetVersion(CString& version) const override;
+    bool GetSupportAddresses(CString& faq, CString& support, CString& mail) const override;
     int GetAboutBitmapId() const override { return kAboutBitmapId; }
     bool WriteSaveHistory() const override { return true; }
     ETAppPublisher GetPublisher() const override { return PUBLISHER_FIRST; }

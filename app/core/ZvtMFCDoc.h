@@ -42,7 +42,7 @@ public:
     void AttachDataToFrame();
 
     const CString& GetHeaderText() const { return m_headerText; }
-    const std::vector<CSaveInfo>& GetSaveHistory() const { return m_saveHistory; }
+    const std::vector<CSaveInfo>& GetSaveHistory() const override { return m_saveHistory; }
     // Today's record at the end, unless it equals the last one.
     void AddCurrentSave();
     void ClearSaveHistory() { m_saveHistory.clear(); }

@@ -65,6 +65,21 @@ CString FormatSaveRecord(const CSaveInfo& save)
     return record;
 }
 
+CString FormatSaveHistoryListing(const std::vector<CSaveInfo>& history)
+{
+    if (history.empty())
+        return "(none)";
+    CString listing;
+    for (const CSaveInfo& save : history) {
+        CString line;
+        line.Format("%s - %s - %s - %s (%s) - %s\r\n", OrNone(save.m_SaveDate).GetString(), OrNone(save.m_VersionText).GetString(),
+                    OrNone(save.m_IdentificationText4).GetString(), OrNone(save.m_IdentificationText1).GetString(),
+                    OrNone(save.m_IdentificationText2).GetString(), OrNone(save.m_IdentificationText3).GetString());
+        listing += line;
+    }
+    return listing;
+}
+
 CString FormatSaveHistory(const std::vector<CSaveInfo>& history)
 {
     CStringArrayEx records;

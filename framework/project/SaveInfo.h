@@ -40,6 +40,9 @@ CString FormatSaveRecord(const CSaveInfo& save);
 // fitted to 1024 characters (one 0x11 and 0x12 padding after a shorter text; a longer one cut
 // back to its last whole record, the newest records dropped) and encoded.
 CString FormatSaveHistory(const std::vector<CSaveInfo>& history);
+// One line per record, "date - version - text 4 - text 1 (text 2) - text 3" with "{none}" for an
+// empty field, each ending in "\r\n"; "(none)" without records.
+CString FormatSaveHistoryListing(const std::vector<CSaveInfo>& history);
 // Decodes and splits the text; a piece of another field count than six gives an empty record,
 // and the padding after the last record is passed over. Any text parses.
 std::vector<CSaveInfo> ParseSaveHistory(const CString& text);

@@ -41,6 +41,16 @@ struct TPropertyDialogRequest {
     // The tab strip's images: a bitmap resource and the width of one image; 0 for none.
     UINT tabBitmapId = 0;
     int tabImageSize = 0;
+    // The grid's group images: a bitmap resource, the width of one image and the colour that
+    // shows the background; 0 for none.
+    UINT groupBitmapId = 0;
+    int groupImageSize = 0;
+    COLORREF groupImageMask = RGB(255, 0, 255);
+    // The grid's group headers: their two colours and whether lines are drawn under them; both
+    // colours 0 keep the grid's own.
+    COLORREF headerColor1 = 0;
+    COLORREF headerColor2 = 0;
+    bool drawHeaderLines = false;
 };
 
 // Answers how the dialog ended: 1 OK, 2 Cancel, 8 closed from its caption.

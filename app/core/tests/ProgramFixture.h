@@ -8,15 +8,29 @@
 #include "app/core/ZvtMFCApp.h"
 #include "framework/units/QuantityDisplayOptions.h"
 #include "loadcombos/TzqLoadCombinationManager.h"
+#include "model/preferences/WallDesignPreferences.h"
 #include "model/project/TzqProjectConfig.h"
 #include "model/units/TzqQuantityManager.h"
 #include "platform/ui/HeadlessUserInterface.h"
 #include "platform/wnd/NullBackend.h"
 #include "testsupport/IsolatedRegistryTest.h"
 
+#include <ctime>
 #include <memory>
 
 inline constexpr char kProductKey[] = "SOFTWARE\\Vantorell\\Zentrova\\5.0";
+
+// Noon of the day, local time, for the clocks tests set.
+inline std::time_t Noon(int year, int month, int day)
+{
+    std::tm noon{};
+    noon.tm_year = year - 1900;
+    noon.tm_mon = month - 1;
+    noon.tm_mday = day;
+    noon.tm_hour = 12;
+    noon.tm_isdst = -1;
+    return std::mktime(&noon);
+}
 
 template <class TConfig>
 struct TProgramObjectsWith {
@@ -33,6 +47,7 @@ inline void ResetProgramSingletons()
     ResetTzqLoadCombinationManager();
     ResetTzqQuantityManager();
     ResetQuantityDisplayOptions();
+    ResetWallDesignPreferences();
     SetCurrentProduct(FENNA_NONE);
 }
 

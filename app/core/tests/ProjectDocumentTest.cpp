@@ -18,17 +18,6 @@
 
 namespace {
 
-std::time_t Noon(int year, int month, int day)
-{
-    std::tm noon{};
-    noon.tm_year = year - 1900;
-    noon.tm_mon = month - 1;
-    noon.tm_mday = day;
-    noon.tm_hour = 12;
-    noon.tm_isdst = -1;
-    return std::mktime(&noon);
-}
-
 Bytes BytesOf(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
