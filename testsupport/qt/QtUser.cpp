@@ -54,6 +54,15 @@ void WhenShown(std::function<TWidget*()> find, std::function<void(TWidget&)> act
     poll->start(10);
 }
 
+// Qt's modal widget once it is also the active window: Qt activates a window it shows after
+// the show returns, and a user acts on a box that has taken the focus.
+template <class TWidget>
+TWidget* ActiveModal()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal == QApplication::activeWindow() ? qobject_cast<TWidget*>(modal) : nullptr;
+}
+
 } // namespace
 
 void CQtUser::Click(CWnd* window, CPoint point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
@@ -134,7 +143,7 @@ QImage CQtUser::Grab(CWnd* window)
 
 void CQtUser::OnNextMessageBox(std::function<void(QMessageBox&)> action)
 {
-    WhenShown<QMessageBox>([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, std::move(action));
+    WhenShown<QMessageBox>(ActiveModal<QMessageBox>, std::move(action));
 }
 
 void CQtUser::OnShown(CWnd* window, std::function<void()> action)
@@ -148,7 +157,7 @@ void CQtUser::OnShown(CWnd* window, std::function<void()> action)
 
 void CQtUser::OnNextDialog(std::function<void(QDialog&)> action)
 {
-    WhenShown<QDialog>([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }, std::move(action));
+    WhenShown<QDialog>(ActiveModal<QDialog>, std::move(action));
 }
 
 void CQtUser::OnNextLayerDialog(std::function<void(CDialog&)> action)

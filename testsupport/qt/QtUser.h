@@ -36,14 +36,15 @@ public:
     // The window as it shows on screen: its host widget, non-client parts included.
     QImage Grab(CWnd* window);
 
-    // Runs the action on the next message box or popup menu once it shows, inside its loop;
-    // the action must end the box or the menu (through the calls below).
+    // Runs the action on the next message box once it shows and is active, or on the next popup
+    // menu once it shows, inside its loop; the action must end the box or the menu (through the
+    // calls below).
     void OnNextMessageBox(std::function<void(QMessageBox&)> action);
     // Runs the action once the window (a dialog that DoModal is about to make) shows and is
     // active, inside its loop.
     void OnShown(CWnd* window, std::function<void()> action);
-    // Runs the action on the next of Qt's own dialogs (file, folder, colour) once it shows,
-    // inside its loop; the action must end it.
+    // Runs the action on the next of Qt's own dialogs (file, folder, colour) once it shows and
+    // is active, inside its loop; the action must end it.
     void OnNextDialog(std::function<void(QDialog&)> action);
     // Runs the action on the next dialog of the layer that shows and is active (one the test
     // does not make itself), inside its loop; the action must end it.

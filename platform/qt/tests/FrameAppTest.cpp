@@ -152,6 +152,12 @@ TEST_F(FrameAppTest, ACommandNobodyHandlesIsGreyAndSendsNothing)
 TEST_F(FrameAppTest, AHighlightedItemAndAHoveredButtonShowTheirPrompts)
 {
     ASSERT_TRUE(started);
+    // Qt's menu ignores a pointer that has not moved far since the menu opened: the pointer
+    // starts well away from where the menu opens.
+    CPoint away(500, 400);
+    frame.ClientToScreen(&away);
+    QCursor::setPos(away.x, away.y);
+    user.Settle();
     user.KeyClick(Qt::Key_F, Qt::AltModifier);
     auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(popup, nullptr);

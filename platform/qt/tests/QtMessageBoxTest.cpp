@@ -152,6 +152,8 @@ TEST_F(QtMessageBoxTest, TheWindowThatHadTheFocusGetsItBackWhenTheBoxCloses)
     AfxMessageBox("Text");
     EXPECT_EQ(focusInBox, nullptr);
     EXPECT_EQ(CWnd::GetFocus(), &edit);
+    user.Settle();
+    EXPECT_EQ(CWnd::GetFocus(), &edit);
 }
 
 TEST_F(QtMessageBoxTest, NestedWaitCursorsStackOverrideCursors)

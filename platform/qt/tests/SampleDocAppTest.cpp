@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
@@ -73,8 +74,10 @@ TEST_F(SampleDocAppTest, ADocumentSavedAsAskedBeforeItIsLeftAndOpenedAgainFromTh
         auto* files = qobject_cast<QFileDialog*>(&shown);
         ASSERT_NE(files, nullptr);
         filters = files->nameFilters();
-        // The name as typed, in the folder the user went to.
-        files->selectFile(QString::fromStdString((folder.path() / "a").string()));
+        // The name typed whole, folder and all, into the name field, which has the focus.
+        auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText(QString::fromStdString((folder.path() / "a").string()));
         shown.accept();
     });
     WithFileMenu([](QMenu& menu) { CQtUser::Choose(menu, "Save &As..."); });
