@@ -111,6 +111,14 @@ public:
     // LOGPIXELSX/Y, HORZRES/VERTRES and, for a printing device, the PHYSICAL ones; 0 for others.
     virtual int GetDeviceCaps(int index) const = 0;
     virtual BOOL IsPrinting() const { return FALSE; }
+    // A printing device's document of pages: StartDoc answers a job number (> 0), 0 when the
+    // device cannot print; the others TRUE unless the device failed. AbortDoc ends the
+    // document leaving no output. Other devices answer 0 and FALSE.
+    virtual int StartDoc(LPCTSTR name) { return 0; }
+    virtual BOOL StartPage() { return FALSE; }
+    virtual BOOL EndPage() { return FALSE; }
+    virtual BOOL EndDoc() { return FALSE; }
+    virtual BOOL AbortDoc() { return FALSE; }
     // A memory device that draws like this one; select a bitmap into it to draw.
     virtual std::unique_ptr<CDC> CreateCompatibleDC() const = 0;
     // The metrics of the selected font.

@@ -3,9 +3,11 @@
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/HostWidgets.h"
 #include "platform/qt/ImageDC.h"
+#include "platform/qt/PrinterDC.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtMenuBar.h"
 #include "platform/qt/QtPopupMenu.h"
+#include "platform/qt/QtPrintDialog.h"
 #include "platform/qt/QtStandardDialogs.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/wnd/MenuBar.h"
@@ -300,6 +302,31 @@ bool CQtWindowBackend::RunFolderDialog(const TFolderDialogRequest& request)
 bool CQtWindowBackend::RunColorDialog(TColorDialogRequest& request)
 {
     return ExecQtColorDialog(request);
+}
+
+std::optional<TPrinterSettings> CQtWindowBackend::GetDefaultPrinter()
+{
+    return QtDefaultPrinter();
+}
+
+bool CQtWindowBackend::HasPrinter(const CString& name)
+{
+    return QtHasPrinter(name);
+}
+
+bool CQtWindowBackend::RunPrintDialog(TPrintDialogRequest& request)
+{
+    return ExecQtPrintDialog(request);
+}
+
+std::unique_ptr<CDC> CQtWindowBackend::CreatePrinterDC(const TPrinterSettings& printer)
+{
+    return std::make_unique<CPrinterDC>(printer);
+}
+
+void CQtWindowBackend::ProcessPendingInput()
+{
+    QCoreApplication::processEvents();
 }
 
 CScopedQtBackend::CScopedQtBackend()

@@ -26,6 +26,11 @@ public:
     bool RunFileDialog(const TFileDialogRequest& request) override;
     bool RunFolderDialog(const TFolderDialogRequest& request) override;
     bool RunColorDialog(TColorDialogRequest& request) override;
+    std::optional<TPrinterSettings> GetDefaultPrinter() override;
+    bool HasPrinter(const CString& name) override;
+    bool RunPrintDialog(TPrintDialogRequest& request) override;
+    std::unique_ptr<CDC> CreatePrinterDC(const TPrinterSettings& printer) override;
+    void ProcessPendingInput() override;
 
 private:
     struct TLoop;

@@ -4,6 +4,8 @@
 #include "platform/wnd/NullControls.h"
 #include "platform/wnd/WindowSystem.h"
 
+#include <algorithm>
+
 // A peer that tells its backend when it goes.
 class CNullWindowBackend::CPeer : public CNullWindowPeer {
 public:
@@ -98,6 +100,87 @@ bool CNullWindowBackend::RunColorDialog(TColorDialogRequest& request)
         request.color = color;
         return true;
     });
+}
+
+namespace {
+
+// Records each page's drawing into the backend's job of the document.
+class CNullPrinterDC : public CRecordingDC {
+public:
+    CNullPrinterDC(const TPrinterSettings& printer, std::vector<TNullPrintJob>& jobs)
+        : CRecordingDC(8, printer.resolution, true), m_printer(printer), m_jobs(jobs)
+    {
+    }
+
+    int GetDeviceCaps(int index) const override { return PrinterDeviceCaps(m_printer, index); }
+    int StartDoc(LPCTSTR name) override
+    {
+        m_job = m_jobs.size();
+        TNullPrintJob job;
+        job.printer = m_printer;
+        job.title = name != nullptr ? CString(name) : CString();
+        m_jobs.push_back(std::move(job));
+        return static_cast<int>(m_job) + 1;
+    }
+    BOOL StartPage() override
+    {
+        Clear();
+        return Job() != nullptr;
+    }
+    BOOL EndPage() override
+    {
+        if (Job() == nullptr)
+            return FALSE;
+        Job()->pages.push_back(Calls());
+        return TRUE;
+    }
+    BOOL EndDoc() override { return End(&TNullPrintJob::ended); }
+    BOOL AbortDoc() override { return End(&TNullPrintJob::aborted); }
+
+private:
+    TNullPrintJob* Job()
+    {
+        TNullPrintJob* job = m_job < m_jobs.size() ? &m_jobs[m_job] : nullptr;
+        return job != nullptr && !job->ended && !job->aborted ? job : nullptr;
+    }
+    BOOL End(bool TNullPrintJob::*how)
+    {
+        TNullPrintJob* job = Job();
+        if (job == nullptr)
+            return FALSE;
+        job->*how = true;
+        return TRUE;
+    }
+
+    TPrinterSettings m_printer;
+    std::vector<TNullPrintJob>& m_jobs;
+    std::size_t m_job = static_cast<std::size_t>(-1);
+};
+
+} // namespace
+
+std::optional<TPrinterSettings> CNullWindowBackend::GetDefaultPrinter()
+{
+    return m_printers.empty() ? std::nullopt : std::optional<TPrinterSettings>(m_printers.front());
+}
+
+bool CNullWindowBackend::HasPrinter(const CString& name)
+{
+    return std::any_of(m_printers.begin(), m_printers.end(), [&name](const TPrinterSettings& printer) { return printer.name == name; });
+}
+
+bool CNullWindowBackend::RunPrintDialog(TPrintDialogRequest& request)
+{
+    m_shownPrintDialogs.push_back(request);
+    return AnswerNullDialog(m_printAnswers, [&request](const TPrintDialogChoice& choose) {
+        choose(request);
+        return true;
+    });
+}
+
+std::unique_ptr<CDC> CNullWindowBackend::CreatePrinterDC(const TPrinterSettings& printer)
+{
+    return std::make_unique<CNullPrinterDC>(printer, m_printJobs);
 }
 
 CNullWindowPeer* CNullWindowBackend::Peer(HWND window) const

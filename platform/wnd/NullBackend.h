@@ -4,6 +4,7 @@
 // test advances it.
 
 #include "platform/gdi/RecordingDC.h"
+#include "platform/wnd/PrintDialog.h"
 #include "platform/wnd/StandardDialogs.h"
 #include "platform/wnd/WindowBackend.h"
 
@@ -59,6 +60,15 @@ private:
     TScrollInfo m_scroll[2];
 };
 
+// A document printed on the null backend: what each page drew, and how the document ended.
+struct TNullPrintJob {
+    TPrinterSettings printer;
+    CString title;
+    std::vector<std::vector<TDrawCall>> pages;
+    bool ended = false;
+    bool aborted = false;
+};
+
 class CNullWindowBackend : public CWindowBackend {
 public:
     std::unique_ptr<CWindowPeer> CreatePeer(HWND window) override;
@@ -74,6 +84,10 @@ public:
     bool RunFileDialog(const TFileDialogRequest& request) override;
     bool RunFolderDialog(const TFolderDialogRequest& request) override;
     bool RunColorDialog(TColorDialogRequest& request) override;
+    std::optional<TPrinterSettings> GetDefaultPrinter() override;
+    bool HasPrinter(const CString& name) override;
+    bool RunPrintDialog(TPrintDialogRequest& request) override;
+    std::unique_ptr<CDC> CreatePrinterDC(const TPrinterSettings& printer) override;
 
     // The peer of a live window; NULL for any other handle.
     CNullWindowPeer* Peer(HWND window) const;
@@ -106,6 +120,14 @@ public:
     const std::vector<TFileDialogRequest>& ShownFileDialogs() const { return m_shownFileDialogs; }
     const std::vector<TFolderDialogRequest>& ShownFolderDialogs() const { return m_shownFolderDialogs; }
     const std::vector<TColorDialogRequest>& ShownColorDialogs() const { return m_shownColorDialogs; }
+    // The system's printers, its default first; none at first.
+    void SetSystemPrinters(std::vector<TPrinterSettings> printers) { m_printers = std::move(printers); }
+    // The user's answers in the next print dialogs: what the user changes in what the dialog
+    // offers before OK, none for Cancel; a dialog with no answer left is cancelled.
+    using TPrintDialogChoice = std::function<void(TPrintDialogRequest&)>;
+    void QueuePrintDialogAnswer(std::optional<TPrintDialogChoice> answer) { m_printAnswers.push_back(std::move(answer)); }
+    const std::vector<TPrintDialogRequest>& ShownPrintDialogs() const { return m_shownPrintDialogs; }
+    const std::vector<TNullPrintJob>& PrintJobs() const { return m_printJobs; }
 
 private:
     class CPeer;
@@ -126,6 +148,10 @@ private:
     std::vector<TFileDialogRequest> m_shownFileDialogs;
     std::vector<TFolderDialogRequest> m_shownFolderDialogs;
     std::vector<TColorDialogRequest> m_shownColorDialogs;
+    std::vector<TPrinterSettings> m_printers;
+    std::deque<std::optional<TPrintDialogChoice>> m_printAnswers;
+    std::vector<TPrintDialogRequest> m_shownPrintDialogs;
+    std::vector<TNullPrintJob> m_printJobs;
     std::map<HWND, CNullWindowPeer*> m_peers;
 };
 

@@ -77,10 +77,11 @@ void CScrollView::ScrollToPosition(POINT position)
     Invalidate(FALSE);
 }
 
-void CScrollView::OnPrepareDC(CDC* dc)
+void CScrollView::OnPrepareDC(CDC* dc, CPrintInfo* info)
 {
     if (dc != nullptr && !dc->IsPrinting())
         dc->SetViewportOrg(-m_position.x, -m_position.y);
+    CView::OnPrepareDC(dc, info);
 }
 
 void CScrollView::OnSize(UINT type, int cx, int cy)

@@ -34,7 +34,7 @@ public:
     CPoint GetDeviceScrollPosition() const { return m_position; }
     // Clamped to the range.
     void ScrollToPosition(POINT position);
-    void OnPrepareDC(CDC* dc) override;
+    void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr) override;
 
 protected:
     void OnSize(UINT type, int cx, int cy) override;

@@ -13,7 +13,7 @@ END_MESSAGE_MAP()
 void CView::OnPaint()
 {
     CPaintDC dc(this);
-    OnPrepareDC(dc);
+    OnPrepareDC(dc, nullptr);
     OnDraw(dc);
 }
 

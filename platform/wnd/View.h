@@ -5,17 +5,29 @@
 // view, which gets the frame's commands first and the focus; OnInitialUpdate runs when the
 // frame first shows it. A view made with a document in its creation context shows that
 // document until its window goes, and hears of its changes in OnUpdate.
+//
+// Printing: OnFilePrint runs OnPreparePrinting (by default DoPreparePrinting: the print
+// dialog, unless the job is direct) and then, on the chosen printer's device, OnBeginPrinting,
+// a document titled after the view's document, each page of the chosen range through
+// OnPrepareDC and OnPrint (by default OnDraw), and OnEndPrinting. A range is kept within the
+// document's pages; a view that sets no last page prints while OnPrepareDC leaves
+// m_bContinuePrinting set. A modeless box shows the page being printed and its Cancel ends the
+// job after that page, leaving no output. A job that could not be written is reported after
+// OnEndPrinting.
 
 #include "platform/wnd/Wnd.h"
 
 class CDocument;
+class CPrintInfo;
 
 class CView : public CWnd {
     DECLARE_DYNAMIC(CView)
 
 public:
     virtual void OnDraw(CDC* dc) = 0;
-    virtual void OnPrepareDC(CDC* dc) {}
+    // With a print job's information while printing; clears m_bContinuePrinting after the
+    // first page of a job without a last page.
+    virtual void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr);
     // Both views hear it when the frame's active view changes; the activated one takes the
     // focus.
     virtual void OnActivateView(BOOL activate, CView* activatedView, CView* deactivatedView);
@@ -24,6 +36,18 @@ public:
     CDocument* GetDocument() const { return m_pDocument; }
     // The document changed (UpdateAllViews); repaints the view.
     virtual void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject);
+
+    // Printing (see above). 57608, the direct print command, sets m_bDirect.
+    void OnFilePrint();
+    // FALSE stops the job before it starts.
+    virtual BOOL OnPreparePrinting(CPrintInfo* info);
+    virtual void OnBeginPrinting(CDC* dc, CPrintInfo* info) {}
+    virtual void OnPrint(CDC* dc, CPrintInfo* info);
+    virtual void OnEndPrinting(CDC* dc, CPrintInfo* info) {}
+    // Takes the application's printer (one gone from the system gives way to the default);
+    // shows the print dialog unless the job is direct or a preview, and asks for the PDF
+    // printer's file when a direct job has none. FALSE when the user cancelled.
+    BOOL DoPreparePrinting(CPrintInfo* info);
 
 protected:
     CDocument* m_pDocument = nullptr;
@@ -37,6 +61,10 @@ protected:
 private:
     friend class CDocument;
     LRESULT OnInitialUpdateMessage(WPARAM, LPARAM);
+    // The document's title, else the frame's.
+    CString PrintTitle() const;
+    // The pages of the range on the device; false when the device failed.
+    bool PrintDocument(CDC& dc, CPrintInfo& info);
 
     DECLARE_MESSAGE_MAP()
 };

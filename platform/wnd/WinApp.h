@@ -16,8 +16,10 @@
 #include "platform/wnd/CmdTarget.h"
 
 #include "platform/mfc/Map.h"
+#include "platform/wnd/Printer.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,17 @@ public:
     virtual void AddToRecentFileList(LPCTSTR path);
     CRecentFileList* GetRecentFileList() const { return m_recentFiles.get(); }
 
+    // Printing. The printer jobs go to: the system's default printer, else the PDF printer,
+    // until the user chooses another in the print or print-setup dialog; kept for the run.
+    const TPrinterSettings& GetPrinter();
+    void SetPrinter(const TPrinterSettings& printer) { m_printer = printer; }
+    BOOL GetPrinterDeviceDefaults(TPrinterSettings* printer);
+    // A printer gone from the system since it was chosen gives way to the system's default
+    // (else the PDF printer), and the user is told.
+    void UpdatePrinterSelection();
+    // The print-setup dialog (57606); keeps what the user chose.
+    void OnFilePrintSetup();
+
     // Command line.
     // The arguments after the program's name, as the system passed them (UTF-8).
     void SetCommandLineArguments(std::vector<std::string> arguments) { m_arguments = std::move(arguments); }
@@ -112,6 +125,7 @@ private:
     CString m_registryKey;
     CString m_profileName;
     std::vector<std::string> m_arguments;
+    std::optional<TPrinterSettings> m_printer;
 
     DECLARE_MESSAGE_MAP()
 };

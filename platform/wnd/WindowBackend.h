@@ -9,9 +9,12 @@
 #include "platform/wnd/Cursor.h"
 
 #include <memory>
+#include <optional>
 
 class CDC;
 struct TColorDialogRequest;
+struct TPrintDialogRequest;
+struct TPrinterSettings;
 struct TFileDialogRequest;
 struct TFolderDialogRequest;
 struct _TREEITEM;
@@ -82,4 +85,13 @@ public:
     virtual bool RunFileDialog(const TFileDialogRequest& request) = 0;
     virtual bool RunFolderDialog(const TFolderDialogRequest& request) = 0;
     virtual bool RunColorDialog(TColorDialogRequest& request) = 0;
+    // Printing (Printer.h, PrintDialog.h): the system's default printer (none without one) and
+    // whether it has a printer of that name; the print or print-setup dialog, true after OK with
+    // the user's choice in the request; a printing device for the printer.
+    virtual std::optional<TPrinterSettings> GetDefaultPrinter() = 0;
+    virtual bool HasPrinter(const CString& name) = 0;
+    virtual bool RunPrintDialog(TPrintDialogRequest& request) = 0;
+    virtual std::unique_ptr<CDC> CreatePrinterDC(const TPrinterSettings& printer) = 0;
+    // Handles the input that has arrived without waiting for more (a long job's Cancel).
+    virtual void ProcessPendingInput() {}
 };
