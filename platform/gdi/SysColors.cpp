@@ -12,6 +12,7 @@ struct TSysColor {
 constexpr TSysColor kSysColors[] = {
     {COLOR_WINDOW, RGB(255, 255, 255)},
     {COLOR_WINDOWTEXT, RGB(0, 0, 0)},
+    {COLOR_APPWORKSPACE, RGB(171, 171, 171)},
     {COLOR_BTNTEXT, RGB(0, 0, 0)},
     {COLOR_3DFACE, RGB(240, 240, 240)},
     {COLOR_3DSHADOW, RGB(160, 160, 160)},

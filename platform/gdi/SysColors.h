@@ -1,11 +1,12 @@
 #pragma once
-// The system's colours of windows, their texts and three-dimensional elements (buttons and
-// frames).
+// The system's colours of windows, their texts, the background behind documents (the print
+// preview's) and three-dimensional elements (buttons and frames).
 
 #include "platform/gdi/GdiObjects.h"
 
 inline constexpr int COLOR_WINDOW = 5;
 inline constexpr int COLOR_WINDOWTEXT = 8;
+inline constexpr int COLOR_APPWORKSPACE = 12;
 inline constexpr int COLOR_3DFACE = 15;
 inline constexpr int COLOR_BTNFACE = COLOR_3DFACE;
 inline constexpr int COLOR_3DSHADOW = 16;

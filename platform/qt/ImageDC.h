@@ -18,6 +18,9 @@ public:
     ~CImageDC() override;
 
     const QImage* SourceImage() const override;
+    // The image it draws into (NULL for a memory device without a bitmap), for a device that
+    // draws on it too.
+    QImage* TargetImage() const { return Target(); }
     // The pixel of the target (for tests and probes); 0xFFFFFFFF outside it.
     COLORREF GetPixel(int x, int y) const;
     // HORZRES and VERTRES answer these, when set (the screen).

@@ -191,7 +191,7 @@ void CPainterDC::PaintSetUp(const std::function<void(QPainter&)>& draw, QPainter
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (GetClipRegion())
-        painter.setClipPath(RegionPath(*GetClipRegion()));
+        painter.setClipPath(RegionPath(*GetClipRegion()), painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     const CPoint origin = GetViewportOrg();
     painter.translate(origin.x, origin.y);
     painter.setBrushOrigin(-origin.x, -origin.y);

@@ -3,6 +3,7 @@
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/HostWidgets.h"
 #include "platform/qt/ImageDC.h"
+#include "platform/qt/PreviewDC.h"
 #include "platform/qt/PrinterDC.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtMenuBar.h"
@@ -322,6 +323,12 @@ bool CQtWindowBackend::RunPrintDialog(TPrintDialogRequest& request)
 std::unique_ptr<CDC> CQtWindowBackend::CreatePrinterDC(const TPrinterSettings& printer)
 {
     return std::make_unique<CPrinterDC>(printer);
+}
+
+std::unique_ptr<CDC> CQtWindowBackend::CreatePreviewDC(CDC& screen, const TPrinterSettings& printer, const CRect& page)
+{
+    auto* image = dynamic_cast<CImageDC*>(&screen);
+    return std::make_unique<CPreviewDC>(image != nullptr ? image->TargetImage() : nullptr, printer, page);
 }
 
 void CQtWindowBackend::ProcessPendingInput()

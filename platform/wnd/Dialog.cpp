@@ -149,7 +149,7 @@ bool CDialog::MakeFromTemplate(UINT templateId, CWnd* owner)
     const CRect insets = GetNonClientInsets(style, exStyle);
     SetWindowPos(nullptr, 0, 0, client.Width() + insets.left + insets.right, client.Height() + insets.top + insets.bottom,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    if (!MakeControls(*dialogTemplate)) {
+    if (!MakeDialogControls(*this, dialogTemplate->items, m_font, m_baseUnits)) {
         DestroyWindow();
         return false;
     }
@@ -160,16 +160,16 @@ bool CDialog::MakeFromTemplate(UINT templateId, CWnd* owner)
     return ::IsWindow(self);
 }
 
-bool CDialog::MakeControls(const TDialogTemplate& dialogTemplate)
+bool MakeDialogControls(CWnd& parent, const std::vector<TDialogItemTemplate>& items, CFont& font, CSize baseUnits)
 {
-    for (const TDialogItemTemplate& item : dialogTemplate.items) {
+    for (const TDialogItemTemplate& item : items) {
         std::unique_ptr<CWnd> control = MakeDialogItem(item.className, item.style);
-        const CRect rect = DialogUnitsToPixels(CRect(item.x, item.y, item.x + item.cx, item.y + item.cy), m_baseUnits);
-        if (!control->CreateEx(item.exStyle, item.className, item.text, WS_CHILD | item.style, rect, this,
+        const CRect rect = DialogUnitsToPixels(CRect(item.x, item.y, item.x + item.cx, item.y + item.cy), baseUnits);
+        if (!control->CreateEx(item.exStyle, item.className, item.text, WS_CHILD | item.style, rect, &parent,
                                static_cast<WORD>(item.id)))
             return false;
         // The control's window owns it now.
-        control.release()->SetFont(&m_font, FALSE);
+        control.release()->SetFont(&font, FALSE);
     }
     return true;
 }

@@ -6,7 +6,10 @@
 
 #include "platform/wnd/Wnd.h"
 
+#include <vector>
+
 class CDataExchange;
+struct TDialogItemTemplate;
 struct TDialogTemplate;
 
 class CDialog : public CWnd {
@@ -65,7 +68,6 @@ private:
     // Makes the window and its controls from the template, hidden, and initialises it; false
     // when it could not (reported when the template or a class is unknown).
     bool MakeFromTemplate(UINT templateId, CWnd* owner);
-    bool MakeControls(const TDialogTemplate& dialogTemplate);
     void CentreOn(CWnd* owner);
 
     CFont m_font;
@@ -74,3 +76,7 @@ private:
     bool m_ended = false;
     int m_result = -1;
 };
+
+// Makes the template's items as controls of the parent (each an object of its class, which goes
+// with its window), placed by the base units and in the font; false when one could not be made.
+bool MakeDialogControls(CWnd& parent, const std::vector<TDialogItemTemplate>& items, CFont& font, CSize baseUnits);

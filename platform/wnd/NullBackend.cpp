@@ -157,6 +157,17 @@ private:
     std::size_t m_job = static_cast<std::size_t>(-1);
 };
 
+// A preview's device: the printer's attributes, drawing recorded for no one.
+class CNullPreviewDC : public CRecordingDC {
+public:
+    explicit CNullPreviewDC(const TPrinterSettings& printer) : CRecordingDC(8, printer.resolution, true), m_printer(printer) {}
+
+    int GetDeviceCaps(int index) const override { return PrinterDeviceCaps(m_printer, index); }
+
+private:
+    TPrinterSettings m_printer;
+};
+
 } // namespace
 
 std::optional<TPrinterSettings> CNullWindowBackend::GetDefaultPrinter()
@@ -181,6 +192,11 @@ bool CNullWindowBackend::RunPrintDialog(TPrintDialogRequest& request)
 std::unique_ptr<CDC> CNullWindowBackend::CreatePrinterDC(const TPrinterSettings& printer)
 {
     return std::make_unique<CNullPrinterDC>(printer, m_printJobs);
+}
+
+std::unique_ptr<CDC> CNullWindowBackend::CreatePreviewDC(CDC&, const TPrinterSettings& printer, const CRect&)
+{
+    return std::make_unique<CNullPreviewDC>(printer);
 }
 
 CNullWindowPeer* CNullWindowBackend::Peer(HWND window) const

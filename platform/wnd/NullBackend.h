@@ -88,6 +88,7 @@ public:
     bool HasPrinter(const CString& name) override;
     bool RunPrintDialog(TPrintDialogRequest& request) override;
     std::unique_ptr<CDC> CreatePrinterDC(const TPrinterSettings& printer) override;
+    std::unique_ptr<CDC> CreatePreviewDC(CDC& screen, const TPrinterSettings& printer, const CRect& page) override;
 
     // The peer of a live window; NULL for any other handle.
     CNullWindowPeer* Peer(HWND window) const;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+IMPLEMENT_DYNAMIC(CScrollView, CView)
+
 const SIZE CScrollView::sizeDefault{0, 0};
 
 namespace {

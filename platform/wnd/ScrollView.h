@@ -24,6 +24,8 @@ inline constexpr UINT SB_ENDSCROLL = 8;
 inline constexpr int WHEEL_DELTA = 120;
 
 class CScrollView : public CView {
+    DECLARE_DYNAMIC(CScrollView)
+
 public:
     static const SIZE sizeDefault;
 

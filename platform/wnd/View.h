@@ -18,7 +18,9 @@
 #include "platform/wnd/Wnd.h"
 
 class CDocument;
+class CPreviewView;
 class CPrintInfo;
+struct CPrintPreviewState;
 
 class CView : public CWnd {
     DECLARE_DYNAMIC(CView)
@@ -48,6 +50,16 @@ public:
     // shows the print dialog unless the job is direct or a preview, and asks for the PDF
     // printer's file when a direct job has none. FALSE when the user cancelled.
     BOOL DoPreparePrinting(CPrintInfo* info);
+    // Print preview (PreviewView.h) of the print view's job in the frame, with the bar of the
+    // dialog template and a preview view of the class; the state keeps what the preview hid and
+    // belongs to the preview once it has started. FALSE, with the frame as it was and the
+    // state the caller's, when it could not start.
+    BOOL DoPrintPreview(UINT toolBarId, CView* printView, const CRuntimeClass* previewViewClass, CPrintPreviewState* state);
+    // The preview of this view's job, or "The command could not be carried out.".
+    void OnFilePrintPreview();
+    // The preview ends: OnEndPrinting, then the frame gets its bars and pane back and the preview
+    // view goes.
+    virtual void OnEndPrintPreview(CDC* dc, CPrintInfo* info, POINT point, CPreviewView* view);
 
 protected:
     CDocument* m_pDocument = nullptr;

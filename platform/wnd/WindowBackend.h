@@ -92,6 +92,9 @@ public:
     virtual bool HasPrinter(const CString& name) = 0;
     virtual bool RunPrintDialog(TPrintDialogRequest& request) = 0;
     virtual std::unique_ptr<CDC> CreatePrinterDC(const TPrinterSettings& printer) = 0;
+    // A print preview's device: the printer's attributes, drawing on the screen device with the
+    // printer's physical page scaled to the page's place (device coordinates of the screen).
+    virtual std::unique_ptr<CDC> CreatePreviewDC(CDC& screen, const TPrinterSettings& printer, const CRect& page) = 0;
     // Handles the input that has arrived without waiting for more (a long job's Cancel).
     virtual void ProcessPendingInput() {}
 };

@@ -1,13 +1,17 @@
+#include "platform/qt/tests/TestFrameApp.h"
+
 #include "platform/qt/PrinterDC.h"
 #include "platform/qt/QtWindowBackend.h"
 #include "platform/ui/HeadlessUserInterface.h"
 #include "platform/wnd/CommandIds.h"
 #include "platform/wnd/MessageMap.h"
+#include "platform/wnd/PreviewView.h"
 #include "platform/wnd/PrintInfo.h"
 #include "platform/wnd/View.h"
 #include "platform/wnd/WinApp.h"
 #include "testsupport/CommandOutput.h"
 #include "testsupport/TemporaryFolder.h"
+#include "testsupport/qt/GoldenImage.h"
 #include "testsupport/qt/QtUser.h"
 
 #include <QCheckBox>
@@ -217,3 +221,64 @@ TEST(PrinterDC, AnAbortedPdfLeavesNoFileNorATemporaryOne)
 }
 
 } // namespace
+
+namespace TestFrameApp {
+namespace {
+
+// The three pages previewed in the test application's frame.
+class QtPrintPreviewTest : public testing::Test {
+protected:
+    QtPrintPreviewTest()
+    {
+        started = app.InitInstance();
+        if (started) {
+            user.WaitActive(&frame);
+            user.Settle();
+            printView = new CThreePagesView;
+            printView->Create(nullptr, nullptr, WS_CHILD, CRect(), &frame, 76767);
+        }
+    }
+    CPreviewView* Preview() const { return dynamic_cast<CPreviewView*>(frame.GetActiveView()); }
+
+    CScopedHeadlessUserInterface ui;
+    CScopedQtBackend backend;
+    CQtUser user;
+    CFrameApp app;
+    CFrameAppFrame& frame = app.m_frame;
+    bool started = false;
+    CThreePagesView* printView = nullptr;
+};
+
+TEST_F(QtPrintPreviewTest, TheZoomedOutPageShowsThePrintersDrawingScaledIntoTheClient)
+{
+    ASSERT_TRUE(started);
+    auto* state = new CPrintPreviewState;
+    ASSERT_TRUE(printView->DoPrintPreview(AFX_IDD_PREVIEW_TOOLBAR, printView, RUNTIME_CLASS(CPreviewView), state));
+    user.Settle();
+    EXPECT_TRUE(MatchesGolden(user.Grab(&frame), std::string(ZV_TEST_DATA_DIR) + "/print-preview.png", ZV_TEST_OUTPUT_DIR));
+    EXPECT_EQ(frame.m_wndStatusBar.GetPaneText(0), "Page 1");
+
+    // In a client of 1000 x 600 the Letter page lies at (268, 0, 732, 600).
+    CPreviewView* preview = Preview();
+    ASSERT_NE(preview, nullptr);
+    preview->MoveWindow(0, 30, 1000, 600);
+    preview->Invalidate();
+    const QImage client = user.Grab(preview);
+    EXPECT_EQ(preview->GetPageInfo(0).rectScreen, CRect(268, 0, 732, 600));
+    const auto at = [&client](int x, int y) { return client.pixelColor(x, y); };
+    // Page 1's square, from 1 in to 2 in on a page of 8.5 in over 464 pixels.
+    EXPECT_EQ(at(325, 57), QColor(0, 0, 0));
+    EXPECT_EQ(at(374, 106), QColor(0, 0, 0));
+    EXPECT_EQ(at(320, 80), QColor(255, 255, 255));
+    EXPECT_EQ(at(380, 80), QColor(255, 255, 255));
+    EXPECT_EQ(at(100, 300), QColor(171, 171, 171));
+
+    frame.SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
+    user.Settle();
+    EXPECT_NE(dynamic_cast<CFrameAppView*>(frame.GetActiveView()), nullptr);
+    EXPECT_TRUE(frame.m_wndToolBar.IsWindowVisible());
+    EXPECT_EQ(printView->m_log.back(), "end");
+}
+
+} // namespace
+} // namespace TestFrameApp

@@ -64,7 +64,10 @@ void CFrameAppView::OnDraw(CDC* dc)
 void CFrameAppView::OnActivateView(BOOL activate, CView* activatedView, CView* deactivatedView)
 {
     auto* app = static_cast<CFrameApp*>(AfxGetApp());
-    const auto nameOf = [](CView* view) { return view != nullptr ? static_cast<CFrameAppView*>(view)->m_name : std::string("none"); };
+    const auto nameOf = [](CView* view) {
+        const auto* appView = dynamic_cast<CFrameAppView*>(view);
+        return appView != nullptr ? appView->m_name : std::string(view != nullptr ? "other" : "none");
+    };
     app->m_events.push_back(m_name + (activate ? " activated (" : " deactivated (") + nameOf(activatedView) + ", " +
                             nameOf(deactivatedView) + ")");
     CView::OnActivateView(activate, activatedView, deactivatedView);

@@ -1,12 +1,9 @@
-#include "platform/wnd/View.h"
+#include "PagesView.h"
 
 #include "platform/ui/HeadlessUserInterface.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/wnd/CommandIds.h"
-#include "platform/wnd/Dialog.h"
-#include "platform/wnd/MessageMap.h"
 #include "platform/wnd/NullBackend.h"
-#include "platform/wnd/PrintInfo.h"
 #include "platform/wnd/WinApp.h"
 
 #include <gtest/gtest.h>
@@ -15,59 +12,6 @@
 #include <vector>
 
 namespace {
-
-// A document of three pages (or of as many as it keeps asking for, without a last page); it
-// writes "Page N" on each and logs every step of the job.
-class CPagesView : public CView {
-public:
-    void OnDraw(CDC*) override {}
-    BOOL OnPreparePrinting(CPrintInfo* info) override
-    {
-        m_log.push_back("prepare");
-        if (m_lastPage != 0)
-            info->SetMaxPage(m_lastPage);
-        return DoPreparePrinting(info);
-    }
-    void OnBeginPrinting(CDC* dc, CPrintInfo*) override
-    {
-        m_log.push_back("begin");
-        m_caps = {dc->GetDeviceCaps(LOGPIXELSX), dc->GetDeviceCaps(PHYSICALWIDTH), dc->GetDeviceCaps(PHYSICALHEIGHT),
-                  dc->GetDeviceCaps(PHYSICALOFFSETX), dc->GetDeviceCaps(HORZRES)};
-    }
-    void OnPrepareDC(CDC* dc, CPrintInfo* info) override
-    {
-        CView::OnPrepareDC(dc, info);
-        if (info != nullptr) {
-            m_log.push_back("dc " + std::to_string(info->m_nCurPage));
-            if (m_pagesWithoutLast != 0)
-                info->m_bContinuePrinting = info->m_nCurPage <= m_pagesWithoutLast;
-        }
-    }
-    void OnPrint(CDC* dc, CPrintInfo* info) override
-    {
-        m_log.push_back("print " + std::to_string(info->m_nCurPage));
-        m_rectDraw = info->m_rectDraw;
-        dc->TextOut(0, 0, ("Page " + std::to_string(info->m_nCurPage)).c_str());
-        if (info->m_nCurPage == m_cancelAfter)
-            CWnd::GetActiveWindow()->PostMessage(WM_COMMAND, IDCANCEL, 0);
-    }
-    void OnEndPrinting(CDC*, CPrintInfo*) override { m_log.push_back("end"); }
-
-    std::vector<std::string> m_log;
-    UINT m_lastPage = 3;
-    UINT m_pagesWithoutLast = 0;
-    UINT m_cancelAfter = 0;
-    std::vector<int> m_caps;
-    CRect m_rectDraw;
-
-private:
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CPagesView, CView)
-    CommandEntry(ID_FILE_PRINT, &CView::OnFilePrint),
-    CommandEntry(ID_FILE_PRINT_DIRECT, &CView::OnFilePrint),
-END_MESSAGE_MAP()
 
 class ViewPrintingTest : public testing::Test {
 protected:
