@@ -139,3 +139,13 @@ std::size_t Utf16Length(std::string_view text)
         length += codePoint < 0x10000 ? 1 : 2;
     return length;
 }
+
+std::string Utf16LeBytes(std::string_view text)
+{
+    std::string bytes;
+    for (char16_t unit : Utf8ToUtf16(text)) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}

@@ -15,6 +15,8 @@ std::string EncodeUtf8(std::u32string_view codePoints);
 std::string SanitizeUtf8(std::string_view bytes);
 
 std::u16string Utf8ToUtf16(std::string_view text);
+// The text as UTF-16LE bytes, without a terminator.
+std::string Utf16LeBytes(std::string_view text);
 // Unpaired surrogates become U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
 std::size_t Utf16Length(std::string_view text);

@@ -25,12 +25,7 @@ LogState& state()
 
 std::string utf16Line(std::string_view text)
 {
-    std::string bytes;
-    for (char16_t unit : Utf8ToUtf16(std::string(text) + "\r\n")) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
+    return Utf16LeBytes(std::string(text) + "\r\n");
 }
 
 bool isNt()

@@ -47,12 +47,7 @@ std::string WriteIniText(const IniText& ini, int codePage)
         text += line + "\r\n";
     if (!ini.utf16)
         return TextToCodePage(text, codePage);
-    std::string bytes(Utf16Mark);
-    for (char16_t unit : Utf8ToUtf16(text)) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
+    return std::string(Utf16Mark) + Utf16LeBytes(text);
 }
 
 namespace {

@@ -13,6 +13,7 @@ enum class WindowsPlatform { NT, Win9x };
 enum class ProductType { Workstation, DomainController, Server };
 enum class ProcessorArchitecture { X86, AMD64, ARM64, IA64 };
 enum class DriveKind { Fixed, Removable, CdRom, Remote };
+enum class SystemRestoreState { Enabled, Disabled, Missing };
 
 struct DriveSettings {
     DriveKind kind = DriveKind::Fixed;
@@ -40,6 +41,8 @@ struct SystemProfile {
     std::string organization;
     bool virtualPc = false;
     bool wmi = true;
+    SystemRestoreState systemRestore = SystemRestoreState::Enabled;
+    bool gamesExplorer = true;
     bool vmware = false;
 
     int displayWidth = 1920;

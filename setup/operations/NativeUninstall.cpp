@@ -9,6 +9,7 @@
 #include "setup/base/SetupErrors.h"
 #include "setup/base/TextCase.h"
 #include "setup/base/TextSearch.h"
+#include "setup/engine/EngineCache.h"
 #include "setup/engine/EngineState.h"
 #include "setup/engine/RegistryView.h"
 #include "setup/engine/SetupLog.h"

@@ -4,6 +4,7 @@
 #include "setup/operations/ArchiveCommands.h"
 #include "setup/operations/FileCompression.h"
 #include "setup/operations/FileSearch.h"
+#include "setup/operations/GamesExplorer.h"
 #include "setup/operations/NativeProductState.h"
 #include "setup/operations/NativeSpooler.h"
 #include "setup/operations/PluginCommands.h"
@@ -12,9 +13,11 @@
 #include "setup/operations/RestartManager.h"
 #include "setup/operations/RunProgramAs.h"
 #include "setup/operations/RunProgramCommands.h"
+#include "setup/operations/ScriptControl.h"
 #include "setup/operations/SecurityCommands.h"
 #include "setup/operations/SetupArchive.h"
 #include "setup/operations/SleepCommand.h"
+#include "setup/operations/SystemRestore.h"
 #include "setup/operations/SystemCommands.h"
 
 void RegisterOperationCommands(CommandRegistry& commands)
@@ -33,6 +36,9 @@ void RegisterOperationCommands(CommandRegistry& commands)
     RegisterRestartManagerCommands(commands);
     RegisterRemoteQueryCommands(commands);
     RegisterPluginCommands(commands);
+    RegisterSystemRestoreCommand(commands);
+    RegisterGamesExplorerCommands(commands);
+    RegisterScriptControlCommand(commands);
     InstallNativeEngineHooks();
     InstallArchiveHooks();
 }
