@@ -1,6 +1,7 @@
 #include "analysis/results/ResultsCIP.h"
 #include "analysis/checks/CheckIds.h"
 #include "analysis/stem/StemDevLengthCalcs.h"
+#include "analysis/stem/StemLapSpliceChecks.h"
 #include "analysis/tests/DefaultProject.h"
 #include "equations/common/MasonryVariables.h"
 #include "equations/aci318/aci318_02/ACI02EquationFactory.h"
@@ -110,6 +111,38 @@ TEST_F(Msjc02MasonrySectionTest, LaterEditionsDevelopBarsByEqn29)
             EXPECT_TRUE(display->GetEquation(0)->IsCalculable());
         }
     }
+}
+
+TEST_F(Msjc02MasonrySectionTest, LaterEditionsLapBarsByEqn29AtLeast12Inches)
+{
+    // Two masonry sections on top, lapped at their joint: llap = ld of eqn 2-9, at least 12 in,
+    // K the cover at most 5·db (γ 1.0 up to a No. 5 bar).
+    Wall().m_StemSections[Wall().m_StemSections.GetCount() - 2]->m_Type = STEM_MASONRY;
+    Wall().InvalidateCachedValues();
+    SetBuildingCode(BUILDING_CODE_IBC_2006);
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    ASSERT_GT(results.GetStrengthResultsCount(), 0);
+    const CStemLapSpliceChecks& laps = results.GetStrengthResults(0)->stem.GetLapSpliceChecks();
+    int masonryLaps = 0;
+    for (int i = 0; i < laps.GetPointCount(); ++i) {
+        const CStemLapSpliceCheck& lap = laps.GetPoint(i);
+        if (!lap.isMasonry)
+            continue;
+        ++masonryLaps;
+        auto& manager = const_cast<CStemBarLapSpliceChecksEqnMgr&>(lap.GetManager());
+        CSimpleVariableValueCollection& values = manager.GetMasonryGroup()->GetValues();
+        const double db = values.GetValue(MVAR_DB), cover = values.GetValue(MVAR_COVER);
+        const double k = std::min(cover, 5.0 * db);
+        const double gamma = db <= 0.625 ? 1.0 : (db <= 0.875 ? 1.3 : 1.5);
+        const double ld = 0.13 * db * db * 60000.0 * gamma / (k * std::sqrt(1500.0));
+        EXPECT_NEAR(lap.requiredLength, std::max(ld, 12.0), 1e-9);
+        CEquationDisplayGroup* display = manager.BuildDisplayGroup();
+        ASSERT_NE(display, nullptr);
+        EXPECT_EQ(display->GetTitle(), "Lap Splice Checks (MSJC-05 2.1.10.7.1.1)");
+        EXPECT_TRUE(display->GetEquation(0)->IsCalculable());
+    }
+    EXPECT_GT(masonryLaps, 0);
 }
 
 namespace {
