@@ -3,28 +3,17 @@
 #include "framework/core/Hints.h"
 #include "framework/ui/AutoPropertyCtrl2.h"
 #include "framework/ui/PropertyHelpView2.h"
+#include "framework/ui/RemoteDrawingWnd.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/wnd/PaintDC.h"
-
-#include <utility>
+#include "platform/wnd/WinApp.h"
 
 namespace {
 
 constexpr double kDefaultGridWidthInches = 2.6;
 
-TDrawingPaneFactory& DrawingPaneFactory()
-{
-    static TDrawingPaneFactory factory;
-    return factory;
-}
-
 } // namespace
-
-TDrawingPaneFactory SetDrawingPaneFactory(TDrawingPaneFactory factory)
-{
-    return std::exchange(DrawingPaneFactory(), std::move(factory));
-}
 
 CPropertyCtrlEx2::CPropertyCtrlEx2() : m_grid(new CAutoPropertyCtrl2()), m_helpView(new CPropertyHelpView2(m_grid))
 {
@@ -72,13 +61,15 @@ void CPropertyCtrlEx2::SetProvider(CPropertyProvider2* provider)
 
 void CPropertyCtrlEx2::EnableDrawingPane(int drawingOwner, int itemId)
 {
-    if (m_drawing != nullptr || !DrawingPaneFactory())
+    if (m_drawing != nullptr || drawingOwner == 0 || m_slider.m_hWnd == nullptr)
         return;
-    CWnd* drawing = DrawingPaneFactory()(drawingOwner, itemId);
-    if (drawing == nullptr)
+    auto* drawing = new CRemoteDrawingWnd(AfxGetMainWnd(), itemId);
+    if (!m_slider.SetView(CTwoViewSliderWnd::secondView, drawing, FALSE, TRUE)) {
+        // Never made, so it cannot delete itself.
+        delete drawing;
         return;
+    }
     m_drawing = drawing;
-    m_slider.SetView(CTwoViewSliderWnd::secondView, drawing, FALSE, m_slider.m_hWnd != nullptr);
     m_slider.SetCaptions("SHOW HELP", "SHOW DRAWING");
 }
 

@@ -5,18 +5,10 @@
 #include "framework/core/Observer.h"
 #include "framework/ui/TwoViewSliderWnd.h"
 
-#include <functional>
-
 class CAutoPropertyCtrl2;
 class CPropertyHelpView2;
 class CPropertyProvider2;
-
-// Makes the drawing window of a pane for a drawing owner and item (not yet created); the
-// window deletes itself with its window. Installed by the program; without one there is no
-// drawing pane.
-using TDrawingPaneFactory = std::function<CWnd*(int owner, int itemId)>;
-// Answers the factory installed before.
-TDrawingPaneFactory SetDrawingPaneFactory(TDrawingPaneFactory factory);
+class CRemoteDrawingWnd;
 
 class CPropertyCtrlEx2 : public CWnd, public CObserver {
 public:
@@ -26,6 +18,9 @@ public:
     ~CPropertyCtrlEx2() override;
 
     void SetProvider(CPropertyProvider2* provider);
+    // Once the window exists: a drawing of the item beside the help; its draw requests go to
+    // the program's main window (to its parent and its observers without one). A drawing
+    // owner of 0 means none.
     void EnableDrawingPane(int drawingOwner, int itemId);
     void SetGridWidthInches(double inches);
     void ShowSidePane(bool show);
@@ -33,7 +28,7 @@ public:
     CAutoPropertyCtrl2* GetGrid() const { return m_grid; }
     CPropertyHelpView2* GetHelpView() const { return m_helpView; }
     CTwoViewSliderWnd& GetSlider() { return m_slider; }
-    CWnd* GetDrawingWindow() const { return m_drawing; }
+    CRemoteDrawingWnd* GetDrawingWindow() const { return m_drawing; }
     int GetGridWidth() const { return m_gridWidth; }
 
     // Hint 10 or 13 from the grid repaints the drawing.
@@ -54,6 +49,7 @@ private:
     bool m_viewsMade = false;
     bool m_sidePane = true;
     CTwoViewSliderWnd m_slider;
-    CWnd* m_drawing = nullptr;
+    // A view: it deletes itself with its window.
+    CRemoteDrawingWnd* m_drawing = nullptr;
     int m_gridWidth = 250;
 };

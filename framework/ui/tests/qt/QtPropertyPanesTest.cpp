@@ -5,14 +5,15 @@
 #include "testsupport/qt/GoldenImage.h"
 #include "testsupport/qt/QtUser.h"
 
+#include "framework/core/Hints.h"
 #include "framework/ui/AutoPropertyCtrl2.h"
 #include "framework/ui/PropertyCtrlEx2.h"
 #include "framework/ui/PropertyHelpView2.h"
+#include "framework/ui/RemoteDrawingWnd.h"
 #include "framework/ui/tests/SmallPropertyPage.h"
 #include "platform/gdi/RecordingDC.h"
 #include "platform/qt/QtWindowBackend.h"
 #include "platform/ui/HeadlessUserInterface.h"
-#include "platform/wnd/PaintDC.h"
 #include "testsupport/WindowPlace.h"
 
 #include <gtest/gtest.h>
@@ -23,23 +24,18 @@ struct TDescribedPage : TSmallPage {
     CString GetSubtitle() const override { return "Enter the size of the part and choose its options."; }
 };
 
-// A drawing pane that counts its paints; it deletes itself with its window, as drawing windows do.
-class CCountedDrawing : public CWnd {
+// Counts the paints of a drawing window without owner (each tells its observers, hint 4).
+class CDrawRequests : public CObserver {
 public:
-    explicit CCountedDrawing(int* paints) : m_paints(paints) {}
-
-protected:
-    BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
-    void OnPaint() override
+    void Update(int, CSubject*, int hint, DWORD_PTR, DWORD_PTR second) override
     {
-        CPaintDC dc(this);
-        dc->FillSolidRect(CRect(0, 0, 2000, 2000), RGB(255, 255, 255));
-        ++*m_paints;
+        if (hint == HINT_REMOTE_DRAW) {
+            ++count;
+            item = static_cast<int>(second);
+        }
     }
-    void PostNcDestroy() override { delete this; }
-
-private:
-    int* m_paints;
+    int count = 0;
+    int item = 0;
 };
 
 class QtPropertyPanesTest : public testing::Test {
@@ -47,18 +43,10 @@ protected:
     QtPropertyPanesTest()
     {
         owner.CreateTopLevel(CRect(100, 100, 700, 500));
-        previous = SetDrawingPaneFactory([this](int drawingOwner, int itemId) -> CWnd* {
-            madeFor = {drawingOwner, itemId};
-            return new CCountedDrawing(&paints);
-        });
         pane.Create(nullptr, "pane", WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), &owner, 5);
         user.WaitActive(&owner);
     }
-    ~QtPropertyPanesTest() override
-    {
-        pane.GetGrid()->DetachFromItems();
-        SetDrawingPaneFactory(previous);
-    }
+    ~QtPropertyPanesTest() override { pane.GetGrid()->DetachFromItems(); }
 
     CScopedHeadlessUserInterface ui;
     CScopedQtBackend backend;
@@ -66,9 +54,6 @@ protected:
     TMessageLog log;
     CLogWnd owner{log, "owner"};
     TDescribedPage page;
-    int paints = 0;
-    std::pair<int, int> madeFor{0, 0};
-    TDrawingPaneFactory previous;
     CPropertyCtrlEx2 pane;
 };
 
@@ -91,19 +76,25 @@ TEST_F(QtPropertyPanesTest, TheGridTakesItsWidthInInchesAndTheWholeClientWithout
 TEST_F(QtPropertyPanesTest, AnEditInTheGridRepaintsTheDrawingOnce)
 {
     pane.SetProvider(&page);
+    pane.EnableDrawingPane(0, 26);
+    EXPECT_EQ(pane.GetDrawingWindow(), nullptr);
     pane.EnableDrawingPane(7, 26);
     ASSERT_NE(pane.GetDrawingWindow(), nullptr);
-    EXPECT_EQ(madeFor, std::make_pair(7, 26));
+    EXPECT_EQ(pane.GetDrawingWindow()->GetItemId(), 26);
+    CDrawRequests paints;
+    pane.GetDrawingWindow()->Attach(&paints);
     pane.GetSlider().Toggle();
     user.Settle();
-    const int before = paints;
+    EXPECT_EQ(paints.item, 26);
+    const int before = paints.count;
     user.Click(pane.GetGrid(), page.width.GetValueRect().CenterPoint());
     user.KeyClick(Qt::Key_A, Qt::ControlModifier);
     user.Type("20");
     user.KeyClick(Qt::Key_Return);
     user.Settle();
     EXPECT_EQ(page.width.GetValue(), 20.0);
-    EXPECT_EQ(paints, before + 1);
+    EXPECT_EQ(paints.count, before + 1);
+    pane.GetDrawingWindow()->Detach(&paints);
 }
 
 TEST_F(QtPropertyPanesTest, TheHelpViewShowsTheNoteThenEachShownItemAndItsGroups)
