@@ -135,6 +135,17 @@ BOOL CZvtMFCMainFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERIN
     return CFrameWndEx::OnCmdMsg(id, code, extra, handlerInfo);
 }
 
+BOOL CZvtMFCMainFrame::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message >= WM_KEYDOWN && msg->message <= WM_SYSCHAR && m_hAccelTable != nullptr) {
+        const UINT command = FindAcceleratorCommand(m_hAccelTable, *msg);
+        AFX_CMDHANDLERINFO handler;
+        if (command != 0 && !OnCmdMsg(command, CN_COMMAND, nullptr, &handler))
+            return FALSE;
+    }
+    return CFrameWndEx::PreTranslateMessage(msg);
+}
+
 BOOL CZvtMFCMainFrame::OnCreateClient(LPCREATESTRUCT createStruct, CCreateContext* context)
 {
     ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);

@@ -32,6 +32,9 @@ public:
     // NULL without feedback.
     CFeedbackWnd* GetFeedbackWnd() const { return m_feedback.get(); }
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    // A shortcut whose command nothing handles leaves its key to the focused window, as if there
+    // were no shortcut (an edit still copies on Ctrl+C).
+    BOOL PreTranslateMessage(MSG* msg) override;
 
     void SaveWindowPosition();
     // Moves the frame to the stored rectangle when it is whole, positive in size and on one

@@ -8,6 +8,10 @@
 #include "platform/wnd/CmdUI.h"
 #include "platform/wnd/CommandIds.h"
 #include "platform/wnd/NullUserDriver.h"
+#include "platform/wnd/VirtualKeys.h"
+#include "testsupport/LogWnd.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +162,26 @@ TEST_F(MainFrameTest, AWindowInTheLastStretchingPaneReachesTheSizeGripAndOneKept
     EXPECT_FALSE(IsWindow(hosted.m_hWnd));
     EXPECT_TRUE(IsWindow(kept.m_hWnd));
     EXPECT_FALSE(kept.IsWindowVisible());
+}
+
+TEST_F(MainFrameTest, AShortcutNothingHandlesLeavesItsKeyToTheFocusedWindow)
+{
+    TMessageLog log;
+    CLogWnd edit(log, "edit");
+    ASSERT_TRUE(edit.CreateChild(*frame, CRect(0, 100, 200, 130), 0xE960));
+    edit.SetFocus();
+    CNullUserDriver user(backend);
+    user.KeyDown(VK_CONTROL);
+    user.KeyPress('C');
+    user.KeyPress('N');
+    user.KeyUp(VK_CONTROL);
+    user.RunUntilIdle();
+    const auto keyDown = [&log](UINT key) {
+        return std::any_of(log.begin(), log.end(), [key](const TLoggedMessage& each) { return each.message == WM_KEYDOWN && each.wParam == key; });
+    };
+    // Nothing handles Copy, so the edit has Ctrl+C; New is handled, so Ctrl+N is the shortcut's.
+    EXPECT_TRUE(keyDown('C'));
+    EXPECT_FALSE(keyDown('N'));
 }
 
 class RecordingFrameTest : public ProgramTestWith<CHandlerConfig> {
