@@ -1,7 +1,8 @@
 #pragma once
 // The development-length equations every ACI 318 edition shares in logic and line, as kinds over
 // an edition's equation base: the multiples of db, the coating factor of a coated bar judged by
-// cover and by spacing, the casting-position factor, the spacing-or-cover dimension cb, the
+// cover and by spacing, of a straight bar and of a hooked bar by the coating flag, the bar size
+// factor, the casting-position factor, the spacing-or-cover dimension cb, the
 // modifiers of the straight length (the excess-reinforcement ratio and the 12 in minimum), the
 // excess-reinforcement ratio and the class that switches its reduction off.
 //     class C12_2_4ThreedbEqn_ACI02 final : public CMultipleOfDbEqn<CACI02Equation<58>> { ... };
@@ -103,6 +104,101 @@ private:
     CGuardedDouble m_threeDb, m_sixDb, m_factor, m_cover, m_db, m_clearSpacing;
     CSubEquation<TByCover> m_byCover;
     CSubEquation<TBySpacing> m_bySpacing;
+};
+
+// The coating factor of a straight bar by the coating flag: the uncoated factor (0) or the coated
+// judgement (1), shown; any other flag is outside its list and shows nothing. Publishes the factor
+// after its sub-equation.
+template <class TBase, class TUncoated, class TCoated>
+class CStraightBarCoatingFactorEqn : public TBase {
+public:
+    double Compute() override
+    {
+        if (m_coated == 0.0)
+            this->CalculateSubEquation(m_uncoated, true);
+        else if (m_coated == 1.0)
+            this->CalculateSubEquation(m_coatedEqn, true);
+        return 0.0;
+    }
+
+protected:
+    CStraightBarCoatingFactorEqn()
+    {
+        static constexpr double kUncoatedOrCoated[] = {0.0, 1.0};
+        this->DeclareCells({
+            {m_factor, VAR_PSI_E, CELL_BOUND | CELL_PUBLISHED},
+            {m_threeDb, VAR_THREE_DB, CELL_BOUND},
+            {m_sixDb, VAR_SIX_DB, CELL_BOUND},
+            {m_db, VAR_DB, CELL_INPUT},
+            {m_coated, VAR_EPOXY_COATED, CELL_INPUT, kUncoatedOrCoated},
+            {m_cover, VAR_COVER, CELL_INPUT},
+            {m_clearSpacing, VAR_S_CLEAR, CELL_INPUT},
+        });
+    }
+
+private:
+    CGuardedDouble m_factor, m_threeDb, m_sixDb, m_db, m_coated, m_cover, m_clearSpacing;
+    CSubEquation<TUncoated> m_uncoated;
+    CSubEquation<TCoated> m_coatedEqn;
+};
+
+// The coating factor of a hooked bar: 1.0 uncoated, 1.2 epoxy-coated, shown after the label (the
+// factor's symbol and " = "); any other coating flag is outside its list.
+template <class TBase>
+class CHookedBarCoatingFactorEqn : public TBase {
+public:
+    double Compute() override
+    {
+        if (m_coated == 0.0) {
+            m_factor = 1.0;
+            this->SetQualifier("(uncoated hooked bars)");
+        } else if (m_coated == 1.0) {
+            m_factor = 1.2;
+            this->SetQualifier("(epoxy-coated hooked bars)");
+        }
+        this->SetFormulaText(m_label + this->F4(m_factor));
+        return 0.0;
+    }
+
+protected:
+    explicit CHookedBarCoatingFactorEqn(const char* label) : m_label(label)
+    {
+        static constexpr double kUncoatedOrCoated[] = {0.0, 1.0};
+        this->DeclareCells({
+            {m_factor, VAR_PSI_E, CELL_BOUND | CELL_PUBLISHED},
+            {m_coated, VAR_EPOXY_COATED, CELL_INPUT, kUncoatedOrCoated},
+        });
+    }
+
+private:
+    const char* const m_label;
+    CGuardedDouble m_factor, m_coated;
+};
+
+// The bar size factor (γ, ψs): the large bars' 1.0 from 0.8 in diameter (No. 7 and larger), else
+// the small bars' 0.8 (also for a diameter that is not a number), shown and published after it.
+template <class TBase, class TLarge, class TSmall>
+class CBarSizeFactorEqn : public TBase {
+public:
+    double Compute() override
+    {
+        this->ShowChosen(m_db >= 0.8 ? static_cast<CEquation*>(m_large) : m_small, m_factor);
+        return 0.0;
+    }
+
+protected:
+    CBarSizeFactorEqn()
+    {
+        this->DeclareCells({
+            {m_factor, VAR_PSI_S, CELL_BOUND | CELL_PUBLISHED},
+            {m_db, VAR_DB, CELL_REQUIRED_INPUT},
+        });
+    }
+
+private:
+    CGuardedDouble m_factor, m_db;
+    CSubEquation<TLarge> m_large;
+    CSubEquation<TSmall> m_small;
 };
 
 // The casting-position factor (α, ψt): 1.0 for bars that are not horizontal or have at most

@@ -1,6 +1,7 @@
 #pragma once
 // The shear equations every ACI 318 edition shares in logic and line, as kinds over an
-// edition's equation base: the totals of the concrete and steel strengths, the two-way shear
+// edition's equation base: the totals of the concrete and steel strengths, the steel strength
+// φVs of shear reinforcement, the two-way shear
 // fractions γv and the factored stress on the critical section, and the column location αs.
 
 #include "equations/common/ConcreteVariables.h"
@@ -42,6 +43,42 @@ protected:
 
 private:
     CGuardedDouble m_phiVn, m_phi, m_vc, m_vs;
+};
+
+// φVs = φv·Av·fy·d/s of shear reinforcement; the edition names the yield strength's variable.
+template <class TBase>
+class CSteelShearStrengthEqn : public TBase {
+public:
+    using ERole = typename TBase::ERole;
+    struct TSteel {
+        int fyId;
+        const char* formula; // φ, Av, fy, d, s, φVs
+    };
+
+    CString GetFormulaText() const override
+    {
+        return FillFormula(m_steel.formula, {this->F4(m_phi), this->Q(m_av, ERole::BAR_AREA), this->Q(m_fy, ERole::STRESS),
+                                             this->Q(m_d, ERole::DEPTH), this->Q(m_s, ERole::BAR_SPACING),
+                                             this->Q(m_phiVs, ERole::SHEAR_FORCE)});
+    }
+    double Compute() override { return m_phiVs = m_phi * (m_fy * m_av * m_d / m_s); }
+
+protected:
+    explicit CSteelShearStrengthEqn(const TSteel& steel) : m_steel(steel)
+    {
+        this->DeclareCells({
+            {m_phiVs, VAR_PHI_VS, CELL_PUBLISHED},
+            {m_phi, VAR_PHI_V, CELL_REQUIRED_INPUT},
+            {m_av, VAR_AV, CELL_REQUIRED_INPUT},
+            {m_fy, steel.fyId, CELL_REQUIRED_INPUT},
+            {m_d, VAR_D, CELL_REQUIRED_INPUT},
+            {m_s, VAR_S, CELL_REQUIRED_INPUT},
+        });
+    }
+
+private:
+    const TSteel m_steel;
+    CGuardedDouble m_phiVs, m_phi, m_av, m_fy, m_d, m_s;
 };
 
 // γv = 1 − 1/(1 + (2/3)·√(b1/b2)); the order of the two dimensions gives the axis.
@@ -130,6 +167,15 @@ protected:
 private:
     CGuardedDouble m_vu, m_shear, m_bo, m_d, m_gammaX, m_mux, m_ez, m_jx, m_gammaZ, m_muz, m_ex, m_jz;
 };
+
+// The controlling two-way strength: the least of (a), (b) and (c), the later one among equal
+// values ((a) only where it is below both).
+inline double LeastPunchingStrength(double a, double b, double c)
+{
+    if (b > a && c > a)
+        return a;
+    return c > b ? b : c;
+}
 
 // Shows αs of the column location: 0 interior, 1 edge, 2 corner; any other location is
 // outside its list, shows nothing and leaves αs as given.

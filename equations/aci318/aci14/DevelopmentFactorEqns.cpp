@@ -31,47 +31,9 @@ C25_4_2_4PsiSSmallBarsEqn_ACI14::C25_4_2_4PsiSSmallBarsEqn_ACI14()
 {
 }
 
-C25_4_2_4PsiEForStraightBarsEqn_ACI14::C25_4_2_4PsiEForStraightBarsEqn_ACI14()
-{
-    static constexpr double kUncoatedOrCoated[] = {0.0, 1.0};
-    DeclareCells({
-        {m_psiE, VAR_PSI_E, CELL_BOUND | CELL_PUBLISHED},
-        {m_threeDb, VAR_THREE_DB, CELL_BOUND},
-        {m_sixDb, VAR_SIX_DB, CELL_BOUND},
-        {m_db, VAR_DB, CELL_INPUT},
-        {m_coated, VAR_EPOXY_COATED, CELL_INPUT, kUncoatedOrCoated},
-        {m_cover, VAR_COVER, CELL_INPUT},
-        {m_clearSpacing, VAR_S_CLEAR, CELL_INPUT},
-    });
-}
-
 CString C25_4_2_4PsiEForStraightBarsEqn_ACI14::GetDeveloperNote() const
 {
     return "The logic of the constituent classes should some day be gathered into this class.";
-}
-
-double C25_4_2_4PsiEForStraightBarsEqn_ACI14::Compute()
-{
-    if (m_coated == 0.0)
-        CalculateSubEquation(m_uncoated, true);
-    else if (m_coated == 1.0)
-        CalculateSubEquation(m_coatedEqn, true);
-    return 0.0;
-}
-
-C25_4_2_4PsiSEqn_ACI14::C25_4_2_4PsiSEqn_ACI14()
-{
-    DeclareCells({
-        {m_psiS, VAR_PSI_S, CELL_BOUND | CELL_PUBLISHED},
-        {m_db, VAR_DB, CELL_REQUIRED_INPUT},
-    });
-}
-
-// A diameter that is not a number takes the small bars' factor.
-double C25_4_2_4PsiSEqn_ACI14::Compute()
-{
-    ShowChosen(m_db >= 0.8 ? static_cast<CEquation*>(m_large) : m_small, m_psiS);
-    return 0.0;
 }
 
 CString C25_4_2_4PsiTEqn_ACI14::GetDeveloperNote() const

@@ -67,29 +67,15 @@ class C25_4_2_4PsiECoatedEqn_ACI14 final
 
 // ψe of a straight bar by the coating flag: 1.0 uncoated (0), the coated judgement (1); any
 // other flag is outside its list.
-class C25_4_2_4PsiEForStraightBarsEqn_ACI14 final : public CACI14Equation<4198> {
+class C25_4_2_4PsiEForStraightBarsEqn_ACI14 final
+    : public CStraightBarCoatingFactorEqn<CACI14Equation<4198>, C25_4_2_4PsiEUncoatedEqn_ACI14, C25_4_2_4PsiECoatedEqn_ACI14> {
 public:
-    C25_4_2_4PsiEForStraightBarsEqn_ACI14();
     CString GetDeveloperNote() const override;
-    double Compute() override;
-
-private:
-    CGuardedDouble m_psiE, m_threeDb, m_sixDb, m_db, m_coated, m_cover, m_clearSpacing;
-    CSubEquation<C25_4_2_4PsiEUncoatedEqn_ACI14> m_uncoated;
-    CSubEquation<C25_4_2_4PsiECoatedEqn_ACI14> m_coatedEqn;
 };
 
 // ψs: 1.0 for bars of 0.8 in diameter and more (No. 7 and larger), else 0.8.
-class C25_4_2_4PsiSEqn_ACI14 final : public CACI14Equation<4201> {
-public:
-    C25_4_2_4PsiSEqn_ACI14();
-    double Compute() override;
-
-private:
-    CGuardedDouble m_psiS, m_db;
-    CSubEquation<C25_4_2_4PsiSLargeBarsEqn_ACI14> m_large;
-    CSubEquation<C25_4_2_4PsiSSmallBarsEqn_ACI14> m_small;
-};
+class C25_4_2_4PsiSEqn_ACI14 final
+    : public CBarSizeFactorEqn<CACI14Equation<4201>, C25_4_2_4PsiSLargeBarsEqn_ACI14, C25_4_2_4PsiSSmallBarsEqn_ACI14> {};
 
 // ψt: 1.0 for bars that are not horizontal or have at most 12 in of fresh concrete cast below
 // them, else 1.3; a depth of −1 means it cannot be assumed (1.3).

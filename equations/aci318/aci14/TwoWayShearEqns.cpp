@@ -105,13 +105,7 @@ double C22_6_5_2AllowablePunchingShearStressEqn_ACI14::Compute()
     else
         m_lambdaS = 1.0;
     ShowEach({m_a, m_b, m_c});
-    const double a = m_a->GetValue();
-    const double b = m_b->GetValue();
-    const double c = m_c->GetValue();
-    if (b > a && c > a)
-        m_vc = a;
-    else
-        m_vc = c > b ? b : c;
+    m_vc = LeastPunchingStrength(m_a->GetValue(), m_b->GetValue(), m_c->GetValue());
     return 0.0;
 }
 

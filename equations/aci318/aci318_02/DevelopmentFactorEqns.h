@@ -65,16 +65,8 @@ class C12_2_4BetaCoatedEqn_ACI02 final
 
 // β of a straight bar by the coating flag: uncoated (0) or coated (1); any other flag is
 // outside its list.
-class C12_2_4BetaForStraightBarsEqn_ACI02 final : public CACI02Equation<168> {
-public:
-    C12_2_4BetaForStraightBarsEqn_ACI02();
-    double Compute() override;
-
-private:
-    CGuardedDouble m_threeDb, m_sixDb, m_beta, m_coated, m_cover, m_db, m_clearSpacing;
-    CSubEquation<C12_2_4BetaUncoatedEqn_ACI02> m_uncoated;
-    CSubEquation<C12_2_4BetaCoatedEqn_ACI02> m_coatedEqn;
-};
+class C12_2_4BetaForStraightBarsEqn_ACI02 final
+    : public CStraightBarCoatingFactorEqn<CACI02Equation<168>, C12_2_4BetaUncoatedEqn_ACI02, C12_2_4BetaCoatedEqn_ACI02> {};
 
 // γ = 1.0 and 0.8
 class C12_2_4GammaLargeBarsEqn_ACI02 final : public CFixedValueEqn<CACI02Equation<170>> {
@@ -88,16 +80,8 @@ public:
 };
 
 // γ: 1.0 for bars of 0.8 in diameter and more (No. 7 and larger), else 0.8
-class C12_2_4GammaEqn_ACI02 final : public CACI02Equation<172> {
-public:
-    C12_2_4GammaEqn_ACI02();
-    double Compute() override;
-
-private:
-    CGuardedDouble m_gamma, m_db;
-    CSubEquation<C12_2_4GammaLargeBarsEqn_ACI02> m_large;
-    CSubEquation<C12_2_4GammaSmallBarsEqn_ACI02> m_small;
-};
+class C12_2_4GammaEqn_ACI02 final
+    : public CBarSizeFactorEqn<CACI02Equation<172>, C12_2_4GammaLargeBarsEqn_ACI02, C12_2_4GammaSmallBarsEqn_ACI02> {};
 
 // λ = 1.0: all concrete is taken as normal weight.
 class C12_2_4LambdaEqn_ACI02 final : public CFixedValueEqn<CACI02Equation<175>> {

@@ -91,21 +91,8 @@ double C11_3_1_2ConcreteShearCapacityWithAxialEqn_ACI02::Compute()
 }
 
 C11_5_6_2SteelShearCapacityEqn_ACI02::C11_5_6_2SteelShearCapacityEqn_ACI02()
+    : CSteelShearStrengthEqn({VAR_FYV, "\xA7" "fV\xBBs=\xA7" "f~v*{{A\xBBv*f\xBBy\xBBv*d}\xF7s} = (%s)*{{(%s)*(%s)*(%s)}\xF7(%s)} = %s"})
 {
-    DeclareCells({
-        {m_phiVs, VAR_PHI_VS, CELL_PUBLISHED},
-        {m_phi, VAR_PHI_V, CELL_REQUIRED_INPUT},
-        {m_av, VAR_AV, CELL_REQUIRED_INPUT},
-        {m_fyv, VAR_FYV, CELL_REQUIRED_INPUT},
-        {m_d, VAR_D, CELL_REQUIRED_INPUT},
-        {m_s, VAR_S, CELL_REQUIRED_INPUT},
-    });
-}
-
-CString C11_5_6_2SteelShearCapacityEqn_ACI02::GetFormulaText() const
-{
-    return FillFormula("\xA7" "fV\xBBs=\xA7" "f~v*{{A\xBBv*f\xBBy\xBBv*d}\xF7s} = (%s)*{{(%s)*(%s)*(%s)}\xF7(%s)} = %s",
-                       {F4(m_phi), Q(m_av, BAR_AREA), Q(m_fyv, STRESS), Q(m_d, DEPTH), Q(m_s, BAR_SPACING), Q(m_phiVs, SHEAR_FORCE)});
 }
 
 CPhiVnFromVnEqn_ACI02::CPhiVnFromVnEqn_ACI02()

@@ -78,14 +78,9 @@ private:
 };
 
 // φVs = φv·Av·fyv·d/s
-class C11_5_6_2SteelShearCapacityEqn_ACI02 final : public CACI02Equation<36> {
+class C11_5_6_2SteelShearCapacityEqn_ACI02 final : public CSteelShearStrengthEqn<CACI02Equation<36>> {
 public:
     C11_5_6_2SteelShearCapacityEqn_ACI02();
-    CString GetFormulaText() const override;
-    double Compute() override { return m_phiVs = m_phi * (m_fyv * m_av * m_d / m_s); }
-
-private:
-    CGuardedDouble m_phiVs, m_phi, m_av, m_fyv, m_d, m_s;
 };
 
 // φVn = φv·Vn

@@ -1,55 +1,5 @@
 #include "equations/aci318/aci318_02/SeismicDevelopmentEqns.h"
 
-#include <algorithm>
-#include <cmath>
-
-namespace {
-
-// fy·db/(65·√f'c)
-double SeismicHookLength(double fy, double db, double fc)
-{
-    return fy * db / (65.0 * std::sqrt(fc));
-}
-
-// The least hooked length of 21.5.4.1: the greater of 8·db and 6 in.
-double LeastSeismicHookLength(double db)
-{
-    return std::max(8.0 * db, 6.0);
-}
-
-} // namespace
-
-C21_5_4_2DevelopmentLengthCh21Eqn_ACI02::C21_5_4_2DevelopmentLengthCh21Eqn_ACI02()
-{
-    DeclareCells({
-        {m_ld, VAR_LD_SEISMIC, CELL_PUBLISHED},
-        {m_fy, VAR_FY, CELL_REQUIRED_INPUT},
-        {m_db, VAR_DB, CELL_REQUIRED_INPUT | CELL_POSITIVE},
-        {m_fc, VAR_FC, CELL_REQUIRED_INPUT},
-        {m_byFormula, -1, CELL_LOCAL},
-    });
-}
-
-CString C21_5_4_2DevelopmentLengthCh21Eqn_ACI02::GetFormulaText() const
-{
-    return FillFormula("l\xBB" "d~s=3.5*{{f\xBBy*d\xBB" "b}\xF7{65*\xA5" "F'\xBB" "c}} = 3.5*{{(%s)*(%s)}\xF7{65*\xA5(%s)}} = %s",
-                       {Q(m_fy, STRESS), Q(m_db, BAR_DIAMETER), Q(m_fc, STRESS), Q(m_byFormula, BAR_LENGTH)});
-}
-
-// 21.5.4.2 takes 3.5 times the length of 21.5.4.1, whose least values are 8·db and 6 in.
-double C21_5_4_2DevelopmentLengthCh21Eqn_ACI02::Compute()
-{
-    m_byFormula = 3.5 * SeismicHookLength(m_fy, m_db, m_fc);
-    m_ld = m_byFormula;
-    const double least = 3.5 * LeastSeismicHookLength(m_db);
-    if (least > m_ld) {
-        m_ld = least;
-        AddNote(FillFormula("l\xBB" "d~s=3.5*l\xBB" "d\xBBh~s = 3.5*(%s) = %s",
-                            {Q(LeastSeismicHookLength(m_db), BAR_LENGTH), Q(m_ld, BAR_LENGTH)}));
-    }
-    return m_ld;
-}
-
 C21_5_4_1HookDevelopmentLengthCh21UnlimitedEqn_ACI02::C21_5_4_1HookDevelopmentLengthCh21UnlimitedEqn_ACI02()
 {
     DeclareCells({

@@ -8,9 +8,6 @@ namespace {
 // The least web ratio of a special wall (21.7.2.1).
 constexpr double kSeismicWebRatio = 0.0025;
 
-// Vn before the limits where only the chapter 21 strength counts.
-constexpr double kNoChapter11Strength = 999999999.0;
-
 } // namespace
 
 C21_7_2_1ShearLimit21_7_2_1Eqn_ACI02::C21_7_2_1ShearLimit21_7_2_1Eqn_ACI02()
@@ -83,27 +80,9 @@ double C21_7_2_2TwoCurtainCheckEqn_ACI02::Compute()
 }
 
 C21_7_4_1WallMaxShearCapacityCh21Eqn_ACI02::C21_7_4_1WallMaxShearCapacityCh21Eqn_ACI02()
+    : CWallShearLimitOfEqn21_7Eqn({VAR_RHO_N, "V\xBBn\xBB_\xBBm\xBB" "a\xBBx=A\xBB" "c\xBBv*(\xA7" "a\xBB" "c*\xA5" "F'\xBB" "c+\xA7r\xBBn*f\xBBy) = "
+                                              "(%s)*[(%s)*\xA5(%s)+(%s)*(%s)] = %s"})
 {
-    DeclareCells({
-        {m_limit, VAR_VN_MAX, CELL_PUBLISHED},
-        {m_acv, VAR_ACV, CELL_REQUIRED_INPUT},
-        {m_alphaC, VAR_ALPHA_C, CELL_REQUIRED_INPUT},
-        {m_fc, VAR_FC, CELL_REQUIRED_INPUT},
-        {m_rhoN, VAR_RHO_N, CELL_REQUIRED_INPUT},
-        {m_fy, VAR_FY, CELL_REQUIRED_INPUT},
-    });
-}
-
-CString C21_7_4_1WallMaxShearCapacityCh21Eqn_ACI02::GetFormulaText() const
-{
-    return FillFormula("V\xBBn\xBB_\xBBm\xBB" "a\xBBx=A\xBB" "c\xBBv*(\xA7" "a\xBB" "c*\xA5" "F'\xBB" "c+\xA7r\xBBn*f\xBBy) = "
-                       "(%s)*[(%s)*\xA5(%s)+(%s)*(%s)] = %s",
-                       {Q(m_acv, AREA), F4(m_alphaC), Q(m_fc, STRESS), F4(m_rhoN), Q(m_fy, STRESS), Q(m_limit, SHEAR_FORCE)});
-}
-
-double C21_7_4_1WallMaxShearCapacityCh21Eqn_ACI02::Compute()
-{
-    return m_limit = m_acv * (m_alphaC * std::sqrt(m_fc) + m_rhoN * m_fy);
 }
 
 C21_7_4_1WallMaxShearCapacityLimitedByEqn21_7Eqn_ACI02::C21_7_4_1WallMaxShearCapacityLimitedByEqn21_7Eqn_ACI02()

@@ -14,6 +14,11 @@
 #include "equations/common/TwoCellCheckEqn.h"
 #include "framework/equations/SubEquation.h"
 
+#include <cmath>
+
+// Vn of a special wall before the limits where only the chapter 21 strength counts.
+inline constexpr double kNoChapter11Strength = 999999999.0;
+
 // limit = Acv·√f'c (21.7.2.1)
 class C21_7_2_1ShearLimit21_7_2_1Eqn_ACI02 final : public CACI02Equation<88> {
 public:
@@ -53,16 +58,46 @@ public:
     C21_7_4_1AlphacEqn_ACI02() : CAlphacEqn(CELL_REQUIRED_INPUT | CELL_POSITIVE) {}
 };
 
-// Vn,max = Acv·(αc·√f'c + ρn·fy), eqn 21-7
-class C21_7_4_1WallMaxShearCapacityCh21Eqn_ACI02 final : public CACI02Equation<77> {
+// Vn,max = Acv·(αc·√f'c + ρ·fy), eqn 21-7; the edition names the ratio of the web steel it takes.
+template <class TBase>
+class CWallShearLimitOfEqn21_7Eqn : public TBase {
 public:
-    C21_7_4_1WallMaxShearCapacityCh21Eqn_ACI02();
-    CString GetFormulaText() const override;
+    using ERole = typename TBase::ERole;
+    struct TRatio {
+        int id;
+        const char* formula; // Acv, αc, f'c, ρ, fy, Vn,max
+    };
+
+    CString GetFormulaText() const override
+    {
+        return FillFormula(m_ratio.formula, {this->Q(m_acv, ERole::AREA), this->F4(m_alphaC), this->Q(m_fc, ERole::STRESS),
+                                             this->F4(m_rho), this->Q(m_fy, ERole::STRESS), this->Q(m_limit, ERole::SHEAR_FORCE)});
+    }
     CString GetQualifier() const override { return CString(); }
-    double Compute() override;
+    double Compute() override { return m_limit = m_acv * (m_alphaC * std::sqrt(m_fc) + m_rho * m_fy); }
+
+protected:
+    explicit CWallShearLimitOfEqn21_7Eqn(const TRatio& ratio) : m_ratio(ratio)
+    {
+        this->DeclareCells({
+            {m_limit, VAR_VN_MAX, CELL_PUBLISHED},
+            {m_acv, VAR_ACV, CELL_REQUIRED_INPUT},
+            {m_alphaC, VAR_ALPHA_C, CELL_REQUIRED_INPUT},
+            {m_fc, VAR_FC, CELL_REQUIRED_INPUT},
+            {m_rho, ratio.id, CELL_REQUIRED_INPUT},
+            {m_fy, VAR_FY, CELL_REQUIRED_INPUT},
+        });
+    }
 
 private:
-    CGuardedDouble m_limit, m_acv, m_alphaC, m_fc, m_rhoN, m_fy;
+    const TRatio m_ratio;
+    CGuardedDouble m_limit, m_acv, m_alphaC, m_fc, m_rho, m_fy;
+};
+
+// Vn,max = Acv·(αc·√f'c + ρn·fy), eqn 21-7
+class C21_7_4_1WallMaxShearCapacityCh21Eqn_ACI02 final : public CWallShearLimitOfEqn21_7Eqn<CACI02Equation<77>> {
+public:
+    C21_7_4_1WallMaxShearCapacityCh21Eqn_ACI02();
 };
 
 // Vn against eqn 21-7 (21.7.4.1); where only the chapter 21 strength counts, Vn starts above

@@ -1,17 +1,11 @@
 #include "equations/aci318/aci318_02/TwoWayShearEqns.h"
 
-C11_12_2_1aPunchingShearCapacityEqn1Eqn_ACI02::C11_12_2_1aPunchingShearCapacityEqn1Eqn_ACI02() : CPunchingStrengthEqn_ACI02("(a)")
+C11_12_2_1aPunchingShearCapacityEqn1Eqn_ACI02::C11_12_2_1aPunchingShearCapacityEqn1Eqn_ACI02()
+    : CPunchingStrengthByColumnRatioEqn("V\xBB" "c=(2+{4\xF7\xA7" "b\xBB" "c})*\xA5" "F'\xBB" "c*b\xBBo*d = [2+{4\xF7(%s)}]*\xA5(%s)*(%s)*(%s) = %s")
 {
-    DeclareStrengthCells({m_betaC, VAR_BETA, CELL_REQUIRED_INPUT});
 }
 
-CString C11_12_2_1aPunchingShearCapacityEqn1Eqn_ACI02::GetFormulaText() const
-{
-    return FillFormula("V\xBB" "c=(2+{4\xF7\xA7" "b\xBB" "c})*\xA5" "F'\xBB" "c*b\xBBo*d = [2+{4\xF7(%s)}]*\xA5(%s)*(%s)*(%s) = %s",
-                       {F4(m_betaC), Q(m_fc, STRESS), Q(m_bo, SECTION_WIDTH), Q(m_d, DEPTH), Q(m_vc, SHEAR_FORCE)});
-}
-
-C11_12_2_1bPunchingShearCapacityEqn2Eqn_ACI02::C11_12_2_1bPunchingShearCapacityEqn2Eqn_ACI02() : CPunchingStrengthEqn_ACI02("(b)")
+C11_12_2_1bPunchingShearCapacityEqn2Eqn_ACI02::C11_12_2_1bPunchingShearCapacityEqn2Eqn_ACI02() : CPunchingStrengthEqn("(b)")
 {
     DeclareStrengthCells({m_alphaS, VAR_ALPHA_S, CELL_REQUIRED_INPUT});
 }
@@ -23,7 +17,7 @@ CString C11_12_2_1bPunchingShearCapacityEqn2Eqn_ACI02::GetFormulaText() const
                         Q(m_vc, SHEAR_FORCE)});
 }
 
-C11_12_2_1cPunchingShearCapacityEqn3Eqn_ACI02::C11_12_2_1cPunchingShearCapacityEqn3Eqn_ACI02() : CPunchingStrengthEqn_ACI02("(c)")
+C11_12_2_1cPunchingShearCapacityEqn3Eqn_ACI02::C11_12_2_1cPunchingShearCapacityEqn3Eqn_ACI02() : CPunchingStrengthEqn("(c)")
 {
     DeclareCells({{m_vc, VAR_VC, CELL_PUBLISHED}});
     DeclareSectionCells();
@@ -48,36 +42,6 @@ C11_12_2_1bPunchingEdgeColumnLocationValueEqn_ACI02::C11_12_2_1bPunchingEdgeColu
 C11_12_2_1bPunchingCornerColumnLocationValueEqn_ACI02::C11_12_2_1bPunchingCornerColumnLocationValueEqn_ACI02()
     : CFixedValueEqn({VAR_ALPHA_S, 20.0, "\xA7" "a\xBBs = %s", "(corner column)"})
 {
-}
-
-C11_12_2_1PunchingShearCapacityControllingValueEqn_ACI02::C11_12_2_1PunchingShearCapacityControllingValueEqn_ACI02()
-{
-    static constexpr double kColumnLocations[] = {0.0, 1.0, 2.0};
-    DeclareCells({
-        {m_vc, VAR_VC, CELL_BOUND | CELL_PUBLISHED},
-        {m_alphaS, VAR_ALPHA_S, CELL_BOUND},
-        {m_bo, VAR_BO, CELL_REQUIRED_INPUT},
-        {m_betaC, VAR_BETA, CELL_REQUIRED_INPUT},
-        {m_location, VAR_COLUMN_LOCATION, CELL_REQUIRED_INPUT, kColumnLocations},
-        {m_fc, VAR_FC, CELL_INPUT},
-        {m_d, VAR_D, CELL_REQUIRED_INPUT},
-    });
-}
-
-// The least of the three, the later one among equal values.
-double C11_12_2_1PunchingShearCapacityControllingValueEqn_ACI02::Compute()
-{
-    AddNote("b\xBBo = " + Q(m_bo, SECTION_WIDTH) + "    (perimeter of critical section)");
-    AddNote("\xA7" "b\xBB" "c = " + F4(m_betaC) + "    (column width ratio)");
-    ShowEach({m_locationEqn, m_a, m_b, m_c});
-    const double a = m_a->GetValue();
-    const double b = m_b->GetValue();
-    const double c = m_c->GetValue();
-    if (b > a && c > a)
-        m_vc = a;
-    else
-        m_vc = c > b ? b : c;
-    return 0.0;
 }
 
 C11_12_6_2aShearStressCapacityEqn_ACI02::C11_12_6_2aShearStressCapacityEqn_ACI02()

@@ -11,15 +11,17 @@
 #include "equations/common/FixedValueEqn.h"
 #include "equations/common/TwoCellCheckEqn.h"
 
+#include <cmath>
+
 // Vc = k·√f'c·bo·d, k by the expression of 11.12.2.1 that the class is.
-template <int Id>
-class CPunchingStrengthEqn_ACI02 : public CACI02Equation<Id> {
+template <class TBase>
+class CPunchingStrengthEqn : public TBase {
 public:
     CString GetEquationNumber() const override { return m_number; }
     double Compute() override { return m_vc = Coefficient() * std::sqrt(m_fc) * m_bo * m_d; }
 
 protected:
-    explicit CPunchingStrengthEqn_ACI02(const char* number) : m_number(number) {}
+    explicit CPunchingStrengthEqn(const char* number) : m_number(number) {}
     // The expression's own input, then f'c, bo and d.
     void DeclareStrengthCells(const TCellDeclaration& own)
     {
@@ -41,20 +43,39 @@ protected:
     CGuardedDouble m_vc, m_fc, m_bo, m_d;
 };
 
-// Vc = (2 + 4/βc)·√f'c·bo·d
-class C11_12_2_1aPunchingShearCapacityEqn1Eqn_ACI02 final : public CPunchingStrengthEqn_ACI02<49> {
+// Vc = (2 + 4/βc)·√f'c·bo·d, (a); the formula names βc as the edition does (βc, f'c, bo, d, Vc).
+template <class TBase>
+class CPunchingStrengthByColumnRatioEqn : public CPunchingStrengthEqn<TBase> {
 public:
-    C11_12_2_1aPunchingShearCapacityEqn1Eqn_ACI02();
-    CString GetFormulaText() const override;
+    using ERole = typename TBase::ERole;
+
+    CString GetFormulaText() const override
+    {
+        return FillFormula(m_formula, {this->F4(m_betaC), this->Q(this->m_fc, ERole::STRESS), this->Q(this->m_bo, ERole::SECTION_WIDTH),
+                                       this->Q(this->m_d, ERole::DEPTH), this->Q(this->m_vc, ERole::SHEAR_FORCE)});
+    }
+
+protected:
+    explicit CPunchingStrengthByColumnRatioEqn(const char* formula) : CPunchingStrengthEqn<TBase>("(a)"), m_formula(formula)
+    {
+        this->DeclareStrengthCells({m_betaC, VAR_BETA, CELL_REQUIRED_INPUT});
+    }
 
 private:
     double Coefficient() const override { return 4.0 / m_betaC + 2.0; }
 
+    const char* const m_formula;
     CGuardedDouble m_betaC;
 };
 
+// Vc = (2 + 4/βc)·√f'c·bo·d
+class C11_12_2_1aPunchingShearCapacityEqn1Eqn_ACI02 final : public CPunchingStrengthByColumnRatioEqn<CACI02Equation<49>> {
+public:
+    C11_12_2_1aPunchingShearCapacityEqn1Eqn_ACI02();
+};
+
 // Vc = (αs·d/bo + 2)·√f'c·bo·d
-class C11_12_2_1bPunchingShearCapacityEqn2Eqn_ACI02 final : public CPunchingStrengthEqn_ACI02<50> {
+class C11_12_2_1bPunchingShearCapacityEqn2Eqn_ACI02 final : public CPunchingStrengthEqn<CACI02Equation<50>> {
 public:
     C11_12_2_1bPunchingShearCapacityEqn2Eqn_ACI02();
     CString GetFormulaText() const override;
@@ -66,7 +87,7 @@ private:
 };
 
 // Vc = 4·√f'c·bo·d
-class C11_12_2_1cPunchingShearCapacityEqn3Eqn_ACI02 final : public CPunchingStrengthEqn_ACI02<51> {
+class C11_12_2_1cPunchingShearCapacityEqn3Eqn_ACI02 final : public CPunchingStrengthEqn<CACI02Equation<51>> {
 public:
     C11_12_2_1cPunchingShearCapacityEqn3Eqn_ACI02();
     CString GetFormulaText() const override;
@@ -97,18 +118,53 @@ class C11_12_2_1bPunchingColumnLocationValueEchoEqn_ACI02 final
                                     C11_12_2_1bPunchingEdgeColumnLocationValueEqn_ACI02,
                                     C11_12_2_1bPunchingCornerColumnLocationValueEqn_ACI02> {};
 
-// Vc, the least of (a), (b) and (c), the later one among equal values.
-class C11_12_2_1PunchingShearCapacityControllingValueEqn_ACI02 final : public CACI02Equation<146> {
+// Vc, the least of (a), (b) and (c), the later one among equal values, after bo and βc (its note
+// names βc as the edition does: the symbol and " = ") and αs of the column location (TLocation).
+template <class TBase, class TLocation, class TA, class TB, class TC>
+class CPunchingControllingStrengthEqn : public TBase {
 public:
-    C11_12_2_1PunchingShearCapacityControllingValueEqn_ACI02();
-    double Compute() override;
+    using ERole = typename TBase::ERole;
+
+    double Compute() override
+    {
+        this->AddNote("b\xBBo = " + this->Q(m_bo, ERole::SECTION_WIDTH) + "    (perimeter of critical section)");
+        this->AddNote(m_betaLabel + this->F4(m_betaC) + "    (column width ratio)");
+        this->ShowEach({m_locationEqn, m_a, m_b, m_c});
+        m_vc = LeastPunchingStrength(m_a->GetValue(), m_b->GetValue(), m_c->GetValue());
+        return 0.0;
+    }
+
+protected:
+    explicit CPunchingControllingStrengthEqn(const char* betaLabel) : m_betaLabel(betaLabel)
+    {
+        static constexpr double kColumnLocations[] = {0.0, 1.0, 2.0};
+        this->DeclareCells({
+            {m_vc, VAR_VC, CELL_BOUND | CELL_PUBLISHED},
+            {m_alphaS, VAR_ALPHA_S, CELL_BOUND},
+            {m_bo, VAR_BO, CELL_REQUIRED_INPUT},
+            {m_betaC, VAR_BETA, CELL_REQUIRED_INPUT},
+            {m_location, VAR_COLUMN_LOCATION, CELL_REQUIRED_INPUT, kColumnLocations},
+            {m_fc, VAR_FC, CELL_INPUT},
+            {m_d, VAR_D, CELL_REQUIRED_INPUT},
+        });
+    }
 
 private:
+    const char* const m_betaLabel;
     CGuardedDouble m_vc, m_alphaS, m_bo, m_betaC, m_location, m_fc, m_d;
-    CSubEquation<C11_12_2_1bPunchingColumnLocationValueEchoEqn_ACI02> m_locationEqn;
-    CSubEquation<C11_12_2_1aPunchingShearCapacityEqn1Eqn_ACI02> m_a;
-    CSubEquation<C11_12_2_1bPunchingShearCapacityEqn2Eqn_ACI02> m_b;
-    CSubEquation<C11_12_2_1cPunchingShearCapacityEqn3Eqn_ACI02> m_c;
+    CSubEquation<TLocation> m_locationEqn;
+    CSubEquation<TA> m_a;
+    CSubEquation<TB> m_b;
+    CSubEquation<TC> m_c;
+};
+
+// Vc, the least of (a), (b) and (c), the later one among equal values.
+class C11_12_2_1PunchingShearCapacityControllingValueEqn_ACI02 final
+    : public CPunchingControllingStrengthEqn<CACI02Equation<146>, C11_12_2_1bPunchingColumnLocationValueEchoEqn_ACI02,
+                                             C11_12_2_1aPunchingShearCapacityEqn1Eqn_ACI02, C11_12_2_1bPunchingShearCapacityEqn2Eqn_ACI02,
+                                             C11_12_2_1cPunchingShearCapacityEqn3Eqn_ACI02> {
+public:
+    C11_12_2_1PunchingShearCapacityControllingValueEqn_ACI02() : CPunchingControllingStrengthEqn("\xA7" "b\xBB" "c = ") {}
 };
 
 // γv about x and about z (11.12.6.1)

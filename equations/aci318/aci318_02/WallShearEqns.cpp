@@ -177,68 +177,9 @@ double C11_10_6WallConcreteShearCapacityEqn_ACI02::Compute()
 CWallShearCapacityOverallEqn_ACI02::CWallShearCapacityOverallEqn_ACI02()
 {
     DeclareCells({
-        {m_vc, VAR_VC, CELL_BOUND | CELL_PUBLISHED},
-        {m_d, VAR_D, CELL_BOUND},
-        {m_denominator, VAR_EQN_11_30_DENOMINATOR, CELL_BOUND},
-        {m_vs, VAR_VS, CELL_BOUND},
-        {m_vn, VAR_VN, CELL_BOUND},
         {m_rhoN, VAR_RHO_N, CELL_BOUND},
-        {m_alphaC, VAR_ALPHA_C, CELL_BOUND},
-        {m_vnMax, VAR_VN_MAX, CELL_BOUND},
-        {m_vnMax2, VAR_VN_MAX2, CELL_BOUND},
-        {m_phiVn, VAR_PHI_VN, CELL_BOUND},
-        {m_phiVc, VAR_PHI_VC, CELL_BOUND},
-        {m_phiVnMax, VAR_PHI_VN_MAX, CELL_BOUND},
-        {m_phi, VAR_PHI_V, CELL_BOUND},
-        {m_chapter11, VAR_CHAPTER_11_WITH_SEISMIC, CELL_INPUT},
-        {m_specialWall, VAR_SPECIAL_WALL, CELL_REQUIRED_INPUT},
-        {m_muCritical, VAR_MU_CRITICAL, CELL_INPUT},
-        {m_mu, VAR_MU, CELL_INPUT},
-        {m_lw, VAR_LW, CELL_REQUIRED_INPUT},
-        {m_fc, VAR_FC, CELL_REQUIRED_INPUT},
-        {m_h, VAR_H, CELL_REQUIRED_INPUT},
-        {m_nu, VAR_NU, CELL_INPUT},
-        {m_vuCritical, VAR_VU_CRITICAL, CELL_INPUT},
-        {m_av, VAR_AV, CELL_INPUT},
-        {m_fy, VAR_FY, CELL_INPUT},
-        {m_s2, VAR_S2, CELL_INPUT},
         {m_avVert, VAR_AV_VERT, CELL_INPUT},
         {m_s1, VAR_S1, CELL_INPUT},
         {m_tWall, VAR_T_WALL, CELL_INPUT},
-        {m_hw, VAR_HW, CELL_INPUT},
-        {m_acv, VAR_ACV, CELL_INPUT},
-        {m_firstCondition, VAR_SEISMIC_SHEAR_FIRST, CELL_INPUT},
-        {m_secondCondition, VAR_SEISMIC_SHEAR_SECOND, CELL_INPUT},
     });
-}
-
-// A flag that is not a number counts as set. Where only the chapter 21 strength counts, d is
-// still worked out (not shown), for the upper limit of 11.10.3 that every wall keeps.
-double CWallShearCapacityOverallEqn_ACI02::Compute()
-{
-    CalculateSubEquation(m_phiEqn, false);
-    const bool specialWall = m_specialWall != 0.0;
-    if (specialWall)
-        RequireInput(m_chapter11);
-    const bool chapter11 = m_chapter11 != 0.0 || !specialWall;
-    if (chapter11) {
-        RequireInput(m_mu);
-        ShowEach({m_dEqn, m_eqn11_29, m_eqn11_30});
-        if (!(m_muCritical == m_mu))
-            CalculateSubEquation(m_muNote, true);
-        ShowEach({m_vcEqn, m_vsEqn});
-    }
-    if (specialWall) {
-        if (chapter11) {
-            CalculateSubEquation(m_vnEqn, true);
-        } else {
-            m_vc = 0.0;
-            CalculateSubEquation(m_dEqn, false);
-        }
-        ShowEach({m_rhoNEqn, m_seismicLimit, m_seismicLimit2, m_phiVnFromVn});
-    } else {
-        CalculateSubEquation(m_phiVnTotal, true);
-    }
-    ShowEach({m_phiVcEqn, m_upperLimit});
-    return 0.0;
 }

@@ -128,30 +128,123 @@ private:
 };
 
 // The whole wall shear strength: the chapter 11 strength where chapter 21 does not apply or is
-// to be considered with it, the limits of 21.7.4 for a special wall, then φVc and the upper
-// limit of 11.10.3.
-class CWallShearCapacityOverallEqn_ACI02 final : public CACI02Equation<238> {
+// to be considered with it, the limits of chapter 21 for a special wall, then φVc and the upper
+// limit of 11.10.3. Where only the chapter 21 strength counts, Vn starts above any limit. The
+// edition's classes of the chapter 11 strength and the limit of eqn 21-7:
+//     struct TParts { using TEqnOne, TEqnTwo, TMuNote, TConcrete, TSpecialWallLimit; };
+// and its own steps, where it has them, before the chapter 11 strength (ShowFactors) and before
+// the limit of eqn 21-7 (ShowSpecialWallRatio).
+template <class TBase, class TParts>
+class CWallShearStrengthOverallEqn : public TBase {
 public:
-    CWallShearCapacityOverallEqn_ACI02();
-    double Compute() override;
+    // A flag that is not a number counts as set. Where only the chapter 21 strength counts, d is
+    // still worked out (not shown), for the upper limit of 11.10.3 that every wall keeps.
+    double Compute() override
+    {
+        this->CalculateSubEquation(m_phiEqn, false);
+        ShowFactors();
+        const bool specialWall = m_specialWall != 0.0;
+        if (specialWall)
+            this->RequireInput(m_chapter11);
+        const bool chapter11 = m_chapter11 != 0.0 || !specialWall;
+        if (chapter11) {
+            this->RequireInput(m_mu);
+            this->ShowEach({m_dEqn, m_eqnOne, m_eqnTwo});
+            if (!(m_muCritical == m_mu))
+                this->CalculateSubEquation(m_muNote, true);
+            this->ShowEach({m_vcEqn, m_vsEqn});
+        }
+        if (specialWall) {
+            if (chapter11) {
+                this->CalculateSubEquation(m_vnEqn, true);
+            } else {
+                m_vc = 0.0;
+                m_vn = kNoChapter11Strength;
+                this->CalculateSubEquation(m_dEqn, false);
+            }
+            ShowSpecialWallRatio();
+            this->ShowEach({m_seismicLimit, m_seismicLimit2, m_phiVnFromVn});
+        } else {
+            this->CalculateSubEquation(m_phiVnTotal, true);
+        }
+        this->ShowEach({m_phiVcEqn, m_upperLimit});
+        return 0.0;
+    }
+
+protected:
+    CWallShearStrengthOverallEqn()
+    {
+        this->DeclareCells({
+            {m_vc, VAR_VC, CELL_BOUND | CELL_PUBLISHED},
+            {m_d, VAR_D, CELL_BOUND},
+            {m_denominator, VAR_EQN_11_30_DENOMINATOR, CELL_BOUND},
+            {m_vs, VAR_VS, CELL_BOUND},
+            {m_vn, VAR_VN, CELL_BOUND},
+            {m_alphaC, VAR_ALPHA_C, CELL_BOUND},
+            {m_vnMax, VAR_VN_MAX, CELL_BOUND},
+            {m_vnMax2, VAR_VN_MAX2, CELL_BOUND},
+            {m_phiVn, VAR_PHI_VN, CELL_BOUND},
+            {m_phiVc, VAR_PHI_VC, CELL_BOUND},
+            {m_phiVnMax, VAR_PHI_VN_MAX, CELL_BOUND},
+            {m_phi, VAR_PHI_V, CELL_BOUND},
+            {m_chapter11, VAR_CHAPTER_11_WITH_SEISMIC, CELL_INPUT},
+            {m_specialWall, VAR_SPECIAL_WALL, CELL_REQUIRED_INPUT},
+            {m_muCritical, VAR_MU_CRITICAL, CELL_INPUT},
+            {m_mu, VAR_MU, CELL_INPUT},
+            {m_lw, VAR_LW, CELL_REQUIRED_INPUT},
+            {m_fc, VAR_FC, CELL_REQUIRED_INPUT},
+            {m_h, VAR_H, CELL_REQUIRED_INPUT},
+            {m_nu, VAR_NU, CELL_INPUT},
+            {m_vuCritical, VAR_VU_CRITICAL, CELL_INPUT},
+            {m_av, VAR_AV, CELL_INPUT},
+            {m_fy, VAR_FY, CELL_INPUT},
+            {m_s2, VAR_S2, CELL_INPUT},
+            {m_hw, VAR_HW, CELL_INPUT},
+            {m_acv, VAR_ACV, CELL_INPUT},
+            {m_firstCondition, VAR_SEISMIC_SHEAR_FIRST, CELL_INPUT},
+            {m_secondCondition, VAR_SEISMIC_SHEAR_SECOND, CELL_INPUT},
+        });
+    }
+    virtual void ShowFactors() {}
+    virtual void ShowSpecialWallRatio() {}
 
 private:
-    CGuardedDouble m_vc, m_d, m_denominator, m_vs, m_vn, m_rhoN, m_alphaC, m_vnMax, m_vnMax2, m_phiVn, m_phiVc, m_phiVnMax, m_phi,
-        m_chapter11, m_specialWall, m_muCritical, m_mu, m_lw, m_fc, m_h, m_nu, m_vuCritical, m_av, m_fy, m_s2, m_avVert, m_s1,
-        m_tWall, m_hw, m_acv, m_firstCondition, m_secondCondition;
+    CGuardedDouble m_vc, m_d, m_denominator, m_vs, m_vn, m_alphaC, m_vnMax, m_vnMax2, m_phiVn, m_phiVc, m_phiVnMax, m_phi,
+        m_chapter11, m_specialWall, m_muCritical, m_mu, m_lw, m_fc, m_h, m_nu, m_vuCritical, m_av, m_fy, m_s2, m_hw, m_acv,
+        m_firstCondition, m_secondCondition;
     CSubEquation<C11_10_4WalldEqn_ACI02> m_dEqn;
-    CSubEquation<C11_10_6Eqn11_29Eqn_ACI02> m_eqn11_29;
-    CSubEquation<C11_10_6Eqn11_30Eqn_ACI02> m_eqn11_30;
-    CSubEquation<C11_10_6Eqn11_30MuNoteEqn_ACI02> m_muNote;
-    CSubEquation<C11_10_6WallConcreteShearCapacityEqn_ACI02> m_vcEqn;
+    CSubEquation<typename TParts::TEqnOne> m_eqnOne;
+    CSubEquation<typename TParts::TEqnTwo> m_eqnTwo;
+    CSubEquation<typename TParts::TMuNote> m_muNote;
+    CSubEquation<typename TParts::TConcrete> m_vcEqn;
     CSubEquation<C11_10_9_1WallSteelShearCapacityEqn_ACI02> m_vsEqn;
     CSubEquation<C11_1_1TotalShearCapacityNoPhiEqn_ACI02> m_vnEqn;
-    CSubEquation<C11_10_9_4WallVertSteelRhoEqn_ACI02> m_rhoNEqn;
-    CSubEquation<C21_7_4_1WallMaxShearCapacityLimitedByEqn21_7Eqn_ACI02> m_seismicLimit;
+    CSubEquation<typename TParts::TSpecialWallLimit> m_seismicLimit;
     CSubEquation<C21_7_4_4WallMaxShearCapacityLimitedBy21_7_4_4Eqn_ACI02> m_seismicLimit2;
     CSubEquation<CPhiVnFromVnEqn_ACI02> m_phiVnFromVn;
     CSubEquation<C11_1_1TotalShearCapacity2Eqn_ACI02> m_phiVnTotal;
     CSubEquation<C11_1_1ShearCapacityphiVcFromVcEqn_ACI02> m_phiVcEqn;
     CSubEquation<C11_10_3WallShearCapacityLimitEqn_ACI02> m_upperLimit;
     CSubEquation<C9_3_2PhiVconditionalEqn_ACI02> m_phiEqn;
+};
+
+// The classes of the ACI 318-02 wall shear strength.
+struct TACI02WallShearParts {
+    using TEqnOne = C11_10_6Eqn11_29Eqn_ACI02;
+    using TEqnTwo = C11_10_6Eqn11_30Eqn_ACI02;
+    using TMuNote = C11_10_6Eqn11_30MuNoteEqn_ACI02;
+    using TConcrete = C11_10_6WallConcreteShearCapacityEqn_ACI02;
+    using TSpecialWallLimit = C21_7_4_1WallMaxShearCapacityLimitedByEqn21_7Eqn_ACI02;
+};
+
+// The whole wall shear strength, with ρn of the vertical bars for the limit of eqn 21-7.
+class CWallShearCapacityOverallEqn_ACI02 final : public CWallShearStrengthOverallEqn<CACI02Equation<238>, TACI02WallShearParts> {
+public:
+    CWallShearCapacityOverallEqn_ACI02();
+
+private:
+    void ShowSpecialWallRatio() override { this->CalculateSubEquation(m_rhoNEqn, true); }
+
+    CGuardedDouble m_rhoN, m_avVert, m_s1, m_tWall;
+    CSubEquation<C11_10_9_4WallVertSteelRhoEqn_ACI02> m_rhoNEqn;
 };
