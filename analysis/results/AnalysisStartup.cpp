@@ -4,6 +4,7 @@
 #include "equations/aci318/ACI14EquationFactory.h"
 #include "equations/aci318/ACI19EquationFactory.h"
 #include "equations/aci318/aci318_02/ACI02EquationFactory.h"
+#include "equations/aci318/aci318_05/ACI05EquationFactory.h"
 #include "equations/common/retwall/RetainingWallEquationFactory.h"
 #include "equations/csa/CSA04EquationFactory.h"
 #include "equations/csa/CSA94EquationFactory.h"
@@ -15,6 +16,7 @@ void InstallAnalysis()
 {
     RegisterRetainingWallEquations();
     RegisterACI02Equations();
+    RegisterACI05Equations();
     RegisterACI14Equations();
     RegisterACI19Equations();
     RegisterCSA94Equations();

@@ -14,6 +14,15 @@
 #include "framework/equations/SubEquation.h"
 #include "framework/util/Numbers.h"
 
+// The reasons the fixed coating and size factors give, and the lines of ψe and ψs.
+inline constexpr const char kUncoatedBarQualifier[] = "(bar not epoxy coated)";
+inline constexpr const char kCoatedIsolatedBarQualifier[] = "(bar is epoxy coated, cover\xA7\xB3" "3d\xBB" "b, s\xA7\xB3" "6d\xBB" "b)";
+inline constexpr const char kCoatedCrowdedBarQualifier[] = "(bar is epoxy coated, cover<3d\xBB" "b or s<6d\xBB" "b)";
+inline constexpr const char kLargeBarsQualifier[] = "(bars are #7 or larger)";
+inline constexpr const char kSmallBarsQualifier[] = "(bars are #6 or smaller)";
+inline constexpr const char kPsiEFormula[] = "\xA7y\xBB" "e = %s";
+inline constexpr const char kPsiSFormula[] = "\xA7y\xBBs = %s";
+
 // A multiple of the bar diameter: 3·db, 6·db.
 template <class TBase>
 class CMultipleOfDbEqn : public TBase {

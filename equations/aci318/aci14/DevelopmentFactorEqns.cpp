@@ -7,27 +7,27 @@ C25_4_2_4ThreedbEqn_ACI14::C25_4_2_4ThreedbEqn_ACI14() : CMultipleOfDbEqn(VAR_TH
 C25_4_2_4SixdbEqn_ACI14::C25_4_2_4SixdbEqn_ACI14() : CMultipleOfDbEqn(VAR_SIX_DB, 6.0, "six_db=6*d\xBB" "b = 6*(%s) = %s") {}
 
 C25_4_2_4PsiEUncoatedEqn_ACI14::C25_4_2_4PsiEUncoatedEqn_ACI14()
-    : CFixedValueEqn({VAR_PSI_E, 1.0, "\xA7y\xBB" "e = %s", "(bar not epoxy coated)"})
+    : CFixedValueEqn({VAR_PSI_E, 1.0, kPsiEFormula, kUncoatedBarQualifier})
 {
 }
 
 C25_4_2_4PsiECoatedIsolatedEqn_ACI14::C25_4_2_4PsiECoatedIsolatedEqn_ACI14()
-    : CFixedValueEqn({VAR_PSI_E, 1.2, "\xA7y\xBB" "e = %s", "(bar is epoxy coated, cover\xA7\xB3" "3d\xBB" "b, s\xA7\xB3" "6d\xBB" "b)"})
+    : CFixedValueEqn({VAR_PSI_E, 1.2, kPsiEFormula, kCoatedIsolatedBarQualifier})
 {
 }
 
 C25_4_2_4PsiECoatedCrowdedEqn_ACI14::C25_4_2_4PsiECoatedCrowdedEqn_ACI14()
-    : CFixedValueEqn({VAR_PSI_E, 1.5, "\xA7y\xBB" "e = %s", "(bar is epoxy coated, cover<3d\xBB" "b or s<6d\xBB" "b)"})
+    : CFixedValueEqn({VAR_PSI_E, 1.5, kPsiEFormula, kCoatedCrowdedBarQualifier})
 {
 }
 
 C25_4_2_4PsiSLargeBarsEqn_ACI14::C25_4_2_4PsiSLargeBarsEqn_ACI14()
-    : CFixedValueEqn({VAR_PSI_S, 1.0, "\xA7y\xBBs = %s", "(bars are #7 or larger)"})
+    : CFixedValueEqn({VAR_PSI_S, 1.0, kPsiSFormula, kLargeBarsQualifier})
 {
 }
 
 C25_4_2_4PsiSSmallBarsEqn_ACI14::C25_4_2_4PsiSSmallBarsEqn_ACI14()
-    : CFixedValueEqn({VAR_PSI_S, 0.8, "\xA7y\xBBs = %s", "(bars are #6 or smaller)"})
+    : CFixedValueEqn({VAR_PSI_S, 0.8, kPsiSFormula, kSmallBarsQualifier})
 {
 }
 

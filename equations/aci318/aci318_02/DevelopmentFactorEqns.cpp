@@ -1,17 +1,17 @@
 #include "equations/aci318/aci318_02/DevelopmentFactorEqns.h"
 
 C12_2_4BetaUncoatedEqn_ACI02::C12_2_4BetaUncoatedEqn_ACI02()
-    : CFixedValueEqn({VAR_PSI_E, 1.0, "\xA7" "b = %s", "(bar not epoxy coated)"})
+    : CFixedValueEqn({VAR_PSI_E, 1.0, "\xA7" "b = %s", kUncoatedBarQualifier})
 {
 }
 
 C12_2_4BetaCoatedIsolatedEqn_ACI02::C12_2_4BetaCoatedIsolatedEqn_ACI02()
-    : CFixedValueEqn({VAR_PSI_E, 1.2, "\xA7" "b = %s", "(bar is epoxy coated, cover\xA7\xB3" "3d\xBB" "b, s\xA7\xB3" "6d\xBB" "b)"})
+    : CFixedValueEqn({VAR_PSI_E, 1.2, "\xA7" "b = %s", kCoatedIsolatedBarQualifier})
 {
 }
 
 C12_2_4BetaCoatedCrowdedEqn_ACI02::C12_2_4BetaCoatedCrowdedEqn_ACI02()
-    : CFixedValueEqn({VAR_PSI_E, 1.5, "\xA7" "b = %s", "(bar is epoxy coated, cover<3d\xBB" "b or s<6d\xBB" "b)"})
+    : CFixedValueEqn({VAR_PSI_E, 1.5, "\xA7" "b = %s", kCoatedCrowdedBarQualifier})
 {
 }
 
@@ -20,12 +20,12 @@ C12_2_4ThreedbEqn_ACI02::C12_2_4ThreedbEqn_ACI02() : CMultipleOfDbEqn(VAR_THREE_
 C12_2_4SixdbEqn_ACI02::C12_2_4SixdbEqn_ACI02() : CMultipleOfDbEqn(VAR_SIX_DB, 6.0, "six_db=6*d\xBB" "b = 6*(%s) = %s") {}
 
 C12_2_4GammaLargeBarsEqn_ACI02::C12_2_4GammaLargeBarsEqn_ACI02()
-    : CFixedValueEqn({VAR_PSI_S, 1.0, "\xA7g = %s", "(bars are #7 or larger)"})
+    : CFixedValueEqn({VAR_PSI_S, 1.0, "\xA7g = %s", kLargeBarsQualifier})
 {
 }
 
 C12_2_4GammaSmallBarsEqn_ACI02::C12_2_4GammaSmallBarsEqn_ACI02()
-    : CFixedValueEqn({VAR_PSI_S, 0.8, "\xA7g = %s", "(bars are #6 or smaller)"})
+    : CFixedValueEqn({VAR_PSI_S, 0.8, "\xA7g = %s", kSmallBarsQualifier})
 {
 }
 
