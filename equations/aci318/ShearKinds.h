@@ -1,6 +1,7 @@
 #pragma once
 // The shear equations every ACI 318 edition shares in logic and line, as kinds over an
-// edition's equation base: the totals of the concrete and steel strengths, the steel strength
+// edition's equation base: the totals of the concrete and steel strengths, the concrete strength
+// of a section with λ (with and without axial compression), the steel strength
 // φVs of shear reinforcement, the two-way shear
 // fractions γv and the factored stress on the critical section, and the column location αs.
 
@@ -43,6 +44,77 @@ protected:
 
 private:
     CGuardedDouble m_phiVn, m_phi, m_vc, m_vs;
+};
+
+// φVc = φv·2·λ·√f'c·bw·d
+template <class TBase>
+class CConcreteShearWithLambdaEqn : public TBase {
+public:
+    using ERole = typename TBase::ERole;
+
+    CString GetFormulaText() const override
+    {
+        return FillFormula("\xA7" "fV\xBB" "c=\xA7" "f~v*2*\xA7l*\xA5" "F'\xBB" "c*b\xBBw*d = (%s)*2*(%s)*\xA5(%s)*(%s)*(%s) = %s",
+                           {this->F4(m_phi), this->F4(m_lambda), this->Q(m_fc, ERole::STRESS), this->Q(m_bw, ERole::SECTION_WIDTH),
+                            this->Q(m_d, ERole::DEPTH), this->Q(m_phiVc, ERole::SHEAR_FORCE)});
+    }
+    CString GetQualifier() const override { return CString(); }
+    double Compute() override { return m_phiVc = m_phi * 2.0 * m_lambda * std::sqrt(m_fc) * m_bw * m_d; }
+
+protected:
+    CConcreteShearWithLambdaEqn()
+    {
+        this->DeclareCells({
+            {m_phiVc, VAR_PHI_VC, CELL_PUBLISHED},
+            {m_phi, VAR_PHI_V, CELL_REQUIRED_INPUT},
+            {m_lambda, VAR_LAMBDA, CELL_REQUIRED_INPUT},
+            {m_fc, VAR_FC, CELL_REQUIRED_INPUT},
+            {m_bw, VAR_BW, CELL_REQUIRED_INPUT},
+            {m_d, VAR_D, CELL_REQUIRED_INPUT},
+        });
+    }
+
+private:
+    CGuardedDouble m_phiVc, m_phi, m_lambda, m_fc, m_bw, m_d;
+};
+
+// φVc = φv·2·(1 + Nu/(2000·Ag))·λ·√f'c·bw·d with axial compression (a missing Nu is none)
+template <class TBase>
+class CConcreteShearWithAxialEqn : public TBase {
+public:
+    using ERole = typename TBase::ERole;
+
+    CString GetFormulaText() const override
+    {
+        return FillFormula("\xA7" "fV\xBB" "c=\xA7" "f~v*2*[1+{N\xBBu\xF7{2000*A\xBBg}}]*\xA7l*\xA5" "F'\xBB" "c*b\xBBw*d = "
+                           "(%s)*2*[1+{(%s)\xF7{2000*(%s)}}]*(%s)*\xA5(%s)*(%s)*(%s) = %s",
+                           {this->F4(m_phi), this->Q(m_nu, ERole::AXIAL_FORCE), this->Q(m_ag, ERole::AREA), this->F4(m_lambda),
+                            this->Q(m_fc, ERole::STRESS), this->Q(m_bw, ERole::SECTION_WIDTH), this->Q(m_d, ERole::DEPTH),
+                            this->Q(m_phiVc, ERole::SHEAR_FORCE)});
+    }
+    CString GetQualifier() const override { return CString(); }
+    double Compute() override
+    {
+        return m_phiVc = m_phi * 2.0 * (1.0 + m_nu / (2000.0 * m_ag)) * m_lambda * std::sqrt(m_fc) * m_bw * m_d;
+    }
+
+protected:
+    CConcreteShearWithAxialEqn()
+    {
+        this->DeclareCells({
+            {m_phiVc, VAR_PHI_VC, CELL_PUBLISHED},
+            {m_phi, VAR_PHI_V, CELL_REQUIRED_INPUT},
+            {m_nu, VAR_NU, CELL_INPUT},
+            {m_ag, VAR_AG, CELL_REQUIRED_INPUT},
+            {m_lambda, VAR_LAMBDA, CELL_REQUIRED_INPUT},
+            {m_fc, VAR_FC, CELL_REQUIRED_INPUT},
+            {m_bw, VAR_BW, CELL_REQUIRED_INPUT},
+            {m_d, VAR_D, CELL_REQUIRED_INPUT},
+        });
+    }
+
+private:
+    CGuardedDouble m_phiVc, m_phi, m_nu, m_ag, m_lambda, m_fc, m_bw, m_d;
 };
 
 // φVs = φv·Av·fy·d/s of shear reinforcement; the edition names the yield strength's variable.

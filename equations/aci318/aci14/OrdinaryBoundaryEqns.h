@@ -4,43 +4,28 @@
 // of the boundary ties, and the termination of horizontal bars; and the note that names them.
 
 #include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/BoundaryKinds.h"
 #include "equations/aci318/aci14/BoundaryElementExtentEqns.h"
 #include "equations/aci318/aci14/SpecialWallEqns.h"
 #include "equations/aci318/aci14/StrengthReductionFactorEqns.h"
 
 // ρwb = nbars·Ab/Awb
-class C18_10_6_5aWallBoundaryRhoEqn_ACI14 final : public CACI14Equation<4037> {
+class C18_10_6_5aWallBoundaryRhoEqn_ACI14 final : public CWallBoundaryRhoEqn<CACI14Equation<4037>> {
 public:
-    C18_10_6_5aWallBoundaryRhoEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return "(\xA7r at the wall boundary)"; }
     CString GetUsageNote() const override { return "The boundary region is shown in the commentary, Fig. R18.10.6.5."; }
     CString GetDeveloperNote() const override
     {
         return "Takes the number of bars and the area of one, after the code's figure: bars of two sizes would need more.";
     }
-    double Compute() override;
-
-private:
-    CGuardedDouble m_rho, m_bars, m_barArea, m_boundaryArea;
 };
 
 // ρwb,limit = 400/fy
-class C18_10_6_5aWallBoundaryRhoLimitEqn_ACI14 final : public CACI14Equation<4038> {
-public:
-    C18_10_6_5aWallBoundaryRhoLimitEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
-    double Compute() override;
-
-private:
-    CGuardedDouble m_limit, m_fy;
-};
+class C18_10_6_5aWallBoundaryRhoLimitEqn_ACI14 final : public CWallBoundaryRhoLimitEqn<CACI14Equation<4038>> {};
 
 // The note lines that name the boundaries of 18.10.6.5 ordinary boundary elements.
-class COrdinaryBoundaryElementDefinitionNEHRPEqn_ACI14 final : public CACI14Equation<4085> {
+class COrdinaryBoundaryElementDefinitionNEHRPEqn_ACI14 final : public COrdinaryBoundaryDefinitionEqn<CACI14Equation<4085>> {
 public:
-    double Compute() override;
+    COrdinaryBoundaryElementDefinitionNEHRPEqn_ACI14() : COrdinaryBoundaryDefinitionEqn("18.10.6.5") {}
 };
 
 // The vertical spacing of the boundary ties: 6·db and 6 in within the controlling vertical extent
@@ -56,13 +41,6 @@ private:
 };
 
 // Where Vu,s is at least λ·Acv·√f'c, horizontal bars end in hooks or U stirrups.
-class C18_10_6_5bHorzReinfTerminationEqn_ACI14 final : public CACI14Equation<4150> {
-public:
-    C18_10_6_5bHorzReinfTerminationEqn_ACI14();
-    double Compute() override;
-
-private:
-    CGuardedDouble m_restricted, m_lambda, m_vuSeismic, m_acv, m_fc, m_hooked;
-    CSubEquation<CConcreteAppliedSeismicShearEchoEqn_ACI14> m_seismicShear;
-    CSubEquation<C19_2_4LightWeightConcreteLambdaEqn_ACI14> m_lambdaEqn;
-};
+class C18_10_6_5bHorzReinfTerminationEqn_ACI14 final
+    : public CHorzReinfTerminationEqn<CACI14Equation<4150>, CConcreteAppliedSeismicShearEchoEqn_ACI14,
+                                      C19_2_4LightWeightConcreteLambdaEqn_ACI14> {};

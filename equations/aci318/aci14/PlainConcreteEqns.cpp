@@ -44,30 +44,9 @@ C14_5_2phiMnFromMnPerLengthEqn_ACI14::C14_5_2phiMnFromMnPerLengthEqn_ACI14()
 {
 }
 
-C14_5_5_1VnOneWayPerLengthEqn_ACI14::C14_5_5_1VnOneWayPerLengthEqn_ACI14()
-{
-    DeclareCells({
-        {m_vn, VAR_VN_PER_LENGTH, CELL_PUBLISHED},
-        {m_lambda, VAR_LAMBDA, CELL_REQUIRED_INPUT},
-        {m_fc, VAR_FC, CELL_REQUIRED_INPUT},
-        {m_h, VAR_H_PLAIN, CELL_REQUIRED_INPUT},
-    });
-}
-
-CString C14_5_5_1VnOneWayPerLengthEqn_ACI14::GetFormulaText() const
-{
-    return FillFormula("V\xBBn~p~l={4\xF7" "3}*\xA7l*sqrt(F'\xBB" "c)*h~m~o~d = {4\xF7" "3}*(%s)*\xA5((%s))*(%s) = %s",
-                       {F4(m_lambda), Q(m_fc, STRESS), Q(m_h, DEPTH), Q(m_vn, SHEAR_FORCE_PER_LENGTH)});
-}
-
 CString C14_5_5_1VnOneWayPerLengthEqn_ACI14::GetCodeNote() const
 {
     return "The width b of the code's expression is left out to make the equation per unit width.";
-}
-
-double C14_5_5_1VnOneWayPerLengthEqn_ACI14::Compute()
-{
-    return m_vn = 4.0 / 3.0 * m_lambda * std::sqrt(m_fc) * m_h;
 }
 
 C14_5_5phiVnFromVnPerLengthEqn_ACI14::C14_5_5phiVnFromVnPerLengthEqn_ACI14()
@@ -82,28 +61,7 @@ C14_5_2_1ControllingMnPerLengthEqn_ACI14::C14_5_2_1ControllingMnPerLengthEqn_ACI
     DeclareCells({{m_lambda, VAR_LAMBDA, CELL_INPUT}});
 }
 
-C14_5_5_1VnPerLengthEqn_ACI14::C14_5_5_1VnPerLengthEqn_ACI14()
-{
-    DeclareCells({
-        {m_hPlain, VAR_H_PLAIN, CELL_BOUND},
-        {m_smPlain, VAR_SM_PLAIN_PER_LENGTH, CELL_BOUND},
-        {m_vn, VAR_VN_PER_LENGTH, CELL_BOUND},
-        {m_lambda, VAR_LAMBDA, CELL_BOUND},
-        {m_s, VAR_SM, CELL_INPUT},
-        {m_h, VAR_H, CELL_INPUT},
-        {m_castOnSoil, VAR_CAST_AGAINST_SOIL, CELL_INPUT},
-        {m_fc, VAR_FC, CELL_INPUT},
-    });
-}
-
 CString C14_5_5_1VnPerLengthEqn_ACI14::GetDeveloperNote() const
 {
     return "Exists to bring the reduced thickness of concrete cast against soil into the shear calculation.";
-}
-
-double C14_5_5_1VnPerLengthEqn_ACI14::Compute()
-{
-    CalculateSubEquation(m_lambdaEqn, false);
-    ShowEach({m_thickness, m_vnOneWay});
-    return 0.0;
 }

@@ -39,16 +39,9 @@ public:
 };
 
 // Vn = (4/3)·λ·√f'c·h, per unit width (the width b of the code is left out)
-class C14_5_5_1VnOneWayPerLengthEqn_ACI14 final : public CACI14Equation<4024> {
+class C14_5_5_1VnOneWayPerLengthEqn_ACI14 final : public CPlainOneWayShearPerLengthEqn<CACI14Equation<4024>> {
 public:
-    C14_5_5_1VnOneWayPerLengthEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
     CString GetCodeNote() const override;
-    double Compute() override;
-
-private:
-    CGuardedDouble m_vn, m_lambda, m_fc, m_h;
 };
 
 // φVn = φu·Vn
@@ -72,15 +65,9 @@ private:
 };
 
 // Vn per length with its thickness prepared: λ, the reduced thickness, then Vn.
-class C14_5_5_1VnPerLengthEqn_ACI14 final : public CACI14Equation<4115> {
+class C14_5_5_1VnPerLengthEqn_ACI14 final
+    : public CPlainShearWithThicknessEqn<CACI14Equation<4115>, C19_2_4LightWeightConcreteLambdaEqn_ACI14,
+                                         C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14, C14_5_5_1VnOneWayPerLengthEqn_ACI14> {
 public:
-    C14_5_5_1VnPerLengthEqn_ACI14();
     CString GetDeveloperNote() const override;
-    double Compute() override;
-
-private:
-    CGuardedDouble m_hPlain, m_smPlain, m_vn, m_lambda, m_s, m_h, m_castOnSoil, m_fc;
-    CSubEquation<C14_5_1_7ReduceThicknessForCastOnSoilEqn_ACI14> m_thickness;
-    CSubEquation<C14_5_5_1VnOneWayPerLengthEqn_ACI14> m_vnOneWay;
-    CSubEquation<C19_2_4LightWeightConcreteLambdaEqn_ACI14> m_lambdaEqn;
 };

@@ -53,28 +53,12 @@ public:
 };
 
 // φVc = φv·2·λ·√f'c·bw·d
-class C22_5_5_1ConcreteShearCapacityphiVcEqn_ACI14 final : public CACI14Equation<4054> {
-public:
-    C22_5_5_1ConcreteShearCapacityphiVcEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
-    double Compute() override;
-
-private:
-    CGuardedDouble m_phiVc, m_phi, m_lambda, m_fc, m_bw, m_d;
-};
+class C22_5_5_1ConcreteShearCapacityphiVcEqn_ACI14 final : public CConcreteShearWithLambdaEqn<CACI14Equation<4054>> {};
 
 // φVc = φv·2·(1 + Nu/(2000·Ag))·λ·√f'c·bw·d, axial compression
-class C22_5_6_1ConcreteShearCapacityWithAxialEqn_ACI14 final : public CACI14Equation<4056> {
+class C22_5_6_1ConcreteShearCapacityWithAxialEqn_ACI14 final : public CConcreteShearWithAxialEqn<CACI14Equation<4056>> {
 public:
-    C22_5_6_1ConcreteShearCapacityWithAxialEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
     CString GetCodeNote() const override;
-    double Compute() override;
-
-private:
-    CGuardedDouble m_phiVc, m_phi, m_nu, m_ag, m_lambda, m_fc, m_bw, m_d;
 };
 
 // φVs = φv·Av·fyt·d/s

@@ -3,7 +3,6 @@
 #include "equations/aci318/ACI14FormulaSteps.h"
 #include "equations/common/ComparisonTests.h"
 
-#include <cmath>
 #include <limits>
 
 C11_4_2_1MomentCapacityWithCompressionEqn_ACI14::C11_4_2_1MomentCapacityWithCompressionEqn_ACI14()
@@ -17,65 +16,6 @@ C11_4_2_1MomentCapacityWithCompressionEqn_ACI14::C11_4_2_1MomentCapacityWithComp
 CString C11_4_2_1MomentCapacityWithCompressionEqn_ACI14::GetFormulaText() const
 {
     return FillFormula("\xA7" "fM\xBBn=M\xBBp = (%s) = %s", {Q(m_mp, MOMENT), Q(m_phiMn, MOMENT)});
-}
-
-// A missing Nu is no axial force.
-C11_5_4_6dWallShearCapacityEqn_ACI14::C11_5_4_6dWallShearCapacityEqn_ACI14()
-{
-    DeclareCells({
-        {m_vc, VAR_VC, CELL_PUBLISHED},
-        {m_lambda, VAR_LAMBDA, CELL_REQUIRED_INPUT},
-        {m_fc, VAR_FC, CELL_REQUIRED_INPUT},
-        {m_h, VAR_H, CELL_REQUIRED_INPUT},
-        {m_nu, VAR_NU, CELL_INPUT},
-        {m_d, VAR_D, CELL_REQUIRED_INPUT},
-        {m_lw, VAR_LW, CELL_REQUIRED_INPUT},
-    });
-}
-
-CString C11_5_4_6dWallShearCapacityEqn_ACI14::GetFormulaText() const
-{
-    return FillFormula("V\xBB" "c=3.3*\xA7l*\xA5" "F'\xBB" "c*h*d+{{N\xBBu*d}\xF7{4*l\xBBw}} = "
-                       "3.3*(%s)*\xA5(%s)*(%s)*(%s)+{{(%s)*(%s)}\xF7{4*(%s)}} = %s",
-                       {F4(m_lambda), Q(m_fc, STRESS), Q(m_h, DEPTH), Q(m_d, DEPTH), Q(m_nu, AXIAL_FORCE), Q(m_d, DEPTH),
-                        Q(m_lw, MEMBER_LENGTH), Q(m_vc, SHEAR_FORCE)});
-}
-
-double C11_5_4_6dWallShearCapacityEqn_ACI14::Compute()
-{
-    return m_vc = 3.3 * m_lambda * std::sqrt(m_fc) * m_h * m_d + m_nu * m_d / (4.0 * m_lw);
-}
-
-C11_5_4_6eWallShearCapacityFullEqn_ACI14::C11_5_4_6eWallShearCapacityFullEqn_ACI14()
-{
-    DeclareCells({
-        {m_vc, VAR_VC, CELL_PUBLISHED},
-        {m_lambda, VAR_LAMBDA, CELL_REQUIRED_INPUT},
-        {m_fc, VAR_FC, CELL_REQUIRED_INPUT},
-        {m_nu, VAR_NU, CELL_INPUT},
-        {m_mu, VAR_MU_CRITICAL, CELL_REQUIRED_INPUT},
-        {m_vu, VAR_VU_CRITICAL, CELL_REQUIRED_INPUT},
-        {m_lw, VAR_LW, CELL_REQUIRED_INPUT},
-        {m_h, VAR_H, CELL_REQUIRED_INPUT},
-        {m_d, VAR_D, CELL_REQUIRED_INPUT},
-    });
-}
-
-CString C11_5_4_6eWallShearCapacityFullEqn_ACI14::GetFormulaText() const
-{
-    return FillFormula("V\xBB" "c=[0.6*\xA7l*\xA5" "F'\xBB" "c+{{l\xBBw*(1.25*\xA7l*\xA5" "F'\xBB" "c+0.2*{N\xBBu\xF7{l\xBBw*h}})}\xF7"
-                       "{{M\xBBu~c\xF7V\xBBu~c}-{l\xBBw\xF7" "2}}}]*h*d = [0.6*(%s)*\xA5(%s)+{{(%s)*[1.25*(%s)*\xA5(%s)+0.2*{(%s)\xF7"
-                       "{(%s)*(%s)}}]}\xF7{{(%s)\xF7(%s)}-{(%s)\xF7" "2}}}]*(%s)*(%s) = %s",
-                       {F4(m_lambda), Q(m_fc, STRESS), Q(m_lw, MEMBER_LENGTH), F4(m_lambda), Q(m_fc, STRESS), Q(m_nu, AXIAL_FORCE),
-                        Q(m_lw, MEMBER_LENGTH), Q(m_h, DEPTH), Q(m_mu, MOMENT), Q(m_vu, SHEAR_FORCE), Q(m_lw, MEMBER_LENGTH),
-                        Q(m_h, DEPTH), Q(m_d, DEPTH), Q(m_vc, SHEAR_FORCE)});
-}
-
-double C11_5_4_6eWallShearCapacityFullEqn_ACI14::Compute()
-{
-    const double rootFc = m_lambda * std::sqrt(m_fc);
-    const double lengthTerm = m_lw * (1.25 * rootFc + 0.2 * m_nu / (m_lw * m_h)) / (m_mu / m_vu - m_lw / 2.0);
-    return m_vc = (0.6 * rootFc + lengthTerm) * m_h * m_d;
 }
 
 C11_5_4_8WallSteelShearCapacityEqn_ACI14::C11_5_4_8WallSteelShearCapacityEqn_ACI14()

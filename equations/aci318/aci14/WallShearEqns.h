@@ -4,6 +4,7 @@
 
 #include "equations/aci318/ACI14EquationsBase.h"
 #include "equations/aci318/ShearKinds.h"
+#include "equations/aci318/WallConcreteShearKinds.h"
 #include "equations/aci318/WallShearKinds.h"
 
 // φMn = Mp, the moment at the given axial force read from the interaction diagram
@@ -30,30 +31,16 @@ public:
     C11_5_4_4TotalShearCapacityNoPhiEqn_ACI14() : CSumEqn({VAR_VN, VAR_VC, VAR_VS, kVnFromVcAndVsFormula, SHEAR_FORCE}) {}
 };
 
-// (d) Vc = 3.3·λ·√f'c·h·d + Nu·d/(4·lw)
-class C11_5_4_6dWallShearCapacityEqn_ACI14 final : public CACI14Equation<4018> {
+// (d) Vc = 3.3·λ·√f'c·h·d + Nu·d/(4·lw); a missing Nu is no axial force.
+class C11_5_4_6dWallShearCapacityEqn_ACI14 final : public CWallShearByAxialEqn<CACI14Equation<4018>> {
 public:
-    C11_5_4_6dWallShearCapacityEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
-    CString GetEquationNumber() const override { return "(d)"; }
-    double Compute() override;
-
-private:
-    CGuardedDouble m_vc, m_lambda, m_fc, m_h, m_nu, m_d, m_lw;
+    C11_5_4_6dWallShearCapacityEqn_ACI14() : CWallShearByAxialEqn("(d)") {}
 };
 
 // (e) Vc = [0.6·λ·√f'c + lw·(1.25·λ·√f'c + 0.2·Nu/(lw·h))/(Mu/Vu − lw/2)]·h·d at the critical section
-class C11_5_4_6eWallShearCapacityFullEqn_ACI14 final : public CACI14Equation<4019> {
+class C11_5_4_6eWallShearCapacityFullEqn_ACI14 final : public CWallShearByMomentEqn<CACI14Equation<4019>> {
 public:
-    C11_5_4_6eWallShearCapacityFullEqn_ACI14();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return CString(); }
-    CString GetEquationNumber() const override { return "(e)"; }
-    double Compute() override;
-
-private:
-    CGuardedDouble m_vc, m_lambda, m_fc, m_nu, m_mu, m_vu, m_lw, m_h, m_d;
+    C11_5_4_6eWallShearCapacityFullEqn_ACI14() : CWallShearByMomentEqn("(e)") {}
 };
 
 // Vs = Av·fyt·d/s2

@@ -4,23 +4,16 @@
 // the bars' force.
 
 #include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/WebBarAnchorageKinds.h"
 
 // The distance from the web bar end to the wall end, at most 6 in.
-class C18_10_6_4hSBEHorzWebBarAnchorageCheckFirstPartEqn_ACI14 final : public CACI14Equation<4145> {
+class C18_10_6_4hSBEHorzWebBarAnchorageCheckFirstPartEqn_ACI14 final : public CWebBarEndDistanceCheckEqn<CACI14Equation<4145>> {
 public:
-    C18_10_6_4hSBEHorzWebBarAnchorageCheckFirstPartEqn_ACI14();
-    double Compute() override;
-
-private:
-    CGuardedDouble m_limit, m_distance;
+    C18_10_6_4hSBEHorzWebBarAnchorageCheckFirstPartEqn_ACI14() : CWebBarEndDistanceCheckEqn("...") {}
 };
 
 // Hooks or heads, unless Ash·fyt/st of the boundary element is at least Av·fy/s of the web bars.
-class C18_10_6_4hSBEHorzWebBarAnchorageCheckThirdPartEqn_ACI14 final : public CACI14Equation<4147> {
+class C18_10_6_4hSBEHorzWebBarAnchorageCheckThirdPartEqn_ACI14 final : public CWebBarHookOrHeadCheckEqn<CACI14Equation<4147>> {
 public:
-    C18_10_6_4hSBEHorzWebBarAnchorageCheckThirdPartEqn_ACI14();
-    double Compute() override;
-
-private:
-    CGuardedDouble m_av, m_fy, m_s, m_ash, m_fyt, m_st, m_hooked;
+    C18_10_6_4hSBEHorzWebBarAnchorageCheckThirdPartEqn_ACI14() : CWebBarHookOrHeadCheckEqn("...") {}
 };

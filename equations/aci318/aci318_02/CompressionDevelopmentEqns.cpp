@@ -37,29 +37,3 @@ CString C12_3CompressionDevelopmentLength2Eqn_ACI02::GetFormulaText() const
     return FillFormula("l\xBB" "d\xBB" "c=0.0003*f\xBBy*d\xBB" "b = 0.0003*(%s)*(%s) = %s",
                        {Q(m_fy, STRESS), Q(m_db, BAR_DIAMETER), Q(m_ldc, BAR_LENGTH)});
 }
-
-C12_3CompressionDevelopmentLengthEqn_ACI02::C12_3CompressionDevelopmentLengthEqn_ACI02()
-{
-    DeclareCells({
-        {m_ldc, VAR_LDC, CELL_BOUND | CELL_PUBLISHED},
-        {m_fy, VAR_FY, CELL_INPUT},
-        {m_fc, VAR_FC, CELL_INPUT},
-        {m_db, VAR_DB, CELL_INPUT},
-    });
-}
-
-// The 8 in of 12.3.1 never raises a length that is not a number.
-double C12_3CompressionDevelopmentLengthEqn_ACI02::Compute()
-{
-    ShowEach({m_first, m_second});
-    const double first = m_first->GetValue();
-    const double second = m_second->GetValue();
-    m_ldc = first > second ? first : second;
-    if (m_ldc < 8.0) {
-        AddNote("8 inch minimum controls");
-        m_ldc = 8.0;
-    }
-    SetFormulaText("l\xBB" "d\xBB" "c = " + Q(m_ldc, BAR_LENGTH));
-    SetQualifier("(max value governs)");
-    return 0.0;
-}

@@ -129,7 +129,9 @@ public:
     {
         this->AddNote("b\xBBo = " + this->Q(m_bo, ERole::SECTION_WIDTH) + "    (perimeter of critical section)");
         this->AddNote(m_betaLabel + this->F4(m_betaC) + "    (column width ratio)");
-        this->ShowEach({m_locationEqn, m_a, m_b, m_c});
+        this->CalculateSubEquation(m_locationEqn, true);
+        ShowFactors();
+        this->ShowEach({m_a, m_b, m_c});
         m_vc = LeastPunchingStrength(m_a->GetValue(), m_b->GetValue(), m_c->GetValue());
         return 0.0;
     }
@@ -148,6 +150,9 @@ protected:
             {m_d, VAR_D, CELL_REQUIRED_INPUT},
         });
     }
+
+    // An edition's own factors, shown after αs (none here).
+    virtual void ShowFactors() {}
 
 private:
     const char* const m_betaLabel;

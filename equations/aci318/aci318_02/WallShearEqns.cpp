@@ -3,7 +3,6 @@
 #include "equations/aci318/ACI14FormulaSteps.h"
 
 #include <cmath>
-#include <limits>
 
 C11_10_6Eqn11_29Eqn_ACI02::C11_10_6Eqn11_29Eqn_ACI02()
 {
@@ -62,23 +61,6 @@ double C11_10_6Eqn11_30FullEqn_ACI02::Compute()
     return m_vc = (0.6 * rootFc + lengthTerm / denominator) * m_h * m_d;
 }
 
-C11_10_6Eqn11_30DenomEqn_ACI02::C11_10_6Eqn11_30DenomEqn_ACI02()
-{
-    DeclareCells({
-        {m_denominator, VAR_EQN_11_30_DENOMINATOR, CELL_PUBLISHED},
-        {m_mu, VAR_MU_CRITICAL, CELL_REQUIRED_INPUT},
-        {m_vu, VAR_VU_CRITICAL, CELL_REQUIRED_INPUT},
-        {m_lw, VAR_LW, CELL_REQUIRED_INPUT},
-    });
-}
-
-CString C11_10_6Eqn11_30DenomEqn_ACI02::GetFormulaText() const
-{
-    return FillFormula("denom\xBB" "e\xBBq\xBBn\xBB_\xBB" "1\xBB" "1\xBB_\xBB" "3\xBB" "0={M\xBBu~c\xF7V\xBBu~c}-{l\xBBw\xF7" "2} = "
-                       "{(%s)\xF7(%s)}-{(%s)\xF7" "2} = %s",
-                       {Q(m_mu, MOMENT), Q(m_vu, SHEAR_FORCE), Q(m_lw, MEMBER_LENGTH), Q(m_denominator, MEMBER_LENGTH)});
-}
-
 C11_10_8ShearLimit11_10_8Eqn_ACI02::C11_10_8ShearLimit11_10_8Eqn_ACI02()
 {
     DeclareCells({
@@ -117,61 +99,10 @@ double CMuover4VuEqn_ACI02::Compute()
     return m_ratio = MomentOverFourShear(m_mu, m_vu);
 }
 
-C11_10_6Eqn11_30Eqn_ACI02::C11_10_6Eqn11_30Eqn_ACI02()
-{
-    DeclareCells({
-        {m_denominator, VAR_EQN_11_30_DENOMINATOR, CELL_BOUND},
-        {m_vc, VAR_VC, CELL_BOUND},
-        {m_mu, VAR_MU_CRITICAL, CELL_REQUIRED_INPUT},
-        {m_vu, VAR_VU_CRITICAL, CELL_REQUIRED_INPUT},
-        {m_lw, VAR_LW, CELL_REQUIRED_INPUT},
-        {m_fc, VAR_FC, CELL_INPUT},
-        {m_nu, VAR_NU, CELL_INPUT},
-        {m_h, VAR_H, CELL_INPUT},
-        {m_d, VAR_D, CELL_INPUT},
-    });
-}
-
-// A denominator of 0.0, or one that is not a number, is not negative: eqn 11-30 is worked out.
-double C11_10_6Eqn11_30Eqn_ACI02::Compute()
-{
-    if (GetSubEquationValue(m_denominatorEqn) < 0.0) {
-        CalculateSubEquation(m_denominatorEqn, true);
-        return std::numeric_limits<double>::max();
-    }
-    return ShowChosen(m_full, m_vc);
-}
-
 double C11_10_6Eqn11_30MuNoteEqn_ACI02::Compute()
 {
     SetFormulaText("Note:  M\xBBu in eqn 11-30 is at critical section per ACI 11.10.7");
     return 0.0;
-}
-
-C11_10_6WallConcreteShearCapacityEqn_ACI02::C11_10_6WallConcreteShearCapacityEqn_ACI02()
-{
-    DeclareCells({
-        {m_vc, VAR_VC, CELL_BOUND | CELL_PUBLISHED},
-        {m_denominator, VAR_EQN_11_30_DENOMINATOR, CELL_BOUND},
-        {m_mu, VAR_MU_CRITICAL, CELL_INPUT},
-        {m_vu, VAR_VU_CRITICAL, CELL_INPUT},
-        {m_lw, VAR_LW, CELL_INPUT},
-        {m_fc, VAR_FC, CELL_INPUT},
-        {m_nu, VAR_NU, CELL_INPUT},
-        {m_h, VAR_H, CELL_INPUT},
-        {m_d, VAR_D, CELL_INPUT},
-    });
-}
-
-// Equal values, or an eqn 11-30 that is not a number, take eqn 11-29.
-double C11_10_6WallConcreteShearCapacityEqn_ACI02::Compute()
-{
-    const double byEqn11_30 = GetSubEquationValue(m_eqn11_30);
-    const double byEqn11_29 = GetSubEquationValue(m_eqn11_29);
-    m_vc = byEqn11_29 > byEqn11_30 ? byEqn11_30 : byEqn11_29;
-    SetFormulaText("V\xBB" "c = " + Q(m_vc, SHEAR_FORCE));
-    SetQualifier("(lesser of 11-29 and 11-30)");
-    return m_vc;
 }
 
 CWallShearCapacityOverallEqn_ACI02::CWallShearCapacityOverallEqn_ACI02()

@@ -3,6 +3,7 @@
 // lesser of them, φVc/2, Vs, the upper limit φ·10·√f'c·h·d, Mu/(4·Vu), and the whole wall shear
 // strength with the limits of chapter 21 for special walls.
 
+#include "equations/aci318/WallConcreteShearKinds.h"
 #include "equations/aci318/WallShearKinds.h"
 #include "equations/aci318/aci318_02/ACI02EquationsBase.h"
 #include "equations/aci318/aci318_02/OneWayShearEqns.h"
@@ -44,16 +45,9 @@ private:
 };
 
 // Mu/Vu − lw/2, the denominator of eqn 11-30; shown only where it is negative.
-class C11_10_6Eqn11_30DenomEqn_ACI02 final : public CACI02Equation<41> {
+class C11_10_6Eqn11_30DenomEqn_ACI02 final : public CWallShearDenominatorEqn<CACI02Equation<41>> {
 public:
-    C11_10_6Eqn11_30DenomEqn_ACI02();
-    CString GetFormulaText() const override;
-    CString GetQualifier() const override { return "(less than zero, so eqn 11-30 does not apply)"; }
-    CString GetEquationNumber() const override { return "(11-30)"; }
-    double Compute() override { return m_denominator = m_mu / m_vu - m_lw * 0.5; }
-
-private:
-    CGuardedDouble m_denominator, m_mu, m_vu, m_lw;
+    C11_10_6Eqn11_30DenomEqn_ACI02() : CWallShearDenominatorEqn("11-30") {}
 };
 
 // φVc/2, below which the wall needs only the least reinforcement (11.10.8)
@@ -98,16 +92,8 @@ public:
 
 // Eqn 11-30 where its denominator is not negative; else the largest double, so that eqn 11-29
 // governs, and the denominator is shown.
-class C11_10_6Eqn11_30Eqn_ACI02 final : public CACI02Equation<134> {
-public:
-    C11_10_6Eqn11_30Eqn_ACI02();
-    double Compute() override;
-
-private:
-    CGuardedDouble m_denominator, m_vc, m_mu, m_vu, m_lw, m_fc, m_nu, m_h, m_d;
-    CSubEquation<C11_10_6Eqn11_30DenomEqn_ACI02> m_denominatorEqn;
-    CSubEquation<C11_10_6Eqn11_30FullEqn_ACI02> m_full;
-};
+class C11_10_6Eqn11_30Eqn_ACI02 final
+    : public CWallShearByMomentChooserEqn<CACI02Equation<134>, C11_10_6Eqn11_30DenomEqn_ACI02, C11_10_6Eqn11_30FullEqn_ACI02> {};
 
 // Says where Mu of eqn 11-30 is taken (11.10.7).
 class C11_10_6Eqn11_30MuNoteEqn_ACI02 final : public CACI02Equation<135> {
@@ -116,15 +102,10 @@ public:
 };
 
 // Vc, the lesser of eqns 11-29 and 11-30 (11.10.6).
-class C11_10_6WallConcreteShearCapacityEqn_ACI02 final : public CACI02Equation<136> {
+class C11_10_6WallConcreteShearCapacityEqn_ACI02 final
+    : public CWallConcreteShearEqn<CACI02Equation<136>, C11_10_6Eqn11_30Eqn_ACI02, C11_10_6Eqn11_29Eqn_ACI02> {
 public:
-    C11_10_6WallConcreteShearCapacityEqn_ACI02();
-    double Compute() override;
-
-private:
-    CGuardedDouble m_vc, m_denominator, m_mu, m_vu, m_lw, m_fc, m_nu, m_h, m_d;
-    CSubEquation<C11_10_6Eqn11_30Eqn_ACI02> m_eqn11_30;
-    CSubEquation<C11_10_6Eqn11_29Eqn_ACI02> m_eqn11_29;
+    C11_10_6WallConcreteShearCapacityEqn_ACI02() : CWallConcreteShearEqn("(lesser of 11-29 and 11-30)") {}
 };
 
 // The whole wall shear strength: the chapter 11 strength where chapter 21 does not apply or is
