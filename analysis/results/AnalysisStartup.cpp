@@ -5,6 +5,8 @@
 #include "equations/aci318/ACI19EquationFactory.h"
 #include "equations/aci318/aci318_02/ACI02EquationFactory.h"
 #include "equations/aci318/aci318_05/ACI05EquationFactory.h"
+#include "equations/aci318/aci318_08/ACI08EquationFactory.h"
+#include "equations/aci318/aci318_11/ACI11EquationFactory.h"
 #include "equations/common/retwall/RetainingWallEquationFactory.h"
 #include "equations/csa/CSA04EquationFactory.h"
 #include "equations/csa/CSA94EquationFactory.h"
@@ -17,6 +19,8 @@ void InstallAnalysis()
     RegisterRetainingWallEquations();
     RegisterACI02Equations();
     RegisterACI05Equations();
+    RegisterACI08Equations();
+    RegisterACI11Equations();
     RegisterACI14Equations();
     RegisterACI19Equations();
     RegisterCSA94Equations();
