@@ -86,6 +86,8 @@ TEST_F(ACI08SpecialWallTest, TheTieSpacingOfSpecialBoundaryElements)
         CRecordingProvider values{{VAR_HX_LEGS, hx}};
         EXPECT_EQ(Calculated(2013, values)->GetValue(), expected) << hx;
     }
+    CRecordingProvider noHx;
+    EXPECT_FALSE(Calculated(2013, noHx)->IsCalculable()) << "no hx, no so (the formula alone would give 8.67 in)";
     struct Case {
         double least, db, so;
         double sMax;
