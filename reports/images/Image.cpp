@@ -2,7 +2,11 @@
 
 #include "platform/gdi/DC.h"
 #include "reports/images/ImageBMP.h"
+#include "reports/images/ImageGIF.h"
 #include "reports/images/ImageIcon.h"
+#include "reports/images/ImageJPEG.h"
+#include "reports/images/ImagePNG.h"
+#include "reports/images/ImageTIFF.h"
 
 #include <algorithm>
 #include <cstring>
@@ -58,22 +62,28 @@ ULONGLONG CImage::RowSize(int bitsPerPixel, ULONGLONG width)
     return (static_cast<ULONGLONG>(bitsPerPixel) * width + 31) / 32 * 4;
 }
 
+bool CImage::IsWithinLimits(LONGLONG width, LONGLONG height, int bitsPerPixel)
+{
+    if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide)
+        return false;
+    const int bits = RoundedBitsPerPixel(bitsPerPixel);
+    const ULONGLONG colors = bits <= 8 ? 1ULL << bits : 0;
+    return sizeof(BITMAPINFOHEADER) + 4 * colors + RowSize(bits, static_cast<ULONGLONG>(width)) * static_cast<ULONGLONG>(height) <=
+           kLargestBlock;
+}
+
 BYTE* CImage::Create(int width, int height, int bitsPerPixel)
 {
     Free();
-    const int bits = RoundedBitsPerPixel(bitsPerPixel);
-    const DWORD colors = bits <= 8 ? 1U << bits : 0;
-    if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) {
+    if (!IsWithinLimits(width, height, bitsPerPixel)) {
         SetLastError("Image too large");
         return nullptr;
     }
+    const int bits = RoundedBitsPerPixel(bitsPerPixel);
+    const DWORD colors = bits <= 8 ? 1U << bits : 0;
     const ULONGLONG rowSize = RowSize(bits, static_cast<ULONGLONG>(width));
     const ULONGLONG imageSize = rowSize * static_cast<ULONGLONG>(height);
     const ULONGLONG blockSize = sizeof(BITMAPINFOHEADER) + 4ULL * colors + imageSize;
-    if (blockSize > kLargestBlock) {
-        SetLastError("Image too large");
-        return nullptr;
-    }
     std::unique_ptr<BYTE[]> block(new (std::nothrow) BYTE[blockSize]());
     if (block == nullptr) {
         SetLastError("Image too large");
@@ -240,7 +250,11 @@ std::unique_ptr<CImage> CImage::MakeCodec(int format)
 {
     switch (format) {
     case FORMAT_BMP: return std::make_unique<CImageBMP>();
+    case FORMAT_GIF: return std::make_unique<CImageGIF>();
+    case FORMAT_JPEG: return std::make_unique<CImageJPEG>();
+    case FORMAT_PNG: return std::make_unique<CImagePNG>();
     case FORMAT_ICO: return std::make_unique<CImageIcon>();
+    case FORMAT_TIFF: return std::make_unique<CImageTIFF>();
     default: return nullptr;
     }
 }
@@ -267,7 +281,7 @@ int CImage::WriteFile(FILE* file, int format)
 {
     m_format = format;
     const std::unique_ptr<CImage> codec = MakeCodec(format);
-    if (codec == nullptr || file == nullptr || !IsValid())
+    if (codec == nullptr || !IsValid())
         return 0;
     codec->Ghost(*this);
     const int result = codec->Encode(file);

@@ -37,6 +37,8 @@ public:
     // The bytes of a row of that many pixels, padded to a multiple of 4.
     static ULONGLONG RowSize(int bitsPerPixel, ULONGLONG width);
 
+    // A picture of that size fits the limits (bits per pixel rounded as Create rounds them).
+    static bool IsWithinLimits(LONGLONG width, LONGLONG height, int bitsPerPixel);
     // A new block, bits per pixel rounded up to 1, 4, 8 or 24, palette and pixels zero; NULL
     // (and no block, last error "Image too large") for a side below 1 or above the limit, or
     // a block above it.

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 int ReadImageBytes(CImage& image, const BYTE* bytes, std::size_t size, int format, std::size_t* consumed)
 {
@@ -24,16 +23,19 @@ int ReadImageBytes(CImage& image, const BYTE* bytes, std::size_t size, int forma
 
 std::vector<BYTE> WriteImageBytes(CImage& image, int format)
 {
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    FILE* stream = open_memstream(&buffer, &size);
+    // A file of its own: a TIFF is written with seeks back to its start, which a memory
+    // stream would take for its end.
+    FILE* stream = std::tmpfile();
     if (stream == nullptr)
         return {};
-    const int result = image.WriteFile(stream, format);
-    std::fclose(stream);
     std::vector<BYTE> bytes;
-    if (result != 0)
-        bytes.assign(buffer, buffer + size);
-    std::free(buffer);
+    if (image.WriteFile(stream, format) != 0 && std::fseek(stream, 0, SEEK_END) == 0) {
+        const long size = std::ftell(stream);
+        bytes.resize(static_cast<std::size_t>(std::max(size, 0L)));
+        std::rewind(stream);
+        if (std::fread(bytes.data(), 1, bytes.size(), stream) != bytes.size())
+            bytes.clear();
+    }
+    std::fclose(stream);
     return bytes;
 }

@@ -7,7 +7,7 @@ bool ReadBytes(FILE* file, void* buffer, std::size_t count)
 
 bool WriteBytes(FILE* file, const void* buffer, std::size_t count)
 {
-    return count == 0 || std::fwrite(buffer, 1, count, file) == count;
+    return file != nullptr && (count == 0 || std::fwrite(buffer, 1, count, file) == count);
 }
 
 ULONGLONG BytesLeft(FILE* file)

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-// True when all the bytes were read (written).
+// True when all the bytes were read (written); writing to no stream fails.
 bool ReadBytes(FILE* file, void* buffer, std::size_t count);
 bool WriteBytes(FILE* file, const void* buffer, std::size_t count);
 // From the stream's position to its end; 0 for a stream that cannot seek.

@@ -28,12 +28,6 @@ std::vector<RGBQUAD> GreyPalette(int entries)
     return palette;
 }
 
-void WriteFileBytes(const std::filesystem::path& path, const Bytes& bytes)
-{
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
-}
-
 } // namespace
 
 TEST(ImageBMP, AFourBitImageIsWrittenAsTheFormatLaysItOut)

@@ -1,9 +1,13 @@
 #pragma once
-// Image files built field by field for the image tests, and images filled with known pixels.
+// Image files built field by field for the image tests, images filled with known pixels, and
+// files and colours as the tests compare them.
 
 #include "reports/images/Image.h"
 #include "reports/images/ImageStream.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 // A BMP file: the file header (unless bare), the information header of the given size (12:
@@ -103,4 +107,23 @@ inline bool SameImage(const CImage& a, const CImage& b)
         }
     }
     return true;
+}
+
+// A pixel's colour: its palette entry, or its own for 24 bits; y counts from the top.
+inline COLORREF ColorAt(const CImage& image, int x, int y)
+{
+    const DWORD pixel = image.GetPixel(x, y);
+    return image.GetBitsPerPixel() <= 8 ? image.GetPaletteColor(static_cast<int>(pixel)) : pixel;
+}
+
+inline void WriteFileBytes(const std::filesystem::path& path, const std::vector<BYTE>& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::vector<BYTE> FileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<BYTE>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
