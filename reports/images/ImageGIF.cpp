@@ -109,19 +109,19 @@ int CImageGIF::Decode(FILE* file)
         const int height = ReadLittle16(descriptor + 6);
         if (Create(width, height, 8) == nullptr)
             return 0;
-        if (!table.empty()) {
-            const std::size_t entries = table.size() / 3;
-            bool hasWhite = false;
-            for (std::size_t i = 0; i < entries; ++i)
-                hasWhite = hasWhite || (table[3 * i] == 255 && table[3 * i + 1] == 255 && table[3 * i + 2] == 255);
-            if (GetTransparentIndex() >= 0) {
-                // Padded with white to 256 entries; with no white at all the last becomes white.
-                table.resize(3 * kPaletteEntries, 255);
-                if (entries == kPaletteEntries && !hasWhite)
-                    std::fill(table.end() - 3, table.end(), 255);
-            }
-            SetPalette(table.data(), static_cast<int>(table.size() / 3));
+        // No colour table counts as one of no entries: the palette stays black, or with a
+        // transparent index turns white.
+        const std::size_t entries = table.size() / 3;
+        bool hasWhite = false;
+        for (std::size_t i = 0; i < entries; ++i)
+            hasWhite = hasWhite || (table[3 * i] == 255 && table[3 * i + 1] == 255 && table[3 * i + 2] == 255);
+        if (GetTransparentIndex() >= 0) {
+            // Padded with white to 256 entries; with no white at all the last becomes white.
+            table.resize(3 * kPaletteEntries, 255);
+            if (entries == kPaletteEntries && !hasWhite)
+                std::fill(table.end() - 3, table.end(), 255);
         }
+        SetPalette(table.data(), static_cast<int>(table.size() / 3));
         const int minimumCodeSize = reader.Next();
         if (minimumCodeSize < 0)
             return 0;

@@ -317,6 +317,18 @@ TEST(ImageGIF, DamagedFilesReadNothingOrWhatTheirDataReaches)
     ASSERT_EQ(ReadImageBytes(plain, noTable.data(), noTable.size(), CImage::FORMAT_GIF), 1);
     EXPECT_EQ(plain.GetPaletteColor(0), RGB(0, 0, 0));
     EXPECT_EQ(plain.GetPaletteColor(255), RGB(0, 0, 0));
+    // With a transparent index the missing table is padded white like any other, so that
+    // the picture written and read again keeps its palette.
+    Bytes transparentNoTable = noTable;
+    const Bytes control = {0x21, 0xF9, 0x04, 0x01, 0x00, 0x00, 0x11, 0x00};
+    transparentNoTable.insert(transparentNoTable.begin() + 13, control.begin(), control.end());
+    ASSERT_EQ(ReadImageBytes(plain, transparentNoTable.data(), transparentNoTable.size(), CImage::FORMAT_GIF), 1);
+    EXPECT_EQ(plain.GetTransparentIndex(), 0x11);
+    EXPECT_EQ(plain.GetPaletteColor(0), RGB(255, 255, 255));
+    const Bytes written = WriteImageBytes(plain, CImage::FORMAT_GIF);
+    CImage again;
+    ASSERT_EQ(ReadImageBytes(again, written.data(), written.size(), CImage::FORMAT_GIF), 1);
+    EXPECT_TRUE(SameImage(again, plain));
 
     // Data that ends early with an end code: the rows it does not reach stay 0.
     Bytes early = {'G', 'I', 'F', '8', '7', 'a', 2, 0, 2, 0, 0x80, 0, 0, 0, 0, 0, 255, 255, 255, ',', 0, 0, 0, 0, 2,
