@@ -14,6 +14,11 @@ namespace {
 
 enum EPngFailure { PNG_READ, PNG_UNSUPPORTED, PNG_TOO_LARGE };
 
+// Each a name and its terminating zero.
+constexpr png_byte kSkippedChunks[] = "bKGD\0cHRM\0eXIf\0gAMA\0hIST\0iCCP\0iTXt\0oFFs\0pCAL\0pHYs\0sBIT\0sCAL\0"
+                                      "sPLT\0sRGB\0tEXt\0tIME\0zTXt";
+constexpr int kSkippedChunkCount = static_cast<int>(sizeof kSkippedChunks / 5);
+
 [[noreturn]] void PngError(png_structp png, png_const_charp)
 {
     png_longjmp(png, 1);
@@ -75,6 +80,9 @@ int DecodePng(FILE* file, CImage& image, EPngFailure& failure)
         return 0;
     }
     png_init_io(png, file);
+    // Chunks the picture does not need are skipped unread: the library would allocate (and
+    // clear) whatever length a text or profile chunk claims.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kSkippedChunks, kSkippedChunkCount);
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
