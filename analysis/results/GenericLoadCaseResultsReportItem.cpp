@@ -105,7 +105,7 @@ void CGenericLoadCaseResultsReportItem::AddValueSection(const CGenericResultsCon
             pairs.emplace_back(columns[i].text, text);
         }
         section->AddItem(
-            std::make_unique<CLabeledValuesReportItem>(pairs, m_values.GetFont(), m_values.GetFont(), false));
+            std::make_unique<CLabeledValuesReportItem>(pairs, &m_values.GetFont(), &m_values.GetFont(), false));
     }
     AddItem(std::move(section));
 }

@@ -1,28 +1,42 @@
 #include "framework/report/LabeledValuesReportItem.h"
 
-#include "platform/gdi/DC.h"
-
-namespace {
-
-constexpr COLORREF kLabelShade = RGB(225, 231, 255);
-
-} // namespace
-
-CLabeledValuesReportItem::CLabeledValuesReportItem(const TPairs& pairs, const CLogFont& labelFont,
-                                                   const CLogFont& valueFont, bool shaded)
+CLabeledValuesReportItem::CLabeledValuesReportItem(const TPairs& pairs, const CLogFont* textFont,
+                                                   const CLogFont* headerFont, bool shaded)
 {
-    m_labelFormat.SetFont(labelFont);
-    m_valueFormat.SetFont(valueFont);
-    m_valueFormat.SetTextFlags(DT_RIGHT);
     m_labelCells.SetBorderSides(CCellFormat::BORDER_NONE);
     m_valueCells.SetBorderSides(CCellFormat::BORDER_NONE);
     if (shaded)
         m_labelCells.SetFillColor(kLabelShade);
-    if (!SetSize(static_cast<int>(pairs.size()), 2, 0))
+    SetTextFont(textFont);
+    SetHeaderFont(headerFont);
+    SetValues(pairs);
+}
+
+void CLabeledValuesReportItem::SetTextFont(const CLogFont* font)
+{
+    if (font != nullptr)
+        m_textFormat.SetFont(*font);
+}
+
+void CLabeledValuesReportItem::SetHeaderFont(const CLogFont* font)
+{
+    if (font != nullptr)
+        m_headerFormat.SetFont(*font);
+}
+
+void CLabeledValuesReportItem::SetValues(const TPairs& pairs)
+{
+    RemoveAll();
+    const int headerRows = m_headerText.IsEmpty() ? 0 : 1;
+    if (!SetSize(static_cast<int>(pairs.size()), 2, headerRows))
         return;
+    if (headerRows == 1) {
+        SetHeaderCell(1, 1, std::make_unique<CTextCell>(m_headerText, &m_headerFormat), &m_labelCells);
+        MergeCells(1, 1, 1, 2, true);
+    }
     for (int row = 1; row <= GetRowCount(); ++row) {
-        const auto& [label, value] = pairs[row - 1];
-        SetCell(row, 1, std::make_unique<CTextCell>(label, &m_labelFormat), &m_labelCells);
-        SetCell(row, 2, std::make_unique<CTextCell>(value, &m_valueFormat), &m_valueCells);
+        const auto& [label, value] = pairs[static_cast<std::size_t>(row - 1)];
+        SetCell(row, 1, std::make_unique<CTextCell>(label, &m_textFormat), &m_labelCells);
+        SetCell(row, 2, std::make_unique<CTextCell>(value, &m_textFormat), &m_valueCells);
     }
 }

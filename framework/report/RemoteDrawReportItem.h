@@ -18,22 +18,33 @@ public:
     virtual bool MeasureItem(int itemId, double* width, double* height, INT_PTR param) = 0;
 };
 
+// Asks its target for the drawing's size and draws nothing itself; an item without a target
+// has its default size and draws nothing.
 class CRemoteDrawReportItem : public CReportItemImpl {
 public:
     // Runs with the item's param just before the drawing is drawn.
-    using TBeforeDraw = std::function<void(DWORD param)>;
+    using TBeforeDraw = std::function<void(INT_PTR param)>;
     // The param of a drawing bound to no load combination.
-    static constexpr int kNoParam = -1;
+    static constexpr INT_PTR kNoParam = -1;
 
     CRemoteDrawReportItem(CRemoteDrawReportItemTarget* target, int itemId, double defaultWidth, double defaultHeight,
-                          int param)
+                          INT_PTR param)
         : m_target(target), m_itemId(itemId), m_defaultWidth(defaultWidth), m_defaultHeight(defaultHeight),
           m_param(param)
     {
     }
 
     int GetItemId() const { return m_itemId; }
-    int GetParam() const { return m_param; }
+    INT_PTR GetParam() const { return m_param; }
+    void SetParam(INT_PTR param) { m_param = param; }
+    double GetDefaultWidth() const { return m_defaultWidth; }
+    double GetDefaultHeight() const { return m_defaultHeight; }
+
+    // The target's size of the drawing, else the default size.
+    TSizeInches MeasureContent(DWORD piece) override;
+    // Centred at its measured size (never enlarged) unless it fills the rectangle; the
+    // callback runs first.
+    void DrawContent(CDC* dc, CRect rect, DWORD piece) override;
 
     BOOL m_fill = FALSE;
     TBeforeDraw m_beforeDraw;
@@ -43,5 +54,5 @@ private:
     int m_itemId;
     double m_defaultWidth;
     double m_defaultHeight;
-    int m_param;
+    INT_PTR m_param;
 };

@@ -113,6 +113,9 @@ public:
     static void ResetLivingItems();
 
 protected:
+    // The next GetSize measures afresh.
+    void ForgetSize() { m_sizeCached = false; }
+
     CString m_title;
     CLogFont m_titleFont;
 

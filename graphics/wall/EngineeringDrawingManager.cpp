@@ -3,6 +3,7 @@
 #include "framework/drawing/GraphicsEntityProvider.h"
 #include "graphics/engine/GraphicsEngine.h"
 #include "platform/gdi/DC.h"
+#include "reports/items/CalcSetReportItem.h"
 
 void CEngineeringDrawingManager::SetFonts(const CLogFont& equationFont, const CLogFont& headerFont,
                                           COLORREF equationColor, COLORREF headerColor)
@@ -35,7 +36,18 @@ void CEngineeringDrawingManager::AddCutoffView(CGraphicsEngine& engine, const CG
     engine.AddCutoff(provider, cutPointA, cutPointB, vertical, limit, lineColor, filled, fillColor);
 }
 
-void CEngineeringDrawingManager::DrawCalculations(CDC*, const CRect&, const CDisplayGroupedEquationCollection*, int,
-                                                  double, double, CRemoteDrawReportItemTarget*, INT_PTR)
+void CEngineeringDrawingManager::DrawCalculations(CDC* dc, const CRect& rect,
+                                                  const CDisplayGroupedEquationCollection* source, int itemId,
+                                                  double width, double height, CRemoteDrawReportItemTarget* target,
+                                                  INT_PTR param)
 {
+    if (dc == nullptr || source == nullptr)
+        return;
+    CCalcSetReportItem item(target, itemId, width, height, param);
+    item.SetFirstFont(m_equationFont);
+    item.SetSecondFont(m_equationHeaderFont);
+    item.GetManager().m_equationColor = m_equationColor;
+    item.GetManager().m_groupTitleColor = m_equationHeaderColor;
+    item.SetCalculations(source);
+    item.Draw(dc, rect, 0);
 }

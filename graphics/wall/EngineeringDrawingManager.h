@@ -25,8 +25,8 @@ public:
     void AddCutoffView(CGraphicsEngine& engine, const CGraphicsEntityProvider* provider, const CRect& clip,
                        int xMinPoint, int xMaxPoint, int yMinPoint, int yMaxPoint, int cutPointA, int cutPointB,
                        bool vertical, int limit, COLORREF lineColor, COLORREF fillColor, bool filled);
-    // A calculation list of the source in the rectangle; the calculation items draw it, so the
-    // manager itself draws nothing.
+    // The source as a calculation item in the rectangle, in the equation fonts and colours;
+    // nothing without a source.
     virtual void DrawCalculations(CDC* dc, const CRect& rect, const CDisplayGroupedEquationCollection* source,
                                   int itemId, double width, double height, CRemoteDrawReportItemTarget* target,
                                   INT_PTR param);

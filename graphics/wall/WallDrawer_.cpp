@@ -4,6 +4,8 @@
 #include "framework/equations/DisplayGroupedEquationCollection.h"
 #include "model/project/UserInputsCIP.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/ScreenDC.h"
+#include "reports/items/CalcSetReportItem.h"
 
 #include <initializer_list>
 #include <utility>
@@ -171,6 +173,25 @@ void CWallDrawer_::SetPreferencesProviders(const CWallDrawerPreferencesProvider*
 {
     m_screenProvider = screen;
     m_printerProvider = printer;
+}
+
+bool CWallDrawer_::MeasureItem(int itemId, double* width, double* height, INT_PTR)
+{
+    const CDisplayGroupedEquationCollection* source = GetCalculationSource(itemId);
+    if (source == nullptr || width == nullptr || height == nullptr)
+        return false;
+    if (const std::unique_ptr<CDC> screen = OpenScreenDC())
+        UpdateStyles(screen.get(), m_preparingPrint != 0);
+    CCalcSetReportItem item(this, kNoDrawing, 0.01, 0.01, 0);
+    if (const CWallDrawerPreferencesProvider* preferences = GetPreferencesProvider()) {
+        item.SetFirstFont(preferences->GetEquationFont());
+        item.SetSecondFont(preferences->GetEquationGroupHeaderFont());
+    }
+    item.SetCalculations(source);
+    const TSizeInches size = item.MeasureContent(0);
+    *width = size.width;
+    *height = size.height;
+    return true;
 }
 
 const CWallDrawerPreferencesProvider* CWallDrawer_::GetPreferencesProvider() const

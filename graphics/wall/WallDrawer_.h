@@ -91,8 +91,10 @@ public:
     const CWallDrawerPreferencesProvider* GetPreferencesProvider() const;
 
     void DrawItem(int itemId, CDC* dc, CRect rect, INT_PTR param) override { DrawRemoteItem(dc, rect, itemId, param); }
-    // The calculation lists' sizes come with the calculation items; until then no size is known.
-    bool MeasureItem(int itemId, double* width, double* height, INT_PTR param) override { return false; }
+    // A calculation list's natural size (inches) in the equation fonts of the screen's
+    // preferences, or the printer's while printing is prepared; false, and the outputs left
+    // alone, for any other item and for a list without its source.
+    bool MeasureItem(int itemId, double* width, double* height, INT_PTR param) override;
 
     // The item hook, once before the drawer draws an item (for a view once its engines know
     // their rectangles) and once after it; the hand-made parts of the items are drawn here.

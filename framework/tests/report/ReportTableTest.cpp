@@ -140,8 +140,7 @@ TEST(ReportTableTest, FormatDefaults)
 
 TEST(ReportTableTest, LabeledValuesAreATwoColumnTable)
 {
-    const CLabeledValuesReportItem item({{"Friction", "12.50 lbs"}, {"Bearing", "3.00 psf"}}, CLogFont(), CLogFont(),
-                                        true);
+    const CLabeledValuesReportItem item({{"Friction", "12.50 lbs"}, {"Bearing", "3.00 psf"}}, nullptr, nullptr, true);
     ASSERT_EQ(item.GetRowCount(), 2);
     ASSERT_EQ(item.GetColumnCount(), 2);
     EXPECT_EQ(item.GetText(2, 1), "Bearing");
@@ -149,8 +148,8 @@ TEST(ReportTableTest, LabeledValuesAreATwoColumnTable)
     EXPECT_TRUE(item.GetSlot(1, 1)->format->IsFilled());
 
     CReportItemContainer container;
-    container.AddItem(std::make_unique<CLabeledValuesReportItem>(CLabeledValuesReportItem::TPairs{}, CLogFont(),
-                                                                 CLogFont(), false));
+    container.AddItem(
+        std::make_unique<CLabeledValuesReportItem>(CLabeledValuesReportItem::TPairs{}, nullptr, nullptr, false));
     ASSERT_EQ(container.GetItemCount(), 1);
     EXPECT_EQ(static_cast<CReportTable*>(container.GetItem(0))->GetRowCount(), 0);
 }

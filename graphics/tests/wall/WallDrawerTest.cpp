@@ -6,6 +6,7 @@
 
 #include "graphics/tests/wall/DefaultProjectDrawingTest.h"
 #include "platform/gdi/RecordingDC.h"
+#include "testsupport/RecordingScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -461,6 +462,42 @@ TEST_F(WallDrawerTest, TheDefaultWallDrawsThroughTheRemoteDrawingTarget)
     target.DrawItem(40, &m_dc, CRect(0, 0, 300, 400), 0);
     EXPECT_EQ(m_drawer.hooks.size(), 2u);
     double width = 1.0;
-    EXPECT_FALSE(target.MeasureItem(51, &width, &width, 0));
+    double height = 2.0;
+    EXPECT_FALSE(target.MeasureItem(40, &width, &height, 0));
     EXPECT_EQ(width, 1.0);
+    EXPECT_EQ(height, 2.0);
+}
+
+TEST_F(WallDrawerTest, CalculationListsMeasureTheirCalculations)
+{
+    CRecordingScreen screen;
+    SetContext();
+    CRemoteDrawReportItemTarget& target = m_drawer;
+    double toeWidth = 0.0, toeHeight = 0.0, otherWidth = 0.0, otherHeight = 0.0;
+    ASSERT_TRUE(target.MeasureItem(97, &toeWidth, &toeHeight, 0));
+    ASSERT_TRUE(target.MeasureItem(98, &otherWidth, &otherHeight, 0));
+    EXPECT_GT(toeWidth, 0.0);
+    EXPECT_GT(toeHeight, 0.0);
+    EXPECT_EQ(otherWidth, toeWidth) << "one source";
+    EXPECT_EQ(otherHeight, toeHeight);
+
+    // The printer's smaller equation fonts while printing is prepared.
+    m_drawer.m_preparingPrint = 1;
+    ASSERT_TRUE(target.MeasureItem(97, &otherWidth, &otherHeight, 0));
+    m_drawer.m_preparingPrint = 0;
+    EXPECT_LT(otherHeight, toeHeight);
+
+    // Drawing an unreinforced stem's development page shows the note; measuring it still
+    // measures the calculations.
+    m_drawer.forced = {{&C::IsStemReinforced, false}};
+    SetContext();
+    double width = 0.0, height = 0.0;
+    EXPECT_TRUE(target.MeasureItem(121, &width, &height, 0));
+    EXPECT_GT(height, 0.0);
+
+    // No results selected: no source, no size.
+    m_drawer.SetStrengthResults(-1);
+    width = height = 5.0;
+    EXPECT_FALSE(target.MeasureItem(97, &width, &height, 0));
+    EXPECT_EQ(width, 5.0);
 }

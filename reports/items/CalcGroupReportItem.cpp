@@ -1,0 +1,108 @@
+#include "reports/items/CalcGroupReportItem.h"
+
+#include "platform/gdi/DC.h"
+#include "platform/gdi/DeviceUnits.h"
+#include "platform/gdi/FontEx.h"
+#include "reports/equations/GraphicEquation.h"
+#include "reports/items/CalcGroup.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kMarkGap = 0.16;
+constexpr double kMarkHeight = 0.2;
+constexpr double kPrintedWidthFactor = 1.15;
+
+// The typeset equation of the line, as the line wants it split.
+CGraphicEquation* PrepareLine(CGraphicEquation& equation, const CCalcEquation& line, CGraphicExpressionFormat* format)
+{
+    equation.SetFormat(format);
+    equation.m_splitAtEquals = line.GetSplitAtEquals() ? 1 : 0;
+    equation.m_splitLongLines = 0;
+    equation.SetEquation(line.GetText());
+    return &equation;
+}
+
+} // namespace
+
+CCalcGroupReportItem::CCalcGroupReportItem(const CCalcGroup* group, CGraphicExpressionFormat* format)
+    : m_group(group), m_format(format)
+{
+}
+
+CRect CCalcGroupReportItem::GetMarkBox(const CPoint& topLeft, double width, double height,
+                                       const CSize& pixelsPerInch, bool printing)
+{
+    if (printing)
+        width *= kPrintedWidthFactor;
+    const int gapX = TruncToDeviceUnits(pixelsPerInch.cx * kMarkGap);
+    const int gapY = TruncToDeviceUnits(pixelsPerInch.cy * kMarkGap / 2.0);
+    const int lineWidth = TruncToDeviceUnits(pixelsPerInch.cx * width);
+    const int lineHeight = TruncToDeviceUnits(pixelsPerInch.cy * height);
+    const int middle = topLeft.y + lineHeight / 2;
+    return CRect(topLeft.x + lineWidth + gapX, middle - gapY, topLeft.x + lineWidth + 2 * gapX, middle + gapY);
+}
+
+TSizeInches CCalcGroupReportItem::MeasureContent(DWORD)
+{
+    TSizeInches size;
+    if (m_group == nullptr)
+        return size;
+    CGraphicEquation equation;
+    int lines = 0;
+    for (int i = 0; i < m_group->GetEquationCount(); ++i) {
+        const CCalcEquation* line = m_group->GetEquation(i);
+        if (line == nullptr)
+            continue;
+        double width = 0.0;
+        double height = 0.0;
+        PrepareLine(equation, *line, m_format)->GetSize(width, height);
+        size.width = std::max(size.width, width);
+        size.height += height;
+        ++lines;
+    }
+    if (lines > 1)
+        size.height += (lines - 1) * m_lineSpacing;
+    return size;
+}
+
+void CCalcGroupReportItem::DrawContent(CDC* dc, CRect rect, DWORD)
+{
+    if (dc == nullptr || m_group == nullptr)
+        return;
+    NormalizeRect(&rect);
+    const CSize pixelsPerInch = GetPixelsPerInch(dc);
+    const int lineGap = TruncToDeviceUnits(pixelsPerInch.cy * m_lineSpacing);
+    int top = rect.top;
+    for (int i = 0; i < m_group->GetEquationCount(); ++i) {
+        const CCalcEquation* line = m_group->GetEquation(i);
+        if (line == nullptr || line->GetGraphicEquation() == nullptr)
+            continue;
+        CGraphicEquation* equation = PrepareLine(*line->GetGraphicEquation(), *line, m_format);
+        equation->Draw(dc, CRect(rect.left, top, rect.right, rect.bottom));
+        double width = 0.0;
+        double height = 0.0;
+        equation->GetSize(width, height);
+        DrawMark(dc, GetMarkBox(CPoint(rect.left, top), width, height, pixelsPerInch, dc->IsPrinting() != FALSE),
+                 line->GetCheckState());
+        top += TruncToDeviceUnits(pixelsPerInch.cy * height) + lineGap;
+    }
+}
+
+void CCalcGroupReportItem::DrawMark(CDC* dc, const CRect& box, int checkState) const
+{
+    if (checkState != CCalcEquation::CHECK_SATISFIED && checkState != CCalcEquation::CHECK_VIOLATED)
+        return;
+    const bool pass = checkState == CCalcEquation::CHECK_SATISFIED;
+    CFontEx font;
+    font.CreateFontInches(kMarkHeight, "Wingdings", dc, 400);
+    const CFont previousFont = dc->SelectObject(font);
+    const COLORREF previousColor = dc->SetTextColor(pass ? kPassColor : kFailColor);
+    const int previousMode = dc->SetBkMode(TRANSPARENT);
+    CRect markBox = box;
+    dc->DrawText(CString(static_cast<char>(pass ? kPassMark : kFailMark)), markBox, DT_VCENTER | DT_SINGLELINE);
+    dc->SetBkMode(previousMode);
+    dc->SetTextColor(previousColor);
+    dc->SelectObject(previousFont);
+}
