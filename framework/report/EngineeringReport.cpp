@@ -30,11 +30,14 @@ void CEngineeringReport::PreparePage(int page)
 }
 
 void CEngineeringReport::SetPrintSettings(const CUserPreferences* preferences, const CProjectInfo* projectInfo,
-                                          DWORD printOption)
+                                          DWORD printOption, CRemoteDrawReportItemTarget* drawingTarget,
+                                          CCombinationSelector* combinationSelector)
 {
     m_userPreferences = preferences;
     m_projectInfo = projectInfo;
     m_printOption = printOption;
+    m_drawingTarget = drawingTarget;
+    m_combinationSelector = combinationSelector;
 }
 
 void CEngineeringReport::SetDrawCallback(int which, TDrawCallback callback)

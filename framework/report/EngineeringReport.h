@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class CCombinationSelector;
 class CProjectInfo;
 class CUserPreferences;
 
@@ -32,8 +33,13 @@ public:
     // Gives the footer the page and the page count.
     void PreparePage(int page) override;
 
-    // Given by the printing manager before printing or previewing; neither object is owned.
-    void SetPrintSettings(const CUserPreferences* preferences, const CProjectInfo* projectInfo, DWORD printOption);
+    // Given by the printing manager before printing or previewing, with the drawer that draws
+    // the report's drawings and selects their combinations; nothing is owned.
+    void SetPrintSettings(const CUserPreferences* preferences, const CProjectInfo* projectInfo, DWORD printOption,
+                          CRemoteDrawReportItemTarget* drawingTarget = nullptr,
+                          CCombinationSelector* combinationSelector = nullptr);
+    CRemoteDrawReportItemTarget* GetDrawingTarget() const { return m_drawingTarget; }
+    CCombinationSelector* GetCombinationSelector() const { return m_combinationSelector; }
     // The first callback is offered to drawings before the second.
     void SetDrawCallback(int which, TDrawCallback callback);
 
@@ -60,5 +66,7 @@ private:
     const CUserPreferences* m_userPreferences = nullptr;
     const CProjectInfo* m_projectInfo = nullptr;
     DWORD m_printOption = 0;
+    CRemoteDrawReportItemTarget* m_drawingTarget = nullptr;
+    CCombinationSelector* m_combinationSelector = nullptr;
     TDrawCallback m_drawCallbacks[2];
 };

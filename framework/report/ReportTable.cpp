@@ -75,6 +75,12 @@ void CReportTable::SetCell(int row, int column, std::unique_ptr<CTableCell> cell
     Place(m_body, row, column, std::move(cell), format);
 }
 
+void CReportTable::SetCellFormat(int row, int column, const CCellFormat* format)
+{
+    if (TSlot* slot = Find(m_body, row, column))
+        slot->format = format;
+}
+
 void CReportTable::SetAllCellFormats(const CCellFormat* format)
 {
     if (format == nullptr)

@@ -53,6 +53,8 @@ public:
     void SetCell(int row, int column, std::unique_ptr<CTableCell> cell, const CCellFormat* format);
     // Every body cell there is gets the format (NULL is ignored).
     void SetAllCellFormats(const CCellFormat* format);
+    // The body position's cell format; nothing outside the table.
+    void SetCellFormat(int row, int column, const CCellFormat* format);
     // The top-left cell spans to (row2, column2); the others become hidden empty cells.
     // Nothing happens unless both corners lie in the table in order.
     void MergeCells(int row1, int column1, int row2, int column2, bool header);

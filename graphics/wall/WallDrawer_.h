@@ -5,6 +5,7 @@
 // at hand, its 47 graphics engines and the routines that fill them, and the conditions of the
 // selected load case. The drawing itself is CWallDrawer's.
 
+#include "framework/drawing/CombinationSelector.h"
 #include "framework/drawing/WallDrawerPreferencesProvider.h"
 #include "framework/report/RemoteDrawReportItem.h"
 #include "graphics/engine/GraphicsEngine.h"
@@ -26,7 +27,9 @@ class CStrengthResults;
 class CUserInputsCIP;
 class CWallWeights;
 
-class CWallDrawer_ : public CEngineeringDrawingManager, public CRemoteDrawReportItemTarget {
+class CWallDrawer_ : public CEngineeringDrawingManager,
+                     public CRemoteDrawReportItemTarget,
+                     public CCombinationSelector {
 public:
     static constexpr int kEngineCount = 47;
 
@@ -75,10 +78,10 @@ public:
     void SetDrawingContext(CUserInputsCIP* inputs, CResultsCIP* results, int loadCaseIndex, int strengthIndex,
                            int stabilityIndex);
     // Selects the strength results of that index alone (none out of range or without results).
-    void SetStrengthResults(int index);
+    void SetStrengthResults(int index) override;
     // The stability results the detailed report draws one record after another with: that
     // index's in the drawer's results, none out of range or without results.
-    void SetCurrentStabilityResults(int index);
+    void SetCurrentStabilityResults(int index) override;
 
     // The screen's and the printer's preferences (borrowed).
     void SetPreferencesProviders(const CWallDrawerPreferencesProvider* screen,
