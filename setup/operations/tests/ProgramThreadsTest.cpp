@@ -12,6 +12,7 @@
 #include "setup/operations/RestartManager.h"
 #include "setup/operations/RunProgramAs.h"
 #include "setup/operations/tests/OperationsFixture.h"
+#include "setup/operations/tests/StatementRunner.h"
 #include "testsupport/CommandOutput.h"
 
 #include <gmock/gmock.h>
@@ -27,17 +28,6 @@ protected:
         NativeWorkerFixture::SetUp();
         ResetFileSearchCounter();
         ResetRestartManager();
-    }
-
-    // Runs the statements in order on this thread, as the interpreter runs them.
-    void runStatements(const std::vector<TestStatement>& statements)
-    {
-        CommandRegistry commands;
-        RegisterEngineCommands(commands);
-        RegisterOperationCommands(commands);
-        const InstallScript script = ReadInstallScript(ScriptText(statements), commands, "test.txt");
-        for (int index = 1; index <= script.statementCount(); ++index)
-            (*commands.handler(script.statement(index).command))(StatementCall(script, index));
     }
 
     // The user cancels at `at` ms of the manual clock.
@@ -66,7 +56,7 @@ TEST_F(ProgramThreadsTest, AProgramIsWaitedForOnTheEngineClockAndACancelEndsIt)
     ASSERT_TRUE(WriteFileContents("C:\\tools\\slow.exe", "#zubprogram\r\nsleep 60000\r\nexit 3\r\n"));
     const TestStatement waited{"Run Program", {"C:\\tools\\slow.exe", "TRUE", "", "TRUE", "CODE"}};
 
-    runStatements({waited});
+    RunStatements({waited});
     EXPECT_EQ(GetVariable("CODE"), "3");
     EXPECT_EQ(TheMainQueue().nowMs(), 60000);
 
@@ -74,7 +64,7 @@ TEST_F(ProgramThreadsTest, AProgramIsWaitedForOnTheEngineClockAndACancelEndsIt)
     Variables().SetItem("PROGRESSTEXT", "Installing");
     const std::int64_t start = TheMainQueue().nowMs();
     cancelAt(1000);
-    runStatements({waited});
+    RunStatements({waited});
     EXPECT_EQ(GetVariable("CODE"), "-314");
     EXPECT_EQ(TheMainQueue().nowMs() - start, 6000);
     JoinAllWorkers(); // the abandoned worker ends at its next wait
@@ -85,10 +75,10 @@ TEST_F(ProgramThreadsTest, AProgramIsWaitedForOnTheEngineClockAndACancelEndsIt)
     Variables().SetItem("VESK_IsCancelled", "FALSE");
     ASSERT_TRUE(WriteFileContents("C:\\tools\\quick.exe", "#zubprogram\r\nexit 3\r\n"));
     const std::int64_t notWaited = TheMainQueue().nowMs();
-    runStatements({{"Run Program", {"C:\\tools\\quick.exe", "TRUE", "", "FALSE", "CODE"}}});
+    RunStatements({{"Run Program", {"C:\\tools\\quick.exe", "TRUE", "", "FALSE", "CODE"}}});
     EXPECT_EQ(GetVariable("CODE"), "259");
     EXPECT_EQ(TheMainQueue().nowMs(), notWaited);
-    runStatements({{"Run Program", {"C:\\tools\\missing.exe", "TRUE", "", "TRUE", "CODE"}}});
+    RunStatements({{"Run Program", {"C:\\tools\\missing.exe", "TRUE", "", "TRUE", "CODE"}}});
     EXPECT_EQ(GetVariable("CODE"), "-1");
 }
 
@@ -106,7 +96,7 @@ TEST_F(ProgramThreadsTest, FindAllFilesListsSubfoldersFirst)
     };
     for (const auto& [params, found] : cases) {
         Variables().SetItem("FOUND", "stale");
-        runStatements({{"Find All Files", params}});
+        RunStatements({{"Find All Files", params}});
         EXPECT_EQ(GetVariable("FOUND"), found) << params[0];
     }
     EXPECT_THAT(ListFolderTree("C:\\A\\*.txt", true, false), ElementsAre("C:\\A\\B\\C\\z.txt", "C:\\A\\B\\x.txt", "C:\\A\\y.txt"));
@@ -135,17 +125,17 @@ TEST_F(ProgramThreadsTest, RestartManagerEndsAndRestartsTheProcessesOfAFile)
         rows = {{"101", "C:\\App\\app.exe", user, ""}, {"102", "C:\\APP\\APP.EXE", user, ""}, {"103", "C:\\Other\\other.exe", user, ""}};
         return true;
     });
-    runStatements({{"Restart Applications", {"SHUTDOWN", "FALSE", "C:\\App\\app.exe$NEWLINE$C:\\App\\unused.dll", "SESSION"}}});
+    RunStatements({{"Restart Applications", {"SHUTDOWN", "FALSE", "C:\\App\\app.exe$NEWLINE$C:\\App\\unused.dll", "SESSION"}}});
     EXPECT_EQ(GetVariable("SESSION"), "1");
     EXPECT_THAT(processImages(), ElementsAre("103 C:\\Other\\other.exe"));
-    runStatements({{"Restart Applications", {"RESTART", "FALSE", "", "SESSION"}}});
+    RunStatements({{"Restart Applications", {"RESTART", "FALSE", "", "SESSION"}}});
     EXPECT_THAT(processImages(), ElementsAre("103 C:\\Other\\other.exe", "101 C:\\App\\app.exe", "102 C:\\APP\\APP.EXE"));
     // Nothing uses the file: still a session; its restart restarts nothing.
-    runStatements({{"Restart Applications", {"SHUTDOWN", "TRUE", "C:\\Nothing\\none.exe", "SESSION"}}});
+    RunStatements({{"Restart Applications", {"SHUTDOWN", "TRUE", "C:\\Nothing\\none.exe", "SESSION"}}});
     EXPECT_EQ(GetVariable("SESSION"), "2");
 
     openMachine("Windows.Major=5\nWindows.Minor=1\nWindows.Build=2600\n");
-    runStatements({{"Restart Applications", {"SHUTDOWN", "FALSE", "C:\\App\\app.exe", "SESSION"}}});
+    RunStatements({{"Restart Applications", {"SHUTDOWN", "FALSE", "C:\\App\\app.exe", "SESSION"}}});
     EXPECT_EQ(GetVariable("SESSION"), "ERROR");
 }
 
@@ -154,7 +144,7 @@ TEST_F(ProgramThreadsTest, HotfixesComeFromTheUpdateList)
     writeHostFile(root() / "meta" / "updates.txt",
         "TRUE,Software,\"2021-09 Cumulative Update (KB5005565)\"\nFALSE,Software,\"Update A\"\nFALSE,Driver,\"Driver B\"\n"
         "FALSE,Software,\"Update C\"\n");
-    runStatements({{"Is Hotfix Installed", {"KB5005565", "HOTFIX"}}, {"Is Hotfix Installed", {"kb5005565", "LOWER"}},
+    RunStatements({{"Is Hotfix Installed", {"KB5005565", "HOTFIX"}}, {"Is Hotfix Installed", {"kb5005565", "LOWER"}},
         {"Is Hotfix Installed", {"Update A", "PENDING"}}, {"Find All Hotfixes", {"ALL"}}});
     EXPECT_EQ(GetVariable("HOTFIX"), "TRUE");
     EXPECT_EQ(GetVariable("LOWER"), "FALSE");
@@ -166,7 +156,7 @@ TEST_F(ProgramThreadsTest, ComputersAnswerWmiAsTheirSettingsSay)
 {
     writeHostFile(root() / "remote" / "Server1" / "computer.txt", "Wmi=TRUE\r\n");
     writeHostFile(root() / "remote" / "Server2" / "computer.txt", "RegistryDeleteKeyEx=FALSE\r\n");
-    runStatements({{"Check Computer", {".", "0", "LOCAL"}}, {"Check Computer", {"\\\\SERVER1", "2", "ONE"}}, {"Check Computer", {"Server2", "2", "TWO"}},
+    RunStatements({{"Check Computer", {".", "0", "LOCAL"}}, {"Check Computer", {"\\\\SERVER1", "2", "ONE"}}, {"Check Computer", {"Server2", "2", "TWO"}},
         {"Check Computer", {"Unknown", "2", "UNKNOWN"}}, {"Remote Run Program", {"setup.exe /q", "Server1", "admin", "Pa55word!", "STARTED"}},
         {"Remote Run Program", {"setup.exe /q", "Unknown", "admin", "Pa55word!", "REFUSED"}}});
     EXPECT_EQ(GetVariable("LOCAL"), "TRUE");
@@ -180,10 +170,10 @@ TEST_F(ProgramThreadsTest, ComputersAnswerWmiAsTheirSettingsSay)
     EXPECT_THAT(started, testing::HasSubstr("setup.exe /q"));
     EXPECT_THAT(started, testing::HasSubstr(",admin,"));
     EXPECT_EQ(CommandOutput("grep -rl Pa55word '" + root().string() + "'"), "");
-    EXPECT_THROW(runStatements({{"Check Computer", {".", "soon", "LOCAL"}}}), ConversionError);
+    EXPECT_THROW(RunStatements({{"Check Computer", {".", "soon", "LOCAL"}}}), ConversionError);
 
     openMachine("Machine.Wmi=FALSE\n");
-    runStatements({{"Check Computer", {"", "0", "LOCAL"}}});
+    RunStatements({{"Check Computer", {"", "0", "LOCAL"}}});
     EXPECT_EQ(GetVariable("LOCAL"), "FALSE");
 }
 
@@ -195,7 +185,7 @@ TEST_F(ProgramThreadsTest, CompressionModesGoIntoTheAttributes)
         std::vector<std::string> params = {"C:\\data\\file.bin", "", "", "FALSE", "FALSE", "FALSE", "FALSE", "FALSE", "FALSE"};
         if (chosen >= 4)
             params[static_cast<std::size_t>(chosen - 1)] = "TRUE";
-        runStatements({{"Set File Compression", params}});
+        RunStatements({{"Set File Compression", params}});
     };
     const std::pair<int, int> modes[] = {{5, 2}, {6, 3}, {7, 4}, {8, 5}, {9, 6}};
     for (const auto& [parameter, mode] : modes) {
@@ -217,7 +207,7 @@ TEST_F(ProgramThreadsTest, CompressionModesGoIntoTheAttributes)
     EXPECT_EQ(GetExternalBacking("C:\\data\\file.bin"), std::nullopt);
     EXPECT_EQ(GetFileAttributes("C:\\data\\file.bin"), FILE_ATTRIBUTE_ARCHIVE);
     compress(5);
-    runStatements({{"Set File Compression", {"C:\\data\\missing.bin", "", "", "TRUE"}}});
+    RunStatements({{"Set File Compression", {"C:\\data\\missing.bin", "", "", "TRUE"}}});
     EXPECT_EQ(GetFileAttributes("C:\\data\\missing.bin"), INVALID_FILE_ATTRIBUTES);
 }
 
@@ -231,7 +221,7 @@ TEST_F(ProgramThreadsTest, RunAsTakesTheDesktopTokenOrALogon)
     ASSERT_TRUE(WriteFileContents("C:\\tools\\tool.exe", "#zubprogram\r\nexit 7\r\n"));
     const std::string user = TheMachine().profile().userName;
     const auto runAs = [&](const std::string& name, const std::string& password, const std::string& wait = "TRUE") {
-        runStatements({{"Run Program As", {"C:\\tools\\tool.exe", "C:\\tools", "", "0", name, password, "", "CODE", wait}}});
+        RunStatements({{"Run Program As", {"C:\\tools\\tool.exe", "C:\\tools", "", "0", name, password, "", "CODE", wait}}});
         return GetVariable("CODE");
     };
     EXPECT_EQ(runAs("$VESK_UACEX$", ""), "7");

@@ -12,6 +12,7 @@
 #include "setup/operations/SystemRestore.h"
 #include "setup/operations/TextDigest.h"
 #include "setup/operations/tests/OperationsFixture.h"
+#include "setup/operations/tests/StatementRunner.h"
 
 #include <gmock/gmock.h>
 
@@ -33,16 +34,6 @@ protected:
         NativeWorkerFixture::TearDown();
     }
 
-    void runStatements(const std::vector<TestStatement>& statements)
-    {
-        CommandRegistry commands;
-        RegisterEngineCommands(commands);
-        RegisterOperationCommands(commands);
-        const InstallScript script = ReadInstallScript(ScriptText(statements), commands, "test.txt");
-        for (int index = 1; index <= script.statementCount(); ++index)
-            (*commands.handler(script.statement(index).command))(StatementCall(script, index));
-    }
-
     std::string meta(const std::string& name) const { return readHostFile(root() / "meta" / name); }
 };
 
@@ -53,7 +44,7 @@ TEST_F(ShellStandInsTest, RestorePointsBeginEndAndGo)
     ASSERT_EQ(Utf16Length(description), 81u);
     const std::pair<std::string, std::string> types[] = {{"0", "0"}, {"1", "12"}, {"2", "1"}, {"3", "10"}};
     for (const auto& [index, type] : types)
-        runStatements({{"System Restore", {"TRUE", description, "POINT", index}}});
+        RunStatements({{"System Restore", {"TRUE", description, "POINT", index}}});
     EXPECT_EQ(GetVariable("POINT"), "4");
     const MetaFile::Rows rows = MetaFile(root() / "meta" / "restore-points.txt", [](const MetaFile::Row&) { return true; }).read();
     ASSERT_EQ(rows.size(), 4u);
@@ -63,7 +54,7 @@ TEST_F(ShellStandInsTest, RestorePointsBeginEndAndGo)
     EXPECT_EQ(ansi.size(), 63u);
     EXPECT_EQ(static_cast<unsigned char>(ansi[8]), 0x96);
 
-    runStatements({{"System Restore", {"FALSE", "", "", "", "", "2", "FALSE"}}, {"System Restore", {"FALSE", "", "", "", "", "3", "TRUE"}},
+    RunStatements({{"System Restore", {"FALSE", "", "", "", "", "2", "FALSE"}}, {"System Restore", {"FALSE", "", "", "", "", "3", "TRUE"}},
         {"System Restore", {"FALSE", "", "", "", "", "later", "TRUE"}}});
     const MetaFile::Rows after = MetaFile(root() / "meta" / "restore-points.txt", [](const MetaFile::Row&) { return true; }).read();
     ASSERT_EQ(after.size(), 3u);
@@ -72,7 +63,7 @@ TEST_F(ShellStandInsTest, RestorePointsBeginEndAndGo)
 
     for (const auto& [state, name] : {std::pair{"Disabled", "DISABLED"}, std::pair{"Missing", "UNINSTALLED"}}) {
         openMachine(std::string("Machine.SystemRestore=") + state + "\n");
-        runStatements({{"System Restore", {"TRUE", "x", "POINT", "0"}}});
+        RunStatements({{"System Restore", {"TRUE", "x", "POINT", "0"}}});
         EXPECT_EQ(GetVariable("POINT"), name);
         EXPECT_EQ(meta("restore-points.txt"), "");
     }
@@ -82,11 +73,11 @@ TEST_F(ShellStandInsTest, GamesAreRegisteredThroughTheHelper)
 {
     CreateDirectoryTree("C:\\support");
     SetVariable("SUPPORTDIR", "C:\\support\\", "test");
-    runStatements({{"Create Games Explorer", {"C:\\Games\\game.gdf.dll", "C:\\Games"}}});
+    RunStatements({{"Create Games Explorer", {"C:\\Games\\game.gdf.dll", "C:\\Games"}}});
     EXPECT_TRUE(IsExistingFile("C:\\support\\gameux.dll"));
     EXPECT_EQ(MetaFile(root() / "meta" / "games.txt", [](const MetaFile::Row&) { return true; }).read(),
         (MetaFile::Rows{{"C:\\Games\\game.gdf.dll", "C:\\Games", "2"}}));
-    runStatements({{"Delete Games Explorer", {"C:\\Games\\game.gdf.dll"}}});
+    RunStatements({{"Delete Games Explorer", {"C:\\Games\\game.gdf.dll"}}});
     EXPECT_EQ(meta("games.txt"), "");
     EXPECT_FALSE(ExtractGameUxHelper("C:\\elsewhere"));
 
@@ -127,7 +118,7 @@ TEST_F(ShellStandInsTest, ScriptsNeverRun)
     EXPECT_EQ(custom.language(), ScriptLanguage::VBScript);
     custom.setLanguageText("PerlScript");
     EXPECT_EQ(custom.language(), ScriptLanguage::Custom);
-    EXPECT_THROW(runStatements(script), AutomationError);
+    EXPECT_THROW(RunStatements(script), AutomationError);
 }
 
 }
