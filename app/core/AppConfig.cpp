@@ -3,6 +3,7 @@
 #include "app/base/OrlanexCommonConfig.h"
 #include "app/base/EngineeringWindowManager.h"
 #include "app/commands/TzqCommandHandler.h"
+#include "app/commands/ZvtAboutDlg.h"
 #include "loadcombos/TzqLoadCombinationManager.h"
 #include "model/project/TzqDocumentData.h"
 #include "model/project/TzqProjectConfig.h"
@@ -101,4 +102,9 @@ bool CAppConfig::GetVersion(CString& version) const
 {
     version = ProductText(TEXT_VERSION);
     return !version.IsEmpty();
+}
+
+CDialog* CAppConfig::CreateAboutDialog()
+{
+    return new CZvtAboutDlg;
 }

@@ -42,6 +42,8 @@ public:
     int GetAboutBitmapId() const override { return kAboutBitmapId; }
     bool WriteSaveHistory() const override { return true; }
     ETAppPublisher GetPublisher() const override { return PUBLISHER_FIRST; }
+    // A new About box (CZvtAboutDlg).
+    CDialog* CreateAboutDialog() override;
 
 private:
     // The application object's name points here.

@@ -1,6 +1,10 @@
 #include "framework/util/StringEx.h"
 
+#include "platform/wnd/Clipboard.h"
+#include "platform/wnd/Wnd.h"
+
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -113,4 +117,26 @@ int CStringEx::ReplaceWholeWord(const CString& word, const CString& replacement)
     result.append(text, copied);
     *this = CString(std::move(result));
     return count;
+}
+
+bool CStringEx::CopyToClipboard(CWnd* window, const CString& text)
+{
+    CString copied = text;
+    copied.Replace("\n", "\r\n");
+    copied.Replace("\r\r\n", "\r\n");
+    if (!OpenClipboard(window != nullptr ? window->GetSafeHwnd() : nullptr))
+        return false;
+    // The memory before the clipboard is emptied: without it the clipboard keeps its text.
+    const std::size_t size = static_cast<std::size_t>(copied.GetLength()) + 1;
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+    if (memory == nullptr) {
+        CloseClipboard();
+        return false;
+    }
+    EmptyClipboard();
+    std::memcpy(GlobalLock(memory), copied.GetString(), size);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_TEXT, memory);
+    CloseClipboard();
+    return true;
 }

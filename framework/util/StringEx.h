@@ -4,6 +4,8 @@
 #include "platform/mfc/String.h"
 #include "platform/mfc/StringArray.h"
 
+class CWnd;
+
 class CStringEx : public CString {
 public:
     using CString::CString;
@@ -26,4 +28,9 @@ public:
     int TrimTrailingChar(char ch);
     // Replaces the occurrences of word that are not part of a longer identifier.
     int ReplaceWholeWord(const CString& word, const CString& replacement);
+
+    // Puts the text on the clipboard as CF_TEXT for the window, every line ending in "\r\n"
+    // ("\n" and "\r\n" alike). False, with the clipboard as it was, when the clipboard cannot be
+    // opened (another window has it) or the memory cannot be had.
+    static bool CopyToClipboard(CWnd* window, const CString& text);
 };

@@ -1,6 +1,7 @@
 #include "platform/qt/QtWidgetPeer.h"
 
 #include "platform/qt/ImageDC.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/wnd/WindowSystem.h"
 
 #include <QWidget>
@@ -60,6 +61,11 @@ std::unique_ptr<CDC> CQtWidgetPeer::GetDC()
 void CQtWidgetPeer::AttachToParent()
 {
     const TWindowRecord* record = WindowSystem().Find(m_window);
-    if (const CQtPeer* parent = record != nullptr ? QtPeerOf(record->parent) : nullptr)
+    if (const CQtPeer* parent = record != nullptr ? QtPeerOf(record->parent) : nullptr) {
         m_widget->setParent(parent->Client());
+        // Qt shows a child with its parent unless it was hidden: a control made without
+        // WS_VISIBLE stays hidden.
+        if (!(record->style & WS_VISIBLE))
+            m_widget->hide();
+    }
 }

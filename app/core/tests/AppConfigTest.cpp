@@ -2,8 +2,11 @@
 
 #include "app/base/OrlanexCommonConfig.h"
 #include "app/base/ZvtVersionInfo.h"
+#include "app/commands/ZvtAboutDlg.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -76,7 +79,8 @@ TEST_F(ProgramTest, TheConfigurationAnswersThisProductsColumnAndFollowsTheCurren
     EXPECT_TRUE(config.HasStatusBar());
     CString header;
     EXPECT_FALSE(config.GetFileHeader(header));
-    EXPECT_EQ(config.CreateAboutDialog(), nullptr);
+    const std::unique_ptr<CDialog> about(config.CreateAboutDialog());
+    EXPECT_NE(dynamic_cast<CZvtAboutDlg*>(about.get()), nullptr);
     // The project configuration keeps its defaults under the product's key.
     EXPECT_EQ(GetTzqProjectConfig().GetRegistryKey(), kProductKey);
     EXPECT_EQ(GetTzqProjectConfig().GetRegistryRoot(), HKEY_CURRENT_USER);

@@ -1,5 +1,6 @@
 #include "ProgramFixture.h"
 
+#include "app/commands/ZvtAboutDlg.h"
 #include "app/core/ZvtMFCMainFrame.h"
 #include "framework/core/RegistryKey.h"
 #include "platform/qt/QtStandardDialogs.h"
@@ -184,12 +185,19 @@ TEST_F(ProgramTest, ImportStartsUntitledAndAMissingFileFailsTheStart)
     EXPECT_EQ(next.app.ExitInstance(), 1);
 }
 
-TEST_F(ProgramTest, AboutWithoutADialogSaysSo)
+TEST_F(ProgramTest, AboutRunsTheAboutBoxModally)
 {
     ASSERT_TRUE(program->app.InitInstance());
+    CString title;
+    backend.QueueUserAction([&title] {
+        auto* about = dynamic_cast<CZvtAboutDlg*>(CWnd::GetActiveWindow());
+        ASSERT_NE(about, nullptr);
+        about->GetDlgItemText(1029, title);
+        about->EndDialog(IDOK);
+    });
     program->app.m_pMainWnd->SendMessage(WM_COMMAND, ID_APP_ABOUT);
-    ASSERT_EQ(ui.Messages().size(), 1U);
-    EXPECT_EQ(ui.Messages()[0].text, "This application has not been configured with an About dialog.");
+    EXPECT_EQ(title, "Zentrova 5.0");
+    EXPECT_TRUE(ui.Messages().empty());
 }
 
 } // namespace
