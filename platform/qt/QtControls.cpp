@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -280,6 +281,11 @@ std::unique_ptr<QWidget> MakeButtonWidget(HWND window)
     switch (ButtonKind(window)) {
     case BS_CHECKBOX:
     case BS_AUTOCHECKBOX: return std::make_unique<QCheckBox>();
+    case BS_AUTORADIOBUTTON: {
+        auto radio = std::make_unique<QRadioButton>();
+        radio->setAutoExclusive(false); // the layer unchecks the group's others
+        return radio;
+    }
     case BS_GROUPBOX: return std::make_unique<QGroupBox>();
     default: return std::make_unique<QPushButton>();
     }
@@ -305,9 +311,9 @@ public:
     }
     void ShowControlChange(UINT changes) override
     {
-        auto* box = qobject_cast<QCheckBox*>(m_widget.get());
+        auto* box = qobject_cast<QAbstractButton*>(m_widget.get());
         const TButtonState* state = ControlStateOf<TButtonState>(m_window);
-        if (box == nullptr || state == nullptr || !(changes & CONTROL_VALUES))
+        if (box == nullptr || !box->isCheckable() || state == nullptr || !(changes & CONTROL_VALUES))
             return;
         const QSignalBlocker blocker(box);
         box->setChecked(state->check == BST_CHECKED);

@@ -42,6 +42,18 @@ DWORD ButtonKind(HWND button)
     return record != nullptr ? record->style & BS_TYPEMASK : BS_PUSHBUTTON;
 }
 
+void CheckRadioOfGroup(HWND button)
+{
+    const TWindowRecord* record = WindowSystem().Find(button);
+    const TWindowRecord* parent = record != nullptr ? WindowSystem().Find(record->parent) : nullptr;
+    if (parent != nullptr)
+        for (const HWND sibling : std::vector<HWND>(parent->children))
+            if (sibling != button && IsWindowOfClass(sibling, WC_BUTTON) && ButtonKind(sibling) == BS_AUTORADIOBUTTON
+                && ButtonCheck(sibling) != BST_UNCHECKED)
+                SetButtonCheck(sibling, BST_UNCHECKED);
+    SetButtonCheck(button, BST_CHECKED);
+}
+
 void UserClickedButton(HWND button)
 {
     TButtonState* state = ControlStateOf<TButtonState>(button);
@@ -50,6 +62,8 @@ void UserClickedButton(HWND button)
         return;
     if (kind == BS_AUTOCHECKBOX)
         state->check = state->check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
+    if (kind == BS_AUTORADIOBUTTON)
+        CheckRadioOfGroup(button);
     ShowControlChange(button, CONTROL_VALUES);
     NotifyParent(button, BN_CLICKED);
 }

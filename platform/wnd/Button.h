@@ -29,7 +29,11 @@ public:
 // any other window.
 int ButtonCheck(HWND button);
 void SetButtonCheck(HWND button, int check);
-// The user clicked the button: an automatic check box toggles, then BN_CLICKED.
+// Checks an automatic radio button and unchecks the other automatic radio buttons of its
+// parent (one group a parent).
+void CheckRadioOfGroup(HWND button);
+// The user clicked the button: an automatic check box toggles, an automatic radio button is
+// checked and its group's others are not, then BN_CLICKED.
 void UserClickedButton(HWND button);
 // The button's kind (BS_PUSHBUTTON ... BS_GROUPBOX) from its style.
 DWORD ButtonKind(HWND button);

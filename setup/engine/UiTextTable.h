@@ -21,6 +21,7 @@ inline constexpr int PercentComplete = 21;
 inline constexpr int WizardName = 23;
 inline constexpr int GeneralSetupFailure = 19;
 inline constexpr int ErrorCaption = 44;
+inline constexpr int CancelQuestion = 40;
 inline constexpr int SetupCancelled = 116;
 inline constexpr int TryAgain = 117;
 inline constexpr int OldFileDate = 119;

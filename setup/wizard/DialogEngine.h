@@ -1,0 +1,56 @@
+#pragma once
+// The dialog engine: the wizard's dialogs loaded at start-up, kept by the key of the statement
+// that shows them, shown and hidden for "Display Dialog" and "Hide Dialog", and the state of
+// the wizard window on screen. Main thread only.
+
+#include "setup/wizard/PoolTemplate.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class DialogEngine {
+public:
+    void createDialogHost(const std::string& supportFolder);
+    // The loaded dialog's window handle as a number, -1 when the file could not be loaded.
+    std::int64_t loadDialog(const std::string& key, const std::string& path);
+    // The key's template, made again from its file when it was freed; nothing when none can be.
+    TPoolTemplate* getDialog(const std::string& key, bool extraRoom);
+    const std::string& currentDialogName() const { return currentDialogName_; }
+    // Modal: the result code (2, 6, 7, 12, ...), with the result text for 12; modeless: the
+    // window handle. 6 in a silent run. -1 when the dialog cannot be shown.
+    std::int64_t showDialog(const std::string& key, std::string& resultText, bool modal);
+    void hideDialog(const std::string& key);
+    void freeDialogs();
+
+    struct Entry {
+        std::string key; // upper case
+        std::unique_ptr<TPoolTemplate> dialog;
+    };
+    const std::vector<Entry>& dialogList() const { return dialogList_; }
+    TPoolTemplate* dialogOnScreen() const { return onScreen_; }
+
+private:
+    Entry* find(const std::string& key);
+    std::unique_ptr<TPoolTemplate> makeTemplate(const std::string& path);
+    void place(TPoolTemplate& dialog);
+    void showNow(TPoolTemplate& dialog);
+    void freeTemplate(Entry& entry);
+
+    std::string dialogFolder_;
+    std::string currentDialogName_;
+    std::vector<Entry> dialogList_;
+    std::vector<std::string> dialogPathList_;
+    TPoolTemplate* onScreen_ = nullptr;
+    CPoint rememberedPosition_;
+    CSize rememberedSize_;
+    bool recentre_ = true;
+};
+
+DialogEngine& TheDialogEngine();
+void ResetDialogEngine();
+
+// The interpreter's word for a show's result: "NOTMODAL", "CANCEL", "NEXT", "BACK" or the
+// result text in upper case; the code as decimal text otherwise.
+std::string DialogResultWord(std::int64_t code, const std::string& resultText);

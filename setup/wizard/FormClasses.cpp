@@ -1,0 +1,67 @@
+#include "setup/wizard/FormClasses.h"
+
+#include "setup/base/TextCase.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+using Kind = FormControlKind;
+
+constexpr std::array<std::pair<std::string_view, FormControlKind>, 44> kFormClasses{{
+    {"TLabel", Kind::Label},
+    {"TEdit", Kind::Edit},
+    {"TMemo", Kind::Memo},
+    {"TButton", Kind::Button},
+    {"TRzCheckBox", Kind::CheckBox},
+    {"TRzRadioButton", Kind::RadioButton},
+    {"TListBox", Kind::ListBox},
+    {"TComboBox", Kind::ComboBox},
+    {"TGroupBox", Kind::GroupBox},
+    {"TPanel", Kind::Panel},
+    {"TBitBtn", Kind::Button},
+    {"TSpeedButton", Kind::Button},
+    {"TMaskEdit", Kind::Edit},
+    {"TImage", Kind::Drawn},
+    {"TShape", Kind::Drawn},
+    {"TBevel", Kind::Drawn},
+    {"TStaticText", Kind::Label},
+    {"TGauge", Kind::Drawn},
+    {"TPageControl", Kind::Placeholder},
+    {"TTabSheet", Kind::Placeholder},
+    {"TRichEdit", Kind::Placeholder},
+    {"TTrackBar", Kind::Placeholder},
+    {"TProgressBar", Kind::ProgressBar},
+    {"TUpDown", Kind::Placeholder},
+    {"TAnimate", Kind::Placeholder},
+    {"TCheckListBox", Kind::CheckListBox},
+    {"TTreeView", Kind::TreeView},
+    {"THtmlViewer", Kind::Placeholder},
+    {"TFileListBox", Kind::Placeholder},
+    {"TDirectoryListBox", Kind::Placeholder},
+    {"TDriveComboBox", Kind::Placeholder},
+    {"TFilterComboBox", Kind::Placeholder},
+    {"TPTShellTree", Kind::Placeholder},
+    {"TPTShellList", Kind::Placeholder},
+    {"TPTShellCombo", Kind::Placeholder},
+    {"TFlashFrame", Kind::Placeholder},
+    {"TRzFormShape", Kind::Windowless},
+    {"TRzBmpButton", Kind::Button},
+    {"TVistaGlass", Kind::Windowless},
+    {"TGlowLabel", Kind::Label},
+    {"TAeroButton", Kind::Button},
+    {"TAeroPngImage", Kind::Drawn},
+    {"TAeroBackButton", Kind::Button},
+    {"TAeroPngButton", Kind::Button},
+}};
+
+} // namespace
+
+std::optional<FormControlKind> FormClassKind(std::string_view className)
+{
+    for (const auto& [name, kind] : kFormClasses)
+        if (SameText(name, className))
+            return kind;
+    return std::nullopt;
+}

@@ -1,0 +1,358 @@
+#include "setup/wizard/FormComponent.h"
+
+#include "platform/gdi/DC.h"
+#include "platform/wnd/Button.h"
+#include "platform/wnd/ComboBox.h"
+#include "platform/wnd/Edit.h"
+#include "platform/wnd/ListBox.h"
+#include "platform/wnd/ProgressCtrl.h"
+#include "platform/wnd/TreeCtrl.h"
+#include "platform/ui/WindowStyles.h"
+#include "setup/base/TextCase.h"
+#include "setup/base/TextSplit.h"
+#include "setup/wizard/FormColours.h"
+#include "setup/wizard/FormContainerWnd.h"
+#include "setup/wizard/PropertyText.h"
+#include "setup/wizard/WindowText.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace {
+
+bool IsEventSlot(const FormProperty& property)
+{
+    return property.value.kind == FormValueKind::Identifier && property.name.size() > 2 && SameText(property.name.substr(0, 2), "On");
+}
+
+int IntegerOf(const std::optional<std::string>& text, int fallback)
+{
+    if (!text)
+        return fallback;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    return error == std::errc() && end == text->data() + text->size() ? value : fallback;
+}
+
+bool IsTrueText(const std::optional<std::string>& text, bool fallback)
+{
+    return text ? SameText(*text, "True") : fallback;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += (i > 0 ? "\r\n" : "") + lines[i];
+    return text;
+}
+
+// The property that holds the component's text.
+bool IsTextProperty(FormControlKind kind, std::string_view name)
+{
+    switch (kind) {
+    case FormControlKind::Edit:
+    case FormControlKind::Memo:
+    case FormControlKind::ComboBox:
+        return SameText(name, "Text");
+    default:
+        return SameText(name, "Caption");
+    }
+}
+
+} // namespace
+
+FormComponent::FormComponent(const FormObject& object, FormControlKind kind, FormComponent* parent)
+    : className_(object.className), name_(object.name), kind_(kind), parent_(parent)
+{
+    for (const FormProperty& property : object.properties) {
+        if (IsEventSlot(property))
+            events_.emplace_back(property.name, property.value.text);
+        else
+            properties_.emplace_back(property.name, PropertyText(property.name, property.value));
+    }
+}
+
+FormComponent::~FormComponent()
+{
+    // Children's windows go before their parent's.
+    children_.clear();
+    if (window_ != nullptr && window_->GetSafeHwnd() != nullptr)
+        window_->DestroyWindow();
+}
+
+int FormComponent::tag() const
+{
+    return IntegerOf(property("Tag"), 0);
+}
+
+std::string FormComponent::hint() const
+{
+    return property("Hint").value_or("");
+}
+
+std::optional<std::string> FormComponent::storedProperty(std::string_view name) const
+{
+    for (const auto& [propertyName, text] : properties_)
+        if (SameText(propertyName, name))
+            return text;
+    return std::nullopt;
+}
+
+std::optional<std::string> FormComponent::property(std::string_view name) const
+{
+    if (window_ != nullptr && window_->GetSafeHwnd() != nullptr)
+        if (std::optional<std::string> text = windowProperty(name))
+            return text;
+    return storedProperty(name);
+}
+
+std::optional<std::string> FormComponent::windowProperty(std::string_view name) const
+{
+    CWnd& window = *window_;
+    if (IsTextProperty(kind_, name) && kind_ != FormControlKind::Panel && kind_ != FormControlKind::GroupBox) {
+        CString text;
+        window.GetWindowText(text);
+        return FromWindowText(text);
+    }
+    if (SameText(name, "Enabled"))
+        return BooleanText(window.IsWindowEnabled() != FALSE);
+    if (SameText(name, "Visible"))
+        return BooleanText((window.GetStyle() & WS_VISIBLE) != 0);
+    if (SameText(name, "Checked") && (kind_ == FormControlKind::CheckBox || kind_ == FormControlKind::RadioButton))
+        return BooleanText(ButtonCheck(window.GetSafeHwnd()) == BST_CHECKED);
+    if (SameText(name, "ItemIndex") && (kind_ == FormControlKind::ListBox || kind_ == FormControlKind::ComboBox || kind_ == FormControlKind::CheckListBox))
+        return std::to_string(ListItems::Selection(window.GetSafeHwnd()));
+    return std::nullopt;
+}
+
+void FormComponent::setProperty(std::string_view name, const std::string& text)
+{
+    if (window_ != nullptr && window_->GetSafeHwnd() != nullptr && setWindowProperty(name, text))
+        return;
+    for (auto& [propertyName, stored] : properties_)
+        if (SameText(propertyName, name)) {
+            stored = text;
+            return;
+        }
+    properties_.emplace_back(std::string(name), text);
+}
+
+bool FormComponent::setWindowProperty(std::string_view name, const std::string& text)
+{
+    CWnd& window = *window_;
+    if (IsTextProperty(kind_, name) && kind_ != FormControlKind::Panel && kind_ != FormControlKind::GroupBox) {
+        window.SetWindowText(ToWindowText(text));
+        return true;
+    }
+    if (SameText(name, "Enabled")) {
+        window.EnableWindow(IsTrueText(text, true) ? TRUE : FALSE);
+        return true;
+    }
+    if (SameText(name, "Visible")) {
+        window.ShowWindow(IsTrueText(text, true) ? SW_SHOWNA : SW_HIDE);
+        return true;
+    }
+    if (SameText(name, "Checked") && (kind_ == FormControlKind::CheckBox || kind_ == FormControlKind::RadioButton)) {
+        SetButtonCheck(window.GetSafeHwnd(), IsTrueText(text, false) ? BST_CHECKED : BST_UNCHECKED);
+        return true;
+    }
+    if (SameText(name, "ItemIndex") && (kind_ == FormControlKind::ListBox || kind_ == FormControlKind::ComboBox || kind_ == FormControlKind::CheckListBox)) {
+        ListItems::SetSelection(window.GetSafeHwnd(), IntegerOf(text, -1));
+        return true;
+    }
+    return false;
+}
+
+std::string FormComponent::eventHandler(std::string_view slot) const
+{
+    for (const auto& [slotName, handler] : events_)
+        if (SameText(slotName, slot))
+            return handler;
+    return "";
+}
+
+void FormComponent::setEventHandler(std::string_view slot, const std::string& handler)
+{
+    for (auto& [slotName, stored] : events_)
+        if (SameText(slotName, slot)) {
+            stored = handler;
+            return;
+        }
+    events_.emplace_back(std::string(slot), handler);
+}
+
+CRect FormComponent::bounds() const
+{
+    const int left = IntegerOf(storedProperty("Left"), 0);
+    const int top = IntegerOf(storedProperty("Top"), 0);
+    return CRect(left, top, left + IntegerOf(storedProperty("Width"), 0), top + IntegerOf(storedProperty("Height"), 0));
+}
+
+std::vector<std::string> FormComponent::lines(std::string_view name) const
+{
+    const std::optional<std::string> text = property(name);
+    return text ? SplitLines(*text) : std::vector<std::string>();
+}
+
+CFont FormComponent::font() const
+{
+    LOGFONT logFont;
+    std::strncpy(logFont.lfFaceName, "MS Shell Dlg", LF_FACESIZE - 1);
+    logFont.lfHeight = -11;
+    logFont.lfWeight = 400;
+    if (parent_ != nullptr && !SameText(property("ParentFont").value_or("True"), "False") && !storedProperty("Font.Name"))
+        return parent_->font();
+    if (const std::optional<std::string> face = storedProperty("Font.Name"))
+        std::strncpy(logFont.lfFaceName, face->c_str(), LF_FACESIZE - 1);
+    logFont.lfHeight = IntegerOf(storedProperty("Font.Height"), logFont.lfHeight);
+    const std::string style = storedProperty("Font.Style").value_or("[]");
+    if (style.find("fsBold") != std::string::npos)
+        logFont.lfWeight = 700;
+    logFont.lfItalic = style.find("fsItalic") != std::string::npos;
+    logFont.lfUnderline = style.find("fsUnderline") != std::string::npos;
+    return CFont(logFont);
+}
+
+void FormComponent::createWindow(CWnd& parentWindow, unsigned id)
+{
+    DWORD style = WS_CHILD;
+    if (IsTrueText(storedProperty("Visible"), true))
+        style |= WS_VISIBLE;
+    if (IsTrueText(storedProperty("TabStop"), kind_ != FormControlKind::Label && kind_ != FormControlKind::Panel
+            && kind_ != FormControlKind::GroupBox && kind_ != FormControlKind::ProgressBar))
+        style |= WS_TABSTOP;
+    const CRect rect = bounds();
+    const std::string caption = storedProperty(IsTextProperty(kind_, "Text") ? "Text" : "Caption").value_or("");
+    switch (kind_) {
+    case FormControlKind::Label: {
+        auto label = std::make_unique<CStatic>();
+        label->Create(ToWindowText(caption), style, rect, &parentWindow, id);
+        window_ = std::move(label);
+        break;
+    }
+    case FormControlKind::Edit:
+    case FormControlKind::Memo: {
+        auto edit = std::make_unique<CEdit>();
+        DWORD editStyle = style | WS_BORDER | ES_AUTOHSCROLL;
+        if (kind_ == FormControlKind::Memo)
+            editStyle = (editStyle & ~ES_AUTOHSCROLL) | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+        if (IsTrueText(storedProperty("ReadOnly"), false))
+            editStyle |= ES_READONLY;
+        edit->Create(editStyle, rect, &parentWindow, id);
+        const std::string text = kind_ == FormControlKind::Memo ? JoinLines(SplitLines(storedProperty("Lines.Strings").value_or(""))) : caption;
+        edit->SetWindowText(ToWindowText(text));
+        window_ = std::move(edit);
+        break;
+    }
+    case FormControlKind::Button:
+    case FormControlKind::CheckBox:
+    case FormControlKind::RadioButton: {
+        auto button = std::make_unique<CButton>();
+        DWORD kind = IsTrueText(storedProperty("Default"), false) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        if (kind_ == FormControlKind::CheckBox)
+            kind = BS_AUTOCHECKBOX;
+        if (kind_ == FormControlKind::RadioButton)
+            kind = BS_AUTORADIOBUTTON;
+        button->Create(ToWindowText(caption), style | kind, rect, &parentWindow, id);
+        if (IsTrueText(storedProperty("Checked"), false))
+            button->SetCheck(BST_CHECKED);
+        window_ = std::move(button);
+        break;
+    }
+    case FormControlKind::ListBox:
+    case FormControlKind::CheckListBox:
+    case FormControlKind::ComboBox: {
+        std::unique_ptr<CListItemsWnd> list;
+        if (kind_ == FormControlKind::ComboBox) {
+            auto combo = std::make_unique<CComboBox>();
+            combo->Create(style | CBS_DROPDOWNLIST, rect, &parentWindow, id);
+            list = std::move(combo);
+        } else if (kind_ == FormControlKind::CheckListBox) {
+            auto checkList = std::make_unique<CCheckListBox>();
+            checkList->Create(style | WS_BORDER | LBS_NOTIFY, rect, &parentWindow, id);
+            list = std::move(checkList);
+        } else {
+            auto listBox = std::make_unique<CListBox>();
+            listBox->Create(style | WS_BORDER | LBS_NOTIFY, rect, &parentWindow, id);
+            list = std::move(listBox);
+        }
+        for (const std::string& item : SplitLines(storedProperty("Items.Strings").value_or("")))
+            list->AddString(ToWindowText(item));
+        list->SetCurSel(IntegerOf(storedProperty("ItemIndex"), -1));
+        window_ = std::move(list);
+        break;
+    }
+    case FormControlKind::GroupBox:
+    case FormControlKind::Panel: {
+        auto container = std::make_unique<FormContainerWnd>(*this);
+        container->Create(nullptr, ToWindowText(caption), style, rect, &parentWindow, id);
+        window_ = std::move(container);
+        break;
+    }
+    case FormControlKind::ProgressBar: {
+        auto progress = std::make_unique<CProgressCtrl>();
+        progress->Create(style, rect, &parentWindow, id);
+        progress->SetRange32(IntegerOf(storedProperty("Min"), 0), IntegerOf(storedProperty("Max"), 100));
+        progress->SetPos(IntegerOf(storedProperty("Position"), 0));
+        window_ = std::move(progress);
+        break;
+    }
+    case FormControlKind::TreeView: {
+        auto tree = std::make_unique<CTreeCtrl>();
+        tree->Create(style | WS_BORDER, rect, &parentWindow, id);
+        window_ = std::move(tree);
+        break;
+    }
+    case FormControlKind::Drawn:
+    case FormControlKind::Windowless:
+    case FormControlKind::Placeholder:
+        return;
+    }
+    CFont controlFont = font();
+    window_->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(&controlFont), FALSE);
+    if (IsTrueText(storedProperty("Enabled"), true) == false)
+        window_->EnableWindow(FALSE);
+}
+
+void FormComponent::draw(CDC& dc) const
+{
+    if (!SameText(className_, "TShape") || !IsTrueText(storedProperty("Visible"), true))
+        return;
+    const CBrush brush(FormColour(storedProperty("Brush.Color").value_or("clWhite")).value_or(RGB(255, 255, 255)));
+    const CPen pen(PS_SOLID, 1, FormColour(storedProperty("Pen.Color").value_or("clBlack")).value_or(0));
+    const CBrush oldBrush = dc.SelectObject(brush);
+    const CPen oldPen = dc.SelectObject(pen);
+    dc.Rectangle(bounds());
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+}
+
+FormComponent* FindComponent(FormComponent& root, std::string_view name)
+{
+    if (SameText(root.name(), name))
+        return &root;
+    for (const auto& child : root.children())
+        if (FormComponent* found = FindComponent(*child, name))
+            return found;
+    return nullptr;
+}
+
+namespace {
+
+void CollectComponents(FormComponent& component, std::vector<FormComponent*>& all)
+{
+    for (const auto& child : component.children()) {
+        all.push_back(child.get());
+        CollectComponents(*child, all);
+    }
+}
+
+} // namespace
+
+std::vector<FormComponent*> AllComponents(FormComponent& root)
+{
+    std::vector<FormComponent*> all;
+    CollectComponents(root, all);
+    return all;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// One component of a dialog: its class, name and properties read and written by name as
+// their text form, its event slots by handler name, and its window of the layer when its
+// class has one. Caption, Text, Enabled, Visible, Checked, ItemIndex and the place are the
+// window's while it exists; other properties are kept as written.
+
+#include "setup/wizard/FormClasses.h"
+#include "setup/wizard/FormObject.h"
+
+#include "platform/gdi/GdiObjects.h"
+#include "platform/mfc/PointSizeRect.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class CWnd;
+class CDC;
+
+class FormComponent {
+public:
+    FormComponent(const FormObject& object, FormControlKind kind, FormComponent* parent);
+    ~FormComponent();
+    FormComponent(const FormComponent&) = delete;
+    FormComponent& operator=(const FormComponent&) = delete;
+
+    const std::string& className() const { return className_; }
+    const std::string& name() const { return name_; }
+    FormControlKind kind() const { return kind_; }
+    FormComponent* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<FormComponent>>& children() const { return children_; }
+    void addChild(std::unique_ptr<FormComponent> child) { children_.push_back(std::move(child)); }
+
+    int tag() const;
+    std::string hint() const;
+    // The text form of the property (case rule); nothing when the component has none.
+    std::optional<std::string> property(std::string_view name) const;
+    void setProperty(std::string_view name, const std::string& text);
+    // The handler named for the slot ("OnClick"), empty when none.
+    std::string eventHandler(std::string_view slot) const;
+    void setEventHandler(std::string_view slot, const std::string& handler);
+
+    // Left, Top, Width and Height as written.
+    CRect bounds() const;
+    CWnd* window() const { return window_.get(); }
+    // Makes the component's window (none for drawn, windowless and placeholder classes).
+    void createWindow(CWnd& parentWindow, unsigned id);
+    // The lines of a list's entries, a memo's text as lines.
+    std::vector<std::string> lines(std::string_view name) const;
+    // Font.Name, Font.Height and Font.Style, each the nearest parent's when the component has
+    // none; the dialog font at the root.
+    CFont font() const;
+    // Draws a drawn component on its parent's device.
+    void draw(CDC& dc) const;
+
+private:
+    std::optional<std::string> storedProperty(std::string_view name) const;
+    std::optional<std::string> windowProperty(std::string_view name) const;
+    bool setWindowProperty(std::string_view name, const std::string& text);
+    void fillWindow();
+
+    std::string className_;
+    std::string name_;
+    FormControlKind kind_;
+    FormComponent* parent_;
+    std::vector<std::pair<std::string, std::string>> properties_;
+    std::vector<std::pair<std::string, std::string>> events_;
+    std::vector<std::unique_ptr<FormComponent>> children_;
+    std::unique_ptr<CWnd> window_;
+};
+
+// The component of the tree (its root included) whose name is `name` by the case rule.
+FormComponent* FindComponent(FormComponent& root, std::string_view name);
+// Every component below the root, parents before their children, in file order.
+std::vector<FormComponent*> AllComponents(FormComponent& root);

@@ -1,0 +1,46 @@
+#include "setup/wizard/FormContainerWnd.h"
+
+#include "platform/gdi/DC.h"
+#include "platform/gdi/GroupBox.h"
+#include "platform/gdi/SysColors.h"
+#include "platform/wnd/Messages.h"
+#include "platform/wnd/PaintDC.h"
+#include "setup/wizard/FormColours.h"
+#include "setup/wizard/FormComponent.h"
+
+void PaintFormSurface(CDC& dc, const FormComponent& component, const CRect& client)
+{
+    const std::optional<COLORREF> colour = FormColour(component.property("Color").value_or("clBtnFace"));
+    dc.FillSolidRect(client, colour.value_or(GetSysColor(COLOR_BTNFACE)));
+    if (component.kind() == FormControlKind::GroupBox) {
+        CRect frame = client;
+        const CFont font = component.font();
+        DrawGroupBox(frame, &dc, nullptr, CString(component.property("Caption").value_or("").c_str()), &font,
+            GetSysColor(COLOR_WINDOWTEXT), RGB(220, 220, 220), FALSE);
+    }
+    for (const auto& child : component.children())
+        if (child->kind() == FormControlKind::Drawn)
+            child->draw(dc);
+}
+
+void FormContainerWnd::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    PaintFormSurface(*dc.GetDC(), component_, client);
+}
+
+BOOL FormContainerWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (CWnd* parent = GetParent())
+        parent->SendMessage(WM_COMMAND, wParam, lParam);
+    return TRUE;
+}
+
+BOOL FormContainerWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (CWnd* parent = GetParent())
+        *result = parent->SendMessage(WM_NOTIFY, wParam, lParam);
+    return TRUE;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The window of a panel, a group box or the dialog itself: painted in its component's colour
+// (a group box framed with its title), with the drawn components it holds painted on it; a
+// panel or group box hands its children's notifications to its parent.
+
+#include "platform/gdi/GdiObjects.h"
+#include "platform/wnd/Wnd.h"
+
+class FormComponent;
+
+// Paints the component's surface: its colour, a group box's frame, its drawn children.
+void PaintFormSurface(CDC& dc, const FormComponent& component, const CRect& client);
+
+class FormContainerWnd : public CWnd {
+public:
+    explicit FormContainerWnd(const FormComponent& component) : component_(component) { }
+
+protected:
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+private:
+    const FormComponent& component_;
+};

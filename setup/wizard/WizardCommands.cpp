@@ -1,0 +1,69 @@
+#include "setup/wizard/WizardCommands.h"
+
+#include "setup/base/BooleanText.h"
+#include "setup/base/SetupErrors.h"
+#include "setup/base/TextCase.h"
+#include "setup/engine/CommandRegistry.h"
+#include "setup/engine/EngineState.h"
+#include "setup/engine/Expansion.h"
+#include "setup/engine/VariableManager.h"
+#include "setup/wizard/BrowseForFolder.h"
+#include "setup/wizard/DialogEngine.h"
+#include "setup/wizard/DialogFill.h"
+
+namespace {
+
+// The dialog shown modally or hidden last, which the next show disarms first.
+std::string& LastDialogKey()
+{
+    static std::string key;
+    return key;
+}
+
+void DisplayDialog(const StatementCall& call)
+{
+    const std::string key = std::to_string(call.index());
+    const std::string resultVariable = UpperCase(WithoutEnclosingDollars(call.param(2)));
+    const bool modal = !SameText(call.param(3), "FALSE");
+    if (!LastDialogKey().empty())
+        PrepareDialogForFill(LastDialogKey());
+    FillDialogFromVariables(key);
+    std::string resultText;
+    const std::int64_t result = TheDialogEngine().showDialog(key, resultText, modal);
+    if (result == -1 && TheDialogEngine().getDialog(key, true) == nullptr)
+        throw SetupError("Dialog " + ExpandVariables(call.param(1)) + " could not be loaded");
+    const std::int64_t handle = modal ? 0 : result;
+    TheEngineState().wizardWindow = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(handle));
+    SetVariable("WINDOWHANDLE", std::to_string(handle), "Display Dialog");
+    if (!resultVariable.empty())
+        SetVariable(resultVariable, modal ? DialogResultWord(result, resultText) : "NOTMODAL", "Display Dialog");
+    if (modal)
+        LastDialogKey() = key;
+}
+
+void HideDialog(const StatementCall&)
+{
+    if (!TheEngineState().silentRun)
+        TheDialogEngine().hideDialog("temp");
+    TheEngineState().wizardWindow = nullptr;
+    SetVariable("WINDOWHANDLE", "0", "Hide Dialog");
+}
+
+void BrowseForFolderCommand(const StatementCall& call)
+{
+    const std::optional<std::string> folder = TheEngineState().silentRun
+        ? std::nullopt
+        : BrowseForFolder(ExpandVariables(call.param(1)), ExpandVariables(call.param(2)), nullptr);
+    const std::string variable = UpperCase(WithoutEnclosingDollars(call.param(3)));
+    if (!variable.empty())
+        SetVariable(variable, folder.value_or(""), "Browse for Folder");
+}
+
+} // namespace
+
+void RegisterWizardCommands(CommandRegistry& commands)
+{
+    commands.add("Display Dialog", DisplayDialog);
+    commands.add("Hide Dialog", HideDialog);
+    commands.add("Browse for Folder", BrowseForFolderCommand);
+}

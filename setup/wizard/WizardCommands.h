@@ -1,0 +1,6 @@
+#pragma once
+// "Display Dialog", "Hide Dialog" and "Browse for Folder".
+
+class CommandRegistry;
+
+void RegisterWizardCommands(CommandRegistry& commands);

@@ -1,0 +1,104 @@
+#include "setup/wizard/tests/DialogText.h"
+#include "setup/wizard/tests/WizardFixture.h"
+
+#include "platform/wnd/Messages.h"
+#include "setup/base/SetupErrors.h"
+#include "setup/engine/EngineState.h"
+#include "setup/engine/VariableManager.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class DialogEngineTest : public WizardFixture {
+protected:
+    static CRect windowRect(TPoolTemplate& dialog)
+    {
+        CRect rect;
+        dialog.GetWindowRect(&rect);
+        return rect;
+    }
+
+    const std::string next = Child("Next1", "TButton", "    Tag = 1\n    Left = 10\n    Top = 10\n    Width = 75\n    Height = 25\n    OnClick = Button1Click\n");
+};
+
+} // namespace
+
+TEST_F(DialogEngineTest, TheFirstDialogIsCentredAndOneOfTheSameSizeOpensWhereItWasLeft)
+{
+    DialogEngine& engine = TheDialogEngine();
+    engine.createDialogHost("C:\\Temp\\Setup");
+    ASSERT_NE(engine.loadDialog("3", writeDialog("first", DialogText(next))), -1);
+    ASSERT_NE(engine.loadDialog("5", writeDialog("second", DialogText(next))), -1);
+    ASSERT_NE(engine.loadDialog("8", writeDialog("small", DialogText(next, 400, 300))), -1);
+
+    TPoolTemplate& first = *engine.getDialog("3", true);
+    // The dialog frame takes 3 pixels a side and the caption 23.
+    backend.QueueUserAction([&] {
+        EXPECT_EQ(windowRect(first), CRect(708, 345, 708 + 503, 345 + 389));
+        first.SetWindowPos(nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        clickOn(*first.component("Next1"));
+    });
+    std::string resultText;
+    EXPECT_EQ(engine.showDialog("3", resultText, true), 6);
+
+    EXPECT_NE(engine.showDialog("5", resultText, false), 0);
+    EXPECT_EQ(windowRect(*engine.getDialog("5", true)).TopLeft(), CPoint(40, 30));
+    EXPECT_FALSE(first.IsWindowVisible());
+
+    engine.showDialog("8", resultText, false);
+    EXPECT_EQ(windowRect(*engine.getDialog("8", true)), CRect(757, 375, 757 + 406, 375 + 329));
+    EXPECT_EQ(TheEngineState().wizardWindow, engine.getDialog("8", true)->GetSafeHwnd());
+
+    engine.hideDialog("temp");
+    EXPECT_FALSE(engine.getDialog("8", true)->IsWindowVisible());
+    EXPECT_EQ(TheEngineState().wizardWindow, nullptr);
+}
+
+TEST_F(DialogEngineTest, DialogsThatCannotBeMadeAreNotLoaded)
+{
+    DialogEngine& engine = TheDialogEngine();
+    engine.createDialogHost("C:\\Temp\\Setup");
+    EXPECT_EQ(engine.loadDialog("1", writeDialog("unknown", DialogText(Child("X1", "TNoSuchControl", "")))), -1);
+    writeHostFile(drive() / "Temp" / "Setup" / "garbage.dfm", "not a form");
+    writeHostFile(drive() / "Temp" / "Setup" / "garbage.dfm.zubf", "");
+    EXPECT_EQ(engine.loadDialog("2", "C:\\Temp\\Setup\\garbage.dfm"), -1);
+    EXPECT_EQ(engine.loadDialog("3", "C:\\Temp\\Setup\\missing.dfm"), -1);
+    std::string resultText;
+    EXPECT_EQ(engine.showDialog("1", resultText, true), -1);
+
+    // An action file that cannot be read is the caller's error.
+    writeHostFile(drive() / "Temp" / "Setup" / "lonely.dfm", WriteDialogFile(ReadFormText(DialogText(next))));
+    EXPECT_THROW(engine.loadDialog("4", "C:\\Temp\\Setup\\lonely.dfm"), InputOutputError);
+}
+
+TEST_F(DialogEngineTest, ShowingAFreedDialogFreesTwoOthersButNeverTheWizardWindow)
+{
+    DialogEngine& engine = TheDialogEngine();
+    engine.createDialogHost("C:\\Temp\\Setup");
+    for (const char* key : {"0", "1", "2", "3"})
+        ASSERT_NE(engine.loadDialog(key, writeDialog(std::string("page") + key, DialogText(next))), -1);
+    // Page 4 fails to load until its file is mended.
+    const std::string broken = writeDialog("page4", DialogText(Child("X1", "TNoSuchControl", "")));
+    EXPECT_EQ(engine.loadDialog("4", broken), -1);
+    std::string resultText;
+    engine.showDialog("0", resultText, false);
+    writeDialog("page4", DialogText(next));
+
+    EXPECT_NE(engine.showDialog("4", resultText, false), -1);
+    std::vector<bool> loaded;
+    for (const DialogEngine::Entry& entry : engine.dialogList())
+        loaded.push_back(entry.dialog != nullptr);
+    EXPECT_THAT(loaded, testing::ElementsAre(true, false, false, true, true));
+}
+
+TEST_F(DialogEngineTest, ASilentRunShowsNothingAndAnswersNext)
+{
+    DialogEngine& engine = TheDialogEngine();
+    engine.createDialogHost("C:\\Temp\\Setup");
+    ASSERT_NE(engine.loadDialog("0", writeDialog("page", DialogText(next))), -1);
+    TheEngineState().silentRun = true;
+    std::string resultText;
+    EXPECT_EQ(engine.showDialog("0", resultText, true), 6);
+    EXPECT_FALSE(engine.getDialog("0", true)->IsWindowVisible());
+}
