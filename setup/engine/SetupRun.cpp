@@ -6,6 +6,7 @@
 #include "setup/base/Utf8.h"
 #include "setup/engine/AppendedData.h"
 #include "setup/engine/ArchiveHooks.h"
+#include "setup/engine/WizardHooks.h"
 #include "setup/engine/CommandLine.h"
 #include "setup/engine/Components.h"
 #include "setup/engine/EngineState.h"
@@ -71,6 +72,8 @@ public:
         TheMainQueue().stop();
         JoinAllWorkers();
         stage("Free", 2, [this] {
+            if (TheWizardHooks().freeDialogs)
+                TheWizardHooks().freeDialogs();
             if (engineFolderStarted_ && TheArchiveHooks().endEngineFolder)
                 TheArchiveHooks().endEngineFolder();
             removeSupportFolder();
@@ -123,6 +126,10 @@ private:
             }
         });
         stage("ExtractArchive", 4, [&] { extractSetupArchive(data.archive); });
+        stage("Dialogs", 4, [this] {
+            if (TheWizardHooks().loadDialogs)
+                TheWizardHooks().loadDialogs(supportFolder_);
+        });
 
         stages_.open("RunScript", 2);
         stage("Variables", 4, [&] {

@@ -1,12 +1,15 @@
 #include "setup/wizard/WizardCommands.h"
 
 #include "setup/base/BooleanText.h"
+#include "setup/base/PathText.h"
 #include "setup/base/SetupErrors.h"
 #include "setup/base/TextCase.h"
 #include "setup/engine/CommandRegistry.h"
 #include "setup/engine/EngineState.h"
 #include "setup/engine/Expansion.h"
+#include "setup/engine/InstallScript.h"
 #include "setup/engine/VariableManager.h"
+#include "setup/engine/WizardHooks.h"
 #include "setup/wizard/BrowseForFolder.h"
 #include "setup/wizard/DialogEngine.h"
 #include "setup/wizard/DialogFill.h"
@@ -59,10 +62,38 @@ void BrowseForFolderCommand(const StatementCall& call)
         SetVariable(variable, folder.value_or(""), "Browse for Folder");
 }
 
+// Every enabled "Display Dialog" statement's dialog, keyed by its statement.
+void LoadScriptDialogs(const std::string& supportFolder)
+{
+    DialogEngine& engine = TheDialogEngine();
+    engine.createDialogHost(supportFolder);
+    LastDialogKey().clear();
+    // A silent run shows nothing and makes no window.
+    if (TheEngineState().silentRun)
+        return;
+    const InstallScript& script = TheEngineState().script;
+    for (int index = 1; index <= script.statementCount(); ++index) {
+        const ScriptStatement& statement = script.statement(index);
+        if (statement.disabled || !SameText(statement.command, "Display Dialog"))
+            continue;
+        const StatementCall call(script, index);
+        engine.loadDialog(std::to_string(index), IncludeTrailingBackslash(supportFolder) + call.param(1) + ".dfm");
+    }
+}
+
+void FreeScriptDialogs()
+{
+    TheDialogEngine().freeDialogs();
+    ClearRecordedTexts();
+    LastDialogKey().clear();
+}
+
 } // namespace
 
 void RegisterWizardCommands(CommandRegistry& commands)
 {
+    TheWizardHooks().loadDialogs = LoadScriptDialogs;
+    TheWizardHooks().freeDialogs = FreeScriptDialogs;
     commands.add("Display Dialog", DisplayDialog);
     commands.add("Hide Dialog", HideDialog);
     commands.add("Browse for Folder", BrowseForFolderCommand);

@@ -4,6 +4,7 @@
 #include "setup/engine/EngineCommands.h"
 #include "setup/engine/SetupRun.h"
 #include "setup/operations/OperationCommands.h"
+#include "setup/wizard/WizardCommands.h"
 
 #include <filesystem>
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     CommandRegistry commands;
     RegisterEngineCommands(commands);
     RegisterOperationCommands(commands);
+    RegisterWizardCommands(commands);
     SetupInvocation invocation;
     invocation.programFile = std::filesystem::read_symlink("/proc/self/exe");
     invocation.arguments.assign(argv + 1, argv + argc);

@@ -142,7 +142,7 @@ TEST_F(SetupRunTest, TheLogTracesTheStagesAndTheStop)
     const std::filesystem::path setup = makeSetup(fixture("demo.txt"));
     const std::vector<std::string> stages = {"<Varnoset>", "    <SupportDir>", "    </SupportDir>", "    <StubSize>", "    </StubSize>",
         "    <StubData>", "    </StubData>", "    <GlobalLists>", "    </GlobalLists>", "    <ResourcePath>", "    </ResourcePath>",
-        "    <ExtractArchive>", "    </ExtractArchive>", "  <RunScript>", "    <Variables>",
+        "    <ExtractArchive>", "    </ExtractArchive>", "    <Dialogs>", "    </Dialogs>", "  <RunScript>", "    <Variables>",
         "    </Variables>", "    <CompileScript>", "    </CompileScript>", "    <BootStrap>", "    </BootStrap>", "    <vesk>",
         "    </vesk>", "    <ExitScript>", "    </ExitScript>", "  </RunScript>", "  <Free>", "  </Free>", "</Varnoset>"};
     EXPECT_EQ(run(setup, {"s", "MODE=cli", "/l=C:\\setup.log"}), SetupExit::Completed);
@@ -150,7 +150,7 @@ TEST_F(SetupRunTest, TheLogTracesTheStagesAndTheStop)
 
     EXPECT_EQ(run(setup, {"s", "/l=C:\\setup.log"}), SetupExit::Stopped);
     std::vector<std::string> stopped = stages;
-    stopped.insert(stopped.begin() + 21, "      < Runtime error in setup script: Delete Media Center is not available demo.txt, line 17 >");
+    stopped.insert(stopped.begin() + 23, "      < Runtime error in setup script: Delete Media Center is not available demo.txt, line 17 >");
     EXPECT_EQ(setupLogLines(), stopped);
 
     EXPECT_EQ(run(makeSetup("", "bare"), {"s", "/l=C:\\setup.log"}), SetupExit::NotStarted);

@@ -1,0 +1,7 @@
+#include "setup/engine/WizardHooks.h"
+
+WizardHooks& TheWizardHooks()
+{
+    static WizardHooks hooks;
+    return hooks;
+}
