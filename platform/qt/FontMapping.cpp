@@ -2,6 +2,7 @@
 
 #include "platform/gdi/LogFont.h"
 #include "platform/mfc/Windows1252.h"
+#include "platform/mfc/WindowTextCodePage.h"
 
 #include <QFontInfo>
 #include <QRawFont>
@@ -179,6 +180,8 @@ const TResolvedFont& ResolveFont(const LOGFONT& logFont, int pixelsPerInch)
 
 QString TextForFont(const CString& text, const TResolvedFont& font)
 {
+    if (font.symbolMap == kNoMap && WindowTextCodePage() == EWindowTextCodePage::Utf8)
+        return QString::fromStdString(text.str());
     QString out;
     for (int i = 0; i < text.GetLength(); ++i) {
         const char32_t code = MapSymbol(static_cast<unsigned char>(text[i]), font.symbolMap);
@@ -207,10 +210,10 @@ std::vector<QString> MissingSubstituteFaces()
 
 QString ToQString(const CString& text)
 {
-    return QString::fromStdString(Windows1252ToUtf8(text.str()));
+    return QString::fromStdString(WindowTextToUtf8(text.str()));
 }
 
 CString FromQString(const QString& text)
 {
-    return CString(Utf8ToWindows1252(text.toStdString()));
+    return CString(Utf8ToWindowText(text.toStdString()).c_str());
 }

@@ -9,9 +9,11 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QUrl>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -23,6 +25,10 @@ struct TButtonSet {
     std::vector<std::pair<EButton, int>> buttons;  // in the platform's order, with their answers
     bool escapes = true;  // Esc and the close box answer the escape button
 };
+
+// The layer's five-button set, shown in its own order whatever the desktop's button layout.
+const std::vector<std::pair<const char*, int>> kYesNoCancelToAll = {
+    {"&Yes", IDYES}, {"&No", IDNO}, {"Cancel", IDCANCEL}, {"N&o to All", IDNOTOALL}, {"Yes to &All", IDYESTOALL}};
 
 // Types outside the six sets show a plain OK box.
 TButtonSet ButtonSetOf(UINT type)
@@ -96,6 +102,26 @@ CRect ScreenRectOf(const QRect& rect)
 
 int CQtUserInterface::MessageBox(const CString& text, const CString& caption, UINT type)
 {
+    const std::size_t defaultIndex = (type & MB_DEFMASK) >> 8;
+    if ((type & MB_TYPEMASK) == MB_YESNOCANCELTOALL) {
+        CMessageBox box(true, QApplication::activeWindow());
+        box.setWindowTitle(ToQString(caption));
+        box.setText(ToQString(text));
+        box.setIcon(IconOf(type));
+        std::vector<std::pair<QPushButton*, int>> buttons;
+        for (const auto& [label, answer] : kYesNoCancelToAll)
+            buttons.emplace_back(box.addButton(label, QMessageBox::ActionRole), answer);
+        box.setDefaultButton(buttons[std::min(defaultIndex, buttons.size() - 1)].first);
+        box.setEscapeButton(buttons[2].first);
+        const HWND focus = ::GetFocus();
+        box.exec();
+        if (::GetFocus() == nullptr && IsWindow(focus))
+            ::SetFocus(focus);
+        for (const auto& [button, answer] : buttons)
+            if (box.clickedButton() == button)
+                return answer;
+        return IDCANCEL;
+    }
     const TButtonSet set = ButtonSetOf(type);
     CMessageBox box(set.escapes, QApplication::activeWindow());
     box.setWindowTitle(ToQString(caption));
@@ -103,8 +129,7 @@ int CQtUserInterface::MessageBox(const CString& text, const CString& caption, UI
     box.setIcon(IconOf(type));
     for (const auto& [button, answer] : set.buttons)
         box.addButton(button);
-    const std::size_t defaultIndex = (type & MB_DEFBUTTON2) && set.buttons.size() > 1 ? 1 : 0;
-    box.setDefaultButton(set.buttons[defaultIndex].first);
+    box.setDefaultButton(set.buttons[std::min(defaultIndex, set.buttons.size() - 1)].first);
     if (set.escapes)
         box.setEscapeButton(set.buttons.back().first);
     // The box takes the focus; the window that had it gets it back, as after a dialog.

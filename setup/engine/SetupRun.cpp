@@ -127,6 +127,8 @@ private:
         });
         stage("ExtractArchive", 4, [&] { extractSetupArchive(data.archive); });
         stage("Dialogs", 4, [this] {
+            if (!TheEngineState().silentRun && TheWizardHooks().startInterface)
+                TheWizardHooks().startInterface();
             if (TheWizardHooks().loadDialogs)
                 TheWizardHooks().loadDialogs(supportFolder_);
         });

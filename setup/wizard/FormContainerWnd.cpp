@@ -23,6 +23,21 @@ void PaintFormSurface(CDC& dc, const FormComponent& component, const CRect& clie
             child->draw(dc);
 }
 
+HBRUSH FormSurfaceControlBrush(const FormComponent& component, CBrush& brush, CDC* dc, UINT ctlColor, HBRUSH standard)
+{
+    if (ctlColor != CTLCOLOR_STATIC)
+        return standard;
+    const COLORREF colour = FormColour(component.property("Color").value_or("clBtnFace")).value_or(GetSysColor(COLOR_BTNFACE));
+    brush = CBrush(colour);
+    dc->SetBkColor(colour);
+    return &brush;
+}
+
+HBRUSH FormContainerWnd::OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor)
+{
+    return FormSurfaceControlBrush(component_, brush_, dc, ctlColor, CWnd::OnCtlColor(dc, window, ctlColor));
+}
+
 void FormContainerWnd::OnPaint()
 {
     CPaintDC dc(this);

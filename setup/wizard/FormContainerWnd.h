@@ -10,6 +10,8 @@ class FormComponent;
 
 // Paints the component's surface: its colour, a group box's frame, its drawn children.
 void PaintFormSurface(CDC& dc, const FormComponent& component, const CRect& client);
+// Statics and check boxes on the surface show its colour behind their text (`brush` holds it).
+HBRUSH FormSurfaceControlBrush(const FormComponent& component, CBrush& brush, CDC* dc, UINT ctlColor, HBRUSH standard);
 
 class FormContainerWnd : public CWnd {
 public:
@@ -20,7 +22,9 @@ protected:
     BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor) override;
 
 private:
     const FormComponent& component_;
+    CBrush brush_;
 };

@@ -268,6 +268,11 @@ void TPoolTemplate::OnPaint()
     PaintFormSurface(*dc.GetDC(), *form_, client);
 }
 
+HBRUSH TPoolTemplate::OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor)
+{
+    return FormSurfaceControlBrush(*form_, controlBrush_, dc, ctlColor, CWnd::OnCtlColor(dc, window, ctlColor));
+}
+
 void TPoolTemplate::OnTimer(UINT_PTR id)
 {
     if (id == kTimer1)

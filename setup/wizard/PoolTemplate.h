@@ -51,6 +51,7 @@ protected:
     void OnLButtonUp(UINT flags, CPoint point) override;
     void OnTimer(UINT_PTR id) override;
     void OnClose() override;
+    HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor) override;
 
 private:
     using Handler = std::function<void(FormComponent&)>;
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<FormComponent> form_;
     std::map<unsigned, FormComponent*> byId_;
     std::map<std::string, Handler> handlers_;
+    CBrush controlBrush_;
 };
 
 class DialogLoadError : public std::runtime_error {

@@ -4,6 +4,8 @@
 #include "setup/engine/EngineCommands.h"
 #include "setup/engine/SetupRun.h"
 #include "setup/operations/OperationCommands.h"
+#include "setup/engine/WizardHooks.h"
+#include "setup/ui/QtWizardInterface.h"
 #include "setup/wizard/WizardCommands.h"
 
 #include <filesystem>
@@ -14,10 +16,13 @@ int main(int argc, char** argv)
     RegisterEngineCommands(commands);
     RegisterOperationCommands(commands);
     RegisterWizardCommands(commands);
+    TheWizardHooks().startInterface = StartQtWizardInterface;
     SetupInvocation invocation;
     invocation.programFile = std::filesystem::read_symlink("/proc/self/exe");
     invocation.arguments.assign(argv + 1, argv + argc);
     invocation.machineRoot = DefaultMachineRoot();
     invocation.commands = &commands;
-    return RunSetup(invocation);
+    const int code = RunSetup(invocation);
+    StopQtWizardInterface();
+    return code;
 }

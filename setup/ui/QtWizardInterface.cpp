@@ -1,0 +1,63 @@
+#include "setup/ui/QtWizardInterface.h"
+
+#include "platform/mfc/WindowTextCodePage.h"
+#include "platform/qt/ImageDC.h"
+#include "platform/qt/QtUserInterface.h"
+#include "platform/qt/QtWindowBackend.h"
+#include "setup/engine/MessageBoxes.h"
+#include "setup/wizard/WindowedMessageBoxes.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+struct QtWizardSession {
+    std::unique_ptr<QApplication> application;
+    std::unique_ptr<CScopedQtBackend> backend;
+    std::unique_ptr<CScopedQtUserInterface> userInterface;
+};
+
+std::unique_ptr<QtWizardSession>& Session()
+{
+    static std::unique_ptr<QtWizardSession> session;
+    return session;
+}
+
+bool HasDisplay()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value != nullptr && *value != '\0')
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool StartQtWizardInterface()
+{
+    if (Session() != nullptr)
+        return true;
+    if (!HasDisplay())
+        return false;
+    static int argc = 1;
+    static char name[] = "zubstub";
+    static char* argv[] = {name, nullptr};
+    auto session = std::make_unique<QtWizardSession>();
+    if (QCoreApplication::instance() == nullptr)
+        session->application = std::make_unique<QApplication>(argc, argv);
+    session->backend = std::make_unique<CScopedQtBackend>();
+    session->userInterface = std::make_unique<CScopedQtUserInterface>();
+    InstallScreenDC();
+    SetWindowTextCodePage(EWindowTextCodePage::Utf8);
+    SetMessageBoxes(std::make_unique<WindowedMessageBoxes>());
+    Session() = std::move(session);
+    return true;
+}
+
+void StopQtWizardInterface()
+{
+    Session().reset();
+}

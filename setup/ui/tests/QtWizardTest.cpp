@@ -1,0 +1,124 @@
+#include "setup/machine/tests/MachineFixture.h"
+#include "setup/wizard/DialogEngine.h"
+#include "setup/wizard/FormStreamWriter.h"
+#include "setup/wizard/FormTextReader.h"
+#include "setup/wizard/PoolTemplate.h"
+#include "setup/wizard/WindowedMessageBoxes.h"
+
+#include "platform/mfc/WindowTextCodePage.h"
+#include "platform/qt/QtUserInterface.h"
+#include "platform/qt/QtWindowBackend.h"
+#include "platform/wnd/Messages.h"
+#include "testsupport/TestPaths.h"
+#include "testsupport/qt/GoldenImage.h"
+#include "testsupport/qt/QtUser.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+extern const char* const zvWizardDataDir;
+
+namespace {
+
+class QtWizardTest : public MachineFixture {
+protected:
+    void SetUp() override
+    {
+        MachineFixture::SetUp();
+        SetWindowTextCodePage(EWindowTextCodePage::Utf8);
+    }
+    void TearDown() override
+    {
+        SetWindowTextCodePage(EWindowTextCodePage::Windows1252);
+        MachineFixture::TearDown();
+    }
+
+    // The dialog of the text form, made as the engine makes it.
+    std::unique_ptr<TPoolTemplate> makeDialog(const std::string& formText)
+    {
+        writeHostFile(drive() / "Temp" / "page.dfm", WriteDialogFile(ReadFormText(formText)));
+        writeHostFile(drive() / "Temp" / "page.dfm.zubf", "");
+        return std::make_unique<TPoolTemplate>("C:\\Temp\\page.dfm");
+    }
+
+    static std::string wizardData(const std::string& name)
+    {
+        std::ifstream in(std::string(zvWizardDataDir) + "/" + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    CScopedQtBackend backend;
+    CScopedQtUserInterface ui;
+    CQtUser user;
+};
+
+QRgb Pixel(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y) & 0xFFFFFF;
+}
+
+} // namespace
+
+TEST_F(QtWizardTest, TheWelcomeDialogShowsItsBannerControlsAndShape)
+{
+    const std::unique_ptr<TPoolTemplate> dialog = makeDialog(wizardData("welcome.txt"));
+    dialog->SetWindowPos(nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    dialog->ShowWindow(SW_SHOW);
+    user.Settle();
+    const QImage image = user.Grab(dialog.get());
+    CRect client;
+    dialog->GetClientRect(&client);
+    ASSERT_EQ(image.width(), client.Width());
+    EXPECT_EQ(Pixel(image, 5, 100), qRgb(240, 240, 240) & 0xFFFFFF);
+    EXPECT_EQ(Pixel(image, 5, 5), qRgb(255, 255, 255) & 0xFFFFFF);
+    EXPECT_EQ(Pixel(image, 458, 30), qRgb(255, 0, 0) & 0xFFFFFF);
+    EXPECT_TRUE(MatchesGolden(image, std::string(ZV_TEST_DATA_DIR) + "/welcome.png", ZV_TEST_OUTPUT_DIR));
+}
+
+TEST_F(QtWizardTest, TranslatedTextsReachTheControlsWhole)
+{
+    const std::string children = "  object Label1: TLabel\n    Caption = 'Выберите папку'\n    Left = 10\n    Top = 10\n    Width = 200\n"
+                                 "    Height = 13\n  end\n";
+    const std::unique_ptr<TPoolTemplate> dialog = makeDialog("object F: TPoolTemplate\n  ClientWidth = 300\n  ClientHeight = 100\n" + children + "end\n");
+    FormComponent& label = *dialog->component("Label1");
+    CString text;
+    label.window()->GetWindowText(text);
+    EXPECT_EQ(text.str(), "Выберите папку");
+    label.setProperty("Caption", "Готово ✓");
+    EXPECT_EQ(label.property("Caption"), "Готово ✓");
+    bool found = false;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* qlabel = qobject_cast<QLabel*>(widget); qlabel != nullptr && qlabel->text() == QString::fromUtf8("Готово ✓"))
+            found = true;
+    EXPECT_TRUE(found);
+}
+
+TEST_F(QtWizardTest, TheFiveButtonQuestionShowsItsButtonsInItsOwnOrder)
+{
+    WindowedMessageBoxes boxes;
+    std::vector<QString> order;
+    user.OnNextMessageBox([&](QMessageBox& box) {
+        std::vector<QAbstractButton*> buttons;
+        for (QAbstractButton* button : box.buttons())
+            buttons.push_back(button);
+        std::sort(buttons.begin(), buttons.end(), [](QAbstractButton* a, QAbstractButton* b) {
+            return a->mapToGlobal(QPoint(0, 0)).x() < b->mapToGlobal(QPoint(0, 0)).x();
+        });
+        for (QAbstractButton* button : buttons)
+            order.push_back(button->text());
+        EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), buttons[1]);
+        buttons[4]->click();
+    });
+    const Answer answer = boxes.ask("Overwrite?", "Brontile 4", QuestionIcon::Confirmation,
+        {Answer::Yes, Answer::No, Answer::Cancel, Answer::NoToAll, Answer::YesToAll}, Answer::No);
+    EXPECT_EQ(answer, Answer::YesToAll);
+    EXPECT_THAT(order, testing::ElementsAre("&Yes", "&No", "Cancel", "N&o to All", "Yes to &All"));
+}
