@@ -1,5 +1,6 @@
 #include "setup/wizard/FormComponent.h"
 
+#include "platform/gdi/BitmapResources.h"
 #include "platform/gdi/DC.h"
 #include "platform/wnd/Button.h"
 #include "platform/wnd/ComboBox.h"
@@ -16,6 +17,8 @@
 #include "setup/wizard/WindowText.h"
 
 #include <charconv>
+#include <deque>
+#include <span>
 #include <cstring>
 
 namespace {
@@ -60,6 +63,26 @@ bool IsTextProperty(FormControlKind kind, std::string_view name)
     }
 }
 
+// The PNG of a picture's data (the graphic's class name as a short string, then its bytes); an
+// empty bitmap for other graphics. The bytes stay registered for the program's life, as the
+// registry of bitmaps asks.
+CBitmap PictureOfData(const std::string& data)
+{
+    static std::deque<std::string> registered;
+    static UINT nextId = 0x7F000000;
+    if (data.empty() || data.size() < 1U + static_cast<unsigned char>(data[0]))
+        return {};
+    std::string png = data.substr(1 + static_cast<unsigned char>(data[0]));
+    const std::span<const BYTE> bytes(reinterpret_cast<const BYTE*>(png.data()), png.size());
+    if (PngSize(bytes).cx == 0)
+        return {};
+    registered.push_back(std::move(png));
+    RegisterBitmapResource(nextId, std::span<const BYTE>(reinterpret_cast<const BYTE*>(registered.back().data()), registered.back().size()));
+    CBitmap bitmap;
+    bitmap.LoadBitmap(nextId++);
+    return bitmap;
+}
+
 } // namespace
 
 FormComponent::FormComponent(const FormObject& object, FormControlKind kind, FormComponent* parent)
@@ -71,6 +94,8 @@ FormComponent::FormComponent(const FormObject& object, FormControlKind kind, For
         else
             properties_.emplace_back(property.name, PropertyText(property.name, property.value));
     }
+    if (kind_ == FormControlKind::Drawn)
+        picture_ = PictureOfData(storedProperty("Picture.Data").value_or(""));
 }
 
 FormComponent::~FormComponent()
@@ -317,7 +342,21 @@ void FormComponent::createWindow(CWnd& parentWindow, unsigned id)
 
 void FormComponent::draw(CDC& dc) const
 {
-    if (!SameText(className_, "TShape") || !IsTrueText(storedProperty("Visible"), true))
+    if (!IsTrueText(storedProperty("Visible"), true))
+        return;
+    if (!picture_.IsEmpty()) {
+        CRect target = bounds();
+        if (!IsTrueText(storedProperty("Stretch"), false)) {
+            const CSize size = picture_.GetSize();
+            const bool centred = IsTrueText(storedProperty("Center"), false);
+            target = CRect(CPoint(centred ? target.left + (target.Width() - size.cx) / 2 : target.left,
+                               centred ? target.top + (target.Height() - size.cy) / 2 : target.top),
+                size);
+        }
+        dc.DrawBitmap(picture_, target);
+        return;
+    }
+    if (!SameText(className_, "TShape"))
         return;
     const CBrush brush(FormColour(storedProperty("Brush.Color").value_or("clWhite")).value_or(RGB(255, 255, 255)));
     const CPen pen(PS_SOLID, 1, FormColour(storedProperty("Pen.Color").value_or("clBlack")).value_or(0));

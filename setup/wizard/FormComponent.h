@@ -7,6 +7,7 @@
 #include "setup/wizard/FormClasses.h"
 #include "setup/wizard/FormObject.h"
 
+#include "platform/gdi/Bitmap.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/mfc/PointSizeRect.h"
 
@@ -53,7 +54,8 @@ public:
     // Font.Name, Font.Height and Font.Style, each the nearest parent's when the component has
     // none; the dialog font at the root.
     CFont font() const;
-    // Draws a drawn component on its parent's device.
+    // Draws a drawn component on its parent's device: a shape, or an image's PNG picture
+    // (at its place, centred or stretched).
     void draw(CDC& dc) const;
 
 private:
@@ -70,6 +72,7 @@ private:
     std::vector<std::pair<std::string, std::string>> events_;
     std::vector<std::unique_ptr<FormComponent>> children_;
     std::unique_ptr<CWnd> window_;
+    CBitmap picture_;
 };
 
 // The component of the tree (its root included) whose name is `name` by the case rule.

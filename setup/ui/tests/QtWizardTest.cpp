@@ -80,6 +80,7 @@ TEST_F(QtWizardTest, TheWelcomeDialogShowsItsBannerControlsAndShape)
     EXPECT_EQ(Pixel(image, 5, 100), qRgb(240, 240, 240) & 0xFFFFFF);
     EXPECT_EQ(Pixel(image, 5, 5), qRgb(255, 255, 255) & 0xFFFFFF);
     EXPECT_EQ(Pixel(image, 458, 30), qRgb(255, 0, 0) & 0xFFFFFF);
+    EXPECT_EQ(Pixel(image, 408, 30), qRgb(0, 0, 255) & 0xFFFFFF); // the PNG picture
     EXPECT_TRUE(MatchesGolden(image, std::string(ZV_TEST_DATA_DIR) + "/welcome.png", ZV_TEST_OUTPUT_DIR));
 }
 
