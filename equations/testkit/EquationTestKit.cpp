@@ -7,6 +7,8 @@
 #include "framework/units/QuantityDisplayOptions.h"
 #include "model/units/TzqQuantityManager.h"
 
+#include <algorithm>
+
 namespace {
 
 void AppendRows(const CEquation& equation, std::vector<CString>& rows)
@@ -100,6 +102,23 @@ std::vector<CString> ReportRows(const CEquation& equation)
 std::vector<CString> Texts(std::initializer_list<const char*> texts)
 {
     return std::vector<CString>(texts.begin(), texts.end());
+}
+
+bool Shows(const CEquation& equation, const char* row)
+{
+    const std::vector<CString> rows = ReportRows(equation);
+    return std::find(rows.begin(), rows.end(), CString(row)) != rows.end();
+}
+
+std::vector<int> ShownIds(const CEquation& equation)
+{
+    std::vector<int> ids;
+    for (INT_PTR i = 0; i < equation.GetDisplayedItems().GetSize(); ++i) {
+        const int id = equation.GetDisplayedItems()[i]->GetId();
+        if (id != -1)
+            ids.push_back(id);
+    }
+    return ids;
 }
 
 std::unique_ptr<CEquation> CreateEquation(TEquationFactory factory, int equationId)

@@ -73,6 +73,10 @@ private:
 std::vector<CString> ReportRows(const CEquation& equation);
 // Texts to compare rows with.
 std::vector<CString> Texts(std::initializer_list<const char*> texts);
+// Whether the report shows the row among the equation's rows.
+bool Shows(const CEquation& equation, const char* row);
+// The identifiers of the items the equation shows, in order, notes left out.
+std::vector<int> ShownIds(const CEquation& equation);
 
 // A library's factory; the equation of an identifier from it, owned by the caller, and the same
 // calculated against the values.

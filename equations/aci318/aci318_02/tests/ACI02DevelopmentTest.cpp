@@ -22,14 +22,6 @@ CRecordingProvider Bar(double cover)
                               {VAR_S_CLEAR, 5.0}, {VAR_S, 6.0}, {VAR_FY, kFy}, {VAR_FC, 4000.0}};
 }
 
-bool Shows(const CEquation& equation, const char* text)
-{
-    for (const CString& row : ReportRows(equation)) {
-        if (row == text)
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 

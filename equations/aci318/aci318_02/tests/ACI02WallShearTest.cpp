@@ -17,7 +17,7 @@ CRecordingProvider Wall(double nu, double muCritical, double vuCritical)
 }
 
 // The ids of the displayed sub-equations, notes left out.
-std::vector<int> ShownIds(const CEquation& equation)
+std::vector<int> ShownSubEquationIds(const CEquation& equation)
 {
     std::vector<int> ids;
     for (INT_PTR i = 0; i < equation.GetDisplayedItems().GetSize(); ++i) {
@@ -48,7 +48,7 @@ TEST_F(ACI02WallShearTest, TheConcreteStrengthIsTheLesserOfEqns11_29And11_30)
     CRecordingProvider negative = Wall(0.0, 2750000.0, 50000.0);
     const std::unique_ptr<CEquation> chooser = Calculated(134, negative);
     EXPECT_EQ(chooser->GetValue(), std::numeric_limits<double>::max());
-    ASSERT_EQ(ShownIds(*chooser), (std::vector<int>{41}));
+    ASSERT_EQ(ShownSubEquationIds(*chooser), (std::vector<int>{41}));
     const CEquation& denominator = *chooser->GetDisplayedItems()[0];
     EXPECT_EQ(denominator.GetEquationNumber(), "(11-30)");
     EXPECT_EQ(denominator.GetQualifier(), "(less than zero, so eqn 11-30 does not apply)");
@@ -133,7 +133,7 @@ TEST_F(ACI02WallShearOverallTest, TheChapterFlagsChooseThePath)
         EXPECT_NEAR(values.GetValue(VAR_VC), c.vc, 0.1);
         EXPECT_NEAR(values.GetValue(VAR_PHI_VN), c.phiVn, 0.1);
         EXPECT_NEAR(values.GetValue(VAR_PHI_VN_MAX), 546441.58, 0.1) << "the limit of 11.10.3 with d = 96 in";
-        const std::vector<int> shown = ShownIds(*overall);
+        const std::vector<int> shown = ShownSubEquationIds(*overall);
         EXPECT_EQ(std::count(shown.begin(), shown.end(), 39) == 1, c.chapter11Shown);
         EXPECT_EQ(std::count(shown.begin(), shown.end(), 135), 0) << "Mu,c = Mu: no note";
         EXPECT_EQ(shown.back(), 133);
@@ -150,7 +150,7 @@ TEST_F(ACI02WallShearOverallTest, TheChapterFlagsChooseThePath)
     EXPECT_NEAR(reduced.GetValue(VAR_PHI_VN), 0.6 * 374662.52, 0.1);
     EXPECT_NEAR(reduced.GetValue(VAR_PHI_VC), 0.6 * 225862.52, 0.1);
     EXPECT_NEAR(reduced.GetValue(VAR_PHI_VN_MAX), 0.6 * 728588.77, 0.1);
-    const std::vector<int> shown = ShownIds(*overall);
+    const std::vector<int> shown = ShownSubEquationIds(*overall);
     EXPECT_EQ(shown, (std::vector<int>{38, 39, 134, 135, 136, 43, 31, 28, 133}));
 
     CRecordingProvider noLength{{VAR_FC, 4000.0}, {VAR_H, 12.0}, {VAR_SPECIAL_WALL, 0.0}};

@@ -28,25 +28,6 @@ inline std::unique_ptr<CEquation> Calculated(int equationId, CRecordingProvider&
     return CalculateEquation(CreateACI08Equation, equationId, values);
 }
 
-// Whether the report shows the row among the equation's rows.
-inline bool Shows(const CEquation& equation, const char* row)
-{
-    const std::vector<CString> rows = ReportRows(equation);
-    return std::find(rows.begin(), rows.end(), CString(row)) != rows.end();
-}
-
-// The identifiers of the sub-equations the equation shows, in order, notes left out.
-inline std::vector<int> ShownIds(const CEquation& equation)
-{
-    std::vector<int> ids;
-    for (INT_PTR i = 0; i < equation.GetDisplayedItems().GetSize(); ++i) {
-        const int id = equation.GetDisplayedItems()[i]->GetId();
-        if (id != -1)
-            ids.push_back(id);
-    }
-    return ids;
-}
-
 // The Grade 60 steel and the square root of the 4000 psi concrete most tests use.
 inline constexpr double kFy = 60000.0;
 inline const double kRootFc = std::sqrt(4000.0);
