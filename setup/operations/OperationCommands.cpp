@@ -2,6 +2,7 @@
 
 #include "setup/engine/CommandRegistry.h"
 #include "setup/operations/ArchiveCommands.h"
+#include "setup/operations/CodeSignature.h"
 #include "setup/operations/FileCompression.h"
 #include "setup/operations/FileSearch.h"
 #include "setup/operations/GamesExplorer.h"
@@ -37,6 +38,7 @@ void RegisterOperationCommands(CommandRegistry& commands)
     RegisterRemoteQueryCommands(commands);
     RegisterPluginCommands(commands);
     RegisterSystemRestoreCommand(commands);
+    RegisterCodeSignatureCommand(commands);
     RegisterGamesExplorerCommands(commands);
     RegisterScriptControlCommand(commands);
     InstallNativeEngineHooks();

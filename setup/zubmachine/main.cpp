@@ -8,6 +8,7 @@
 #include "setup/machine/MachineAccounts.h"
 #include "setup/machine/MachineError.h"
 #include "setup/machine/MachineSecurity.h"
+#include "setup/machine/TrustStore.h"
 
 #include <fstream>
 #include <iostream>
@@ -26,7 +27,8 @@ int usage()
                  "       zubmachine pending <root>\n"
                  "       zubmachine restart <root>\n"
                  "       zubmachine security <root> <FILE|KEY|KEY64|SERVICE|SHARE|PRINTER> <name> [<descriptor>]\n"
-                 "       zubmachine accounts <root>\n";
+                 "       zubmachine accounts <root>\n"
+                 "       zubmachine trust <root> <PEM certificate file>\n";
     return 2;
 }
 
@@ -111,6 +113,12 @@ int run(const std::vector<std::string>& args)
         for (const MetaFile::Row& row : AccountRows())
             std::cout << WriteCommaText(row) << "\n";
         return 0;
+    }
+    if (command == "trust" && args.size() == 3) {
+        if (AddTrustedRoot(args[2]))
+            return 0;
+        std::cerr << "zubmachine: " << args[2] << " holds no PEM certificate\n";
+        return 1;
     }
     return usage();
 }
