@@ -37,7 +37,7 @@ void CNotesReportItem::SetNotes(const CStringArray& notes)
     SetHeaderRow(1, kHeaderRowFactor * m_headerText.GetFont().GetHeightInches());
     SetColumnWidth(1, m_bullets ? kBulletColumnWidth : kBlankColumnWidth, true);
     SetHeaderCell(1, 1, std::make_unique<CTextCell>("", &m_headerText), &NoteCells());
-    SetHeaderCell(1, 2, std::make_unique<CTextCell>(kHeaderText, &m_headerText), &NoteCells());
+    SetHeaderCell(1, 2, std::make_unique<CTextCell>(m_headerTextValue, &m_headerText), &NoteCells());
     for (int row = 1; row <= GetRowCount(); ++row) {
         if (m_bullets)
             SetCell(row, 1, std::make_unique<CBitmapCell>(kBulletBitmap, kBulletAnchor, kBulletSize, kBulletSize),

@@ -1,6 +1,6 @@
 #pragma once
-// A two-column table of notes under the header "Notes": a bullet (or a narrow blank) before
-// each note, drawn without borders.
+// A two-column table of notes under a header ("Notes" unless told): a bullet (or a narrow
+// blank) before each note, drawn without borders.
 
 #include "framework/report/ReportTable.h"
 #include "framework/report/TextCellFormat.h"
@@ -24,6 +24,8 @@ public:
     void SetHeaderFont(const CLogFont& font) { m_headerText.SetFont(font); }
     // Bullets (the default) or a narrow blank before each note.
     void SetBullets(bool bullets) { m_bullets = bullets; }
+    // Takes effect at the next SetNotes.
+    void SetHeaderText(const CString& text) { m_headerTextValue = text; }
 
     // The cell format of every notes table: no borders.
     static CCellFormat& NoteCells();
@@ -32,4 +34,5 @@ private:
     CTextCellFormat m_noteText{0};
     CTextCellFormat m_headerText{0};
     bool m_bullets = true;
+    CString m_headerTextValue = kHeaderText;
 };

@@ -13,6 +13,12 @@ public:
     // inputs' criteria and wall or for a rectangle of negative width or height. Ids outside 0 to
     // 127 reach only the final hook.
     void Draw(CDC* dc, CRect rect, int itemId, INT_PTR param) override;
+    // The hand-made parts of the items: before the drawer's own drawing the tables of the
+    // results; it keeps the hook colours those of the equations.
+    void DrawPage(CDC* dc, CRect rect, int itemId, INT_PTR param, bool before) override;
+    // The stem joints' force transfer of the strength results, titled on the screen only;
+    // nothing without strength results or without a joint table.
+    void DrawStemForceTransferTable(CDC* dc, const CRect& rect, const CStrengthResults* results);
 
 private:
     void DrawPageParts(CDC* dc, const CRect& rect, int itemId, INT_PTR param, const TDrawingItem& item);
@@ -21,6 +27,9 @@ private:
     void DrawNote(CDC* dc, const CRect& rect, const TDrawingItem& item);
     void AddCutoffViews(CGraphicsEngine& engine, const CRect& rect, const TViewSpec& view);
     bool Holds(TDrawingCondition condition) const;
+    // Items 17, 18, 44, 45, 91 and 127: a report item of the results made, drawn whole into the
+    // rectangle and dropped, or nothing when its results are missing.
+    void DrawResultTable(CDC* dc, const CRect& rect, int itemId);
 
 };
 

@@ -79,6 +79,7 @@ void CWallDrawer_::SetDrawingContext(CUserInputsCIP* inputs, CResultsCIP* result
     m_stabilityResults = ElementOrNull(results, stabilityIndex,
                                        results != nullptr ? results->GetStabilityResultsCount() : 0,
                                        &CResultsCIP::GetStabilityResults);
+    m_currentStabilityResults = nullptr;
     SetStrengthResults(strengthIndex);
     BuildCalculationSources();
     UpdateConditions();
