@@ -125,9 +125,24 @@ bool RunNestedLoop(const std::function<bool()>& keepRunning)
     while (keepRunning()) {
         if (PumpMessage() || RunIdleHandlers())
             continue;
-        if (!WindowSystem().Backend().WaitForWork())
+        CWindowSystem& system = WindowSystem();
+        if (!(system.m_nestedLoopWait ? system.m_nestedLoopWait() : system.Backend().WaitForWork()))
             return false;
         AllowPaintsAgain(WindowSystem().DesktopHandle());
     }
     return true;
+}
+
+void SetNestedLoopWait(std::function<bool()> wait)
+{
+    WindowSystem().m_nestedLoopWait = std::move(wait);
+}
+
+std::optional<ULONGLONG> NextTimerDue()
+{
+    const std::vector<TTimer>& timers = WindowSystem().m_timers;
+    const auto first = std::min_element(timers.begin(), timers.end(), [](const TTimer& a, const TTimer& b) { return a.due < b.due; });
+    if (first == timers.end())
+        return std::nullopt;
+    return first->due;
 }

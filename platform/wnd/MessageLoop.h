@@ -7,6 +7,7 @@
 #include "platform/win32/WinTypes.h"
 
 #include <functional>
+#include <optional>
 
 // Does one piece of waiting work; false when none is waiting. A window whose WM_PAINT left
 // it invalid is not asked again until it is invalidated again or the loop next runs idle.
@@ -24,3 +25,9 @@ void RemoveIdleHandler(int id);
 // The loop of a nested modal loop: runs until keepRunning answers false (true), or until
 // nothing can arrive any more (false).
 bool RunNestedLoop(const std::function<bool()>& keepRunning);
+// What a nested loop does when the layer has no work: by default the backend's WaitForWork;
+// a loop shared with another runs that one's work instead (false when nothing can come).
+// None brings the default back.
+void SetNestedLoopWait(std::function<bool()> wait);
+// When the first timer falls due on the backend's clock; nothing while no timer runs.
+std::optional<ULONGLONG> NextTimerDue();

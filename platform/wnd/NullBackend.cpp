@@ -37,14 +37,20 @@ std::unique_ptr<CWindowPeer> CNullWindowBackend::CreatePeer(HWND window)
     return std::make_unique<CPeer>(m_peers, window);
 }
 
+bool CNullWindowBackend::HandleArrivedInput()
+{
+    if (m_userActions.empty())
+        return false;
+    const std::function<void()> action = std::move(m_userActions.front());
+    m_userActions.pop_front();
+    action();
+    return true;
+}
+
 bool CNullWindowBackend::WaitForWork()
 {
-    if (!m_userActions.empty()) {
-        const std::function<void()> action = std::move(m_userActions.front());
-        m_userActions.pop_front();
-        action();
+    if (HandleArrivedInput())
         return true;
-    }
     if (!m_waitHandler)
         return false;
     m_waitHandler();

@@ -72,9 +72,12 @@ struct TNullPrintJob {
 class CNullWindowBackend : public CWindowBackend {
 public:
     std::unique_ptr<CWindowPeer> CreatePeer(HWND window) override;
-    ULONGLONG GetTickCount() override { return m_now; }
+    ULONGLONG GetTickCount() override { return m_clock ? m_clock() : m_now; }
     void Wake() override {}
     bool WaitForWork() override;
+    // Runs the next queued user action.
+    bool HandleArrivedInput() override;
+    void UseClock(std::function<ULONGLONG()> clock) override { m_clock = std::move(clock); }
     void SetFocus(HWND window) override { m_focus = window; }
     void SetCapture(HWND window) override { m_capture = window; }
     void SetCursor(HCURSOR cursor) override { m_cursor = cursor; }
@@ -134,6 +137,7 @@ private:
     class CPeer;
 
     ULONGLONG m_now = 0;
+    std::function<ULONGLONG()> m_clock;
     std::function<void()> m_waitHandler;
     std::deque<std::function<void()>> m_userActions;
     HWND m_focus = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/mfc/String.h"
 #include "platform/wnd/Cursor.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -97,4 +98,14 @@ public:
     virtual std::unique_ptr<CDC> CreatePreviewDC(CDC& screen, const TPrinterSettings& printer, const CRect& page) = 0;
     // Handles the input that has arrived without waiting for more (a long job's Cancel).
     virtual void ProcessPendingInput() {}
+    // As ProcessPendingInput, for a loop shared with another: answers whether some was handled
+    // (a toolkit answers false: its input then runs the layer's loop itself).
+    virtual bool HandleArrivedInput()
+    {
+        ProcessPendingInput();
+        return false;
+    }
+    // A clock to follow instead of the backend's own; none brings its own back. A toolkit keeps
+    // real time.
+    virtual void UseClock(std::function<ULONGLONG()>) {}
 };

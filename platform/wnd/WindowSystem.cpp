@@ -81,6 +81,7 @@ void ResetWindowSystem()
     }
     system.m_focus = nullptr;
     system.m_capture = nullptr;
+    system.m_nestedLoopWait = nullptr;
     system.m_active = nullptr;
     system.m_cursor = nullptr;
     system.m_cursorPos = CPoint();

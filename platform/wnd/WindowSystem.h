@@ -84,6 +84,7 @@ public:
     std::vector<TTimer> m_timers;
     std::vector<std::pair<int, std::function<void()>>> m_idleHandlers;
     int m_nextIdleHandler = 1;
+    std::function<bool()> m_nestedLoopWait;
     std::vector<MSG> m_currentMessages;  // the messages being handled, innermost last
     bool m_workDone = false;  // something was dispatched since the idle handlers last ran
     std::optional<int> m_quitCode;  // PostQuitMessage's code, until the application's loop ends

@@ -1,5 +1,6 @@
 #include "setup/engine/MainQueue.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -117,29 +118,54 @@ MainQueue::Timer* MainQueue::dueTimer(std::string& name)
     return first;
 }
 
+bool MainQueue::runReady(std::unique_lock<std::mutex>& lock)
+{
+    std::string name;
+    Timer* timer = dueTimer(name);
+    Event run;
+    if (!events_.empty() && (!timer || events_.front().postedAt <= timer->deadline)) {
+        run = std::move(events_.front().event);
+        events_.pop_front();
+    } else if (timer) {
+        timer->deadline = nowLocked() + timer->interval;
+        run = timer->handler;
+    } else {
+        return false;
+    }
+    lock.unlock();
+    run();
+    changed_.notify_all();
+    return true;
+}
+
 void MainQueue::handleOne()
 {
-    std::unique_lock lock(mutex_);
+    if (!handleNext())
+        throw std::logic_error("the main thread waits for an event that nothing can post");
+}
+
+bool MainQueue::handleNext()
+{
+    std::int64_t sharedDue = -1;
+    bool sharedAsked = false;
     while (true) {
-        std::string name;
-        Timer* timer = dueTimer(name);
-        if (!events_.empty() && (!timer || events_.front().postedAt <= timer->deadline)) {
-            Event event = std::move(events_.front().event);
-            events_.pop_front();
+        std::unique_lock lock(mutex_);
+        if (runReady(lock))
+            return true;
+        if (shared_ != nullptr && !sharedAsked) {
+            // Its work runs outside the lock; the queue is looked at again before any wait.
             lock.unlock();
-            event();
-            changed_.notify_all();
-            return;
+            if (shared_->runOne())
+                return true;
+            sharedDue = shared_->nextDue();
+            sharedAsked = true;
+            continue;
         }
-        if (timer) {
-            timer->deadline = nowLocked() + timer->interval;
-            Event handler = timer->handler;
-            lock.unlock();
-            handler();
-            changed_.notify_all();
-            return;
-        }
-        waitForChange(lock, true);
+        sharedAsked = false;
+        if (waitForChange(lock, true, sharedDue))
+            continue;
+        lock.unlock();
+        return shared_ != nullptr && shared_->waitForInput();
     }
 }
 
@@ -166,31 +192,42 @@ void MainQueue::handleOwnerUntil(const void* owner, const std::function<bool()>&
     }
 }
 
-void MainQueue::waitForChange(std::unique_lock<std::mutex>& lock, bool withTimers)
+bool MainQueue::waitForChange(std::unique_lock<std::mutex>& lock, bool withTimers, std::int64_t sharedDue)
 {
     if (manual_) {
-        if (everyWorkerWaits() && advanceLocked(withTimers)) {
-            changed_.notify_all();
-            return;
+        if (everyWorkerWaits()) {
+            if (advanceLocked(withTimers, sharedDue)) {
+                changed_.notify_all();
+                return true;
+            }
+            if (withTimers && events_.empty() && workersAlive_ == 0 && waiters_.empty())
+                return false;
         }
         changed_.wait(lock);
-        return;
+        return true;
     }
     std::int64_t next = -1;
     for (const auto& [name, timer] : timers_) {
         if (withTimers && timer.enabled && (next < 0 || timer.deadline < next))
             next = timer.deadline;
     }
+    // The shared loop's input arrives elsewhere: it is looked at every few milliseconds.
+    if (shared_ != nullptr && withTimers) {
+        constexpr std::int64_t InputPollMs = 10;
+        const std::int64_t poll = nowLocked() + InputPollMs;
+        next = next < 0 ? poll : std::min(next, poll);
+    }
     if (next < 0)
         changed_.wait(lock);
     else
         changed_.wait_until(lock, std::chrono::steady_clock::time_point(std::chrono::milliseconds(startedAt_ + next)));
+    return true;
 }
 
-bool MainQueue::advanceLocked(bool withTimers)
+bool MainQueue::advanceLocked(bool withTimers, std::int64_t sharedDue)
 {
     // A wait that has fallen due or was interrupted is still leaving: its worker runs first.
-    std::int64_t next = -1;
+    std::int64_t next = sharedDue > manualNow_ ? sharedDue : -1;
     for (const Waiter& waiter : waiters_) {
         if (waiter.deadline <= manualNow_ || (*waiter.interrupted)())
             return false;
@@ -201,11 +238,8 @@ bool MainQueue::advanceLocked(bool withTimers)
         if (withTimers && timer.enabled && (next < 0 || timer.deadline < next))
             next = timer.deadline;
     }
-    if (next < 0) {
-        if (withTimers && events_.empty() && workersAlive_ == 0)
-            throw std::logic_error("the main thread waits for an event that nothing can post");
+    if (next < 0)
         return false;
-    }
     if (next > manualNow_)
         manualNow_ = next;
     return true;
@@ -274,6 +308,7 @@ void MainQueue::reset()
     manualNow_ = 0;
     stopped_ = false;
     startedAt_ = steadyMs();
+    shared_ = nullptr;
 }
 
 MainQueue& TheMainQueue()

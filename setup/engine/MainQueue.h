@@ -17,6 +17,20 @@
 #include <list>
 #include <string>
 
+// Another loop that shares the main thread (the window layer's): the queue runs its work
+// between its own events, and its modal waits run the queue's.
+class SharedLoop {
+public:
+    virtual ~SharedLoop() = default;
+    // Does one piece of its waiting work, arrived input included; false when none waits.
+    virtual bool runOne() = 0;
+    // When its next timed work falls due on the queue's clock; -1 for none. Only the manual
+    // clock asks.
+    virtual std::int64_t nextDue() = 0;
+    // The last resort when nothing else can happen: waits for input; false when none can come.
+    virtual bool waitForInput() = 0;
+};
+
 class MainQueue {
 public:
     using Event = std::function<void()>;
@@ -43,8 +57,14 @@ public:
     void disableTimer(const std::string& name);
     bool timerEnabled(const std::string& name) const;
 
-    // Main thread: runs one pending event or one due timer tick, blocking until there is one.
+    // Main thread: runs one pending event or one due timer tick (or a piece of the shared
+    // loop's work), blocking until there is one.
     void handleOne();
+    // As handleOne, but answers false where the manual clock finds that nothing can come.
+    bool handleNext();
+    // The loop whose work runs with the queue's; none by default.
+    void shareWith(SharedLoop* loop) { shared_ = loop; }
+    SharedLoop* sharedLoop() const { return shared_; }
     // Main thread: runs only the calls tagged `owner` (no timers, no other events) until
     // `finished()`.
     void handleOwnerUntil(const void* owner, const std::function<bool()>& finished);
@@ -80,9 +100,13 @@ private:
     // The timer whose tick is due first, when one is due.
     Timer* dueTimer(std::string& name);
     bool everyWorkerWaits() const { return workersAlive_ == clockWaiters_; }
-    // Manual clock only: moves time to the next deadline; false when there is none.
-    bool advanceLocked(bool withTimers);
-    void waitForChange(std::unique_lock<std::mutex>& lock, bool withTimers);
+    // Runs a pending event or a due tick; false when none was ready.
+    bool runReady(std::unique_lock<std::mutex>& lock);
+    // Manual clock only: moves time to the next deadline (the shared loop's `sharedDue`
+    // among them); false when there is none.
+    bool advanceLocked(bool withTimers, std::int64_t sharedDue = -1);
+    // False when the manual clock finds that nothing can come.
+    bool waitForChange(std::unique_lock<std::mutex>& lock, bool withTimers, std::int64_t sharedDue = -1);
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
@@ -99,6 +123,7 @@ private:
     std::int64_t manualNow_ = 0;
     bool stopped_ = false;
     std::int64_t startedAt_ = 0;
+    SharedLoop* shared_ = nullptr;
 };
 
 MainQueue& TheMainQueue();

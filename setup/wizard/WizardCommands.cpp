@@ -13,6 +13,7 @@
 #include "setup/wizard/BrowseForFolder.h"
 #include "setup/wizard/DialogEngine.h"
 #include "setup/wizard/DialogFill.h"
+#include "setup/wizard/SharedWindowLoop.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void LoadScriptDialogs(const std::string& supportFolder)
     // A silent run shows nothing and makes no window.
     if (TheEngineState().silentRun)
         return;
+    JoinWindowLoop();
     const InstallScript& script = TheEngineState().script;
     for (int index = 1; index <= script.statementCount(); ++index) {
         const ScriptStatement& statement = script.statement(index);
@@ -83,6 +85,7 @@ void LoadScriptDialogs(const std::string& supportFolder)
 
 void FreeScriptDialogs()
 {
+    LeaveWindowLoop();
     TheDialogEngine().freeDialogs();
     ClearRecordedTexts();
     LastDialogKey().clear();
