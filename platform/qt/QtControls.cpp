@@ -436,14 +436,24 @@ public:
         const TWindowRecord* record = WindowSystem().Find(window);
         m_checks = record != nullptr && (record->style & LBS_OWNERDRAWFIXED);
         m_selects = record != nullptr && !(record->style & LBS_NOSEL);
-        m_list->setSelectionMode(m_selects ? QAbstractItemView::SingleSelection : QAbstractItemView::NoSelection);
+        m_several = ListItems::SelectsSeveral(window);
+        const bool toggles = record != nullptr && (record->style & LBS_MULTIPLESEL);
+        m_list->setSelectionMode(!m_selects ? QAbstractItemView::NoSelection
+                                 : !m_several ? QAbstractItemView::SingleSelection
+                                 : toggles    ? QAbstractItemView::MultiSelection
+                                              : QAbstractItemView::ExtendedSelection);
         m_list->setUniformItemSizes(true);
         m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         // The selection, not the current row, which Qt also moves when the list gets the focus.
         if (m_selects) {
             QObject::connect(m_list, &QListWidget::itemSelectionChanged, m_list, [this] {
                 const QList<QListWidgetItem*> selected = m_list->selectedItems();
-                if (!selected.isEmpty())
+                if (m_several) {
+                    std::vector<int> rows;
+                    for (QListWidgetItem* item : selected)
+                        rows.push_back(m_list->row(item));
+                    UserSetListSelection(m_window, rows);
+                } else if (!selected.isEmpty())
                     UserSelectListItem(m_window, m_list->row(selected.front()));
             });
         }
@@ -476,7 +486,12 @@ public:
         }
         if ((changes & (CONTROL_ITEMS | CONTROL_SELECTION)) && m_selects) {
             m_list->clearSelection();
-            m_list->setCurrentRow(state->selection);
+            if (m_several) {
+                for (int row = 0; row < m_list->count(); ++row)
+                    m_list->item(row)->setSelected(state->items[static_cast<std::size_t>(row)].selected);
+            } else {
+                m_list->setCurrentRow(state->selection);
+            }
         }
     }
     int TopIndex() const override
@@ -521,6 +536,7 @@ private:
     QListWidget* m_list;
     bool m_checks = false;
     bool m_selects = true;
+    bool m_several = false;
 };
 
 class CQtComboPeer : public CQtControlPeer {

@@ -32,6 +32,21 @@ int CListBox::SetTopIndex(int index)
     return 0;
 }
 
+int CListBox::GetSel(int index) const
+{
+    if (index < 0 || index >= GetCount())
+        return LB_ERR;
+    return ListItems::IsSelected(m_hWnd, index) ? 1 : 0;
+}
+
+int CListBox::GetSelCount() const
+{
+    int count = 0;
+    for (int index = 0; index < GetCount(); ++index)
+        count += ListItems::IsSelected(m_hWnd, index) ? 1 : 0;
+    return count;
+}
+
 BOOL CCheckListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
     return CListBox::Create(style | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, rect, parent, id);

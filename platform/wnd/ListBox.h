@@ -13,6 +13,11 @@ public:
     int GetTopIndex() const;
     // Scrolls the entry to the top as far as the list can; LB_ERR outside the entries.
     int SetTopIndex(int index);
+    // A list that selects several entries: selects or deselects the entry (-1 every entry).
+    int SetSel(int index, BOOL select = TRUE) { return ListItems::SetItemSelected(m_hWnd, index, select != FALSE); }
+    // Positive when the entry is selected, 0 when not, LB_ERR outside the entries.
+    int GetSel(int index) const;
+    int GetSelCount() const;
 };
 
 class CCheckListBox : public CListBox {

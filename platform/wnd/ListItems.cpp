@@ -1,6 +1,7 @@
 #include "platform/wnd/ListItems.h"
 
 #include "platform/ui/WindowStyles.h"
+#include "platform/wnd/VirtualKeys.h"
 
 #include <algorithm>
 
@@ -93,6 +94,33 @@ int Selection(HWND list)
     return state != nullptr ? state->selection : LB_ERR;
 }
 
+bool SelectsSeveral(HWND list)
+{
+    const TWindowRecord* record = WindowSystem().Find(list);
+    return record != nullptr && IsWindowOfClass(list, WC_LISTBOX) && (record->style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+}
+
+int SetItemSelected(HWND list, int index, bool selected)
+{
+    TListState* state = StateOf(list);
+    if (state == nullptr || !SelectsSeveral(list) || (index != -1 && !IsIndex(*state, index)))
+        return LB_ERR;
+    for (int entry = 0; entry < static_cast<int>(state->items.size()); ++entry) {
+        if (index == -1 || entry == index)
+            state->items[static_cast<std::size_t>(entry)].selected = selected;
+    }
+    ShowControlChange(list, CONTROL_SELECTION);
+    return 0;
+}
+
+bool IsSelected(HWND list, int index)
+{
+    const TListItem* item = Item(list, index);
+    if (item == nullptr)
+        return false;
+    return SelectsSeveral(list) ? item->selected : Selection(list) == index;
+}
+
 TListItem* Item(HWND list, int index)
 {
     TListState* state = StateOf(list);
@@ -131,11 +159,44 @@ DWORD_PTR Data(HWND list, int index)
 
 } // namespace ListItems
 
+void UserSetListSelection(HWND list, const std::vector<int>& selected)
+{
+    TListState* state = StateOf(list);
+    if (state == nullptr || !ListItems::SelectsSeveral(list))
+        return;
+    bool changed = false;
+    for (int index = 0; index < static_cast<int>(state->items.size()); ++index) {
+        TListItem& item = state->items[static_cast<std::size_t>(index)];
+        const bool chosen = std::find(selected.begin(), selected.end(), index) != selected.end();
+        changed = changed || item.selected != chosen;
+        item.selected = chosen;
+    }
+    if (!changed)
+        return;
+    ShowControlChange(list, CONTROL_SELECTION);
+    if (WindowSystem().Find(list)->style & LBS_NOTIFY)
+        NotifyParent(list, LBN_SELCHANGE);
+}
+
 void UserSelectListItem(HWND list, int index)
 {
     TListState* state = StateOf(list);
     const TWindowRecord* record = WindowSystem().Find(list);
-    if (state == nullptr || !IsIndex(*state, index) || state->selection == index)
+    if (state == nullptr || !IsIndex(*state, index))
+        return;
+    if (ListItems::SelectsSeveral(list)) {
+        std::vector<int> selected;
+        const bool toggles = (record->style & LBS_MULTIPLESEL) || GetKeyState(VK_CONTROL) < 0;
+        for (int entry = 0; entry < static_cast<int>(state->items.size()); ++entry) {
+            const bool wasSelected = state->items[static_cast<std::size_t>(entry)].selected;
+            if (entry == index ? !(toggles && wasSelected) : toggles && wasSelected)
+                selected.push_back(entry);
+        }
+        state->selection = index;
+        UserSetListSelection(list, selected);
+        return;
+    }
+    if (state->selection == index)
         return;
     state->selection = index;
     ShowControlChange(list, CONTROL_SELECTION);

@@ -17,10 +17,12 @@ struct TListItem {
     CString text;
     DWORD_PTR data = 0;
     bool checked = false;
+    bool selected = false;  // in a list of several selected entries
 };
 
 struct TListState : CControlState {
     std::vector<TListItem> items;
+    // The selected entry; in a list of several selected entries, the one with the caret.
     int selection = -1;
     int droppedHeight = 0;  // a combo box's window height with its list dropped
 };
@@ -39,6 +41,12 @@ void Reset(HWND list);
 // -1 takes the selection away (and answers -1, as the platform does).
 int SetSelection(HWND list, int index);
 int Selection(HWND list);
+// A list box of the multiple- or extended-selection style, whose entries are selected each.
+bool SelectsSeveral(HWND list);
+// Selects or deselects the entry (-1 every entry) of such a list; LB_ERR in other lists.
+int SetItemSelected(HWND list, int index, bool selected);
+// Whether the entry is selected, in either kind of list.
+bool IsSelected(HWND list, int index);
 // The text's length, or -1.
 int Text(HWND list, int index, CString& text);
 int TextLength(HWND list, int index);
@@ -64,7 +72,11 @@ public:
 };
 
 // The user chose the entry (a click or an arrow key): LBN_SELCHANGE (list boxes of the notify
-// style) or CBN_SELCHANGE, when the selection changed.
+// style) or CBN_SELCHANGE, when the selection changed. In a list that selects several entries
+// a click toggles the entry under the multiple-selection style or with Ctrl held, and
+// otherwise selects it alone.
 void UserSelectListItem(HWND list, int index);
+// The user's selection in a list that selects several entries is these entries.
+void UserSetListSelection(HWND list, const std::vector<int>& selected);
 // The user toggled the entry's check box: CLBN_CHKCHANGE.
 void UserToggleListCheck(HWND list, int index);

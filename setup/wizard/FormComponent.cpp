@@ -299,6 +299,8 @@ void FormComponent::createWindow(CWnd& parentWindow, unsigned id)
             list = std::move(checkList);
         } else {
             auto listBox = std::make_unique<CListBox>();
+            if (IsTrueText(storedProperty("MultiSelect"), false))
+                style |= IsTrueText(storedProperty("ExtendedSelect"), true) ? LBS_EXTENDEDSEL : LBS_MULTIPLESEL;
             listBox->Create(style | WS_BORDER | LBS_NOTIFY, rect, &parentWindow, id);
             list = std::move(listBox);
         }

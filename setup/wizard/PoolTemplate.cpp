@@ -166,7 +166,7 @@ void TPoolTemplate::registerHandlers()
         const HWND list = sender.window() != nullptr ? sender.window()->GetSafeHwnd() : nullptr;
         for (int index = 0; index < ListItems::Count(list); ++index) {
             const TListItem* item = ListItems::Item(list, index);
-            const bool taken = checked ? item != nullptr && item->checked : ListItems::Selection(list) == index;
+            const bool taken = checked ? item != nullptr && item->checked : ListItems::IsSelected(list, index);
             if (!taken)
                 continue;
             CString text;

@@ -63,6 +63,25 @@ protected:
     CLogWnd parent{log, "parent"};
 };
 
+TEST_F(QtControlsTest, AnExtendedSelectionListShowsAndTakesSeveralEntries)
+{
+    CListBox list;
+    list.Create(WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_EXTENDEDSEL | WS_BORDER, CRect(160, 10, 300, 120), &parent, 13);
+    for (const char* text : {"a", "b", "c"})
+        list.AddString(text);
+    list.SetSel(0);
+    list.SetSel(2);
+    auto* widget = WidgetOf<QListWidget>(list);
+    EXPECT_EQ(widget->selectedItems().size(), 2);
+    EXPECT_TRUE(widget->item(2)->isSelected());
+
+    user.Click(&list, EntryPoint(list, 1));
+    EXPECT_EQ((std::vector<int>{list.GetSel(0), list.GetSel(1), list.GetSel(2)}), (std::vector<int>{0, 1, 0}));
+    user.Click(&list, EntryPoint(list, 2), Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ((std::vector<int>{list.GetSel(0), list.GetSel(1), list.GetSel(2)}), (std::vector<int>{0, 1, 1}));
+    EXPECT_FALSE(Notifications().empty());
+}
+
 TEST_F(QtControlsTest, EachChangeOfTheUserNotifiesOnceAndIsReadBack)
 {
     CEdit line;

@@ -178,6 +178,48 @@ TEST_F(ControlsTest, IndexesOutsideTheItemsAnswerTheErrorValue)
     EXPECT_EQ(checks.GetCheck(0), LB_ERR);
 }
 
+TEST_F(ControlsTest, ListsOfSeveralEntriesToggleOrReplaceWhatAClickSelects)
+{
+    struct Case {
+        const char* name;
+        DWORD style;
+        bool ctrlOnThird;
+        std::vector<int> selectedAfter;  // after clicks on entries 0, 2 and 0
+    };
+    for (const Case& expected : {Case{"multiple", LBS_MULTIPLESEL, false, {0, 0, 1}}, Case{"extended", LBS_EXTENDEDSEL, false, {1, 0, 0}},
+             Case{"extended with Ctrl", LBS_EXTENDEDSEL, true, {1, 0, 1}}}) {
+        log.clear();
+        CListBox list;
+        list.Create(WS_CHILD | WS_VISIBLE | LBS_NOTIFY | expected.style, CRect(0, 0, 100, 100), &parent, 20);
+        for (const char* text : {"a", "b", "c"})
+            list.AddString(text);
+        const auto clickEntry = [&](int index) { user.Click(CPoint(5, 1 + index * kNullListRowHeight)); };
+        clickEntry(0);
+        clickEntry(2);
+        if (expected.ctrlOnThird)
+            user.KeyDown(VK_CONTROL);
+        clickEntry(0);
+        if (expected.ctrlOnThird)
+            user.KeyUp(VK_CONTROL);
+        EXPECT_EQ((std::vector<int>{list.GetSel(0), list.GetSel(1), list.GetSel(2)}), expected.selectedAfter) << expected.name;
+        EXPECT_EQ(list.GetCurSel(), 0) << expected.name;
+        EXPECT_EQ(Notifications().size(), 3U) << expected.name;
+        EXPECT_EQ(list.SetSel(-1, FALSE), 0);
+        EXPECT_EQ(list.GetSelCount(), 0);
+    }
+
+    // A list of one selected entry answers its selection and refuses SetSel.
+    CListBox single;
+    single.Create(WS_CHILD | LBS_NOTIFY, CRect(0, 0, 100, 100), &parent, 21);
+    single.AddString("a");
+    single.AddString("b");
+    single.SetCurSel(1);
+    EXPECT_EQ(single.SetSel(0), LB_ERR);
+    EXPECT_EQ(single.GetSel(1), 1);
+    EXPECT_EQ(single.GetSelCount(), 1);
+    EXPECT_EQ(single.GetSel(2), LB_ERR);
+}
+
 TEST_F(ControlsTest, AComboBoxKeepsItsFieldsHeightAndDropsToTheHeightItIsGiven)
 {
     TControls controls(parent);

@@ -77,6 +77,7 @@ TEST_F(PoolTemplateTest, ValueControlsWriteTheVariablesTheirHintsName)
         + Child("Radio2", "TRzRadioButton", "    Hint = 'CUSTOM'\n    Left = 10\n    Top = 130\n    Width = 100\n    Height = 17\n")
         + Child("Radio3", "TRzRadioButton", "    Left = 10\n    Top = 150\n    Width = 100\n    Height = 17\n")
         + Child("List1", "TListBox", "    Hint = 'CHOSEN'\n    Items.Strings = (\n      'a'\n      'b'\n      'c')\n    Left = 250\n    Top = 10\n    Width = 100\n    Height = 60\n")
+        + Child("List2", "TListBox", "    Hint = 'PICKED'\n    MultiSelect = True\n    ExtendedSelect = False\n    Items.Strings = (\n      'a'\n      'b'\n      'c')\n    Left = 360\n    Top = 10\n    Width = 100\n    Height = 60\n")
         + Child("Check1", "TRzCheckBox", "    Left = 250\n    Top = 100\n    Width = 100\n    Height = 17\n")
         + Child("Button1", "TButton", "    Enabled = False\n    Left = 250\n    Top = 130\n    Width = 75\n    Height = 25\n");
     TPoolTemplate& dialog = load(DialogText(children), "IF (Check1.Checked = True)  THEN  Button1.Enabled := True;\r\n");
@@ -97,6 +98,9 @@ TEST_F(PoolTemplateTest, ValueControlsWriteTheVariablesTheirHintsName)
 
     user.ChooseEntry(dialog.component("List1")->window(), 1);
     EXPECT_EQ(GetVariable("CHOSEN"), "b$NEWLINE$");
+    user.ChooseEntry(dialog.component("List2")->window(), 0);
+    user.ChooseEntry(dialog.component("List2")->window(), 2);
+    EXPECT_EQ(GetVariable("PICKED"), "a$NEWLINE$c$NEWLINE$");
 
     // Without a Hint nothing is written, but the dialog's actions run.
     const std::size_t variables = Variables().GetPairs().size();
