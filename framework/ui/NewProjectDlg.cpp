@@ -110,23 +110,25 @@ void CNewProjectDlg::OnSourceChanged()
     SetNameText(proposal);
 }
 
+const char* ProjectNameProblem(const CString& name, const CStringArray& takenNames)
+{
+    if (name.IsEmpty())
+        return "Please enter a non-blank name.";
+    for (INT_PTR i = 0; i < takenNames.GetSize(); ++i) {
+        CString taken = takenNames[i];
+        if (taken.Trim() == name)
+            return "Please enter a unique name.  The current entry is the same as an existing one.";
+    }
+    return nullptr;
+}
+
 void CNewProjectDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
     CString name = m_name;
     name.Trim();
-    const char* problem = nullptr;
-    if (name.IsEmpty()) {
-        problem = "Please enter a non-blank name.";
-    } else {
-        for (INT_PTR i = 0; i < m_existingNames.GetSize() && problem == nullptr; ++i) {
-            CString existing = m_existingNames[i];
-            if (existing.Trim() == name)
-                problem = "Please enter a unique name.  The current entry is the same as an existing one.";
-        }
-    }
-    if (problem != nullptr) {
+    if (const char* problem = ProjectNameProblem(name, m_existingNames)) {
         AfxMessageBox(problem, MB_OK | MB_ICONEXCLAMATION);
         FocusName();
         return;

@@ -14,6 +14,10 @@ inline constexpr int IDC_NEW_PROJECT_COPY = 1018;
 inline constexpr int IDC_NEW_PROJECT_SOURCE = 1019;
 inline constexpr int IDC_NEW_PROJECT_SOURCE_LABEL = 1020;
 
+// The message that refuses a project name (already trimmed): blank, or one of the taken names
+// (each trimmed); NULL when the name may be used.
+const char* ProjectNameProblem(const CString& name, const CStringArray& takenNames);
+
 class CNewProjectDlg : public CDialog {
 public:
     CNewProjectDlg(const CString& typeWord, CWnd* parent = nullptr);

@@ -68,6 +68,9 @@ int TTreeState::Depth(HTREEITEM item) const
     return depth;
 }
 
+IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
+IMPLEMENT_DYNAMIC(CTreeView, CTreeCtrl)
+
 BOOL CTreeCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
     return CWnd::Create(WC_TREEVIEW, "", style, rect, parent, id);

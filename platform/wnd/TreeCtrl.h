@@ -64,6 +64,8 @@ struct TTreeState : CControlState {
 };
 
 class CTreeCtrl : public CWnd {
+    DECLARE_DYNAMIC(CTreeCtrl)
+
 public:
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     // After is TVI_LAST, TVI_FIRST or a child of the parent; NULL for a parent of another tree.
@@ -94,6 +96,8 @@ public:
 
 // A view whose window is a tree; like every view it deletes itself when its window goes.
 class CTreeView : public CTreeCtrl {
+    DECLARE_DYNAMIC(CTreeView)
+
 public:
     CTreeCtrl& GetTreeCtrl() { return *this; }
 
