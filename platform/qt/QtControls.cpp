@@ -286,7 +286,12 @@ std::unique_ptr<QWidget> MakeButtonWidget(HWND window)
         radio->setAutoExclusive(false); // the layer unchecks the group's others
         return radio;
     }
-    case BS_GROUPBOX: return std::make_unique<QGroupBox>();
+    case BS_GROUPBOX: {
+        // A group box frames the controls made after it, which lie under it: clicks go through.
+        auto group = std::make_unique<QGroupBox>();
+        group->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return group;
+    }
     default: return std::make_unique<QPushButton>();
     }
 }

@@ -1193,6 +1193,9 @@ HWND DeepestWindowAt(const std::vector<HWND>& siblings, CPoint point)
         if (window == nullptr || !(window->style & WS_VISIBLE) || (window->style & WS_DISABLED) ||
             !WindowRectOnScreen(*window).PtInRect(point))
             continue;
+        // A group box lets the mouse through to the controls it frames, which lie under it.
+        if (IsWindowOfClass(sibling, WC_BUTTON) && (window->style & BS_TYPEMASK) == BS_GROUPBOX)
+            continue;
         const CRect client(ClientOriginOnScreen(*window), ClientRectOf(*window).Size());
         if (client.PtInRect(point)) {
             if (const HWND child = DeepestWindowAt(window->children, point))

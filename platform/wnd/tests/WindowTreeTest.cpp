@@ -1,6 +1,7 @@
 #include "testsupport/LogWnd.h"
 
 #include "platform/ui/HeadlessUserInterface.h"
+#include "platform/wnd/Button.h"
 #include "platform/wnd/MessageLoop.h"
 #include "platform/wnd/NullBackend.h"
 #include "platform/wnd/SystemMetrics.h"
@@ -194,6 +195,19 @@ TEST_F(WindowTreeTest, TopmostWindowsStayAboveTheirSiblings)
     EXPECT_EQ(WindowFromPoint(inside), b.m_hWnd);
     b.ShowWindow(SW_HIDE);
     EXPECT_EQ(WindowFromPoint(inside), a.m_hWnd);
+}
+
+TEST_F(WindowTreeTest, AGroupBoxLetsTheMouseThroughToTheControlsItFrames)
+{
+    CLogWnd parent(log, "parent");
+    parent.CreateTopLevel(CRect(0, 0, 300, 300));
+    CButton group;
+    CButton framed;
+    group.Create("Group", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, CRect(0, 0, 200, 200), &parent, 1);
+    framed.Create("Framed", WS_CHILD | WS_VISIBLE, CRect(20, 20, 120, 50), &parent, 2);
+    EXPECT_EQ(parent.GetWindow(GW_CHILD), &group);
+    EXPECT_EQ(WindowFromPoint(POINT{50, 30}), framed.m_hWnd);
+    EXPECT_EQ(WindowFromPoint(POINT{150, 150}), parent.m_hWnd);
 }
 
 TEST_F(WindowTreeTest, MovingAndResizingSendThePositionMessages)
