@@ -6,6 +6,7 @@
 #include "framework/ui/PropertyDialogRunner.h"
 #include "framework/ui/PropertyGridEditorHost.h"
 #include "framework/ui/StandardPropertyDialogs.h"
+#include "loadcombos/ui/LoadCombinationsDialog.h"
 #include "platform/qt/ImageDC.h"
 #include "platform/qt/RunApplication.h"
 
@@ -21,5 +22,6 @@ int main(int argc, char** argv)
     CStandardPropertyDialogs dialogs;
     SetPropertyDialogService(&dialogs);
     InstallPropertyDialogRunner();
+    InstallLoadCombinationsDialogRunner();
     return RunApplication(theApp, argc, argv);
 }
