@@ -67,7 +67,7 @@ void C2_1_10_6_1_1TensionLapSpliceLengthCheckEqn_MSJC02::ComputeIBCLength()
         RequireInput(*input);
     AddNote("MSJC modified by IBC 2003 2107.2.3:");
     m_gamma = m_db >= 1.0 ? 1.5 : (m_db >= 0.75 ? 1.4 : 1.0);
-    m_k = CoverAtMostFiveDb(m_cover, m_db);
+    m_k = CoverAtMostDbTimes(m_cover, m_db, 5);
     m_llap = 0.16 * m_db * m_db * m_fy * m_gamma / (m_k * std::sqrt(static_cast<double>(m_fm)));
     AddNote(FillFormula("{{0.16*d\xBB" "b^2*f\xBBy*\xA7g}\xF7{K*sqrt(f'\xBBm)}} = {{0.16*(%s)^2*(%s)*(%s)}\xF7{(%s)*\xA5((%s))}} = %s",
                         {Q(m_db, BAR_DIAMETER), Q(m_fy, STRESS), F4(m_gamma), Q(m_k, COVER), Q(m_fm, STRESS), F4(m_llap)}));

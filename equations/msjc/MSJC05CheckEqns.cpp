@@ -3,38 +3,6 @@
 #include "equations/common/ComparisonLines.h"
 #include "equations/msjc/MasonrySwitches.h"
 
-C2_1_10_7_1_1LapSpliceLengthCheckEqn_MSJC05::C2_1_10_7_1_1LapSpliceLengthCheckEqn_MSJC05()
-{
-    DeclareCells({
-        {m_ld, MVAR_LD, CELL_BOUND | CELL_PUBLISHED},
-        {m_llap, MVAR_LLAP, CELL_PUBLISHED},
-        {m_k, MVAR_K_DEVELOPMENT, CELL_BOUND | CELL_PUBLISHED},
-        {m_gamma, MVAR_GAMMA, CELL_BOUND},
-        {m_llapProvided, MVAR_LLAP_PROVIDED, CELL_REQUIRED_INPUT},
-        {m_db, MVAR_DB, CELL_REQUIRED_INPUT},
-        {m_fy, MVAR_FY, CELL_REQUIRED_INPUT},
-        {m_fpm, MVAR_FPM, CELL_REQUIRED_INPUT},
-        {m_cover, MVAR_COVER, CELL_REQUIRED_INPUT},
-    });
-}
-
-double C2_1_10_7_1_1LapSpliceLengthCheckEqn_MSJC05::Compute()
-{
-    m_k = CoverAtMostFiveDb(m_cover, m_db);
-    ShowEach({m_gammaEqn, m_ldEqn});
-    if (m_ld >= 12.0) {
-        m_llap = m_ld;
-    } else {
-        m_llap = 12.0;
-        AddNote("12 in. minimum limit controls");
-    }
-    AddNote(Labelled(MVAR_LLAP, m_llap));
-    const bool passed = ConcludeCheck(m_llapProvided >= m_llap, {m_llapProvided, m_llap});
-    SetFormulaText(ComparisonText(Labelled(MVAR_LLAP_PROVIDED, m_llapProvided), EComparisonSense::AT_LEAST, passed,
-                                  Labelled(MVAR_LLAP, m_llap)));
-    return 0.0;
-}
-
 C2_1_10_7_1_1TensionLapSpliceLengthCheckEqn_MSJC05::C2_1_10_7_1_1TensionLapSpliceLengthCheckEqn_MSJC05()
 {
     DeclareCells({
@@ -152,50 +120,6 @@ double C3_3_3_5MinStrainCheckEqn_MSJC05::Compute()
     const bool passed = ConcludeCheck(m_strain >= m_strainMin, {m_strain, m_strainMin, IfUndefined(ratio)});
     SetFormulaText(ComparisonText(Labelled(MVAR_STRAIN, m_strain), EComparisonSense::AT_LEAST, passed,
                                   Labelled(MVAR_STRAIN_MIN, m_strainMin)));
-    return 0.0;
-}
-
-C3_3_4_1_2and3_1_3ShearCheckEqn_MSJC05::C3_3_4_1_2and3_1_3ShearCheckEqn_MSJC05()
-{
-    DeclareCells({
-        {m_vm, MVAR_VM, CELL_BOUND | CELL_PUBLISHED},
-        {m_vu, MVAR_VU, CELL_BOUND | CELL_PUBLISHED},
-        {m_phiVn, MVAR_PHI_VN, CELL_PUBLISHED},
-        {m_vn, MVAR_VN, CELL_BOUND | CELL_PUBLISHED},
-        {m_vs, MVAR_VS, CELL_BOUND},
-        {m_phi, MVAR_PHI_SHEAR, CELL_BOUND},
-        {m_av, MVAR_AV, CELL_BOUND},
-        {m_dv, MVAR_DV, CELL_BOUND},
-        {m_mu, MVAR_MU, CELL_BOUND},
-        {m_pu, MVAR_PU, CELL_BOUND},
-        {m_an, MVAR_AN, CELL_REQUIRED_INPUT},
-        {m_fpm, MVAR_FPM, CELL_REQUIRED_INPUT},
-        {m_v, MVAR_V, CELL_REQUIRED_INPUT},
-        {m_p, MVAR_P, CELL_INPUT},
-        {m_s, MVAR_S, CELL_REQUIRED_INPUT},
-        {m_fy, MVAR_FY, CELL_REQUIRED_INPUT},
-        {m_avProvided, MVAR_AV_PROVIDED, CELL_REQUIRED_INPUT},
-        {m_d, MVAR_D_TOTAL, CELL_REQUIRED_INPUT},
-        {m_m, MVAR_M, CELL_REQUIRED_INPUT},
-    });
-}
-
-double C3_3_4_1_2and3_1_3ShearCheckEqn_MSJC05::Compute()
-{
-    for (CEquation* copy : {m_phiEqn, m_avEqn, m_dvEqn, m_muEqn, m_vuEqn, m_puEqn})
-        CalculateSubEquation(copy, false);
-    const double ratio = m_mu / (m_vu * m_dv);
-    AddNote(FillFormula("M\xBBu/{V\xBBu*d\xBBv} = (%s)/{(%s)*(%s)} = %s",
-                        {Q(m_mu, MOMENT), Q(m_vu, SHEAR_FORCE), Q(m_dv, SECTION_DIMENSION), F4(ratio)}));
-    ShowChosen(ratio > 1.0 || m_vu == 0.0 ? m_vmLimitedEqn : m_vmEqn, m_vm);
-    ShowEach({m_vsEqn, m_vnEqn});
-    HoldNominalShear(m_vn, ratio);
-    m_vu = m_v;
-    const double phiVn = m_phi * m_vn;
-    const bool passed = ConcludeCheck(phiVn >= m_vu, {m_vu, phiVn, IfUndefined(ratio)});
-    SetFormulaText(ComparisonText(Labelled(MVAR_VU, m_vu), EComparisonSense::AT_MOST, passed,
-                                  FactoredStrengthLine("\xA7" "f~s*V\xBBn = (%s)*(%s) = %s", m_phi, m_vn, SHEAR_FORCE)));
-    m_phiVn = phiVn;
     return 0.0;
 }
 

@@ -91,18 +91,41 @@ public:
     C2_1_10_3gammaEqn_MSJC05() : CBarSizeFactorEqn(1.3, "(#8-#11 bar)") {}
 };
 
-// K, γ and ld of eqn 2-9 at one request: the report shows the γ and ld lines.
-class C2_1_10_3DevelopmentLengthEqn_MSJC05 final : public CMSJC05Equation<8013> {
+// K, γ and ld of eqn 2-9 at one request, K by the edition's rule: the report shows the γ and
+// ld lines.
+template <class TBase, class TK>
+class CDevelopmentLengthCollectorEqn : public TBase {
 public:
-    C2_1_10_3DevelopmentLengthEqn_MSJC05();
-    double Compute() override;
+    double Compute() override
+    {
+        this->ShowEach({m_kEqn, m_gammaEqn, m_ldEqn});
+        return 0.0;
+    }
+
+protected:
+    CDevelopmentLengthCollectorEqn()
+    {
+        this->DeclareCells({
+            {m_k, MVAR_K_DEVELOPMENT, CELL_BOUND},
+            {m_gamma, MVAR_GAMMA, CELL_BOUND},
+            {m_ld, MVAR_LD, CELL_BOUND},
+            {m_cover, MVAR_COVER, CELL_REQUIRED_INPUT},
+            {m_clear, MVAR_S_CLEAR, CELL_REQUIRED_INPUT},
+            {m_db, MVAR_DB, CELL_REQUIRED_INPUT},
+            {m_fy, MVAR_FY, CELL_REQUIRED_INPUT},
+            {m_fpm, MVAR_FPM, CELL_REQUIRED_INPUT},
+        });
+    }
 
 private:
     CGuardedDouble m_k, m_gamma, m_ld, m_cover, m_clear, m_db, m_fy, m_fpm;
-    CEquation* const m_kEqn = Own(new C2_1_10_3KEqn_MSJC05);
-    CEquation* const m_gammaEqn = Own(new C2_1_10_3gammaEqn_MSJC05);
-    CEquation* const m_ldEqn = Own(new C2_1_10_3ldEqn_MSJC05);
+    CEquation* const m_kEqn = this->Own(new TK);
+    CEquation* const m_gammaEqn = this->Own(new C2_1_10_3gammaEqn_MSJC05);
+    CEquation* const m_ldEqn = this->Own(new C2_1_10_3ldEqn_MSJC05);
 };
+
+class C2_1_10_3DevelopmentLengthEqn_MSJC05 final
+    : public CDevelopmentLengthCollectorEqn<CMSJC05Equation<8013>, C2_1_10_3KEqn_MSJC05> {};
 
 class CfrEchoEqn_MSJC05 final : public CEchoEqn<CMSJC05Equation<8016>> {
 public:

@@ -7,6 +7,7 @@
 #include "equations/common/ComparisonLines.h"
 #include "equations/common/EditionEquation.h"
 #include "equations/common/MasonryVariables.h"
+#include "framework/util/Numbers.h"
 #include "model/units/TzqQuantityManager.h"
 
 #include <cmath>
@@ -20,6 +21,9 @@ protected:
     // A value that decides a check's path, among its compared values: one that is not a number
     // decides nothing and makes the check not calculable; any other stands as 0.0.
     static double IfUndefined(double value) { return std::isnan(value) ? value : 0.0; }
+    // A collector's result: 0.0, or not a number (so not calculable) where the value that
+    // decides its path is not finite.
+    static double UndefinedUnlessFinite(double value) { return std::isfinite(value) ? 0.0 : std::nan(""); }
     // The value of a variable as texts show it: in its role's quantity, else a bare number.
     CString Shown(int variableId, double value) const
     {
@@ -58,14 +62,15 @@ protected:
         this->AddNote(Labelled(MVAR_S_REQUIRED, limit));
         return limit;
     }
-    // K of a lap from its cover, at most 5·db, with a note where the cap acts.
-    double CoverAtMostFiveDb(double cover, double db)
+    // K of a lap from its cover, at most multiple·db, with a note where the cap acts.
+    double CoverAtMostDbTimes(double cover, double db, int multiple)
     {
-        const double limit = 5.0 * db;
+        const double limit = multiple * db;
         if (!(cover > limit))
             return cover;
-        this->AddNote(FillFormula("K = 5*d\xBB" "b = 5*(%s) = %s", {this->Q(db, BAR_DIAMETER), this->Q(limit, COVER)}) +
-                      "          (the cover exceeds 5 d\xBB" "b)");
+        const CString times = FormatString("%d", multiple);
+        this->AddNote(FillFormula("K = " + times + "*d\xBB" "b = " + times + "*(%s) = %s", {this->Q(db, BAR_DIAMETER), this->Q(limit, COVER)}) +
+                      "          (the cover exceeds " + times + " d\xBB" "b)");
         return limit;
     }
 };

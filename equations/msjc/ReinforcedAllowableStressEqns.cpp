@@ -1,21 +1,5 @@
 #include "equations/msjc/ReinforcedAllowableStressEqns.h"
 
-#include "equations/msjc/MasonrySwitches.h"
-
-C2_3_2_1FsEqn_MSJC02::C2_3_2_1FsEqn_MSJC02()
-{
-    DeclareCells({{m_fs, MVAR_FS, CELL_BOUND | CELL_PUBLISHED}, {m_fy, MVAR_FY, CELL_REQUIRED_INPUT}});
-}
-
-double C2_3_2_1FsEqn_MSJC02::Compute()
-{
-    const bool grade60 = m_fy >= 60000.0;
-    m_fs = grade60 ? 24000.0 : 20000.0;
-    SetQualifier(grade60 ? "(Grade 60 reinf)" : "(Grade 40/50 reinf)");
-    SetFormulaText(Labelled(MVAR_FS, m_fs));
-    return 0.0;
-}
-
 C2_3_3_2_1ZeroAstEqn_MSJC02::C2_3_3_2_1ZeroAstEqn_MSJC02()
 {
     DeclareCells({
@@ -36,94 +20,6 @@ double C2_3_3_2_1ZeroAstEqn_MSJC02::Compute()
         m_ast.SetIfUnset(0.0);
         m_astPerLength.SetIfUnset(0.0);
     }
-    return 0.0;
-}
-
-C2_3_3MomentCapacityFullPerLengthEqn_MSJC02::C2_3_3MomentCapacityFullPerLengthEqn_MSJC02()
-{
-    DeclareCells({
-        {m_mAllow, MVAR_M_ALLOW_PER_LENGTH, CELL_BOUND | CELL_PUBLISHED},
-        {m_em, MVAR_EM, CELL_BOUND},
-        {m_fs, MVAR_FS, CELL_BOUND},
-        {m_fm, MVAR_FM_ALLOW, CELL_BOUND},
-        {m_j, MVAR_J, CELL_BOUND},
-        {m_mComp, MVAR_M_COMP_PER_LENGTH, CELL_BOUND},
-        {m_mTens, MVAR_M_TENS_PER_LENGTH, CELL_BOUND},
-        {m_k, MVAR_K, CELL_REQUIRED_INPUT},
-        {m_clay, MVAR_CLAY_UNITS, CELL_INPUT},
-        {m_fpm, MVAR_FPM, CELL_INPUT},
-        {m_fy, MVAR_FY, CELL_INPUT},
-        {m_d, MVAR_D, CELL_INPUT},
-        {m_as, MVAR_AS_PER_LENGTH, CELL_INPUT},
-    });
-}
-
-double C2_3_3MomentCapacityFullPerLengthEqn_MSJC02::Compute()
-{
-    ShowEach({m_emEqn, m_fsEqn, m_fmEqn});
-    AddNote("k = " + F4(m_k) + "   (calculated accounting for the presence of any axial force)");
-    ShowEach({m_jEqn, m_mCompEqn, m_mTensEqn});
-    m_mAllow = m_mTens > m_mComp ? m_mComp : m_mTens;
-    AddNote(Labelled(MVAR_M_ALLOW_PER_LENGTH, m_mAllow));
-    return 0.0;
-}
-
-C2_3_3_2_1AxialCompressionCheckEqn_MSJC02::C2_3_3_2_1AxialCompressionCheckEqn_MSJC02()
-{
-    DeclareCells({
-        {m_pa, MVAR_PA, CELL_BOUND | CELL_PUBLISHED},
-        {m_fs, MVAR_FS, CELL_BOUND},
-        {m_astPerLength, MVAR_AST_PER_LENGTH, CELL_BOUND},
-        {m_p, MVAR_P, CELL_REQUIRED_INPUT},
-        {m_h, MVAR_H, CELL_REQUIRED_INPUT},
-        {m_r, MVAR_R, CELL_REQUIRED_INPUT},
-        {m_tied, MVAR_BARS_TIED, CELL_INPUT, kSwitchValues},
-        {m_fy, MVAR_FY, CELL_INPUT},
-        {m_fpm, MVAR_FPM, CELL_INPUT},
-        {m_an, MVAR_AN, CELL_REQUIRED_INPUT},
-        {m_ast, MVAR_AST, CELL_INPUT},
-    });
-}
-
-double C2_3_3_2_1AxialCompressionCheckEqn_MSJC02::Compute()
-{
-    CalculateSubEquation(m_fsEqn, true);
-    if (!IsSwitchOn(m_tied))
-        CalculateSubEquation(m_zeroAstEqn, true);
-    AddNote(SlendernessNote(m_h, m_r));
-    ShowChosen(IsFifthOverSixthValueAtMost99(*this) ? m_lowEqn : m_highEqn, m_pa);
-    const bool passed = ConcludeCheck(IsFirstValueAtLeastFourth(*this), {m_p, m_pa});
-    SetFormulaText(ComparisonText(Labelled(MVAR_P, m_p), EComparisonSense::AT_MOST, passed, Labelled(MVAR_PA, m_pa)));
-    return 0.0;
-}
-
-C2_3_3_2_1AxialCompressionCheckPerLengthEqn_MSJC02::C2_3_3_2_1AxialCompressionCheckPerLengthEqn_MSJC02()
-{
-    DeclareCells({
-        {m_pa, MVAR_PA_PER_LENGTH, CELL_BOUND | CELL_PUBLISHED},
-        {m_fs, MVAR_FS, CELL_BOUND},
-        {m_ast, MVAR_AST, CELL_BOUND},
-        {m_astPerLength, MVAR_AST_PER_LENGTH, CELL_BOUND},
-        {m_p, MVAR_P_PER_LENGTH, CELL_REQUIRED_INPUT},
-        {m_h, MVAR_H, CELL_REQUIRED_INPUT},
-        {m_r, MVAR_R, CELL_REQUIRED_INPUT},
-        {m_fy, MVAR_FY, CELL_INPUT},
-        {m_tied, MVAR_BARS_TIED, CELL_INPUT, kSwitchValues},
-        {m_fpm, MVAR_FPM, CELL_INPUT},
-        {m_an, MVAR_AN_PER_LENGTH, CELL_REQUIRED_INPUT},
-    });
-}
-
-double C2_3_3_2_1AxialCompressionCheckPerLengthEqn_MSJC02::Compute()
-{
-    ShowEach({m_fsEqn, m_zeroAstEqn});
-    if (IsSwitchOn(m_tied))
-        AddNote(Labelled(MVAR_AST_PER_LENGTH, m_astPerLength) + "          (no steel counted per length)");
-    AddNote(SlendernessNote(m_h, m_r));
-    ShowChosen(IsSixthOverSeventhValueAtMost99(*this) ? m_lowEqn : m_highEqn, m_pa);
-    const bool passed = ConcludeCheck(IsFifthValueAtMostFirst(*this), {m_p, m_pa});
-    SetFormulaText(ComparisonText(Labelled(MVAR_P_PER_LENGTH, m_p), EComparisonSense::AT_MOST, passed,
-                                  Labelled(MVAR_PA_PER_LENGTH, m_pa)));
     return 0.0;
 }
 

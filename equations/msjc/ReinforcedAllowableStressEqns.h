@@ -10,19 +10,39 @@
 #include "equations/common/LabelledCheckEqn.h"
 #include "equations/msjc/GeneralProvisionEqns.h"
 #include "equations/msjc/MasonryFormulaEqn.h"
+#include "equations/msjc/MasonrySwitches.h"
 #include "equations/msjc/PassThroughEqns.h"
 #include "equations/msjc/UnreinforcedAllowableStressEqns.h"
 
 #include <cmath>
 
-// Fs = 24,000 psi for Grade 60 bars, else 20,000 psi.
-class C2_3_2_1FsEqn_MSJC02 final : public CMSJC02Equation<7094> {
+// Fs of Grade 60 bars (fy at least 60,000 psi) the edition's stress, else 20,000 psi.
+template <class TBase>
+class CSteelStressByGradeEqn : public TBase {
 public:
-    C2_3_2_1FsEqn_MSJC02();
-    double Compute() override;
+    double Compute() override
+    {
+        const bool grade60 = m_fy >= 60000.0;
+        m_fs = grade60 ? m_grade60Stress : 20000.0;
+        this->SetQualifier(grade60 ? "(Grade 60 reinf)" : "(Grade 40/50 reinf)");
+        this->SetFormulaText(this->Labelled(MVAR_FS, m_fs));
+        return 0.0;
+    }
+
+protected:
+    explicit CSteelStressByGradeEqn(double grade60Stress) : m_grade60Stress(grade60Stress)
+    {
+        this->DeclareCells({{m_fs, MVAR_FS, CELL_BOUND | CELL_PUBLISHED}, {m_fy, MVAR_FY, CELL_REQUIRED_INPUT}});
+    }
 
 private:
+    const double m_grade60Stress;
     CGuardedDouble m_fs, m_fy;
+};
+
+class C2_3_2_1FsEqn_MSJC02 final : public CSteelStressByGradeEqn<CMSJC02Equation<7094>> {
+public:
+    C2_3_2_1FsEqn_MSJC02() : CSteelStressByGradeEqn(24000.0) {}
 };
 
 // Longitudinal bars that are not tied carry no compression: Ast = Ast,pl = 0.
@@ -144,21 +164,52 @@ public:
 };
 
 // Mallow,pl: the lesser of the moments limited by the masonry and by the steel (a tie takes the
-// steel's).
-class C2_3_3MomentCapacityFullPerLengthEqn_MSJC02 final : public CMSJC02Equation<7109> {
+// steel's), with the edition's Fs and Fm.
+template <class TBase, class TFs, class TFm>
+class CAllowableMomentCapacityEqn : public TBase {
 public:
-    C2_3_3MomentCapacityFullPerLengthEqn_MSJC02();
-    double Compute() override;
+    double Compute() override
+    {
+        this->ShowEach({m_emEqn, m_fsEqn, m_fmEqn});
+        this->AddNote("k = " + this->F4(m_k) + "   (calculated accounting for the presence of any axial force)");
+        this->ShowEach({m_jEqn, m_mCompEqn, m_mTensEqn});
+        m_mAllow = m_mTens > m_mComp ? m_mComp : m_mTens;
+        this->AddNote(this->Labelled(MVAR_M_ALLOW_PER_LENGTH, m_mAllow));
+        return 0.0;
+    }
+
+protected:
+    CAllowableMomentCapacityEqn()
+    {
+        this->DeclareCells({
+            {m_mAllow, MVAR_M_ALLOW_PER_LENGTH, CELL_BOUND | CELL_PUBLISHED},
+            {m_em, MVAR_EM, CELL_BOUND},
+            {m_fs, MVAR_FS, CELL_BOUND},
+            {m_fm, MVAR_FM_ALLOW, CELL_BOUND},
+            {m_j, MVAR_J, CELL_BOUND},
+            {m_mComp, MVAR_M_COMP_PER_LENGTH, CELL_BOUND},
+            {m_mTens, MVAR_M_TENS_PER_LENGTH, CELL_BOUND},
+            {m_k, MVAR_K, CELL_REQUIRED_INPUT},
+            {m_clay, MVAR_CLAY_UNITS, CELL_INPUT},
+            {m_fpm, MVAR_FPM, CELL_INPUT},
+            {m_fy, MVAR_FY, CELL_INPUT},
+            {m_d, MVAR_D, CELL_INPUT},
+            {m_as, MVAR_AS_PER_LENGTH, CELL_INPUT},
+        });
+    }
 
 private:
     CGuardedDouble m_mAllow, m_em, m_fs, m_fm, m_j, m_mComp, m_mTens, m_k, m_clay, m_fpm, m_fy, m_d, m_as;
-    CEquation* const m_emEqn = Own(new C1_8_2_2_1EmEqn_MSJC02);
-    CEquation* const m_fsEqn = Own(new C2_3_2_1FsEqn_MSJC02);
-    CEquation* const m_fmEqn = Own(new C2_3_3_2_2FmEqn_MSJC02);
-    CEquation* const m_jEqn = Own(new CjEqn_MSJC02);
-    CEquation* const m_mCompEqn = Own(new C2_3_3_2_2MomentCapacityCompressionPerLengthEqn_MSJC02);
-    CEquation* const m_mTensEqn = Own(new C2_3_2_1MomentCapacityTensionPerLengthEqn_MSJC02);
+    CEquation* const m_emEqn = this->Own(new C1_8_2_2_1EmEqn_MSJC02);
+    CEquation* const m_fsEqn = this->Own(new TFs);
+    CEquation* const m_fmEqn = this->Own(new TFm);
+    CEquation* const m_jEqn = this->Own(new CjEqn_MSJC02);
+    CEquation* const m_mCompEqn = this->Own(new C2_3_3_2_2MomentCapacityCompressionPerLengthEqn_MSJC02);
+    CEquation* const m_mTensEqn = this->Own(new C2_3_2_1MomentCapacityTensionPerLengthEqn_MSJC02);
 };
+
+class C2_3_3MomentCapacityFullPerLengthEqn_MSJC02 final
+    : public CAllowableMomentCapacityEqn<CMSJC02Equation<7109>, C2_3_2_1FsEqn_MSJC02, C2_3_3_2_2FmEqn_MSJC02> {};
 
 class C2_3_3MomentCheckSimplePerLengthEqn_MSJC02 final : public CLabelledCheckEqn<CMSJC02Equation<7110>> {
 public:
@@ -168,33 +219,97 @@ public:
     }
 };
 
-// P ≤ Pa, Pa by eqn 2-17 or 2-18; untied bars zeroed first.
-class C2_3_3_2_1AxialCompressionCheckEqn_MSJC02 final : public CMSJC02Equation<7096> {
+// P ≤ Pa, Pa by eqn 2-17 or 2-18 with the edition's Fs; untied bars zeroed first.
+template <class TBase, class TFs>
+class CAllowableAxialCheckEqn : public TBase {
 public:
-    C2_3_3_2_1AxialCompressionCheckEqn_MSJC02();
-    double Compute() override;
+    double Compute() override
+    {
+        this->CalculateSubEquation(m_fsEqn, true);
+        if (!IsSwitchOn(m_tied))
+            this->CalculateSubEquation(m_zeroAstEqn, true);
+        this->AddNote(this->SlendernessNote(m_h, m_r));
+        this->ShowChosen(IsFifthOverSixthValueAtMost99(*this) ? m_lowEqn : m_highEqn, m_pa);
+        const bool passed = this->ConcludeCheck(IsFirstValueAtLeastFourth(*this), {m_p, m_pa});
+        this->SetFormulaText(ComparisonText(this->Labelled(MVAR_P, m_p), EComparisonSense::AT_MOST, passed,
+                                            this->Labelled(MVAR_PA, m_pa)));
+        return 0.0;
+    }
+
+protected:
+    CAllowableAxialCheckEqn()
+    {
+        this->DeclareCells({
+            {m_pa, MVAR_PA, CELL_BOUND | CELL_PUBLISHED},
+            {m_fs, MVAR_FS, CELL_BOUND},
+            {m_astPerLength, MVAR_AST_PER_LENGTH, CELL_BOUND},
+            {m_p, MVAR_P, CELL_REQUIRED_INPUT},
+            {m_h, MVAR_H, CELL_REQUIRED_INPUT},
+            {m_r, MVAR_R, CELL_REQUIRED_INPUT},
+            {m_tied, MVAR_BARS_TIED, CELL_INPUT, kSwitchValues},
+            {m_fy, MVAR_FY, CELL_INPUT},
+            {m_fpm, MVAR_FPM, CELL_INPUT},
+            {m_an, MVAR_AN, CELL_REQUIRED_INPUT},
+            {m_ast, MVAR_AST, CELL_INPUT},
+        });
+    }
 
 private:
     CGuardedDouble m_pa, m_fs, m_astPerLength, m_p, m_h, m_r, m_tied, m_fy, m_fpm, m_an, m_ast;
-    CEquation* const m_fsEqn = Own(new C2_3_2_1FsEqn_MSJC02);
-    CEquation* const m_zeroAstEqn = Own(new C2_3_3_2_1ZeroAstEqn_MSJC02);
-    CEquation* const m_lowEqn = Own(new C2_3_3_2_1PaEqn2_17Eqn_MSJC02);
-    CEquation* const m_highEqn = Own(new C2_3_3_2_1PaEqn2_18Eqn_MSJC02);
+    CEquation* const m_fsEqn = this->Own(new TFs);
+    CEquation* const m_zeroAstEqn = this->Own(new C2_3_3_2_1ZeroAstEqn_MSJC02);
+    CEquation* const m_lowEqn = this->Own(new C2_3_3_2_1PaEqn2_17Eqn_MSJC02);
+    CEquation* const m_highEqn = this->Own(new C2_3_3_2_1PaEqn2_18Eqn_MSJC02);
 };
 
-// Ppl ≤ Pa,pl, which counts no steel.
-class C2_3_3_2_1AxialCompressionCheckPerLengthEqn_MSJC02 final : public CMSJC02Equation<7097> {
+class C2_3_3_2_1AxialCompressionCheckEqn_MSJC02 final
+    : public CAllowableAxialCheckEqn<CMSJC02Equation<7096>, C2_3_2_1FsEqn_MSJC02> {};
+
+// Ppl ≤ Pa,pl, which counts no steel; Fs the edition's.
+template <class TBase, class TFs>
+class CAllowableAxialCheckPerLengthEqn : public TBase {
 public:
-    C2_3_3_2_1AxialCompressionCheckPerLengthEqn_MSJC02();
-    double Compute() override;
+    double Compute() override
+    {
+        this->ShowEach({m_fsEqn, m_zeroAstEqn});
+        if (IsSwitchOn(m_tied))
+            this->AddNote(this->Labelled(MVAR_AST_PER_LENGTH, m_astPerLength) + "          (no steel counted per length)");
+        this->AddNote(this->SlendernessNote(m_h, m_r));
+        this->ShowChosen(IsSixthOverSeventhValueAtMost99(*this) ? m_lowEqn : m_highEqn, m_pa);
+        const bool passed = this->ConcludeCheck(IsFifthValueAtMostFirst(*this), {m_p, m_pa});
+        this->SetFormulaText(ComparisonText(this->Labelled(MVAR_P_PER_LENGTH, m_p), EComparisonSense::AT_MOST, passed,
+                                            this->Labelled(MVAR_PA_PER_LENGTH, m_pa)));
+        return 0.0;
+    }
+
+protected:
+    CAllowableAxialCheckPerLengthEqn()
+    {
+        this->DeclareCells({
+            {m_pa, MVAR_PA_PER_LENGTH, CELL_BOUND | CELL_PUBLISHED},
+            {m_fs, MVAR_FS, CELL_BOUND},
+            {m_ast, MVAR_AST, CELL_BOUND},
+            {m_astPerLength, MVAR_AST_PER_LENGTH, CELL_BOUND},
+            {m_p, MVAR_P_PER_LENGTH, CELL_REQUIRED_INPUT},
+            {m_h, MVAR_H, CELL_REQUIRED_INPUT},
+            {m_r, MVAR_R, CELL_REQUIRED_INPUT},
+            {m_fy, MVAR_FY, CELL_INPUT},
+            {m_tied, MVAR_BARS_TIED, CELL_INPUT, kSwitchValues},
+            {m_fpm, MVAR_FPM, CELL_INPUT},
+            {m_an, MVAR_AN_PER_LENGTH, CELL_REQUIRED_INPUT},
+        });
+    }
 
 private:
     CGuardedDouble m_pa, m_fs, m_ast, m_astPerLength, m_p, m_h, m_r, m_fy, m_tied, m_fpm, m_an;
-    CEquation* const m_fsEqn = Own(new C2_3_2_1FsEqn_MSJC02);
-    CEquation* const m_zeroAstEqn = Own(new C2_3_3_2_1ZeroAstEqn_MSJC02);
-    CEquation* const m_lowEqn = Own(new C2_3_3_2_1PaEqn2_17PerLengthEqn_MSJC02);
-    CEquation* const m_highEqn = Own(new C2_3_3_2_1PaEqn2_18PerLengthEqn_MSJC02);
+    CEquation* const m_fsEqn = this->Own(new TFs);
+    CEquation* const m_zeroAstEqn = this->Own(new C2_3_3_2_1ZeroAstEqn_MSJC02);
+    CEquation* const m_lowEqn = this->Own(new C2_3_3_2_1PaEqn2_17PerLengthEqn_MSJC02);
+    CEquation* const m_highEqn = this->Own(new C2_3_3_2_1PaEqn2_18PerLengthEqn_MSJC02);
 };
+
+class C2_3_3_2_1AxialCompressionCheckPerLengthEqn_MSJC02 final
+    : public CAllowableAxialCheckPerLengthEqn<CMSJC02Equation<7097>, C2_3_2_1FsEqn_MSJC02> {};
 
 // M ≤ Mallow
 class C2_3_3_2_2and2_3_2_1FlexureCheckEqn_MSJC02 final : public CMSJC02Equation<7098> {
@@ -277,8 +392,8 @@ private:
     CGuardedDouble m_bEff, m_s, m_t, m_runningBond, m_otherBondWidth;
 };
 
-// ft ≤ Fs, of a section or per length.
-template <class TBase, class TTensionStress>
+// ft ≤ Fs, of a section or per length, Fs the edition's.
+template <class TBase, class TTensionStress, class TFs>
 class CSteelTensionCheckEqn : public TBase {
 public:
     double Compute() override
@@ -305,17 +420,18 @@ protected:
 private:
     CGuardedDouble m_ft, m_fs, m_t, m_as, m_fy;
     CEquation* const m_ftEqn = this->Own(new TTensionStress);
-    CEquation* const m_fsEqn = this->Own(new C2_3_2_1FsEqn_MSJC02);
+    CEquation* const m_fsEqn = this->Own(new TFs);
 };
 
 class C2_3_4AxialTensionCheckEqn_MSJC02 final
-    : public CSteelTensionCheckEqn<CMSJC02Equation<7102>, C2_3_4ftEqnNotInCodeEqn_MSJC02> {
+    : public CSteelTensionCheckEqn<CMSJC02Equation<7102>, C2_3_4ftEqnNotInCodeEqn_MSJC02, C2_3_2_1FsEqn_MSJC02> {
 public:
     C2_3_4AxialTensionCheckEqn_MSJC02() : CSteelTensionCheckEqn(MVAR_T_TENSION, MVAR_AS) {}
 };
 
 class C2_3_4AxialTensionCheckPerLengthEqn_MSJC02 final
-    : public CSteelTensionCheckEqn<CMSJC02Equation<7103>, C2_3_4ftPerLengthEqnNotInCodeEqn_MSJC02> {
+    : public CSteelTensionCheckEqn<CMSJC02Equation<7103>, C2_3_4ftPerLengthEqnNotInCodeEqn_MSJC02,
+                                   C2_3_2_1FsEqn_MSJC02> {
 public:
     C2_3_4AxialTensionCheckPerLengthEqn_MSJC02() : CSteelTensionCheckEqn(MVAR_T_PER_LENGTH, MVAR_AS_PER_LENGTH) {}
 };

@@ -9,23 +9,23 @@
 
 #include <cmath>
 
-// K = the least of the cover, the clear spacing and 5·db (a tie gives the common value); it
-// writes no line. MSJC 2005's K computes the same.
+// K = the least of the cover, the clear spacing and a multiple of db (5·db, MSJC 2011's 9·db;
+// a tie gives the common value); it writes no line. MSJC 2005's K computes the same.
 template <class TBase>
 class CDevelopmentKEqn : public TBase {
 public:
     double Compute() override
     {
-        const double fiveDb = 5.0 * m_db;
+        const double dbLimit = m_dbMultiple * m_db;
         if (m_clear >= m_cover)
-            m_k = fiveDb >= m_cover ? static_cast<double>(m_cover) : fiveDb;
+            m_k = dbLimit >= m_cover ? static_cast<double>(m_cover) : dbLimit;
         else
-            m_k = fiveDb >= m_clear ? static_cast<double>(m_clear) : fiveDb;
+            m_k = dbLimit >= m_clear ? static_cast<double>(m_clear) : dbLimit;
         return 0.0;
     }
 
 protected:
-    CDevelopmentKEqn()
+    explicit CDevelopmentKEqn(double dbMultiple = 5.0) : m_dbMultiple(dbMultiple)
     {
         this->DeclareCells({
             {m_k, MVAR_K_DEVELOPMENT, CELL_PUBLISHED},
@@ -36,6 +36,7 @@ protected:
     }
 
 private:
+    const double m_dbMultiple;
     CGuardedDouble m_k, m_cover, m_clear, m_db;
 };
 

@@ -74,20 +74,33 @@ public:
     }
 };
 
-// The reinforced shear checks of strength design hold Vn to 6·An·√f'm up to M/(V·dv) 0.25,
-// 4·An·√f'm from 1.0 and the straight line between (eqns 3-19 and 3-20); An and f'm stand in
-// their 11th and 12th cells.
+// The words of the limits on Vn: the area they scale (An, MSJC 2011's Anv) and the numbers of
+// the two equations.
+struct TNominalShearLimits {
+    const char* area;
+    const char* sixEquation;
+    const char* fourEquation;
+};
+
+inline constexpr TNominalShearLimits kNominalShearLimitsOfAn = {"A\xBBn", "(3-19)", "(3-20)"};
+
+// The reinforced shear checks of strength design hold Vn to 6·A·√f'm up to M/(V·dv) 0.25,
+// 4·A·√f'm from 1.0 and the straight line between; A and f'm stand in their 11th and 12th
+// cells.
 template <class TBase>
 class CNominalShearLimitEqn : public TBase {
 protected:
     // Holds Vn to the limit the ratio chooses, with the notes of the limits; a ratio that is not
     // a number takes the straight line, whose limit then never controls.
-    void HoldNominalShear(CGuardedDouble& vn, double ratio)
+    void HoldNominalShear(CGuardedDouble& vn, double ratio, const TNominalShearLimits& words = kNominalShearLimitsOfAn)
     {
         const double sixLimit = ReinfShearVnMaxSixAnRootFm(*this), fourLimit = ReinfShearVnMaxFourAnRootFm(*this);
-        const CString an = this->Q(CellValue(*this, 11), TBase::AREA), fpm = this->Q(CellValue(*this, 12), TBase::STRESS);
-        const CString sixLine = FillFormula("6*A\xBBn*\xA5" "f'\xBBm = 6*(%s)*\xA5(%s) = %s", {an, fpm, this->Q(sixLimit, TBase::SHEAR_FORCE)});
-        const CString fourLine = FillFormula("4*A\xBBn*\xA5" "f'\xBBm = 4*(%s)*\xA5(%s) = %s", {an, fpm, this->Q(fourLimit, TBase::SHEAR_FORCE)});
+        const CString area = this->Q(CellValue(*this, 11), TBase::AREA), fpm = this->Q(CellValue(*this, 12), TBase::STRESS);
+        const auto limitLine = [&](const char* factor, double limit) {
+            return FillFormula(CString(factor) + "*" + words.area + "*\xA5" "f'\xBBm = " + factor + "*(%s)*\xA5(%s) = %s",
+                               {area, fpm, this->Q(limit, TBase::SHEAR_FORCE)});
+        };
+        const CString sixLine = limitLine("6", sixLimit), fourLine = limitLine("4", fourLimit);
         if (ratio <= 0.25 || ratio >= 1.0) {
             const bool six = ratio <= 0.25;
             this->AddNote(six ? sixLine : fourLine);
@@ -95,19 +108,21 @@ protected:
             const bool controls = vn > limit;
             if (controls)
                 vn = limit;
-            this->AddNote(CString("     upper limit on V\xBBn from eqn ") + (six ? "(3-19)" : "(3-20)") +
+            this->AddNote(CString("     upper limit on V\xBBn from eqn ") + (six ? words.sixEquation : words.fourEquation) +
                           (controls ? ": controls" : ": did not control"));
             return;
         }
         this->AddNote(sixLine);
         this->AddNote(fourLine);
         const double limit = fourLimit + (sixLimit - fourLimit) * ((1.0 - ratio) / 0.75);
+        const CString interpolated =
+            CString("     Interpolated limit on V\xBBn from eqns ") + words.sixEquation + " and " + words.fourEquation;
         if (vn > limit) {
             vn = limit;
             this->AddNote(this->Labelled(MVAR_VN, vn));
-            this->AddNote("     Interpolated limit on V\xBBn from eqns (3-19) and (3-20): controls");
+            this->AddNote(interpolated + ": controls");
         } else {
-            this->AddNote("     Interpolated limit on V\xBBn from eqns (3-19) and (3-20) did not control");
+            this->AddNote(interpolated + " did not control");
         }
     }
 };
