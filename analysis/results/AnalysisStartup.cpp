@@ -13,6 +13,8 @@
 #include "equations/msjc/MSJC02EquationFactory.h"
 #include "equations/msjc/MSJC05EquationFactory.h"
 #include "equations/msjc/MSJC08EquationFactory.h"
+#include "equations/msjc/MSJC11EquationFactory.h"
+#include "equations/msjc/MSJC13EquationFactory.h"
 
 void InstallAnalysis()
 {
@@ -28,5 +30,7 @@ void InstallAnalysis()
     RegisterMSJC02Equations();
     RegisterMSJC05Equations();
     RegisterMSJC08Equations();
+    RegisterMSJC11Equations();
+    RegisterMSJC13Equations();
     InstallAnalysisResultsFactory();
 }

@@ -1,10 +1,12 @@
 #pragma once
-// What the masonry equation tests share: creation by identifier, in MSJC 2002, 2005 and 2008.
+// What the masonry equation tests share: creation by identifier, in MSJC 2002, 2005, 2008 and
+// 2011.
 
 #include "equations/common/MasonryVariables.h"
 #include "equations/msjc/MSJC02EquationFactory.h"
 #include "equations/msjc/MSJC05EquationFactory.h"
 #include "equations/msjc/MSJC08EquationFactory.h"
+#include "equations/msjc/MSJC11EquationFactory.h"
 #include "equations/testkit/EquationTestKit.h"
 #include "framework/equations/Equation.h"
 
@@ -47,6 +49,16 @@ inline std::unique_ptr<CEquation> Create08(int equationId)
 inline std::unique_ptr<CEquation> Calculated08(int equationId, CRecordingProvider& values)
 {
     return CalculateEquation(CreateMSJC08Equation, equationId, values);
+}
+
+inline std::unique_ptr<CEquation> Create11(int equationId)
+{
+    return CreateEquation(CreateMSJC11Equation, equationId);
+}
+
+inline std::unique_ptr<CEquation> Calculated11(int equationId, CRecordingProvider& values)
+{
+    return CalculateEquation(CreateMSJC11Equation, equationId, values);
 }
 
 // Whether the report shows that row, or a row that holds the text.

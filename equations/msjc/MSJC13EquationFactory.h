@@ -1,0 +1,11 @@
+#pragma once
+// The MSJC 2013 factory: identifiers 11000-11016, each an equation that is not available in
+// this version (MSJC13UnavailableEqns.h).
+
+class CEquation;
+
+bool IsMSJC13EquationId(int equationId);
+// A new equation of that identifier, or NULL outside the block; the caller owns it.
+CEquation* CreateMSJC13Equation(int equationId);
+// Registers the library with the equation groups' dispatchers.
+void RegisterMSJC13Equations();
