@@ -93,7 +93,10 @@ void CStemShearCapacityCalcs::AddCapacityPoint(const CConcMember& member, bool u
                 m_calculable = false;
                 continue;
             }
-            manager.ReadResult(VAR_PHI_VN_PER_LENGTH, MVAR_V_ALLOW_PER_LENGTH, capacity);
+            // A group that publishes no capacity (its equation shows why) leaves the stem's shear
+            // capacity not calculable; the point stands with none.
+            if (!manager.ReadResult(VAR_PHI_VN_PER_LENGTH, MVAR_V_ALLOW_PER_LENGTH, capacity))
+                m_calculable = false;
             (positiveSide ? m_positive : m_negative).push_back({height, capacity});
         }
     }

@@ -8,6 +8,8 @@
 #include "equations/msjc/MSJC02EquationFactory.h"
 #include "equations/msjc/MSJC05EquationFactory.h"
 #include "equations/msjc/MSJC08EquationFactory.h"
+#include "equations/msjc/MSJC11EquationFactory.h"
+#include "equations/msjc/MSJC13EquationFactory.h"
 #include "equations/testkit/EquationTestKit.h"
 #include "framework/equations/EquationDisplayGroup.h"
 #include "model/criteria/BuildingCode.h"
@@ -31,6 +33,8 @@ protected:
         RegisterMSJC02Equations();
         RegisterMSJC05Equations();
         RegisterMSJC08Equations();
+        RegisterMSJC11Equations();
+        RegisterMSJC13Equations();
         RegisterACI02Equations();
         SetBuildingCode(BUILDING_CODE_IBC_2003);
         EditField(Wall(), Wall().m_StemType, STEM_MULTI_SECTION, CRetWall::ITEM_STEM_TYPE);
@@ -214,6 +218,77 @@ TEST_F(Msjc02MasonrySectionTest, MasonrySectionCapacitiesByAllowableStresses)
             ASSERT_NE(check, nullptr);
             EXPECT_TRUE(check->passed) << checkId << ": both sections calculate, " << check->ratio;
             EXPECT_TRUE(std::isfinite(check->ratio)) << checkId;
+        }
+    }
+}
+
+TEST_F(Msjc02MasonrySectionTest, Msjc2011CapacitiesWithItsFmFsAndShearOverTheNetShearArea)
+{
+    // By hand from each group's store: Fm = 0.45·f'm = 675 psi, Fs = 32,000 psi, j = 1 − k/3;
+    // Mallow,pl = min(Fm·k·j·d²/2, As,pl·Fs·j·d). Shear without steel: Fv = Fvm of eqn 2-28,
+    // 0.5·(4 − 1.75·M/(V·d))·√f'm + 0.25·P/An with the ratio held to 1.0 above it, at most
+    // 3√f'm up to M/(V·d) 0.25, 2√f'm from 1.0 and the straight line between; Vallow,pl = Fv·d.
+    // IBC 2015 (MSJC 2013) keeps the moment and shows that its shear capacity is not available.
+    struct Edition {
+        int buildingCode;
+        const char *moment, *shear;
+        bool shearCalculated;
+    };
+    const Edition editions[] = {{BUILDING_CODE_IBC_2012, "Capacity (MSJC-11 2.3.4)", "Shear Capacity (MSJC-11 2.3.6)", true},
+                                {BUILDING_CODE_IBC_2015, "Capacity (TMS 402-13 8.3.4)", "Shear Capacity (TMS 402-13 8.3.5)", false}};
+    for (const Edition& edition : editions) {
+        SCOPED_TRACE(edition.moment);
+        SetBuildingCode(edition.buildingCode);
+        CResultsCIP results;
+        results.Calculate(Inputs());
+        ASSERT_GT(results.GetStrengthResultsCount(), 0);
+        const CStemResults& stem = results.GetStrengthResults(0)->stem;
+        const std::vector<CStemEqnMgr*> moments = MasonryCapacities(stem.GetMomentResults().GetCapacity());
+        ASSERT_FALSE(moments.empty());
+        for (CStemEqnMgr* manager : moments) {
+            CSimpleVariableValueCollection& values = manager->GetMasonryGroup()->GetValues();
+            const double k = values.GetValue(MVAR_K), d = values.GetValue(MVAR_D), as = values.GetValue(MVAR_AS_PER_LENGTH);
+            EXPECT_EQ(values.GetValue(MVAR_FPM), 1500.0);
+            EXPECT_EQ(values.GetValue(MVAR_FM_ALLOW), 675.0);
+            EXPECT_EQ(values.GetValue(MVAR_FS), 32000.0);
+            const double j = 1.0 - k / 3.0;
+            const double expected = std::min(675.0 * k * j * d * d / 2.0, as * 32000.0 * j * d);
+            EXPECT_NEAR(values.GetValue(MVAR_M_ALLOW_PER_LENGTH), expected, 1e-9 * expected);
+            CEquationDisplayGroup* display = manager->BuildDisplayGroup();
+            ASSERT_NE(display, nullptr);
+            EXPECT_EQ(display->GetTitle(), edition.moment);
+            EXPECT_TRUE(display->GetEquation(0)->IsCalculable());
+        }
+        const std::vector<CStemEqnMgr*> shears = MasonryCapacities(stem.GetShearResults().GetCapacity());
+        ASSERT_FALSE(shears.empty());
+        const double rootFpm = std::sqrt(1500.0);
+        for (CStemEqnMgr* manager : shears) {
+            CSimpleVariableValueCollection& values = manager->GetMasonryGroup()->GetValues();
+            CEquationDisplayGroup* display = manager->BuildDisplayGroup();
+            ASSERT_NE(display, nullptr);
+            EXPECT_EQ(display->GetTitle(), edition.shear);
+            const CEquation* member = display->GetEquation(0);
+            if (!edition.shearCalculated) {
+                EXPECT_FALSE(member->IsCalculable());
+                EXPECT_NE(member->GetFormulaText().Find("not available in this version"), -1);
+                double capacity = 0.0;
+                EXPECT_FALSE(values.TryGetValue(MVAR_V_ALLOW_PER_LENGTH, &capacity));
+                continue;
+            }
+            const double m = values.GetValue(MVAR_M), v = values.GetValue(MVAR_V), d = values.GetValue(MVAR_D);
+            const double p = values.GetValue(MVAR_P), an = values.GetValue(MVAR_AN);
+            const double r = m / (v * d);
+            const double fvm = 0.5 * (4.0 - 1.75 * (std::fabs(r) > 1.0 ? 1.0 : r)) * rootFpm + 0.25 * p / an;
+            const double limit = r <= 0.25 ? 3.0 * rootFpm : (r >= 1.0 ? 2.0 * rootFpm : (2.0 + (1.0 - r) / 0.75) * rootFpm);
+            EXPECT_EQ(values.GetValue(MVAR_FVS_ALLOW), 0.0);
+            EXPECT_NEAR(values.GetValue(MVAR_V_ALLOW_PER_LENGTH), std::min(fvm, limit) * d, 1e-9);
+            EXPECT_TRUE(member->IsCalculable());
+        }
+        const CExtremeCheck* shearCheck = results.GetGoverningChecks().FindGoverningCheck(CHECK_STEM_SHEAR);
+        ASSERT_NE(shearCheck, nullptr);
+        if (!edition.shearCalculated) {
+            EXPECT_FALSE(shearCheck->passed) << "no masonry shear capacity to compare with";
+            EXPECT_TRUE(shearCheck->requiredDescription == "Can't calc" || shearCheck->capacityDescription == "Can't calc");
         }
     }
 }
