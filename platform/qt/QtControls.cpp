@@ -595,13 +595,23 @@ public:
     void ShowControlChange(UINT) override
     {
         if (const TProgressState* state = ControlStateOf<TProgressState>(m_window)) {
-            m_bar->setRange(state->lower, state->upper);
+            // A moving marquee is Qt's busy bar.
+            const bool busy = state->marqueeOn && (m_style & PBS_MARQUEE);
+            m_bar->setRange(busy ? 0 : state->lower, busy ? 0 : state->upper);
             m_bar->setValue(state->position);
         }
     }
 
+protected:
+    void ApplyStyle(DWORD style) override
+    {
+        m_style = style;
+        ShowControlChange(CONTROL_VALUES);
+    }
+
 private:
     QProgressBar* m_bar;
+    DWORD m_style = 0;
 };
 
 class CQtTreePeer : public CQtControlPeer {

@@ -67,3 +67,30 @@ int CProgressCtrl::StepIt()
     const int next = state->position + state->step;
     return SetPos(next > state->upper || next < state->lower ? state->lower : next);
 }
+
+int CProgressCtrl::SetState(int state)
+{
+    TProgressState* progress = ControlStateOf<TProgressState>(m_hWnd);
+    if (progress == nullptr || state < PBST_NORMAL || state > PBST_PAUSED)
+        return 0;
+    const int previous = std::exchange(progress->barState, state);
+    ShowControlChange(m_hWnd, CONTROL_VALUES);
+    return previous;
+}
+
+int CProgressCtrl::GetState() const
+{
+    const TProgressState* progress = ControlStateOf<TProgressState>(m_hWnd);
+    return progress != nullptr ? progress->barState : 0;
+}
+
+BOOL CProgressCtrl::SetMarquee(BOOL on, int interval)
+{
+    TProgressState* progress = ControlStateOf<TProgressState>(m_hWnd);
+    if (progress == nullptr)
+        return FALSE;
+    progress->marqueeOn = on != FALSE;
+    progress->marqueeInterval = interval;
+    ShowControlChange(m_hWnd, CONTROL_VALUES);
+    return TRUE;
+}

@@ -2,9 +2,11 @@
 
 #include "setup/base/BooleanText.h"
 #include "setup/base/DecimalText.h"
+#include "setup/base/SetupErrors.h"
 #include "setup/engine/EngineState.h"
 #include "setup/engine/MainQueue.h"
 #include "setup/engine/VariableManager.h"
+#include "setup/engine/WizardHooks.h"
 
 #include <string>
 
@@ -63,7 +65,18 @@ bool UpdateProgressDialog(std::string_view text, bool reportCancel, std::int64_t
         variables.SetItem("VESK_thCancelled", BoolToText(cancelled));
     if (TheEngineState().silentRun)
         return cancelled;
-    // The display (scaling, taskbar, controls) needs a current dialog; without one the
-    // refresh ends here, before the values are even read.
+    std::string stepText(text);
+    if (text == FromVariables) {
+        // A value that is no number leaves those read before it and the arguments for the rest.
+        stepText = variables.GetItem("VESK_thProgressText");
+        try {
+            position = readNumber("VESK_thProgress");
+            maximum = readNumber("VESK_thMax");
+            minimum = readNumber("VESK_thMin");
+        } catch (const ConversionError&) {
+        }
+    }
+    if (TheWizardHooks().showProgress)
+        TheWizardHooks().showProgress(stepText, minimum, maximum, position);
     return cancelled;
 }

@@ -10,5 +10,6 @@
 // position and percentage alone. Any thread.
 void UpdateProgressVariables(std::string_view text, std::int64_t minimum, std::int64_t maximum, std::int64_t position);
 // Main thread: TRUE when "VESK_IsCancelled" is true; with `reportCancel` the answer goes to
-// "VESK_thCancelled". The display steps need a current dialog.
+// "VESK_thCancelled". Outside silent runs the report ("$VESK$": from the variables) goes to
+// the wizard's progress display.
 bool UpdateProgressDialog(std::string_view text, bool reportCancel, std::int64_t minimum, std::int64_t maximum, std::int64_t position);

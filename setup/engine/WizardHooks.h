@@ -4,6 +4,7 @@
 // archive is extracted, and freed at the end of the run. Until they are installed no dialog
 // is loaded.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -12,6 +13,9 @@ struct WizardHooks {
     std::function<bool()> startInterface;
     std::function<void(const std::string& supportFolder)> loadDialogs;
     std::function<void()> freeDialogs;
+    // A progress report shown on the current dialog and the taskbar: step text, minimum,
+    // maximum and position.
+    std::function<void(const std::string&, std::int64_t, std::int64_t, std::int64_t)> showProgress;
 };
 
 WizardHooks& TheWizardHooks();

@@ -18,6 +18,8 @@ public:
     // The key's template, made again from its file when it was freed; nothing when none can be.
     TPoolTemplate* getDialog(const std::string& key, bool extraRoom);
     const std::string& currentDialogName() const { return currentDialogName_; }
+    // The support folder the dialogs come from, with a trailing backslash.
+    const std::string& dialogFolder() const { return dialogFolder_; }
     // Modal: the result code (2, 6, 7, 12, ...), with the result text for 12; modeless: the
     // window handle. 6 in a silent run. -1 when the dialog cannot be shown.
     std::int64_t showDialog(const std::string& key, std::string& resultText, bool modal);

@@ -1,15 +1,29 @@
 #include "setup/wizard/DialogFill.h"
 
+#include "platform/wnd/ListBox.h"
+#include "platform/wnd/ProgressCtrl.h"
 #include "setup/base/BooleanText.h"
+#include "setup/base/Newlines.h"
+#include "setup/base/PathText.h"
 #include "setup/base/TextCase.h"
+#include "setup/base/TextSplit.h"
 #include "setup/engine/EngineState.h"
 #include "setup/engine/Expansion.h"
+#include "setup/engine/VariableManager.h"
 #include "setup/engine/WizardTitle.h"
+#include "setup/machine/FileApi.h"
 #include "setup/wizard/DialogEngine.h"
 #include "setup/wizard/DialogFilling.h"
+#include "setup/wizard/ProgressDisplay.h"
+#include "setup/wizard/PropertyText.h"
+#include "setup/wizard/WindowText.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -98,7 +112,190 @@ std::string WithTitleSuffix(std::string caption)
     return caption;
 }
 
+
+struct FillContext {
+    std::string dialogKey;
+    std::string dialogFolder;
+    std::vector<FormComponent*> postFill;
+};
+
+// Steps 1 and 2 of the caption rule: the recorded design text.
+std::string RecordedDesignText(const std::string& dialogKey, const FormComponent& component, const std::string& current)
+{
+    RecordDefaultText(dialogKey, component.name(), current);
+    return GetRecordedText(dialogKey, component.name());
+}
+
+// The first of the files of the dialog folder that exists, as its text; nothing when none does.
+std::optional<std::string> FirstExistingFile(const std::string& folder, std::initializer_list<std::string> names)
+{
+    for (const std::string& name : names)
+        if (std::optional<std::string> text = ReadFileContents(folder + name))
+            return text;
+    return std::nullopt;
+}
+
+// The items of a list through the caption rule as one text, each expanded; empty ones dropped.
+std::vector<std::string> FilledItems(const FillContext& context, const FormComponent& component)
+{
+    const std::string design = component.property("Items.Strings").value_or("");
+    std::vector<std::string> items;
+    for (const std::string& item : SplitLines(FilledCaption(context.dialogKey, component.name(), design)))
+        if (!item.empty())
+            items.push_back(item);
+    return items;
+}
+
+void FillList(const FillContext& context, FormComponent& component, const std::string& bound, bool isBound)
+{
+    auto* list = dynamic_cast<CListItemsWnd*>(component.window());
+    if (list == nullptr)
+        return;
+    const std::vector<std::string> items = FilledItems(context, component);
+    const int kept = list->GetCurSel();
+    list->ResetContent();
+    for (const std::string& item : items)
+        list->AddString(ToWindowText(item));
+    const HWND handle = list->GetSafeHwnd();
+    list->SetCurSel(kept < list->GetCount() ? kept : -1);
+    if (component.kind() == FormControlKind::ComboBox) {
+        if (!isBound)
+            return;
+        const auto match = std::find_if(items.begin(), items.end(), [&](const std::string& item) { return SameText(item, bound); });
+        if (match != items.end())
+            list->SetCurSel(static_cast<int>(match - items.begin()));
+        return;
+    }
+    if (!isBound)
+        return;
+    for (const std::string& line : SplitLines(DecodeNewlines(bound))) {
+        const auto match = std::find(items.begin(), items.end(), line);
+        if (match == items.end())
+            continue;
+        const int index = static_cast<int>(match - items.begin());
+        if (component.kind() == FormControlKind::CheckListBox)
+            static_cast<CCheckListBox*>(list)->SetCheck(index, 1);
+        else if (ListItems::SelectsSeveral(handle))
+            ListItems::SetItemSelected(handle, index, true);
+        else
+            list->SetCurSel(index);
+    }
+}
+
+void FillEdit(const FillContext& context, FormComponent& component, const std::string& bound, bool isBound)
+{
+    const bool masked = SameText(component.className(), "TMaskEdit");
+    std::string text = RecordedDesignText(context.dialogKey, component, component.property("Text").value_or(""));
+    if (TranslationActive())
+        text = GetLocalizedText(context.dialogKey, component.name());
+    if (isBound)
+        text = masked ? bound : CollapseBackslashes(bound);
+    if (text.empty()) {
+        static constexpr std::array<std::string_view, 4> kDefaults{"$STARTMENU$", "$TARGETDIR$", "$USERNAME$", "$USERCOMPANY$"};
+        if (component.tag() >= 1 && component.tag() <= 4)
+            text = kDefaults[static_cast<std::size_t>(component.tag() - 1)];
+    }
+    text = ExpandVariables(text);
+    component.setProperty("Text", masked ? text : CollapseBackslashes(text));
+}
+
+void FillMemo(const FillContext& context, FormComponent& component, const std::string& bound, bool isBound)
+{
+    std::string text = RecordedDesignText(context.dialogKey, component, component.property("Text").value_or(""));
+    component.setProperty("ReadOnly", isBound ? "False" : "True");
+    const int tag = component.tag();
+    if ((tag == 1 || tag == 2) && IntegerOf(component.property("MaxLength"), 0) < 0x100000)
+        component.setProperty("MaxLength", std::to_string(0x100000));
+    text = DecodeNewlines(isBound ? CollapseBackslashes(bound) : ExpandVariables(text));
+    if (tag == 1 || tag == 2) {
+        const std::string base = tag == 1 ? "readme" : "license";
+        const std::string& language = TheEngineState().languageName;
+        const std::optional<std::string> file = FirstExistingFile(context.dialogFolder, {base + "." + language + ".txt", base + ".txt"});
+        text = file ? *file : "Add a " + base + "." + language + ".txt or " + base + ".txt file to your project as a support file/creative to display it here.";
+    }
+    component.setProperty("Text", text);
+}
+
+void FillProgress(FormComponent& component)
+{
+    if (component.tag() != 1)
+        return;
+    if (auto* bar = dynamic_cast<CProgressCtrl*>(component.window())) {
+        const std::string progress = GetExpandedVariableOrEmpty("PROGRESS");
+        if (!progress.empty())
+            bar->SetPos(ProgressPercentOf(progress));
+    } else if (SameText(component.className(), "TGauge") && VariableExists("PROGRESS")) {
+        component.setProperty("Progress", std::to_string(ProgressPercentOf(GetExpandedVariableOrEmpty("PROGRESS"))));
+        component.invalidate();
+    }
+}
+
+// The first matching row of the class table.
+void FillComponent(FillContext& context, FormComponent& component, const std::string& bound, bool isBound)
+{
+    const std::string& className = component.className();
+    switch (component.kind()) {
+    case FormControlKind::Edit:
+        FillEdit(context, component, bound, isBound);
+        return;
+    case FormControlKind::Memo:
+        FillMemo(context, component, bound, isBound);
+        return;
+    case FormControlKind::ListBox:
+    case FormControlKind::ComboBox:
+        FillList(context, component, bound, isBound);
+        return;
+    case FormControlKind::CheckListBox:
+        FillList(context, component, bound, isBound);
+        context.postFill.push_back(&component);
+        return;
+    case FormControlKind::ProgressBar:
+        FillProgress(component);
+        return;
+    case FormControlKind::TreeView:
+        context.postFill.push_back(&component);
+        return;
+    case FormControlKind::CheckBox:
+    case FormControlKind::RadioButton:
+        if (isBound)
+            component.setProperty("Checked", TextIsTrue(bound) ? "True" : "False");
+        break;
+    case FormControlKind::Drawn:
+        if (SameText(className, "TGauge"))
+            FillProgress(component);
+        return;
+    default:
+        break;
+    }
+    if (!HasCaption(component))
+        return;
+    component.setProperty("Caption", FilledCaption(context.dialogKey, component.name(), component.property("Caption").value_or("")));
+    if (component.tag() == 1 && (SameText(className, "TGlowLabel") || SameText(className, "TStaticText")))
+        component.setProperty("Caption", GetExpandedVariableOrEmpty("PROGRESSTEXT"));
+}
+
+// Publishes the initial choice of trees and check lists through the template's handlers.
+void RunPostFill(TPoolTemplate& dialog, const std::vector<FormComponent*>& postFill)
+{
+    for (FormComponent* component : postFill) {
+        if (component->kind() == FormControlKind::TreeView) {
+            dialog.runHandler("TreeView1Change", *component);
+            continue;
+        }
+        dialog.runHandler("CheckListBox1Click", *component);
+        if (component->tag() == 1 || !component->eventHandler("OnClickCheck").empty())
+            dialog.runHandler("CheckListBox1ClickCheck", *component);
+    }
+}
+
 } // namespace
+
+void RefreshControlCaption(FormComponent& component, const std::string& dialogKey)
+{
+    const std::string caption = ExpandVariables(GetRecordedText(dialogKey, component.name()));
+    if (component.property("Caption").value_or("") != caption)
+        component.setProperty("Caption", caption);
+}
 
 void RecordDefaultText(const std::string& dialogKey, const std::string& controlName, const std::string& designText)
 {
@@ -161,26 +358,24 @@ void FillDialogFromVariables(const std::string& key)
     TPoolTemplate* dialog = TheDialogEngine().getDialog(key, true);
     if (dialog == nullptr)
         return;
-    const DialogFillingScope filling;
     FormComponent& form = dialog->form();
-    const std::string dialogKey = form.hint();
-    form.setProperty("Caption", WithTitleSuffix(FilledCaption(dialogKey, dialogKey, form.property("Caption").value_or(""))));
-    dialog->SetWindowText(form.property("Caption").value_or("").c_str());
-    for (FormComponent* component : AllComponents(form)) {
-        if (component->name() == "cmpFormDesigner")
-            continue;
-        const std::string bound = component->hint().empty() ? std::string(kMissingVariable) : GetExpandedVariableOrMarker(component->hint());
-        const bool isBound = bound != kMissingVariable;
-        for (const WiredSlot& wired : kWiredSlots)
-            if (SameText(component->className(), wired.className) && (!wired.boundOnly || isBound))
-                component->setEventHandler(wired.slot, std::string(wired.handler));
-        if (HasCaption(*component))
-            component->setProperty("Caption", FilledCaption(dialogKey, component->name(), component->property("Caption").value_or("")));
-        if (component->kind() == FormControlKind::Edit && isBound)
-            component->setProperty("Text", bound);
-        if (component->kind() == FormControlKind::CheckBox && isBound)
-            component->setProperty("Checked", TextIsTrue(bound) ? "True" : "False");
+    FillContext context{form.hint(), TheDialogEngine().dialogFolder(), {}};
+    {
+        const DialogFillingScope filling;
+        form.setProperty("Caption", WithTitleSuffix(FilledCaption(context.dialogKey, context.dialogKey, form.property("Caption").value_or(""))));
+        dialog->SetWindowText(form.property("Caption").value_or("").c_str());
+        for (FormComponent* component : AllComponents(form)) {
+            if (component->name() == "cmpFormDesigner")
+                continue;
+            const std::string bound = component->hint().empty() ? std::string(kMissingVariable) : GetExpandedVariableOrMarker(component->hint());
+            const bool isBound = bound != kMissingVariable;
+            for (const WiredSlot& wired : kWiredSlots)
+                if (SameText(component->className(), wired.className) && (!wired.boundOnly || isBound))
+                    component->setEventHandler(wired.slot, std::string(wired.handler));
+            FillComponent(context, *component, bound, isBound);
+        }
+        dialog->refreshInfoTexts();
+        dialog->applyDialogActions();
     }
-    dialog->refreshInfoTexts();
-    dialog->applyDialogActions();
+    RunPostFill(*dialog, context.postFill);
 }

@@ -1,10 +1,14 @@
 #pragma once
 // Before each "Display Dialog": the dialog shown before is disarmed (its event slots
 // emptied), the next one armed (slots wired to the template's handlers) and filled from the
-// variables: captions from their recorded design texts, translated and expanded; bound edits
-// and check boxes from their variables. Nothing happens in a silent run.
+// variables: captions and list items from their recorded design texts, translated and
+// expanded; bound controls from their variables; readme and licence memos from the dialog
+// folder's files by language; progress bars and gauges from "PROGRESS". Nothing happens in a
+// silent run.
 
 #include <string>
+
+class FormComponent;
 
 void PrepareDialogForFill(const std::string& key);
 void FillDialogFromVariables(const std::string& key);
@@ -14,3 +18,5 @@ void RecordDefaultText(const std::string& dialogKey, const std::string& controlN
 std::string GetRecordedText(const std::string& dialogKey, const std::string& controlName);
 std::string GetLocalizedText(const std::string& dialogKey, const std::string& controlName);
 void ClearRecordedTexts();
+// The control's caption becomes its recorded text with the variables expanded, when different.
+void RefreshControlCaption(FormComponent& component, const std::string& dialogKey);

@@ -16,7 +16,7 @@
 #include "setup/wizard/PropertyText.h"
 #include "setup/wizard/WindowText.h"
 
-#include <charconv>
+#include <algorithm>
 #include <deque>
 #include <span>
 #include <cstring>
@@ -26,15 +26,6 @@ namespace {
 bool IsEventSlot(const FormProperty& property)
 {
     return property.value.kind == FormValueKind::Identifier && property.name.size() > 2 && SameText(property.name.substr(0, 2), "On");
-}
-
-int IntegerOf(const std::optional<std::string>& text, int fallback)
-{
-    if (!text)
-        return fallback;
-    int value = 0;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-    return error == std::errc() && end == text->data() + text->size() ? value : fallback;
 }
 
 bool IsTrueText(const std::optional<std::string>& text, bool fallback)
@@ -186,6 +177,8 @@ bool FormComponent::setWindowProperty(std::string_view name, const std::string& 
         ListItems::SetSelection(window.GetSafeHwnd(), IntegerOf(text, -1));
         return true;
     }
+    if (SameText(name, "ReadOnly") && (kind_ == FormControlKind::Edit || kind_ == FormControlKind::Memo))
+        static_cast<CEdit&>(window).SetReadOnly(IsTrueText(text, false) ? TRUE : FALSE);
     return false;
 }
 
@@ -241,6 +234,7 @@ CFont FormComponent::font() const
 
 void FormComponent::createWindow(CWnd& parentWindow, unsigned id)
 {
+    host_ = &parentWindow;
     DWORD style = WS_CHILD;
     if (IsTrueText(storedProperty("Visible"), true))
         style |= WS_VISIBLE;
@@ -358,6 +352,10 @@ void FormComponent::draw(CDC& dc) const
         dc.DrawBitmap(picture_, target);
         return;
     }
+    if (SameText(className_, "TGauge")) {
+        drawGauge(dc);
+        return;
+    }
     if (!SameText(className_, "TShape"))
         return;
     const CBrush brush(FormColour(storedProperty("Brush.Color").value_or("clWhite")).value_or(RGB(255, 255, 255)));
@@ -367,6 +365,37 @@ void FormComponent::draw(CDC& dc) const
     dc.Rectangle(bounds());
     dc.SelectObject(oldBrush);
     dc.SelectObject(oldPen);
+}
+
+// A one-pixel frame (unless BorderStyle is bsNone) around the back colour, and the done part
+// in the fore colour from the left, as wide as its share of the range, truncated.
+void FormComponent::drawGauge(CDC& dc) const
+{
+    CRect inner = bounds();
+    if (!SameText(storedProperty("BorderStyle").value_or("bsSingle"), "bsNone")) {
+        dc.Draw3dRect(inner, RGB(0, 0, 0), RGB(0, 0, 0));
+        inner.DeflateRect(1, 1);
+    }
+    if (inner.IsRectEmpty())
+        return;
+    dc.FillSolidRect(inner, FormColour(storedProperty("BackColor").value_or("clWhite")).value_or(RGB(255, 255, 255)));
+    const std::int64_t minimum = IntegerOf(storedProperty("MinValue"), 0);
+    const std::int64_t maximum = IntegerOf(storedProperty("MaxValue"), 100);
+    const std::int64_t progress = std::clamp<std::int64_t>(IntegerOf(storedProperty("Progress"), 0), minimum, maximum);
+    if (maximum <= minimum)
+        return;
+    const int done = static_cast<int>(inner.Width() * (progress - minimum) / (maximum - minimum));
+    if (done > 0)
+        dc.FillSolidRect(CRect(inner.left, inner.top, inner.left + done, inner.bottom),
+            FormColour(storedProperty("ForeColor").value_or("clBlack")).value_or(RGB(0, 0, 0)));
+}
+
+void FormComponent::invalidate() const
+{
+    if (host_ != nullptr && host_->GetSafeHwnd() != nullptr) {
+        const CRect place = bounds();
+        host_->InvalidateRect(&place, FALSE);
+    }
 }
 
 FormComponent* FindComponent(FormComponent& root, std::string_view name)

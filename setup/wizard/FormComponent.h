@@ -54,15 +54,18 @@ public:
     // Font.Name, Font.Height and Font.Style, each the nearest parent's when the component has
     // none; the dialog font at the root.
     CFont font() const;
-    // Draws a drawn component on its parent's device: a shape, or an image's PNG picture
-    // (at its place, centred or stretched).
+    // Draws a drawn component on its parent's device: a shape, a gauge, or an image's PNG
+    // picture (at its place, centred or stretched).
     void draw(CDC& dc) const;
+    // A drawn component's place on its parent's window needs painting again.
+    void invalidate() const;
 
 private:
     std::optional<std::string> storedProperty(std::string_view name) const;
     std::optional<std::string> windowProperty(std::string_view name) const;
     bool setWindowProperty(std::string_view name, const std::string& text);
     void fillWindow();
+    void drawGauge(CDC& dc) const;
 
     std::string className_;
     std::string name_;
@@ -72,6 +75,7 @@ private:
     std::vector<std::pair<std::string, std::string>> events_;
     std::vector<std::unique_ptr<FormComponent>> children_;
     std::unique_ptr<CWnd> window_;
+    CWnd* host_ = nullptr; // the parent's window, which draws a drawn component
     CBitmap picture_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "setup/base/TextCase.h"
 
+#include <charconv>
 #include <cstdio>
 #include <sstream>
 
@@ -68,4 +69,13 @@ std::string PropertyText(std::string_view propertyName, const FormValue& value)
         return "";
     }
     return "";
+}
+
+int IntegerOf(const std::optional<std::string>& text, int fallback)
+{
+    if (!text)
+        return fallback;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    return error == std::errc() && end == text->data() + text->size() ? value : fallback;
 }

@@ -13,7 +13,9 @@
 #include "setup/wizard/BrowseForFolder.h"
 #include "setup/wizard/DialogEngine.h"
 #include "setup/wizard/DialogFill.h"
+#include "setup/wizard/ProgressDisplay.h"
 #include "setup/wizard/SharedWindowLoop.h"
+#include "setup/wizard/Taskbar.h"
 
 namespace {
 
@@ -87,6 +89,7 @@ void FreeScriptDialogs()
 {
     LeaveWindowLoop();
     TheDialogEngine().freeDialogs();
+    ResetTaskbar();
     ClearRecordedTexts();
     LastDialogKey().clear();
 }
@@ -97,6 +100,7 @@ void RegisterWizardCommands(CommandRegistry& commands)
 {
     TheWizardHooks().loadDialogs = LoadScriptDialogs;
     TheWizardHooks().freeDialogs = FreeScriptDialogs;
+    TheWizardHooks().showProgress = ShowProgressOnDialog;
     commands.add("Display Dialog", DisplayDialog);
     commands.add("Hide Dialog", HideDialog);
     commands.add("Browse for Folder", BrowseForFolderCommand);
