@@ -548,7 +548,8 @@ class CQtComboPeer : public CQtControlPeer {
 public:
     explicit CQtComboPeer(HWND window) : CQtControlPeer(window, std::make_unique<QComboBox>()), m_combo(static_cast<QComboBox*>(m_widget.get()))
     {
-        QObject::connect(m_combo, &QComboBox::activated, m_combo, [this](int index) { UserSelectListItem(m_window, index); });
+        // Qt tells of a key only when it changes the entry, of a click in the list always.
+        QObject::connect(m_combo, &QComboBox::activated, m_combo, [this](int index) { UserChooseDropDownEntry(m_window, index); });
         Attach({m_combo});
     }
 

@@ -178,6 +178,15 @@ void UserSetListSelection(HWND list, const std::vector<int>& selected)
         NotifyParent(list, LBN_SELCHANGE);
 }
 
+void UserChooseDropDownEntry(HWND combo, int index)
+{
+    const TListState* state = StateOf(combo);
+    if (state != nullptr && IsWindowOfClass(combo, WC_COMBOBOX) && state->selection == index && IsIndex(*state, index))
+        NotifyParent(combo, CBN_SELCHANGE);
+    else
+        UserSelectListItem(combo, index);
+}
+
 void UserSelectListItem(HWND list, int index)
 {
     TListState* state = StateOf(list);

@@ -76,6 +76,9 @@ public:
 // a click toggles the entry under the multiple-selection style or with Ctrl held, and
 // otherwise selects it alone.
 void UserSelectListItem(HWND list, int index);
+// The user clicked the entry in a drop-down list's list: CBN_SELCHANGE also when it is the entry
+// already shown, as the platform's list tells of every choice made there.
+void UserChooseDropDownEntry(HWND combo, int index);
 // The user's selection in a list that selects several entries is these entries.
 void UserSetListSelection(HWND list, const std::vector<int>& selected);
 // The user toggled the entry's check box: CLBN_CHKCHANGE.

@@ -57,6 +57,17 @@ protected:
     }
 
     CScopedHeadlessUserInterface ui;
+    // A click on the entry in the combo box's dropped list.
+    void ChooseInList(CComboBox& combo, int index)
+    {
+        auto* widget = WidgetOf<QComboBox>(combo);
+        widget->showPopup();
+        user.Settle();
+        QAbstractItemView* view = widget->view();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index, 0)).center());
+        user.Settle();
+    }
+
     CScopedQtBackend backend;
     CQtUser user;
     TMessageLog log;
@@ -112,17 +123,11 @@ TEST_F(QtControlsTest, EachChangeOfTheUserNotifiesOnceAndIsReadBack)
          [&] { return list.GetCurSel() == 1; }},
         {"an arrow key in a list", [&] { list.SetFocus(); user.KeyClick(Qt::Key_Down); }, 13, LBN_SELCHANGE, 1,
          [&] { return list.GetCurSel() == 2; }},
-        {"a choice in a combo box's list",
-         [&] {
-             auto* widget = WidgetOf<QComboBox>(combo);
-             widget->showPopup();
-             user.Settle();
-             QAbstractItemView* view = widget->view();
-             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(2, 0)).center());
-             user.Settle();
-         },
-         14, CBN_SELCHANGE, 1, [&] { return combo.GetCurSel() == 2; }},
+        {"a choice in a combo box's list", [&] { ChooseInList(combo, 2); }, 14, CBN_SELCHANGE, 1,
+         [&] { return combo.GetCurSel() == 2; }},
         {"an arrow key on a combo box", [&] { combo.SetFocus(); user.KeyClick(Qt::Key_Up); }, 14, CBN_SELCHANGE, 1,
+         [&] { return combo.GetCurSel() == 1; }},
+        {"the shown entry chosen again in a combo box's list", [&] { ChooseInList(combo, 1); }, 14, CBN_SELCHANGE, 1,
          [&] { return combo.GetCurSel() == 1; }},
         {"a click on a check box", [&] { user.Click(&check, CPoint(8, 10)); }, 15, BN_CLICKED, 1,
          [&] { return check.GetCheck() == BST_CHECKED; }},

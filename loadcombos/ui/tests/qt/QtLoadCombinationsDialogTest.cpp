@@ -22,7 +22,10 @@
 #include "platform/wnd/Edit.h"
 #include "platform/wnd/FrameWnd.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QImage>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -97,26 +100,21 @@ protected:
         return texts;
     }
     // "Add "Concrete" Combination Set" with a copy of the set at the position in the list.
-    void AddCopy(int position, const char* typedName = nullptr)
+    void AddCopy(int position)
     {
         user.OnNextLayerDialog([&](CDialog& made) {
             CWnd* copy = made.GetDlgItem(IDC_NEW_PROJECT_COPY);
             CRect box;
             copy->GetClientRect(&box);
             user.Click(copy, CPoint(6, box.CenterPoint().y));
-            // Each choice proposes its name and gives the name the focus.
-            const auto key = [&](Qt::Key pressed) {
-                made.GetDlgItem(IDC_NEW_PROJECT_SOURCE)->SetFocus();
-                user.KeyClick(pressed);
-            };
-            for (int i = 0; i <= position; ++i)
-                key(Qt::Key_Down);
-            key(Qt::Key_Up);
-            if (typedName != nullptr) {
-                made.GetDlgItem(IDC_NEW_PROJECT_NAME)->SetFocus();
-                user.KeyClick(Qt::Key_A, Qt::ControlModifier);
-                user.Type(typedName);
-            }
+            // The entry clicked in the dropped list, even the one shown, proposes its copy's name.
+            auto* list = qobject_cast<QComboBox*>(
+                static_cast<QWidget*>(GetClientWidget(made.GetDlgItem(IDC_NEW_PROJECT_SOURCE)->GetSafeHwnd())));
+            list->showPopup();
+            user.Settle();
+            QAbstractItemView* view = list->view();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(position, 0)).center());
+            user.Settle();
             user.KeyClick(Qt::Key_Return);
         });
         Press(IDC_LC_ADD_SET);
