@@ -9,6 +9,7 @@
 #include "app/commands/SessionCommandHandlers.h"
 #include "app/commands/TzqCommandIds.h"
 #include "app/commands/TzqCommandResources.h"
+#include "app/commands/TzqReportPrintingManager.h"
 #include "framework/core/RegistryKey.h"
 #include "framework/project/EngineeringSessionInfo.h"
 #include "framework/project/ProjectManager.h"
@@ -21,6 +22,7 @@
 #include "model/project/TzqProjectCIP.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/wnd/CmdUI.h"
+#include "platform/wnd/CommandIds.h"
 #include "platform/wnd/FileDialog.h"
 #include "platform/wnd/WinApp.h"
 
@@ -40,8 +42,10 @@ CString DesignPreferencesKey()
 
 BEGIN_MESSAGE_MAP(CTzqCommandHandler, CZvtCommandHandler)
     CommandEntry(ID_FILE_CREATE_DXF, &CTzqCommandHandler::OnCreateDxfFile),
-    CommandEntry(ID_FILE_PRINT_FULL_PAGE_DRAWING, &CTzqCommandHandler::OnFilePrintDirect),
-    CommandEntry(ID_FILE_PREVIEW_FULL_PAGE_DRAWING, &CTzqCommandHandler::OnFilePrintPreview),
+    CommandEntry(ID_FILE_PRINT_DIRECT, &CTzqCommandHandler::OnPrintReport),
+    CommandEntry(ID_FILE_PRINT_PREVIEW, &CTzqCommandHandler::OnPreviewReport),
+    CommandEntry(ID_FILE_PRINT_FULL_PAGE_DRAWING, &CTzqCommandHandler::OnPrintFullPageDrawing),
+    CommandEntry(ID_FILE_PREVIEW_FULL_PAGE_DRAWING, &CTzqCommandHandler::OnPreviewFullPageDrawing),
     UpdateCommandUIEntry(ID_FILE_CREATE_DXF, &CTzqCommandHandler::OnUpdateNeedsProject),
     UpdateCommandUIEntry(ID_FILE_PRINT_FULL_PAGE_DRAWING, &CTzqCommandHandler::OnUpdatePrint),
     UpdateCommandUIEntry(ID_FILE_PREVIEW_FULL_PAGE_DRAWING, &CTzqCommandHandler::OnUpdatePrint),
@@ -85,6 +89,36 @@ CTzqProjectCIP* CTzqCommandHandler::CurrentProject()
 {
     const CProjectManager* manager = GetCurrentProjectManager();
     return manager != nullptr ? dynamic_cast<CTzqProjectCIP*>(manager->GetCurrentProject()) : nullptr;
+}
+
+void CTzqCommandHandler::ChooseReport(int choice)
+{
+    if (auto* manager = dynamic_cast<CTzqReportPrintingManager*>(GetPrintingManager()))
+        manager->SetReportChoice(choice);
+}
+
+void CTzqCommandHandler::OnPrintReport()
+{
+    ChooseReport(CTzqReportPrintingManager::DETAILED_REPORT);
+    OnFilePrintDirect();
+}
+
+void CTzqCommandHandler::OnPreviewReport()
+{
+    ChooseReport(CTzqReportPrintingManager::DETAILED_REPORT);
+    OnFilePrintPreview();
+}
+
+void CTzqCommandHandler::OnPrintFullPageDrawing()
+{
+    ChooseReport(CTzqReportPrintingManager::FULL_PAGE_DRAWING);
+    OnFilePrintDirect();
+}
+
+void CTzqCommandHandler::OnPreviewFullPageDrawing()
+{
+    ChooseReport(CTzqReportPrintingManager::FULL_PAGE_DRAWING);
+    OnFilePrintPreview();
 }
 
 void CTzqCommandHandler::OnUpdateNeedsProject(CCmdUI* commandUI)

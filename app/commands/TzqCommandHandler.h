@@ -22,6 +22,11 @@ public:
     void OnRemoteWindowMouseEvent(int kind, WPARAM wParam, LPARAM lParam) override;
 
 protected:
+    // Each print command first chooses its report, which stays chosen for Print (57607).
+    void OnPrintReport();
+    void OnPreviewReport();
+    void OnPrintFullPageDrawing();
+    void OnPreviewFullPageDrawing();
     void OnUpdateNeedsProject(CCmdUI* commandUI);
     void OnUpdateAlwaysEnabled(CCmdUI* commandUI);
     void OnCreateDxfFile();
@@ -37,6 +42,7 @@ protected:
     void OnDesignPreferences();
 
 private:
+    void ChooseReport(int choice);
     // The current document's current project when it is a wall project; NULL otherwise.
     static CTzqProjectCIP* CurrentProject();
     void RecalculateAndRefresh(CTzqProjectCIP& project);

@@ -3,6 +3,7 @@
 #include "app/base/OrlanexCommonConfig.h"
 #include "app/base/EngineeringWindowManager.h"
 #include "app/commands/TzqCommandHandler.h"
+#include "app/commands/TzqReportPrintingManager.h"
 #include "app/commands/ZvtAboutDlg.h"
 #include "loadcombos/TzqLoadCombinationManager.h"
 #include "model/project/TzqDocumentData.h"
@@ -57,7 +58,10 @@ CZvtDocumentData* CAppConfig::CreateDocumentData()
 
 CZvtCommandHandler* CAppConfig::CreateCommandHandler()
 {
-    return new CTzqCommandHandler(dynamic_cast<CEngineeringWindowManager*>(GetWindowManager()));
+    auto* windows = dynamic_cast<CEngineeringWindowManager*>(GetWindowManager());
+    auto* handler = new CTzqCommandHandler(windows);
+    handler->SetPrintingManager(std::make_unique<CTzqReportPrintingManager>(windows));
+    return handler;
 }
 
 bool CAppConfig::GetSupportAddresses(CString& faq, CString& support, CString& mail) const

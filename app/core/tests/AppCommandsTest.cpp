@@ -1,6 +1,6 @@
+#include "PageWindowManager.h"
 #include "ProgramFixture.h"
 
-#include "app/base/EngineeringWindowManager.h"
 #include "app/base/ZvtShellDocument.h"
 #include "app/commands/TzqCommandHandler.h"
 #include "app/commands/TzqCommandIds.h"
@@ -26,18 +26,6 @@
 #include <filesystem>
 
 namespace {
-
-class CPageWindowManager : public CEngineeringWindowManager {
-public:
-    bool IsModeFlagSet() const override { return homePage; }
-    void ShowHomeScreen() override {}
-    void DeleteSelectedTreeItem() override {}
-    bool HasSelectedTreeItem() const override { return false; }
-    void RefreshUnlessFlagged() override { ++refreshes; }
-
-    bool homePage = true;
-    int refreshes = 0;
-};
 
 // The texts of a menu's items in order, "-" for a separator.
 std::vector<CString> ItemTexts(CMenu& menu)
@@ -121,7 +109,7 @@ TEST_F(AppCommandsTest, ProjectAndDesignCommandsNeedAProjectPageDesignPreference
             EXPECT_EQ(Enabled(id), !homePage) << id;
         EXPECT_TRUE(Enabled(ID_DESIGN_PREFERENCES));
         EXPECT_FALSE(Enabled(ID_PROJECT_STORED_WALLS));
-        // No printing manager yet.
+        // The printing manager here has no window manager, so it has no report.
         EXPECT_FALSE(Enabled(ID_FILE_PRINT_FULL_PAGE_DRAWING));
     }
 }
