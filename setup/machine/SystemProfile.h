@@ -43,6 +43,8 @@ struct SystemProfile {
     bool wmi = true;
     SystemRestoreState systemRestore = SystemRestoreState::Enabled;
     bool gamesExplorer = true;
+    // Whether the URL-moniker download service is there.
+    bool urlMoniker = true;
     bool vmware = false;
 
     int displayWidth = 1920;

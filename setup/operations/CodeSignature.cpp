@@ -4,10 +4,9 @@
 #include "setup/engine/Expansion.h"
 #include "setup/engine/VariableManager.h"
 #include "setup/machine/FileApi.h"
-#include "setup/machine/TrustStore.h"
 #include "setup/operations/SignedFile.h"
+#include "setup/operations/TrustedRoots.h"
 
-#include <openssl/pem.h>
 #include <openssl/pkcs7.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
@@ -37,13 +36,7 @@ using SignerStackPointer = std::unique_ptr<STACK_OF(X509), OpenSslDeleter<STACK_
 StorePointer trustedRoots()
 {
     StorePointer store(X509_STORE_new());
-    for (const std::string& pem : TrustedRootTexts()) {
-        BioPointer bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
-        while (X509* certificate = PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr)) {
-            X509_STORE_add_cert(store.get(), certificate);
-            X509_free(certificate);
-        }
-    }
+    AddMachineRoots(store.get());
     return store;
 }
 
