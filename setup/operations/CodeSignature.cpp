@@ -88,25 +88,28 @@ std::optional<std::string> trustedSigner(std::string_view content, std::string_v
     return subjectName(signer);
 }
 
-// The names of the trusted signers of every entry; nullopt when the file is missing, not
-// signed, or any entry fails.
+// The names of the trusted signers of every entry; nullopt when the bytes are not signed or
+// any entry fails.
+std::optional<std::vector<std::string>> trustedSigners(const SignedFileParts& parts)
+{
+    const StorePointer roots = trustedRoots();
+    std::vector<std::string> names;
+    for (const std::string_view entry : parts.entries) {
+        std::optional<std::string> name = trustedSigner(parts.content, entry, roots.get());
+        if (!name)
+            return std::nullopt;
+        names.push_back(std::move(*name));
+    }
+    return names;
+}
+
 std::optional<std::vector<std::string>> trustedSigners(std::string_view path)
 {
     const std::optional<std::string> bytes = ReadFileContents(path);
     if (!bytes)
         return std::nullopt;
     const std::optional<SignedFileParts> parts = SplitSignedFile(*bytes);
-    if (!parts)
-        return std::nullopt;
-    const StorePointer roots = trustedRoots();
-    std::vector<std::string> names;
-    for (const std::string_view entry : parts->entries) {
-        std::optional<std::string> name = trustedSigner(parts->content, entry, roots.get());
-        if (!name)
-            return std::nullopt;
-        names.push_back(std::move(*name));
-    }
-    return names;
+    return parts ? trustedSigners(*parts) : std::nullopt;
 }
 
 std::optional<std::string> soleTrustedSigner(std::string_view path)
@@ -153,6 +156,20 @@ bool GetSignerName(std::string_view path, std::string& signer)
         return false;
     signer = *name;
     return true;
+}
+
+std::optional<std::string> ContentSignedBy(std::string_view path, std::string_view signer)
+{
+    const std::optional<std::string> bytes = ReadFileContents(path);
+    if (!bytes)
+        return std::nullopt;
+    const std::optional<SignedFileParts> parts = SplitSignedFile(*bytes);
+    if (!parts)
+        return std::nullopt;
+    const std::optional<std::vector<std::string>> names = trustedSigners(*parts);
+    if (!names || names->size() != 1 || names->front() != signer)
+        return std::nullopt;
+    return std::string(parts->content);
 }
 
 void RegisterCodeSignatureCommand(CommandRegistry& commands)

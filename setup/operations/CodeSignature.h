@@ -2,6 +2,7 @@
 // Code signatures of files on the machine (the layout of SignedFile.h), checked with the
 // machine's trusted roots and the code-signing purpose. Every failure answers false.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@ bool VerifyFileTrust(std::string_view path);
 bool IsSignedBy(std::string_view path, std::string_view signer);
 // The name of the one trusted signer (the subject's common name).
 bool GetSignerName(std::string_view path, std::string& signer);
+// The file's content without its signature, read once, when the file passes both checks
+// above for `signer`: the bytes checked are the bytes handed out.
+std::optional<std::string> ContentSignedBy(std::string_view path, std::string_view signer);
 
 class CommandRegistry;
 // "Verify Code Signature": p1 file, p2 expected signer ("" trust only, "?" the signer's name),

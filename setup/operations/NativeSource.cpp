@@ -7,6 +7,7 @@
 #include "setup/engine/UiTextTable.h"
 #include "setup/engine/VariableManager.h"
 #include "setup/machine/FileUtilities.h"
+#include "setup/operations/DeferredMedia.h"
 
 #include <optional>
 
@@ -35,6 +36,12 @@ std::optional<std::string> sourceFolderIn(const std::string& chosen)
 bool AcquireNativeSource()
 {
     EngineState& state = TheEngineState();
+    if (holdsMarker(state.dataFolder))
+        return true;
+    if (DeferredMediaPending() && !ExtractDeferredMedia(true, true)) {
+        SetVariableGuarded("LASTERROR", UiText(UiTextLine::SourcesNotFound), SourceTag);
+        return false;
+    }
     if (holdsMarker(state.dataFolder) || !TextIsTrue(GetVariable("MAINTENANCE")))
         return true;
     // A silent run looks in no folder: the process's current folder is no source.

@@ -21,6 +21,7 @@
 #include "setup/operations/NativeSource.h"
 #include "setup/operations/NativeSpoolWeight.h"
 #include "setup/operations/NativeThread.h"
+#include "setup/operations/WebMediaBlock.h"
 
 namespace {
 
@@ -158,6 +159,12 @@ void RegisterNativeCommands(CommandRegistry& commands)
     commands.add("Apply Changes", [](const StatementCall& call) {
         if (!nativeEngineOn())
             throw SetupError(CommandNotAvailableMessage(call.command()));
+        // The offline media come into the installer cache first.
+        if (MediaMode() == 2) {
+            WebMediaRequest offline;
+            offline.blockName = "OFFLINE\\";
+            CacheInstallerFiles(offline);
+        }
         applyNativeChanges(call);
     });
 }

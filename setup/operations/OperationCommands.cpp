@@ -20,6 +20,7 @@
 #include "setup/operations/SleepCommand.h"
 #include "setup/operations/SystemRestore.h"
 #include "setup/operations/SystemCommands.h"
+#include "setup/operations/WebMediaBlock.h"
 
 void RegisterOperationCommands(CommandRegistry& commands)
 {
@@ -39,6 +40,7 @@ void RegisterOperationCommands(CommandRegistry& commands)
     RegisterPluginCommands(commands);
     RegisterSystemRestoreCommand(commands);
     RegisterCodeSignatureCommand(commands);
+    RegisterWebMediaCommands(commands);
     RegisterGamesExplorerCommands(commands);
     RegisterScriptControlCommand(commands);
     InstallNativeEngineHooks();

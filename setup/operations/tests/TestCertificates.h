@@ -17,7 +17,7 @@
 inline const std::filesystem::path& TestCertificates()
 {
     static const TemporaryFolder folder("zv-certificates");
-    static const bool made = std::system(("'" + std::string(ZV_TEST_DATA_DIR) + "/make-test-certificates.sh' '" + (folder.path() / "certs").string() + "'").c_str()) == 0;
+    static const bool made = std::system(("'" + std::string(ZV_SOURCE_DIR) + "/setup/operations/tests/data/make-test-certificates.sh' '" + (folder.path() / "certs").string() + "'").c_str()) == 0;
     if (!made)
         throw std::runtime_error("the test certificates could not be made");
     static const std::filesystem::path certificates = folder.path() / "certs";

@@ -1,4 +1,7 @@
 #include "setup/engine/AppendedData.h"
+#include "setup/operations/tests/SevenZipArchives.h"
+#include "setup/operations/tests/TestCertificates.h"
+#include "testsupport/LoopbackHttpServer.h"
 #include "testsupport/CommandOutput.h"
 #include "testsupport/TemporaryFolder.h"
 #include "testsupport/TestPaths.h"
@@ -310,4 +313,32 @@ TEST_F(ProgramTest, RunsAProgramBesideItAndProbesItsExitCode)
     EXPECT_EQ(run(setup.string(), "s"), 0) << errors;
     std::ofstream(folder_ / "tool.zp", std::ios::binary) << "#zubprogram\r\nexit 4\r\n";
     EXPECT_EQ(run(setup.string(), "s"), 1);
+}
+
+TEST_F(ProgramTest, AWebMediaBlockIsDownloadedOverTlsCheckedAndInstalled)
+{
+    LoopbackHttpServer::Options options;
+    options.certificate = TestCertificates() / "server.pem";
+    options.key = TestCertificates() / "server.key";
+    LoopbackHttpServer server(options);
+    const std::string archive = SevenZipArchive({{"docs/ra.txt", "read me"}});
+    server.serve("/docs.7zip", SignedBytes(archive, {"acme"}));
+    const fs::path setup = makeSetup("operations", "web-media.txt");
+    const std::string trust = "trust '" + (folder_ / "machine").string() + "' '" + (TestCertificates() / "root.pem").string() + "'";
+    ASSERT_EQ(run(zvZubmachineProgram, trust), 0) << errors;
+    EXPECT_EQ(run(setup.string(), "s 'URL=" + server.url("/docs.7zip") + "'"), 0) << errors;
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder_ / "machine" / "drives")) {
+        if (entry.path().filename() == "ra.txt")
+            found.push_back(entry.path());
+    }
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].parent_path().filename(), "docs");
+    EXPECT_EQ(found[0].parent_path().parent_path().filename(), "{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}");
+
+    server.serve("/docs.7zip", archive);
+    const std::string trustAgain = "trust '" + (folder_ / "unsigned").string() + "' '" + (TestCertificates() / "root.pem").string() + "'";
+    ASSERT_EQ(run(zvZubmachineProgram, trustAgain, "unsigned"), 0) << errors;
+    EXPECT_EQ(run(setup.string(), "s 'URL=" + server.url("/docs.7zip") + "'", "unsigned"), 1);
+    EXPECT_THAT(errors, HasSubstr("Unable to download installation data from the web"));
 }
