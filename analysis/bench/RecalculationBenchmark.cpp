@@ -1,44 +1,20 @@
 // How long the default project takes to recalculate: every load combination, every check,
 // the governing checks and the results tables, as an edit of the project triggers it.
 
+#include "analysis/bench/ScratchRegistry.h"
 #include "analysis/results/AnalysisStartup.h"
 #include "analysis/results/ResultsCIP.h"
 #include "loadcombos/TzqLoadCombinationManager.h"
 #include "model/project/TzqProjectCIP.h"
-#include "platform/win32/RegistryState.h"
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
 namespace {
 
 constexpr int kWarmUp = 20;
 constexpr int kRecalculations = 500;
 constexpr double kTargetMicroseconds = 2000.0;
-
-// The registry the start-up writes goes to a folder of its own, removed at the end.
-class CScratchRegistry {
-public:
-    CScratchRegistry()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zv-bench-XXXXXX").string();
-        m_folder = mkdtemp(pattern.data());
-        setenv("ZV_REGISTRY_DIR", m_folder.c_str(), 1);
-        RegistryState::reset();
-    }
-    ~CScratchRegistry()
-    {
-        RegistryState::reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
-
-private:
-    std::filesystem::path m_folder;
-};
 
 } // namespace
 

@@ -1,0 +1,227 @@
+// How a recalculation of the default project scales with its work: 1 to 16 load cases (each
+// with its own axial load, so that no two are alike), 1 to 8 times the strength combinations
+// (each copy with its own dead-load factor) and 1 to 8 stem sections. Each case runs in a
+// process of its own, so that the peak memory printed is the case's own; the ratios are to the
+// first case of the same axis. For a profiler, one case runs in the program's own process:
+//     zv_analysis_RecalculationScaleBenchmark load-cases|combinations|sections FACTOR
+
+#include "analysis/bench/ScratchRegistry.h"
+#include "analysis/results/AnalysisStartup.h"
+#include "analysis/results/ResultsCIP.h"
+#include "framework/core/Hints.h"
+#include "framework/model/ModelInputObject.h"
+#include "loadcombos/LoadSource.h"
+#include "loadcombos/TzqLoadCombinationManager.h"
+#include "model/project/TzqProjectCIP.h"
+#include "model/project/UserInputsCIP.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWarmUp = 5;
+constexpr int kMostRecalculations = 300;
+constexpr double kTimeBudgetSeconds = 3.0;
+
+enum class EAxis { LOAD_SETS, STRENGTH_COMBINATIONS, STEM_SECTIONS };
+
+struct TScaleCase {
+    EAxis axis;
+    int factor;
+};
+
+const TScaleCase kCases[] = {
+    {EAxis::LOAD_SETS, 1},           {EAxis::LOAD_SETS, 2},           {EAxis::LOAD_SETS, 4},
+    {EAxis::LOAD_SETS, 8},           {EAxis::LOAD_SETS, 16},          {EAxis::STRENGTH_COMBINATIONS, 1},
+    {EAxis::STRENGTH_COMBINATIONS, 2}, {EAxis::STRENGTH_COMBINATIONS, 4}, {EAxis::STRENGTH_COMBINATIONS, 8},
+    {EAxis::STEM_SECTIONS, 1},       {EAxis::STEM_SECTIONS, 2},       {EAxis::STEM_SECTIONS, 4},
+    {EAxis::STEM_SECTIONS, 8},
+};
+
+// The axis a command line names.
+const char* const kAxisArguments[] = {"load-cases", "combinations", "sections"};
+
+const char* AxisName(EAxis axis)
+{
+    switch (axis) {
+    case EAxis::LOAD_SETS:
+        return "load cases";
+    case EAxis::STRENGTH_COMBINATIONS:
+        return "strength combinations (x)";
+    case EAxis::STEM_SECTIONS:
+        return "stem sections";
+    }
+    return "";
+}
+
+// Sets a field as the property grid does, so that its object hears the edit.
+template <class T>
+void EditInput(CModelInputObject& object, T& field, T value)
+{
+    const std::vector<CModelField>& fields = object.GetDescription().Fields();
+    int fieldIndex = -1;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].address(static_cast<void*>(&object)) == &field)
+            fieldIndex = static_cast<int>(i);
+    }
+    field = value;
+    const int item = object.GetDescription().ItemIndexOf(fieldIndex);
+    object.GetPropertyPage()->Notify(HINT_PROPERTY_CHANGED, static_cast<DWORD_PTR>(item), 0);
+}
+
+void AddLoadSets(CUserInputsCIP& inputs, int count)
+{
+    for (int k = 1; k < count; ++k) {
+        CLoadSet& loadSet = *inputs.AddLoadSet(("Load Case " + std::to_string(k + 1)).c_str());
+        EditInput(loadSet, loadSet.m_AxialDeadLoad, 50.0 * k);
+    }
+}
+
+void MultiplyStrengthCombinations(CUserInputsCIP& inputs, int factor)
+{
+    CPersistedLoadCombinationSet& set = inputs.m_Criteria.m_ConcreteLoadCombinations;
+    const int count = set.GetCombinationCount();
+    for (int copy = 1; copy < factor; ++copy) {
+        for (int i = 0; i < count; ++i) {
+            auto combination = std::make_unique<CPersistedLoadCombination>(*set.GetCombination(i));
+            combination->SetName(combination->GetName() + (" #" + std::to_string(copy + 1)).c_str());
+            combination->SetFactor(LS_DEAD, combination->GetFactor(LS_DEAD) * (1.0 + 0.01 * copy));
+            set.GetCombinations().Add(std::move(combination));
+        }
+    }
+}
+
+// The stem's height shared among the sections.
+void SplitStem(CUserInputsCIP& inputs, int sections)
+{
+    CRetWall& wall = inputs.m_Wall;
+    const double height = wall.GetStemHeight();
+    EditInput(wall, wall.m_NumberOfStemSections, sections - 1);
+    EditInput(wall, wall.m_StemType, static_cast<int>(STEM_MULTI_SECTION));
+    for (int i = 0; i < sections; ++i) {
+        CStemPiece& section = *wall.GetStemPiece(i);
+        EditInput(section, section.m_Height, height / sections);
+    }
+}
+
+struct TTimes {
+    double medianMicroseconds;
+    double minMicroseconds;
+    int strengthResults;
+};
+
+TTimes TimeCase(const TScaleCase& scaleCase)
+{
+    const CScratchRegistry registry;
+    InstallAnalysis();
+    GetTzqLoadCombinationManager()->StartUp("Software\\Vantorell\\Zentrova\\Benchmark");
+    TTimes times{};
+    {
+        CTzqProjectCIP project;
+        CUserInputsCIP& inputs = *static_cast<CUserInputsCIP*>(project.GetUserInputs());
+        switch (scaleCase.axis) {
+        case EAxis::LOAD_SETS:
+            AddLoadSets(inputs, scaleCase.factor);
+            break;
+        case EAxis::STRENGTH_COMBINATIONS:
+            MultiplyStrengthCombinations(inputs, scaleCase.factor);
+            break;
+        case EAxis::STEM_SECTIONS:
+            SplitStem(inputs, scaleCase.factor);
+            break;
+        }
+        for (int i = 0; i < kWarmUp; ++i)
+            project.Calculate();
+        std::vector<double> durations;
+        const auto budgetStart = std::chrono::steady_clock::now();
+        while (static_cast<int>(durations.size()) < kMostRecalculations &&
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - budgetStart).count() < kTimeBudgetSeconds) {
+            const auto start = std::chrono::steady_clock::now();
+            project.Calculate();
+            durations.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::sort(durations.begin(), durations.end());
+        times.medianMicroseconds = durations[durations.size() / 2];
+        times.minMicroseconds = durations.front();
+        times.strengthResults = dynamic_cast<const CResultsCIP&>(*project.GetResults()).GetStrengthResultsCount();
+    }
+    ResetTzqLoadCombinationManager();
+    return times;
+}
+
+struct TCaseResult {
+    TTimes times;
+    long peakKilobytes;
+};
+
+// Runs the case in a child process; false when the child failed.
+bool RunInChild(const TScaleCase& scaleCase, TCaseResult& result)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return false;
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        close(channel[0]);
+        const TTimes times = TimeCase(scaleCase);
+        const bool written = write(channel[1], &times, sizeof times) == static_cast<ssize_t>(sizeof times);
+        _exit(written ? 0 : 1);
+    }
+    close(channel[1]);
+    const bool read = ::read(channel[0], &result.times, sizeof result.times) == static_cast<ssize_t>(sizeof result.times);
+    close(channel[0]);
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child)
+        return false;
+    result.peakKilobytes = usage.ru_maxrss;
+    return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3) {
+        for (int axis = 0; axis < 3; ++axis) {
+            if (std::string(argv[1]) != kAxisArguments[axis])
+                continue;
+            const TTimes times = TimeCase({static_cast<EAxis>(axis), std::atoi(argv[2])});
+            std::printf("%s %s: %d strength results, median %.3f ms, min %.3f ms\n", argv[1], argv[2], times.strengthResults,
+                        times.medianMicroseconds / 1000.0, times.minMicroseconds / 1000.0);
+            return 0;
+        }
+        std::fprintf(stderr, "usage: %s [load-cases|combinations|sections FACTOR]\n", argv[0]);
+        return 2;
+    }
+    std::printf("%-27s %6s %9s %12s %9s %8s %9s %8s\n", "case", "factor", "strength", "median (ms)", "min (ms)",
+                "x first", "peak (MB)", "x first");
+    TCaseResult first{};
+    for (const TScaleCase& scaleCase : kCases) {
+        TCaseResult result{};
+        if (!RunInChild(scaleCase, result)) {
+            std::printf("%-27s %6d  FAILED\n", AxisName(scaleCase.axis), scaleCase.factor);
+            return 1;
+        }
+        if (scaleCase.factor == 1)
+            first = result;
+        std::printf("%-27s %6d %9d %12.3f %9.3f %8.2f %9.1f %8.2f\n", AxisName(scaleCase.axis), scaleCase.factor,
+                    result.times.strengthResults, result.times.medianMicroseconds / 1000.0, result.times.minMicroseconds / 1000.0,
+                    result.times.medianMicroseconds / first.times.medianMicroseconds, result.peakKilobytes / 1024.0,
+                    static_cast<double>(result.peakKilobytes) / first.peakKilobytes);
+    }
+    return 0;
+}
