@@ -15,6 +15,7 @@
 #include "framework/ui/NewProjectDlg.h"
 #include "framework/ui/TextEntryWnd.h"
 #include "loadcombos/TzqLoadCombinationManager.h"
+#include "platform/mfc/ObArray.h"
 #include "loadcombos/ui/LoadCombinationsGrid.h"
 #include "platform/qt/QtWindowBackend.h"
 #include "platform/ui/HeadlessUserInterface.h"
@@ -40,6 +41,19 @@ std::vector<std::string> ManagerTexts(CTzqLoadCombinationManager& manager)
 {
     return {manager.m_Concrete.GetText().str(), manager.m_Masonry.GetText().str(), manager.m_Stability.GetText().str()};
 }
+
+// One manager of the application's, without AASHTO factors.
+class CConcreteOnlyApp : public CAppLoadCombinationManager {
+public:
+    explicit CConcreteOnlyApp(CPersistedLoadCombinationManager& concrete) : m_concrete(concrete) {}
+    void GetManagers(CObArray& managers) override { managers.Add(&m_concrete); }
+    LONG SaveManagers() override { return ERROR_SUCCESS; }
+    void LoadManagers() override {}
+    UINT GetTabImageResourceId() const override { return CTzqLoadCombinationManager::kTabImageResourceId; }
+
+private:
+    CPersistedLoadCombinationManager& m_concrete;
+};
 
 class QtLoadCombinationsDialogTest : public IsolatedRegistryTest {
 protected:
@@ -583,6 +597,24 @@ TEST_F(QtLoadCombinationsDialogTest, TextEditModeEditsTheWholeManagerAndKeepsThe
         user.KeyClick(Qt::Key_Escape);
     });
     EXPECT_EQ(ManagerTexts(manager), before);
+}
+
+TEST_F(QtLoadCombinationsDialogTest, WithoutAashtoFactorsTheBoxStaysHiddenAlsoAfterTextEditMode)
+{
+    CConcreteOnlyApp app(manager.m_Concrete);
+    dialog = std::make_unique<CLoadCombinationsDialog>(app, &owner);
+    user.OnShown(dialog.get(), [&] {
+        EXPECT_EQ(dialog->GetTabStrip()->GetTabs().size(), 1u);
+        AddCopy(0);
+        EXPECT_FALSE(Shown(IDC_LC_AASHTO));
+        EXPECT_FALSE(Enabled(IDC_LC_AASHTO));
+        Press(IDC_LC_TEXT_MODE);
+        Press(IDC_LC_CANCEL_TEXT_MODE);
+        EXPECT_TRUE(Shown(IDC_LC_ADD_COMBINATION));
+        EXPECT_FALSE(Shown(IDC_LC_AASHTO));
+        dialog->EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dialog->DoModal(), IDCANCEL);
 }
 
 TEST_F(QtLoadCombinationsDialogTest, TheDialogOnACopyWithANewRowMatchesItsReviewedImage)
