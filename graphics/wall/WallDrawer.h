@@ -7,15 +7,51 @@
 #include "graphics/wall/WallDrawer_.h"
 #include "graphics/wall/WallDrawingItems.h"
 
+#include <vector>
+
+class CPoint2D;
+
 class CWallDrawer : public CWallDrawer_ {
 public:
     // Nothing before a drawing context or while drawing is suspended; nothing without the
     // inputs' criteria and wall or for a rectangle of negative width or height. Ids outside 0 to
     // 127 reach only the final hook.
     void Draw(CDC* dc, CRect rect, int itemId, INT_PTR param) override;
-    // The hand-made parts of the items: before the drawer's own drawing the tables of the
-    // results; it keeps the hook colours those of the equations.
+    // The hand-made parts of the items: the page rectangles of a composed page, the result
+    // tables, the side drawing, the cross-section's soil, symbols and materials; it keeps the
+    // hook colours those of the equations and the soil band the wall's.
     void DrawPage(CDC* dc, CRect rect, int itemId, INT_PTR param, bool before) override;
+
+    // The water table's mark: a triangle on three lines, 0.25 in wide, its tip at (x, y).
+    void DrawWaterTableSymbol(CDC* dc, int x, int y);
+    // A pentagon of that size (inches) pointing at the top of the stem, when the wall is
+    // supported there.
+    void DrawLateralSupportSymbol(CDC* dc, const CGraphicsEngine& engine, double size);
+    // A grey arrow against a bar at the middle of the toe's face, between "NO" and "SLIDE";
+    // nothing for a wall without size.
+    void DrawNoSlideMark(CDC* dc, const CGraphicsEngine& engine);
+    // The wall's materials, a line each, in the annotation font and colour.
+    void DrawMaterialsText(CDC* dc, const CRect& rect);
+    // A wedge of soil hatched in the backfill colour beside the stem, from the surface point down
+    // the face to the lower point and out by the width (world inches) along the slope (radians),
+    // with its ground line; on the heel side a sloping surface gets its angle. Nothing for a
+    // width of no device length; a wedge without depth draws only its ground line.
+    void DrawSoilBand(CDC* dc, const CGraphicsEngine& engine, const CPoint2D& surface, const CPoint2D& lower,
+                      double width, double slope, bool heelSide);
+    // The soil's properties by its method, a line under the other, 0.125 in right of x (the
+    // passive text at x); below gets the y under the last line.
+    void DrawBackfillSoilText(CDC* dc, int x, int y, const CLoadSet& loadSet, int* below);
+    void DrawPassiveSoilText(CDC* dc, int x, int y, const CLoadSet& loadSet);
+    void DrawSeismicCoefficientsText(CDC* dc, int x, int y, const CLoadSet& loadSet);
+
+    // Written by the composed pages, read by the items they draw (device units); empty until a
+    // page is drawn.
+    const CRect& GetStemLabelArea() const { return m_stemLabelArea; }
+    const CRect& GetFootingLabelArea() const { return m_footingLabelArea; }
+    const CRect& GetMaterialsArea() const { return m_materialsArea; }
+    // Half the footing's width and a twentieth of the wall's height (world inches).
+    double GetSoilBandWidth() const { return m_soilBandWidth; }
+    double GetSoilBandDepth() const { return m_soilBandDepth; }
     // The stem joints' force transfer of the strength results, titled on the screen only;
     // nothing without strength results or without a joint table.
     void DrawStemForceTransferTable(CDC* dc, const CRect& rect, const CStrengthResults* results);
@@ -30,6 +66,20 @@ private:
     // Items 17, 18, 44, 45, 91 and 127: a report item of the results made, drawn whole into the
     // rectangle and dropped, or nothing when its results are missing.
     void DrawResultTable(CDC* dc, const CRect& rect, int itemId);
+    void SetPageRects(int itemId, const CRect& page);
+    // Grey, the thumbnail in the top 0.75 in, the title block below.
+    void DrawSideDrawing(CDC* dc, const CRect& rect, bool before);
+    // The section on the stem's axis in the footing; the materials on paper.
+    void PrepareCrossSection(CDC* dc);
+    // The no-slide mark, the toe's and the backfill's soil, the lateral support.
+    void FinishCrossSection(CDC* dc);
+    void DrawSoilLines(CDC* dc, int x, int y, const std::vector<CString>& lines, int* below);
+
+    CRect m_stemLabelArea;
+    CRect m_footingLabelArea;
+    CRect m_materialsArea;
+    double m_soilBandWidth = 0.0;
+    double m_soilBandDepth = 0.0;
 
 };
 
