@@ -7,12 +7,18 @@
 #include "graphics/wall/WallDrawer_.h"
 #include "graphics/wall/WallDrawingItems.h"
 
+#include "framework/forces/Force2DCollection.h"
+
 #include <vector>
 
 class CPoint2D;
 
 class CWallDrawer : public CWallDrawer_ {
 public:
+    // Of the dimensions the overlays add (inches), and the hatch code of the stem's outlines.
+    static constexpr double kDimensionTextHeight = 0.15;
+    static constexpr int kSectionHatch = 8;
+
     // Nothing before a drawing context or while drawing is suspended; nothing without the
     // inputs' criteria and wall or for a rectangle of negative width or height. Ids outside 0 to
     // 127 reach only the final hook.
@@ -43,6 +49,20 @@ public:
     void DrawBackfillSoilText(CDC* dc, int x, int y, const CLoadSet& loadSet, int* below);
     void DrawPassiveSoilText(CDC* dc, int x, int y, const CLoadSet& loadSet);
     void DrawSeismicCoefficientsText(CDC* dc, int x, int y, const CLoadSet& loadSet);
+    // Leader labels of the stem's bars ("#4 @ 12 in") laid out in the stem label area: a stem of
+    // sections one for each section from the top; a single stem its main bars, cut-off bars, S&T
+    // bars and dowels (mainBars, the dowels on the section view only) and its second curtain
+    // (secondCurtain), with empty rows first when the first curtain is not labelled.
+    void AddStemBarLabels(CGraphicsEngine& engine, bool keepClip, bool sectionView, bool mainBars,
+                          bool secondCurtain);
+    // The heel, toe and footing S/T bars' labels in the footing label area, their leaders on
+    // the section engine's drawing, drawn into the rectangle.
+    void DrawFootingBarLabels(CDC* dc, const CRect& rect, CGraphicsEngine& section);
+    // "#4 @ 12 in" at the toe's or the heel's bars, beside their last but one point.
+    void DrawFootingBarCallout(CDC* dc, const CGraphicsEngine& engine, bool toe);
+    // The outlines of a stem of sections, in light or plain outline colours and the first or
+    // second concrete fill; nothing for a single stem.
+    void AddStemSectionOutlines(CGraphicsEngine& engine, bool light, bool fill);
 
     // Written by the composed pages, read by the items they draw (device units); empty until a
     // page is drawn.
@@ -73,6 +93,25 @@ private:
     void PrepareCrossSection(CDC* dc);
     // The no-slide mark, the toe's and the backfill's soil, the lateral support.
     void FinishCrossSection(CDC* dc);
+    // The stem's outlines, bars and call-outs on the elevation of the first or second curtain.
+    void PrepareElevation(int engine, bool secondCurtain);
+    // Items 103, 104, 123, 124 and 125, before the drawer's own drawing.
+    void DrawStemForceItem(CDC* dc, const CRect& rect, int itemId, INT_PTR param);
+    // Item 103 for each force, in squares of 2 in from the rectangle's top left, three to a row.
+    void DrawContributingForces(CDC* dc, const CRect& rect, INT_PTR param, const CForce2DCollection& forces);
+    // The combination's name over the stem's extreme moment and shear, one of each sign with a
+    // lateral support at the top.
+    void DrawExtremeValues(CDC* dc, const CRect& rect, const CStrengthResults& strength);
+    // One line of text in the font and colour at the top of the rectangle; the y under it.
+    int DrawLine(CDC* dc, const CRect& rect, const CString& text, EFont font, COLORREF color, UINT format);
+    bool HasMasonrySection() const;
+    // Items 46, 54, 58 and 81: the load case's dimensions, soil wedges, soil texts and symbols.
+    void DrawLoadCaseSection(CDC* dc, int itemId, bool before);
+    // The backfill's wedge of the load case; where its soil text starts.
+    CPoint DrawHeelWedge(CDC* dc, const CGraphicsEngine& engine, const CLoadSet& loadSet);
+    void DrawToeWedge(CDC* dc, const CGraphicsEngine& engine);
+    // The sections' outlines of that entity (section or elevation), as AddStemSectionOutlines.
+    void AddSectionOutlines(CGraphicsEngine& engine, int entity, bool light, bool fill);
     void DrawSoilLines(CDC* dc, int x, int y, const std::vector<CString>& lines, int* below);
 
     CRect m_stemLabelArea;
@@ -80,6 +119,8 @@ private:
     CRect m_materialsArea;
     double m_soilBandWidth = 0.0;
     double m_soilBandDepth = 0.0;
+    // The one force item 103 shows while item 104 draws; it never owns it.
+    CForce2DCollection m_currentForces;
 
 };
 

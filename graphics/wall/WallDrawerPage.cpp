@@ -4,6 +4,7 @@
 #include "model/droplists/InputDropListProviders.h"
 #include "model/loads/LoadSet.h"
 #include "model/project/UserInputsCIP.h"
+#include "model/wall/StemPiece.h"
 #include "platform/gdi/DC.h"
 
 #include <algorithm>
@@ -16,6 +17,10 @@ constexpr double kThumbnailLateralSupport = 0.2;
 constexpr double kSectionLateralSupport = 0.5;
 constexpr int kCrossSectionEngine = 1;
 constexpr int kThumbnailEngine = 0;
+constexpr int kFirstCurtainEngine = 2;
+constexpr int kSecondCurtainEngine = 3;
+constexpr int kToeBarsEngine = 38;
+constexpr int kHeelBarsEngine = 41;
 
 // A page's part: its offsets from the left and top, each fraction of the width or height
 // truncated before it is added; right and bottom as fractions, 1 for the page's own edge.
@@ -46,7 +51,9 @@ void CWallDrawer::DrawPage(CDC* dc, CRect rect, int itemId, INT_PTR param, bool 
     }
     switch (itemId) {
     case 2:
-        if (!before)
+        if (before)
+            AddStemSectionOutlines(GetEngine(kThumbnailEngine), true, true);
+        else
             DrawLateralSupportSymbol(dc, GetEngine(kThumbnailEngine), kThumbnailLateralSupport);
         break;
     case 3: DrawSideDrawing(dc, rect, before); break;
@@ -55,6 +62,31 @@ void CWallDrawer::DrawPage(CDC* dc, CRect rect, int itemId, INT_PTR param, bool 
             PrepareCrossSection(dc);
         else
             FinishCrossSection(dc);
+        break;
+    case 42:
+        if (before)
+            PrepareElevation(kFirstCurtainEngine, false);
+        break;
+    case 43:
+        if (before)
+            PrepareElevation(kSecondCurtainEngine, true);
+        break;
+    case 46:
+    case 54:
+    case 58:
+    case 81: DrawLoadCaseSection(dc, itemId, before); break;
+    case 103:
+    case 104:
+    case 123:
+    case 124:
+    case 125:
+        if (before)
+            DrawStemForceItem(dc, rect, itemId, param);
+        break;
+    case 96:
+    case 101:
+        if (!before)
+            DrawFootingBarCallout(dc, GetEngine(itemId == 96 ? kToeBarsEngine : kHeelBarsEngine), itemId == 96);
         break;
     default: break;
     }
@@ -108,9 +140,35 @@ void CWallDrawer::DrawSideDrawing(CDC* dc, const CRect& rect, bool before)
 
 void CWallDrawer::PrepareCrossSection(CDC* dc)
 {
+    using W = CRetWall;
+    const CRetWall& wall = *GetWall();
     CGraphicsEngine& engine = GetEngine(kCrossSectionEngine);
-    engine.m_fixedReferencePoint = GetWall()->GetPoint(CRetWall::POINT_STEM_AXIS_IN_FOOTING);
+    engine.m_fixedReferencePoint = wall.GetPoint(W::POINT_STEM_AXIS_IN_FOOTING);
     engine.m_useFixedReferencePoint = true;
+    if (wall.IsMultiSection()) {
+        AddSectionOutlines(engine, CStemPiece::ENTITY_SECTION_OUTLINE, false, false);
+        for (int i = 0; i < wall.GetStemSectionCount(); ++i) {
+            const CStemPiece* piece = wall.m_StemSections[i];
+            if (piece == nullptr)
+                continue;
+            engine.AddLineSet(piece, CStemPiece::ENTITY_BARS, GetColor(colorRebarSide), PS_SOLID, nullptr);
+            for (const int dimension : {CStemPiece::ENTITY_HEIGHT_DIMENSION, CStemPiece::ENTITY_THICKNESS_DIMENSION})
+                engine.AddDimension(piece, dimension, GetColor(colorDimension), kDimensionTextHeight,
+                                    GetFont(fontDimension), false, false);
+        }
+        engine.AddPointSet(&wall, W::ENTITY_HORIZONTAL_BAR_DOTS, GetColor(colorRebarEnd), CGraphicsEngine::kSameAsFill);
+    } else {
+        engine.AddClosedOutline(&wall, W::OUTLINE_SINGLE_STEM, GetColor(colorConcreteOutline), PS_SOLID, 1, true,
+                                GetColor(colorConcreteFill), kSectionHatch);
+        for (const int bars : {W::ENTITY_MAIN_BARS, W::ENTITY_SECOND_CURTAIN_BARS})
+            engine.AddLineSet(&wall, bars, GetColor(colorRebarSide), PS_SOLID, nullptr);
+        for (const int dots : {W::ENTITY_HORIZONTAL_BAR_DOTS, W::ENTITY_SECOND_HORIZONTAL_BAR_DOTS})
+            engine.AddPointSet(&wall, dots, GetColor(colorRebarEnd), CGraphicsEngine::kSameAsFill);
+        if (const CLoadSet* tallest = GetInputs()->FindLoadSetWithGreatestBackfillHeight())
+            engine.AddDimension(tallest, CLoadSet::DIMENSION_STEM_ABOVE_BACKFILL, GetColor(colorDimension),
+                                kDimensionTextHeight, GetFont(fontDimension), false, false);
+    }
+    AddStemBarLabels(engine, false, true, true, true);
     if (dc->IsPrinting())
         DrawMaterialsText(dc, m_materialsArea);
 }
@@ -139,4 +197,20 @@ void CWallDrawer::FinishCrossSection(CDC* dc)
                  true);
 
     DrawLateralSupportSymbol(dc, engine, kSectionLateralSupport);
+    DrawFootingBarLabels(dc, m_footingLabelArea, GetEngine(kCrossSectionEngine));
+}
+
+void CWallDrawer::PrepareElevation(int engineIndex, bool secondCurtain)
+{
+    using W = CRetWall;
+    const CRetWall& wall = *GetWall();
+    CGraphicsEngine& engine = GetEngine(engineIndex);
+    if (!secondCurtain && wall.IsMultiSection()) {
+        AddSectionOutlines(engine, CStemPiece::ENTITY_ELEVATION_OUTLINE, false, false);
+        engine.AddLineSet(&wall, W::ENTITY_ELEVATION_HORIZONTAL_BARS, GetColor(colorRebarSide2), PS_SOLID, nullptr);
+        for (int i = 0; i < wall.GetStemSectionCount(); ++i)
+            if (const CStemPiece* piece = wall.m_StemSections[i])
+                engine.AddLineSet(piece, CStemPiece::ENTITY_ELEVATION_BARS, GetColor(colorRebarSide), PS_SOLID, nullptr);
+    }
+    AddStemBarLabels(engine, true, false, !secondCurtain, secondCurtain);
 }

@@ -213,10 +213,11 @@ TEST_F(WallDrawerOverlaysTest, SoilWedgesBesideTheStem)
     const CPoint2D surface(58.0, 120.0);
     const CPoint2D lower(58.0, 110.0);
     const double slope = std::atan(0.3);
+    const CPoint heelNow = At(kSection, 58.0, 120.0);
     m_drawer.DrawSoilBand(m_dc.get(), m_drawer.GetEngine(kSection), surface, lower, 30.0, slope, true);
     const int w = Length(kSection, 30.0);
     ASSERT_EQ(Polygons(HS_DIAGCROSS).size(), 1u);
-    EXPECT_EQ(Polygons(HS_DIAGCROSS)[0][0], CPoint(heel.x + w, heel.y - static_cast<int>(w * std::tan(slope))));
+    EXPECT_EQ(Polygons(HS_DIAGCROSS)[0][0], CPoint(heelNow.x + w, heelNow.y - static_cast<int>(w * std::tan(slope))));
     EXPECT_FALSE(m_dc->CallsOf(EDrawOp::Arc).empty()) << "the slope's angle";
     m_dc->Clear();
     m_drawer.DrawSoilBand(m_dc.get(), m_drawer.GetEngine(kSection), surface, lower, 0.0, 0.0, true);
@@ -272,4 +273,32 @@ TEST_F(WallDrawerOverlaysTest, TheMaterialsTextOnPaperOnly)
     EXPECT_EQ(drawnIn(), (std::vector<CRect>{CRect(0, 38, 720, 768)}));
     Draw(26);
     EXPECT_TRUE(drawnIn().empty());
+}
+
+TEST_F(WallDrawerOverlaysTest, TheLoadCaseSectionsSoilWaterAndSeismic)
+{
+    Draw(46);
+    EXPECT_EQ(Polygons(HS_DIAGCROSS).size(), 2u) << "the backfill's and the toe's wedges";
+    int values = 0;
+    for (const std::string& text : TextsOut())
+        values += text.find(" = ") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(values, 3) << "gamma, phi and c of the Rankine backfill";
+
+    Draw(58);
+    EXPECT_TRUE(LinesIn(kBlue).empty()) << "no water table";
+    Edit(LoadSet(), LoadSet().m_HasWater, TRUE);
+    Draw(58);
+    const CPoint water = m_drawer.GetEngine(4).WorldToDevice(LoadSet().GetPoint(CLoadSet::POINT_WATER_AT_HEEL_END));
+    const auto lines = LinesIn(kBlue);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[3].first, water) << "the symbol stands on the water's level at the heel's end";
+
+    Edit(LoadSet(), LoadSet().m_HasSeismic, TRUE);
+    Draw(81);
+    const std::vector<std::string> texts = TextsOut();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), " = 0.20"), texts.end()) << "K h";
+
+    m_drawer.SetDrawingContext(&Inputs(), Results(), -1, 0, 0);
+    Draw(46);
+    EXPECT_TRUE(Polygons(HS_DIAGCROSS).empty()) << "no load case, no soil";
 }

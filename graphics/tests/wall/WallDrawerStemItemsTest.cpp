@@ -1,0 +1,110 @@
+// The stem force items of the drawer's overlay pass on the default project: the squares of the
+// contributing forces, the extreme values and the legend, on the recording device at 96 pixels
+// per inch.
+
+#include "graphics/wall/WallDrawer.h"
+
+#include "analysis/results/ResultsCIP.h"
+#include "analysis/results/StrengthResults.h"
+#include "graphics/tests/wall/DefaultProjectDrawingTest.h"
+#include "model/units/TzqQuantityManager.h"
+#include "model/wall/StemPiece.h"
+#include "platform/gdi/RecordingDC.h"
+#include "testsupport/RecordingScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A drawer that logs the rectangles its items are drawn into.
+class CItemLog : public CWallDrawer {
+public:
+    void DrawPage(CDC* dc, CRect rect, int itemId, INT_PTR param, bool before) override
+    {
+        if (before)
+            drawn.emplace_back(itemId, rect);
+        CWallDrawer::DrawPage(dc, rect, itemId, param, before);
+    }
+    std::vector<std::pair<int, CRect>> drawn;
+};
+
+class WallDrawerStemItemsTest : public DefaultProjectDrawingTest {
+protected:
+    void SetUp() override
+    {
+        DefaultProjectDrawingTest::SetUp();
+        SetUpDrawer(m_drawer);
+    }
+    std::vector<std::string> Texts(int id)
+    {
+        CRecordingDC dc(8, 96, false);
+        m_drawer.drawn.clear();
+        m_drawer.Draw(&dc, CRect(0, 0, 720, 960), id, 0);
+        std::vector<std::string> texts;
+        for (const TDrawCall& call : dc.DrawnTexts())
+            texts.emplace_back(call.text);
+        return texts;
+    }
+
+    CRecordingScreen m_screen;
+    CItemLog m_drawer;
+};
+
+} // namespace
+
+TEST_F(WallDrawerStemItemsTest, SevenContributingForcesInSquaresOfTwoInchesThreeToARow)
+{
+    CForce2DCollection& loads = Results()->GetStrengthResults(0)->stem.GetConcreteForces().appliedStemLoads;
+    while (loads.GetCount() < 7)
+        loads.AddPointForce(-10.0, 0.0, CPoint2D(0.0, 12.0 * loads.GetCount()), nullptr, 0, "");
+    ASSERT_EQ(loads.GetCount(), 7);
+    Texts(104);
+    std::vector<CRect> squares;
+    for (const auto& [id, rect] : m_drawer.drawn)
+        if (id == 103)
+            squares.push_back(rect);
+    std::vector<CRect> expected;
+    for (const CPoint corner : {CPoint(0, 0), CPoint(192, 0), CPoint(384, 0), CPoint(0, 192), CPoint(192, 192),
+                                CPoint(384, 192), CPoint(0, 384)})
+        expected.emplace_back(corner, CSize(192, 192));
+    EXPECT_EQ(squares, expected);
+    EXPECT_EQ(m_drawer.GetEngine(44).GetItemCount() > 0, true);
+    // Outside item 104 item 103 has no force of its own to show.
+    Texts(103);
+    EXPECT_EQ(m_drawer.drawn.size(), 1u);
+}
+
+TEST_F(WallDrawerStemItemsTest, ExtremeValuesOneOfEachWithoutLateralSupportTwoWithIt)
+{
+    // 1.2D + 1.6H: 1.6 Ka gamma 108^3 / 6 at the stem's base, and 1.6 x 112.5 lb/in of shear.
+    std::vector<std::string> texts = Texts(124);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], std::string(Results()->GetStrengthResults(0)->name));
+    const std::string base = "   (@ " + std::string(FormatTzqQuantity(TQ_WALL_HEIGHT, 0.0)) + ")";
+    EXPECT_EQ(texts[1], "  Extreme moment:  " +
+                            std::string(FormatTzqQuantity(TQ_CONCRETE_MASONRY_MOMENT, 1.6 * 108.0 * 108.0 * 108.0 / 3.0 / 1728.0 * 100.0 / 6.0)) +
+                            base);
+    EXPECT_EQ(texts[2], "  Extreme shear:  " + std::string(FormatTzqQuantity(TQ_CONCRETE_MASONRY_SHEAR_FORCE, 1.6 * 112.5)) + base);
+
+    Edit(Wall(), Wall().m_HasLateralSupport, TRUE);
+    Project().Calculate();
+    SetUpDrawer(m_drawer);
+    texts = Texts(124);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[1].rfind("Extreme moments:  ", 0), 0u) << texts[1];
+    EXPECT_EQ(texts[2].rfind("Extreme shears:  ", 0), 0u) << texts[2];
+}
+
+TEST_F(WallDrawerStemItemsTest, TheLegendForAStemWithMasonry)
+{
+    EXPECT_TRUE(Texts(123).empty());
+    EXPECT_EQ(Texts(125), (std::vector<std::string>{"Individual contributing forces (factored) for this load combination:"}));
+    Edit(Wall(), Wall().m_StemType, STEM_MULTI_SECTION);
+    Wall().m_StemSections[0]->m_Type = STEM_MASONRY;
+    Wall().InvalidateCachedValues();
+    EXPECT_EQ(Texts(123),
+              (std::vector<std::string>{"Solid line = Concrete load combination     Dashed line = Masonry load combination"}));
+}

@@ -1,0 +1,144 @@
+#include "graphics/wall/WallDrawer.h"
+
+#include "framework/materials/RebarSize.h"
+#include "model/units/TzqQuantityManager.h"
+#include "model/wall/RetWall.h"
+#include "model/wall/StemPiece.h"
+#include "platform/gdi/DC.h"
+
+namespace {
+
+CString BarText(const char* format, int size, double spacing)
+{
+    CString text;
+    text.Format(format, GetRebarSize(static_cast<ETRebarSize>(size)).GetName(),
+                FormatTzqQuantity(TQ_BAR_SPACING, spacing).GetString());
+    return text;
+}
+
+} // namespace
+
+void CWallDrawer::AddStemBarLabels(CGraphicsEngine& engine, bool keepClip, bool sectionView, bool mainBars,
+                                   bool secondCurtain)
+{
+    using W = CRetWall;
+    const CRetWall& wall = *GetWall();
+    engine.m_leaderLabelArea = m_stemLabelArea;
+    const COLORREF text = GetColor(colorBarLabel);
+    const COLORREF leader = GetColor(colorBarLabelLeader);
+    const auto label = [&](const CGraphicsEntityProvider* provider, int section, int elevation, const CString& caption) {
+        engine.AddLeaderLabel(provider, sectionView ? section : elevation, caption, text, leader);
+    };
+    if (wall.IsMultiSection()) {
+        for (int i = wall.GetStemSectionCount() - 1; i >= 0; --i) {
+            const CStemPiece* piece = wall.m_StemSections[i];
+            if (piece != nullptr)
+                label(piece, CStemPiece::ENTITY_BAR_ANCHOR, CStemPiece::ENTITY_ELEVATION_ANCHOR,
+                      BarText("%s @ %s", piece->m_BarSize, piece->m_BarSpacing));
+        }
+        return;
+    }
+    if (wall.m_ReinforcementLayout == LAYOUT_UNREINFORCED)
+        return;
+    const bool cutOff = wall.m_CutOffAlternateBars != FALSE;
+    const double mainSpacing = cutOff ? 2.0 * wall.m_VerticalBarSpacing : wall.m_VerticalBarSpacing;
+    if (mainBars) {
+        if (wall.m_HasHorizontalBars)
+            label(&wall, W::ANCHOR_HORIZONTAL_BARS, W::ANCHOR_ELEVATION_HORIZONTAL_BARS,
+                  BarText("%s @ %s (S&T)", wall.m_HorizontalBarSize, wall.m_HorizontalBarSpacing));
+        label(&wall, W::ANCHOR_MAIN_BARS, W::ANCHOR_ELEVATION_MAIN_BARS,
+              BarText("%s @ %s", wall.m_VerticalBarSize, mainSpacing));
+        if (cutOff)
+            label(&wall, W::POINT_CUT_OFF_BAR_TOP, W::ANCHOR_ELEVATION_CUT_OFF_BARS,
+                  BarText("%s @ %s (below cutoff)", wall.m_VerticalBarSize, wall.m_VerticalBarSpacing));
+    }
+    if (wall.m_ReinforcementLayout == LAYOUT_TWO_CURTAINS && secondCurtain) {
+        // Rows left free for the first curtain's labels of the view beside.
+        if (!mainBars)
+            for (int row = 0; row < (cutOff ? 3 : 2); ++row)
+                label(&wall, W::ANCHOR_SECOND_HORIZONTAL_BARS, W::ANCHOR_SECOND_HORIZONTAL_BARS, "");
+        if (wall.m_HasHorizontalBars) {
+            const bool same = wall.m_SameForBothLayers != FALSE;
+            label(&wall, W::ANCHOR_SECOND_HORIZONTAL_BARS, W::ANCHOR_ELEVATION_SECOND_HORIZONTAL_BARS,
+                  BarText("%s @ %s (S&T)", same ? wall.m_HorizontalBarSize : wall.m_SecondLayerHorzBarSize,
+                          same ? wall.m_HorizontalBarSpacing : wall.m_SecondLayerHorzBarSpacing));
+        }
+        label(&wall, W::ANCHOR_SECOND_CURTAIN_BARS, W::ANCHOR_ELEVATION_LOWER_BARS,
+              BarText("%s @ %s", wall.m_SecondLayerBarSize, wall.m_SecondLayerBarSpacing));
+    }
+    if (wall.m_LapWithDowels && mainBars && sectionView)
+        label(&wall, W::POINT_LAP_TOP, W::POINT_LAP_TOP,
+              BarText("%s @ %s (lapped dowels)", wall.m_DowelBarSize, mainSpacing));
+    (void)keepClip;
+}
+
+void CWallDrawer::AddStemSectionOutlines(CGraphicsEngine& engine, bool light, bool fill)
+{
+    AddSectionOutlines(engine, CStemPiece::ENTITY_SECTION_OUTLINE, light, fill);
+}
+
+void CWallDrawer::AddSectionOutlines(CGraphicsEngine& engine, int entity, bool light, bool fill)
+{
+    const CRetWall& wall = *GetWall();
+    if (!wall.IsMultiSection())
+        return;
+    for (int i = 0; i < wall.GetStemSectionCount(); ++i) {
+        const CStemPiece* piece = wall.m_StemSections[i];
+        if (piece == nullptr)
+            continue;
+        const bool concrete = piece->m_Type != STEM_MASONRY;
+        const COLORREF outline = light ? GetColor(colorConcreteLightOutline)
+                                       : GetColor(concrete ? colorConcreteOutline : colorMasonryOutline);
+        const COLORREF inside =
+            concrete ? GetColor(fill ? colorConcreteFill2 : colorConcreteFill) : GetColor(colorMasonryFill);
+        engine.AddClosedOutline(piece, entity, outline, PS_SOLID, 1, true, inside, kSectionHatch);
+    }
+}
+
+void CWallDrawer::DrawFootingBarLabels(CDC* dc, const CRect& rect, CGraphicsEngine& section)
+{
+    using W = CRetWall;
+    const CRetWall& wall = *GetWall();
+    CGraphicsEngine labels;
+    labels.m_style = &m_style;
+    labels.m_master = &section;
+    labels.m_leaderLabelArea = m_footingLabelArea;
+    const COLORREF text = GetColor(colorBarLabel);
+    const COLORREF leader = GetColor(colorBarLabelLeader);
+    if (wall.m_HasHeelReinforcement)
+        labels.AddLeaderLabel(&wall, W::ANCHOR_HEEL_BARS,
+                              BarText("Heel Bars:  %s @ %s", wall.m_HeelBarSize, wall.m_HeelBarSpacing), text, leader);
+    if (wall.m_HasToeReinforcement)
+        labels.AddLeaderLabel(&wall, W::ANCHOR_TOE_BARS,
+                              BarText("Toe Bars:  %s @ %s", wall.m_ToeBarSize, wall.m_ToeBarSpacing), text, leader);
+    if (wall.m_HasTransverseBars)
+        labels.AddLeaderLabel(&wall, W::ANCHOR_FIRST_TRANSVERSE_BAR,
+                              BarText("Footing S/T Bars:  %s @ %s", wall.m_TransverseBarSize,
+                                      wall.m_TransverseBarSpacing),
+                              text, leader);
+    labels.Draw(dc, rect, 0.0);
+}
+
+void CWallDrawer::DrawFootingBarCallout(CDC* dc, const CGraphicsEngine& engine, bool toe)
+{
+    using W = CRetWall;
+    const CRetWall& wall = *GetWall();
+    if (toe ? !wall.m_HasToeReinforcement : !wall.m_HasHeelReinforcement)
+        return;
+    TArrayRealPoints points;
+    double offset = 0.0;
+    if (!wall.GetLineSet(toe ? W::ENTITY_TOE_BARS : W::ENTITY_HEEL_BARS, points, offset) || points.GetSize() < 2)
+        return;
+    CRealPoint at = points[points.GetSize() - 2];
+    const double shift = toe ? offset : -offset;
+    at.x += shift;
+    at.y += shift;
+    const CPoint p = engine.WorldToDevice(at);
+    CSavedDC saved(dc);
+    dc->SetTextAlign(toe ? TA_BOTTOM : TA_RIGHT);
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextColor(GetColor(colorRebarSide));
+    dc->TextOut(p.x, p.y,
+                toe ? BarText("%s @ %s", wall.m_ToeBarSize, wall.m_ToeBarSpacing)
+                    : BarText("%s @ %s", wall.m_HeelBarSize, wall.m_HeelBarSpacing));
+}

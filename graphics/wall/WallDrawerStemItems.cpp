@@ -1,0 +1,164 @@
+#include "graphics/wall/WallDrawer.h"
+
+#include "analysis/results/StrengthResults.h"
+#include "model/units/TzqQuantityManager.h"
+#include "model/wall/RetWall.h"
+#include "model/wall/StemPiece.h"
+#include "platform/gdi/DC.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kForceEngine = 44;
+constexpr double kForceSquare = 2.0;
+constexpr int kSquaresInARow = 3;
+constexpr double kForceArrowSize = 0.35;
+
+// Lets the drawer's current force go however the drawing ends.
+class CCurrentForceScope {
+public:
+    explicit CCurrentForceScope(CForce2DCollection& forces) : m_forces(forces) {}
+    ~CCurrentForceScope() { m_forces.RemoveAll(FALSE); }
+    CCurrentForceScope(const CCurrentForceScope&) = delete;
+    CCurrentForceScope& operator=(const CCurrentForceScope&) = delete;
+
+private:
+    CForce2DCollection& m_forces;
+};
+
+} // namespace
+
+void CWallDrawer::DrawStemForceItem(CDC* dc, const CRect& rect, int itemId, INT_PTR param)
+{
+    const CStrengthResults* strength = GetSelectedStrengthResults();
+    switch (itemId) {
+    case 103:
+        if (m_currentForces.GetCount() > 0) {
+            CGraphicsEngine& engine = GetEngine(kForceEngine);
+            engine.AddForceCollection(&m_currentForces, GetColor(colorForcePressure), kForceArrowSize,
+                                      GetFont(fontForce), PS_SOLID);
+            AddStemSectionOutlines(engine, false, false);
+        }
+        break;
+    case 104:
+        if (strength != nullptr)
+            DrawContributingForces(dc, rect, param, strength->stem.GetConcreteForces().appliedStemLoads);
+        break;
+    case 123:
+        if (HasMasonrySection())
+            DrawLine(dc, rect, "Solid line = Concrete load combination     Dashed line = Masonry load combination",
+                     fontAnnotation, GetColor(colorAppliedForcePlot), DT_VCENTER);
+        break;
+    case 124:
+        if (strength != nullptr)
+            DrawExtremeValues(dc, rect, *strength);
+        break;
+    case 125:
+        DrawLine(dc, rect, "Individual contributing forces (factored) for this load combination:", fontViewHeader,
+                 GetColor(colorViewHeader), DT_VCENTER);
+        break;
+    default: break;
+    }
+}
+
+void CWallDrawer::DrawContributingForces(CDC* dc, const CRect& rect, INT_PTR param, const CForce2DCollection& forces)
+{
+    GetEngine(kForceEngine).m_style = &m_style;
+    const int side = static_cast<int>(kForceSquare * dc->GetDeviceCaps(LOGPIXELSY));
+    const CCurrentForceScope scope(m_currentForces);
+    m_currentForces.ownsForces = FALSE;
+    for (int i = 0; i < forces.GetCount(); ++i) {
+        m_currentForces.RemoveAll(FALSE);
+        m_currentForces.Add(forces.GetAt(i));
+        const int left = rect.left + (i % kSquaresInARow) * side;
+        const int top = rect.top + (i / kSquaresInARow) * side;
+        Draw(dc, CRect(left, top, left + side, top + side), 103, param);
+    }
+}
+
+void CWallDrawer::DrawExtremeValues(CDC* dc, const CRect& rect, const CStrengthResults& strength)
+{
+    const CRetWall& wall = *GetWall();
+    const CStemForces& forces = strength.stem.GetConcreteForces();
+    const double height = wall.GetStemHeight();
+    // The extreme of one sign over the stem and its height, as texts.
+    struct TExtreme {
+        CString value;
+        CString at;
+    };
+    const auto find = [&](bool moment, bool positive, double& value, double& at) {
+        value = 0.0;
+        at = 0.0;
+        if (moment)
+            forces.GetExtremeMomentInRange(positive, 0.0, height, &value, &at);
+        else
+            forces.GetExtremeShearInRange(positive, 0.0, height, &value, &at);
+    };
+    const auto text = [](bool moment, double value, double at) {
+        return TExtreme{FormatTzqQuantity(moment ? TQ_CONCRETE_MASONRY_MOMENT : TQ_CONCRETE_MASONRY_SHEAR_FORCE, value),
+                        FormatTzqQuantity(TQ_WALL_HEIGHT, at)};
+    };
+    const auto extreme = [&](bool moment, bool positive) {
+        double value = 0.0;
+        double at = 0.0;
+        find(moment, positive, value, at);
+        return text(moment, value, at);
+    };
+    // A stem free at its top bends one way: its extreme is the larger of the two signs (the
+    // moment and the shear of the backfill have opposite signs).
+    const auto larger = [&](bool moment) {
+        double negative = 0.0;
+        double negativeAt = 0.0;
+        double positive = 0.0;
+        double positiveAt = 0.0;
+        find(moment, false, negative, negativeAt);
+        find(moment, true, positive, positiveAt);
+        return std::abs(positive) > std::abs(negative) ? text(moment, positive, positiveAt)
+                                                       : text(moment, negative, negativeAt);
+    };
+    CString lines[2];
+    for (const bool moment : {true, false}) {
+        CString& line = lines[moment ? 0 : 1];
+        if (!wall.m_HasLateralSupport) {
+            const TExtreme one = larger(moment);
+            line.Format(moment ? "  Extreme moment:  %s   (@ %s)" : "  Extreme shear:  %s   (@ %s)",
+                        one.value.GetString(), one.at.GetString());
+        } else {
+            const TExtreme first = extreme(moment, true);
+            const TExtreme second = extreme(moment, false);
+            line.Format(moment ? "Extreme moments:  %s (@ %s),  %s (@ %s)" : "Extreme shears:  %s (@ %s),  %s (@ %s)",
+                        first.value.GetString(), first.at.GetString(), second.value.GetString(), second.at.GetString());
+        }
+    }
+    CString heading;
+    heading.Format("%s", strength.name.GetString());
+    int top = DrawLine(dc, rect, heading, fontViewHeader, GetColor(colorViewHeader), DT_CENTER | DT_TOP);
+    for (const CString& line : lines)
+        top = DrawLine(dc, CRect(rect.left, top, rect.right, rect.bottom), line, fontAnnotation,
+                       GetColor(colorAnnotation), DT_LEFT | DT_TOP);
+}
+
+int CWallDrawer::DrawLine(CDC* dc, const CRect& rect, const CString& text, EFont font, COLORREF color, UINT format)
+{
+    CSavedDC saved(dc);
+    dc->SetBkMode(TRANSPARENT);
+    dc->SelectObject(*GetFont(font));
+    dc->SetTextColor(color);
+    CRect measured = rect;
+    dc->DrawText(text, measured, format | DT_SINGLELINE | DT_CALCRECT);
+    CRect area = rect;
+    dc->DrawText(text, area, format | DT_SINGLELINE | DT_NOPREFIX);
+    return rect.top + measured.Height();
+}
+
+bool CWallDrawer::HasMasonrySection() const
+{
+    const CRetWall& wall = *GetWall();
+    if (!wall.IsMultiSection())
+        return false;
+    for (int i = 0; i < wall.GetStemSectionCount(); ++i)
+        if (wall.m_StemSections[i] != nullptr && wall.m_StemSections[i]->m_Type == STEM_MASONRY)
+            return true;
+    return false;
+}
