@@ -8,10 +8,10 @@
 #include "graphics/wall/WallDrawingItems.h"
 
 #include "framework/forces/Force2DCollection.h"
+#include "framework/geometry/Point2D.h"
 
 #include <vector>
 
-class CPoint2D;
 
 class CWallDrawer : public CWallDrawer_ {
 public:
@@ -87,6 +87,8 @@ private:
     // rectangle and dropped, or nothing when its results are missing.
     void DrawResultTable(CDC* dc, const CRect& rect, int itemId);
     void SetPageRects(int itemId, const CRect& page);
+    // The pressure, force and footing diagrams line up on the wall's reference points.
+    void AnchorDiagram(int itemId);
     // Grey, the thumbnail in the top 0.75 in, the title block below.
     void DrawSideDrawing(CDC* dc, const CRect& rect, bool before);
     // The section on the stem's axis in the footing; the materials on paper.
@@ -105,10 +107,25 @@ private:
     // One line of text in the font and colour at the top of the rectangle; the y under it.
     int DrawLine(CDC* dc, const CRect& rect, const CString& text, EFont font, COLORREF color, UINT format);
     bool HasMasonrySection() const;
-    // Items 46, 54, 58 and 81: the load case's dimensions, soil wedges, soil texts and symbols.
+    // Item 48's resultant (its components above 1e-8, its height always) and item 90's
+    // resultant and eccentricity, after the drawer's own drawing; nothing without force calcs.
+    void DrawResultOverlay(CDC* dc, int itemId);
+    // A stem of sections on the screen: each section's rectangle answers clicks in the drawing
+    // window being drawn, with the section's index.
+    void RegisterClickableSections(CDC* dc, const CGraphicsEngine& engine);
+    // Items 46, 54, 58, 64, 70, 74 and 81: the load case's dimensions, soil wedges, soil texts,
+    // symbols and surcharges.
     void DrawLoadCaseSection(CDC* dc, int itemId, bool before);
-    // The backfill's wedge of the load case; where its soil text starts.
-    CPoint DrawHeelWedge(CDC* dc, const CGraphicsEngine& engine, const CLoadSet& loadSet);
+    // The backfill's wedge of the load case: its surface point (world) and where its soil text
+    // starts (device).
+    struct THeelWedge {
+        CPoint2D surface;
+        CPoint text;
+    };
+    THeelWedge DrawHeelWedge(CDC* dc, const CGraphicsEngine& engine, const CLoadSet& loadSet);
+    // A uniform load along the line, labelled at both ends.
+    void DrawUniformLoad(CDC* dc, CGraphicsEngine& engine, const CPoint2D& from, const CPoint2D& to,
+                         const CString& label);
     void DrawToeWedge(CDC* dc, const CGraphicsEngine& engine);
     // The sections' outlines of that entity (section or elevation), as AddStemSectionOutlines.
     void AddSectionOutlines(CGraphicsEngine& engine, int entity, bool light, bool fill);

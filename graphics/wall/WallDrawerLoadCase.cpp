@@ -1,16 +1,20 @@
 #include "graphics/wall/WallDrawer.h"
 
 #include "framework/geometry/Point2D.h"
+#include "analysis/results/ForceCalcs.h"
 #include "model/loads/LoadSet.h"
+#include "model/units/TzqQuantityManager.h"
 #include "model/wall/RetWall.h"
 #include "platform/gdi/DC.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int kLoadCaseEngine = 4;
 constexpr double kSoilTextOffset = 0.3;
+constexpr double kLoadArrowSize = 0.35;
 
 } // namespace
 
@@ -33,7 +37,7 @@ void CWallDrawer::DrawLoadCaseSection(CDC* dc, int itemId, bool before)
                         L::DIMENSION_BACKFILL_ABOVE_FOOTING_BOTTOM, L::DIMENSION_RETAINED_HEIGHT,
                         L::DIMENSION_STEM_ABOVE_BACKFILL});
         } else {
-            const CPoint text = DrawHeelWedge(dc, engine, *loadSet);
+            const CPoint text = DrawHeelWedge(dc, engine, *loadSet).text;
             DrawBackfillSoilText(dc, text.x, text.y, *loadSet, nullptr);
             DrawToeWedge(dc, engine);
         }
@@ -61,9 +65,48 @@ void CWallDrawer::DrawLoadCaseSection(CDC* dc, int itemId, bool before)
             DrawWaterTableSymbol(dc, at.x, at.y);
         }
         break;
+    case 64:
+        if (loadSet->m_SurchargeType != SURCHARGE_NONE && !before) {
+            CString label = FormatTzqQuantity(TQ_SOIL_PRESSURE, loadSet->m_SurchargePressure);
+            if (loadSet->m_SurchargeType != SURCHARGE_PRESSURE)
+                label.Format("(additional %s backfill)",
+                             FormatTzqQuantity(TQ_SOIL_DEPTH, loadSet->m_SurchargeExtraDepth).GetString());
+            const CPoint2D surface = DrawHeelWedge(dc, engine, *loadSet).surface;
+            const CPoint2D far(surface.x + m_soilBandWidth,
+                               surface.y + m_soilBandWidth * std::tan(loadSet->m_BackfillSlope));
+            DrawUniformLoad(dc, engine, surface, far, label);
+        }
+        break;
+    case 70:
+        if (loadSet->m_HasLateralPressure && before && GetForceCalcs() != nullptr)
+            engine.AddForceCollection(&GetForceCalcs()->lateral.stem.diagrams, GetColor(colorForcePressure),
+                                      kLoadArrowSize, GetFont(fontForce), PS_SOLID);
+        break;
+    case 74:
+        if (loadSet->m_LineStripType == LINE_STRIP_NONE)
+            break;
+        if (before) {
+            dimensions({L::DIMENSION_LINE_STRIP_DEPTH, L::DIMENSION_LINE_STRIP_DISTANCE});
+            if (loadSet->m_LineStripType == LINE_STRIP_STRIP)
+                dimensions({L::DIMENSION_STRIP_WIDTH});
+        } else {
+            const CPoint2D surface = DrawHeelWedge(dc, engine, *loadSet).surface;
+            const CPoint2D p(surface.x + loadSet->m_LineStripDistance, surface.y - loadSet->m_LineStripDepth);
+            if (loadSet->m_LineStripType == LINE_STRIP_STRIP) {
+                DrawUniformLoad(dc, engine, p, CPoint2D(p.x + loadSet->m_StripWidth, p.y),
+                                FormatTzqQuantity(TQ_SOIL_PRESSURE, loadSet->m_StripPressure));
+            } else {
+                CForce2DCollection load;
+                load.AddLabelledPointForce(0.0, -loadSet->m_LineForce, p,
+                                           FormatTzqQuantity(TQ_SOIL_PRESSURE_RESULTANT, loadSet->m_LineForce), 0);
+                engine.DrawForceCollectionNow(dc, &load, GetColor(colorForcePressure), kLoadArrowSize,
+                                              GetFont(fontForce), PS_SOLID);
+            }
+        }
+        break;
     case 81:
         if (loadSet->m_HasSeismic && !before) {
-            const CPoint text = DrawHeelWedge(dc, engine, *loadSet);
+            const CPoint text = DrawHeelWedge(dc, engine, *loadSet).text;
             int below = text.y;
             DrawBackfillSoilText(dc, text.x, text.y, *loadSet, &below);
             DrawSeismicCoefficientsText(dc, text.x, below, *loadSet);
@@ -73,7 +116,7 @@ void CWallDrawer::DrawLoadCaseSection(CDC* dc, int itemId, bool before)
     }
 }
 
-CPoint CWallDrawer::DrawHeelWedge(CDC* dc, const CGraphicsEngine& engine, const CLoadSet& loadSet)
+CWallDrawer::THeelWedge CWallDrawer::DrawHeelWedge(CDC* dc, const CGraphicsEngine& engine, const CLoadSet& loadSet)
 {
     const CRetWall& wall = *GetWall();
     const double top = wall.m_FootingThickness;
@@ -87,7 +130,16 @@ CPoint CWallDrawer::DrawHeelWedge(CDC* dc, const CGraphicsEngine& engine, const 
     CPoint text = engine.WorldToDevice(CRealPoint(surface.x, surface.y));
     text.x += static_cast<int>(kSoilTextOffset * dc->GetDeviceCaps(LOGPIXELSX));
     text.y += engine.ToDeviceLength(m_soilBandDepth);
-    return text;
+    return {surface, text};
+}
+
+void CWallDrawer::DrawUniformLoad(CDC* dc, CGraphicsEngine& engine, const CPoint2D& from, const CPoint2D& to,
+                                  const CString& label)
+{
+    CForce2DCollection load;
+    load.AddLineForce(1.0, 1.0, from, to, label, label, 0.0, 0, nullptr);
+    engine.DrawForceCollectionNow(dc, &load, GetColor(colorForcePressure), kLoadArrowSize, GetFont(fontForce),
+                                  PS_SOLID);
 }
 
 void CWallDrawer::DrawToeWedge(CDC* dc, const CGraphicsEngine& engine)

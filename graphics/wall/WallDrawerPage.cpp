@@ -47,6 +47,7 @@ void CWallDrawer::DrawPage(CDC* dc, CRect rect, int itemId, INT_PTR param, bool 
     m_hookColors[1] = GetColor(colorEquationHeaders);
     if (before) {
         SetPageRects(itemId, rect);
+        AnchorDiagram(itemId);
         DrawResultTable(dc, rect, itemId);
     }
     switch (itemId) {
@@ -74,6 +75,9 @@ void CWallDrawer::DrawPage(CDC* dc, CRect rect, int itemId, INT_PTR param, bool 
     case 46:
     case 54:
     case 58:
+    case 64:
+    case 70:
+    case 74:
     case 81: DrawLoadCaseSection(dc, itemId, before); break;
     case 103:
     case 104:
@@ -83,6 +87,11 @@ void CWallDrawer::DrawPage(CDC* dc, CRect rect, int itemId, INT_PTR param, bool 
         if (before)
             DrawStemForceItem(dc, rect, itemId, param);
         break;
+    case 48:
+    case 90:
+        if (!before)
+            DrawResultOverlay(dc, itemId);
+        break;
     case 96:
     case 101:
         if (!before)
@@ -90,6 +99,28 @@ void CWallDrawer::DrawPage(CDC* dc, CRect rect, int itemId, INT_PTR param, bool 
         break;
     default: break;
     }
+}
+
+void CWallDrawer::AnchorDiagram(int itemId)
+{
+    using W = CRetWall;
+    int point = -1;
+    switch (itemId) {
+    case 47: case 48: case 49: case 50: case 59: case 60: case 61: case 62: case 65: case 66: case 67: case 68:
+    case 75: case 76: case 77: case 78: case 82: case 83: case 84: case 85: point = W::POINT_STEM_AXIS_IN_FOOTING; break;
+    case 96: point = W::POINT_TOE_MIDDLE; break;
+    case 101: point = W::POINT_HEEL_MIDDLE; break;
+    case 105: case 120: point = W::POINT_STEM_MIDDLE; break;
+    default: return;
+    }
+    const TDrawingItem* item = FindDrawingItem(itemId);
+    if (item == nullptr || item->view.engine < 0)
+        return;
+    CGraphicsEngine& engine = GetEngine(item->view.engine);
+    engine.m_fixedReferencePoint = GetWall()->GetPoint(point);
+    engine.m_useFixedReferencePoint = true;
+    if (itemId == 105 || itemId == 120)
+        AddStemSectionOutlines(engine, false, false);
 }
 
 void CWallDrawer::SetPageRects(int itemId, const CRect& page)
@@ -198,6 +229,7 @@ void CWallDrawer::FinishCrossSection(CDC* dc)
 
     DrawLateralSupportSymbol(dc, engine, kSectionLateralSupport);
     DrawFootingBarLabels(dc, m_footingLabelArea, GetEngine(kCrossSectionEngine));
+    RegisterClickableSections(dc, engine);
 }
 
 void CWallDrawer::PrepareElevation(int engineIndex, bool secondCurtain)

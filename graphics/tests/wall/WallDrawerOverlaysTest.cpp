@@ -4,7 +4,11 @@
 
 #include "graphics/wall/WallDrawer.h"
 
+#include "analysis/results/ForceCalcs.h"
+#include "analysis/results/ResultsCIP.h"
 #include "framework/geometry/Point2D.h"
+#include "framework/ui/RemoteDrawingWnd.h"
+#include "graphics/wall/RemoteDrawWindowProvider.h"
 #include "graphics/tests/wall/DefaultProjectDrawingTest.h"
 #include "model/loads/LoadSet.h"
 #include "model/units/TzqQuantityManager.h"
@@ -13,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -301,4 +306,93 @@ TEST_F(WallDrawerOverlaysTest, TheLoadCaseSectionsSoilWaterAndSeismic)
     m_drawer.SetDrawingContext(&Inputs(), Results(), -1, 0, 0);
     Draw(46);
     EXPECT_TRUE(Polygons(HS_DIAGCROSS).empty()) << "no load case, no soil";
+}
+
+TEST_F(WallDrawerOverlaysTest, TheBackfillResultantAndTheBearingEccentricity)
+{
+    const auto texts = [this] {
+        std::vector<std::string> all = TextsOut();
+        for (const TDrawCall& call : m_dc->DrawnTexts())
+            all.emplace_back(call.text);
+        return all;
+    };
+    const auto has = [](const std::vector<std::string>& all, const std::string& text) {
+        return std::find(all.begin(), all.end(), text) != all.end();
+    };
+    // The heel plane's thrust Ka gamma 120^2 / 2 = 138.89 lb/in acts 40 in up; its horizontal
+    // part is labelled by the engine's resultant and again by the overlay's components.
+    const std::string height = std::string(FormatTzqQuantity(TQ_WALL_HEIGHT, 40.0));
+    const std::string thrust = std::string(FormatTzqQuantity(TQ_SOIL_PRESSURE_RESULTANT, 138.89));
+    Draw(48, CRect(0, 0, 300, 200));
+    std::vector<std::string> all = texts();
+    EXPECT_TRUE(has(all, height));
+    EXPECT_GE(std::count(all.begin(), all.end(), thrust), 2);
+    CPointForce2D& resultant = Results()->GetForceCalcs(0)->backfill.heelPlane.resultant;
+    resultant.forceX = 1e-8;
+    resultant.forceY = 0.0;
+    Draw(48, CRect(0, 0, 300, 200));
+    all = texts();
+    EXPECT_TRUE(has(all, height)) << "the dimension stays";
+    EXPECT_FALSE(has(all, thrust)) << "no components at a resultant of 1e-8";
+
+    // The bearing resultant 60.37 in from the toe, 1.37 in from the footing's middle.
+    Draw(90, CRect(0, 0, 300, 200));
+    all = texts();
+    EXPECT_TRUE(has(all, std::string(FormatTzqQuantity(TQ_FOOTING_WIDTH, 60.37))));
+    EXPECT_TRUE(has(all, "e = " + std::string(FormatTzqQuantity(TQ_FORCE_ECCENTRICITY, 1.37))));
+}
+
+TEST_F(WallDrawerOverlaysTest, ClickableStemSectionsOnScreenForAStemOfSections)
+{
+    class CProvider : public CRemoteDrawWindowProvider {
+    public:
+        CRemoteDrawingWnd* GetCurrentRemoteDrawingWindow() const override { return window; }
+        CRemoteDrawingWnd* window = nullptr;
+    };
+    CRemoteDrawingWnd window(nullptr, 40);
+    CProvider provider;
+    SetRemoteDrawWindowProvider(&provider);
+    Edit(Wall(), Wall().m_StemType, STEM_MULTI_SECTION);
+    ASSERT_EQ(Wall().GetStemSectionCount(), 3);
+    Draw(40);
+    EXPECT_TRUE(window.GetClickableRects().empty()) << "no window being drawn";
+    provider.window = &window;
+    Draw(40, CRect(0, 0, 720, 768), true);
+    EXPECT_TRUE(window.GetClickableRects().empty()) << "not on paper";
+    Draw(40);
+    ASSERT_EQ(window.GetClickableRects().size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(window.GetClickableRects()[i].id, i);
+        EXPECT_FALSE(window.GetClickableRects()[i].rect.IsRectEmpty()) << i;
+    }
+    SetRemoteDrawWindowProvider(nullptr);
+}
+
+TEST_F(WallDrawerOverlaysTest, SurchargesOnTheBackfill)
+{
+    const auto dimensions = [this] {
+        Draw(74);
+        return m_drawer.GetEngine(4).GetItemCount();
+    };
+    const int none = dimensions();
+    Edit(LoadSet(), LoadSet().m_LineStripType, LINE_STRIP_LINE);
+    EXPECT_EQ(dimensions() - none, 2) << "depth and distance";
+    Edit(LoadSet(), LoadSet().m_LineStripType, LINE_STRIP_STRIP);
+    EXPECT_EQ(dimensions() - none, 3) << "and the strip's width";
+
+    const auto labelled = [this](const std::string& label) {
+        Draw(64);
+        std::vector<std::string> all = TextsOut();
+        for (const TDrawCall& call : m_dc->DrawnTexts())
+            all.emplace_back(call.text);
+        return std::count(all.begin(), all.end(), label);
+    };
+    const std::string pressure = std::string(FormatTzqQuantity(TQ_SOIL_PRESSURE, LoadSet().m_SurchargePressure));
+    EXPECT_EQ(labelled(pressure), 0) << "no surcharge";
+    Edit(LoadSet(), LoadSet().m_SurchargeType, SURCHARGE_PRESSURE);
+    EXPECT_GE(labelled(pressure), 1);
+    Edit(LoadSet(), LoadSet().m_SurchargeType, SURCHARGE_ADDED_DEPTH);
+    EXPECT_GE(labelled("(additional " + std::string(FormatTzqQuantity(TQ_SOIL_DEPTH, LoadSet().m_SurchargeExtraDepth)) +
+                       " backfill)"),
+              1);
 }
