@@ -12,6 +12,7 @@
 
 #include <vector>
 
+struct TResultantComponents;
 
 class CWallDrawer : public CWallDrawer_ {
 public:
@@ -72,6 +73,8 @@ public:
     // Half the footing's width and a twentieth of the wall's height (world inches).
     double GetSoilBandWidth() const { return m_soilBandWidth; }
     double GetSoilBandDepth() const { return m_soilBandDepth; }
+    // The plotting rectangle of the last capacity plot drawn; empty before any.
+    const CRect& GetPlotArea() const { return m_plotArea; }
     // The stem joints' force transfer of the strength results, titled on the screen only;
     // nothing without strength results or without a joint table.
     void DrawStemForceTransferTable(CDC* dc, const CRect& rect, const CStrengthResults* results);
@@ -97,7 +100,13 @@ private:
     void FinishCrossSection(CDC* dc);
     // The stem's outlines, bars and call-outs on the elevation of the first or second curtain.
     void PrepareElevation(int engine, bool secondCurtain);
-    // Items 103, 104, 123, 124 and 125, before the drawer's own drawing.
+    // The stem's moment or shear over its height (items 106, 107), with its capacity (113,
+    // 119, which keep their plotting rectangle as the plot area).
+    void DrawStemPlot(CDC* dc, const CRect& rect, int itemId, CStrengthResults& strength);
+    // Items 111 and 117: dotted lines from the stem's face at each check height to the height's
+    // place on the plot area's left edge.
+    void DrawCheckHeightLines(CDC* dc, int itemId, const CStrengthResults& strength);
+    // Items 103, 104, 106, 107, 113, 119, 123, 124 and 125, before the drawer's own drawing.
     void DrawStemForceItem(CDC* dc, const CRect& rect, int itemId, INT_PTR param);
     // Item 103 for each force, in squares of 2 in from the rectangle's top left, three to a row.
     void DrawContributingForces(CDC* dc, const CRect& rect, INT_PTR param, const CForce2DCollection& forces);
@@ -107,9 +116,12 @@ private:
     // One line of text in the font and colour at the top of the rectangle; the y under it.
     int DrawLine(CDC* dc, const CRect& rect, const CString& text, EFont font, COLORREF color, UINT format);
     bool HasMasonrySection() const;
-    // Item 48's resultant (its components above 1e-8, its height always) and item 90's
-    // resultant and eccentricity, after the drawer's own drawing; nothing without force calcs.
-    void DrawResultOverlay(CDC* dc, int itemId);
+    // Where the pressure diagrams' resultants act (items 48, 50, 55, 56, 76, 78, 83, 85), with
+    // their components above 1e-8, and item 90's resultant and eccentricity; nothing without
+    // force calcs.
+    void DrawResultOverlay(CDC* dc, int itemId, bool before);
+    // The horizontal and vertical parts of a resultant that have a force, as arrows.
+    void DrawComponents(CDC* dc, CGraphicsEngine& engine, TResultantComponents& components);
     // A stem of sections on the screen: each section's rectangle answers clicks in the drawing
     // window being drawn, with the section's index.
     void RegisterClickableSections(CDC* dc, const CGraphicsEngine& engine);
@@ -134,8 +146,11 @@ private:
     CRect m_stemLabelArea;
     CRect m_footingLabelArea;
     CRect m_materialsArea;
+    CRect m_plotArea;
     double m_soilBandWidth = 0.0;
     double m_soilBandDepth = 0.0;
+    // The stem resultant's parts item 50's engine draws; it never owns them.
+    CForce2DCollection m_resultantParts;
     // The one force item 103 shows while item 104 draws; it never owns it.
     CForce2DCollection m_currentForces;
 

@@ -81,6 +81,10 @@ void CWallDrawer::DrawPage(CDC* dc, CRect rect, int itemId, INT_PTR param, bool 
     case 81: DrawLoadCaseSection(dc, itemId, before); break;
     case 103:
     case 104:
+    case 106:
+    case 107:
+    case 113:
+    case 119:
     case 123:
     case 124:
     case 125:
@@ -88,9 +92,18 @@ void CWallDrawer::DrawPage(CDC* dc, CRect rect, int itemId, INT_PTR param, bool 
             DrawStemForceItem(dc, rect, itemId, param);
         break;
     case 48:
-    case 90:
-        if (!before)
-            DrawResultOverlay(dc, itemId);
+    case 50:
+    case 55:
+    case 56:
+    case 76:
+    case 78:
+    case 83:
+    case 85:
+    case 90: DrawResultOverlay(dc, itemId, before); break;
+    case 111:
+    case 117:
+        if (!before && GetSelectedStrengthResults() != nullptr)
+            DrawCheckHeightLines(dc, itemId, *GetSelectedStrengthResults());
         break;
     case 96:
     case 101:

@@ -13,10 +13,9 @@
 
 namespace {
 
-constexpr int kBackfillResultantEngine = 9;
-constexpr int kBearingEngine = 36;
 constexpr double kLeastResultant = 1e-8;
 constexpr double kResultantArrowSize = 0.35;
+constexpr double kDimensionOffset = 0.1;
 
 CPoint2D At(const CRealPoint& point)
 {
@@ -25,45 +24,114 @@ CPoint2D At(const CRealPoint& point)
 
 } // namespace
 
-void CWallDrawer::DrawResultOverlay(CDC* dc, int itemId)
+void CWallDrawer::DrawResultOverlay(CDC* dc, int itemId, bool before)
 {
     CForceCalcs* forces = GetForceCalcs();
     if (forces == nullptr)
         return;
     const CRetWall& wall = *GetWall();
-    if (itemId == 48) {
-        CBackfillPressure::CLayeredPlace& place = forces->backfill.heelPlane;
-        const CGraphicsEngine& engine = GetEngine(kBackfillResultantEngine);
-        if (place.resultant.GetMagnitude() > kLeastResultant) {
-            CForce2DCollection components;
-            components.ownsForces = FALSE;
-            // A part without force would be an arrow of nothing.
-            for (CPointForce2D* part : {&place.components.horizontal, &place.components.vertical})
-                if (part->GetMagnitude() > kLeastResultant)
-                    components.Add(part);
-            GetEngine(kBackfillResultantEngine)
-                .DrawForceCollectionNow(dc, &components, GetColor(colorForcePressure), kResultantArrowSize,
-                                        GetFont(fontForce), PS_SOLID);
-        }
-        const CPoint2D heel = At(wall.GetPoint(CRetWall::POINT_HEEL_BOTTOM));
-        engine.DrawDimensionNow(dc, heel, place.resultant.location,
-                                FormatTzqQuantity(TQ_WALL_HEIGHT, place.resultant.location.y - heel.y),
-                                GetFont(fontDimension), GetColor(colorDimension), 0, 0);
+    const CPoint2D heel = At(wall.GetPoint(CRetWall::POINT_HEEL_BOTTOM));
+    const CPoint2D toeTop = At(wall.GetPoint(CRetWall::POINT_TOE_TOP));
+    const CPoint2D toeBottom = At(wall.GetPoint(CRetWall::POINT_TOE_BOTTOM));
+    const double footingTop = toeTop.y;
+    const TDrawingItem* item = FindDrawingItem(itemId);
+    if (item == nullptr || item->view.engine < 0)
         return;
+    CGraphicsEngine& engine = GetEngine(item->view.engine);
+    const auto height = [&](const CPoint2D& from, const CPointForce2D& resultant, double base, int dx) {
+        engine.DrawDimensionNow(dc, from, resultant.location,
+                                FormatTzqQuantity(TQ_WALL_HEIGHT, std::abs(resultant.location.y - base)),
+                                GetFont(fontDimension), GetColor(colorDimension), dx, 0);
+    };
+    switch (itemId) {
+    case 48:
+        if (!before) {
+            CBackfillPressure::CLayeredPlace& place = forces->backfill.heelPlane;
+            if (place.resultant.GetMagnitude() > kLeastResultant)
+                DrawComponents(dc, engine, place.components);
+            height(heel, place.resultant, heel.y, 0);
+        }
+        break;
+    case 50: {
+        CBackfillPressure::CLayeredPlace& place = forces->backfill.stem;
+        if (before) {
+            m_resultantParts.RemoveAll(FALSE);
+            if (place.resultant.GetMagnitude() > kLeastResultant) {
+                m_resultantParts.ownsForces = FALSE;
+                for (CPointForce2D* part : {&place.components.horizontal, &place.components.vertical})
+                    if (part->GetMagnitude() > kLeastResultant)
+                        m_resultantParts.Add(part);
+                engine.AddForceCollection(&m_resultantParts, GetColor(colorForcePressure), kResultantArrowSize,
+                                          GetFont(fontForce), PS_SOLID);
+            }
+        } else {
+            height(toeTop, place.resultant, footingTop, 0);
+        }
+        break;
     }
-    if (itemId == 90) {
-        const CGraphicsEngine& engine = GetEngine(kBearingEngine);
-        const CPoint2D resultant = forces->bearing.bearingResultant.location;
-        const CPoint2D toe = At(wall.GetPoint(CRetWall::POINT_TOE_TOP));
-        engine.DrawDimensionNow(dc, toe, CPoint2D(resultant.x, 0.0), FormatTzqQuantity(TQ_FOOTING_WIDTH, resultant.x),
-                                GetFont(fontDimension), GetColor(colorDimension), 0, 0);
-        const double centre = wall.GetPoint(CRetWall::POINT_TOE_BOTTOM).x + wall.GetFootingWidth() / 2.0;
-        const CPoint2D a(std::min(centre, resultant.x), toe.y);
-        const CPoint2D b(std::max(centre, resultant.x), toe.y);
-        engine.DrawDimensionNow(dc, a, b, "e = " + FormatTzqQuantity(TQ_FORCE_ECCENTRICITY, std::abs(centre - resultant.x)),
-                                GetFont(fontDimension), GetColor(colorDimension), 0,
-                                dc->GetDeviceCaps(LOGPIXELSX));
+    case 55:
+        if (!before) {
+            const CLineForce2D& line = forces->passive.toe.diagram;
+            const CPoint2D end(heel.x, line.end.y);
+            engine.DrawDimensionNow(dc, line.start, end,
+                                    FormatTzqQuantity(TQ_WALL_HEIGHT, std::hypot(end.x - line.start.x, end.y - line.start.y)),
+                                    GetFont(fontDimension), GetColor(colorDimension), 0, 0);
+        }
+        break;
+    case 56:
+        if (!before)
+            height(heel, forces->passive.toe.resultant, heel.y, 0);
+        break;
+    case 76:
+    case 78:
+        if (!before) {
+            const CPointForce2D& resultant =
+                itemId == 76 ? forces->areaSurcharge.fullHeight.resultant : forces->areaSurcharge.stem.resultant;
+            height(toeBottom, resultant, toeBottom.y, -static_cast<int>(kDimensionOffset * dc->GetDeviceCaps(LOGPIXELSX)));
+        }
+        break;
+    case 83:
+    case 85:
+        if (!before) {
+            CSeismicForce::CSeismicPlace& place = itemId == 83 ? forces->seismic.heelPlane : forces->seismic.stem;
+            if (place.resultant.GetMagnitude() > kLeastResultant) {
+                if (itemId == 83)
+                    height(heel, place.resultant, heel.y, 0);
+                else
+                    height(toeTop, place.resultant, footingTop, 0);
+                DrawComponents(dc, engine, place.components);
+            }
+        }
+        break;
+    case 90:
+        if (!before) {
+            const CPoint2D resultant = forces->bearing.bearingResultant.location;
+            engine.DrawDimensionNow(dc, toeTop, CPoint2D(resultant.x, 0.0),
+                                    FormatTzqQuantity(TQ_FOOTING_WIDTH, resultant.x), GetFont(fontDimension),
+                                    GetColor(colorDimension), 0, 0);
+            const double centre = toeBottom.x + wall.GetFootingWidth() / 2.0;
+            const CPoint2D a(std::min(centre, resultant.x), toeTop.y);
+            const CPoint2D b(std::max(centre, resultant.x), toeTop.y);
+            engine.DrawDimensionNow(dc, a, b,
+                                    "e = " + FormatTzqQuantity(TQ_FORCE_ECCENTRICITY, std::abs(centre - resultant.x)),
+                                    GetFont(fontDimension), GetColor(colorDimension), 0,
+                                    dc->GetDeviceCaps(LOGPIXELSX));
+        }
+        break;
+    default: break;
     }
+}
+
+void CWallDrawer::DrawComponents(CDC* dc, CGraphicsEngine& engine, TResultantComponents& components)
+{
+    CForce2DCollection parts;
+    parts.ownsForces = FALSE;
+    // A part without force would be an arrow of nothing.
+    for (CPointForce2D* part : {&components.horizontal, &components.vertical})
+        if (part->GetMagnitude() > kLeastResultant)
+            parts.Add(part);
+    engine.DrawForceCollectionNow(dc, &parts, GetColor(colorForcePressure), kResultantArrowSize, GetFont(fontForce),
+                                  PS_SOLID);
 }
 
 void CWallDrawer::RegisterClickableSections(CDC* dc, const CGraphicsEngine& engine)

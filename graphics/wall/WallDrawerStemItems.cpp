@@ -1,6 +1,9 @@
 #include "graphics/wall/WallDrawer.h"
 
+#include "analysis/forces/ForcePlace.h"
 #include "analysis/results/StrengthResults.h"
+#include "analysis/stem/StemCheckPointMgr.h"
+#include "graphics/plot/GraphicDataPlot.h"
 #include "model/units/TzqQuantityManager.h"
 #include "model/wall/RetWall.h"
 #include "model/wall/StemPiece.h"
@@ -14,6 +17,8 @@ constexpr int kForceEngine = 44;
 constexpr double kForceSquare = 2.0;
 constexpr int kSquaresInARow = 3;
 constexpr double kForceArrowSize = 0.35;
+constexpr int kStemViewEngine = 45;
+constexpr COLORREF kCheckHeightCyan = RGB(0, 200, 200);
 
 // Lets the drawer's current force go however the drawing ends.
 class CCurrentForceScope {
@@ -31,7 +36,7 @@ private:
 
 void CWallDrawer::DrawStemForceItem(CDC* dc, const CRect& rect, int itemId, INT_PTR param)
 {
-    const CStrengthResults* strength = GetSelectedStrengthResults();
+    CStrengthResults* strength = GetSelectedStrengthResults();
     switch (itemId) {
     case 103:
         if (m_currentForces.GetCount() > 0) {
@@ -49,6 +54,13 @@ void CWallDrawer::DrawStemForceItem(CDC* dc, const CRect& rect, int itemId, INT_
         if (HasMasonrySection())
             DrawLine(dc, rect, "Solid line = Concrete load combination     Dashed line = Masonry load combination",
                      fontAnnotation, GetColor(colorAppliedForcePlot), DT_VCENTER);
+        break;
+    case 106:
+    case 107:
+    case 113:
+    case 119:
+        if (strength != nullptr)
+            DrawStemPlot(dc, rect, itemId, *strength);
         break;
     case 124:
         if (strength != nullptr)
@@ -161,4 +173,60 @@ bool CWallDrawer::HasMasonrySection() const
         if (wall.m_StemSections[i] != nullptr && wall.m_StemSections[i]->m_Type == STEM_MASONRY)
             return true;
     return false;
+}
+
+void CWallDrawer::DrawStemPlot(CDC* dc, const CRect& rect, int itemId, CStrengthResults& strength)
+{
+    const bool moment = itemId == 106 || itemId == 113;
+    CStemMomentResults& moments = strength.stem.GetMomentResults();
+    CStemShearResults& shears = strength.stem.GetShearResults();
+    const bool capacity = itemId == 113 || itemId == 119;
+    CPlotPointProvider& source = moment ? (capacity ? moments.GetMomentAndCapacityPlot() : moments.GetMomentPlot())
+                                        : (capacity ? shears.GetShearAndCapacityPlot() : shears.GetShearPlot());
+    CGraphicDataPlot plot;
+    const CLogFont font = GetPreferencesProvider() != nullptr ? GetPreferencesProvider()->GetDimensionFont() : CLogFont();
+    plot.SetFonts(font, font, font);
+    plot.SetQuantities(GetForceQuantity(moment ? TQ_CONCRETE_MASONRY_MOMENT : TQ_CONCRETE_MASONRY_SHEAR_FORCE),
+                       GetForceQuantity(TQ_WALL_HEIGHT));
+    if (capacity) {
+        plot.SetDivisions(10, 6);
+        plot.SetLineFormat(0, GetColor(colorCapacityPlot), PS_SOLID);
+        plot.SetLineFormat(1, GetColor(colorAppliedForcePlot), PS_SOLID);
+        plot.SetLineFormat(2, GetColor(colorAppliedForcePlot), PS_DASH);
+        plot.SetDrawYTitle(true);
+        plot.SetMarkers(true);
+    } else {
+        const EColor curve = moment ? colorMomentPlot : colorShearPlot;
+        plot.SetDivisions(8, 4);
+        plot.SetLineFormat(0, GetColor(curve), PS_SOLID);
+        plot.SetLineFormat(1, GetColor(curve), PS_DASH);
+        plot.SetDrawYTitle(false);
+    }
+    plot.Draw(dc, rect, &source);
+    if (capacity)
+        plot.GetPlotRect(&m_plotArea);
+}
+
+void CWallDrawer::DrawCheckHeightLines(CDC* dc, int itemId, const CStrengthResults& strength)
+{
+    const CRetWall& wall = *GetWall();
+    const double stemHeight = wall.GetStemHeight();
+    if (stemHeight <= 0.0)
+        return;
+    const CStemCheckPointMgr& checks = itemId == 111
+                                           ? static_cast<const CStemCheckPointMgr&>(strength.stem.GetMomentResults().GetCheckPoints())
+                                           : strength.stem.GetShearResults().GetCheckPoints();
+    const CGraphicsEngine& stem = GetEngine(kStemViewEngine);
+    CSavedDC saved(dc);
+    dc->SelectObject(CPen(PS_DOT, 1, kCheckHeightCyan));
+    for (const bool positive : {true, false}) {
+        for (const std::unique_ptr<CStemCheckPoint>& point : checks.GetPoints(positive)) {
+            const double r = point->height / stemHeight;
+            CPoint2D face;
+            wall.GetStemBackFacePointAtHeight(face, point->height);
+            dc->MoveTo(stem.WorldToDevice(CRealPoint(face.x, face.y)));
+            dc->LineTo(m_plotArea.left,
+                       m_plotArea.bottom - static_cast<int>((m_plotArea.bottom - m_plotArea.top) * r));
+        }
+    }
 }

@@ -396,3 +396,21 @@ TEST_F(WallDrawerOverlaysTest, SurchargesOnTheBackfill)
                        " backfill)"),
               1);
 }
+
+TEST_F(WallDrawerOverlaysTest, WhereThePassiveAndTheStemsResultantsAct)
+{
+    const auto drawn = [this](int id, const std::string& text) {
+        Draw(id, CRect(0, 0, 300, 200));
+        std::vector<std::string> all = TextsOut();
+        for (const TDrawCall& call : m_dc->DrawnTexts())
+            all.emplace_back(call.text);
+        return std::find(all.begin(), all.end(), text) != all.end();
+    };
+    // The passive 200 lb/in acts 48 / 3 = 16 in up; the stem's thrust 112.5 lb/in at
+    // 108 / 3 = 36 in above the footing's top.
+    EXPECT_TRUE(drawn(56, std::string(FormatTzqQuantity(TQ_WALL_HEIGHT, 16.0))));
+    EXPECT_TRUE(drawn(50, std::string(FormatTzqQuantity(TQ_WALL_HEIGHT, 36.0))));
+    EXPECT_TRUE(drawn(50, std::string(FormatTzqQuantity(TQ_SOIL_PRESSURE_RESULTANT, 112.5))));
+    m_drawer.SetDrawingContext(&Inputs(), nullptr, 0, 0, 0);
+    EXPECT_FALSE(drawn(56, std::string(FormatTzqQuantity(TQ_WALL_HEIGHT, 16.0)))) << "no results, no resultant";
+}

@@ -6,6 +6,7 @@
 
 #include "analysis/results/ResultsCIP.h"
 #include "analysis/results/StrengthResults.h"
+#include "analysis/stem/StemCheckPointMgr.h"
 #include "graphics/tests/wall/DefaultProjectDrawingTest.h"
 #include "model/units/TzqQuantityManager.h"
 #include "model/wall/StemPiece.h"
@@ -107,4 +108,26 @@ TEST_F(WallDrawerStemItemsTest, TheLegendForAStemWithMasonry)
     Wall().InvalidateCachedValues();
     EXPECT_EQ(Texts(123),
               (std::vector<std::string>{"Solid line = Concrete load combination     Dashed line = Masonry load combination"}));
+}
+
+TEST_F(WallDrawerStemItemsTest, TheCapacityPlotKeepsItsAreaForTheCheckHeightLines)
+{
+    EXPECT_TRUE(m_drawer.GetPlotArea().IsRectEmpty()) << "before any plot";
+    CRecordingDC dc(8, 96, false);
+    m_drawer.Draw(&dc, CRect(0, 0, 720, 300), 111, 0);
+    const CRect area = m_drawer.GetPlotArea();
+    ASSERT_FALSE(area.IsRectEmpty());
+    const CStemMomentCheckPointMgr& checks = Results()->GetStrengthResults(0)->stem.GetMomentResults().GetCheckPoints();
+    const std::size_t points = checks.GetPoints(true).size() + checks.GetPoints(false).size();
+    ASSERT_GT(points, 0u);
+    std::vector<TDrawCall> lines;
+    for (const TDrawCall& call : dc.CallsOf(EDrawOp::Line))
+        if (call.pen.GetColor() == RGB(0, 200, 200) && call.pen.GetStyle() == PS_DOT)
+            lines.push_back(call);
+    ASSERT_EQ(lines.size(), points);
+    for (const TDrawCall& line : lines) {
+        EXPECT_EQ(line.points[1].x, area.left);
+        EXPECT_GE(line.points[1].y, area.top);
+        EXPECT_LE(line.points[1].y, area.bottom);
+    }
 }
