@@ -106,7 +106,8 @@ private:
     // Items 111 and 117: dotted lines from the stem's face at each check height to the height's
     // place on the plot area's left edge.
     void DrawCheckHeightLines(CDC* dc, int itemId, const CStrengthResults& strength);
-    // Items 103, 104, 106, 107, 113, 119, 123, 124 and 125, before the drawer's own drawing.
+    // Items 103, 104, 106, 107, 113, 119, 123, 124, 125 and 126 (the toe's factored shear),
+    // before the drawer's own drawing.
     void DrawStemForceItem(CDC* dc, const CRect& rect, int itemId, INT_PTR param);
     // Item 103 for each force, in squares of 2 in from the rectangle's top left, three to a row.
     void DrawContributingForces(CDC* dc, const CRect& rect, INT_PTR param, const CForce2DCollection& forces);

@@ -88,6 +88,7 @@ void CWallDrawer::DrawPage(CDC* dc, CRect rect, int itemId, INT_PTR param, bool 
     case 123:
     case 124:
     case 125:
+    case 126:
         if (before)
             DrawStemForceItem(dc, rect, itemId, param);
         break;

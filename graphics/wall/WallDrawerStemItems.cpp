@@ -70,6 +70,17 @@ void CWallDrawer::DrawStemForceItem(CDC* dc, const CRect& rect, int itemId, INT_
         DrawLine(dc, rect, "Individual contributing forces (factored) for this load combination:", fontViewHeader,
                  GetColor(colorViewHeader), DT_VCENTER);
         break;
+    case 126:
+        if (strength != nullptr) {
+            const CToeForces& toe = strength->toe.GetForces();
+            CString line;
+            line.Format("Factored shear at d = %s, bearing pressure load factor = %0.2lf",
+                        FormatTzqQuantity(TQ_CONCRETE_MASONRY_SHEAR_FORCE, toe.GetValue(CFootingForces::VALUE_SHEAR))
+                            .GetString(),
+                        toe.bearingFactor);
+            DrawLine(dc, rect, line, fontAnnotation, GetColor(colorForcePressure), DT_LEFT | DT_TOP);
+        }
+        break;
     default: break;
     }
 }

@@ -131,3 +131,12 @@ TEST_F(WallDrawerStemItemsTest, TheCapacityPlotKeepsItsAreaForTheCheckHeightLine
         EXPECT_LE(line.points[1].y, area.bottom);
     }
 }
+
+TEST_F(WallDrawerStemItemsTest, TheToesFactoredShearLineNeedsAStrengthResult)
+{
+    const std::vector<std::string> texts = Texts(126);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].rfind("Factored shear at d = ", 0), 0u) << texts[0];
+    m_drawer.SetDrawingContext(&Inputs(), Results(), 0, -1, 0);
+    EXPECT_TRUE(Texts(126).empty());
+}
