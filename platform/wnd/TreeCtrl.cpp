@@ -139,6 +139,18 @@ BOOL CTreeCtrl::GetItemImage(HTREEITEM item, int& image, int& selectedImage) con
     return TRUE;
 }
 
+BOOL CTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage)
+{
+    TTreeState* state = TreeOf(m_hWnd);
+    TTreeItem* record = state != nullptr ? state->Find(item) : nullptr;
+    if (record == nullptr)
+        return FALSE;
+    record->image = image;
+    record->selectedImage = selectedImage;
+    ShowControlChange(m_hWnd, CONTROL_ITEMS);
+    return TRUE;
+}
+
 BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code)
 {
     TTreeState* state = TreeOf(m_hWnd);
@@ -268,8 +280,12 @@ COLORREF CTreeCtrl::SetBkColor(COLORREF color)
 void UserSelectTreeItem(HWND tree, HTREEITEM item)
 {
     TTreeState* state = TreeOf(tree);
-    if (state != nullptr && (item == nullptr || state->Find(item) != nullptr))
-        state->selected = item;
+    if (state == nullptr || (item != nullptr && state->Find(item) == nullptr) || state->selected == item)
+        return;
+    state->selected = item;
+    NMHDR header{};
+    header.code = TVN_SELCHANGED;
+    NotifyParent(tree, header);
 }
 
 void UserExpandTreeItem(HWND tree, HTREEITEM item, bool expanded)

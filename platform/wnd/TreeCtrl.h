@@ -29,6 +29,7 @@ inline constexpr UINT TVHT_ONITEMINDENT = 0x0008;
 inline constexpr UINT TVHT_ONITEMRIGHT = 0x0020;
 inline constexpr UINT TVHT_ONITEM = TVHT_ONITEMICON | TVHT_ONITEMLABEL | 0x0040;
 
+inline constexpr UINT TVN_SELCHANGED = 0U - 400U - 2U;
 inline constexpr UINT TVN_KEYDOWN = 0U - 400U - 12U;
 
 struct NMTVKEYDOWN {
@@ -75,6 +76,7 @@ public:
     DWORD_PTR GetItemData(HTREEITEM item) const;
     CString GetItemText(HTREEITEM item) const;
     BOOL GetItemImage(HTREEITEM item, int& image, int& selectedImage) const;
+    BOOL SetItemImage(HTREEITEM item, int image, int selectedImage);
     BOOL Expand(HTREEITEM item, UINT code);
     HTREEITEM GetRootItem() const;
     HTREEITEM GetChildItem(HTREEITEM item) const;
@@ -105,7 +107,8 @@ protected:
     void PostNcDestroy() override { delete this; }
 };
 
-// The user selected, expanded or collapsed an item in the toolkit's tree.
+// The user selected, expanded or collapsed an item in the toolkit's tree; a new selection
+// tells the parent (TVN_SELCHANGED).
 void UserSelectTreeItem(HWND tree, HTREEITEM item);
 void UserExpandTreeItem(HWND tree, HTREEITEM item, bool expanded);
 // The tree's notifications of a mouse or key message, sent before it acts on it.

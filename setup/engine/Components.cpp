@@ -168,6 +168,12 @@ void SetComponentLocked(std::string_view name, bool locked)
         table().locked.emplace_back(name);
 }
 
+std::string ComponentNameAt(int position)
+{
+    const std::vector<std::string>& names = table().names;
+    return position >= 0 && position < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(position)] : "";
+}
+
 void SetComponentStateAt(int position, bool isSelected)
 {
     ComponentTable& components = table();

@@ -20,6 +20,8 @@ void SetComponentLocked(std::string_view name, bool locked);
 
 // Position in the names list (from 0); a position outside the table changes nothing.
 void SetComponentStateAt(int position, bool selected);
+// The name at the position; "" outside the table.
+std::string ComponentNameAt(int position);
 // The component or a parent (its name cut at each "\") is locked.
 bool IsComponentOrParentLocked(std::string_view name);
 std::string GetComponentDescription(std::string_view name);

@@ -1,7 +1,9 @@
 #include "setup/wizard/DialogFill.h"
 
+#include "platform/ui/WindowStyles.h"
 #include "platform/wnd/ListBox.h"
 #include "platform/wnd/ProgressCtrl.h"
+#include "platform/wnd/TreeCtrl.h"
 #include "setup/base/BooleanText.h"
 #include "setup/base/Newlines.h"
 #include "setup/base/PathText.h"
@@ -12,6 +14,7 @@
 #include "setup/engine/VariableManager.h"
 #include "setup/engine/WizardTitle.h"
 #include "setup/machine/FileApi.h"
+#include "setup/wizard/ComponentTree.h"
 #include "setup/wizard/DialogEngine.h"
 #include "setup/wizard/DialogFilling.h"
 #include "setup/wizard/ProgressDisplay.h"
@@ -35,7 +38,7 @@ struct WiredSlot {
 };
 
 // The slots each class's events arrive through and the handlers they are wired to.
-constexpr std::array<WiredSlot, 22> kWiredSlots{{
+constexpr std::array<WiredSlot, 23> kWiredSlots{{
     {"TLabel", "OnClick", "Label1Click", false},
     {"TAeroButton", "OnClick", "AeroButton1Click", false},
     {"TButton", "OnClick", "Button1Click", false},
@@ -58,6 +61,7 @@ constexpr std::array<WiredSlot, 22> kWiredSlots{{
     {"TMaskEdit", "OnChange", "MaskEdit1Change", false},
     {"TMaskEdit", "OnKeyUp", "MaskEdit1KeyUp", false},
     {"TTrackBar", "OnChange", "TrackBar1Change", false},
+    {"TTreeView", "OnChange", "TreeView1Change", false},
 }};
 
 constexpr std::string_view kMissingVariable = "$VESKNX$";
@@ -230,6 +234,20 @@ void FillProgress(FormComponent& component)
     }
 }
 
+// A Tag-1 tree holds the components and opens their popup.
+void FillTree(FormComponent& component)
+{
+    auto* tree = dynamic_cast<CTreeCtrl*>(component.window());
+    if (tree == nullptr)
+        return;
+    tree->ModifyStyle(0, TVS_SHOWSELALWAYS);
+    if (component.tag() != 1)
+        return;
+    component.setEventHandler("OnMouseUp", "TreeView1MouseUp");
+    component.setEventHandler("OnKeyUp", "TreeView1KeyUp");
+    FillComponentTreeView(*tree);
+}
+
 // The first matching row of the class table.
 void FillComponent(FillContext& context, FormComponent& component, const std::string& bound, bool isBound)
 {
@@ -253,6 +271,7 @@ void FillComponent(FillContext& context, FormComponent& component, const std::st
         FillProgress(component);
         return;
     case FormControlKind::TreeView:
+        FillTree(component);
         context.postFill.push_back(&component);
         return;
     case FormControlKind::CheckBox:

@@ -22,6 +22,7 @@
 #include "setup/engine/WizardTitle.h"
 #include "setup/machine/FileApi.h"
 #include "setup/wizard/BrowseForFolder.h"
+#include "setup/wizard/ComponentTree.h"
 #include "setup/wizard/DialogAction.h"
 #include "setup/wizard/DialogFilling.h"
 #include "setup/wizard/FormContainerWnd.h"
@@ -31,6 +32,9 @@
 #include <charconv>
 
 namespace {
+
+// The keyboard's context-menu key.
+constexpr WORD kContextMenuKey = 93;
 
 constexpr UINT_PTR kTimer1 = 1;
 constexpr unsigned kFirstControlId = 1000;
@@ -193,6 +197,62 @@ void TPoolTemplate::registerHandlers()
             writeValue(sender, listValue(sender, true), "CheckListBox1ClickCheck");
         applyDialogActions();
     };
+    handlers_["TREEVIEW1CHANGE"] = [this](FormComponent& sender) {
+        auto* tree = dynamic_cast<CTreeCtrl*>(sender.window());
+        const HTREEITEM node = tree != nullptr ? tree->GetSelectedItem() : nullptr;
+        if (DialogFillingFlag() || node == nullptr)
+            return;
+        writeValue(sender, FromWindowText(tree->GetItemText(node)), "TreeView1Change");
+        if (sender.tag() == 1) {
+            currentComponent = ComponentNodePath(*tree, node);
+            refreshInfoTexts();
+        }
+        applyDialogActions();
+    };
+    handlers_["TREEVIEW1MOUSEUP"] = [this](FormComponent& sender) { openComponentPopup(sender, clickedTreeNode_); };
+    handlers_["TREEVIEW1KEYUP"] = [this](FormComponent& sender) {
+        auto* tree = dynamic_cast<CTreeCtrl*>(sender.window());
+        openComponentPopup(sender, tree != nullptr ? tree->GetSelectedItem() : nullptr);
+    };
+}
+
+void TPoolTemplate::openComponentPopup(FormComponent& sender, HTREEITEM node)
+{
+    auto* tree = dynamic_cast<CTreeCtrl*>(sender.window());
+    if (tree == nullptr || node == nullptr)
+        return;
+    CPoint at;
+    ::GetCursorPos(&at);
+    if (PopupComponentMenu(*tree, node, at, *this)) {
+        refreshInfoTexts();
+        applyDialogActions();
+    }
+}
+
+BOOL TPoolTemplate::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    const auto found = header != nullptr ? byId_.find(static_cast<unsigned>(header->idFrom)) : byId_.end();
+    if (found == byId_.end() || found->second->kind() != FormControlKind::TreeView)
+        return CWnd::OnNotify(wParam, lParam, result);
+    FormComponent& component = *found->second;
+    auto& tree = static_cast<CTreeCtrl&>(*component.window());
+    if (header->code == TVN_SELCHANGED) {
+        raise(component, "OnChange");
+    } else if (header->code == NM_CLICK) {
+        // The click comes before the tree selects: the node under the cursor, when on its icon.
+        CPoint point;
+        ::GetCursorPos(&point);
+        tree.ScreenToClient(&point);
+        UINT flags = 0;
+        const HTREEITEM node = tree.HitTest(point, &flags);
+        clickedTreeNode_ = (flags & TVHT_ONITEMICON) ? node : nullptr;
+        raise(component, "OnMouseUp");
+        clickedTreeNode_ = nullptr;
+    } else if (header->code == TVN_KEYDOWN && reinterpret_cast<const NMTVKEYDOWN*>(header)->wVKey == kContextMenuKey) {
+        raise(component, "OnKeyUp");
+    }
+    return TRUE;
 }
 
 bool TPoolTemplate::runHandler(const std::string& handler, FormComponent& sender)

@@ -6,6 +6,7 @@
 
 #include "setup/wizard/FormComponent.h"
 
+#include "platform/wnd/TreeCtrl.h"
 #include "platform/wnd/Wnd.h"
 
 #include <functional>
@@ -46,6 +47,7 @@ public:
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
     void OnLButtonUp(UINT flags, CPoint point) override;
@@ -65,11 +67,14 @@ private:
     void writeValue(FormComponent& sender, const std::string& value, const std::string& source);
     void focusNextAfter(FormComponent& sender);
     std::string resolveActionValue(const std::string& value);
+    // The component popup of a Tag-1 tree for the node.
+    void openComponentPopup(FormComponent& sender, HTREEITEM node);
 
     std::unique_ptr<FormComponent> form_;
     std::map<unsigned, FormComponent*> byId_;
     std::map<std::string, Handler> handlers_;
     CBrush controlBrush_;
+    HTREEITEM clickedTreeNode_ = nullptr; // the node whose icon a click hit, while it is raised
 };
 
 class DialogLoadError : public std::runtime_error {
