@@ -213,7 +213,11 @@ public:
     }
 
 protected:
-    void ApplyStyle(DWORD style) override { m_edit->setReadOnly((style & ES_READONLY) != 0); }
+    void ApplyStyle(DWORD style) override
+    {
+        m_edit->setReadOnly((style & ES_READONLY) != 0);
+        m_edit->setEchoMode((style & ES_PASSWORD) ? QLineEdit::Password : QLineEdit::Normal);
+    }
     void ApplyColors() override { ApplyTextAndBase(QPalette::Text, QPalette::Base); }
 
 private:

@@ -42,6 +42,7 @@ inline constexpr UINT CS_PARENTDC = 0x0080;
 inline constexpr UINT CS_SAVEBITS = 0x0800;
 
 inline constexpr DWORD ES_MULTILINE = 0x0004;
+inline constexpr DWORD ES_PASSWORD = 0x0020;
 inline constexpr DWORD ES_AUTOVSCROLL = 0x0040;
 inline constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 inline constexpr DWORD ES_READONLY = 0x0800;

@@ -6,7 +6,7 @@
 
 bool IsHiddenVariable(std::string_view name)
 {
-    if (UpperCase(name).find("PASSWORD") != std::string::npos)
+    if (UpperCase(name).find("PASSWORD") != std::string::npos || Variables().hidden(name))
         return true;
     for (const std::string& listed : SplitAtEvery(GetVariable("MSIHIDDENPROPERTIES"), ';')) {
         if (!listed.empty() && SameText(TrimBlanks(listed), name))

@@ -76,6 +76,20 @@ void TVariableManager::pinInEveryRun(std::string_view name)
     pinnedInEveryRun_.insert(key);
 }
 
+void TVariableManager::hide(std::string_view name)
+{
+    const std::string key = UpperCase(name);
+    std::unique_lock lock(mutex_);
+    hidden_.insert(key);
+}
+
+bool TVariableManager::hidden(std::string_view name) const
+{
+    const std::string key = UpperCase(name);
+    std::shared_lock lock(mutex_);
+    return hidden_.contains(key);
+}
+
 std::string TVariableManager::expand(std::string_view text) const
 {
     std::shared_lock lock(mutex_);
@@ -95,6 +109,7 @@ void TVariableManager::reset()
     positions_.clear();
     pinnedInSilentRuns_.clear();
     pinnedInEveryRun_.clear();
+    hidden_.clear();
     silentRun_ = false;
 }
 

@@ -38,6 +38,9 @@ public:
     void setSilentRun(bool silent);
     void pinInSilentRuns(std::string_view name);
     void pinInEveryRun(std::string_view name);
+    // A variable whose value must not leave the engine (a password typed into a dialog).
+    void hide(std::string_view name);
+    bool hidden(std::string_view name) const;
 
     // ExpandVariables under one read lock.
     std::string expand(std::string_view text) const;
@@ -54,6 +57,7 @@ private:
     std::unordered_map<std::string, std::size_t> positions_; // upper-cased name -> pair
     std::set<std::string> pinnedInSilentRuns_;
     std::set<std::string> pinnedInEveryRun_;
+    std::set<std::string> hidden_;
     bool silentRun_ = false;
 };
 

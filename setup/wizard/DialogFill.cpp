@@ -188,6 +188,9 @@ void FillList(const FillContext& context, FormComponent& component, const std::s
 
 void FillEdit(const FillContext& context, FormComponent& component, const std::string& bound, bool isBound)
 {
+    // What a password edit writes stays inside the engine.
+    if (component.window() != nullptr && (component.window()->GetStyle() & ES_PASSWORD) && !component.hint().empty())
+        Variables().hide(WithoutEnclosingDollars(component.hint()));
     const bool masked = SameText(component.className(), "TMaskEdit");
     std::string text = RecordedDesignText(context.dialogKey, component, component.property("Text").value_or(""));
     if (TranslationActive())

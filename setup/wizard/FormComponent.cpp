@@ -258,6 +258,9 @@ void FormComponent::createWindow(CWnd& parentWindow, unsigned id)
             editStyle = (editStyle & ~ES_AUTOHSCROLL) | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
         if (IsTrueText(storedProperty("ReadOnly"), false))
             editStyle |= ES_READONLY;
+        // A PasswordChar other than #0 masks what is typed.
+        if (const std::optional<std::string> mask = storedProperty("PasswordChar"); kind_ == FormControlKind::Edit && mask && !mask->empty() && (*mask)[0] != '\0')
+            editStyle |= ES_PASSWORD;
         edit->Create(editStyle, rect, &parentWindow, id);
         const std::string text = kind_ == FormControlKind::Memo ? JoinLines(SplitLines(storedProperty("Lines.Strings").value_or(""))) : caption;
         edit->SetWindowText(ToWindowText(text));

@@ -74,6 +74,20 @@ protected:
     CLogWnd parent{log, "parent"};
 };
 
+TEST_F(QtControlsTest, APasswordEditShowsMaskedCharacters)
+{
+    CEdit secret;
+    secret.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | ES_PASSWORD, CRect(10, 10, 150, 30), &parent, 11);
+    secret.SetWindowText("s3cret");
+    auto* widget = WidgetOf<QLineEdit>(secret);
+    EXPECT_EQ(widget->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(widget->displayText().size(), 6);
+    EXPECT_FALSE(widget->displayText().contains("s3cret"));
+    CString text;
+    secret.GetWindowText(text);
+    EXPECT_EQ(text, "s3cret");
+}
+
 TEST_F(QtControlsTest, AnExtendedSelectionListShowsAndTakesSeveralEntries)
 {
     CListBox list;

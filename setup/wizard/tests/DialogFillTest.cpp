@@ -4,10 +4,14 @@
 #include "platform/wnd/ComboBox.h"
 #include "platform/wnd/ListBox.h"
 #include "platform/wnd/ProgressCtrl.h"
+#include "platform/ui/WindowStyles.h"
 #include "setup/engine/EngineState.h"
+#include "setup/engine/HiddenVariables.h"
 #include "setup/engine/VariableManager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -121,6 +125,21 @@ TEST_F(DialogFillTest, ProgressBarsAndGaugesShowTheProgressVariableAsAPercentage
         EXPECT_EQ(text(dialog, "Gauge1", "Progress"), std::to_string(expected.shown)) << expected.progress;
     }
     EXPECT_EQ(static_cast<CProgressCtrl&>(*dialog.component("Bar2")->window()).GetPos(), 5);
+}
+
+TEST_F(DialogFillTest, APasswordEditMasksAndItsVariableStaysInside)
+{
+    TPoolTemplate& dialog = load(Child("Secret1", "TEdit", "    Hint = 'DBSECRET'\n    PasswordChar = '*'\n" + Place(10))
+        + Child("Plain1", "TEdit", "    Hint = 'DBUSER'\n    PasswordChar = #0\n" + Place(40)));
+    EXPECT_TRUE(dialog.component("Secret1")->window()->GetStyle() & ES_PASSWORD);
+    EXPECT_FALSE(dialog.component("Plain1")->window()->GetStyle() & ES_PASSWORD);
+    dialog.component("Secret1")->window()->SetFocus();
+    user.Type("s3cret");
+    EXPECT_EQ(GetVariable("DBSECRET"), "s3cret");
+    EXPECT_TRUE(IsHiddenVariable("DBSECRET"));
+    EXPECT_FALSE(IsHiddenVariable("DBUSER"));
+    const std::vector<std::string> visible = VisibleVariablePairs();
+    EXPECT_EQ(std::find(visible.begin(), visible.end(), "s3cret"), visible.end());
 }
 
 } // namespace
