@@ -3,6 +3,7 @@
 #include "app/base/ZvtAppConfig.h"
 #include "app/base/ZvtShellDocument.h"
 #include "app/base/ZvtWindowManager.h"
+#include "app/commands/FeedbackUpload.h"
 #include "app/commands/ZvtCommandHandler.h"
 #include "app/core/AppConfig.h"
 #include "app/core/FennaAppSessionManagerBase.h"
@@ -103,6 +104,7 @@ BOOL CZvtMFCApp::InitInstance()
     CZvtAppConfig* config = CZvtAppConfig::GetInstance();
     if (config == nullptr)
         return FALSE;
+    InitFeedbackUploads();
     SetRegistryKey(config->GetRegistryKey());
     LoadStdProfileSettings(kRecentFiles);
     AddDocTemplate(new CSingleDocTemplate(static_cast<UINT>(config->GetDocTemplateResourceId()), RUNTIME_CLASS(CZvtMFCDoc),

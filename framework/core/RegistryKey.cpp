@@ -9,6 +9,8 @@
 namespace {
 
 constexpr DWORD kMaxKeyNameLength = 1024;
+// The platform's longest value name.
+constexpr DWORD kMaxValueNameLength = 16383;
 
 } // namespace
 
@@ -88,6 +90,25 @@ LONG CRegistryKey::EnumSubKeys(CStringArray& names) const
             return status;
         names.Add(CString(name.data(), static_cast<int>(length)));
     }
+}
+
+LONG CRegistryKey::EnumValueNames(CStringArray& names) const
+{
+    std::vector<char> name(kMaxValueNameLength + 1);
+    for (DWORD index = 0;; ++index) {
+        DWORD length = static_cast<DWORD>(name.size());
+        const LONG status = RegEnumValue(m_key, index, name.data(), &length, nullptr, nullptr, nullptr, nullptr);
+        if (status == ERROR_NO_MORE_ITEMS)
+            return ERROR_SUCCESS;
+        if (status != ERROR_SUCCESS)
+            return status;
+        names.Add(CString(name.data(), static_cast<int>(length)));
+    }
+}
+
+LONG CRegistryKey::DeleteValue(const CString& name)
+{
+    return RegDeleteValue(m_key, name);
 }
 
 void CRegistryKey::Close()

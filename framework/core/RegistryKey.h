@@ -24,6 +24,9 @@ public:
     LONG Recreate(const CString& subKey, HKEY root);
     LONG DeleteTree();
     LONG EnumSubKeys(CStringArray& names) const;
+    // The names of the key's values, the default value's as an empty name.
+    LONG EnumValueNames(CStringArray& names) const;
+    LONG DeleteValue(const CString& name);
     void Close();
     BOOL IsOpen() const { return m_key != nullptr; }
 
