@@ -236,4 +236,41 @@ TEST_F(ProjectManagerWndTest, APageWithoutAProjectConfigurationIsNotMade)
     EXPECT_FALSE(page.Create(nullptr, "", WS_CHILD, CRect(0, 0, 10, 10), &parts->frame, 5));
 }
 
+// Gives the home screen its project configuration when it asks, as the root window set does.
+class CConfigurationOnRequest : public CObserver {
+public:
+    CConfigurationOnRequest(CMultiProjectSwitchedWnd& home, CProjectConfig& config) : m_home(home), m_config(config) {}
+    void Update(int, CSubject*, int hint, DWORD_PTR, DWORD_PTR) override
+    {
+        ++asked;
+        if (hint == HINT_CREATING_PROJECT_TREE)
+            m_home.m_projectConfig = &m_config;
+    }
+    int asked = 0;
+
+private:
+    CMultiProjectSwitchedWnd& m_home;
+    CProjectConfig& m_config;
+};
+
+TEST_F(ProjectManagerWndTest, TheHomeScreenAsksForTheConfigurationBeforeItMakesThePage)
+{
+    CMultiProjectSwitchedWnd home;
+    home.SetColours(RGB(1, 1, 1), RGB(2, 2, 2), RGB(3, 3, 3));
+    home.SetBitmaps(IDB_NEW_DESIGN_LINKS, IDB_PROJECT_TREE_IMAGES);
+    EXPECT_FALSE(home.Create(nullptr, "home", WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 400), &parts->frame, 2));
+
+    CConfigurationOnRequest answer(home, parts->config);
+    home.Attach(&answer);
+    ASSERT_TRUE(home.Create(nullptr, "home", WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 400), &parts->frame, 2));
+    EXPECT_EQ(answer.asked, 1);
+    const CProjectManagerWnd* page = home.GetProjectTree();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetDlgCtrlID(), static_cast<int>(CMultiProjectSwitchedWnd::kProjectTreeId));
+    EXPECT_EQ(page->m_captionColour, RGB(2, 2, 2));
+    EXPECT_EQ(page->m_linkColour, RGB(3, 3, 3));
+    EXPECT_EQ(page->m_treeBitmapId, static_cast<int>(IDB_PROJECT_TREE_IMAGES));
+    EXPECT_TRUE(home.IsHomePageShown());
+}
+
 } // namespace
