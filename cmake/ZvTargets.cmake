@@ -1,13 +1,14 @@
 # One static library per source folder, its sources found by glob; the tests of a
 # folder live in its tests/ subfolder and build into one test program, and each source in
-# its bench/ subfolder builds into a benchmark program that prints its figures (run by hand).
+# its bench/ subfolder builds into a benchmark program that prints its figures (run by hand),
+# linking the library and its BENCH_DEPS.
 # A library marked QT links Qt (automatic moc), and its test program starts the Qt
 # application offscreen. A library that links no Qt keeps its Qt tests in tests/qt/, which
 # build into a second test program that starts Qt offscreen. A subfolder with a CMakeLists.txt
 # of its own is another target, and its sources stay out of this one.
 
 function(zv_library name)
-  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "DEPS;BENCH_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/(tests|bench)/")
   file(GLOB_RECURSE subfolders CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
@@ -34,7 +35,7 @@ function(zv_library name)
     zv_tests(${name})
     zv_tests(${name} QT FOLDER tests/qt PROGRAM ${name}_qt_tests DEPS zv_platform_qt)
   endif()
-  zv_benchmarks(${name})
+  zv_benchmarks(${name} DEPS ${ARG_BENCH_DEPS})
 endfunction()
 
 # Batches of sources share one parse of the headers they have in common and one copy
@@ -147,11 +148,12 @@ function(zv_test_cases name program)
 endfunction()
 
 function(zv_benchmarks name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB benchmarks CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
   foreach(benchmark ${benchmarks})
     get_filename_component(stem ${benchmark} NAME_WE)
     add_executable(${name}_${stem} ${benchmark})
-    target_link_libraries(${name}_${stem} PRIVATE ${name})
+    target_link_libraries(${name}_${stem} PRIVATE ${name} ${ARG_DEPS})
   endforeach()
 endfunction()
 

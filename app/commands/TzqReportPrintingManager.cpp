@@ -1,7 +1,5 @@
 #include "app/commands/TzqReportPrintingManager.h"
 
-#include "analysis/results/ResultsCIP.h"
-#include "analysis/results/StrengthResults.h"
 #include "app/base/EngineeringWindowManager.h"
 #include "app/base/ZvtShellDocument.h"
 #include "framework/project/EngineeringSessionInfo.h"
@@ -13,6 +11,7 @@
 #include "model/project/TzqProjectCIP.h"
 #include "reports/items/DetailedReport.h"
 #include "reports/items/DetailedReportContent.h"
+#include "reports/items/DetailedReportData.h"
 #include "reports/items/FullPageDrawingReport.h"
 
 namespace {
@@ -49,25 +48,11 @@ CTzqProjectCIP* CTzqReportPrintingManager::CurrentProject() const
 
 bool CTzqReportPrintingManager::FillDetailedReport(CTzqProjectCIP& project)
 {
-    auto* results = dynamic_cast<CResultsCIP*>(project.GetResults());
-    const CStrengthResults* first = results != nullptr && results->GetStrengthResultsCount() > 0 ? results->GetStrengthResults(0) : nullptr;
-    if (first == nullptr) {
+    CDetailedReport::TData data;
+    if (!GetDetailedReportData(project, data)) {
         m_detailedReport->ClearData();
         return false;
     }
-    CUserInputsCIP& inputs = project.GetInputs();
-    CDetailedReport::TData data;
-    data.criteria = inputs.m_Criteria.GetPropertyPage();
-    data.notes = &inputs.m_ProjectInfo;
-    data.results = results;
-    data.governingChecks = &results->GetGoverningChecks();
-    data.stemDevelopment = &results->GetStemDevLengthCalcs().GetDisplayCollection();
-    data.stemFlexuralCapacity = &first->stem.GetMomentResults().GetCapacity().GetDisplayCollection();
-    data.stemShearCapacity = &first->stem.GetShearResults().GetCapacity().GetDisplayCollection();
-    data.summaryTable = results->GetSummaryTable();
-    data.strengthTable = results->GetStrengthTable();
-    data.stabilityTable = results->GetStabilityTable();
-    data.conditions = project.GetConditions();
     m_detailedReport->SetData(data);
     return true;
 }
@@ -92,7 +77,7 @@ CReport* CTzqReportPrintingManager::GetReport()
     }
     CWallDrawer& drawer = GetWallDrawer();
     report->SetPrintSettings(SessionUserPreferences(), &project->GetInputs().m_ProjectInfo, kPrintOnPaper, &drawer, &drawer);
-    SetCommonFonts(*report->GetCommonFormat());
+    report->GetCommonFormat()->SetFontsFrom(*GetPrinterGraphicsPreferences());
     return report;
 }
 
@@ -101,14 +86,4 @@ CPropertyProvider2* CTzqReportPrintingManager::GetReportContentProvider()
     if (m_reportChoice != DETAILED_REPORT || CurrentProject() == nullptr)
         return nullptr;
     return &GetDetailedReportContent().GetProperties();
-}
-
-void CTzqReportPrintingManager::SetCommonFonts(CReportCommonFormat& format)
-{
-    const CGraphicsPreferences& printer = *GetPrinterGraphicsPreferences();
-    format.SetMiddleFonts(printer.GetDimensionFont(), printer.GetTableColumnHeaderFont(), printer.GetDimensionFont());
-    const CLogFont outline = printer.GetCalcOutlineFont();
-    format.SetFirstFonts(&outline, nullptr);
-    format.SetLastFonts(printer.GetEquationFont(), printer.GetEquationGroupHeaderFont(), static_cast<int>(printer.GetEquationsColor()),
-                        static_cast<int>(printer.GetEquationHeadersColor()));
 }

@@ -14,7 +14,6 @@ class CDetailedReport;
 class CEngineeringReport;
 class CEngineeringWindowManager;
 class CFullPageDrawingReport;
-class CReportCommonFormat;
 class CTzqProjectCIP;
 
 class CTzqReportPrintingManager : public CZvtReportPrintingManager {
@@ -35,9 +34,6 @@ public:
     void SetWindowManager(CEngineeringWindowManager* windows) { m_windowManager = windows; }
     CDetailedReport& GetDetailedReport() { return *m_detailedReport; }
     CFullPageDrawingReport& GetFullPageDrawingReport() { return *m_fullPageReport; }
-
-    // The common fonts and colours of the printed reports, from the printer preferences.
-    static void SetCommonFonts(CReportCommonFormat& format);
 
 private:
     // The current wall project while a project page shows; NULL otherwise.

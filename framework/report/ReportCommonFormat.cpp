@@ -1,5 +1,7 @@
 #include "framework/report/ReportCommonFormat.h"
 
+#include "framework/drawing/WallDrawerPreferencesProvider.h"
+
 #include <cassert>
 
 void CReportCommonFormat::SetFirstFonts(const CLogFont* font1, const CLogFont* font2)
@@ -25,6 +27,16 @@ void CReportCommonFormat::SetLastFonts(const CLogFont& font10, const CLogFont& f
     GetFont(11) = font11;
     m_value1 = value1;
     m_value2 = value2;
+}
+
+void CReportCommonFormat::SetFontsFrom(const CWallDrawerPreferencesProvider& preferences)
+{
+    const CLogFont dimension = preferences.GetDimensionFont();
+    SetMiddleFonts(dimension, preferences.GetTableColumnHeaderFont(), dimension);
+    const CLogFont outline = preferences.GetCalcOutlineFont();
+    SetFirstFonts(&outline, nullptr);
+    SetLastFonts(preferences.GetEquationFont(), preferences.GetEquationGroupHeaderFont(),
+                 static_cast<int>(preferences.GetEquationsColor()), static_cast<int>(preferences.GetEquationHeadersColor()));
 }
 
 CLogFont& CReportCommonFormat::GetFont(int number)

@@ -7,6 +7,8 @@
 
 #include <array>
 
+class CWallDrawerPreferencesProvider;
+
 class CReportCommonFormat {
 public:
     static constexpr int kFontCount = 11;
@@ -16,6 +18,11 @@ public:
     // Fonts 3, 5 and 8 become a; 4, 6 and 9 become b; 7 becomes c.
     void SetMiddleFonts(const CLogFont& a, const CLogFont& b, const CLogFont& c);
     void SetLastFonts(const CLogFont& font10, const CLogFont& font11, int value1, int value2);
+    // The fonts of printed reports from the preferences: font 1 the calculation outline's,
+    // fonts 3, 5, 7 and 8 the dimensions', 4, 6 and 9 the table column headers', 10 and 11 the
+    // equations' and their group headers'; the values the equations' and equation headers'
+    // colours. Font 2 stays.
+    void SetFontsFrom(const CWallDrawerPreferencesProvider& preferences);
 
     // Numbered from 1.
     CLogFont& GetFont(int number);
