@@ -106,6 +106,12 @@ bool MainQueue::timerEnabled(const std::string& name) const
     return timers_.at(name).enabled;
 }
 
+bool MainQueue::hasTimer(const std::string& name) const
+{
+    std::lock_guard lock(mutex_);
+    return timers_.contains(name);
+}
+
 MainQueue::Timer* MainQueue::dueTimer(std::string& name)
 {
     Timer* first = nullptr;

@@ -56,6 +56,7 @@ public:
     void enableTimer(const std::string& name);
     void disableTimer(const std::string& name);
     bool timerEnabled(const std::string& name) const;
+    bool hasTimer(const std::string& name) const;
 
     // Main thread: runs one pending event or one due timer tick (or a piece of the shared
     // loop's work), blocking until there is one.

@@ -8,6 +8,7 @@
 #include "setup/engine/VariableManager.h"
 #include "setup/machine/CurrentMachine.h"
 #include "setup/wizard/DialogFilling.h"
+#include "setup/wizard/HiddenMainForm.h"
 #include "setup/wizard/FormStreamReader.h"
 
 namespace {
@@ -151,6 +152,7 @@ void DialogEngine::showNow(TPoolTemplate& dialog)
     dialog.ShowWindow(SW_SHOW);
     dialog.SetFocus();
     TheEngineState().wizardWindow = dialog.GetSafeHwnd();
+    StartThumbnailTimer();
 }
 
 std::int64_t DialogEngine::showDialog(const std::string& key, std::string& resultText, bool modal)

@@ -27,6 +27,7 @@
 #include "setup/wizard/DialogFilling.h"
 #include "setup/wizard/FormContainerWnd.h"
 #include "setup/wizard/FormStreamReader.h"
+#include "setup/wizard/HiddenMainForm.h"
 #include "setup/wizard/WindowText.h"
 
 #include <charconv>
@@ -99,6 +100,7 @@ TPoolTemplate::TPoolTemplate(const std::string& path)
         throw DialogLoadError("The dialog's window could not be made");
     createWindows(*form_, *this);
     SetTimer(kTimer1, 1000);
+    StartThumbnailTimer();
 }
 
 TPoolTemplate::~TPoolTemplate()
@@ -273,6 +275,10 @@ void TPoolTemplate::raise(FormComponent& component, std::string_view slot)
 
 BOOL TPoolTemplate::OnCommand(WPARAM wParam, LPARAM)
 {
+    if (HIWORD(wParam) == kThumbnailClicked) {
+        ShowThumbnailAbout();
+        return TRUE;
+    }
     const auto found = byId_.find(LOWORD(wParam));
     if (found == byId_.end())
         return FALSE;

@@ -4,6 +4,9 @@
 #include "setup/engine/EngineState.h"
 #include "setup/engine/VariableManager.h"
 #include "setup/machine/Machine.h"
+#include "setup/wizard/HiddenMainForm.h"
+#include "platform/wnd/Messages.h"
+#include "platform/wnd/Wnd.h"
 
 #include <memory>
 #include <optional>
@@ -38,6 +41,11 @@ void TaskbarList::setOverlayIcon(HWND window, bool shown, const std::string& des
     TaskbarButton& button = buttons_[window];
     button.overlay = shown;
     button.overlayDescription = shown ? description : "";
+}
+
+void TaskbarList::clickThumbnailButton(HWND window, UINT id) const
+{
+    ::PostMessage(window, WM_COMMAND, MAKEWPARAM(id, kThumbnailClicked), 0);
 }
 
 TaskbarButton TaskbarList::button(HWND window) const
@@ -103,6 +111,16 @@ void SetTaskbarOverlayIcon(bool show, bool reapply)
         Memory().overlayShown = show;
     if (const HWND window = TheEngineState().wizardWindow)
         list->setOverlayIcon(window, show, show ? GetVariable("TITLE") : "");
+}
+
+bool TaskbarOverlayShown()
+{
+    return Memory().overlayShown;
+}
+
+bool TaskbarProgressInterrupted()
+{
+    return Memory().interrupted;
 }
 
 void ResetTaskbar()

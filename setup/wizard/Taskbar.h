@@ -8,8 +8,14 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 enum class TaskbarProgress { None, Indeterminate, Normal, Error, Paused };
+
+struct ThumbnailButton {
+    UINT id = 0;
+    std::string tooltip;
+};
 
 struct TaskbarButton {
     TaskbarProgress state = TaskbarProgress::None;
@@ -17,6 +23,7 @@ struct TaskbarButton {
     std::uint64_t total = 0;
     bool overlay = false;
     std::string overlayDescription;
+    std::vector<ThumbnailButton> thumbnailButtons;
 };
 
 class TaskbarList {
@@ -25,6 +32,9 @@ public:
     void setProgressValue(HWND window, std::uint64_t completed, std::uint64_t total);
     // No description removes the icon.
     void setOverlayIcon(HWND window, bool shown, const std::string& description);
+    void addThumbnailButton(HWND window, ThumbnailButton button) { buttons_[window].thumbnailButtons.push_back(std::move(button)); }
+    // The user clicks a thumbnail button: its window gets the click as a command.
+    void clickThumbnailButton(HWND window, UINT id) const;
     // The record of the window's button; an untouched button for any other.
     TaskbarButton button(HWND window) const;
 
@@ -40,6 +50,10 @@ TaskbarList* CreateTaskbarList();
 void SetTaskbarProgressState(bool interrupted, bool error, bool reapply);
 // Icon 0 of the overlay image list on the wizard window's button, described by "TITLE".
 void SetTaskbarOverlayIcon(bool show, bool reapply);
+// What the last calls were told (re-apply takes them): the overlay shown, the progress
+// interrupted.
+bool TaskbarOverlayShown();
+bool TaskbarProgressInterrupted();
 // The state "PROGRESSMODE" stands for.
 TaskbarProgress TaskbarProgressOfMode(const std::string& mode);
 void ResetTaskbar();

@@ -13,6 +13,7 @@
 #include "setup/wizard/BrowseForFolder.h"
 #include "setup/wizard/DialogEngine.h"
 #include "setup/wizard/DialogFill.h"
+#include "setup/wizard/HiddenMainForm.h"
 #include "setup/wizard/ProgressDisplay.h"
 #include "setup/wizard/SharedWindowLoop.h"
 #include "setup/wizard/Taskbar.h"
@@ -70,6 +71,7 @@ void LoadScriptDialogs(const std::string& supportFolder)
 {
     DialogEngine& engine = TheDialogEngine();
     engine.createDialogHost(supportFolder);
+    InstallHiddenFormTimers();
     LastDialogKey().clear();
     // A silent run shows nothing and makes no window.
     if (TheEngineState().silentRun)

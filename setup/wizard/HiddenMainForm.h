@@ -1,0 +1,14 @@
+#pragma once
+// The hidden main form's timers on the engine's main queue: `TimerWin7` (314 ms after a
+// template window is made or a dialog shown) gives the wizard window's taskbar button its
+// thumbnail button once and re-applies the remembered overlay and interrupted progress;
+// `Win7Timer` resumes the taskbar progress once. The thumbnail button shows the about box
+// with the progress paused.
+
+inline constexpr unsigned kThumbnailClicked = 0x1800;
+
+void InstallHiddenFormTimers();
+// A template window was made or shown: on Windows 7 and later `TimerWin7` starts (once the
+// timers are installed).
+void StartThumbnailTimer();
+void ShowThumbnailAbout();
