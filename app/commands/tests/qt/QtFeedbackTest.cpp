@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 
 namespace {
 
@@ -158,6 +159,26 @@ TEST_F(QtFeedbackTest, WithoutAnAddressOkSavesListsAndOffersAnEmail)
     EXPECT_EQ(ListCount(), 2u);
     EXPECT_EQ(ListEntry("2"), (CFeedbackStore::Folder() / "Zentrova_120526_210500_2.txt").c_str());
     EXPECT_EQ(ui.OpenedUrls().size(), 1u);
+}
+
+TEST_F(QtFeedbackTest, AFolderThatCannotBeMadeKeepsTheDialogOpenWithNothingListedOrSent)
+{
+    std::ofstream(DataHome() / "zentrova") << "a file where the folder should be";
+    CLoopbackHttpServer server(200);
+    SetUploadUrl(server.Url());
+    auto dialog = Dialog(kFeedbackIdea);
+    user.OnShown(dialog.get(), [&] {
+        TypeComment(*dialog, "Add a sloped toe.");
+        ClickOk(*dialog);
+        ASSERT_EQ(ui.Messages().size(), 1u);
+        EXPECT_EQ(ui.Messages()[0].text.Find("Failed to save to file.  Error:  '"), 0);
+        EXPECT_TRUE(dialog->IsWindowVisible());
+        EXPECT_FALSE(dialog->IsSending());
+        dialog->EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dialog->DoModal(), IDCANCEL);
+    EXPECT_FALSE(ListHasCount());
+    EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST_F(QtFeedbackTest, ASentCommentIsDeletedAndUnlistedAFailedOneStays)
