@@ -106,6 +106,10 @@ private:
     // Items 111 and 117: dotted lines from the stem's face at each check height to the height's
     // place on the plot area's left edge.
     void DrawCheckHeightLines(CDC* dc, int itemId, const CStrengthResults& strength);
+    // Items 94, 95 (toe) and 99, 100 (heel): a heading, the footing's unfactored or factored
+    // loads along its top and, one thickness lower, its bottom, and the factored reactions at
+    // the stem's face.
+    void DrawFootingLoads(CDC* dc, const CRect& rect, int itemId, const CStrengthResults& strength);
     // Items 103, 104, 106, 107, 113, 119, 123, 124, 125 and 126 (the toe's factored shear),
     // before the drawer's own drawing.
     void DrawStemForceItem(CDC* dc, const CRect& rect, int itemId, INT_PTR param);

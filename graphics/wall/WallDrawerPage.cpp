@@ -101,6 +101,13 @@ void CWallDrawer::DrawPage(CDC* dc, CRect rect, int itemId, INT_PTR param, bool 
     case 83:
     case 85:
     case 90: DrawResultOverlay(dc, itemId, before); break;
+    case 94:
+    case 95:
+    case 99:
+    case 100:
+        if (!before && GetSelectedStrengthResults() != nullptr)
+            DrawFootingLoads(dc, rect, itemId, *GetSelectedStrengthResults());
+        break;
     case 111:
     case 117:
         if (!before && GetSelectedStrengthResults() != nullptr)

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -139,4 +140,18 @@ TEST_F(WallDrawerStemItemsTest, TheToesFactoredShearLineNeedsAStrengthResult)
     EXPECT_EQ(texts[0].rfind("Factored shear at d = ", 0), 0u) << texts[0];
     m_drawer.SetDrawingContext(&Inputs(), Results(), 0, -1, 0);
     EXPECT_TRUE(Texts(126).empty());
+}
+
+TEST_F(WallDrawerStemItemsTest, TheToesAndHeelsLoadsUnderTheirHeadings)
+{
+    const std::string combination(Results()->GetStrengthResults(0)->name);
+    const auto has = [](const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    EXPECT_TRUE(has(Texts(94), "Unfactored Loads"));
+    EXPECT_TRUE(has(Texts(95), combination));
+    EXPECT_TRUE(has(Texts(99), "Unfactored Loads"));
+    EXPECT_TRUE(has(Texts(100), combination));
+    m_drawer.SetDrawingContext(&Inputs(), Results(), 0, -1, 0);
+    EXPECT_FALSE(has(Texts(94), "Unfactored Loads")) << "no strength result";
 }
