@@ -82,3 +82,42 @@ TEST_F(WallDrawingsTest, TheWeightsPage)
     ExpectSectionProbes(dc, 5, kLightOutline, "the wall under the soil weights");
     EXPECT_TRUE(MatchesGolden(*dc.SourceImage(), std::string(ZV_TEST_DATA_DIR) + "/wall-item-15.png", ZV_TEST_OUTPUT_DIR));
 }
+
+// Item 26 on 7.5 x 8.0 in at 96 dpi: the section view (item 40) in (36, 76, 432, 691) fits the
+// section, 118 x 168 in, into (64, 165, 404, 601): the height rules, 436 / 168 = 2.5952381
+// pixels an inch, the 306 pixels of the footing's width centred: world (0, 0) at (81, 601).
+TEST_F(WallDrawingsTest, TheFullPageDrawing)
+{
+    CImageDC dc(CSize(720, 768), 96);
+    m_drawer.Draw(&dc, CRect(0, 0, 720, 768), 26, 0);
+    const struct {
+        CPoint at;
+        COLORREF color;
+        const char* what;
+    } probes[] = {
+        {CPoint(81, 601), kOutline, "the toe's bottom corner"},
+        {CPoint(104, 601), kOutline, "the footing's bottom edge"},
+        {CPoint(387, 570), kOutline, "the heel's top corner"},
+        {CPoint(104, 585), kWallFill, "inside the footing, world (9, 6.5)"},
+        {CPoint(212, 342), kWallFill, "inside the stem, world (50.5, 100)"},
+        {CPoint(5, 5), kPaper, "the paper's corner"},
+    };
+    for (const auto& probe : probes)
+        EXPECT_EQ(dc.GetPixel(probe.at.x, probe.at.y), probe.color) << probe.what;
+    // The stem's faces, 48 and 58 in from the toe, run down from its top at 168 in.
+    for (int y : {166, 300, 500}) {
+        EXPECT_EQ(dc.GetPixel(205, y), kOutline) << "toe face at row " << y;
+        EXPECT_EQ(dc.GetPixel(231, y), kOutline) << "heel face at row " << y;
+    }
+    // Item 43 (a second curtain's page) is not drawn: between the stem's call-outs and the
+    // footing's, the paper stays white.
+    for (int y = 615; y < 728; ++y) {
+        for (int x = 468; x < 720; ++x) {
+            if (dc.GetPixel(x, y) != kPaper) {
+                ADD_FAILURE() << "ink at (" << x << ", " << y << ")";
+                y = 728;
+                break;
+            }
+        }
+    }
+}

@@ -1,6 +1,7 @@
 // The property dialog offscreen on Qt through real input: pages walked with Back and Next,
 // tabs, the title band, validation on OK, Cancel putting kept pages back, the runner.
 
+#include "framework/ui/tests/qt/PropertyDialogUser.h"
 #include "testsupport/LogWnd.h"
 #include "testsupport/TestPaths.h"
 #include "testsupport/qt/GoldenImage.h"
@@ -90,17 +91,7 @@ protected:
             texts.push_back(dialog.GetButtonManager().GetButton(i)->m_text);
         return texts;
     }
-    void ClickButton(CModalWnd& dialog, const char* text)
-    {
-        CButtonManager& buttons = dialog.GetButtonManager();
-        for (int i = 0; i < buttons.GetButtonCount(); ++i) {
-            if (buttons.GetButton(i)->m_text == text) {
-                user.Click(&dialog, buttons.GetButton(i)->m_rect.CenterPoint());
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button " << text;
-    }
+    void ClickButton(CModalWnd& dialog, const char* text) { ClickModalButton(user, dialog, text); }
     static CString Title(const CWnd& window)
     {
         CString text;
@@ -116,20 +107,7 @@ protected:
         user.Type(text);
         user.KeyClick(Qt::Key_Return);
     }
-    // Runs the action inside the loop of the next property dialog once it is the active window.
-    void WhenDialogActive(std::function<void(CPropertyCtrlDlg2&)> action)
-    {
-        auto* poll = new QTimer(qApp);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, action = std::move(action)] {
-            auto* dialog = dynamic_cast<CPropertyCtrlDlg2*>(CWnd::GetActiveWindow());
-            if (dialog == nullptr || !dialog->IsWindowVisible())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            action(*dialog);
-        });
-        poll->start(10);
-    }
+    void WhenDialogActive(std::function<void(CPropertyCtrlDlg2&)> action) { WhenPropertyDialogActive(std::move(action)); }
     std::string Golden(const char* name) const { return std::string(ZV_TEST_DATA_DIR) + "/" + name; }
 
     CScopedHeadlessUserInterface ui;
