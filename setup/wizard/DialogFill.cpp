@@ -66,6 +66,36 @@ constexpr std::array<WiredSlot, 23> kWiredSlots{{
 
 constexpr std::string_view kMissingVariable = "$VESKNX$";
 
+constexpr std::array<std::pair<std::string_view, int>, 19> kCharsets{{
+    {"ANSI_CHARSET", 0}, {"DEFAULT_CHARSET", 1}, {"SYMBOL_CHARSET", 2}, {"MAC_CHARSET", 77}, {"SHIFTJIS_CHARSET", 128},
+    {"HANGEUL_CHARSET", 129}, {"JOHAB_CHARSET", 130}, {"GB2312_CHARSET", 134}, {"CHINESEBIG5_CHARSET", 136},
+    {"GREEK_CHARSET", 161}, {"TURKISH_CHARSET", 162}, {"VIETNAMESE_CHARSET", 163}, {"HEBREW_CHARSET", 177},
+    {"ARABIC_CHARSET", 178}, {"BALTIC_CHARSET", 186}, {"RUSSIAN_CHARSET", 204}, {"THAI_CHARSET", 222},
+    {"EASTEUROPE_CHARSET", 238}, {"OEM_CHARSET", 255},
+}};
+
+// The filled classes whose font takes the character set override.
+constexpr std::array<std::string_view, 29> kCharsetClasses{
+    "TFileListBox", "TPTShellList", "TDirectoryListBox", "TPTShellTree", "TFilterComboBox", "TPageControl", "TDriveComboBox",
+    "TPTShellCombo", "TLabel", "TGlowLabel", "TFlashFrame", "TPanel", "TGroupBox", "TStaticText", "TGauge", "TAeroButton",
+    "TSpeedButton", "TRzBmpButton", "TBitBtn", "TMemo", "TRichEdit", "TRzCheckBox", "TRzRadioButton", "TListBox",
+    "TTreeView", "TCheckListBox", "TComboBox", "TEdit", "TMaskEdit"};
+
+// The override's name in "$CHARSET_OVERRIDE$" (doubled backslashes collapsed).
+std::string CharsetOverrideName()
+{
+    return CollapseBackslashes(GetExpandedVariableOrEmpty("CHARSET_OVERRIDE"));
+}
+
+void ApplyCharsetOverride(FormComponent& component, bool isDialog)
+{
+    if (!HasCharsetOverride())
+        return;
+    const bool filled = std::any_of(kCharsetClasses.begin(), kCharsetClasses.end(), [&](std::string_view name) { return SameText(name, component.className()); });
+    if (isDialog || filled)
+        component.setProperty("Font.Charset", std::to_string(GetCharsetOverride()));
+}
+
 std::map<std::string, std::string>& RecordedTexts()
 {
     static std::map<std::string, std::string> texts;
@@ -285,6 +315,14 @@ void FillComponent(FillContext& context, FormComponent& component, const std::st
     case FormControlKind::Drawn:
         if (SameText(className, "TGauge"))
             FillProgress(component);
+        if (SameText(className, "TImage")) {
+            // An image named like a variable that names an existing file shows that file.
+            const std::string reference = "$" + component.name() + "$";
+            const std::string path = ExpandVariables(reference);
+            if (path != reference)
+                if (std::optional<std::string> png = ReadFileContents(path))
+                    component.setPicture(*png);
+        }
         return;
     default:
         break;
@@ -311,6 +349,21 @@ void RunPostFill(TPoolTemplate& dialog, const std::vector<FormComponent*>& postF
 }
 
 } // namespace
+
+bool HasCharsetOverride()
+{
+    const std::string name = CharsetOverrideName();
+    return std::any_of(kCharsets.begin(), kCharsets.end(), [&](const auto& charset) { return SameText(charset.first, name); });
+}
+
+int GetCharsetOverride()
+{
+    const std::string name = CharsetOverrideName();
+    for (const auto& [charsetName, number] : kCharsets)
+        if (SameText(charsetName, name))
+            return number;
+    return 0;
+}
 
 void RefreshControlCaption(FormComponent& component, const std::string& dialogKey)
 {
@@ -384,6 +437,7 @@ void FillDialogFromVariables(const std::string& key)
     FillContext context{form.hint(), TheDialogEngine().dialogFolder(), {}};
     {
         const DialogFillingScope filling;
+        ApplyCharsetOverride(form, true);
         form.setProperty("Caption", WithTitleSuffix(FilledCaption(context.dialogKey, context.dialogKey, form.property("Caption").value_or(""))));
         dialog->SetWindowText(form.property("Caption").value_or("").c_str());
         for (FormComponent* component : AllComponents(form)) {
@@ -394,6 +448,7 @@ void FillDialogFromVariables(const std::string& key)
             for (const WiredSlot& wired : kWiredSlots)
                 if (SameText(component->className(), wired.className) && (!wired.boundOnly || isBound))
                     component->setEventHandler(wired.slot, std::string(wired.handler));
+            ApplyCharsetOverride(*component, false);
             FillComponent(context, *component, bound, isBound);
         }
         dialog->refreshInfoTexts();

@@ -18,5 +18,9 @@ void RecordDefaultText(const std::string& dialogKey, const std::string& controlN
 std::string GetRecordedText(const std::string& dialogKey, const std::string& controlName);
 std::string GetLocalizedText(const std::string& dialogKey, const std::string& controlName);
 void ClearRecordedTexts();
+// "$CHARSET_OVERRIDE$" names a character set ("RUSSIAN_CHARSET", ...): the fill gives the fonts
+// of the dialog and of its text controls that set's number; 0 for an empty or unknown name.
+bool HasCharsetOverride();
+int GetCharsetOverride();
 // The control's caption becomes its recorded text with the variables expanded, when different.
 void RefreshControlCaption(FormComponent& component, const std::string& dialogKey);

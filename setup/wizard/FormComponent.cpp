@@ -54,16 +54,12 @@ bool IsTextProperty(FormControlKind kind, std::string_view name)
     }
 }
 
-// The PNG of a picture's data (the graphic's class name as a short string, then its bytes); an
-// empty bitmap for other graphics. The bytes stay registered for the program's life, as the
-// registry of bitmaps asks.
-CBitmap PictureOfData(const std::string& data)
+// A bitmap of PNG bytes; an empty one for anything else. The bytes stay registered for the
+// program's life, as the registry of bitmaps asks.
+CBitmap PictureOfPng(std::string png)
 {
     static std::deque<std::string> registered;
     static UINT nextId = 0x7F000000;
-    if (data.empty() || data.size() < 1U + static_cast<unsigned char>(data[0]))
-        return {};
-    std::string png = data.substr(1 + static_cast<unsigned char>(data[0]));
     const std::span<const BYTE> bytes(reinterpret_cast<const BYTE*>(png.data()), png.size());
     if (PngSize(bytes).cx == 0)
         return {};
@@ -72,6 +68,15 @@ CBitmap PictureOfData(const std::string& data)
     CBitmap bitmap;
     bitmap.LoadBitmap(nextId++);
     return bitmap;
+}
+
+// The PNG of a picture's data (the graphic's class name as a short string, then its bytes); an
+// empty bitmap for other graphics.
+CBitmap PictureOfData(const std::string& data)
+{
+    if (data.empty() || data.size() < 1U + static_cast<unsigned char>(data[0]))
+        return {};
+    return PictureOfPng(data.substr(1 + static_cast<unsigned char>(data[0])));
 }
 
 } // namespace
@@ -391,6 +396,12 @@ void FormComponent::drawGauge(CDC& dc) const
     if (done > 0)
         dc.FillSolidRect(CRect(inner.left, inner.top, inner.left + done, inner.bottom),
             FormColour(storedProperty("ForeColor").value_or("clBlack")).value_or(RGB(0, 0, 0)));
+}
+
+void FormComponent::setPicture(const std::string& png)
+{
+    picture_ = PictureOfPng(png);
+    invalidate();
 }
 
 void FormComponent::invalidate() const

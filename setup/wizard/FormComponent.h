@@ -57,6 +57,8 @@ public:
     // Draws a drawn component on its parent's device: a shape, a gauge, or an image's PNG
     // picture (at its place, centred or stretched).
     void draw(CDC& dc) const;
+    // An image's picture from the bytes of a PNG file (none for other bytes).
+    void setPicture(const std::string& png);
     // A drawn component's place on its parent's window needs painting again.
     void invalidate() const;
 

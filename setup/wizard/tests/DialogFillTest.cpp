@@ -1,6 +1,7 @@
 #include "setup/wizard/tests/DialogText.h"
 #include "setup/wizard/tests/WizardFixture.h"
 
+#include "platform/gdi/RecordingDC.h"
 #include "platform/wnd/ComboBox.h"
 #include "platform/wnd/ListBox.h"
 #include "platform/wnd/ProgressCtrl.h"
@@ -140,6 +141,34 @@ TEST_F(DialogFillTest, APasswordEditMasksAndItsVariableStaysInside)
     EXPECT_FALSE(IsHiddenVariable("DBUSER"));
     const std::vector<std::string> visible = VisibleVariablePairs();
     EXPECT_EQ(std::find(visible.begin(), visible.end(), "s3cret"), visible.end());
+}
+
+TEST_F(DialogFillTest, TheCharacterSetOverrideAndImagesNamedLikeFiles)
+{
+    struct Case {
+        const char* name;
+        bool known;
+        int number;
+    };
+    for (const Case& expected : {Case{"RUSSIAN_CHARSET", true, 204}, Case{"oem_charset", true, 255}, Case{"", false, 0}, Case{"KLINGON_CHARSET", false, 0}}) {
+        Variables().SetItem("CHARSET_OVERRIDE", expected.name);
+        EXPECT_EQ(HasCharsetOverride(), expected.known) << expected.name;
+        EXPECT_EQ(GetCharsetOverride(), expected.number) << expected.name;
+    }
+
+    Variables().SetItem("CHARSET_OVERRIDE", "GREEK_CHARSET");
+    // A red PNG of 2 x 2 pixels.
+    writeHostFile(drive() / "Temp" / "logo.png", std::string("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02\x08\x02\x00\x00\x00\xfd\xd4\x9a\x73\x00\x00\x00\x10\x49\x44\x41\x54\x78\xda\x63\xf8\xcf\xc0\x00\x44\x0c\x10\x0a\x00\x1f\xee\x03\xfd\x63\x5e\xbb\x5b\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82", 73));
+    Variables().SetItem("Logo1", "C:\\Temp\\logo.png");
+    TPoolTemplate& dialog = load(Child("Label1", "TLabel", "    Caption = 'x'\n" + Place(10)) + Child("Next1", "TButton", "    Caption = 'Next'\n" + Place(40))
+        + Child("Logo1", "TImage", "    Left = 10\n    Top = 70\n    Width = 32\n    Height = 32\n"));
+    EXPECT_EQ(text(dialog, "Label1", "Font.Charset"), "161");
+    EXPECT_EQ(text(dialog, "Next1", "Font.Charset"), "");
+    EXPECT_EQ(dialog.form().property("Font.Charset"), "161");
+    CRecordingDC dc;
+    dialog.component("Logo1")->draw(dc);
+    ASSERT_EQ(dc.Calls().size(), 1U);
+    EXPECT_EQ(dc.Calls()[0].op, EDrawOp::DrawBitmap);
 }
 
 } // namespace
