@@ -4,11 +4,18 @@
 // process of its own, so that the peak memory printed is the case's own; the ratios are to the
 // first case of the same axis. For a profiler, one case runs in the program's own process:
 //     zv_analysis_RecalculationScaleBenchmark load-cases|combinations|sections FACTOR
+// To show that a change to the calculation's speed keeps its results, `dump` prints every
+// equation of every strength result of every case (each after a few recalculations, so that
+// it is built in memory an earlier one freed); two builds' dumps must be alike byte for byte.
 
 #include "analysis/bench/ScratchRegistry.h"
 #include "analysis/results/AnalysisStartup.h"
 #include "analysis/results/ResultsCIP.h"
+#include "analysis/results/StrengthResults.h"
 #include "framework/core/Hints.h"
+#include "framework/equations/DisplayGroupedEquationCollection.h"
+#include "framework/equations/Equation.h"
+#include "framework/equations/EquationDisplayGroup.h"
 #include "framework/model/ModelInputObject.h"
 #include "loadcombos/LoadSource.h"
 #include "loadcombos/TzqLoadCombinationManager.h"
@@ -23,6 +30,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +122,77 @@ void SplitStem(CUserInputsCIP& inputs, int sections)
     }
 }
 
+// Builds the case's project in the default one.
+void PrepareCase(CUserInputsCIP& inputs, const TScaleCase& scaleCase)
+{
+    switch (scaleCase.axis) {
+    case EAxis::LOAD_SETS:
+        AddLoadSets(inputs, scaleCase.factor);
+        break;
+    case EAxis::STRENGTH_COMBINATIONS:
+        MultiplyStrengthCombinations(inputs, scaleCase.factor);
+        break;
+    case EAxis::STEM_SECTIONS:
+        SplitStem(inputs, scaleCase.factor);
+        break;
+    }
+}
+
+// Lends the case's project, in a scratch registry, to the use.
+void WithCaseProject(const TScaleCase& scaleCase, const std::function<void(CTzqProjectCIP&)>& use)
+{
+    const CScratchRegistry registry;
+    InstallAnalysis();
+    GetTzqLoadCombinationManager()->StartUp("Software\\Vantorell\\Zentrova\\Benchmark");
+    {
+        CTzqProjectCIP project;
+        PrepareCase(*static_cast<CUserInputsCIP*>(project.GetUserInputs()), scaleCase);
+        use(project);
+    }
+    ResetTzqLoadCombinationManager();
+}
+
+void DumpEquation(const CEquation& equation, int depth)
+{
+    std::printf("%*s%d %s | %s | %s | %.17g | %d%d%d\n", 2 * depth, "", equation.GetId(),
+                static_cast<const char*>(equation.GetTitle()), static_cast<const char*>(equation.GetFormulaText()),
+                static_cast<const char*>(equation.GetQualifier()), equation.GetValue(), equation.IsCalculable(),
+                equation.IsSatisfied(), equation.IsViolated());
+    const CArray<CEquation*, CEquation*>& items = equation.GetDisplayedItems();
+    for (INT_PTR i = 0; i < items.GetSize(); ++i)
+        DumpEquation(*items[i], depth + 1);
+}
+
+void DumpCollection(const char* part, const CDisplayGroupedEquationCollection& collection)
+{
+    std::printf(" %s\n", part);
+    for (int g = 0; g < collection.GetGroupCount(); ++g) {
+        const CEquationDisplayGroup& group = *collection.GetGroup(g);
+        std::printf("  [%s]\n", static_cast<const char*>(group.GetTitle()));
+        for (int e = 0; e < group.GetEquationCount(); ++e)
+            DumpEquation(*group.GetEquation(e), 2);
+    }
+    for (int e = 0; e < collection.GetEquationCount(); ++e)
+        DumpEquation(*collection.GetEquation(e), 2);
+}
+
+void DumpCase(const TScaleCase& scaleCase)
+{
+    WithCaseProject(scaleCase, [&scaleCase](CTzqProjectCIP& project) {
+        for (int i = 0; i < 3; ++i)
+            project.Calculate();
+        const CResultsCIP& results = dynamic_cast<const CResultsCIP&>(*project.GetResults());
+        for (int i = 0; i < results.GetStrengthResultsCount(); ++i) {
+            const CStrengthResults& strength = *results.GetStrengthResults(i);
+            std::printf("%s %d: %s (load set %d)\n", AxisName(scaleCase.axis), scaleCase.factor,
+                        static_cast<const char*>(strength.name), strength.loadSetIndex);
+            DumpCollection("stem", strength.stem.GetDisplayCollection());
+            DumpCollection("heel", strength.heel.GetDisplayCollection());
+            DumpCollection("toe", strength.toe.GetDisplayCollection());
+        }
+    });
+}
+
 struct TTimes {
     double medianMicroseconds;
     double minMicroseconds;
@@ -122,24 +201,8 @@ struct TTimes {
 
 TTimes TimeCase(const TScaleCase& scaleCase)
 {
-    const CScratchRegistry registry;
-    InstallAnalysis();
-    GetTzqLoadCombinationManager()->StartUp("Software\\Vantorell\\Zentrova\\Benchmark");
     TTimes times{};
-    {
-        CTzqProjectCIP project;
-        CUserInputsCIP& inputs = *static_cast<CUserInputsCIP*>(project.GetUserInputs());
-        switch (scaleCase.axis) {
-        case EAxis::LOAD_SETS:
-            AddLoadSets(inputs, scaleCase.factor);
-            break;
-        case EAxis::STRENGTH_COMBINATIONS:
-            MultiplyStrengthCombinations(inputs, scaleCase.factor);
-            break;
-        case EAxis::STEM_SECTIONS:
-            SplitStem(inputs, scaleCase.factor);
-            break;
-        }
+    WithCaseProject(scaleCase, [&times](CTzqProjectCIP& project) {
         for (int i = 0; i < kWarmUp; ++i)
             project.Calculate();
         std::vector<double> durations;
@@ -154,8 +217,7 @@ TTimes TimeCase(const TScaleCase& scaleCase)
         times.medianMicroseconds = durations[durations.size() / 2];
         times.minMicroseconds = durations.front();
         times.strengthResults = dynamic_cast<const CResultsCIP&>(*project.GetResults()).GetStrengthResultsCount();
-    }
-    ResetTzqLoadCombinationManager();
+    });
     return times;
 }
 
@@ -195,6 +257,11 @@ bool RunInChild(const TScaleCase& scaleCase, TCaseResult& result)
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::string(argv[1]) == "dump") {
+        for (const TScaleCase& scaleCase : kCases)
+            DumpCase(scaleCase);
+        return 0;
+    }
     if (argc == 3) {
         for (int axis = 0; axis < 3; ++axis) {
             if (std::string(argv[1]) != kAxisArguments[axis])
@@ -204,7 +271,7 @@ int main(int argc, char** argv)
                         times.medianMicroseconds / 1000.0, times.minMicroseconds / 1000.0);
             return 0;
         }
-        std::fprintf(stderr, "usage: %s [load-cases|combinations|sections FACTOR]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [dump | load-cases|combinations|sections FACTOR]\n", argv[0]);
         return 2;
     }
     std::printf("%-27s %6s %9s %12s %9s %8s %9s %8s\n", "case", "factor", "strength", "median (ms)", "min (ms)",

@@ -12,6 +12,7 @@
 #include "framework/equations/SubEquation.h"
 #include "framework/equations/VariableValuePtrCollection.h"
 #include "framework/util/InlineVector.h"
+#include "framework/util/SlabBlocks.h"
 #include "platform/mfc/Array.h"
 #include "platform/mfc/String.h"
 
@@ -67,6 +68,10 @@ public:
     CEquation& operator=(const CEquation&) = delete;
     // Deletes the notes and the sub-equations the equation owns.
     virtual ~CEquation();
+
+    // A recalculation makes thousands and deletes them together with its results.
+    static void* operator new(std::size_t size) { return SlabBlocks::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { SlabBlocks::Release(block, size); }
 
     // Does nothing once calculated: a new calculation uses new equation objects.
     virtual void Calculate(CVariableValueProvider* inputs);
