@@ -227,9 +227,9 @@ void CEquation::DeclarePublishingOrder(TCellList cells)
     m_publishingOrder = DeclaredOrder(cells);
 }
 
-std::vector<std::size_t> CEquation::DeclaredOrder(TCellList cells) const
+TSlabVector<std::size_t> CEquation::DeclaredOrder(TCellList cells) const
 {
-    std::vector<std::size_t> order;
+    TSlabVector<std::size_t> order;
     order.reserve(cells.size());
     for (const CGuardedDouble& cell : cells)
         order.push_back(FindDeclaredCell(cell));

@@ -12,6 +12,7 @@
 #include "framework/equations/SubEquation.h"
 #include "framework/equations/VariableValuePtrCollection.h"
 #include "framework/util/InlineVector.h"
+#include "framework/util/SlabAllocator.h"
 #include "framework/util/SlabBlocks.h"
 #include "platform/mfc/Array.h"
 #include "platform/mfc/String.h"
@@ -191,7 +192,7 @@ private:
     void Publish(CVariableValueProvider* sink, const TCell& cell, bool trusted) const;
     void SetTrust(const CGuardedDouble& cell, bool trusted);
     std::size_t FindDeclaredCell(const CGuardedDouble& cell) const;
-    std::vector<std::size_t> DeclaredOrder(TCellList cells) const;
+    TSlabVector<std::size_t> DeclaredOrder(TCellList cells) const;
     void AddProblem(int id, ECalculationProblem kind);
     void AppendNotCalculableVariables(std::vector<CString>& names) const;
 
@@ -205,12 +206,12 @@ private:
     bool m_calculated = false;
     CGuardedDouble m_result;
     // Most equations declare at most 8 cells.
-    CInlineVector<TCell, 8> m_cells;
+    CInlineVector<TCell, 8, TSlabAllocator<TCell>> m_cells;
     // Empty unless declared: then fetching or publishing follows these positions in m_cells.
-    std::vector<std::size_t> m_fetchingOrder;
-    std::vector<std::size_t> m_publishingOrder;
-    std::vector<TCalculationProblem> m_problems;
+    TSlabVector<std::size_t> m_fetchingOrder;
+    TSlabVector<std::size_t> m_publishingOrder;
+    TSlabVector<TCalculationProblem> m_problems;
     bool m_undefinedValueAllowed = false;
     // Sub-equations and notes, in the order they were made.
-    std::vector<std::unique_ptr<CEquation>> m_ownedEquations;
+    TSlabVector<std::unique_ptr<CEquation>> m_ownedEquations;
 };

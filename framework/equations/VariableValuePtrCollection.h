@@ -6,6 +6,7 @@
 #include "framework/equations/GuardedDouble.h"
 #include "framework/equations/VariableValueProvider.h"
 #include "framework/util/InlineVector.h"
+#include "framework/util/SlabAllocator.h"
 #include "platform/mfc/Array.h"
 
 #include <cstdint>
@@ -46,10 +47,10 @@ private:
 
     // In binding order; an equation binds a few dozen at most, so a search along them is
     // cheaper than a hash table's allocations, and most bind at most 8.
-    CInlineVector<TBinding, 8> m_cells;
+    CInlineVector<TBinding, 8, TSlabAllocator<TBinding>> m_cells;
     // One bit per identifier modulo 64: a clear bit means the identifier is not bound, so
     // most misses and new bindings need no search.
     std::uint64_t m_boundMask = 0;
-    std::vector<std::unique_ptr<CGuardedDouble>> m_ownedCells;
-    std::set<int> m_untrusted;
+    TSlabVector<std::unique_ptr<CGuardedDouble>> m_ownedCells;
+    std::set<int, std::less<int>, TSlabAllocator<int>> m_untrusted;
 };

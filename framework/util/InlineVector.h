@@ -1,13 +1,15 @@
 #pragma once
 // CInlineVector: an append-only list of plain records that keeps its first N in itself and
 // moves to the heap only when it grows past them, so that the usual short list costs no
-// allocation. Elements are copied bytewise; appending may move them all.
+// allocation. Elements are copied bytewise; appending may move them all. The heap's
+// allocator is the third parameter.
 
 #include <cstddef>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
-template <class T, std::size_t N>
+template <class T, std::size_t N, class TAllocator = std::allocator<T>>
 class CInlineVector {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
                   "only plain records are kept inline");
@@ -45,6 +47,6 @@ public:
 
 private:
     T m_inline[N];
-    std::vector<T> m_heap;
+    std::vector<T, TAllocator> m_heap;
     std::size_t m_size = 0;
 };
