@@ -12,6 +12,7 @@
 #include "setup/machine/ShellFolders.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -66,6 +67,18 @@ bool within(const fs::path& path, const fs::path& folder)
 {
     const auto [stop, unused] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
     return stop == folder.end();
+}
+
+// Every bookkeeping table's lock file, and the archive staging folder, are made with the root,
+// so that the first use of a table or an extraction leaves no new entry in the machine folder.
+void createTableLocks(const fs::path& meta)
+{
+    static constexpr std::array tables = {"accounts.txt", "attributes.txt", "gac.txt", "games.txt", "in-use.txt", "pending.txt",
+        "processes.txt", "registrations.txt", "restore-points.txt", "security.txt", "services.txt", "updates.txt"};
+    for (const char* table : tables)
+        std::ofstream(meta / (std::string(table) + ".lock"), std::ios::app);
+    std::error_code error;
+    fs::create_directories(meta / "staging", error);
 }
 
 std::string readWholeFile(const fs::path& file)
@@ -133,8 +146,10 @@ std::unique_ptr<Machine> Machine::open(const fs::path& root, const std::optional
         if (!drive.mount)
             fs::create_directories(root / "drives" / std::string(1, letter), error);
     }
-    if (creating)
+    if (creating) {
         machine->createStandardFolders();
+        createTableLocks(root / "meta");
+    }
     return machine;
 }
 

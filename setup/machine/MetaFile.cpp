@@ -48,8 +48,17 @@ void MetaFile::update(const std::function<bool(Rows&)>& change) const
 {
     FileLock lock(lockFile_, LOCK_EX);
     Rows rows = readUnlocked();
+    const bool hadRows = !rows.empty();
     if (!change(rows))
         return;
+    std::error_code error;
+    // A table whose last row goes goes with it; an empty one that was there stays.
+    if (rows.empty() && (hadRows || !std::filesystem::exists(file_, error))) {
+        std::filesystem::remove(file_, error);
+        if (error)
+            throw MachineError(file_.string() + ": cannot be removed: " + error.message());
+        return;
+    }
     std::string text;
     for (const Row& row : rows)
         text += WriteCommaText(row) + "\n";
@@ -61,7 +70,6 @@ void MetaFile::update(const std::function<bool(Rows&)>& change) const
         if (!out)
             throw MachineError(temporary.string() + ": cannot be written");
     }
-    std::error_code error;
     std::filesystem::rename(temporary, file_, error);
     if (error)
         throw MachineError(file_.string() + ": cannot be replaced: " + error.message());

@@ -19,7 +19,8 @@ public:
     MetaFile(std::filesystem::path file, RowCheck check);
 
     Rows read() const;
-    // Runs `change` on the current rows and writes them back when it answers true.
+    // Runs `change` on the current rows and writes them back when it answers true; a change
+    // that leaves no rows removes the file, unless it was there empty before.
     void update(const std::function<bool(Rows&)>& change) const;
 
     const std::filesystem::path& file() const { return file_; }

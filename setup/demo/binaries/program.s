@@ -1,0 +1,6 @@
+# A program that ends at once.
+    .text
+    .globl _start
+_start:
+    xorl %eax, %eax
+    ret
