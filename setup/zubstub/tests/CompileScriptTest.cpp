@@ -8,6 +8,7 @@
 #include <fstream>
 
 extern const char* const zvZubstubProgram;
+extern const char* const zvZubcheckProgram;
 
 namespace {
 
@@ -37,12 +38,14 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    // Compiles `source` into script.txt; the exit status, standard error in `errors`.
-    int compile(const std::string& source)
+    // Compiles `source` into script.txt, checked by the setup program's reader when `checked`;
+    // the exit status, standard error in `errors`.
+    int compile(const std::string& source, bool checked = false)
     {
         write("demo.setup", source);
         const std::string folder = folder_.path().string();
-        const std::string output = CommandOutput(std::string("cd '") + folder + "' && '" + ZV_SOURCE_DIR
+        const std::string checker = checked ? std::string("ZUBCHECK='") + ZUBCHECK_PROGRAM + "' " : "";
+        const std::string output = CommandOutput(std::string("cd '") + folder + "' && " + checker + "'" + ZV_SOURCE_DIR
             + "/scripts/compile-script' demo.setup data script.txt 2>&1; echo \"exit $?\"");
         const std::size_t status = output.rfind("exit ");
         errors = output.substr(0, status);
@@ -132,9 +135,12 @@ TEST_F(CompileScriptTest, WhatTheScriptReaderWouldRefuseIsRefusedWithItsLine)
         {"an identifier as parameter", "Set Variable\n| S1\n", "line 2: a parameter may not be \"S1\""},
         {"a size that is no number", "[components]\nMain = big\n", "line 2: the size of component \"Main\" is no number"},
         {"an unknown product value", "[product]\nName = x\n", "line 2: unknown product value \"Name\""},
+        // Refused by the setup program's own reader.
+        {"an unknown command", "Sleep\n| 1\n\nFly Away\n| x\n", "line 4: unknown command \"Fly Away\""},
+        {"a bad condition", "Sleep\n| 1\n\nIf\n| (1 = 1\n\nEnd\n", "line 5: the condition \"(1 = 1\" does not parse"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(compile(c.source), 1) << c.what;
+        EXPECT_EQ(compile(c.source, true), 1) << c.what;
         EXPECT_THAT(errors, HasSubstr("compile-script: demo.setup: " + std::string(c.message))) << c.what;
         EXPECT_FALSE(fs::exists(folder_.path() / "script.txt")) << c.what;
     }
