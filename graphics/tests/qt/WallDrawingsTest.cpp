@@ -121,3 +121,22 @@ TEST_F(WallDrawingsTest, TheFullPageDrawing)
         }
     }
 }
+
+TEST_F(WallDrawingsTest, TheResultTablesOfTheSummaryStabilityAndBearingTabs)
+{
+    // Each tab's table, drawn on white paper at the screen's preferences.
+    for (const int id : {17, 18, 91}) {
+        CImageDC dc(CSize(720, 720), 96);
+        dc.FillSolidRect(CRect(0, 0, 720, 720), kPaper);
+        m_drawer.Draw(&dc, CRect(0, 0, 720, 720), id, 0);
+        int inked = 0;
+        for (int y = 0; y < 720; y += 2)
+            for (int x = 0; x < 720; x += 2)
+                inked += dc.GetPixel(x, y) != kPaper ? 1 : 0;
+        EXPECT_GT(inked, 100) << id;
+        EXPECT_TRUE(MatchesGolden(*dc.SourceImage(),
+                                  std::string(ZV_TEST_DATA_DIR) + "/wall-item-" + std::to_string(id) + ".png",
+                                  ZV_TEST_OUTPUT_DIR))
+            << id;
+    }
+}
