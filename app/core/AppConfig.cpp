@@ -5,6 +5,7 @@
 #include "app/commands/TzqCommandHandler.h"
 #include "app/commands/TzqReportPrintingManager.h"
 #include "app/commands/ZvtAboutDlg.h"
+#include "app/windows/TzqWindowManager.h"
 #include "loadcombos/TzqLoadCombinationManager.h"
 #include "model/project/TzqDocumentData.h"
 #include "model/project/TzqProjectConfig.h"
@@ -75,7 +76,7 @@ bool CAppConfig::GetSupportAddresses(CString& faq, CString& support, CString& ma
 CZvtWindowManager* CAppConfig::GetWindowManager()
 {
     if (m_windowManager == nullptr)
-        m_windowManager = std::make_unique<CZvtWindowManager>();
+        m_windowManager = std::make_unique<CTzqWindowManager>();
     return m_windowManager.get();
 }
 

@@ -1,5 +1,6 @@
 // Zentrova.Application: the retaining-wall design program.
 
+#include "analysis/results/AnalysisStartup.h"
 #include "app/core/AppConfig.h"
 #include "app/core/TzqSessionManager.h"
 #include "app/core/ZvtMFCApp.h"
@@ -19,6 +20,7 @@ CTzqSessionManager theSession;
 int main(int argc, char** argv)
 {
     InstallScreenDC();
+    InstallAnalysis();
     CStandardPropertyDialogs dialogs;
     SetPropertyDialogService(&dialogs);
     InstallPropertyDialogRunner();

@@ -115,6 +115,8 @@ void CProjectManagerWnd::SetProjectManager(CProjectManager* manager)
     m_pickedProject = nullptr;
     if (manager != nullptr)
         ShowCommonCriteria(manager);
+    else if (m_grid != nullptr)
+        m_grid->SetProvider(nullptr);
     if (m_tree != nullptr)
         m_tree->RebuildTree();
 }

@@ -39,7 +39,7 @@ public:
     CProjectManagerWnd();
     ~CProjectManagerWnd() override;
 
-    // NULL is allowed: the tree then lists nothing.
+    // NULL is allowed: the tree then lists nothing and the grid shows no criteria.
     void SetProjectManager(CProjectManager* manager);
     void ShowCommonCriteria(CProjectManager* manager);
     void NotifyProjectOpened(int typeId);

@@ -7,6 +7,8 @@ enum ETHint : int {
     HINT_COMBO_SWITCHED = 1,           // a combo-box container: first = the container, second = the entry shown
     HINT_REMOTE_DRAW = 4,              // a remote drawing window without owner: first = the draw request, second = the item id
     HINT_CREATING_PROJECT_TREE = 5,    // the home screen, before it makes its project tree
+    HINT_SELECTOR_CHANGED = 6,         // a project's window set: one of its selectors changed
+    HINT_SELECTION_CHANGED = 7,        // a selector without a fixed sender; heard as hint 1
     HINT_PROPERTY_CHANGED = 10,        // a page: first = the item's index (-1: not one of its items)
     HINT_PROVIDER_ITEMS_CHANGED = 11,  // a property page: the grids that show it refill
     HINT_GRID_REFILLED = 12,           // a grid after it refilled from its page

@@ -6,6 +6,7 @@
 // them. The user drags a bar to give the row above (or the column left of) it a new ideal
 // size, never below its minimum.
 
+#include "platform/ui/WindowStyles.h"
 #include "platform/wnd/Wnd.h"
 
 #include <vector>

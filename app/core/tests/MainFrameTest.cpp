@@ -217,6 +217,8 @@ TEST_F(RecordingFrameTest, ARemoteDrawingWindowInTheFrameIsDrawnAndClickedThroug
 {
     auto* window = new CRemoteDrawingWnd(frame, 21);
     ASSERT_TRUE(window->Create(nullptr, "drawing", WS_CHILD | WS_VISIBLE, CRect(0, 100, 300, 300), frame, 0xE950));
+    // Above the frame's own client windows, which would take the clicks.
+    window->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     CRecordingDC dc;
     window->OnDraw(&dc);
     ASSERT_EQ(handler->draws.size(), 1U);
