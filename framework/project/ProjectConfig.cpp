@@ -26,6 +26,8 @@ std::unique_ptr<CProject> CProjectConfig::CreateProject(int typeId)
     project->SetUntouched(TRUE);
     ApplyProjectType(typeId, *project);
     project->LoadInputDefaults();
+    // Its type and its defaults are how it was made, not changes.
+    project->SetUntouched(TRUE);
     return project;
 }
 

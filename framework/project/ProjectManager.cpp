@@ -94,9 +94,14 @@ CProject* CProjectManager::AddNewProject(int typeId, const CString& name)
     CProjectArray* array = FindProjectArray(typeId);
     if (array == nullptr)
         return nullptr;
-    CProject* project = AddProject(*array, CreateProject(typeId));
-    if (project != nullptr)
+    std::unique_ptr<CProject> made = CreateProject(typeId);
+    const BOOL untouched = made != nullptr && made->IsUntouched();
+    CProject* project = AddProject(*array, std::move(made));
+    if (project != nullptr) {
         project->SetName(name);
+        // Being filed and named is part of making the project, not a change of it.
+        project->SetUntouched(untouched);
+    }
     return project;
 }
 

@@ -115,7 +115,6 @@ TEST_F(WindowManagerTest, ARecalculationOfTheShownProjectRebindsRepaintsAndRefil
 TEST_F(WindowManagerTest, ANewProjectOpensOnCriteriaAChangedOneOnFootingAndTheHomePageResetsThem)
 {
     CTzqProjectCIP& project = AddWall();
-    project.SetUntouched(TRUE);
     CProjectWindowsCIP& set = Show();
     EXPECT_EQ(Tab(set.GetViewTabs(W::viewInput)), W::inputCriteria);
     EXPECT_FALSE(manager.IsModeFlagSet());
