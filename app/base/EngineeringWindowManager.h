@@ -34,6 +34,9 @@ public:
     virtual void SetCriteriaGridWidth(double inches) {}
     // The shown project's load-case selectors move to the index; nothing outside their entries.
     virtual void SelectLoadCase(int index) {}
+    // The shown project's Loads grid and the drawing context let go of the load cases, before
+    // one is removed; the next refresh binds them again.
+    virtual void ReleaseLoadCaseViews() {}
 
     // True while the home page shows.
     virtual bool IsModeFlagSet() const;

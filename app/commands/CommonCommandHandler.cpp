@@ -1,16 +1,11 @@
 #include "app/commands/CommonCommandHandler.h"
 
 #include "app/commands/ScreenInches.h"
+#include "app/commands/TzqCommandResources.h"
 #include "framework/core/Hints.h"
 #include "framework/preferences/PreferencesManager.h"
 #include "framework/ui/PropertyDialogRunner.h"
 #include "platform/win32/MessageBoxCodes.h"
-
-namespace {
-
-constexpr UINT kPreferencesTabImages = 1037;
-
-} // namespace
 
 void CCommonCommandHandler::OnPreferences()
 {

@@ -16,6 +16,9 @@
 #include "framework/project/SaveInfo.h"
 #include "graphics/dxf/WallDxfExport.h"
 #include "framework/ui/PropertyDialogRunner.h"
+#include "framework/ui/PropertyListDlg.h"
+#include "framework/ui/PropertyListWnd.h"
+#include "framework/ui/SimpleStringDlg.h"
 #include "graphics/wall/WallDrawer.h"
 #include "model/project/DesignCommands.h"
 #include "model/preferences/WallDesignPreferences.h"
@@ -29,8 +32,6 @@
 #include <climits>
 
 namespace {
-
-constexpr UINT kStemSectionGroupImages = 334;
 
 CString DesignPreferencesKey()
 {
@@ -64,6 +65,8 @@ BEGIN_MESSAGE_MAP(CTzqCommandHandler, CZvtCommandHandler)
     CommandEntry(ID_DESIGN_SET_ALL_EMBEDMENT_LENGTHS, &CTzqCommandHandler::OnSetAllEmbedmentLengths),
     CommandEntry(ID_DESIGN_SET_ALL_LAP_SPLICE_LENGTHS, &CTzqCommandHandler::OnSetAllLapSpliceLengths),
     CommandEntry(ID_DESIGN_SET_BAR_CUTOFF_LENGTHS, &CTzqCommandHandler::OnSetBarCutoffLengths),
+    CommandEntry(ID_PROJECT_ADD_LOAD_CASE, &CTzqCommandHandler::OnAddLoadCase),
+    CommandEntry(ID_PROJECT_REMOVE_LOAD_CASE, &CTzqCommandHandler::OnRemoveLoadCase),
     CommandEntry(ID_SHOW_SAVE_HISTORY, &CTzqCommandHandler::OnShowSaveHistory),
     CommandEntry(ID_DESIGN_PREFERENCES, &CTzqCommandHandler::OnDesignPreferences),
 END_MESSAGE_MAP()
@@ -136,6 +139,75 @@ void CTzqCommandHandler::RecalculateAndRefresh(CTzqProjectCIP& project)
     project.Recalculate();
     if (CEngineeringWindowManager* windows = GetWindowManager())
         windows->RefreshUnlessFlagged();
+}
+
+void CTzqCommandHandler::OnAddLoadCase()
+{
+    CTzqProjectCIP* project = CurrentProject();
+    if (project == nullptr)
+        return;
+    CString name;
+    for (;;) {
+        CSimpleStringDlg dialog(AfxGetMainWnd());
+        dialog.m_caption = "Add Load Case";
+        dialog.m_prompt = "Give this load case a descriptive name:";
+        if (dialog.DoModal() != IDOK)
+            return;
+        name = dialog.m_text;
+        name.Trim();
+        if (!name.IsEmpty())
+            break;
+        AfxMessageBox("Please enter a non-blank name.");
+    }
+    CUserInputsCIP& inputs = project->GetInputs();
+    {
+        // One calculation, once the load case is in.
+        const CSuppressedCalculation adding(*project);
+        inputs.AddLoadSet(name);
+    }
+    project->Recalculate();
+    if (CEngineeringWindowManager* windows = GetWindowManager())
+        windows->SelectLoadCase(inputs.m_LoadSets.GetCount() - 1);
+}
+
+void CTzqCommandHandler::OnRemoveLoadCase()
+{
+    CTzqProjectCIP* project = CurrentProject();
+    if (project == nullptr)
+        return;
+    CLoadSetCollection& loadSets = project->GetInputs().m_LoadSets;
+    if (loadSets.GetCount() <= 1) {
+        AfxMessageBox("Only one load case exists and it cannot be removed. \nThere must always be at least one load case.");
+        return;
+    }
+    CPropertyListDlg dialog(&loadSets);
+    dialog.SetTitle("Choose Load Case to Delete");
+    dialog.m_width = 300;
+    dialog.m_height = 200;
+    CPropertyListWnd& list = *dialog.GetListWnd();
+    list.AddColumn(0, 3.0);
+    list.EnableButtons(false);
+    list.m_noDoubleClickEdit = true;
+    for (int i = 0; i < loadSets.GetCount(); ++i)
+        list.m_readOnlyRows.Add(i);
+    if (dialog.DoModal() != CModalWnd::resultOK)
+        return;
+    const int index = dialog.GetSelectedIndex();
+    if (index < 0 || index >= loadSets.GetCount())
+        return;
+    // Nothing may point at the load case while it goes.
+    CEngineeringWindowManager* windows = GetWindowManager();
+    if (windows != nullptr)
+        windows->ReleaseLoadCaseViews();
+    {
+        const CSuppressedCalculation removing(*project);
+        loadSets.Remove(loadSets.GetProvider(index));
+    }
+    project->Recalculate();
+    if (windows != nullptr) {
+        windows->SelectLoadCase(0);
+        windows->RefreshUnlessFlagged();
+    }
 }
 
 void CTzqCommandHandler::OnChooseFootingReinforcement()
@@ -264,6 +336,11 @@ void CTzqCommandHandler::OnRemoteWindowMouseEvent(int kind, WPARAM wParam, LPARA
     request.groupImageMask = RGB(255, 0, 255);
     if (RunPropertyDialog(request) != IDOK)
         return;
+    if (CRemoteDrawWindowProvider* provider = GetWallDrawer().GetRemoteDrawWindowProvider()) {
+        CWnd* drawing = provider->GetRemoteDrawWindow();
+        if (drawing != nullptr && drawing->m_hWnd != nullptr)
+            drawing->Invalidate(TRUE);
+    }
     wall.InvalidateCachedValues();
     project->Recalculate();
 }

@@ -30,6 +30,11 @@ protected:
     void OnUpdateNeedsProject(CCmdUI* commandUI);
     void OnUpdateAlwaysEnabled(CCmdUI* commandUI);
     void OnCreateDxfFile();
+    // Asks for a name (not blank) and adds a load case of it, shown in the selectors.
+    void OnAddLoadCase();
+    // Lets the user choose a load case to remove, when there is more than one; the views let
+    // go of the load cases before it goes, and show the first afterwards.
+    void OnRemoveLoadCase();
     void OnChooseFootingReinforcement();
     void OnChooseStemReinforcement();
     void OnPositionKeyToEmbedStemBars();

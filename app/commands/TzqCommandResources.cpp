@@ -2,7 +2,10 @@
 
 #include "app/commands/EngineeringCommandIds.h"
 #include "app/commands/TzqCommandIds.h"
+#include "embedded/PreferencesTabImages.h"
+#include "embedded/StemSectionGroupIcons.h"
 #include "model/project/DesignCommands.h"
+#include "platform/gdi/BitmapResources.h"
 #include "platform/mfc/StringResources.h"
 #include "platform/wnd/Accelerators.h"
 #include "platform/wnd/CommandIds.h"
@@ -134,7 +137,8 @@ bool RegisterAll()
         // A character: Alt and the grave accent.
         {FALT, '`', static_cast<WORD>(ID_SHOW_SAVE_HISTORY)},
     });
-    return true;
+    return RegisterBitmapResource(kStemSectionGroupImages, kStemSectionGroupIconsPng) &&
+           RegisterBitmapResource(kPreferencesTabImages, kPreferencesTabImagesPng);
 }
 
 } // namespace

@@ -243,6 +243,13 @@ void CTzqWindowManager::SelectLoadCase(int index)
         SelectIfPresent(windows->GetLoadsSwitcher(), index);
 }
 
+void CTzqWindowManager::ReleaseLoadCaseViews()
+{
+    if (CProjectWindowsCIP* windows = ShownProjectWindows())
+        windows->GetLoadsGrid()->SetProvider(nullptr);
+    GetWallDrawer().SetDrawingContext(nullptr, nullptr, -1, -1, -1);
+}
+
 CWnd* CTzqWindowManager::GetRemoteDrawWindow()
 {
     const CProjectWindowsCIP* windows = ShownProjectWindows();

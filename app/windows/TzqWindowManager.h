@@ -48,6 +48,7 @@ public:
     // Once all three sets exist: each set's Criteria grid that wide.
     void SetCriteriaGridWidth(double inches) override;
     void SelectLoadCase(int index) override;
+    void ReleaseLoadCaseViews() override;
     // The drawing of the shown input page: the Footing's or Stem's drawing pane, the
     // cross-section or the elevation view; NULL for any other page.
     CWnd* GetRemoteDrawWindow() override;

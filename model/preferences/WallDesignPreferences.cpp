@@ -1,5 +1,6 @@
 #include "model/preferences/WallDesignPreferences.h"
 
+#include "framework/core/Hints.h"
 #include "framework/core/RegistryKey.h"
 #include "framework/properties/PropertyItemGroup2.h"
 #include "framework/units/QuantityPropertyItem2.h"
@@ -18,6 +19,16 @@ constexpr TIncrementValue kIncrementValues[] = {
     {&CWallDesignPreferences::m_FootingThicknessIncrement, "Footing Thickness Increment"},
     {&CWallDesignPreferences::m_StemHeightIncrement, "Stem Height Increment"},
     {&CWallDesignPreferences::m_StemThicknessIncrement, "Stem Thickness Increment"},
+};
+
+class CWallDesignPreferencesSnapshot : public CPropertySnapshot {
+public:
+    double increments[std::size(kIncrementValues)] = {};
+    TETRebarSizeArray barSizes;
+    int spacingType = 0;
+    double spacingIncrement = 0.0;
+    double maximumSpacing = 0.0;
+    TQuantityValueArray specificSpacings;
 };
 
 std::unique_ptr<CWallDesignPreferences>& DesignPreferences()
@@ -66,10 +77,47 @@ CWallDesignPreferences::CWallDesignPreferencesProperties::CWallDesignPreferences
 
 CWallDesignPreferences::CWallDesignPreferencesProperties::~CWallDesignPreferencesProperties() = default;
 
+CWallDesignPreferences::CWallDesignPreferencesKeeper::CWallDesignPreferencesKeeper(CWallDesignPreferences& preferences)
+    : m_preferences(preferences)
+{
+}
+
+std::unique_ptr<CPropertySnapshot> CWallDesignPreferences::CWallDesignPreferencesKeeper::MakeSnapshot()
+{
+    auto snapshot = std::make_unique<CWallDesignPreferencesSnapshot>();
+    for (std::size_t i = 0; i < std::size(kIncrementValues); ++i)
+        snapshot->increments[i] = m_preferences.*kIncrementValues[i].member;
+    const CRebarDesignPreferences& rebar = m_preferences.m_RebarPreferences;
+    snapshot->barSizes = rebar.m_BarSizes;
+    snapshot->spacingType = rebar.m_SpacingType;
+    snapshot->spacingIncrement = rebar.m_SpacingIncrement;
+    snapshot->maximumSpacing = rebar.m_MaximumSpacing;
+    snapshot->specificSpacings = rebar.m_SpecificSpacings;
+    return snapshot;
+}
+
+void CWallDesignPreferences::CWallDesignPreferencesKeeper::Restore(const CPropertySnapshot& snapshot)
+{
+    const auto* kept = dynamic_cast<const CWallDesignPreferencesSnapshot*>(&snapshot);
+    if (kept == nullptr)
+        return;
+    for (std::size_t i = 0; i < std::size(kIncrementValues); ++i)
+        m_preferences.*kIncrementValues[i].member = kept->increments[i];
+    CRebarDesignPreferences& rebar = m_preferences.m_RebarPreferences;
+    rebar.m_BarSizes = kept->barSizes;
+    rebar.m_SpacingType = kept->spacingType;
+    rebar.m_SpacingIncrement = kept->spacingIncrement;
+    rebar.m_MaximumSpacing = kept->maximumSpacing;
+    rebar.m_SpecificSpacings = kept->specificSpacings;
+    m_preferences.GetPropertyPage().Notify(HINT_PROPERTY_CHANGED, static_cast<DWORD_PTR>(-1), 0);
+}
+
 CWallDesignPreferences::CWallDesignPreferences()
-    : m_Properties(std::make_unique<CWallDesignPreferencesProperties>(*this))
+    : m_Properties(std::make_unique<CWallDesignPreferencesProperties>(*this)),
+      m_Keeper(std::make_unique<CWallDesignPreferencesKeeper>(*this))
 {
     m_Properties->AddItem(m_RebarPreferences.GetPropertyPage().GetGroup());
+    m_Properties->m_stateKeeper = m_Keeper.get();
 }
 
 CWallDesignPreferences::~CWallDesignPreferences() = default;

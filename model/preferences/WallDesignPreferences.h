@@ -3,6 +3,7 @@
 // the bar sizes and spacings they may choose. One object serves the whole program.
 
 #include "framework/core/Observer.h"
+#include "framework/properties/PropertyStateKeeper.h"
 #include "framework/preferences/RebarDesignPreferences.h"
 #include "framework/properties/PropertyCollection.h"
 
@@ -30,6 +31,19 @@ public:
         std::vector<std::unique_ptr<CPropertyItem2>> m_items;
     };
 
+    // The page's state keeper: the four increments and the bar preferences (sizes, spacing
+    // type, increment, maximum and the specific spacings), so that Cancel in the page's dialog
+    // puts them back.
+    class CWallDesignPreferencesKeeper : public CPropertyStateKeeper {
+    public:
+        explicit CWallDesignPreferencesKeeper(CWallDesignPreferences& preferences);
+        std::unique_ptr<CPropertySnapshot> MakeSnapshot() override;
+        void Restore(const CPropertySnapshot& snapshot) override;
+
+    private:
+        CWallDesignPreferences& m_preferences;
+    };
+
     CWallDesignPreferences();
     ~CWallDesignPreferences() override;
     CWallDesignPreferences(const CWallDesignPreferences&) = delete;
@@ -54,6 +68,7 @@ public:
 
 private:
     std::unique_ptr<CWallDesignPreferencesProperties> m_Properties;
+    std::unique_ptr<CWallDesignPreferencesKeeper> m_Keeper;
 };
 
 // The program's design preferences, created on first use.

@@ -1,6 +1,22 @@
 #include "PageWindowManager.h"
 #include "ProgramFixture.h"
 
+#include "analysis/results/AnalysisStartup.h"
+#include "app/windows/ProjectWindowsCIP.h"
+#include "app/windows/TzqWindowManager.h"
+#include "framework/core/RegistryKey.h"
+#include "framework/properties/PropertyCollection.h"
+#include "framework/ui/AutoPropertyCtrl2.h"
+#include "framework/ui/ComboSwitchedWnd.h"
+#include "framework/ui/CustomTabSwitchedWnd.h"
+#include "framework/ui/DrawnButtons.h"
+#include "framework/ui/HomeScreenSwitchedWnd.h"
+#include "framework/ui/PropertyCtrlEx2.h"
+#include "framework/ui/PropertyListDlg.h"
+#include "framework/ui/PropertyListWnd.h"
+#include "framework/ui/RemoteDrawingWnd.h"
+#include "framework/ui/SimpleStringDlg.h"
+#include "graphics/wall/WallDrawer.h"
 #include "app/base/ZvtShellDocument.h"
 #include "app/commands/TzqCommandHandler.h"
 #include "app/commands/TzqCommandIds.h"
@@ -44,6 +60,9 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
+        // As the program does, so that projects calculate.
+        static const bool analysisInstalled = (InstallAnalysis(), true);
+        (void)analysisInstalled;
         ASSERT_TRUE(program->app.InitInstance());
         frame = dynamic_cast<CZvtMFCMainFrame*>(program->app.m_pMainWnd);
         ASSERT_NE(frame, nullptr);
@@ -198,6 +217,143 @@ TEST_F(AppCommandsTest, OnlyADoubleClickOnAStemSectionOpensItsDialog)
     handler->OnRemoteWindowMouseEvent(1, static_cast<WPARAM>(-1), -1);
     SetPropertyDialogRunner(previous);
     EXPECT_EQ(shown, 0);
+}
+
+// The program's own window manager behind the commands, the wall's window set shown.
+CTzqWindowManager& ShowProjectScreens(CZvtMFCMainFrame& frame, CTzqCommandHandler& handler)
+{
+    auto* screens = dynamic_cast<CTzqWindowManager*>(frame.GetWindowManager());
+    handler.SetWindowManager(screens);
+    screens->GetHomeScreenWnd()->ShowWindowSet(CTzqProjectConfig::CANTILEVER_WALL);
+    return *screens;
+}
+
+TEST_F(AppCommandsTest, AddLoadCaseAsksAgainForABlankNameAndShowsTheNewCaseInEverySelector)
+{
+    CTzqProjectCIP& project = OpenProject();
+    CProjectWindowsCIP& set = *ShowProjectScreens(*frame, *handler).GetProjectWindows(0);
+    hints.m_heard.clear();
+    // The first dialog gets a blank name, the one after it a name.
+    backend.QueueUserAction([this] {
+        CWnd* dialog = CWnd::GetActiveWindow();
+        ASSERT_NE(dialog, nullptr);
+        CString caption;
+        dialog->GetWindowText(caption);
+        EXPECT_EQ(caption, "Add Load Case");
+        dialog->GetDlgItem(IDC_SIMPLE_STRING_TEXT)->SetWindowText("   ");
+        backend.QueueUserAction([] {
+            CWnd* again = CWnd::GetActiveWindow();
+            ASSERT_NE(again, nullptr);
+            again->GetDlgItem(IDC_SIMPLE_STRING_TEXT)->SetWindowText("Surcharge case");
+            again->SendMessage(WM_COMMAND, IDOK, 0);
+        });
+        dialog->SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_TRUE(frame->OnCmdMsg(ID_PROJECT_ADD_LOAD_CASE, CN_COMMAND, nullptr, nullptr));
+
+    ASSERT_EQ(ui.Messages().size(), 1U);
+    EXPECT_EQ(ui.Messages()[0].text, "Please enter a non-blank name.");
+    const CLoadSetCollection& loadSets = project.GetInputs().m_LoadSets;
+    ASSERT_EQ(loadSets.GetCount(), 2);
+    EXPECT_EQ(loadSets.GetAt(1)->GetName(), "Surcharge case");
+    EXPECT_EQ(Recalculations(), 1);
+    for (CComboSwitchedWnd* selector : set.GetLoadCaseSwitchers()) {
+        EXPECT_EQ(selector->GetCurSel(), 1);
+        CString entry;
+        selector->GetComboBox().GetLBText(1, entry);
+        EXPECT_EQ(entry, "Surcharge case");
+    }
+    EXPECT_EQ(set.GetLoadsGrid()->GetGrid()->GetProvider(), loadSets.GetAt(1)->GetPropertyPage());
+
+    // Cancelled: nothing added.
+    backend.QueueUserAction([] { CWnd::GetActiveWindow()->SendMessage(WM_COMMAND, IDCANCEL, 0); });
+    frame->OnCmdMsg(ID_PROJECT_ADD_LOAD_CASE, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(loadSets.GetCount(), 2);
+}
+
+TEST_F(AppCommandsTest, RemoveLoadCaseKeepsTheLastAndLeavesNothingPointingAtTheRemovedOne)
+{
+    CTzqProjectCIP& project = OpenProject();
+    CTzqWindowManager& screens = ShowProjectScreens(*frame, *handler);
+    CProjectWindowsCIP& set = *screens.GetProjectWindows(0);
+    frame->OnCmdMsg(ID_PROJECT_REMOVE_LOAD_CASE, CN_COMMAND, nullptr, nullptr);
+    ASSERT_EQ(ui.Messages().size(), 1U);
+    EXPECT_EQ(ui.Messages()[0].text,
+              "Only one load case exists and it cannot be removed. \nThere must always be at least one load case.");
+
+    CLoadSetCollection& loadSets = project.GetInputs().m_LoadSets;
+    project.GetInputs().AddLoadSet("Second");
+    project.Recalculate();
+    screens.SelectLoadCase(0);
+    CLoadSet* kept = loadSets.GetAt(1);
+    backend.QueueUserAction([&] {
+        auto* dialog = dynamic_cast<CPropertyListDlg*>(CWnd::GetActiveWindow());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetTitle(), "Choose Load Case to Delete");
+        CPropertyListWnd& list = *dialog->GetListWnd();
+        ASSERT_EQ(list.m_columns.size(), 1U);
+        EXPECT_EQ(list.m_columns[0].propertyId, 0);
+        EXPECT_TRUE(list.m_noDoubleClickEdit);
+        EXPECT_EQ(list.m_readOnlyRows.GetSize(), 2);
+        list.SetSelection(loadSets.GetProvider(0));
+        dialog->SendMessage(ButtonPressedMessage(), 0, CModalWnd::resultOK);
+    });
+    frame->OnCmdMsg(ID_PROJECT_REMOVE_LOAD_CASE, CN_COMMAND, nullptr, nullptr);
+
+    ASSERT_EQ(loadSets.GetCount(), 1);
+    EXPECT_EQ(loadSets.GetAt(0), kept);
+    for (CComboSwitchedWnd* selector : set.GetLoadCaseSwitchers()) {
+        EXPECT_EQ(selector->GetCurSel(), 0);
+        EXPECT_EQ(selector->GetComboBox().GetCount(), 1);
+    }
+    EXPECT_EQ(set.GetLoadsGrid()->GetGrid()->GetProvider(), kept->GetPropertyPage());
+    EXPECT_EQ(GetWallDrawer().GetLoadSet(), kept);
+}
+
+TEST_F(AppCommandsTest, CancelInDesignPreferencesPutsTheValuesBackBeforeTheyAreStored)
+{
+    const TPropertyDialogRunner previous = SetPropertyDialogRunner([](const TPropertyDialogRequest& request) {
+        // As the dialog does: a snapshot when it opens, an edit, Cancel.
+        auto* page = dynamic_cast<CPropertyCollection*>(request.source);
+        std::unique_ptr<CPropertySnapshot> snapshot = page->m_stateKeeper->MakeSnapshot();
+        GetWallDesignPreferences().m_FootingLengthIncrement = 6.0;
+        GetWallDesignPreferences().m_RebarPreferences.m_MaximumSpacing = 24.0;
+        page->m_stateKeeper->Restore(*snapshot);
+        return IDCANCEL;
+    });
+    EXPECT_TRUE(frame->OnCmdMsg(ID_DESIGN_PREFERENCES, CN_COMMAND, nullptr, nullptr));
+    SetPropertyDialogRunner(previous);
+    EXPECT_EQ(GetWallDesignPreferences().m_FootingLengthIncrement, 3.0);
+    EXPECT_EQ(GetWallDesignPreferences().m_RebarPreferences.m_MaximumSpacing, 18.0);
+    // The old 3 in, as the registry holds a double.
+    CRegistryKey key;
+    ASSERT_EQ(key.Open(CString(kProductKey) + "\\Preferences\\Design", HKEY_CURRENT_USER), ERROR_SUCCESS);
+    std::vector<BYTE> stored;
+    ASSERT_EQ(key.QueryBinary("Footing Length Increment", stored), ERROR_SUCCESS);
+    EXPECT_EQ(stored, (std::vector<BYTE>{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x08, 0x40}));
+}
+
+TEST_F(AppCommandsTest, OKInTheStemSectionDialogRepaintsTheShownWallDrawingAndRecalculatesOnce)
+{
+    CRetWall& wall = OpenProject().GetInputs().m_Wall;
+    // A stem of sections, as the grid makes it.
+    wall.m_StemType = STEM_MULTI_SECTION;
+    wall.GetPropertyPage()->Notify(HINT_PROPERTY_CHANGED, static_cast<DWORD_PTR>(CRetWall::ITEM_STEM_TYPE), 0);
+    CProjectWindowsCIP& set = *ShowProjectScreens(*frame, *handler).GetProjectWindows(0);
+    set.GetViewTabs(CProjectWindowsCIP_::viewInput)->SetActiveTab(CProjectWindowsCIP_::inputCrossSection);
+    auto* view = backend.Peer(set.GetCrossSectionView()->m_hWnd);
+    view->ClearLog();
+    hints.m_heard.clear();
+    const TPropertyDialogRunner previous = SetPropertyDialogRunner([](const TPropertyDialogRequest& request) {
+        EXPECT_EQ(request.title, "Edit Stem Section Properties");
+        EXPECT_EQ(request.groupBitmapId, 334U);
+        return IDOK;
+    });
+    handler->OnRemoteWindowMouseEvent(1, 0, -1);
+    SetPropertyDialogRunner(previous);
+    EXPECT_FALSE(view->Invalidations().empty());
+    EXPECT_TRUE(view->Invalidations().front().erase);
+    EXPECT_EQ(Recalculations(), 1);
 }
 
 } // namespace

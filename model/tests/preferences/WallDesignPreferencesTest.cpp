@@ -70,4 +70,24 @@ TEST_F(WallDesignPreferencesTest, AFreshObjectReadsBackWhatWasWritten)
     EXPECT_EQ(read.m_RebarPreferences.m_MaximumSpacing, 24.0);
 }
 
+TEST_F(WallDesignPreferencesTest, ThePagesKeeperPutsBackTheIncrementsAndTheBarPreferences)
+{
+    CWallDesignPreferences& preferences = GetWallDesignPreferences();
+    CPropertyStateKeeper* keeper = preferences.GetPropertyPage().m_stateKeeper;
+    ASSERT_NE(keeper, nullptr);
+    const std::unique_ptr<CPropertySnapshot> snapshot = keeper->MakeSnapshot();
+    preferences.m_FootingLengthIncrement = 6.0;
+    preferences.m_StemThicknessIncrement = 1.0;
+    preferences.m_RebarPreferences.m_SpacingIncrement = 1.5;
+    preferences.m_RebarPreferences.m_MaximumSpacing = 24.0;
+    const INT_PTR sizes = preferences.m_RebarPreferences.m_BarSizes.GetSize();
+    preferences.m_RebarPreferences.m_BarSizes.RemoveAll();
+    keeper->Restore(*snapshot);
+    EXPECT_EQ(preferences.m_FootingLengthIncrement, 3.0);
+    EXPECT_EQ(preferences.m_StemThicknessIncrement, 2.0);
+    EXPECT_EQ(preferences.m_RebarPreferences.m_SpacingIncrement, 3.0);
+    EXPECT_EQ(preferences.m_RebarPreferences.m_MaximumSpacing, 18.0);
+    EXPECT_EQ(preferences.m_RebarPreferences.m_BarSizes.GetSize(), sizes);
+}
+
 } // namespace
