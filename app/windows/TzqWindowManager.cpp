@@ -68,9 +68,11 @@ CTzqWindowManager::CTzqWindowManager() = default;
 
 CTzqWindowManager::~CTzqWindowManager()
 {
+    // The drawer outlives the windows and the projects they showed.
     CWallDrawer& drawer = GetWallDrawer();
     if (drawer.GetRemoteDrawWindowProvider() == this)
         drawer.SetRemoteDrawWindowProvider(nullptr);
+    drawer.SetDrawingContext(nullptr, nullptr, -1, -1, -1);
 }
 
 void CTzqWindowManager::OnStartupComplete()

@@ -61,14 +61,18 @@ protected:
     {
         ProgramTest::SetUp();
         // As the program does, so that projects calculate.
-        static const bool analysisInstalled = (InstallAnalysis(), true);
-        (void)analysisInstalled;
+        InstallAnalysis();
         ASSERT_TRUE(program->app.InitInstance());
         frame = dynamic_cast<CZvtMFCMainFrame*>(program->app.m_pMainWnd);
         ASSERT_NE(frame, nullptr);
         handler = dynamic_cast<CTzqCommandHandler*>(frame->GetCommandHandler());
         ASSERT_NE(handler, nullptr);
         handler->SetWindowManager(&windows);
+    }
+    void TearDown() override
+    {
+        SetProjectResultsFactory(nullptr);
+        ProgramTest::TearDown();
     }
 
     bool Enabled(UINT id)

@@ -35,6 +35,7 @@ protected:
     void TearDown() override
     {
         program.reset();
+        SetProjectResultsFactory(nullptr);
         ResetProgramSingletons();
         IsolatedRegistryTest::TearDown();
     }
@@ -80,8 +81,7 @@ TEST_F(QtMainFrameTest, TheToolBarAndTheStatusBarWithItsFeedbackStrip)
 TEST_F(QtMainFrameTest, ANewCantileverWallsWindowSetOnItsFootingPage)
 {
     // As the program does, so that the project calculates.
-    static const bool analysisInstalled = (InstallAnalysis(), true);
-    (void)analysisInstalled;
+    InstallAnalysis();
     ASSERT_TRUE(program->app.InitInstance());
     auto* frame = dynamic_cast<CZvtMFCMainFrame*>(program->app.m_pMainWnd);
     ASSERT_NE(frame, nullptr);

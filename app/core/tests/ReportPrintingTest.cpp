@@ -392,11 +392,12 @@ TEST_F(ReportPrintingTest, APreviewThatCannotStartSaysSoAndLeavesTheFrameAsItWas
 {
     handler->SetPrintingManager(std::make_unique<CNoRoomPrintingManager>());
     CView* oldView = frame->GetActiveView();
+    CWnd* oldPane = frame->GetDlgItem(static_cast<int>(AFX_IDW_PANE_FIRST));
     Command(ID_FILE_PRINT_PREVIEW);
     EXPECT_EQ(MessageTexts(), (std::vector<CString>{"Margins are too large for items to fit.  Please decrease margins.",
                                                     "The command could not be carried out."}));
     EXPECT_EQ(frame->GetActiveView(), oldView);
-    EXPECT_EQ(frame->GetDlgItem(static_cast<int>(AFX_IDW_PANE_FIRST)), oldView);
+    EXPECT_EQ(frame->GetDlgItem(static_cast<int>(AFX_IDW_PANE_FIRST)), oldPane);
     EXPECT_EQ(frame->GetDlgItem(static_cast<int>(AFX_IDW_PREVIEW_BAR)), nullptr);
     EXPECT_TRUE(backend.PrintJobs().empty());
 }

@@ -53,8 +53,7 @@ protected:
     void SetUp() override
     {
         IsolatedRegistryTest::SetUp();
-        static const bool analysisInstalled = (InstallAnalysis(), true);
-        (void)analysisInstalled;
+        InstallAnalysis();
         GetTzqProjectConfig().SetRegistryLocation(HKEY_CURRENT_USER, "SOFTWARE\\Vantorell\\Zentrova\\5.0");
         frame.CreateTopLevel(CRect(0, 0, 1008, 661));
         manager.CreateWindows(&frame, kFirstPaneId, nullptr, nullptr);
@@ -66,6 +65,7 @@ protected:
     void TearDown() override
     {
         manager.ReleaseDocumentData();
+        SetProjectResultsFactory(nullptr);
         IsolatedRegistryTest::TearDown();
     }
 
