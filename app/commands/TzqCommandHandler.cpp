@@ -19,6 +19,8 @@
 #include "framework/ui/PropertyListDlg.h"
 #include "framework/ui/PropertyListWnd.h"
 #include "framework/ui/SimpleStringDlg.h"
+#include "framework/ui/RemoteDrawingWnd.h"
+#include "graphics/wall/RemoteDrawWindowProvider.h"
 #include "graphics/wall/WallDrawer.h"
 #include "model/project/DesignCommands.h"
 #include "model/preferences/WallDesignPreferences.h"
@@ -336,8 +338,8 @@ void CTzqCommandHandler::OnRemoteWindowMouseEvent(int kind, WPARAM wParam, LPARA
     request.groupImageMask = RGB(255, 0, 255);
     if (RunPropertyDialog(request) != IDOK)
         return;
-    if (CRemoteDrawWindowProvider* provider = GetWallDrawer().GetRemoteDrawWindowProvider()) {
-        CWnd* drawing = provider->GetRemoteDrawWindow();
+    if (const CRemoteDrawWindowProvider* provider = GetRemoteDrawWindowProvider()) {
+        CWnd* drawing = provider->GetCurrentRemoteDrawingWindow();
         if (drawing != nullptr && drawing->m_hWnd != nullptr)
             drawing->Invalidate(TRUE);
     }

@@ -69,10 +69,9 @@ CTzqWindowManager::CTzqWindowManager() = default;
 CTzqWindowManager::~CTzqWindowManager()
 {
     // The drawer outlives the windows and the projects they showed.
-    CWallDrawer& drawer = GetWallDrawer();
-    if (drawer.GetRemoteDrawWindowProvider() == this)
-        drawer.SetRemoteDrawWindowProvider(nullptr);
-    drawer.SetDrawingContext(nullptr, nullptr, -1, -1, -1);
+    if (GetRemoteDrawWindowProvider() == this)
+        SetRemoteDrawWindowProvider(nullptr);
+    GetWallDrawer().SetDrawingContext(nullptr, nullptr, -1, -1, -1);
 }
 
 void CTzqWindowManager::OnStartupComplete()
@@ -80,7 +79,7 @@ void CTzqWindowManager::OnStartupComplete()
     CWallDrawer& drawer = GetWallDrawer();
     drawer.SetPreferencesProviders(GetScreenGraphicsPreferences(), GetPrinterGraphicsPreferences());
     PublishGraphicsPreferences();
-    drawer.SetRemoteDrawWindowProvider(this);
+    SetRemoteDrawWindowProvider(this);
 }
 
 void CTzqWindowManager::SetDocumentData(CZvtDocumentData* data)
@@ -252,7 +251,7 @@ void CTzqWindowManager::ReleaseLoadCaseViews()
     GetWallDrawer().SetDrawingContext(nullptr, nullptr, -1, -1, -1);
 }
 
-CWnd* CTzqWindowManager::GetRemoteDrawWindow()
+CRemoteDrawingWnd* CTzqWindowManager::GetRemoteDrawWindow() const
 {
     const CProjectWindowsCIP* windows = ShownProjectWindows();
     if (windows == nullptr || windows->GetMainTabs()->GetCurrentTab() != CProjectWindowsCIP_::viewInput)

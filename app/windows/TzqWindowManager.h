@@ -6,7 +6,7 @@
 
 #include "app/base/EngineeringWindowManager.h"
 #include "app/windows/RootWindows.h"
-#include "framework/drawing/RemoteDrawWindowProvider.h"
+#include "graphics/wall/RemoteDrawWindowProvider.h"
 
 #include <array>
 
@@ -51,7 +51,9 @@ public:
     void ReleaseLoadCaseViews() override;
     // The drawing of the shown input page: the Footing's or Stem's drawing pane, the
     // cross-section or the elevation view; NULL for any other page.
-    CWnd* GetRemoteDrawWindow() override;
+    CRemoteDrawingWnd* GetRemoteDrawWindow() const;
+    // The drawer's question: the same window.
+    CRemoteDrawingWnd* GetCurrentRemoteDrawingWindow() const override { return GetRemoteDrawWindow(); }
 
     CProjectWindowsCIP* GetProjectWindows(int slot) const;
 

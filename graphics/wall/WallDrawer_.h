@@ -6,7 +6,6 @@
 // selected load case. The drawing itself is CWallDrawer's.
 
 #include "framework/drawing/CombinationSelector.h"
-#include "framework/drawing/RemoteDrawWindowProvider.h"
 #include "framework/drawing/WallDrawerPreferencesProvider.h"
 #include "framework/report/RemoteDrawReportItem.h"
 #include "graphics/engine/GraphicsEngine.h"
@@ -93,9 +92,6 @@ public:
     void UpdateStyles(CDC* dc, bool forPrinter);
     // The current preferences; the screen's before any.
     const CWallDrawerPreferencesProvider* GetPreferencesProvider() const;
-    // The window manager's face (borrowed); NULL until it registers.
-    void SetRemoteDrawWindowProvider(CRemoteDrawWindowProvider* provider) { m_windowProvider = provider; }
-    CRemoteDrawWindowProvider* GetRemoteDrawWindowProvider() const { return m_windowProvider; }
 
     void DrawItem(int itemId, CDC* dc, CRect rect, INT_PTR param) override { DrawRemoteItem(dc, rect, itemId, param); }
     // A calculation list's natural size (inches) in the equation fonts of the screen's
@@ -157,6 +153,5 @@ private:
     const CWallDrawerPreferencesProvider* m_currentProvider = nullptr;
     const CWallDrawerPreferencesProvider* m_screenProvider = nullptr;
     const CWallDrawerPreferencesProvider* m_printerProvider = nullptr;
-    CRemoteDrawWindowProvider* m_windowProvider = nullptr;
     std::unique_ptr<CTzqConditions> m_conditions;
 };

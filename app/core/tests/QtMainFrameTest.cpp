@@ -66,6 +66,9 @@ TEST_F(QtMainFrameTest, TheToolBarAndTheStatusBarWithItsFeedbackStrip)
     bar.ScreenToClient(&strip);
     EXPECT_EQ(strip, CRect(924, 2, 989, 22));
 
+    // Painted afresh once placed: the frame's client windows keep the first paint waiting.
+    frame->GetFeedbackWnd()->Invalidate();
+    user.Settle();
     const QImage tools = user.Grab(&frame->GetToolBar());
     const QImage status = user.Grab(&bar);
     QImage both(std::max(tools.width(), status.width()), tools.height() + status.height(), QImage::Format_RGB32);
