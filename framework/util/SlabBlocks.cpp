@@ -1,5 +1,6 @@
 #include "framework/util/SlabBlocks.h"
 
+#include <atomic>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -17,9 +18,10 @@ constexpr std::size_t kAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 constexpr std::size_t kSlabSize = 64 * 1024;
 constexpr std::size_t kLargestCut = 4 * 1024;
 
-// A slab's blocks in use; its first bytes, before the blocks.
+// A slab's blocks in use; its first bytes, before the blocks. Counted atomically, so that a
+// block may be released on any thread.
 struct alignas(kAlignment) TSlab {
-    std::size_t blocksInUse;
+    std::atomic<std::size_t> blocksInUse;
 };
 
 // Before each block: the slab it was cut from, NULL for a block from the heap.
@@ -35,6 +37,7 @@ std::size_t RoundedUp(std::size_t size)
 void FreeSlab(TSlab* slab)
 {
     ZV_UNPOISON_BLOCK(slab, kSlabSize);
+    slab->~TSlab();
     ::operator delete(slab, kSlabSize);
 }
 
@@ -48,7 +51,7 @@ thread_local bool t_ended = false;
 
 void LeaveSlab()
 {
-    if (t_slab != nullptr && --t_slab->blocksInUse == 0)
+    if (t_slab != nullptr && t_slab->blocksInUse.fetch_sub(1, std::memory_order_acq_rel) == 1)
         FreeSlab(t_slab);
     t_slab = nullptr;
     t_left = 0;
@@ -69,8 +72,7 @@ void StartSlab()
 {
     static_cast<void>(&t_end);
     LeaveSlab();
-    t_slab = static_cast<TSlab*>(::operator new(kSlabSize));
-    t_slab->blocksInUse = 1;
+    t_slab = new (::operator new(kSlabSize)) TSlab{1};
     t_next = reinterpret_cast<std::byte*>(t_slab + 1);
     t_left = kSlabSize - sizeof(TSlab);
     ZV_POISON_BLOCK(t_next, t_left);
@@ -95,7 +97,7 @@ void* Allocate(std::size_t size)
     t_left -= length;
     ZV_UNPOISON_BLOCK(header, length);
     header->slab = t_slab;
-    ++t_slab->blocksInUse;
+    t_slab->blocksInUse.fetch_add(1, std::memory_order_relaxed);
     return header + 1;
 }
 
@@ -110,7 +112,7 @@ void Release(void* block, std::size_t size) noexcept
         return;
     }
     ZV_POISON_BLOCK(header, sizeof(TBlockHeader) + RoundedUp(size));
-    if (--slab->blocksInUse == 0)
+    if (slab->blocksInUse.fetch_sub(1, std::memory_order_acq_rel) == 1)
         FreeSlab(slab);
 }
 

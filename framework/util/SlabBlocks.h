@@ -2,9 +2,8 @@
 // Blocks for objects made and deleted in great numbers and together, such as the equations of
 // a recalculation: they are cut in order from slabs, so that a tree of them lies close
 // together, and a slab goes back to the heap whole when the last of its blocks is released,
-// with no free memory to coalesce block by block. A block is released on the thread that
-// allocated it, or once that thread has ended. A class uses them through its operator new and
-// its sized operator delete.
+// with no free memory to coalesce block by block. A block may be released on any thread. A
+// class uses them through its operator new and its sized operator delete.
 
 #include <cstddef>
 

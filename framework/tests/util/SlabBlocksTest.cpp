@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -71,4 +72,41 @@ TEST(SlabBlocks, BlocksOutliveTheThreadThatCutThem)
         std::memset(block.bytes, 7, block.size);
         SlabBlocks::Release(block.bytes, block.size);
     }
+}
+
+// One thread cuts blocks while another releases them from the same slabs: no slab goes back to
+// the heap while it is still cut from or has blocks in use (ASan reports the write into a freed
+// slab otherwise).
+TEST(SlabBlocks, BlocksMayBeReleasedOnAnotherThreadWhileTheirSlabIsCut)
+{
+    constexpr int kBlocks = 100000;
+    std::mutex lock;
+    std::vector<unsigned char*> handedOver;
+    bool done = false;
+    std::thread cutter([&] {
+        for (int i = 0; i < kBlocks; ++i) {
+            auto* bytes = static_cast<unsigned char*>(SlabBlocks::Allocate(40));
+            std::memset(bytes, i % 251, 40);
+            const std::lock_guard<std::mutex> guard(lock);
+            handedOver.push_back(bytes);
+        }
+        const std::lock_guard<std::mutex> guard(lock);
+        done = true;
+    });
+    int released = 0;
+    for (bool finished = false; !finished;) {
+        std::vector<unsigned char*> batch;
+        {
+            const std::lock_guard<std::mutex> guard(lock);
+            batch.swap(handedOver);
+            finished = done && batch.empty();
+        }
+        for (unsigned char* bytes : batch) {
+            ASSERT_EQ(bytes[39], bytes[0]);
+            SlabBlocks::Release(bytes, 40);
+            ++released;
+        }
+    }
+    cutter.join();
+    EXPECT_EQ(released, kBlocks);
 }
