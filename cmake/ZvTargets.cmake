@@ -83,7 +83,8 @@ function(zv_tests name)
       LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan-suppressions.txt)
   else()
     target_link_libraries(${program} PRIVATE zv_testmain)
-    zv_test_cases(${test_name} ${program})
+    zv_test_cases(${test_name} ${program} ENVIRONMENT
+      LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan-suppressions.txt)
   endif()
 endfunction()
 

@@ -197,6 +197,8 @@ private:
                 field = &script_.setupIdentifier;
             else if (SameText(name, "Language"))
                 field = &script_.language;
+            else if (SameText(name, "Package"))
+                field = &script_.package;
             if (!field)
                 fail(ProductData, i, "unknown product data \"" + name + "\"");
             if (!given.insert(UpperCase(name)).second)

@@ -1,12 +1,15 @@
 #include "setup/operations/MediaWorkers.h"
 
 #include "setup/base/BooleanText.h"
+#include "setup/base/DecimalText.h"
+#include "setup/base/Utf8.h"
 #include "setup/base/PathText.h"
 #include "setup/base/TextCase.h"
 #include "setup/engine/SetupLog.h"
 #include "setup/engine/UiTextTable.h"
 #include "setup/engine/VariableManager.h"
 #include "setup/engine/Workers.h"
+#include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileApi.h"
 #include "setup/machine/FileUtilities.h"
 #include "setup/machine/FolderUtilities.h"
@@ -14,9 +17,12 @@
 #include "setup/operations/ArchiveWrapper.h"
 #include "setup/operations/CodeSignature.h"
 #include "setup/operations/SystemFolders.h"
+#include "setup/operations/TrustedLibrary.h"
 #include "setup/operations/WebDownload.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -32,6 +38,64 @@ bool isHttps(std::string_view url)
 {
     return url.size() >= 8 && SameText(url.substr(0, 8), "https://");
 }
+
+// What the engine's progress callback reports to: the download on this thread.
+struct EngineDownload {
+    WorkerContext* worker = nullptr;
+    std::string caption;
+};
+thread_local EngineDownload* engineDownload = nullptr;
+
+std::int32_t engineProgress(std::int32_t percent, const char16_t* message)
+{
+    if (engineDownload == nullptr)
+        return 1;
+    WorkerContext& worker = *engineDownload->worker;
+    const std::string text = Utf16ToUtf8(message ? std::u16string(message) : std::u16string());
+    // "$VESK$" keeps the text and range on screen and moves only the position.
+    if (text == "$VESK$") {
+        const auto number = [](const char* name) {
+            const std::string value = Variables().GetItem(name);
+            return IsDecimalInt64(value) ? ReadDecimalInt64(value) : 0;
+        };
+        worker.report(Variables().GetItem("VESK_thProgressText"), number("VESK_thMin"), number("VESK_thMax"), percent);
+    } else {
+        worker.report(engineDownload->caption + "\r" + text, 0, 100, percent);
+    }
+    return cancelRequested(worker) ? 0 : 1;
+}
+
+// A download engine: "RunTimeDownloadW" (window, URL, target, proxy server, port, user,
+// password, parameter text, resume 0/1, progress callback) of a trusted library, UTF-16 texts;
+// 0 means the target arrived. The target is handed over as its host file.
+class DownloadEngine {
+public:
+    using Entry = std::int32_t (*)(std::int32_t, const char16_t*, const char16_t*, const char16_t*, const char16_t*, const char16_t*,
+        const char16_t*, const char16_t*, std::int32_t, std::int32_t (*)(std::int32_t, const char16_t*));
+
+    explicit DownloadEngine(const std::string& library) : library_(library), entry_(reinterpret_cast<Entry>(library_.entry("RunTimeDownloadW"))) { }
+
+    bool loaded() const { return entry_ != nullptr; }
+
+    bool download(const std::string& url, const GrabMediaInputs& inputs, WorkerContext& worker) const
+    {
+        const std::optional<Machine::Location> target = TheMachine().locate(inputs.target);
+        if (!target)
+            return false;
+        EngineDownload current{&worker, inputs.caption};
+        engineDownload = &current;
+        const auto wide = [](const std::string& text) { return Utf8ToUtf16(text); };
+        const std::int32_t result = entry_(0, wide(url).c_str(), wide(target->host.string()).c_str(), wide(inputs.proxy.server).c_str(),
+            wide(inputs.proxy.port).c_str(), wide(inputs.proxy.user).c_str(), wide(inputs.proxy.password).c_str(), wide(inputs.engineParameters).c_str(),
+            inputs.resume ? 1 : 0, engineProgress);
+        engineDownload = nullptr;
+        return result == 0;
+    }
+
+private:
+    TrustedLibrary library_;
+    Entry entry_;
+};
 
 // A relative path that stays below its folder.
 bool staysInside(std::string_view relative)
@@ -165,18 +229,27 @@ bool GrabMedia(GrabMediaInputs& inputs, WorkerContext& worker)
         worker.report(inputs.caption + "\r" + text, 0, 100, percent);
         return !cancelRequested(worker);
     };
-    for (const std::string& url : inputs.urls) {
-        // Unsigned media come only over a channel whose server was verified.
-        if (!signerExpected && !isHttps(url)) {
-            WriteSetupLog("        < refused http URL of an unsigned block >");
-            continue;
-        }
-        if (!DownloadWithWebForm(url, inputs.target, inputs.proxy, inputs.resume, progress, !signerExpected))
-            continue;
-        if (!signerExpected || ContentSignedBy(inputs.target, inputs.expectedSigner))
-            return true;
+    std::unique_ptr<DownloadEngine> engine;
+    if (!inputs.engineLibrary.empty()) {
+        engine = std::make_unique<DownloadEngine>(inputs.engineLibrary);
+        if (!engine->loaded())
+            engine.reset();
     }
-    return false;
+    const auto tryUrls = [&](bool throughEngine) {
+        for (const std::string& url : inputs.urls) {
+            // Unsigned media come only over a channel whose server was verified.
+            if (!signerExpected && !isHttps(url)) {
+                WriteSetupLog("        < refused http URL of an unsigned block >");
+                continue;
+            }
+            const bool arrived = throughEngine ? engine->download(url, inputs, worker)
+                                               : DownloadWithWebForm(url, inputs.target, inputs.proxy, inputs.resume, progress, !signerExpected);
+            if (arrived && (!signerExpected || ContentSignedBy(inputs.target, inputs.expectedSigner)))
+                return true;
+        }
+        return false;
+    };
+    return (engine && tryUrls(true)) || tryUrls(false);
 }
 
 ExtractMediaResult ExtractMedia(const ExtractMediaInputs& inputs, WorkerContext& worker)

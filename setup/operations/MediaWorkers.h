@@ -22,10 +22,14 @@ struct GrabMediaInputs {
     std::string expectedSigner; // "": no signature required, and then only https is used
     bool resume = false;
     std::string caption;
+    // A download engine ("RunTimeDownloadW" of a trusted library) and its parameter text.
+    std::string engineLibrary;
+    std::string engineParameters;
 };
 
 // Tries the URLs in order until one gives the target (signed by the expected signer when one
-// is set). `resume` may come back cleared.
+// is set), through the download engine when one loads; when the engine got none, once more
+// without it. `resume` may come back cleared.
 bool GrabMedia(GrabMediaInputs& inputs, WorkerContext& worker);
 
 struct ExtractMediaInputs {

@@ -9,6 +9,7 @@
 #include "setup/engine/EngineState.h"
 #include "setup/engine/SetupLog.h"
 #include "setup/engine/VariableManager.h"
+#include "setup/operations/WindowsInstallerEngine.h"
 #include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileApi.h"
 #include "setup/machine/FileUtilities.h"
@@ -78,9 +79,9 @@ int GetBootstrapProductState(const std::string& productCode)
     return NativeLogsExistForProduct() ? InstallStateDefault : QueryMsiProductState(productCode);
 }
 
-int QueryMsiProductState(const std::string&)
+int QueryMsiProductState(const std::string& productCode)
 {
-    return InstallStateAbsent;
+    return MsiQueryProductState(productCode);
 }
 
 int IsNativeSetupInstalled(const std::string& productCode)

@@ -20,6 +20,7 @@
 #include "setup/operations/NativeProductState.h"
 #include "setup/operations/NativeSource.h"
 #include "setup/operations/NativeSpoolWeight.h"
+#include "setup/operations/MsiRunThread.h"
 #include "setup/operations/NativeThread.h"
 #include "setup/operations/WebMediaBlock.h"
 
@@ -157,13 +158,15 @@ void RegisterNativeCommands(CommandRegistry& commands)
         });
     }
     commands.add("Apply Changes", [](const StatementCall& call) {
-        if (!nativeEngineOn())
-            throw SetupError(CommandNotAvailableMessage(call.command()));
         // The offline media come into the installer cache first.
         if (MediaMode() == 2) {
             WebMediaRequest offline;
             offline.blockName = "OFFLINE\\";
             CacheInstallerFiles(offline);
+        }
+        if (!nativeEngineOn()) {
+            ApplyPackageChanges(call);
+            return;
         }
         applyNativeChanges(call);
     });

@@ -6,6 +6,7 @@
 #include "setup/operations/FileCompression.h"
 #include "setup/operations/FileSearch.h"
 #include "setup/operations/GamesExplorer.h"
+#include "setup/operations/MsiRunThread.h"
 #include "setup/operations/NativeProductState.h"
 #include "setup/operations/NativeSpooler.h"
 #include "setup/operations/PluginCommands.h"
@@ -41,6 +42,7 @@ void RegisterOperationCommands(CommandRegistry& commands)
     RegisterSystemRestoreCommand(commands);
     RegisterCodeSignatureCommand(commands);
     RegisterWebMediaCommands(commands);
+    RegisterMsiCommands(commands);
     RegisterGamesExplorerCommands(commands);
     RegisterScriptControlCommand(commands);
     InstallNativeEngineHooks();

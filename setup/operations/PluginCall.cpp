@@ -3,16 +3,11 @@
 #include "setup/base/CodePage.h"
 #include "setup/base/Utf8.h"
 #include "setup/machine/CurrentMachine.h"
-#include "setup/machine/FileApi.h"
+#include "setup/operations/TrustedLibrary.h"
 
 #include <algorithm>
 #include <cstring>
-#include <dlfcn.h>
-#include <optional>
-#include <unistd.h>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -20,36 +15,6 @@ constexpr unsigned char GuardPattern = 0xA5;
 
 using EntryWide = std::int32_t (*)(std::int32_t, const char16_t*, const char16_t*, PluginProgressWide, std::int32_t*, char16_t*);
 using EntryAnsi = std::int32_t (*)(std::int32_t, const char*, const char*, PluginProgressAnsi, std::int32_t*, char*);
-
-// A loaded plug-in library; unloaded when it goes.
-class PluginLibrary {
-public:
-    explicit PluginLibrary(const std::optional<fs::path>& host) : handle_(host ? ::dlopen(host->c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr) { }
-    ~PluginLibrary()
-    {
-        if (handle_)
-            ::dlclose(handle_);
-    }
-    PluginLibrary(const PluginLibrary&) = delete;
-    PluginLibrary& operator=(const PluginLibrary&) = delete;
-
-    void* entry(const char* name) const { return handle_ ? ::dlsym(handle_, name) : nullptr; }
-
-private:
-    void* handle_;
-};
-
-// The host file of a trusted plug-in: on the setup drive, an ELF file with execute permission.
-std::optional<fs::path> trustedLibrary(std::string_view library)
-{
-    const std::optional<Machine::Location> location = TheMachine().locate(library);
-    if (!location || location->path.isShare() || location->path.drive != TheMachine().profile().setupDrive)
-        return std::nullopt;
-    const std::optional<std::string> head = ReadFileContents(location->path.text(), 4);
-    if (!head || *head != "\x7F" "ELF" || ::access(location->host.c_str(), X_OK) != 0)
-        return std::nullopt;
-    return location->host;
-}
 
 // The result buffer and its guard region.
 class ResultBuffer {
@@ -109,7 +74,7 @@ std::size_t PluginResultBufferBytes(int length, bool wide)
 int CallPluginWide(std::int32_t window, std::string_view library, std::string_view text, std::string_view parameters,
     PluginProgressWide progress, std::int32_t* data, std::string& result)
 {
-    const PluginLibrary loaded(trustedLibrary(library));
+    const TrustedLibrary loaded(library);
     const auto entry = reinterpret_cast<EntryWide>(loaded.entry("RunTimeExecuteW"));
     if (!entry)
         return 0;
@@ -129,7 +94,7 @@ int CallPluginWide(std::int32_t window, std::string_view library, std::string_vi
 int CallPluginAnsi(std::int32_t window, std::string_view library, std::string_view text, std::string_view parameters,
     PluginProgressAnsi progress, std::int32_t* data, std::string& result)
 {
-    const PluginLibrary loaded(trustedLibrary(library));
+    const TrustedLibrary loaded(library);
     const auto entry = reinterpret_cast<EntryAnsi>(loaded.entry("RunTimeExecute"));
     if (!entry)
         return -1;

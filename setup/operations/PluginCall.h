@@ -3,8 +3,7 @@
 // "RunTimeExecute" (texts in the profile's ANSI code page), each taking (window, text,
 // parameters, progress callback, data cell, result buffer) and returning the result's length.
 // A first call without a buffer gives the length, a second call fills the buffer. Only the
-// setup's own folder may provide them: a file of the setup drive with the host's execute
-// permission; anything else counts as missing. The buffer is followed by a guard region; a
+// setup's own files may provide them (TrustedLibrary.h); anything else counts as missing. The buffer is followed by a guard region; a
 // plug-in that wrote into it has its result dropped and the command fails.
 
 #include <cstdint>

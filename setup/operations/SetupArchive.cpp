@@ -5,6 +5,7 @@
 #include "setup/machine/FileUtilities.h"
 #include "setup/operations/ArchiveJob.h"
 #include "setup/operations/ArchiveWrapper.h"
+#include "setup/operations/TrustedLibrary.h"
 
 #include <iostream>
 #include <unistd.h>
@@ -41,6 +42,7 @@ std::string extractSetupArchive(const std::string& archive, const std::string& f
 {
     std::string error;
     ExtractArchiveFiles(archive, "", folder, true, true, error, nullptr);
+    RecordSupportFiles(folder);
     return error;
 }
 

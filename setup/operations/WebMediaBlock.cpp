@@ -40,6 +40,8 @@ struct WebMediaState {
     std::vector<std::string> rejectedLocalCopies;
     ProxySettings proxy;
     bool resume = false;
+    std::string engineLibrary;
+    std::string engineParameters;
 };
 
 std::mutex stateMutex;
@@ -122,7 +124,12 @@ void download(WebMediaRequest& request, const std::string& signer)
     const bool silent = TheEngineState().silentRun;
     for (;;) {
         auto inputs = std::make_shared<GrabMediaInputs>(GrabMediaInputs{request.urls, request.archivePath, request.proxy, signer, request.resume,
-            UiText(DownloadingCaptionLine) + withoutTrailingBackslash(request.blockName)});
+            UiText(DownloadingCaptionLine) + withoutTrailingBackslash(request.blockName), {}, {}});
+        {
+            const std::lock_guard lock(stateMutex);
+            inputs->engineLibrary = state.engineLibrary;
+            inputs->engineParameters = state.engineParameters;
+        }
         auto done = std::make_shared<bool>(false);
         RunWorker(WorkerKind::GrabMedia, [inputs, done](WorkerContext& worker) { *done = GrabMedia(*inputs, worker); });
         request.resume = inputs->resume;
@@ -273,6 +280,14 @@ void webMediaBlock(const StatementCall& call)
     keep();
 }
 
+// "Use Download Engine": p1 the library, p2 its parameter text.
+void useDownloadEngine(const StatementCall& call)
+{
+    const std::lock_guard lock(stateMutex);
+    state.engineLibrary = ExpandPathVariables(call.param(1));
+    state.engineParameters = ExpandVariables(call.param(2));
+}
+
 }
 
 int MediaMode()
@@ -341,4 +356,5 @@ void ResetWebMediaState()
 void RegisterWebMediaCommands(CommandRegistry& commands)
 {
     commands.add("Web Media Block", webMediaBlock);
+    commands.add("Use Download Engine", useDownloadEngine);
 }

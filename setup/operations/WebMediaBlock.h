@@ -28,9 +28,10 @@ bool CacheInstallerFiles(WebMediaRequest& request);
 bool RunWebMediaBlock(WebMediaRequest& request);
 // Upper-cased local copies that must not be used again in this run.
 const std::vector<std::string>& RejectedLocalCopies();
-// Tests: forgets the placed cache, the rejected copies and the kept proxy settings.
+// Tests: forgets the placed cache, the rejected copies, the kept proxy settings and the engine.
 void ResetWebMediaState();
 
 class CommandRegistry;
-// "Web Media Block": p1 the block's name, p2 its URLs separated by "$NEWLINE$".
+// "Web Media Block": p1 the block's name, p2 its URLs separated by "$NEWLINE$"; "Use Download
+// Engine": p1 the library of later downloads, p2 its parameter text.
 void RegisterWebMediaCommands(CommandRegistry& commands);

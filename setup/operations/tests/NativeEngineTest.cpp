@@ -331,7 +331,7 @@ TEST_F(NativeEngineTest, WithoutTheNativeEngineTheCommandsAreTheInstallersAffair
 {
     const std::vector<TestStatement> script = {writeRegistry("1", "Software\\Acme", "V", "x", "STRING"), {"Apply Changes", {"", "R", "TRUE", ""}}};
     ASSERT_EQ(run(makeSetup(ScriptText(script)), {"s", "/l=C:\\setup.log"}), SetupExit::Stopped);
-    EXPECT_THAT(errors, HasSubstr("Apply Changes is not available"));
+    EXPECT_THAT(errors, HasSubstr("no installer package"));
     EXPECT_FALSE(RegKeyExistsEx(HKEY_CURRENT_USER, "Software\\Acme", ""));
     const std::vector<std::string> lines = setupLogLines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "        < Write Registry left to the installer package >"), 1);

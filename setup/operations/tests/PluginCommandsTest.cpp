@@ -5,8 +5,10 @@
 #include "setup/engine/ScriptReader.h"
 #include "setup/engine/tests/ScriptText.h"
 #include "setup/machine/FileApi.h"
+#include "setup/machine/FileUtilities.h"
 #include "setup/operations/OperationCommands.h"
 #include "setup/operations/PluginCall.h"
+#include "setup/operations/TrustedLibrary.h"
 #include "setup/operations/tests/OperationsFixture.h"
 
 #include <gmock/gmock.h>
@@ -101,6 +103,27 @@ TEST(PluginResultBuffer, SizesOfBothForms)
     EXPECT_EQ(PluginResultBufferBytes(10, true), 51u);
     EXPECT_EQ(PluginResultBufferBytes(0, false), 1u);
     EXPECT_EQ(PluginResultBufferBytes(0, true), 2u);
+}
+
+TEST_F(PluginCommandsTest, ASupportFileIsTrustedWhileItsBytesMatchTheirRecord)
+{
+    ForgetSupportFiles();
+    const std::string bytes = ReadFileContents("S:\\both.so").value();
+    ASSERT_TRUE(CreateDirectoryTree("C:\\Support"));
+    ASSERT_TRUE(WriteFileContents("C:\\Support\\both.so", bytes));
+    std::int32_t data = 0;
+    std::string result;
+    EXPECT_EQ(CallPluginWide(0, "C:\\Support\\both.so", "", "pairs,A,1", nullptr, &data, result), 0);
+    RecordSupportFiles("C:\\Support");
+    EXPECT_EQ(CallPluginWide(0, "C:\\Support\\both.so", "", "pairs,A,1", nullptr, &data, result), 3);
+    EXPECT_EQ(result, "A,1");
+    std::string changed = bytes;
+    changed.back() = static_cast<char>(changed.back() ^ 1);
+    ASSERT_TRUE(WriteFileContents("C:\\Support\\both.so", changed));
+    result.clear();
+    EXPECT_EQ(CallPluginWide(0, "C:\\Support\\both.so", "", "pairs,A,1", nullptr, &data, result), 0);
+    EXPECT_EQ(result, "");
+    ForgetSupportFiles();
 }
 
 }

@@ -14,6 +14,7 @@
 #include "setup/operations/tests/OperationsFixture.h"
 #include "setup/operations/tests/SevenZipArchives.h"
 #include "setup/operations/tests/TestCertificates.h"
+#include "setup/operations/tests/StatementRunner.h"
 #include "setup/operations/tests/TestFiles.h"
 #include "testsupport/LoopbackHttpServer.h"
 
@@ -22,6 +23,9 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+// The test download engine (DOWNLOAD_ENGINE).
+extern const char* const zvDownloadEngine;
 
 namespace {
 
@@ -177,6 +181,47 @@ TEST_F(WebMediaBlockTest, AnUnopenableLocalCopyIsAskedAboutOnceThenDownloadRepla
     EXPECT_THAT(RejectedLocalCopies(), ElementsAre("C:\\SETUP\\DOCS.7ZIP"));
     EXPECT_FALSE(r.resume);
     EXPECT_EQ(media("ra.txt"), "read me");
+}
+
+}
+
+namespace {
+
+TEST_F(WebMediaBlockTest, ATrustedDownloadEngineFetchesFirstAndAnUntrustedOneNeverRuns)
+{
+    const std::filesystem::path setupMedia = scratch() / "media";
+    std::filesystem::create_directories(setupMedia);
+    std::filesystem::copy_file(zvDownloadEngine, setupMedia / "engine.so");
+    std::filesystem::permissions(setupMedia / "engine.so", std::filesystem::perms::owner_all);
+    const std::filesystem::path signedArchive = scratch() / "signed.7zip";
+    std::ofstream(signedArchive, std::ios::binary) << SignedBytes(docsArchive(), {"acme"});
+    LoopbackHttpServer server;
+    server.serve("/docs.7zip", SignedBytes(docsArchive(), {"acme"}));
+
+    TheMachine().mount('S', setupMedia);
+    RunStatements({{"Use Download Engine", {"S:\\engine.so", signedArchive.string()}}});
+    WebMediaRequest byEngine = request("https://good.invalid/docs.7zip");
+    ASSERT_TRUE(CacheInstallerFiles(byEngine));
+    EXPECT_EQ(media("ra.txt"), "read me");
+    EXPECT_TRUE(server.requests().empty());
+
+    // The engine fails for this URL: the web form fetches it after all.
+    openMachine();
+    ASSERT_TRUE(AddTrustedRoot(TestCertificates() / "root.pem"));
+    TheMachine().mount('S', setupMedia);
+    WebMediaRequest afterEngine = request(server.url("/docs.7zip"));
+    ASSERT_TRUE(CacheInstallerFiles(afterEngine));
+    EXPECT_EQ(media("ra.txt"), "read me");
+    EXPECT_FALSE(server.requests().empty());
+
+    // The same library on a drive of the machine is never loaded.
+    openMachine();
+    ASSERT_TRUE(AddTrustedRoot(TestCertificates() / "root.pem"));
+    WriteMachineFile("C:\\Tools\\engine.so", ReadFileContents("S:\\engine.so").value_or(""));
+    ResetWebMediaState();
+    RunStatements({{"Use Download Engine", {"C:\\Tools\\engine.so", signedArchive.string()}}});
+    WebMediaRequest untrusted = request("https://good.invalid/docs.7zip");
+    EXPECT_THROW(CacheInstallerFiles(untrusted), SetupError);
 }
 
 }

@@ -1,0 +1,226 @@
+#include "setup/operations/MsiRunThread.h"
+
+#include "setup/base/BooleanText.h"
+#include "setup/base/PathText.h"
+#include "setup/base/SetupErrors.h"
+#include "setup/base/TextCase.h"
+#include "setup/engine/CommandRegistry.h"
+#include "setup/engine/EngineState.h"
+#include "setup/engine/Expansion.h"
+#include "setup/engine/HiddenVariables.h"
+#include "setup/engine/UiTextTable.h"
+#include "setup/engine/VariableManager.h"
+#include "setup/engine/Workers.h"
+#include "setup/machine/CurrentMachine.h"
+#include "setup/machine/FileApi.h"
+#include "setup/machine/FileUtilities.h"
+#include "setup/operations/MsiCommandLine.h"
+#include "setup/operations/MsiMessages.h"
+#include "setup/operations/MsiPackage.h"
+#include "setup/operations/MsiProductQueries.h"
+#include "setup/operations/WindowsInstallerEngine.h"
+
+#include <memory>
+
+namespace {
+
+constexpr std::int64_t BusyRetryMs = 3141;
+constexpr std::string_view InstallerCaption = "Windows Installer";
+
+struct MsiOutcome {
+    bool reboot = false;
+    bool error = false;
+    std::string errorText;
+};
+
+// The properties file of a run, deleted whatever happens.
+class PropertiesFile {
+public:
+    PropertiesFile(const std::string& productCode, const std::string& text)
+        : path_(IncludeTrailingBackslash(TheMachine().environmentValue("TEMP")) + productCode)
+    {
+        DeleteFile(path_);
+        WriteFileContents(path_, text);
+    }
+    ~PropertiesFile() { DeleteFile(path_); }
+    PropertiesFile(const PropertiesFile&) = delete;
+    PropertiesFile& operator=(const PropertiesFile&) = delete;
+
+private:
+    std::string path_;
+};
+
+bool cancelled()
+{
+    return Variables().GetItem("VESK_thCancelled") == "TRUE";
+}
+
+// The message settings come from the variables SILENT and TITLE.
+void takeMessageSettings(const std::vector<std::string>& variables)
+{
+    MsiMessageSettings settings;
+    for (std::size_t i = 0; i + 1 < variables.size(); i += 2) {
+        if (UpperCase(variables[i]) == "SILENT")
+            settings.silent = UpperCase(variables[i + 1]) == "TRUE";
+        else if (UpperCase(variables[i]) == "TITLE")
+            settings.caption = variables[i + 1];
+    }
+    SetMsiMessageSettings(settings);
+}
+
+unsigned runWithBusyRetry(WorkerContext& worker, const std::function<unsigned()>& attempt)
+{
+    std::string dots;
+    for (;;) {
+        const unsigned result = attempt();
+        if (result != InstallerBusy)
+            return result;
+        dots = dots.empty() || dots == "..." ? "." : dots + ".";
+        worker.report(std::string(InstallerCaption) + dots, 0, 100, 100);
+        if (!worker.waitFor(BusyRetryMs) || cancelled())
+            return result;
+    }
+}
+
+void execute(const MsiJob& job, MsiOutcome& outcome, WorkerContext& worker)
+{
+    const EngineState& state = TheEngineState();
+    PurgeTempPackages(job.productCode);
+    const bool patch = job.patch || SameText(ExtractFileExt(job.package), ".msp");
+    if (!patch)
+        CreateDirectoryTree(state.dataFolder);
+    const MsiRunFolders folders = DeriveMsiRunFolders(job.package, state.dataFolder, state.dataFolder, patch);
+    worker.report(InstallerCaption, 0, 100, 0);
+
+    MsiPropertiesInputs properties;
+    properties.patch = patch;
+    properties.removal = !job.install && !patch;
+    properties.folders = folders;
+    properties.variables = VisibleVariablePairs();
+    takeMessageSettings(properties.variables);
+    const PropertiesFile file(job.productCode, MsiPropertiesFileText(properties));
+    worker.report(InstallerCaption, 0, 100, 50);
+    if (!patch)
+        WriteQueuedProperties(job.package);
+    worker.report(InstallerCaption, 0, 100, 100);
+    AdjustPackagePlatform(job.package, state.scriptBitness);
+    SetPackageWordCount(job.package);
+    const bool installed = MsiQueryProductState(job.productCode) == 5;
+    if (cancelled())
+        return;
+
+    if (!job.install && !patch)
+        RedirectSourceLists(job.productCode, folders.installer, folders.data, folders.media);
+    MsiSetExternalUIRecord(ExternalUiRecordHandler);
+    MsiSetExternalUI([](std::uint32_t type, const std::string& message) { return ExternalUiHandler(true, type, message); });
+    MsiCommandLineInputs inputs;
+    inputs.kind = patch ? MsiRunKind::Patch : job.install ? MsiRunKind::Install : MsiRunKind::Remove;
+    inputs.advertise = job.advertise;
+    inputs.installed = installed;
+    inputs.installedAdvertised = WasInstalledAdvertised(job.advertise);
+    inputs.allUsers = GetVariable("ALLUSERS") == "TRUE";
+    inputs.disableRollback = GetVariable("VESK_DISABLE_ROLLBACK") == "TRUE";
+    inputs.disableRestartManager = GetVariable("VESK_DISABLE_VISTA_RESTART_MANAGER") == "TRUE";
+    inputs.quotePatchSource = folders.quoteData;
+    inputs.targetFolder = job.targetFolder;
+    inputs.folders = folders;
+    const std::string commandLine = BuildMsiCommandLine(inputs);
+    const unsigned result = patch ? MsiApplyPatch(job.package, commandLine)
+                                  : runWithBusyRetry(worker, [&] { return MsiInstallProduct(job.package, commandLine); });
+    if (result == 3010 || result == 1641) {
+        outcome.reboot = true;
+    } else if (result != 0) {
+        outcome.error = true;
+        outcome.errorText = InstallerErrorText(result);
+    }
+}
+
+}
+
+int RunMsiThread(const MsiJob& job, std::string& errorText)
+{
+    TVariableManager& variables = Variables();
+    variables.SetItem("VESK_thFinished", "FALSE");
+    variables.SetItem("VESK_thCancelled", "FALSE");
+    ClearLastMsiMessageText();
+    auto outcome = std::make_shared<MsiOutcome>();
+    TheEngineState().workerActive = true;
+    RunWorker(WorkerKind::MsiThread, [job, outcome](WorkerContext& worker) {
+        execute(job, *outcome, worker);
+        worker.synchronise([] { Variables().SetItem("VESK_thFinished", "TRUE"); });
+    });
+    TheEngineState().workerActive = false;
+    if (outcome->error && outcome->errorText.empty()) {
+        std::string text = LastMsiMessageText();
+        if (text.empty())
+            text = UiText(UiTextLine::GeneralSetupFailure);
+        if (const std::size_t dot = text.find('.'); dot != std::string::npos && dot + 1 == text.size())
+            text.pop_back();
+        outcome->errorText = text;
+    }
+    errorText = outcome->errorText;
+    if (variables.GetItem("VESK_thCancelled") == "TRUE")
+        return outcome->error ? 0 : outcome->reboot ? 2 : 1;
+    return outcome->error ? -1 : outcome->reboot ? 2 : 1;
+}
+
+namespace {
+
+void storeResult(const std::string& variable, const std::string& source, int result, const std::string& errorText)
+{
+    const char* names[] = {"ERROR", "CANCEL", "COMPLETE", "REBOOT"};
+    SetVariable(variable, names[result + 1], source);
+    if (result == 2)
+        SetVariable("REBOOTCOMPUTER", "TRUE", source);
+    if (!errorText.empty())
+        SetVariable("LASTERROR", errorText, source);
+}
+
+std::string packagePath()
+{
+    const EngineState& state = TheEngineState();
+    if (state.script.package.empty())
+        throw SetupError("no installer package");
+    return IncludeTrailingBackslash(state.dataFolder) + state.script.package;
+}
+
+std::string productCode()
+{
+    const std::string code = GetVariable("PRODUCTCODE");
+    return code.empty() ? TheEngineState().script.productCode : code;
+}
+
+void applyPatch(const StatementCall& call)
+{
+    const std::string package = packagePath();
+    MsiJob job;
+    job.patch = true;
+    job.package = package.substr(0, package.size() - ExtractFileExt(package).size()) + ".msp";
+    job.install = false;
+    job.productCode = productCode();
+    std::string errorText;
+    const int result = RunMsiThread(job, errorText);
+    storeResult(std::string(WithoutEnclosingDollars(call.param(1))), call.command(), result, errorText);
+}
+
+}
+
+void ApplyPackageChanges(const StatementCall& call)
+{
+    const bool install = TextIsTrue(ExpandVariables(call.param(3)));
+    const bool remove = TextIsTrue(ExpandVariables(call.param(4)));
+    MsiJob job;
+    job.package = packagePath();
+    job.advertise = !install && !remove;
+    job.install = install || job.advertise;
+    job.targetFolder = ExpandPathVariables("$TARGETDIR$");
+    job.productCode = productCode();
+    std::string errorText;
+    const int result = RunMsiThread(job, errorText);
+    storeResult(std::string(WithoutEnclosingDollars(call.param(2))), call.command(), result, errorText);
+}
+
+void RegisterMsiCommands(CommandRegistry& commands)
+{
+    commands.add("Apply Patch", applyPatch);
+}

@@ -1,0 +1,182 @@
+#include "platform/win32/MessageBoxCodes.h"
+#include "setup/base/Guid.h"
+#include "setup/base/PathText.h"
+#include "setup/base/SetupErrors.h"
+#include "setup/engine/EngineState.h"
+#include "setup/engine/MessageBoxes.h"
+#include "setup/engine/VariableManager.h"
+#include "setup/machine/CurrentMachine.h"
+#include "setup/machine/FileUtilities.h"
+#include "setup/operations/MsiProductQueries.h"
+#include "setup/operations/MsiRunThread.h"
+#include "setup/operations/RegistryFunctions.h"
+#include "setup/operations/WindowsInstallerEngine.h"
+#include "setup/operations/tests/OperationsFixture.h"
+#include "setup/operations/tests/StatementRunner.h"
+#include "setup/operations/tests/TestFiles.h"
+#include "testsupport/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <fstream>
+
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+constexpr const char* ProductCode = "{11111111-2222-3333-4444-555555555555}";
+
+// The fixture package made by wixl, with the stand-in's script rows and result added by
+// msibuild.
+std::string scriptedPackage(const std::vector<std::string>& rows, const std::string& result)
+{
+    const TemporaryFolder work("zv-msi-run");
+    const std::string package = (work.path() / "app.msi").string();
+    std::string command = "cd '" + std::string(ZV_TEST_DATA_DIR) + "/msi' && wixl -o '" + package + "' app.wxs && msibuild '" + package
+        + "' -q \"CREATE TABLE ZubstubScript (Sequence SHORT NOT NULL, Kind CHAR(32), Text CHAR(255), Fields CHAR(255) PRIMARY KEY Sequence)\"";
+    for (const std::string& row : rows)
+        command += " -q \"INSERT INTO ZubstubScript (Sequence, Kind, Text, Fields) VALUES (" + row + ")\"";
+    if (!result.empty())
+        command += " -q \"INSERT INTO Property (Property, Value) VALUES ('ZubstubResult', '" + result + "')\"";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(package, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class MsiPackageRunTest : public NativeWorkerFixture {
+protected:
+    void SetUp() override
+    {
+        NativeWorkerFixture::SetUp();
+        EngineState& state = TheEngineState();
+        state.silentRun = true;
+        state.dataFolder = "C:\\ProgramData\\Acme\\{R}\\";
+        state.script.package = "App.msi";
+        state.script.productCode = ProductCode;
+        SetVariable("NATIVE_ENGINE", "FALSE", "test");
+        SetVariable("ALLUSERS", "TRUE", "test");
+        SetVariable("TARGETDIR", "C:\\Program Files\\Acme", "test");
+        SetVariable("TITLE", "Acme Setup", "test");
+        SetVariable("SILENT", "TRUE", "test");
+    }
+
+    void package(const std::vector<std::string>& rows = {}, const std::string& result = {})
+    {
+        WriteMachineFile(TheEngineState().dataFolder + "App.msi", scriptedPackage(rows, result));
+    }
+
+    static std::string uninstallName()
+    {
+        DWORD error = 0;
+        std::string name;
+        RegReadString(HKEY_LOCAL_MACHINE, std::string("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\") + ProductCode, "DisplayName", error, name);
+        return name;
+    }
+};
+
+TEST_F(MsiPackageRunTest, AnInstallRegistersTheProductAndARemovalTakesItAway)
+{
+    package();
+    RunStatements({{"Apply Changes", {"", "RESULT", "TRUE", ""}}});
+    EXPECT_EQ(GetVariable("RESULT"), "COMPLETE");
+    EXPECT_EQ(MsiQueryProductState(ProductCode), 5);
+    EXPECT_EQ(uninstallName(), "Acme App");
+    RunStatements({{"Is MSI Setup Installed", {ProductCode, "MSI"}}});
+    EXPECT_EQ(GetVariable("MSI"), "TRUE");
+
+    RunStatements({{"Apply Changes", {"", "RESULT", "", "TRUE"}}});
+    EXPECT_EQ(GetVariable("RESULT"), "COMPLETE");
+    EXPECT_EQ(MsiQueryProductState(ProductCode), 2);
+    EXPECT_EQ(uninstallName(), "");
+}
+
+TEST_F(MsiPackageRunTest, ResultCodesBecomeTheCommandsResults)
+{
+    struct Case {
+        const char* code;
+        const char* result;
+        const char* lastError;
+    };
+    const Case cases[] = {
+        {"1603", "ERROR", "Fatal error during installation"},
+        {"3010", "REBOOT", ""},
+        {"77", "ERROR", "General setup failure"},
+    };
+    for (const Case& c : cases) {
+        package({}, c.code);
+        SetVariable("LASTERROR", "", "test");
+        SetVariable("REBOOTCOMPUTER", "", "test");
+        RunStatements({{"Apply Changes", {"", "RESULT", "TRUE", ""}}});
+        EXPECT_EQ(GetVariable("RESULT"), c.result) << c.code;
+        EXPECT_EQ(GetVariable("LASTERROR"), c.lastError) << c.code;
+        EXPECT_EQ(GetVariable("REBOOTCOMPUTER"), std::string(c.result) == "REBOOT" ? "TRUE" : "") << c.code;
+    }
+    WriteMachineFile(TheEngineState().dataFolder + "App.msi", "not a database");
+    RunStatements({{"Apply Changes", {"", "RESULT", "TRUE", ""}}});
+    EXPECT_EQ(GetVariable("RESULT"), "ERROR");
+}
+
+TEST_F(MsiPackageRunTest, ThePackagesCustomActionFindsThePropertiesFileWithoutSecrets)
+{
+    package({"1, 'READPROPERTIES', '', ''"});
+    SetVariable("DB_PASSWORD", "secret", "test");
+    RunStatements({{"Apply Changes", {"", "RESULT", "TRUE", ""}}});
+    EXPECT_EQ(GetVariable("RESULT"), "COMPLETE");
+    const std::vector<std::string> names = MsiLastReadPropertyNames();
+    EXPECT_THAT(names, Contains("SourceDir"));
+    EXPECT_THAT(names, Contains("TITLE"));
+    EXPECT_THAT(names, Contains("TARGETDIR"));
+    EXPECT_THAT(names, Not(Contains("ALLUSERS")));
+    EXPECT_THAT(names, Not(Contains("DB_PASSWORD")));
+    EXPECT_FALSE(IsExistingFile(IncludeTrailingBackslash(TheMachine().environmentValue("TEMP")) + ProductCode));
+}
+
+TEST_F(MsiPackageRunTest, CancellingAFilesInUseBoxEndsTheRunWithNothingRegistered)
+{
+    SetVariable("SILENT", "FALSE", "test");
+    auto boxes = std::make_unique<HeadlessMessageBoxes>();
+    boxes->answers = {IDCANCEL};
+    SetMessageBoxes(std::move(boxes));
+    package({"1, '0x05000000', 'These programs use files:', 'notepad,1234'"});
+    RunStatements({{"Apply Changes", {"", "RESULT", "TRUE", ""}}});
+    EXPECT_EQ(GetVariable("RESULT"), "ERROR");
+    EXPECT_EQ(GetVariable("LASTERROR"), "User cancelled installation");
+    EXPECT_EQ(MsiQueryProductState(ProductCode), 2);
+}
+
+TEST_F(MsiPackageRunTest, WithoutAPackageNameApplyChangesIsAStatementError)
+{
+    TheEngineState().script.package.clear();
+    EXPECT_THROW(RunStatements({{"Apply Changes", {"", "RESULT", "TRUE", ""}}}), SetupError);
+}
+
+TEST_F(MsiPackageRunTest, SourceListsPointAtThisSetupAndStaleTempPackagesGo)
+{
+    const std::string products = "Installer\\Products\\" + CompressGuid(ProductCode) + "\\SourceList";
+    DWORD error = 0;
+    RegWriteExpandString(HKEY_CLASSES_ROOT, products, "LastUsedSource", "", error, "n;1;D:\\Old\\");
+    RegWriteExpandString(HKEY_CLASSES_ROOT, products + "\\Media", "MediaPackage", "", error, "\\Old\\");
+    RegWriteExpandString(HKEY_CLASSES_ROOT, products + "\\Net", "1", "", error, "D:\\Old\\");
+    RegWriteExpandString(HKEY_CLASSES_ROOT, products + "\\Net", "3", "", error, "E:\\Older\\");
+    RedirectSourceLists(ProductCode, "C:\\Setup\\", "C:\\Data\\{R}\\", "\\Data\\");
+    std::string text;
+    RegReadExpandString(HKEY_CLASSES_ROOT, products, "LastUsedSource", error, text);
+    EXPECT_EQ(text, "n;1;C:\\Setup\\");
+    RegReadExpandString(HKEY_CLASSES_ROOT, products + "\\Media", "MediaPackage", error, text);
+    EXPECT_EQ(text, "\\Data\\");
+    RegReadExpandString(HKEY_CLASSES_ROOT, products + "\\Net", "4", error, text);
+    EXPECT_EQ(text, "C:\\Setup\\");
+    RegReadExpandString(HKEY_CLASSES_ROOT, products + "\\Net", "5", error, text);
+    EXPECT_EQ(text, "C:\\Data\\{R}\\");
+
+    const std::string temp = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Installer\\TempPackages";
+    RegWriteString(HKEY_LOCAL_MACHINE, temp, std::string("C:\\Temp\\") + ProductCode + ".msi", "", error, "x");
+    RegWriteString(HKEY_LOCAL_MACHINE, temp, "C:\\Temp\\{99999999-2222-3333-4444-555555555555}.msi", "", error, "y");
+    PurgeTempPackages("{11111111-2222-3333-4444-555555555555}");
+    EXPECT_FALSE(RegValueExistsEx(HKEY_LOCAL_MACHINE, temp, std::string("C:\\Temp\\") + ProductCode + ".msi", ""));
+    EXPECT_TRUE(RegValueExistsEx(HKEY_LOCAL_MACHINE, temp, "C:\\Temp\\{99999999-2222-3333-4444-555555555555}.msi", ""));
+}
+
+}
