@@ -342,3 +342,17 @@ TEST_F(ProgramTest, AWebMediaBlockIsDownloadedOverTlsCheckedAndInstalled)
     EXPECT_EQ(run(setup.string(), "s 'URL=" + server.url("/docs.7zip") + "'", "unsigned"), 1);
     EXPECT_THAT(errors, HasSubstr("Unable to download installation data from the web"));
 }
+
+TEST_F(ProgramTest, AnInstallerPackageInstallsAndASecondSetupRemovesIt)
+{
+    fs::create_directories(folder_ / "data");
+    const std::string build = "cd '" + std::string(ZV_SOURCE_DIR) + "/setup/operations/tests/data/msi' && wixl -o '" + (folder_ / "data" / "App.msi").string()
+        + "' app.wxs";
+    ASSERT_EQ(std::system(build.c_str()), 0);
+    const std::string hive = (folder_ / "machine" / "registry" / "HKEY_LOCAL_MACHINE.reg").string();
+    const std::string uninstallEntry = "Uninstall\\{11111111-2222-3333-4444-555555555555}]";
+    EXPECT_EQ(run(makeSetup("operations", "msi-install.txt").string(), "s"), 0) << errors;
+    EXPECT_THAT(CommandOutput("grep -F '" + uninstallEntry + "' '" + hive + "'"), HasSubstr(uninstallEntry));
+    EXPECT_EQ(run(makeSetup("operations", "msi-remove.txt").string(), "s"), 0) << errors;
+    EXPECT_EQ(CommandOutput("grep -F '" + uninstallEntry + "' '" + hive + "'"), "");
+}
