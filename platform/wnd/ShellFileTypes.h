@@ -1,6 +1,7 @@
 #pragma once
-// Registers a document template's file type with the desktop, as the freedesktop.org
-// specifications describe it, in the user's data folder (${XDG_DATA_HOME:-~/.local/share}):
+// Registers a document template's file type with the desktop, as freedesktop.org's shared MIME
+// and desktop-entry standards describe it, in the user's data folder
+// (${XDG_DATA_HOME:-~/.local/share}):
 //   mime/packages/<id>.xml         the type "application/x-<id>" for the glob "*<extension>",
 //                                  with the filter name's words as its comment;
 //   applications/<id>.desktop      the program (Exec=<its path> %f) for that type;

@@ -16,7 +16,7 @@
 
 namespace {
 
-// An item of a given size specification that remembers where it was drawn.
+// An item of a given size mode and extent that remembers where it was drawn.
 class CProbeItem : public CDrawingItem {
 public:
     explicit CProbeItem(TSizeSpec spec) { m_sizeSpec = spec; }
