@@ -5,13 +5,13 @@
 #include "graphics/wall/WallDrawer.h"
 
 #include "analysis/results/ResultsCIP.h"
-#include "analysis/results/StrengthResults.h"
 #include "framework/preferences/UserPreferences.h"
 #include "framework/project/ProjectInfo.h"
 #include "graphics/tests/wall/DefaultProjectDrawingTest.h"
 #include "platform/mfc/Windows1252.h"
 #include "platform/qt/PdfDC.h"
 #include "reports/items/DetailedReport.h"
+#include "reports/items/DetailedReportData.h"
 #include "testsupport/CommandOutput.h"
 #include "testsupport/TestPaths.h"
 
@@ -47,20 +47,9 @@ protected:
         DefaultProjectDrawingTest::SetUp();
         SetUpDrawer(m_drawer);
         m_info.m_Title = "North Wall";
-        CResultsCIP& results = *Results();
         CDetailedReport::TData data;
-        data.criteria = Criteria().GetPropertyPage();
+        ASSERT_TRUE(GetDetailedReportData(Project(), data));
         data.notes = &m_info;
-        data.results = &results;
-        data.governingChecks = &results.GetGoverningChecks();
-        data.stemDevelopment = &results.GetStemDevLengthCalcs().GetDisplayCollection();
-        const CStemResults& stem = results.GetStrengthResults(0)->stem;
-        data.stemFlexuralCapacity = &stem.GetMomentResults().GetCapacity().GetDisplayCollection();
-        data.stemShearCapacity = &stem.GetShearResults().GetCapacity().GetDisplayCollection();
-        data.summaryTable = results.GetSummaryTable();
-        data.strengthTable = results.GetStrengthTable();
-        data.stabilityTable = results.GetStabilityTable();
-        data.conditions = Project().GetConditions();
         m_report.SetPrintSettings(&m_preferences, &m_info, 1, &m_drawer, &m_drawer);
         m_report.SetData(data);
     }

@@ -15,6 +15,7 @@
 #include "platform/ui/HeadlessUserInterface.h"
 #include "reports/items/CalcSetReportItem.h"
 #include "reports/items/DetailedReportContent.h"
+#include "reports/items/DetailedReportData.h"
 #include "reports/items/FullPageDrawingReport.h"
 #include "testsupport/RecordingScreen.h"
 
@@ -55,20 +56,9 @@ protected:
     CResultsCIP& Results() { return *dynamic_cast<CResultsCIP*>(Project().GetResults()); }
     CDetailedReport::TData Data()
     {
-        CResultsCIP& results = Results();
         CDetailedReport::TData data;
-        data.criteria = Criteria().GetPropertyPage();
+        EXPECT_TRUE(GetDetailedReportData(Project(), data));
         data.notes = &m_info;
-        data.results = &results;
-        data.governingChecks = &results.GetGoverningChecks();
-        data.stemDevelopment = &results.GetStemDevLengthCalcs().GetDisplayCollection();
-        const CStemResults& stem = results.GetStrengthResults(0)->stem;
-        data.stemFlexuralCapacity = &stem.GetMomentResults().GetCapacity().GetDisplayCollection();
-        data.stemShearCapacity = &stem.GetShearResults().GetCapacity().GetDisplayCollection();
-        data.summaryTable = results.GetSummaryTable();
-        data.strengthTable = results.GetStrengthTable();
-        data.stabilityTable = results.GetStabilityTable();
-        data.conditions = Project().GetConditions();
         return data;
     }
     void Build(const std::vector<std::pair<EOption, bool>>& options = {})
