@@ -1,5 +1,6 @@
 #pragma once
-// The system's colours of windows, their texts, the background behind documents (the print
+// The system's colours (Windows 10's) of windows, their texts, tool tips, glass drawn without
+// composition (the captions' gradient colours), the background behind documents (the print
 // preview's) and three-dimensional elements (buttons and frames).
 
 #include "platform/gdi/GdiObjects.h"
@@ -16,7 +17,10 @@ inline constexpr int COLOR_3DHILIGHT = 20;
 inline constexpr int COLOR_BTNHIGHLIGHT = COLOR_3DHILIGHT;
 inline constexpr int COLOR_3DDKSHADOW = 21;
 inline constexpr int COLOR_3DLIGHT = 22;
+inline constexpr int COLOR_INFOTEXT = 23;
 inline constexpr int COLOR_INFOBK = 24;
+inline constexpr int COLOR_GRADIENTACTIVECAPTION = 27;
+inline constexpr int COLOR_GRADIENTINACTIVECAPTION = 28;
 
 // Black for an index that is not one of the above.
 COLORREF GetSysColor(int index);

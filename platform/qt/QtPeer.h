@@ -12,6 +12,7 @@ public:
     virtual QWidget* Client() const = 0;
     // The outermost widget, placed at the window rectangle.
     virtual QWidget* Host() const = 0;
+    CBitmap RenderPixels() const override;
 };
 
 // The Qt peer of a live window; NULL for any other handle.

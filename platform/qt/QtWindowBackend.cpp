@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -183,6 +184,18 @@ void StackAsLayer(HWND window, QWidget& host)
         if (const CQtPeer* above = QtPeerOf(*std::prev(self)))
             host.stackUnder(above->Host());
     }
+}
+
+CBitmap CQtPeer::RenderPixels() const
+{
+    const QImage image = Host()->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::vector<std::uint32_t> argb(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(&argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width())], image.constScanLine(y),
+                    static_cast<std::size_t>(image.width()) * 4);
+    CBitmap bitmap;
+    bitmap.CreateFromPixels(CSize(image.width(), image.height()), std::move(argb));
+    return bitmap;
 }
 
 CQtPeer* QtPeerOf(HWND window)

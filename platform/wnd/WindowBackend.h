@@ -4,6 +4,7 @@
 // region) itself, and a peer only shows it. Input goes the other way, through the input
 // router. A backend never deletes a CWnd.
 
+#include "platform/gdi/Bitmap.h"
 #include "platform/mfc/PointSizeRect.h"
 #include "platform/mfc/String.h"
 #include "platform/wnd/Cursor.h"
@@ -43,6 +44,9 @@ public:
     // let run (keys, characters, mouse buttons and moves, a click on its scroll bar); nothing
     // for a plain window.
     virtual void DefaultInput(UINT, WPARAM, LPARAM) {}
+    // The window's picture as the toolkit renders it (client area, 32-bit ARGB); empty when
+    // the toolkit draws nothing.
+    virtual CBitmap RenderPixels() const { return {}; }
     // A control's state changed (the CONTROL_ bits of Controls.h).
     virtual void ShowControlChange(UINT) {}
     // The entry a list shows at its top; 0 for other windows.

@@ -2,6 +2,7 @@
 
 #include "platform/ui/WindowStyles.h"
 #include "platform/wnd/SystemMetrics.h"
+#include "platform/wnd/WindowEffects.h"
 #include "platform/wnd/WinApp.h"
 #include "platform/wnd/Wnd.h"
 
@@ -202,6 +203,7 @@ void DetachWindow(HWND window, bool postNcDestroy)
     if (TWindowRecord* parent = system.Find(record->parent))
         std::erase(parent->children, window);
     record->peer.reset();
+    ForgetWindowEffects(window);
     system.Remove(window);
     wnd->m_hWnd = nullptr;
     if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == wnd)

@@ -1137,6 +1137,12 @@ BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return TRUE;
 }
 
+CBitmap RenderWindowPixels(HWND window)
+{
+    const auto* record = WindowSystem().Find(window);
+    return record != nullptr ? record->peer->RenderPixels() : CBitmap();
+}
+
 BOOL IsWindow(HWND window)
 {
     return WindowSystem().Find(window) != nullptr ? TRUE : FALSE;

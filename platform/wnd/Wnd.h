@@ -211,3 +211,5 @@ BOOL KillTimer(HWND window, UINT_PTR id);
 BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 BOOL ValidateRect(HWND window, const RECT* rect);
 BOOL UpdateWindow(HWND window);
+// The window's picture as the toolkit renders it; empty on a backend that draws nothing.
+CBitmap RenderWindowPixels(HWND window);

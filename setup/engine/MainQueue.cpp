@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -268,6 +269,21 @@ bool MainQueue::waitUntil(std::int64_t deadline, const std::function<bool()>& in
     lock.unlock();
     changed_.notify_all();
     return reached;
+}
+
+void MainQueue::sleepMainThread(std::int64_t milliseconds)
+{
+    milliseconds = std::max<std::int64_t>(milliseconds, 0);
+    std::unique_lock lock(mutex_);
+    if (manual_) {
+        manualNow_ += milliseconds;
+    } else {
+        lock.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        lock.lock();
+    }
+    lock.unlock();
+    changed_.notify_all();
 }
 
 void MainQueue::interruptWaits()

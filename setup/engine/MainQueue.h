@@ -73,6 +73,9 @@ public:
     // Any thread: waits until the clock reaches `deadline`; false when `interrupted()` (or a
     // stop) ended the wait first.
     bool waitUntil(std::int64_t deadline, const std::function<bool()>& interrupted);
+    // Main thread: blocks for that long without running anything; the manual clock moves on
+    // by it.
+    void sleepMainThread(std::int64_t milliseconds);
     // Wakes every wait so that it looks at its interruption again.
     void interruptWaits();
 

@@ -204,6 +204,7 @@ const std::vector<Setting>& settings()
         flag("Display.Composition", &SystemProfile::displayComposition),
         flag("Display.VisualStyles", &SystemProfile::displayVisualStyles),
         flag("Display.DarkMode", &SystemProfile::displayDarkMode),
+        number("Display.RefreshRate", &SystemProfile::displayRefreshRate),
         folderName("User.Name", &SystemProfile::userName),
         text("User.Domain", &SystemProfile::userDomain),
         keyName("User.Sid", &SystemProfile::userSid),

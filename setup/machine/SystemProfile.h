@@ -54,6 +54,8 @@ struct SystemProfile {
     bool displayComposition = true;
     bool displayVisualStyles = true;
     bool displayDarkMode = false;
+    // Vertical refresh rate in Hz; 0 or 1 stand for the usual 60.
+    int displayRefreshRate = 60;
 
     std::string userName;
     std::string userDomain;

@@ -2,14 +2,19 @@
 
 #include "platform/wnd/MessageLoop.h"
 #include "platform/wnd/Messages.h"
+#include "platform/wnd/WindowEffects.h"
 #include "setup/base/PathText.h"
 #include "setup/base/TextCase.h"
 #include "setup/engine/EngineState.h"
 #include "setup/engine/VariableManager.h"
 #include "setup/machine/CurrentMachine.h"
 #include "setup/wizard/DialogFilling.h"
-#include "setup/wizard/HiddenMainForm.h"
 #include "setup/wizard/FormStreamReader.h"
+#include "setup/wizard/HiddenMainForm.h"
+#include "setup/wizard/Transition.h"
+
+#include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -22,6 +27,17 @@ void LetMessagesRun()
 {
     while (PumpMessage()) {
     }
+}
+
+// "FXTIME" in milliseconds: 1000 when it is no integer, 0 for a negative one.
+DWORD TransitionDuration()
+{
+    const std::string text = GetVariable("FXTIME");
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return 1000;
+    return static_cast<DWORD>(std::clamp<long long>(value, 0, 0xFFFFFFFF));
 }
 
 } // namespace
@@ -144,14 +160,44 @@ void DialogEngine::place(TPoolTemplate& dialog)
     recentre_ = false;
 }
 
+bool DialogEngine::transitionsOn()
+{
+    const std::string effect = GetVariable("FX");
+    return SameText(effect, "SLIDE") || SameText(effect, "FADE");
+}
+
 void DialogEngine::showNow(TPoolTemplate& dialog)
 {
-    // Transitions between dialogs come with the window behaviour: the new one replaces the
-    // old at once.
     dialog.hiddenByEngine = false;
-    dialog.ShowWindow(SW_SHOW);
+    TPoolTemplate* old = onScreen_;
+    if (old == nullptr || old == &dialog || !transitionsOn()) {
+        dialog.ShowWindow(SW_SHOW);
+        dialog.SetFocus();
+        TheEngineState().wizardWindow = dialog.GetSafeHwnd();
+        StartThumbnailTimer();
+        return;
+    }
+    const BYTE kind = SameText(GetVariable("FX"), "FADE") ? kTransitionFade
+                                                          : (SameText(GetVariable("WIZARD"), "BACK") ? kTransitionSlideRight : kTransitionSlideLeft);
+    DisableWindowTransitions(old->GetSafeHwnd());
+    DisableWindowTransitions(dialog.GetSafeHwnd());
+    CRect oldRect;
+    old->GetWindowRect(&oldRect);
+    SetWindowLayeredAlpha(dialog.GetSafeHwnd(), 0);
+    HideCaptionOnGlass(dialog);
+    if (SameText(GetVariable("FXGROUND"), "BACKGROUND"))
+        ShowFormInBackground(dialog);
+    else
+        dialog.ShowWindow(SW_SHOW);
+    LetMessagesRun();
+    CRect area;
+    old->GetClientRect(&area);
+    RunFormTransition(*old, dialog, TransitionDuration(), true, {}, area, kEaseHermite, kind);
+    dialog.SetWindowPos(nullptr, oldRect.left, oldRect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowLayeredAlpha(dialog.GetSafeHwnd(), std::nullopt);
     dialog.SetFocus();
     TheEngineState().wizardWindow = dialog.GetSafeHwnd();
+    EnableWindowTransitions(dialog.GetSafeHwnd());
     StartThumbnailTimer();
 }
 
@@ -177,8 +223,15 @@ std::int64_t DialogEngine::showDialog(const std::string& key, std::string& resul
         result = HandleNumber(*dialog);
     showNow(*dialog);
     if (onScreen_ != nullptr && onScreen_ != dialog) {
+        const bool effects = transitionsOn();
+        if (effects) {
+            SetWindowLayeredAlpha(onScreen_->GetSafeHwnd(), 0);
+            LetMessagesRun();
+        }
         onScreen_->hiddenByEngine = true;
         onScreen_->ShowWindow(SW_HIDE);
+        if (effects)
+            SetWindowLayeredAlpha(onScreen_->GetSafeHwnd(), std::nullopt);
     }
     onScreen_ = dialog;
     const HWND window = dialog->GetSafeHwnd();

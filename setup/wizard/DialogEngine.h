@@ -37,7 +37,9 @@ private:
     Entry* find(const std::string& key);
     std::unique_ptr<TPoolTemplate> makeTemplate(const std::string& path);
     void place(TPoolTemplate& dialog);
+    // Shows the dialog in place of the one on screen, with the transition "FX" asks for.
     void showNow(TPoolTemplate& dialog);
+    static bool transitionsOn();
     void freeTemplate(Entry& entry);
 
     std::string dialogFolder_;

@@ -80,6 +80,7 @@ TPoolTemplate::TPoolTemplate(const std::string& path)
 {
     form_ = BuildComponent(FormStreamReader::readDialogFile(ReadDialogBytes(path)), nullptr);
     form_->setProperty("Hint", ExtractFileName(path));
+    glassFrame = ReadGlassFrame(*form_);
     const std::string actionFile = path + ".zubf";
     const std::optional<std::string> actions = ReadFileContents(actionFile);
     if (!actions)
@@ -329,6 +330,10 @@ void TPoolTemplate::OnLButtonUp(UINT flags, CPoint point)
 void TPoolTemplate::OnPaint()
 {
     CPaintDC dc(this);
+    if (paintOverride) {
+        paintOverride(*dc.GetDC());
+        return;
+    }
     CRect client;
     GetClientRect(&client);
     PaintFormSurface(*dc.GetDC(), *form_, client);

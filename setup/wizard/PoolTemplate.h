@@ -5,6 +5,7 @@
 // event the dialog's action lines run.
 
 #include "setup/wizard/FormComponent.h"
+#include "setup/wizard/GlassFrame.h"
 
 #include "platform/wnd/TreeCtrl.h"
 #include "platform/wnd/Wnd.h"
@@ -44,6 +45,11 @@ public:
     bool hiddenByEngine = false;
     std::vector<std::string> actionLines;
     std::string currentComponent;
+    TGlassFrame glassFrame;
+    bool windowIsActive = false;
+    bool doubleBuffered = false;
+    // While set, paints the client instead of the dialog (a transition's frames).
+    std::function<void(CDC&)> paintOverride;
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

@@ -3,6 +3,7 @@
 #include "setup/wizard/FormStreamWriter.h"
 #include "setup/wizard/FormTextReader.h"
 #include "setup/wizard/PoolTemplate.h"
+#include "setup/wizard/Transition.h"
 #include "setup/wizard/WindowedMessageBoxes.h"
 
 #include "platform/mfc/WindowTextCodePage.h"
@@ -122,4 +123,44 @@ TEST_F(QtWizardTest, TheFiveButtonQuestionShowsItsButtonsInItsOwnOrder)
         {Answer::Yes, Answer::No, Answer::Cancel, Answer::NoToAll, Answer::YesToAll}, Answer::No);
     EXPECT_EQ(answer, Answer::YesToAll);
     EXPECT_THAT(order, testing::ElementsAre("&Yes", "&No", "Cancel", "N&o to All", "Yes to &All"));
+}
+
+TEST_F(QtWizardTest, ASlideToTheLeftAtHalfWayShowsTheOldPageMovedByHalfAndTheNewOneFromTheMiddle)
+{
+    const std::unique_ptr<TPoolTemplate> target = makeDialog("object F: TPoolTemplate\n  ClientWidth = 500\n  ClientHeight = 100\nend\n");
+    const auto banded = [](COLORREF page, COLORREF band, int bandLeft) {
+        TTransparentCanvas canvas(500, 100);
+        canvas.FillRect(CRect(0, 0, 500, 100), page, 255);
+        canvas.FillRect(CRect(bandLeft, 0, bandLeft + 20, 100), band, 255);
+        return canvas;
+    };
+    TTransitionWork work(*target, banded(RGB(255, 255, 255), RGB(255, 0, 0), 340), banded(RGB(0, 0, 0), RGB(0, 255, 0), 40), 1000,
+        kTransitionSlideLeft, kEaseHermite, CRect(), true);
+    work.ComposeFrame(0.5F);
+    const TTransparentCanvas& frame = work.FrameBuffer();
+    const QImage image = QImage(reinterpret_cast<const uchar*>(frame.Pixels().data()), frame.Width(), frame.Height(), frame.Width() * 4,
+        QImage::Format_ARGB32_Premultiplied)
+                             .copy();
+    EXPECT_EQ(Pixel(image, 100, 50), qRgb(255, 0, 0) & 0xFFFFFF);
+    EXPECT_EQ(Pixel(image, 200, 50), qRgb(255, 255, 255) & 0xFFFFFF);
+    EXPECT_EQ(Pixel(image, 300, 50), qRgb(0, 255, 0) & 0xFFFFFF);
+    EXPECT_EQ(Pixel(image, 400, 50), 0U);
+    EXPECT_TRUE(MatchesGolden(image, std::string(ZV_TEST_DATA_DIR) + "/slide-left-half.png", ZV_TEST_OUTPUT_DIR));
+}
+
+TEST_F(QtWizardTest, TheSnapshotOfADialogHoldsItsNativeControlsAsTheToolkitDrawsThem)
+{
+    const std::unique_ptr<TPoolTemplate> dialog = makeDialog(
+        "object F: TPoolTemplate\n  ClientWidth = 200\n  ClientHeight = 60\n  object Edit1: TEdit\n    Left = 10\n    Top = 10\n"
+        "    Width = 120\n    Height = 21\n    Text = 'abc'\n  end\nend\n");
+    dialog->ShowWindow(SW_SHOW);
+    user.Settle();
+    TTransparentCanvas canvas(200, 60);
+    SnapshotForm(*dialog, canvas, {});
+    EXPECT_EQ(canvas.Pixel(5, 5), 0U); // the form's own surface is not part of the picture
+    EXPECT_EQ(canvas.Pixel(60, 20) >> 24, 0xFFU);
+    bool dark = false; // some pixel of the edit's text
+    for (int x = 12; x < 60; ++x)
+        dark = dark || (canvas.Pixel(x, 20) & 0xFF) < 128;
+    EXPECT_TRUE(dark);
 }
