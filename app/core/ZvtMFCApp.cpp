@@ -58,6 +58,7 @@ BEGIN_MESSAGE_MAP(CZvtMFCApp, CWinApp)
     CommandEntry(ID_APP_ABOUT, &CZvtMFCApp::OnAppAbout),
     CommandEntry(ID_FILE_NEW, &CWinApp::OnFileNew),
     CommandEntry(ID_FILE_OPEN, &CWinApp::OnFileOpen),
+    CommandEntry(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup),
 END_MESSAGE_MAP()
 
 std::optional<CRect> MainWindowPlacement(int choice, CSize screen, int pixelsPerInch)

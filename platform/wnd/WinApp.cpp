@@ -18,6 +18,7 @@ CWinApp* application = nullptr;
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
     CommandRangeEntry(ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, &CWinApp::OnOpenRecentFile),
     UpdateCommandUIEntry(ID_FILE_MRU_FILE1, &CWinApp::OnUpdateRecentFileMenu),
+    CommandEntry(ID_APP_EXIT, &CWinApp::OnAppExit),
 END_MESSAGE_MAP()
 
 CWinApp::CWinApp(LPCTSTR appName) : m_pszAppName(appName), m_nCmdShow(SW_SHOWNORMAL)
@@ -92,4 +93,10 @@ void PostQuitMessage(int exitCode)
 {
     WindowSystem().m_quitCode = exitCode;
     WindowSystem().Backend().Wake();
+}
+
+void CWinApp::OnAppExit()
+{
+    if (m_pMainWnd != nullptr)
+        m_pMainWnd->SendMessage(WM_CLOSE);
 }

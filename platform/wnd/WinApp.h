@@ -96,6 +96,8 @@ public:
     void UpdatePrinterSelection();
     // The print-setup dialog (57606); keeps what the user chose.
     void OnFilePrintSetup();
+    // Exit (57665): closes the main window as its close box does, so it may ask to save first.
+    void OnAppExit();
 
     // Command line.
     // The arguments after the program's name, as the system passed them (UTF-8).

@@ -3,6 +3,7 @@
 #include "testsupport/LogWnd.h"
 
 #include "platform/ui/HeadlessUserInterface.h"
+#include "platform/wnd/CommandIds.h"
 #include "platform/wnd/MessageLoop.h"
 #include "platform/wnd/NullBackend.h"
 
@@ -70,6 +71,12 @@ TEST_F(WinAppTest, RunEndsWhenTheMainWindowIsDestroyedAndAnswersTheExitCode)
     EXPECT_EQ(app.Run(), 100);
     EXPECT_EQ(app.m_exits, 1);
     EXPECT_FALSE(IsWindow(main.m_hWnd));
+}
+
+TEST_F(WinAppTest, ExitClosesTheMainWindowAsItsCloseBoxDoes)
+{
+    EXPECT_TRUE(app.OnCmdMsg(ID_APP_EXIT, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(Filtered(log, {WM_CLOSE}, {"close"}), std::vector<std::string>{"main:close"});
 }
 
 TEST_F(WinAppTest, PostQuitMessageEndsTheLoopWithItsCode)

@@ -13,12 +13,13 @@
 
 #include <functional>
 
-// Runs the action inside the loop of the next property dialog once it is the active window.
-inline void WhenPropertyDialogActive(std::function<void(CPropertyCtrlDlg2&)> action)
+// Runs the action inside the loop of the next dialog of that class once it is the active window.
+template <class TDialog>
+void WhenDialogActive(std::function<void(TDialog&)> action)
 {
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, action = std::move(action)] {
-        auto* dialog = dynamic_cast<CPropertyCtrlDlg2*>(CWnd::GetActiveWindow());
+        auto* dialog = dynamic_cast<TDialog*>(CWnd::GetActiveWindow());
         if (dialog == nullptr || !dialog->IsWindowVisible())
             return;
         poll->stop();
@@ -26,6 +27,11 @@ inline void WhenPropertyDialogActive(std::function<void(CPropertyCtrlDlg2&)> act
         action(*dialog);
     });
     poll->start(10);
+}
+
+inline void WhenPropertyDialogActive(std::function<void(CPropertyCtrlDlg2&)> action)
+{
+    WhenDialogActive<CPropertyCtrlDlg2>(std::move(action));
 }
 
 // Clicks the dialog's drawn button of that text.

@@ -9,12 +9,11 @@
 #include "framework/ui/PropertyListWnd.h"
 #include "framework/ui/StandardPropertyDialogs.h"
 #include "framework/ui/tests/ListTestCollection.h"
+#include "framework/ui/tests/qt/PropertyDialogUser.h"
 #include "platform/qt/QtWindowBackend.h"
 #include "platform/ui/HeadlessUserInterface.h"
 #include "testsupport/WindowPlace.h"
 
-#include <QApplication>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -37,13 +36,8 @@ TEST(QtPropertyList, TheServiceOpensTheListWithItsButtonsAndTheClickedRowSelecte
     setup.buttons = TRUE;
     setup.columns.Add({CTestEntry::nameId, 3.0});
 
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
-        auto* dialog = dynamic_cast<CPropertyListDlg*>(CWnd::GetActiveWindow());
-        if (dialog == nullptr || !dialog->IsWindowVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
+    WhenDialogActive<CPropertyListDlg>([&](CPropertyListDlg& shown) {
+        CPropertyListDlg* dialog = &shown;
         CRect client;
         dialog->GetClientRect(&client);
         EXPECT_EQ(client, CRect(0, 0, 344, 371));
@@ -63,7 +57,6 @@ TEST(QtPropertyList, TheServiceOpensTheListWithItsButtonsAndTheClickedRowSelecte
         const CDrawnButton* ok = dialog->GetButtonManager().GetButton(0);
         user.Click(dialog, ok->m_rect.CenterPoint());
     });
-    poll->start(10);
     CStandardPropertyDialogs dialogs;
     dialogs.DoPropertyListDialog(cases, setup);
     EXPECT_EQ(cases.GetCount(), 3);
