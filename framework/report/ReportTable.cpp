@@ -65,6 +65,31 @@ void CReportTable::SetColumnWidth(int column, double inches, bool fixed)
         descriptor.fixed = true;
 }
 
+void CReportTable::FitColumnsToCells()
+{
+    const auto fit = [this](TGrid& grid, bool merged) {
+        for (auto& row : grid) {
+            for (std::size_t column = 0; column < row.size(); ++column) {
+                TSlot& slot = row[column];
+                if (slot.cell == nullptr || (slot.columnSpan > 1) != merged)
+                    continue;
+                const CCellFormat& format = slot.format != nullptr ? *slot.format : GetDefaultCellFormat();
+                const double needed = slot.cell->GetWidth() + 2.0 * format.GetHorizontalPadding();
+                const std::size_t last = std::min(column + slot.columnSpan, m_columns.size()) - 1;
+                double given = 0.0;
+                for (std::size_t spanned = column; spanned <= last; ++spanned)
+                    given += m_columns[spanned].width;
+                if (needed > given)
+                    m_columns[last].width += needed - given;
+            }
+        }
+    };
+    for (const bool merged : {false, true}) {
+        fit(m_header, merged);
+        fit(m_body, merged);
+    }
+}
+
 void CReportTable::SetHeaderCell(int row, int column, std::unique_ptr<CTableCell> cell, const CCellFormat* format)
 {
     Place(m_header, row, column, std::move(cell), format);

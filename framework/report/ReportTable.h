@@ -48,6 +48,9 @@ public:
     void SetHeaderRow(int row, double inches);
     // A negative width leaves the width; fixed = false leaves the column's mark.
     void SetColumnWidth(int column, double inches, bool fixed);
+    // Widens the columns until every cell has the width it asks for with its padding: a cell
+    // of one column widens its column, then a merged cell the last column it spans.
+    void FitColumnsToCells();
     // Positions outside the table are ignored.
     void SetHeaderCell(int row, int column, std::unique_ptr<CTableCell> cell, const CCellFormat* format);
     void SetCell(int row, int column, std::unique_ptr<CTableCell> cell, const CCellFormat* format);

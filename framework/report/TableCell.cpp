@@ -5,6 +5,26 @@
 #include "platform/gdi/DeviceUnits.h"
 
 #include <algorithm>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// The screen sets small text to whole pixels, a printer to finer ones: a line is measured on
+// the screen as it is and at eight times its size, and the wider of the two is taken.
+double LineWidthOnAnyDevice(const CLogFont& font, const CString& line)
+{
+    constexpr double kMagnification = 8.0;
+    CLogFont measured(font);
+    double screen = 0.0;
+    measured.GetScreenTextExtent(line, &screen, nullptr);
+    measured.SetHeight(font.GetHeightInches() * kMagnification);
+    double magnified = 0.0;
+    measured.GetScreenTextExtent(line, &magnified, nullptr);
+    return std::max(screen, magnified / kMagnification);
+}
+
+} // namespace
 
 const CTextCellFormat& CTextCell::Format() const
 {
@@ -45,6 +65,16 @@ double CTextCell::GetHeight()
     const CTextCellFormat& format = Format();
     const int lines = 1 + static_cast<int>(std::count(m_text.GetString(), m_text.GetString() + m_text.GetLength(), '\n'));
     return lines * format.GetTextHeight() + format.GetTopMargin() + format.GetBottomMargin();
+}
+
+double CTextCell::GetWidth()
+{
+    const CTextCellFormat& format = Format();
+    double widest = 0.0;
+    std::istringstream lines(m_text.str());
+    for (std::string line; std::getline(lines, line);)
+        widest = std::max(widest, LineWidthOnAnyDevice(format.GetFont(), CString(line.c_str())));
+    return widest + format.GetLeftMargin() + format.GetRightMargin();
 }
 
 void CBitmapCell::Draw(CDC* dc, const CRect& content)

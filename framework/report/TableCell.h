@@ -1,7 +1,7 @@
 #pragma once
 // The cells of a report table: text written in a text format, or a bitmap resource stretched
 // to a size. A cell draws itself into the content rectangle the table gives it (the cell's
-// rectangle less its format's padding) and tells the height it needs, in inches.
+// rectangle less its format's padding) and tells the height and width it needs, in inches.
 
 #include "platform/mfc/PointSizeRect.h"
 #include "platform/mfc/String.h"
@@ -18,6 +18,8 @@ public:
     // Only cells with content make their row taller.
     virtual bool HasContent() const { return true; }
     virtual double GetHeight() = 0;
+    // 0 for a cell that takes whatever width it is given.
+    virtual double GetWidth() { return 0.0; }
 };
 
 class CTextCell : public CTableCell {
@@ -33,6 +35,8 @@ public:
     void Draw(CDC* dc, const CRect& content) override;
     // One text height a line (no word wrapping is measured) and the top and bottom margins.
     double GetHeight() override;
+    // The widest line and the left and right margins.
+    double GetWidth() override;
 
 private:
     const CTextCellFormat& Format() const;
@@ -51,7 +55,7 @@ public:
 
     UINT GetBitmapId() const { return m_bitmapId; }
     int GetAnchor() const { return m_anchor; }
-    double GetWidth() const { return m_width; }
+    double GetWidth() override { return m_width; }
 
     // The registered bitmap, stretched to its size in inches at its anchor, never outside
     // the content.

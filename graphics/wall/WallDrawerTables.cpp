@@ -77,7 +77,7 @@ void CWallDrawer::DrawResultTable(CDC* dc, const CRect& rect, int itemId)
     }
     case 91:
         if (GetForceCalcs() != nullptr) {
-            CBearingPressureTableReportItem bearing(&GetForceCalcs()->bearing);
+            CBearingPressureTableReportItem bearing(&GetForceCalcs()->bearing, !screen);
             bearing.Draw(dc, rect, 0);
         }
         break;

@@ -25,10 +25,23 @@ void CEquationCell::Draw(CDC* dc, const CRect& content)
 
 double CEquationCell::GetHeight()
 {
-    if (const std::unique_ptr<CDC> screen = OpenScreenDC())
-        m_format->PrepareFonts(screen.get());
     double width = 0.0;
     double height = 0.0;
-    m_equation.GetSize(width, height);
+    MeasureOnScreen(width, height);
     return height;
+}
+
+double CEquationCell::GetWidth()
+{
+    double width = 0.0;
+    double height = 0.0;
+    MeasureOnScreen(width, height);
+    return width;
+}
+
+void CEquationCell::MeasureOnScreen(double& width, double& height)
+{
+    if (const std::unique_ptr<CDC> screen = OpenScreenDC())
+        m_format->PrepareFonts(screen.get());
+    m_equation.GetSize(width, height);
 }

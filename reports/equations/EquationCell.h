@@ -20,8 +20,13 @@ public:
     void Draw(CDC* dc, const CRect& content) override;
     // The equation's height measured on the screen.
     double GetHeight() override;
+    // Its widest line measured on the screen.
+    double GetWidth() override;
 
 private:
+    // Inches; untouched without lines.
+    void MeasureOnScreen(double& width, double& height);
+
     CGraphicEquation m_equation;
     CGraphicExpressionFormat* m_format;
 };

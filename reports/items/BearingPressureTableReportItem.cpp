@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-CBearingPressureTableReportItem::CBearingPressureTableReportItem(const CBearingPressure* results)
-    : m_results(results)
+CBearingPressureTableReportItem::CBearingPressureTableReportItem(const CBearingPressure* results, bool printing)
+    : CResultsReportTable(printing), m_results(results)
 {
     SetTitle("Bearing Pressure Calculation", nullptr, TITLE_GROUP_BOX, 1, kFrameColor);
     Build();
@@ -47,7 +47,7 @@ void CBearingPressureTableReportItem::Build()
     CString location;
     location.Format("{{%s}\xF7{%s}} = %s", FormatReportQuantity(TQ_OVERTURNING_MOMENT, b.sumMoments).GetString(),
                     force(b.sumVertForces).GetString(), FormatReportQuantity(TQ_FOOTING_WIDTH, b.resultantOffset).GetString());
-    SetEquation(total + 1, 1, location);
+    SetEquation(total + 1, location);
     int next = total + 3;
     if (b.distributionInvalid) {
         SetMergedText(next, 1, 7,

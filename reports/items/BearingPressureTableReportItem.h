@@ -12,8 +12,8 @@ public:
     // A force at or below this shows no offset.
     static constexpr double kNoForce = 1e-9;
 
-    // The object is borrowed; the table is filled at once.
-    explicit CBearingPressureTableReportItem(const CBearingPressure* results);
+    // The object is borrowed; the table is filled at once, in the printer's fonts when printing.
+    CBearingPressureTableReportItem(const CBearingPressure* results, bool printing);
 
 private:
     void Build();

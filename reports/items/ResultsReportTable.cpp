@@ -7,12 +7,14 @@
 
 #include <cmath>
 
-CResultsReportTable::CResultsReportTable()
+CResultsReportTable::CResultsReportTable(bool printing)
 {
-    if (const CWallDrawerPreferencesProvider* screen = GetPublishedScreenGraphicsPreferences()) {
-        m_textFormat.SetFont(screen->GetTableFont());
-        m_headingFormat.SetFont(screen->GetTableColumnHeaderFont());
-        m_equationFormat.m_equationFont = screen->GetTableFont();
+    const CWallDrawerPreferencesProvider* preferences =
+        printing ? GetPublishedPrinterGraphicsPreferences() : GetPublishedScreenGraphicsPreferences();
+    if (preferences != nullptr) {
+        m_textFormat.SetFont(preferences->GetTableFont());
+        m_headingFormat.SetFont(preferences->GetTableColumnHeaderFont());
+        m_equationFormat.m_equationFont = preferences->GetTableFont();
     }
     m_plainCells.SetBorderSides(CCellFormat::BORDER_NONE);
     m_ruleCells.SetBorderSides(CCellFormat::BORDER_BOTTOM);
@@ -29,12 +31,13 @@ void CResultsReportTable::SetHeading(int row, int column, const CString& text)
     SetCell(row, column, std::make_unique<CTextCell>(text, &m_headingFormat), nullptr);
 }
 
-void CResultsReportTable::SetEquation(int row, int column, const CString& text)
+void CResultsReportTable::SetEquation(int row, const CString& text)
 {
     auto cell = std::make_unique<CEquationCell>(nullptr);
     cell->SetFormat(&m_equationFormat);
     cell->SetEquationText(text);
-    SetCell(row, column, std::move(cell), nullptr);
+    SetCell(row, 1, std::move(cell), nullptr);
+    MergeCells(row, 1, row, GetColumnCount(), false);
 }
 
 void CResultsReportTable::SetMergedText(int row, int first, int last, const CString& text, bool heading)
@@ -59,6 +62,7 @@ void CResultsReportTable::Finish(const std::vector<std::pair<int, int>>& ruled)
     for (const auto& [row, column] : ruled)
         Rule(row, column);
     SetGridFlag(false);
+    FitColumnsToCells();
 }
 
 CString FormatReportQuantity(UINT quantity, double value, int maxDecimals)

@@ -30,7 +30,7 @@ CString OverturningFactor(double factor)
 } // namespace
 
 CStabilityReportTableItemBase::CStabilityReportTableItemBase(const CStabilityResults* results, bool screen)
-    : m_results(results), m_screen(screen)
+    : CResultsReportTable(!screen), m_results(results), m_screen(screen)
 {
 }
 
@@ -92,11 +92,11 @@ void COverturningReportItem::Build()
     list("Resisting Moments", r.resistingMoments, r.ResM, 5);
     if (seismic)
         SetMergedText(row++, 1, 5, "Without seismic loads:");
-    SetEquation(row++, 1, FactorEquation("RM\xF7OTM", TQ_OVERTURNING_MOMENT, r.ResM, r.OTM, OverturningFactor(r.OFS),
+    SetEquation(row++, FactorEquation("RM\xF7OTM", TQ_OVERTURNING_MOMENT, r.ResM, r.OTM, OverturningFactor(r.OFS),
                                          r.OFS, r.requiredOFS));
     if (seismic) {
         SetMergedText(row++, 1, 5, "Including seismic loads:");
-        SetEquation(row++, 1, FactorEquation("RM\xF7OTM", TQ_OVERTURNING_MOMENT, r.ResM, r.OTMWithSeismic,
+        SetEquation(row++, FactorEquation("RM\xF7OTM", TQ_OVERTURNING_MOMENT, r.ResM, r.OTMWithSeismic,
                                              OverturningFactor(r.OFSWithSeismic), r.OFSWithSeismic,
                                              r.requiredOFSSeismic));
     }
@@ -145,11 +145,11 @@ void CSlidingReportItem::Build()
     list("Resisting Force(s)", r.resistingForces, FormatReportQuantity(TQ_SOIL_PRESSURE_RESULTANT, r.RF));
     if (seismic)
         SetMergedText(row++, 1, 3, "Without seismic loads:");
-    SetEquation(row++, 1, FactorEquation("RF\xF7SF", TQ_SOIL_PRESSURE_RESULTANT, r.RF, r.SF, FactorText(r.AFS), r.AFS,
+    SetEquation(row++, FactorEquation("RF\xF7SF", TQ_SOIL_PRESSURE_RESULTANT, r.RF, r.SF, FactorText(r.AFS), r.AFS,
                                          r.requiredAFS));
     if (seismic) {
         SetMergedText(row++, 1, 3, "Including seismic loads:");
-        SetEquation(row++, 1, FactorEquation("RF\xF7SF", TQ_SOIL_PRESSURE_RESULTANT, r.RF, r.SFWithSeismic,
+        SetEquation(row++, FactorEquation("RF\xF7SF", TQ_SOIL_PRESSURE_RESULTANT, r.RF, r.SFWithSeismic,
                                              FactorText(r.AFSWithSeismic), r.AFSWithSeismic, r.requiredAFSSeismic));
     }
     Finish(ruled);

@@ -4,10 +4,10 @@
 #include "model/units/TzqQuantityManager.h"
 
 CStemSectionForceTransferReportItem::CStemSectionForceTransferReportItem(
-    const CStemSectionForceTransferResults* results, bool showTitle)
-    : m_results(results)
+    const CStemSectionForceTransferResults* results, bool screen)
+    : CResultsReportTable(!screen), m_results(results)
 {
-    if (showTitle)
+    if (screen)
         SetTitle("Stem Joint Force Transfer", nullptr, TITLE_GROUP_BOX, 1, kFrameColor);
     else
         SetTitle("", nullptr, TITLE_NONE, 0, kFrameColor);

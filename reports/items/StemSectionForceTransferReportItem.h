@@ -8,8 +8,9 @@ class CStemSectionForceTransferResults;
 
 class CStemSectionForceTransferReportItem : public CResultsReportTable {
 public:
-    // The results are borrowed; the table is filled at once (empty without entries).
-    CStemSectionForceTransferReportItem(const CStemSectionForceTransferResults* results, bool showTitle);
+    // The results are borrowed; the table is filled at once (empty without entries), titled
+    // on the screen, in the printer's fonts when printing.
+    CStemSectionForceTransferReportItem(const CStemSectionForceTransferResults* results, bool screen);
 
 private:
     void Build();

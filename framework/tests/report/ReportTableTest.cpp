@@ -4,10 +4,12 @@
 #include "framework/report/ReportTable.h"
 #include "framework/tests/report/ReportTestItems.h"
 #include "platform/gdi/RecordingDC.h"
+#include "testsupport/RecordingScreen.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -110,6 +112,33 @@ TEST(ReportTableTest, RowHeightsAndColumnWidths)
     EXPECT_EQ(table.GetRowCount(), 0);
     EXPECT_EQ(table.GetColumnCount(), 0);
     EXPECT_EQ(table.GetHeaderRowCount(), 0);
+}
+
+TEST(ReportTableTest, ColumnsWidenToTheCellsTheyHold)
+{
+    // 8 pixels a character at 96 dpi: 1/12 in a character; text margins of 0.05 in a side.
+    CRecordingScreen screen;
+    const CTextCellFormat text = TextFormat(0.1, 0.0, 0.0, 0.05);
+    CCellFormat padded(0);
+    padded.SetPadding(0.0, 0.1);
+    CReportTable table;
+    ASSERT_TRUE(table.SetSize(3, 3, 1));
+    table.SetColumnWidth(1, 0.5, false);
+    // 12 characters, margins and padding: 1.0 + 0.1 + 0.2.
+    table.SetCell(1, 1, std::make_unique<CTextCell>("123456789012", &text), &padded);
+    // 0.6 in fits column 2's 0.75; the widest of two lines, 1.0 + 0.1, does not.
+    table.SetHeaderCell(1, 2, std::make_unique<CTextCell>("Moment", &text), nullptr);
+    table.SetCell(2, 2, std::make_unique<CTextCell>("ab\nabcdefghijkl", &text), nullptr);
+    // 48 characters over all three columns (1.3 + 1.1 + 0.75 after the single cells): 4.1 in,
+    // the difference going to the last column.
+    table.SetCell(3, 1, std::make_unique<CTextCell>(CString(std::string(48, 'x').c_str()), &text), nullptr);
+    table.MergeCells(3, 1, 3, 3, false);
+    table.FitColumnsToCells();
+    EXPECT_NEAR(table.GetColumn(1).width, 1.3, 1e-9);
+    EXPECT_NEAR(table.GetColumn(2).width, 1.1, 1e-9);
+    EXPECT_NEAR(table.GetColumn(3).width, 0.75 + 0.95, 1e-9);
+    table.FitColumnsToCells();
+    EXPECT_NEAR(table.GetTotalColumnWidth(), 4.1, 1e-9) << "fitting twice changes nothing";
 }
 
 TEST(ReportTableTest, FormatDefaults)

@@ -1,6 +1,6 @@
 #pragma once
 // The analysis tests' default project, calculated, and the program's graphics preferences,
-// fresh for each test: what the drawer's tests draw.
+// fresh for each test and published: what the drawer's tests draw.
 
 #include "analysis/results/ResultsCIP.h"
 #include "analysis/tests/DefaultProject.h"
@@ -14,6 +14,8 @@ protected:
         DefaultProjectTest::SetUp();
         InstallAnalysisResultsFactory();
         Project().Calculate();
+        // As the program does when it starts: the report tables read them.
+        PublishGraphicsPreferences();
     }
     void TearDown() override
     {

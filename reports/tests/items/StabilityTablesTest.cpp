@@ -106,7 +106,8 @@ bool IsRuled(const CReportTable& table, int row, int column)
 
 TEST(StabilityTables, OverturningListsTheMomentsTotalsAndTheFactor)
 {
-    CRecordingScreen screen;
+    // One pixel a character: every text fits the columns' own widths.
+    CRecordingScreen screen(96, 1);
     const auto r = Results();
     COverturningReportItem table(r.get(), true);
     table.Build();
@@ -157,7 +158,8 @@ TEST(StabilityTables, VerdictsAndFactorTexts)
 
 TEST(StabilityTables, SeismicRowsFollowEachTablesOwnFactors)
 {
-    CRecordingScreen screen;
+    // One pixel a character: every text fits the columns' own widths.
+    CRecordingScreen screen(96, 1);
     auto r = Results();
     // The sliding factors differ (no sliding force with seismic loads), the overturning ones not.
     r->AFSWithSeismic = kInfinity;
@@ -196,7 +198,8 @@ TEST(StabilityTables, ChecksNotPerformedAndNoDisplacementSayWhy)
     overturning.Build();
     EXPECT_EQ(Rows(overturning),
               (std::vector<std::string>{"Check not performed; wall has lateral support.", "", "", "", ""}));
-    EXPECT_DOUBLE_EQ(TotalWidth(overturning), 3.0);
+    // The 46 characters of 1/12 in widen the 3.0 in column.
+    EXPECT_DOUBLE_EQ(TotalWidth(overturning), 46.0 / 12.0);
     CSlidingReportItem sliding(r.get(), true);
     sliding.Build();
     EXPECT_EQ(Rows(sliding)[0], "Check not performed; restrained against sliding.");
@@ -208,7 +211,8 @@ TEST(StabilityTables, ChecksNotPerformedAndNoDisplacementSayWhy)
     r->wallTopDisplacement = std::make_unique<TWallTopDisplacement>(TWallTopDisplacement{0.125, -0.0625});
     CWallTopDisplacementReportItem moved(r.get(), true);
     moved.Build();
-    EXPECT_DOUBLE_EQ(TotalWidth(moved), 1.5);
+    // The 54 characters of the last label widen the first column; the numbers fit the second.
+    EXPECT_DOUBLE_EQ(TotalWidth(moved), 54.0 / 12.0 + 0.75);
     const std::vector<std::string> rows = Rows(moved);
     EXPECT_EQ(rows[4], "Total deflection at top of wall (positive towards toe)|" +
                            std::string(FormatReportQuantity(TQ_WALL_DEFLECTION, 0.0625, 3)));
@@ -269,7 +273,8 @@ TEST(StabilityTables, TheChecksItemStacksForTheScreenAndPairsForThePrinter)
 
 TEST(BearingPressureTable, ForcesSumsResultantAndNotes)
 {
-    CRecordingScreen screen;
+    // One pixel a character: every text fits the columns' own widths.
+    CRecordingScreen screen(96, 1);
     CBearingPressure bearing;
     auto add = [&bearing](const char* name, double vertical, double horizontal) {
         auto force = std::make_unique<CBearingContributorForce>();
@@ -287,7 +292,7 @@ TEST(BearingPressureTable, ForcesSumsResultantAndNotes)
     bearing.sumMoments = 9000.0;
     bearing.resultantOffset = 18.0;
     bearing.distributionInvalid = false;
-    CBearingPressureTableReportItem table(&bearing);
+    CBearingPressureTableReportItem table(&bearing, false);
     EXPECT_EQ(table.GetTitle(0), "Bearing Pressure Calculation");
     EXPECT_DOUBLE_EQ(TotalWidth(table), 5.75);
     ASSERT_EQ(table.GetRowCount(), 2 + 8);
@@ -306,7 +311,7 @@ TEST(BearingPressureTable, ForcesSumsResultantAndNotes)
 
     bearing.distributionInvalid = true;
     bearing.bearingResultant.forceY = 480.0;
-    CBearingPressureTableReportItem noted(&bearing);
+    CBearingPressureTableReportItem noted(&bearing, false);
     EXPECT_EQ(CellText(noted, 8, 1),
               "Note:  Bearing resultant is not under footing (high overturning); no bearing pressure calculated");
     EXPECT_EQ(CellText(noted, 10, 1).substr(0, 47), "Note:  Bearing resultant used for friction calc");
