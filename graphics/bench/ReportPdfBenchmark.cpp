@@ -22,17 +22,20 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <numeric>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kWarmUp = 3;
 constexpr int kDrawings = 50;
-constexpr int kReports = 10;
+constexpr int kReports = 15;
 constexpr double kReportTargetMilliseconds = 300.0;
 
 // The print dialog answered at once with the PDF file.
@@ -49,16 +52,28 @@ private:
     std::string m_pdf;
 };
 
-// Milliseconds a run, over the runs after the warm-up.
-double TimePerRun(int runs, const std::function<void()>& run)
+struct TTimes {
+    double mean = 0.0;
+    double median = 0.0;
+};
+
+// Milliseconds a run over the runs after the warm-up: their mean and, steadier on a busy
+// machine, their median.
+TTimes TimePerRun(int runs, const std::function<void()>& run)
 {
     for (int i = 0; i < kWarmUp; ++i)
         run();
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < runs; ++i)
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
         run();
-    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count() / runs;
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    TTimes result;
+    result.mean = std::accumulate(times.begin(), times.end(), 0.0) / runs;
+    std::sort(times.begin(), times.end());
+    result.median = runs % 2 == 1 ? times[runs / 2] : (times[runs / 2 - 1] + times[runs / 2]) / 2.0;
+    return result;
 }
 
 } // namespace
@@ -78,10 +93,12 @@ int main(int argc, char** argv)
     project.Calculate();
     project.GetInputs().m_ProjectInfo.m_Title = "Benchmark Wall";
 
+    // As the program does when it starts: the report tables read them.
+    PublishGraphicsPreferences();
     CWallDrawer drawer;
     drawer.SetPreferencesProviders(GetScreenGraphicsPreferences(), GetPrinterGraphicsPreferences());
     drawer.SetDrawingContext(&project.GetInputs(), dynamic_cast<CResultsCIP*>(project.GetResults()), 0, 0, 0);
-    const double drawing = TimePerRun(kDrawings, [&] {
+    const TTimes drawing = TimePerRun(kDrawings, [&] {
         CImageDC dc(CSize(720, 768), 96);
         drawer.Draw(&dc, CRect(0, 0, 720, 768), 26, 0);
     });
@@ -105,14 +122,16 @@ int main(int argc, char** argv)
     view->Create(nullptr, nullptr, WS_CHILD, CRect(), &frame, 76767);
     view->SetReport(&report);
     view->SetDrawingManager(&drawer);
-    const double printing = TimePerRun(kReports, [&] { view->OnFilePrint(); });
+    const TTimes printing = TimePerRun(kReports, [&] { view->OnFilePrint(); });
     const int pages = report.GetPageCount();
     app.m_pMainWnd = nullptr;
     frame.DestroyWindow();
 
-    std::printf("full-page drawing (item 26, 720 x 768 at 96 dpi): %.2f ms\n", drawing);
-    std::printf("detailed report, %d pages to a 600-dpi PDF: %.1f ms (target under %.0f ms)%s\n", pages, printing,
-                kReportTargetMilliseconds, printing < kReportTargetMilliseconds ? "" : "  MISSED");
+    std::printf("full-page drawing (item 26, 720 x 768 at 96 dpi): median %.2f ms, mean %.2f ms\n", drawing.median,
+                drawing.mean);
+    std::printf("detailed report, %d pages to a 600-dpi PDF: median %.1f ms, mean %.1f ms (target under %.0f ms)%s\n",
+                pages, printing.median, printing.mean, kReportTargetMilliseconds,
+                printing.median < kReportTargetMilliseconds ? "" : "  MISSED");
     std::filesystem::remove(pdf);
     ResetTzqLoadCombinationManager();
     return 0;

@@ -9,6 +9,8 @@
 #include <QFont>
 #include <QString>
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 struct TResolvedFont {
@@ -18,6 +20,9 @@ struct TResolvedFont {
     int descent = 0;
     double escapementDegrees = 0;  // counter-clockwise
     int symbolMap = 0;  // which code points the face's own encoding maps (0 none)
+    // The widths of the texts measured in the font so far, by text: a report measures the
+    // same texts many times over.
+    mutable std::unordered_map<std::string, double> measuredWidths;
 };
 
 // The font for the record on a device of that resolution; cached.

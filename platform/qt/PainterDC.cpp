@@ -180,11 +180,26 @@ BOOL CPainterDC::GetTextMetrics(TEXTMETRIC& metrics) const
     return TRUE;
 }
 
+double CPainterDC::TextWidth(const CString& text) const
+{
+    // Enough for every text of a long report; a fuller cache starts again.
+    constexpr std::size_t kMostWidthsKept = 20000;
+    const TResolvedFont& font = Font();
+    auto& widths = font.measuredWidths;
+    const auto found = widths.find(text.str());
+    if (found != widths.end())
+        return found->second;
+    if (widths.size() >= kMostWidthsKept)
+        widths.clear();
+    const double width = QFontMetricsF(font.font, &MeasuringImage(m_pixelsPerInch)).horizontalAdvance(TextForFont(text, font));
+    widths.emplace(text.str(), width);
+    return width;
+}
+
 CSize CPainterDC::GetTextExtent(const CString& text) const
 {
     const TResolvedFont& font = Font();
-    const double width = QFontMetricsF(font.font, &MeasuringImage(m_pixelsPerInch)).horizontalAdvance(TextForFont(text, font));
-    return CSize(static_cast<int>(width + 0.5), font.ascent + font.descent);
+    return CSize(static_cast<int>(TextWidth(text) + 0.5), font.ascent + font.descent);
 }
 
 void CPainterDC::PaintSetUp(const std::function<void(QPainter&)>& draw, QPainter& painter)
@@ -244,14 +259,13 @@ void CPainterDC::DrawTextAt(QPainter& painter, const CString& text, double x, do
 {
     const TResolvedFont& font = Font();
     const QString drawn = TextForFont(text, font);
-    const QFontMetricsF metrics(font.font, painter.device());
-    const double width = metrics.horizontalAdvance(drawn);
     if (GetBkMode() == OPAQUE)
-        painter.fillRect(QRectF(x, baseline - font.ascent, width, font.ascent + font.descent), Color(GetBkColor()));
+        painter.fillRect(QRectF(x, baseline - font.ascent, TextWidth(text), font.ascent + font.descent), Color(GetBkColor()));
     painter.setFont(font.font);
     painter.setPen(Color(GetTextColor()));
     painter.drawText(QPointF(x, baseline), drawn);
     if (underline >= 0 && underline < drawn.size()) {
+        const QFontMetricsF metrics(font.font, painter.device());
         const double left = metrics.horizontalAdvance(drawn.left(underline));
         painter.fillRect(QRectF(x + left, baseline + 1, metrics.horizontalAdvance(drawn.mid(underline, 1)), 1), Color(GetTextColor()));
     }
@@ -259,6 +273,9 @@ void CPainterDC::DrawTextAt(QPainter& painter, const CString& text, double x, do
 
 void CPainterDC::DrawTextLine(const CString& line, int underline, const CPoint& topLeft, const CRect* clip)
 {
+    // An empty line shows nothing, and a page's content should not grow by it.
+    if (line.IsEmpty())
+        return;
     Paint([&](QPainter& painter) {
         if (clip != nullptr)
             painter.setClipRect(ToQRect(*clip), Qt::IntersectClip);
@@ -268,6 +285,8 @@ void CPainterDC::DrawTextLine(const CString& line, int underline, const CPoint& 
 
 BOOL CPainterDC::TextOut(int x, int y, const CString& text)
 {
+    if (text.IsEmpty())
+        return TRUE;
     const TResolvedFont& font = Font();
     const int width = GetTextExtent(text).cx;
     const UINT align = GetTextAlign();

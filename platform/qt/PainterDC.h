@@ -53,6 +53,8 @@ protected:
 
 private:
     const TResolvedFont& Font() const;
+    // The text's advance width in the current font, in device units; measured once a text.
+    double TextWidth(const CString& text) const;
     void DrawTextAt(QPainter& painter, const CString& text, double x, double baseline, int underline);
 
     int m_pixelsPerInch;
