@@ -97,6 +97,8 @@ struct EngineState {
     bool nativeActionsRan = false;
     bool rebootRequired = false;
     bool associationsChanged = false;
+    // The last "Apply Changes" or "Apply Patch" ended with an error or a cancel.
+    bool changesNotApplied = false;
     // The notices the shell and the top-level windows were sent, in order.
     std::vector<std::string> shellNotifications;
     ComponentTable components;

@@ -239,7 +239,12 @@ private:
         stages_.close();
         stage("ExitScript", 4, SaveEngineStateFile);
         stages_.close();
-        return stopped ? SetupExit::Stopped : SetupExit::Completed;
+        if (stopped)
+            return SetupExit::Stopped;
+        if (!TheEngineState().changesNotApplied)
+            return SetupExit::Completed;
+        std::cerr << "The changes were not applied: " << GetVariable("LASTERROR") << "\n";
+        return SetupExit::ChangesNotApplied;
     }
 
     // A start-up failure: reported, and the stages it interrupted closed.

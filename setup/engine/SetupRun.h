@@ -1,6 +1,7 @@
 #pragma once
 // One run of the setup program, from its command line to its exit code:
-// 0 the script ran to its end, 1 it was stopped, 2 the run could not start.
+// 0 the script ran to its end, 1 it was stopped, 2 the run could not start, 3 the script ran
+// to its end but its last "Apply Changes" or "Apply Patch" ended with an error or a cancel.
 
 #include <filesystem>
 #include <string>
@@ -12,6 +13,7 @@ namespace SetupExit {
 inline constexpr int Completed = 0;
 inline constexpr int Stopped = 1;
 inline constexpr int NotStarted = 2;
+inline constexpr int ChangesNotApplied = 3;
 }
 
 struct SetupInvocation {

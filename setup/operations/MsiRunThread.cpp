@@ -14,6 +14,7 @@
 #include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileApi.h"
 #include "setup/machine/FileUtilities.h"
+#include "setup/operations/CommandResults.h"
 #include "setup/operations/MsiCommandLine.h"
 #include "setup/operations/MsiMessages.h"
 #include "setup/operations/MsiPackage.h"
@@ -166,16 +167,6 @@ int RunMsiThread(const MsiJob& job, std::string& errorText)
 
 namespace {
 
-void storeResult(const std::string& variable, const std::string& source, int result, const std::string& errorText)
-{
-    const char* names[] = {"ERROR", "CANCEL", "COMPLETE", "REBOOT"};
-    SetVariable(variable, names[result + 1], source);
-    if (result == 2)
-        SetVariable("REBOOTCOMPUTER", "TRUE", source);
-    if (!errorText.empty())
-        SetVariable("LASTERROR", errorText, source);
-}
-
 std::string packagePath()
 {
     const EngineState& state = TheEngineState();
@@ -200,7 +191,7 @@ void applyPatch(const StatementCall& call)
     job.productCode = productCode();
     std::string errorText;
     const int result = RunMsiThread(job, errorText);
-    storeResult(std::string(WithoutEnclosingDollars(call.param(1))), call.command(), result, errorText);
+    StoreChangesResult(call, 1, result, errorText);
 }
 
 }
@@ -217,7 +208,7 @@ void ApplyPackageChanges(const StatementCall& call)
     job.productCode = productCode();
     std::string errorText;
     const int result = RunMsiThread(job, errorText);
-    storeResult(std::string(WithoutEnclosingDollars(call.param(2))), call.command(), result, errorText);
+    StoreChangesResult(call, 2, result, errorText);
 }
 
 void RegisterMsiCommands(CommandRegistry& commands)

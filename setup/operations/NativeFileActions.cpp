@@ -138,6 +138,16 @@ DWORD attributesOf(const NativeActionRecord& record)
     return attributes;
 }
 
+// "Install Files" told to stop when a file is not installed: the reason goes to the log and
+// to the pass's error text (LASTERROR), so a stopped pass never reads as a cancel.
+bool stopAtFileNotInstalled(const std::string& target)
+{
+    const std::string text = "The file was not installed: " + target;
+    WriteSetupLog("        < " + text + " >");
+    TheEngineState().nativePassErrorText = text;
+    return false;
+}
+
 }
 
 std::string ArchiveMemberSource(const std::string& memberPath)
@@ -224,7 +234,7 @@ bool RunInstallFiles(TNativeThread& thread, const NativeActionRecord& record)
             return false;
         if (copy.outcome != FileCopyOutcome::Copied) {
             if (stopOnFailure)
-                return false;
+                return stopAtFileNotInstalled(target);
             continue;
         }
         if (selfRegistering && !selfRegister(thread, copy, target, !shared && !leaveInstalled))

@@ -72,15 +72,10 @@ void applyNativeChanges(const StatementCall& call)
     }
     if (result == 1 && state.rebootRequired)
         result = 2;
-    const char* words[] = {"ERROR", "CANCEL", "COMPLETE", "REBOOT"};
-    StoreCommandResult(call, 2, words[result + 1]);
-    if (result == 2)
-        SetVariable("REBOOTCOMPUTER", "TRUE", call.command());
     std::string error = state.nativePassErrorText;
     if (error.empty() && result == 0)
         error = UiText(UiTextLine::SetupCancelled);
-    if (!error.empty())
-        SetVariable("LASTERROR", error, call.command());
+    StoreChangesResult(call, 2, result, error);
     if (state.associationsChanged) {
         state.shellNotifications.push_back("SHCNE_ASSOCCHANGED");
         state.associationsChanged = false;

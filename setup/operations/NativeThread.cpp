@@ -250,31 +250,31 @@ bool TNativeThread::ProcessNativeOverwrite(const std::string& source, const std:
     allow = true;
     if (!IsExistingFile(target))
         return false;
-    const NativeOverwriteMode mode = GetNativeOverwriteMode();
-    if (mode.never) {
+    const auto keep = [&](std::string_view reason) {
         allow = false;
+        WriteSetupLog("        < " + target + " kept: " + std::string(reason) + " >");
         return false;
-    }
+    };
+    const NativeOverwriteMode mode = GetNativeOverwriteMode();
+    if (mode.never)
+        return keep("NATIVE_OVERWRITE is NEVER");
     if (mode.always && mode.older)
         return false;
     const FileComparison comparison = compare(source, target);
     if (mode.always && comparison.sourceNewer)
         return false;
-    if (!comparison.sourceNewer && !mode.older) {
-        allow = false;
-        return false;
-    }
-    if (TheEngineState().silentRun) {
-        allow = false;
-        WriteSetupLog("        < " + target + " kept: no question in a silent run >");
-        return false;
-    }
+    if (!comparison.sourceNewer && !mode.older)
+        return keep("the new file is not newer");
+    if (TheEngineState().silentRun)
+        return keep("no question in a silent run");
     const std::string message = target + "\r\r" + UiText(UiTextLine::OldFileVersion) + comparison.targetVersion + "\r" + UiText(UiTextLine::OldFileDate)
         + comparison.targetDate + "\r\r" + UiText(UiTextLine::NewFileVersion) + comparison.sourceVersion + "\r" + UiText(UiTextLine::NewFileDate)
         + comparison.sourceDate;
     const std::optional<Answer> answer = ask(message + "\r\r" + UiText(UiTextLine::OverwriteThisFile), UiText(UiTextLine::OverwriteCaption),
         QuestionIcon::Confirmation);
     allow = answer == Answer::Yes || answer == Answer::YesToAll;
+    if (!allow && answer && *answer != Answer::Cancel)
+        WriteSetupLog("        < " + target + " kept: the answer was no >");
     const bool cancel = !answer || answer == Answer::Cancel;
     if (answer == Answer::NoToAll)
         SetVariable("NATIVE_OVERWRITE", "NEVER", NativeOverwriteSource);

@@ -160,7 +160,7 @@ TEST_F(NativeEngineTest, TheDelayedPassCountsItsProgressAndStopsAtACancel)
     NativeRegistryWriteFault() = [n = 0]() mutable { return ++n == 2 ? 5L : 0L; };
     questionAnswers = {Answer::Cancel};
     openMachine();
-    ASSERT_EQ(runNative(script, {}, {}), SetupExit::Completed) << errors;
+    ASSERT_EQ(runNative(script, {}, {}), SetupExit::ChangesNotApplied) << errors;
     EXPECT_EQ(GetVariable("RESULT"), "CANCEL");
     EXPECT_EQ(GetVariable("LASTERROR"), "Setup cancelled");
     EXPECT_TRUE(RegValueExistsEx(HKEY_CURRENT_USER, "Software\\Acme", "A", ""));

@@ -74,9 +74,48 @@ TEST_F(NativeFilesTest, WhatInstallFilesLeavesAloneAndWhereItStops)
     EXPECT_FALSE(IsExistingFile("C:\\Acme\\after.txt"));
     EXPECT_THAT(nativeLogLines(), ElementsAre("      <NATIVE INSTALL>", "        <Install Files>", "        < C:\\Acme\\fresh.txt >",
                                       "        </Install Files>", "      </NATIVE INSTALL>", "      <NATIVE INSTALL>", "        <Install Files>",
-                                      "      </NATIVE INSTALL>", "      <NATIVE INSTALL>", "        <Install Files>", "        </Install Files>",
+                                      "        < C:\\Acme\\never.txt kept: NATIVE_OVERWRITE is NEVER >",
+                                      "        < The file was not installed: C:\\Acme\\never.txt >", "      </NATIVE INSTALL>", "      <NATIVE INSTALL>", "        <Install Files>", "        </Install Files>",
                                       "      </NATIVE INSTALL>"));
     EXPECT_THAT(records(), ElementsAre("Delete File: C:\\Acme\\fresh.txt (1024)"));
+}
+
+// A reinstall over files that are not older: each kept file is logged, and a command told to
+// stop at a file it does not install fails the run with the file named.
+TEST_F(NativeFilesTest, AKeptFileThatMustStopTheInstallFailsTheRunAndSaysWhy)
+{
+    struct Case {
+        bool stop;
+        int exit;
+        std::string result;
+        std::string lastError;
+        bool laterInstalled;
+    };
+    const std::vector<Case> cases = {
+        {true, SetupExit::ChangesNotApplied, "CANCEL", "The file was not installed: C:\\Acme\\same.txt", false},
+        {false, SetupExit::Completed, "COMPLETE", "", true},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(drive() / "setup.log");
+        writeData("a\\same.txt", "new");
+        writeData("a\\later.txt", "later");
+        WriteMachineFile("C:\\Acme\\same.txt", "installed");
+        const int code = runNative(
+            {
+                {"Set Variable", {"DELAYUNTIL_APPLYCHANGES", "TRUE"}},
+                c.stop ? installFiles("C:\\Acme", {7}) : installFiles("C:\\Acme"),
+                {"Apply Changes", {"progress", "RESULT", "TRUE", "FALSE"}},
+            },
+            {{2, "H1", {"a\\same.txt", "", "a\\later.txt", ""}}});
+        const std::string name = c.stop ? "stop" : "go on";
+        EXPECT_EQ(code, c.exit) << name << errors;
+        EXPECT_EQ(GetVariable("RESULT"), c.result) << name;
+        EXPECT_EQ(GetVariable("LASTERROR"), c.lastError) << name;
+        EXPECT_EQ(ReadFileContents("C:\\Acme\\same.txt"), "installed") << name;
+        EXPECT_EQ(IsExistingFile("C:\\Acme\\later.txt"), c.laterInstalled) << name;
+        EXPECT_THAT(nativeLogLines(), Contains("        < C:\\Acme\\same.txt kept: the new file is not newer >")) << name;
+        EXPECT_EQ(nativeLogLines().back(), c.laterInstalled ? "      </NATIVE DELAYEDINSTALL>" : "        < " + c.lastError + " >") << name;
+    }
 }
 
 TEST_F(NativeFilesTest, SharedCountsAttributesAndMissingMembers)

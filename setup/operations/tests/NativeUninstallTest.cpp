@@ -214,7 +214,7 @@ TEST_F(NativeUninstallTest, ARefusedSetAnswersError)
     WriteMachineFile("C:\\a.txt", "a");
     writeSealedSet(Base, {{"Delete File", "C:\\a.txt", "1024"}});
     ASSERT_TRUE(AppendFileContents(std::string(Base) + ".native.seal", "x"));
-    ASSERT_EQ(runNative({{"Set Variable", {"NATIVE_LOGGING", Base}}, {"Apply Changes", {"", "RESULT", "", "TRUE"}}}), SetupExit::Completed) << errors;
+    ASSERT_EQ(runNative({{"Set Variable", {"NATIVE_LOGGING", Base}}, {"Apply Changes", {"", "RESULT", "", "TRUE"}}}), SetupExit::ChangesNotApplied) << errors;
     EXPECT_EQ(GetVariable("RESULT"), "ERROR");
     EXPECT_EQ(GetVariable("LASTERROR"), "The native log cannot be undone: C:\\logs\\acme.native.seal, line 1");
     EXPECT_TRUE(IsExistingFile("C:\\a.txt"));
@@ -278,7 +278,7 @@ TEST_F(NativeUninstallTest, ACancelledUninstallStopsAtItsNextProgressStep)
         CurrentWorker()->synchronise([] {});
         CurrentWorker()->synchronise([] {});
     };
-    ASSERT_EQ(runNative({{"Apply Changes", {"", "RESULT", "", "TRUE"}}}, {}, {}), SetupExit::Completed) << errors;
+    ASSERT_EQ(runNative({{"Apply Changes", {"", "RESULT", "", "TRUE"}}}, {}, {}), SetupExit::ChangesNotApplied) << errors;
     EXPECT_EQ(GetVariable("RESULT"), "CANCEL");
     EXPECT_EQ(records, 2);
     EXPECT_EQ(GetPrivateProfileString("Main", "Mode", "none", "C:\\acme.ini", 100), "none");
