@@ -17,6 +17,16 @@ std::string UpperCase(std::string_view text)
     return EncodeUtf8(UpperCaseCodePoints(text));
 }
 
+std::string AsciiLowerCase(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
 bool SameText(std::string_view a, std::string_view b)
 {
     return UpperCaseCodePoints(a) == UpperCaseCodePoints(b);

@@ -9,6 +9,8 @@
 std::u32string UpperCaseCodePoints(std::string_view text);
 std::string UpperCase(std::string_view text);
 bool SameText(std::string_view a, std::string_view b);
+// "A" to "Z" as "a" to "z", every other byte as it is (the shell's lower-cased paths).
+std::string AsciiLowerCase(std::string_view text);
 // Negative, zero or positive, as `a` orders before, with or after `b`.
 int CompareText(std::string_view a, std::string_view b);
 

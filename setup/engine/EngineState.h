@@ -46,6 +46,15 @@ struct KeptNativeLogs {
     NativeLogSet set;
 };
 
+// The shortcut settings the shortcut commands ask for, applied with the pins.
+struct ShortcutSettingLists {
+    std::vector<std::pair<std::string, std::string>> appUserModelIds; // link, ID
+    std::vector<std::string> noPinOnInstall;
+    std::vector<std::string> preventPinning;
+    std::vector<std::string> runAsAdministrator;
+    std::vector<std::string> excludeFromNewInstall;
+};
+
 struct EngineState {
     bool silentRun = false;
     std::string scriptBitness = "Win32";
@@ -83,6 +92,9 @@ struct EngineState {
     std::int64_t nativeProgressMax = 0;
     std::vector<std::string> previousPinList;
     std::vector<std::string> pinRequestList;
+    ShortcutSettingLists shortcutSettings;
+    // Lower-case paths pinned to the classic Start menu in this run.
+    std::vector<std::string> sessionPinnedShortcuts;
     std::vector<std::string> nativeRecordHead;
     NativeSpool nativeSpool;
     std::int64_t nativeSpoolWeight = 0;

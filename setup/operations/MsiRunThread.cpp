@@ -19,6 +19,7 @@
 #include "setup/operations/MsiMessages.h"
 #include "setup/operations/MsiPackage.h"
 #include "setup/operations/MsiProductQueries.h"
+#include "setup/operations/ShortcutPinning.h"
 #include "setup/operations/WindowsInstallerEngine.h"
 
 #include <memory>
@@ -83,6 +84,12 @@ unsigned runWithBusyRetry(WorkerContext& worker, const std::function<unsigned()>
     }
 }
 
+// The shortcut step around a run, on the main thread.
+void shortcutStep(WorkerContext& worker, bool merge, const std::vector<std::string>& listA, const std::vector<std::string>& listB)
+{
+    worker.synchronise([&] { ApplyShortcutSettings(merge, listA, listB, false); });
+}
+
 void execute(const MsiJob& job, MsiOutcome& outcome, WorkerContext& worker)
 {
     const EngineState& state = TheEngineState();
@@ -126,8 +133,15 @@ void execute(const MsiJob& job, MsiOutcome& outcome, WorkerContext& worker)
     inputs.targetFolder = job.targetFolder;
     inputs.folders = folders;
     const std::string commandLine = BuildMsiCommandLine(inputs);
+    shortcutStep(worker, false, state.previousPinList, state.pinRequestList);
     const unsigned result = patch ? MsiApplyPatch(job.package, commandLine)
                                   : runWithBusyRetry(worker, [&] { return MsiInstallProduct(job.package, commandLine); });
+    const bool succeeded = result == 0 || result == 3010 || result == 1641;
+    const bool removal = inputs.kind == MsiRunKind::Remove;
+    if (succeeded && !removal)
+        shortcutStep(worker, true, {}, state.pinRequestList);
+    if (!succeeded && removal)
+        shortcutStep(worker, true, {}, state.previousPinList);
     if (result == 3010 || result == 1641) {
         outcome.reboot = true;
     } else if (result != 0) {
@@ -191,6 +205,8 @@ void applyPatch(const StatementCall& call)
     job.productCode = productCode();
     std::string errorText;
     const int result = RunMsiThread(job, errorText);
+    if (result >= 1)
+        RememberPinnedShortcuts(false);
     StoreChangesResult(call, 1, result, errorText);
 }
 
@@ -208,6 +224,8 @@ void ApplyPackageChanges(const StatementCall& call)
     job.productCode = productCode();
     std::string errorText;
     const int result = RunMsiThread(job, errorText);
+    if (result >= 1)
+        RememberPinnedShortcuts(remove);
     StoreChangesResult(call, 2, result, errorText);
 }
 

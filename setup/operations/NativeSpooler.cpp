@@ -22,6 +22,8 @@
 #include "setup/operations/NativeSpoolWeight.h"
 #include "setup/operations/MsiRunThread.h"
 #include "setup/operations/NativeThread.h"
+#include "setup/operations/ShortcutPinning.h"
+#include "setup/operations/ShortcutRequests.h"
 #include "setup/operations/WebMediaBlock.h"
 
 namespace {
@@ -60,7 +62,8 @@ void applyNativeChanges(const StatementCall& call)
     EngineState& state = TheEngineState();
     const InstallScript& script = state.script;
     int result = 0;
-    if (TextIsTrue(ExpandVariables(call.param(4)))) {
+    const bool remove = TextIsTrue(ExpandVariables(call.param(4)));
+    if (remove) {
         NativeSpooler("UNPIN", script, false, 0);
         result = NativeSpooler("UNINSTALL", script, false, 0) ? state.nativePassResult : 0;
         if (result == 1)
@@ -72,6 +75,8 @@ void applyNativeChanges(const StatementCall& call)
     }
     if (result == 1 && state.rebootRequired)
         result = 2;
+    if (result >= 1)
+        RememberPinnedShortcuts(remove);
     std::string error = state.nativePassErrorText;
     if (error.empty() && result == 0)
         error = UiText(UiTextLine::SetupCancelled);
@@ -87,9 +92,12 @@ void applyNativeChanges(const StatementCall& call)
 bool NativeSpooler(std::string_view name, const InstallScript& script, bool delay, int statementIndex)
 {
     EngineState& state = TheEngineState();
-    // Pinning comes with the shortcut settings; their lists are empty until then.
-    if (name == "PIN" || name == "UNPIN")
+    // Unpins what the installed version pinned, or pins what this run asked for.
+    if (name == "PIN" || name == "UNPIN") {
+        const bool pin = name == "PIN";
+        ApplyShortcutSettings(pin, pin ? std::vector<std::string>{} : state.previousPinList, state.pinRequestList, true);
         return true;
+    }
     state.nativePassErrorText.clear();
     const std::string record = BuildNativeActionList(name, script, statementIndex, state.nativeRecordHead);
     if (delay) {
@@ -143,6 +151,8 @@ void RegisterNativeCommands(CommandRegistry& commands)
 {
     for (std::string_view name : NativeCommandNames) {
         commands.add(name, [](const StatementCall& call) {
+            if (SameText(call.command(), "Create Shortcut"))
+                NoteShortcutRequests(call);
             if (!nativeEngineOn()) {
                 WriteSetupLog("        < " + call.command() + " left to the installer package >");
                 return;

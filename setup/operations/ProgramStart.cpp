@@ -12,6 +12,7 @@
 #include "setup/machine/FileApi.h"
 #include "setup/machine/FolderUtilities.h"
 #include "setup/operations/LibraryRegistration.h"
+#include "setup/operations/MachineShell.h"
 #include "setup/operations/SystemFolders.h"
 
 #include <algorithm>
@@ -86,6 +87,13 @@ std::optional<bool> builtInRegsvr32(const WindowsPath& path)
     if (wide && SameText(path.components[1], "SysWOW64"))
         return false;
     return std::nullopt;
+}
+
+// The Windows folder's explorer.exe.
+bool isBuiltInExplorer(const WindowsPath& path)
+{
+    return !path.isShare() && path.drive == 'C' && path.components.size() == 2 && SameText(path.components[0], "Windows")
+        && SameText(path.components[1], "explorer.exe");
 }
 
 class MachineProcessListing {
@@ -250,6 +258,10 @@ int ExecuteProgram(std::string_view program, std::string_view parameters, std::s
         return startFailed(ERROR_FILE_NOT_FOUND);
     if (const std::optional<bool> program64 = builtInRegsvr32(location->path))
         return RunRegsvr32(parameters, workingFolder, *program64);
+    if (isBuiltInExplorer(location->path)) {
+        RunExplorerPinRequests();
+        return 0;
+    }
     const std::optional<std::string> head = ReadFileContents(location->path.text(), MachineProgramMark.size() + 1);
     if (!head)
         return startFailed(ERROR_FILE_NOT_FOUND);

@@ -43,6 +43,11 @@ std::string GetSystemFolder()
     return ExpandEnvironmentText("%SystemRoot%\\system32");
 }
 
+std::string GetWindowsFolder()
+{
+    return ExpandEnvironmentText("%SystemRoot%");
+}
+
 std::string GetBootFolder()
 {
     std::string folder;

@@ -6,6 +6,8 @@
 
 // "C:\Windows\system32", as GetSystemDirectoryW answers (the file system redirects it).
 std::string GetSystemFolder();
+// "C:\Windows", as GetWindowsDirectoryW answers.
+std::string GetWindowsFolder();
 // BootDir of HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Setup; "" without it.
 std::string GetBootFolder();
 // The folder of a CSIDL number with a trailing "\": the user's shell folder value from the

@@ -118,6 +118,28 @@ TEST_F(MsiPackageRunTest, ResultCodesBecomeTheCommandsResults)
     EXPECT_EQ(GetVariable("RESULT"), "ERROR");
 }
 
+// The shortcuts asked for are pinned after a run that succeeded; a removal unpins the previous
+// pins first and pins them again when it fails.
+TEST_F(MsiPackageRunTest, PinsFollowTheRunsThatSucceeded)
+{
+    WriteMachineFile("C:\\Links\\App.lnk", "ZubstubShortcut=1\r\n");
+    const std::vector<TestStatement> shortcut = {{"Create Shortcut", {"C:\\App\\app.exe", "App", "C:\\Links", "", "", "", "", "", "", "7", "", "", ""}}};
+    RunStatements(shortcut);
+    struct Case {
+        const char* code;
+        bool remove;
+        bool pinned;
+    };
+    const Case cases[] = {{"1603", false, false}, {"0", false, true}, {"1603", true, true}, {"0", true, false}};
+    for (const Case& c : cases) {
+        package({}, c.code);
+        RunStatements({{"Apply Changes", {"", "RESULT", c.remove ? "" : "TRUE", c.remove ? "TRUE" : ""}}});
+        const std::string name = std::string(c.code) + (c.remove ? " removal" : " install");
+        EXPECT_EQ(MachinePinRows(), c.pinned ? std::vector<std::string>{"TASKBAR c:\\links\\app.lnk"} : std::vector<std::string>{}) << name;
+        EXPECT_EQ(TheEngineState().previousPinList.size(), c.pinned ? 1u : 0u) << name;
+    }
+}
+
 TEST_F(MsiPackageRunTest, ThePackagesCustomActionFindsThePropertiesFileWithoutSecrets)
 {
     package({"1, 'READPROPERTIES', '', ''"});

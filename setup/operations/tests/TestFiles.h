@@ -4,13 +4,16 @@
 
 #include "setup/base/PathText.h"
 #include "setup/machine/FileApi.h"
+#include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileUtilities.h"
+#include "setup/machine/MetaFile.h"
 #include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 inline std::string PeFixture(const std::string& name)
 {
@@ -22,4 +25,13 @@ inline void WriteMachineFile(const std::string& path, const std::string& bytes)
 {
     CreateDirectoryTree(ExtractFilePath(path));
     ASSERT_TRUE(WriteFileContents(path, bytes)) << path;
+}
+
+// The shell's pins of the current machine, "<place> <path>" in the order they were made.
+inline std::vector<std::string> MachinePinRows()
+{
+    std::vector<std::string> rows;
+    for (const MetaFile::Row& row : MetaFile(TheMachine().root() / "meta" / "pins.txt", [](const MetaFile::Row& r) { return r.size() == 3; }).read())
+        rows.push_back(row[1] + " " + row[2]);
+    return rows;
 }
