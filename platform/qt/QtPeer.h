@@ -13,6 +13,7 @@ public:
     // The outermost widget, placed at the window rectangle.
     virtual QWidget* Host() const = 0;
     CBitmap RenderPixels() const override;
+    void StartSystemMove() override;
 };
 
 // The Qt peer of a live window; NULL for any other handle.

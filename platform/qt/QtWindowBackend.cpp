@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstring>
@@ -196,6 +197,12 @@ CBitmap CQtPeer::RenderPixels() const
     CBitmap bitmap;
     bitmap.CreateFromPixels(CSize(image.width(), image.height()), std::move(argb));
     return bitmap;
+}
+
+void CQtPeer::StartSystemMove()
+{
+    if (QWindow* window = Host()->window()->windowHandle())
+        window->startSystemMove();
 }
 
 CQtPeer* QtPeerOf(HWND window)

@@ -47,6 +47,8 @@ public:
     // The window's picture as the toolkit renders it (client area, 32-bit ARGB); empty when
     // the toolkit draws nothing.
     virtual CBitmap RenderPixels() const { return {}; }
+    // The user drags the window from where the mouse is, as the platform allows.
+    virtual void StartSystemMove() {}
     // A control's state changed (the CONTROL_ bits of Controls.h).
     virtual void ShowControlChange(UINT) {}
     // The entry a list shows at its top; 0 for other windows.

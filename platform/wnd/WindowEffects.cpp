@@ -78,6 +78,18 @@ void SetWindowLayeredAlpha(HWND window, std::optional<BYTE> alpha)
         effects->layeredAlpha = alpha;
 }
 
+void AppendSystemMenuItem(HWND window, UINT id, const std::string& text)
+{
+    if (TWindowEffects* effects = EffectsOf(window))
+        effects->systemMenu.emplace_back(id, text);
+}
+
+void RecordWindowMoveRequest(HWND window)
+{
+    if (TWindowEffects* effects = EffectsOf(window))
+        ++effects->moveRequests;
+}
+
 void ForgetWindowEffects(HWND window)
 {
     EffectsByWindow().erase(window);

@@ -9,6 +9,9 @@
 
 #include <map>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 inline constexpr DWORD DWMWA_NCRENDERING_POLICY = 2;
 inline constexpr DWORD DWMWA_TRANSITIONS_FORCEDISABLED = 3;
@@ -28,6 +31,10 @@ struct TWindowEffects {
     DWORD accentColor = 0;
     int frameResets = 0;                    // frames extended into the client with all margins 0
     std::optional<BYTE> layeredAlpha;       // alpha blending on with this value
+    // Items the program appended to the window's system menu (id 0 with no text: a separator);
+    // not shown on Qt.
+    std::vector<std::pair<UINT, std::string>> systemMenu;
+    int moveRequests = 0;                   // drags of the window asked for (SC_MOVE)
 };
 
 // The window's recorded effects; none for a window that was given none.
@@ -42,5 +49,7 @@ void SetWindowAccentPolicy(HWND window, DWORD state, DWORD flags, DWORD color);
 void ResetWindowFrameExtension(HWND window);
 // Alpha blending of a layered window: a value, or nothing for blending off.
 void SetWindowLayeredAlpha(HWND window, std::optional<BYTE> alpha);
+void AppendSystemMenuItem(HWND window, UINT id, const std::string& text);
+void RecordWindowMoveRequest(HWND window);
 // Forgets what was recorded for the window (its handle is gone).
 void ForgetWindowEffects(HWND window);

@@ -1073,13 +1073,24 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SYSCHAR:
         ::SendMessage(TopLevelOf(self), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
         return 0;
+    // A press on the caption (or what answers as one) drags the window.
+    case WM_NCLBUTTONDOWN:
+        if (wParam == HTCAPTION)
+            ::SendMessage(self, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam);
+        return 0;
     case WM_SYSKEYDOWN:
         if (wParam == VK_F10)
             ::SendMessage(TopLevelOf(self), WM_SYSCOMMAND, SC_KEYMENU, 0);
+        else if (wParam == VK_F4)
+            ::SendMessage(TopLevelOf(self), WM_SYSCOMMAND, SC_CLOSE, 0);
         return 0;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_CLOSE)
             ::SendMessage(self, WM_CLOSE, 0, 0);
+        if ((wParam & 0xFFF0) == SC_MOVE) {
+            RecordWindowMoveRequest(self);
+            window->peer->StartSystemMove();
+        }
         return 0;
     case WM_MOUSEACTIVATE:
         if (parent != nullptr) {

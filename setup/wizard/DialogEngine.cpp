@@ -214,6 +214,8 @@ std::int64_t DialogEngine::showDialog(const std::string& key, std::string& resul
     }
     ComputeTargetFolder();
     place(*dialog);
+    dialog->recreateWindow();
+    dialog->prepareShow();
     SetVariableGuarded("VESK_IsCancelled", "FALSE", "ShowDesign");
     dialog->modeless = !modal;
     std::int64_t result = 0;

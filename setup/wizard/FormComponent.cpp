@@ -12,7 +12,10 @@
 #include "setup/base/TextCase.h"
 #include "setup/base/TextSplit.h"
 #include "setup/wizard/FormColours.h"
+#include "platform/wnd/PaintDC.h"
+#include "setup/machine/CurrentMachine.h"
 #include "setup/wizard/FormContainerWnd.h"
+#include "setup/wizard/GlassButtons.h"
 #include "setup/wizard/PropertyText.h"
 #include "setup/wizard/WindowText.h"
 
@@ -54,8 +57,18 @@ bool IsTextProperty(FormControlKind kind, std::string_view name)
     }
 }
 
-// A bitmap of PNG bytes; an empty one for anything else. The bytes stay registered for the
-// program's life, as the registry of bitmaps asks.
+
+// The PNG of a picture's data (the graphic's class name as a short string, then its bytes); an
+// empty bitmap for other graphics.
+CBitmap PictureOfData(const std::string& data)
+{
+    if (data.empty() || data.size() < 1U + static_cast<unsigned char>(data[0]))
+        return {};
+    return PictureOfPng(data.substr(1 + static_cast<unsigned char>(data[0])));
+}
+
+} // namespace
+
 CBitmap PictureOfPng(std::string png)
 {
     static std::deque<std::string> registered;
@@ -70,16 +83,10 @@ CBitmap PictureOfPng(std::string png)
     return bitmap;
 }
 
-// The PNG of a picture's data (the graphic's class name as a short string, then its bytes); an
-// empty bitmap for other graphics.
-CBitmap PictureOfData(const std::string& data)
+int GlowMargin(int size)
 {
-    if (data.empty() || data.size() < 1U + static_cast<unsigned char>(data[0]))
-        return {};
-    return PictureOfPng(data.substr(1 + static_cast<unsigned char>(data[0])));
+    return (size + 1) / 2 + 1;
 }
-
-} // namespace
 
 FormComponent::FormComponent(const FormObject& object, FormControlKind kind, FormComponent* parent)
     : className_(object.className), name_(object.name), kind_(kind), parent_(parent)
@@ -90,8 +97,14 @@ FormComponent::FormComponent(const FormObject& object, FormControlKind kind, For
         else
             properties_.emplace_back(property.name, PropertyText(property.name, property.value));
     }
-    if (kind_ == FormControlKind::Drawn)
+    if (kind_ == FormControlKind::Drawn) {
         picture_ = PictureOfData(storedProperty("Picture.Data").value_or(""));
+        if (picture_.IsEmpty())
+            picture_ = PictureOfPng(storedProperty("PngImage.Data").value_or(""));
+    }
+    // A glowing label read from a stream holds its glow margin in its stored bounds already.
+    if (SameText(className_, "TGlowLabel") && IsTrueText(storedProperty("Glow"), false) && IntegerOf(storedProperty("GlowSize"), 10) > 0)
+        glowIncluded_ = static_cast<int>(IntegerOf(storedProperty("GlowSize"), 10));
 }
 
 FormComponent::~FormComponent()
@@ -151,12 +164,18 @@ void FormComponent::setProperty(std::string_view name, const std::string& text)
 {
     if (window_ != nullptr && window_->GetSafeHwnd() != nullptr && setWindowProperty(name, text))
         return;
-    for (auto& [propertyName, stored] : properties_)
+    const std::optional<std::string> before = storedProperty(name);
+    bool stored = false;
+    for (auto& [propertyName, value] : properties_)
         if (SameText(propertyName, name)) {
-            stored = text;
-            return;
+            value = text;
+            stored = true;
+            break;
         }
-    properties_.emplace_back(std::string(name), text);
+    if (!stored)
+        properties_.emplace_back(std::string(name), text);
+    if (SameText(className_, "TGlowLabel") && (SameText(name, "Glow") || SameText(name, "GlowSize")) && before != text)
+        adjustGlowBounds();
 }
 
 bool FormComponent::setWindowProperty(std::string_view name, const std::string& text)
@@ -275,6 +294,10 @@ void FormComponent::createWindow(CWnd& parentWindow, unsigned id)
     case FormControlKind::Button:
     case FormControlKind::CheckBox:
     case FormControlKind::RadioButton: {
+        if (SameText(className_, "TAeroPngButton") || SameText(className_, "TAeroBackButton")) {
+            createGlassButton(parentWindow, style, id);
+            break;
+        }
         auto button = std::make_unique<CButton>();
         DWORD kind = IsTrueText(storedProperty("Default"), false) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
         if (kind_ == FormControlKind::CheckBox)
@@ -342,6 +365,74 @@ void FormComponent::createWindow(CWnd& parentWindow, unsigned id)
     window_->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(&controlFont), FALSE);
     if (IsTrueText(storedProperty("Enabled"), true) == false)
         window_->EnableWindow(FALSE);
+}
+
+void FormComponent::createGlassButton(CWnd& parentWindow, DWORD style, unsigned id)
+{
+    auto button = std::make_unique<TAeroPngButtonWnd>();
+    button->Create(nullptr, "", style, bounds(), &parentWindow, id);
+    if (SameText(className_, "TAeroBackButton")) {
+        const SystemProfile& profile = TheMachine().profile();
+        const BackButtonImages names = BackButtonImageNames(profile.displayDpi >= 120, profile.major > 6 || (profile.major == 6 && profile.minor > 1));
+        button->SetImage(TAeroPngButtonWnd::NormalImage, BackButtonImage(names.normal));
+        button->SetImage(TAeroPngButtonWnd::DisabledImage, BackButtonImage(names.disabled));
+        button->SetImage(TAeroPngButtonWnd::DownImage, BackButtonImage(names.down));
+        button->SetImage(TAeroPngButtonWnd::HotImage, BackButtonImage(names.hot));
+    } else {
+        const std::pair<TAeroPngButtonWnd::Image, const char*> images[] = {{TAeroPngButtonWnd::NormalImage, "PngImage.Data"},
+            {TAeroPngButtonWnd::DisabledImage, "PngImageDisabled.Data"}, {TAeroPngButtonWnd::DownImage, "PngImageDown.Data"},
+            {TAeroPngButtonWnd::HotImage, "PngImageHot.Data"}};
+        for (const auto& [kind, property] : images)
+            button->SetImage(kind, PictureOfPng(storedProperty(property).value_or("")));
+    }
+    const CRect placed = button->GetSafeHwnd() != nullptr ? bounds() : CRect();
+    window_ = std::move(button);
+    if (!placed.IsRectEmpty()) {
+        CRect rect;
+        window_->GetWindowRect(&rect);
+        parentWindow.ScreenToClient(&rect);
+        setStoredBounds(rect);
+    }
+}
+
+void FormComponent::setStoredBounds(const CRect& rect)
+{
+    for (const auto& [name, value] : {std::pair<const char*, int>{"Left", rect.left}, {"Top", rect.top}, {"Width", rect.Width()}, {"Height", rect.Height()}}) {
+        bool found = false;
+        for (auto& [propertyName, stored] : properties_)
+            if (SameText(propertyName, name)) {
+                stored = std::to_string(value);
+                found = true;
+            }
+        if (!found)
+            properties_.emplace_back(name, std::to_string(value));
+    }
+}
+
+void FormComponent::adjustGlowBounds()
+{
+    CRect rect = bounds();
+    if (glowIncluded_) {
+        rect.DeflateRect(GlowMargin(*glowIncluded_), GlowMargin(*glowIncluded_));
+        glowIncluded_.reset();
+    }
+    if (IsTrueText(storedProperty("AutoSize"), true) && window_ != nullptr) {
+        CClientDC dc(window_.get());
+        CFont labelFont = font();
+        const CFont oldFont = dc->SelectObject(labelFont);
+        const CSize size = dc->GetTextExtent(ToWindowText(property("Caption").value_or(" ").empty() ? " " : *property("Caption")));
+        dc->SelectObject(oldFont);
+        const bool rightJustified = SameText(storedProperty("Alignment").value_or(""), "taRightJustify");
+        rect = rightJustified ? CRect(rect.right - size.cx, rect.top, rect.right, rect.top + size.cy) : CRect(rect.TopLeft(), size);
+    }
+    const int glowSize = static_cast<int>(IntegerOf(storedProperty("GlowSize"), 10));
+    if (IsTrueText(storedProperty("Glow"), false) && glowSize > 0) {
+        rect.InflateRect(GlowMargin(glowSize), GlowMargin(glowSize));
+        glowIncluded_ = glowSize;
+    }
+    setStoredBounds(rect);
+    if (window_ != nullptr && window_->GetSafeHwnd() != nullptr)
+        window_->MoveWindow(&rect);
 }
 
 void FormComponent::draw(CDC& dc) const

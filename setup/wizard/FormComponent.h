@@ -68,6 +68,11 @@ private:
     bool setWindowProperty(std::string_view name, const std::string& text);
     void fillWindow();
     void drawGauge(CDC& dc) const;
+    void createGlassButton(CWnd& parentWindow, DWORD style, unsigned id);
+    void setStoredBounds(const CRect& rect);
+    // A glowing label's bounds after its glow changed: the included margin taken off, the
+    // caption measured again under AutoSize, the margin of the glow added.
+    void adjustGlowBounds();
 
     std::string className_;
     std::string name_;
@@ -79,7 +84,13 @@ private:
     std::unique_ptr<CWnd> window_;
     CWnd* host_ = nullptr; // the parent's window, which draws a drawn component
     CBitmap picture_;
+    std::optional<int> glowIncluded_; // the glow size whose margin the bounds hold
 };
+
+// A bitmap of PNG bytes, registered for the program's life; empty for other bytes.
+CBitmap PictureOfPng(std::string png);
+// ceil(size / 2) + 1: what a glow of that size adds on every side of a glowing label.
+int GlowMargin(int size);
 
 // The component of the tree (its root included) whose name is `name` by the case rule.
 FormComponent* FindComponent(FormComponent& root, std::string_view name);

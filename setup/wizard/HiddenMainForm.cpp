@@ -46,6 +46,12 @@ void StartThumbnailTimer()
         TheMainQueue().enableTimer(kTimerWin7);
 }
 
+TrayState& TheTrayState()
+{
+    static TrayState state;
+    return state;
+}
+
 void ShowThumbnailAbout()
 {
     SetTaskbarProgressState(true, false, false);

@@ -12,3 +12,11 @@ void InstallHiddenFormTimers();
 // timers are installed).
 void StartThumbnailTimer();
 void ShowThumbnailAbout();
+
+// The notification-area icon of the hidden main form: whether it is shown, and whether the
+// wizard window went there.
+struct TrayState {
+    bool iconVisible = false;
+    bool wizardHidden = false;
+};
+TrayState& TheTrayState();

@@ -6,6 +6,7 @@
 #include "platform/wnd/Messages.h"
 #include "platform/wnd/PaintDC.h"
 #include "platform/wnd/SystemMetrics.h"
+#include "setup/base/CompilerVariables.h"
 #include "setup/base/Newlines.h"
 #include "setup/base/PathText.h"
 #include "setup/base/SetupErrors.h"
@@ -28,6 +29,7 @@
 #include "setup/wizard/FormContainerWnd.h"
 #include "setup/wizard/FormStreamReader.h"
 #include "setup/wizard/HiddenMainForm.h"
+#include "setup/wizard/PropertyText.h"
 #include "setup/wizard/WindowText.h"
 
 #include <charconv>
@@ -39,7 +41,6 @@ constexpr WORD kContextMenuKey = 93;
 
 constexpr UINT_PTR kTimer1 = 1;
 constexpr unsigned kFirstControlId = 1000;
-constexpr int kMaxLengthReadToEnd = 2147483647;
 
 std::unique_ptr<FormComponent> BuildComponent(const FormObject& object, FormComponent* parent)
 {
@@ -67,6 +68,19 @@ int IntegerProperty(const FormComponent& component, std::string_view name, int f
     if (text)
         std::from_chars(text->data(), text->data() + text->size(), value);
     return value;
+}
+
+// The classes whose double buffering follows a glass sheet's GlassEnabled.
+bool IsDoubleBufferedWithGlass(const std::string& className)
+{
+    static constexpr std::string_view classes[] = {"TEdit", "TMemo", "TButton", "TListBox", "TComboBox", "TGroupBox", "TPanel", "TBitBtn",
+        "TRzBmpButton", "TMaskEdit", "TStaticText", "TPageControl", "TUpDown", "TAnimate", "TCheckListBox", "TTreeView", "THtmlViewer",
+        "TFlashFrame", "TFileListBox", "TDirectoryListBox", "TDriveComboBox", "TFilterComboBox", "TPTShellTree", "TPTShellList",
+        "TPTShellCombo"};
+    for (std::string_view candidate : classes)
+        if (SameText(className, candidate))
+            return true;
+    return false;
 }
 
 std::string VariableNameOf(const FormComponent& component)
@@ -100,6 +114,8 @@ TPoolTemplate::TPoolTemplate(const std::string& path)
     if (!CreateEx(0, nullptr, ToWindowText(form_->property("Caption").value_or("")), style, rect, nullptr, 0))
         throw DialogLoadError("The dialog's window could not be made");
     createWindows(*form_, *this);
+    cornerPreference = CornerPreferenceOf(GetCompilerVariable(TheEngineState().script.compilerVariables, "ROUNDING"));
+    recreateWindow();
     SetTimer(kTimer1, 1000);
     StartThumbnailTimer();
 }
@@ -337,6 +353,7 @@ void TPoolTemplate::OnPaint()
     CRect client;
     GetClientRect(&client);
     PaintFormSurface(*dc.GetDC(), *form_, client);
+    paintGlass(*dc.GetDC());
 }
 
 HBRUSH TPoolTemplate::OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor)
@@ -346,10 +363,14 @@ HBRUSH TPoolTemplate::OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor)
 
 void TPoolTemplate::OnTimer(UINT_PTR id)
 {
-    if (id == kTimer1)
+    if (id == kTimer1) {
         timer1Timer();
-    else
+    } else if (id == kTimerWin11) {
+        KillTimer(kTimerWin11);
+        resetGlassFrame();
+    } else {
         CWnd::OnTimer(id);
+    }
 }
 
 void TPoolTemplate::timer1Timer()
@@ -358,19 +379,6 @@ void TPoolTemplate::timer1Timer()
     if (TheEngineState().workerActive && (GetStyle() & WS_MINIMIZE) == 0)
         UpdateProgressDialog("$VESK$", true, 0, 0, 0);
     SetTimer(kTimer1, 1000);
-}
-
-void TPoolTemplate::OnClose()
-{
-    // The close box asks as Cancel does; only the engine hides the dialog.
-    if (hiddenByEngine || TheEngineState().rebootPending)
-        return;
-    if (TheMessageBoxes().ask(UiText(UiTextLine::CancelQuestion), GetWizardTitle(), QuestionIcon::Confirmation,
-            {Answer::Yes, Answer::No}, Answer::No)
-        == Answer::Yes) {
-        SetVariableGuarded("VESK_IsCancelled", "TRUE", "ShowDesign");
-        resultCode = 2;
-    }
 }
 
 void TPoolTemplate::click(FormComponent& sender, bool passEmptyFolder)
@@ -437,17 +445,51 @@ void TPoolTemplate::focusNextAfter(FormComponent& sender)
         }
 }
 
+int* TPoolTemplate::glassSetting(std::string_view propertyName)
+{
+    const std::pair<const char*, int*> margins[] = {
+        {"GlassLeft", &glassFrame.left}, {"GlassTop", &glassFrame.top}, {"GlassRight", &glassFrame.right}, {"GlassBottom", &glassFrame.bottom}};
+    for (const auto& [name, field] : margins)
+        if (SameText(propertyName, name))
+            return field;
+    return nullptr;
+}
+
 std::string TPoolTemplate::getComponentPropertyText(std::string_view componentName, std::string_view propertyName)
 {
     FormComponent* found = component(componentName);
+    if (found != nullptr && SameText(found->className(), "TVistaGlass")) {
+        if (const int* margin = glassSetting(propertyName))
+            return std::to_string(*margin);
+        if (SameText(propertyName, "SheetofGlass"))
+            return BooleanText(glassFrame.sheetOfGlass);
+    }
     return found != nullptr ? found->property(propertyName).value_or("") : "";
 }
 
 void TPoolTemplate::setComponentPropertyText(std::string_view componentName, std::string_view propertyName, const std::string& value)
 {
     FormComponent* found = component(componentName);
-    if (found != nullptr && found->property(propertyName))
-        found->setProperty(propertyName, value);
+    if (found == nullptr || !found->property(propertyName))
+        return;
+    found->setProperty(propertyName, value);
+    if (SameText(found->className(), "TVistaGlass"))
+        setGlass(propertyName, value);
+}
+
+void TPoolTemplate::setGlass(std::string_view propertyName, const std::string& value)
+{
+    if (int* margin = glassSetting(propertyName)) {
+        std::from_chars(value.data(), value.data() + value.size(), *margin);
+    } else if (SameText(propertyName, "SheetofGlass")) {
+        glassFrame.sheetOfGlass = SameText(value, "True");
+    } else if (SameText(propertyName, "GlassEnabled") && form_->tag() != 1) {
+        glassFrame.enabled = SameText(value, "True");
+        for (FormComponent* control : AllComponents(*form_))
+            if (IsDoubleBufferedWithGlass(control->className()))
+                control->setProperty("DoubleBuffered", BooleanText(glassFrame.enabled));
+    }
+    Invalidate();
 }
 
 std::string TPoolTemplate::resolveActionValue(const std::string& value)

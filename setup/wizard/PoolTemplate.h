@@ -51,12 +51,30 @@ public:
     // While set, paints the client instead of the dialog (a transition's frames).
     std::function<void(CDC&)> paintOverride;
 
+    // The window's side (PoolTemplateWindow.cpp). Runs the window's creation steps again
+    // (styles, composition, glass effects, corners), as the engine does before every show.
+    void recreateWindow();
+    // What every show prepares: the system menu, the glass margins scaled to the screen on the
+    // first show, the caption hidden on glass, folder completion, memos counted as read,
+    // double buffering.
+    void prepareShow();
+    // HTCAPTION for a point of the client on glass, else HTCLIENT.
+    LRESULT hitTest(CPoint screen);
+    BYTE cornerPreference = 0;
+    bool glassScaled = false;
+    // The edits that complete folder names.
+    std::vector<std::string> folderCompletion;
+
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
     void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnSysCommand(UINT id, LPARAM lParam) override;
+    void OnMove(int x, int y) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnTimer(UINT_PTR id) override;
     void OnClose() override;
     HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor) override;
@@ -65,6 +83,12 @@ private:
     using Handler = std::function<void(FormComponent&)>;
 
     void createWindows(FormComponent& parent, CWnd& parentWindow);
+    static constexpr UINT_PTR kTimerWin11 = 2;
+    bool hasBorder() const;
+    void formKeyDown(UINT key);
+    // Glass painted by the dialog where there is no composition.
+    void paintGlass(CDC& dc);
+    void resetGlassFrame();
     void registerHandlers();
     // The event of the slot of the component, when a handler is named for it.
     void raise(FormComponent& component, std::string_view slot);
@@ -73,6 +97,9 @@ private:
     void writeValue(FormComponent& sender, const std::string& value, const std::string& source);
     void focusNextAfter(FormComponent& sender);
     std::string resolveActionValue(const std::string& value);
+    // A glass sheet component's margin setting in the form's glass frame; none for other names.
+    int* glassSetting(std::string_view propertyName);
+    void setGlass(std::string_view propertyName, const std::string& value);
     // The component popup of a Tag-1 tree for the node.
     void openComponentPopup(FormComponent& sender, HTREEITEM node);
 
@@ -82,6 +109,11 @@ private:
     CBrush controlBrush_;
     HTREEITEM clickedTreeNode_ = nullptr; // the node whose icon a click hit, while it is raised
 };
+
+// The corner preference "#ROUNDING#" asks for: "TRUE" 2, "FALSE" 1, "SMALL" 3, else 0.
+BYTE CornerPreferenceOf(const std::string& rounding);
+// The accent blur behind a window, on Windows 10 and later.
+void ApplyAccentBlur(HWND window);
 
 class DialogLoadError : public std::runtime_error {
 public:

@@ -159,8 +159,8 @@ void TTransitionWork::ComposeFrame(float progress)
 {
     ++composedFrames_;
     frame_.Clear();
-    if (NeedsGlassFallback())
-        PaintGlassFallback(target_, frame_);
+    // No compositor shows glass here: it is painted whatever the profile says.
+    PaintGlassFallback(target_, frame_);
     CRect client;
     target_.GetClientRect(&client);
     const int width = client.Width();

@@ -184,7 +184,8 @@ TEST_F(TransitionTest, TheEngineSlidesBetweenPagesForTheTimeFxTimeGivesAndSwitch
         const HWND first = engine.getDialog("1", false)->GetSafeHwnd();
         const bool effects = *c.effect != '\0';
         EXPECT_EQ(RecordedWindowAttribute(first, DWMWA_TRANSITIONS_FORCEDISABLED), effects ? std::optional<DWORD>(1) : std::nullopt);
-        EXPECT_EQ(RecordedWindowAttribute(second, DWMWA_TRANSITIONS_FORCEDISABLED), effects ? std::optional<DWORD>(0) : std::nullopt);
+        // Made while another dialog was on screen, the second window starts with them off.
+        EXPECT_EQ(RecordedWindowAttribute(second, DWMWA_TRANSITIONS_FORCEDISABLED), effects ? 0U : 1U);
         EXPECT_TRUE(CWnd::FromHandle(second)->IsWindowVisible());
         EXPECT_FALSE(CWnd::FromHandle(first)->IsWindowVisible());
     }

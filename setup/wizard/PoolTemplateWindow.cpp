@@ -1,0 +1,289 @@
+// The window side of a wizard dialog: how its window is made (taskbar button, composition,
+// glass effects, corners), what a show prepares, glass that drags the window and is painted
+// without composition, the keys that act as Next and Back, closing as Cancel, minimising to the
+// notification area.
+
+#include "setup/wizard/PoolTemplate.h"
+
+#include "platform/gdi/SysColors.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/wnd/Messages.h"
+#include "platform/wnd/VirtualKeys.h"
+#include "platform/wnd/WindowEffects.h"
+#include "setup/base/CompilerVariables.h"
+#include "setup/base/TextCase.h"
+#include "setup/engine/EngineState.h"
+#include "setup/engine/MessageBoxes.h"
+#include "setup/engine/UiTextTable.h"
+#include "setup/engine/VariableManager.h"
+#include "setup/engine/WizardTitle.h"
+#include "setup/machine/CurrentMachine.h"
+#include "setup/wizard/DialogEngine.h"
+#include "setup/wizard/DialogFilling.h"
+#include "setup/wizard/HiddenMainForm.h"
+#include "setup/wizard/Taskbar.h"
+#include "setup/wizard/Transition.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr UINT kAboutCommand = 1025;
+constexpr int kMaxLengthReadToEnd = 2147483647;
+
+// Focus in one of these keeps the arrow keys for itself.
+constexpr std::string_view kArrowKeyClasses[] = {"TMaskEdit", "TEdit", "TMemo", "TListBox", "TComboBox", "TPageControl", "TRichEdit",
+    "TTrackBar", "TUpDown", "TCheckListBox", "TTreeView", "THtmlViewer", "TFlashFrame", "TFileListBox", "TDirectoryListBox",
+    "TDriveComboBox", "TFilterComboBox", "TPTShellTree", "TPTShellList", "TPTShellCombo"};
+constexpr std::string_view kButtonLikeClasses[] = {"TLabel", "TButton", "TAeroBackButton", "TAeroButton", "TAeroPngButton", "TBitBtn",
+    "TSpeedButton", "TImage", "TShape", "TRzBmpButton"};
+// A dialog holding one of these is never composited.
+constexpr std::string_view kUncomposedClasses[] = {"TRichEdit", "THtmlViewer", "TCheckListBox", "TFileListBox", "TDirectoryListBox"};
+
+template <std::size_t N>
+bool IsOneOf(const std::string& className, const std::string_view (&classes)[N])
+{
+    for (std::string_view candidate : classes)
+        if (SameText(className, candidate))
+            return true;
+    return false;
+}
+
+bool CompilerSwitch(std::string_view name, std::string_view word)
+{
+    return SameText(GetCompilerVariable(TheEngineState().script.compilerVariables, name), word);
+}
+
+void SetAttribute(HWND window, DWORD attribute, DWORD value)
+{
+    DwmSetWindowAttribute(window, attribute, &value, sizeof value);
+}
+
+int RoundHalfToEven(double value)
+{
+    return static_cast<int>(std::nearbyint(value));
+}
+
+bool InBuilds(int low, int high)
+{
+    const int build = TheMachine().profile().build;
+    return build >= low && build <= high;
+}
+
+} // namespace
+
+BYTE CornerPreferenceOf(const std::string& rounding)
+{
+    if (SameText(rounding, "TRUE"))
+        return 2;
+    if (SameText(rounding, "FALSE"))
+        return 1;
+    if (SameText(rounding, "SMALL"))
+        return 3;
+    return 0;
+}
+
+void ApplyAccentBlur(HWND window)
+{
+    if (!IsWindows10OrLater())
+        return;
+    SetWindowAccentPolicy(window, TheMachine().profile().build >= 17134 ? 4 : 3, 0, 0);
+}
+
+bool TPoolTemplate::hasBorder() const
+{
+    return !SameText(form_->property("BorderStyle").value_or("bsDialog"), "bsNone");
+}
+
+void TPoolTemplate::recreateWindow()
+{
+    const HWND window = GetSafeHwnd();
+    // The creation parameters.
+    if (IsWindows10OrLater() && IsGlassActive(glassFrame, false) && glassFrame.sheetOfGlass && !hasBorder())
+        ModifyStyle(0, WS_SYSMENU);
+    bool composable = !CompilerSwitch("ENABLE_COMPOSER", "False");
+    for (FormComponent* component : AllComponents(*form_))
+        composable = composable && !IsOneOf(component->className(), kUncomposedClasses);
+    ModifyStyleEx(composable ? 0 : WS_EX_COMPOSITED | WS_EX_LAYERED, WS_EX_APPWINDOW | (composable ? WS_EX_COMPOSITED | WS_EX_LAYERED : 0));
+    // The window's effects.
+    const SystemProfile& profile = TheMachine().profile();
+    if (IsWindows10OrLater()) {
+        const bool mica = SameText(GetVariable("MICA"), "TRUE");
+        if (IsGlassActive(glassFrame, false) && glassFrame.sheetOfGlass && (!mica || profile.build < 22000)) {
+            ApplyAccentBlur(window);
+            if (InBuilds(18362, 21999) && hasBorder())
+                SetTimer(kTimerWin11, 100);
+        }
+        if (SameText(GetVariable("DARK"), "TRUE"))
+            SetAttribute(window, profile.build >= 19041 ? DWMWA_USE_IMMERSIVE_DARK_MODE : DWMWA_USE_IMMERSIVE_DARK_MODE_BEFORE_20H1, 1);
+        if (profile.build >= 22000 && mica)
+            SetAttribute(window, profile.build >= 22494 ? DWMWA_NCRENDERING_POLICY : DWMWA_MICA_EFFECT, 1);
+        SetAttribute(window, DWMWA_WINDOW_CORNER_PREFERENCE, cornerPreference);
+    } else if (glassFrame.sheetOfGlass && !hasBorder()) {
+        form_->setProperty("BorderStyle", "bsSingle");
+        ModifyStyle(0, WS_BORDER);
+    }
+    if (TheDialogEngine().dialogOnScreen() != nullptr)
+        DisableWindowTransitions(window);
+}
+
+void TPoolTemplate::prepareShow()
+{
+    const HWND window = GetSafeHwnd();
+    const TWindowEffects* effects = RecordedWindowEffects(window);
+    if (effects == nullptr || effects->systemMenu.empty()) {
+        AppendSystemMenuItem(window, 0, "");
+        AppendSystemMenuItem(window, kAboutCommand, "About Varnoset Wizard...");
+    }
+    if (!glassScaled) {
+        glassScaled = true;
+        const double scale = TheMachine().profile().displayDpi / 96.0;
+        for (int* margin : {&glassFrame.bottom, &glassFrame.top, &glassFrame.left, &glassFrame.right})
+            *margin = RoundHalfToEven(*margin * scale);
+    }
+    if (glassFrame.enabled && (glassFrame.top > 0 || glassFrame.sheetOfGlass))
+        HideCaptionOnGlass(*this);
+    folderCompletion.clear();
+    for (FormComponent* component : AllComponents(*form_)) {
+        const std::string& className = component->className();
+        if (SameText(className, "TEdit") && (component->tag() == 2 ||
+                (component->tag() == 100 && !component->hint().empty() && FindComponent(*form_, component->hint()) != nullptr)))
+            folderCompletion.push_back(component->name());
+        if ((SameText(className, "TRichEdit") || SameText(className, "TMemo")) && component->window() != nullptr &&
+            (component->window()->GetStyle() & WS_VSCROLL) == 0) {
+            component->setProperty("MaxLength", std::to_string(kMaxLengthReadToEnd));
+            applyDialogActions();
+        }
+    }
+    doubleBuffered = IsGlassActive(glassFrame, false) || CompilerSwitch("FORCE_DOUBLEBUFFER", "True");
+}
+
+LRESULT TPoolTemplate::hitTest(CPoint screen)
+{
+    CPoint point = screen;
+    ScreenToClient(&point);
+    CRect client;
+    GetClientRect(&client);
+    if (client.PtInRect(point) && IsOnGlass(glassFrame, client, point))
+        return HTCAPTION;
+    return HTCLIENT;
+}
+
+void TPoolTemplate::paintGlass(CDC& dc)
+{
+    // No compositor shows glass here: it is painted whatever the profile says.
+    if (!glassFrame.enabled)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    const COLORREF colour = GetSysColor(windowIsActive ? COLOR_GRADIENTACTIVECAPTION : COLOR_GRADIENTINACTIVECAPTION);
+    if (glassFrame.sheetOfGlass) {
+        dc.FillSolidRect(client, colour);
+        return;
+    }
+    const CRect inner = GlassInnerRect(glassFrame, client);
+    if (inner.IsRectEmpty()) {
+        dc.FillSolidRect(client, colour);
+        return;
+    }
+    for (const CRect& strip : {CRect(client.left, client.top, client.right, inner.top), CRect(client.left, inner.bottom, client.right, client.bottom),
+             CRect(client.left, inner.top, inner.left, inner.bottom), CRect(inner.right, inner.top, client.right, inner.bottom)})
+        if (!strip.IsRectEmpty())
+            dc.FillSolidRect(strip, colour);
+}
+
+BOOL TPoolTemplate::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RIGHT || msg->wParam == VK_LEFT))
+        formKeyDown(static_cast<UINT>(msg->wParam));
+    return CWnd::PreTranslateMessage(msg);
+}
+
+void TPoolTemplate::formKeyDown(UINT key)
+{
+    if (DialogFillingFlag())
+        return;
+    const HWND focus = ::GetFocus();
+    for (FormComponent* component : AllComponents(*form_))
+        if (component->window() != nullptr && component->window()->GetSafeHwnd() == focus && IsOneOf(component->className(), kArrowKeyClasses))
+            return;
+    for (FormComponent* component : AllComponents(*form_)) {
+        if (!IsOneOf(component->className(), kButtonLikeClasses))
+            continue;
+        resultCode = -1;
+        const bool enabled = SameText(component->property("Enabled").value_or("True"), "True");
+        if (component->tag() == 1 && key == VK_RIGHT && enabled)
+            resultCode = 6;
+        else if (component->tag() == 2 && key == VK_LEFT && enabled)
+            resultCode = 7;
+        if (resultCode != -1)
+            return;
+    }
+}
+
+void TPoolTemplate::OnSysCommand(UINT id, LPARAM lParam)
+{
+    if (id == kAboutCommand) {
+        ShowThumbnailAbout();
+        return;
+    }
+    if ((id & 0xFFF0) == SC_MINIMIZE) {
+        ModifyStyle(0, WS_MINIMIZE);
+        if (TheTrayState().iconVisible) {
+            if (CWnd* wizard = CWnd::FromHandle(TheEngineState().wizardWindow))
+                wizard->ShowWindow(SW_HIDE);
+            TheTrayState().wizardHidden = true;
+        }
+        return;
+    }
+    CWnd::OnSysCommand(id, lParam);
+}
+
+void TPoolTemplate::resetGlassFrame()
+{
+    if (IsWindows10OrLater() && InBuilds(18362, 21999) && IsGlassActive(glassFrame, false) && glassFrame.sheetOfGlass)
+        ResetWindowFrameExtension(GetSafeHwnd());
+}
+
+void TPoolTemplate::OnMove(int, int)
+{
+    resetGlassFrame();
+}
+
+LRESULT TPoolTemplate::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCHITTEST)
+        return hitTest(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+    if (message == WM_ACTIVATE) {
+        windowIsActive = LOWORD(wParam) != WA_INACTIVE;
+        if (windowIsActive && TaskbarOverlayShown())
+            SetTaskbarOverlayIcon(true, true);
+        Invalidate();
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void TPoolTemplate::OnClose()
+{
+    // Only the engine hides a dialog: the close box, Alt+F4 and WM_CLOSE ask as Cancel does.
+    if (hiddenByEngine)
+        return;
+    if (TheTrayState().wizardHidden) {
+        TheTrayState().wizardHidden = false;
+        if (CWnd* wizard = CWnd::FromHandle(TheEngineState().wizardWindow))
+            wizard->ShowWindow(SW_SHOW);
+    } else {
+        ModifyStyle(WS_MINIMIZE, 0);
+        ShowWindow(SW_SHOW);
+        SetActiveWindow();
+    }
+    if (TheEngineState().rebootPending)
+        return;
+    if (TheMessageBoxes().ask(UiText(UiTextLine::CancelQuestion), GetWizardTitle(), QuestionIcon::Confirmation, {Answer::Yes, Answer::No},
+            Answer::No)
+        != Answer::Yes)
+        return;
+    SetVariableGuarded("VESK_IsCancelled", "TRUE", "ShowDesign");
+    EnableWindow(FALSE);
+    resultCode = 2;
+}

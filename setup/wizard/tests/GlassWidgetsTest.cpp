@@ -1,0 +1,175 @@
+#include "setup/wizard/GlassButtons.h"
+
+#include "platform/wnd/VirtualKeys.h"
+#include "setup/wizard/PoolTemplate.h"
+#include "setup/wizard/tests/DialogText.h"
+#include "setup/wizard/tests/WizardFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A picture of one straight colour, opaque.
+CBitmap Plain(int width, int height, COLORREF colour)
+{
+    CBitmap picture;
+    const std::uint32_t pixel = 0xFF000000U | (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+    picture.CreateFromPixels(CSize(width, height), std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, pixel));
+    return picture;
+}
+
+std::uint32_t FirstPixel(const CBitmap& picture)
+{
+    return picture.Pixels()->argb.front();
+}
+
+int Brightness(std::uint32_t pixel)
+{
+    return static_cast<int>(((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF));
+}
+
+class GlassWidgetsTest : public WizardFixture {
+protected:
+    std::unique_ptr<TPoolTemplate> dialog(const std::string& children, const std::string& formProperties = "")
+    {
+        std::string text = DialogText(children);
+        text.insert(text.find("  ClientWidth"), formProperties);
+        return std::make_unique<TPoolTemplate>(writeDialog("page", text));
+    }
+};
+
+} // namespace
+
+TEST(GlassText, StripAccelCharsDropsHotKeyMarkersButKeepsTheLastCharacter)
+{
+    const std::pair<const char*, const char*> cases[] = {{"A&&B&C", "A&BC"}, {"Save&", "Save&"}, {"&Next", "Next"}, {"", ""}, {"&", "&"}};
+    for (const auto& [caption, expected] : cases)
+        EXPECT_EQ(StripAccelChars(caption), expected) << caption;
+}
+
+TEST_F(GlassWidgetsTest, AGlowingLabelGrowsByItsGlowMarginOnEverySideButNotWhenReadFromAStream)
+{
+    const std::string place = "    Left = 50\n    Top = 10\n    Width = 100\n    Height = 20\n    AutoSize = False\n    Caption = 'Glow'\n";
+    const std::unique_ptr<TPoolTemplate> form =
+        dialog(Child("Plain", "TGlowLabel", place) + Child("Zero", "TGlowLabel", place + "    GlowSize = 0\n") +
+               Child("Stored", "TGlowLabel", place + "    Glow = True\n    GlowSize = 10\n"));
+    EXPECT_EQ(form->component("Stored")->bounds(), CRect(50, 10, 150, 30));
+
+    form->component("Plain")->setProperty("Glow", "True");
+    EXPECT_EQ(form->component("Plain")->bounds(), CRect(44, 4, 156, 36)); // 112 x 32: ceil(10 / 2) + 1 = 6 a side
+    form->component("Zero")->setProperty("Glow", "True");
+    EXPECT_EQ(form->component("Zero")->bounds(), CRect(50, 10, 150, 30));
+    // The stored label's margin comes off when its glow goes.
+    form->component("Stored")->setProperty("GlowSize", "0");
+    EXPECT_EQ(form->component("Stored")->bounds(), CRect(56, 16, 144, 24));
+}
+
+TEST_F(GlassWidgetsTest, APngButtonWithoutItsOwnPicturesShowsTheNormalOneGreyDarkerOrLighter)
+{
+    const std::unique_ptr<TPoolTemplate> form = dialog("");
+    form->ShowWindow(SW_SHOW);
+    TAeroPngButtonWnd button;
+    ASSERT_TRUE(button.CreateButton(*form, CRect(10, 10, 46, 46), 2000));
+    const COLORREF blue = RGB(35, 105, 190);
+    button.SetImage(TAeroPngButtonWnd::NormalImage, Plain(30, 30, blue));
+    CRect rect;
+    button.GetWindowRect(&rect);
+    EXPECT_EQ(rect.Size(), CSize(34, 34));
+    EXPECT_EQ(FirstPixel(button.CurrentPicture()), FirstPixel(Plain(1, 1, blue)));
+
+    button.EnableWindow(FALSE);
+    const std::uint32_t grey = FirstPixel(button.CurrentPicture());
+    EXPECT_EQ((grey >> 16) & 0xFF, grey & 0xFF);
+    EXPECT_EQ((grey >> 8) & 0xFF, grey & 0xFF);
+    button.SetImage(TAeroPngButtonWnd::DisabledImage, Plain(30, 30, RGB(1, 2, 3)));
+    EXPECT_EQ(FirstPixel(button.CurrentPicture()), FirstPixel(Plain(1, 1, RGB(1, 2, 3))));
+    button.EnableWindow(TRUE);
+
+    CPoint middle(20, 20);
+    button.ClientToScreen(&middle);
+    user.Move(middle);
+    EXPECT_TRUE(button.Hot());
+    const int hot = Brightness(FirstPixel(button.CurrentPicture()));
+    user.Press(middle);
+    EXPECT_TRUE(button.Pressed());
+    const int pressed = Brightness(FirstPixel(button.CurrentPicture()));
+    user.Release(middle);
+    EXPECT_GT(hot, 35 + 105 + 190);
+    EXPECT_LT(pressed, 35 + 105 + 190);
+}
+
+TEST_F(GlassWidgetsTest, ReleasingAnyKeyWhileTheMouseHoldsTheButtonClicksItOnce)
+{
+    const std::unique_ptr<TPoolTemplate> form = dialog(Child("Next", "TAeroPngButton",
+        "    Left = 10\n    Top = 10\n    Width = 36\n    Height = 36\n    Tag = 1\n    OnClick = AeroPngButton1Click\n"));
+    form->ShowWindow(SW_SHOW);
+    CRect rect;
+    form->component("Next")->window()->GetWindowRect(&rect);
+    user.Press(rect.CenterPoint());
+    user.KeyPress('A');
+    EXPECT_EQ(form->resultCode, 6);
+    form->resultCode = -1;
+    user.Release(rect.CenterPoint());
+    EXPECT_EQ(form->resultCode, -1);
+    // Enter clicks at once.
+    form->component("Next")->window()->SetFocus();
+    user.KeyPress(VK_RETURN);
+    EXPECT_EQ(form->resultCode, 6);
+}
+
+TEST_F(GlassWidgetsTest, TheBackButtonTakesThePicturesOfTheScreensDensity)
+{
+    struct Case {
+        const char* profile;
+        int side;
+    };
+    for (const Case c : {Case{"Display.Dpi=96\n", 34}, Case{"Display.Dpi=144\n", 42}}) {
+        openMachine(c.profile);
+        const std::unique_ptr<TPoolTemplate> form =
+            dialog(Child("Back", "TAeroBackButton", "    Left = 10\n    Top = 10\n    Width = 36\n    Height = 36\n"));
+        CRect rect;
+        form->component("Back")->window()->GetWindowRect(&rect);
+        EXPECT_EQ(rect.Size(), CSize(c.side, c.side)) << c.profile;
+        EXPECT_EQ(form->component("Back")->bounds().Width(), c.side);
+    }
+    EXPECT_EQ(BackButtonImageNames(true, true).disabled, "AEROBUTTONS_BACK_125_DISABLED_8");
+    EXPECT_EQ(BackButtonImageNames(false, false).hot, "AEROBUTTONS_BACK_100_HOT");
+    for (bool high : {false, true})
+        for (bool look8 : {false, true}) {
+            const BackButtonImages names = BackButtonImageNames(high, look8);
+            for (const std::string& name : {names.normal, names.disabled, names.down, names.hot})
+                EXPECT_FALSE(BackButtonImage(name).IsEmpty()) << name;
+        }
+}
+
+TEST_F(GlassWidgetsTest, AButtonIsOnTheGlassMarginWhenACornerLeavesTheGlassFreeRectangle)
+{
+    const std::unique_ptr<TPoolTemplate> form = dialog("", "  GlassFrame.Enabled = True\n  GlassFrame.Top = 50\n  GlassFrame.Bottom = 40\n");
+    CRect client;
+    form->GetClientRect(&client);
+    EXPECT_TRUE(IsOnGlassMargin(*form, CRect(10, 10, 40, 40)));
+    EXPECT_TRUE(IsOnGlassMargin(*form, CRect(10, 40, 40, 70)));
+    EXPECT_FALSE(IsOnGlassMargin(*form, CRect(10, 60, 40, 90)));
+    EXPECT_TRUE(IsOnGlassMargin(*form, CRect(10, client.bottom - 50, 40, client.bottom - 20)));
+    form->glassFrame.sheetOfGlass = true;
+    EXPECT_TRUE(IsOnGlassMargin(*form, CRect(10, 60, 40, 90)));
+}
+
+TEST_F(GlassWidgetsTest, AGlassSheetSetsTheFormsGlassUnlessTheFormsTagIsOne)
+{
+    const std::string sheet = Child("Glass", "TVistaGlass", "    GlassEnabled = False\n    GlassTop = 0\n");
+    const std::string edit = Child("Edit1", "TEdit", "    Left = 10\n    Top = 10\n    Width = 100\n    Height = 21\n");
+    const std::unique_ptr<TPoolTemplate> form = dialog(sheet + edit);
+    form->setComponentPropertyText("Glass", "GlassEnabled", "True");
+    form->setComponentPropertyText("Glass", "GlassTop", "30");
+    EXPECT_TRUE(form->glassFrame.enabled);
+    EXPECT_EQ(form->glassFrame.top, 30);
+    EXPECT_EQ(form->getComponentPropertyText("Glass", "GlassTop"), "30");
+    EXPECT_EQ(form->component("Edit1")->property("DoubleBuffered"), "True");
+
+    const std::unique_ptr<TPoolTemplate> tagged = dialog(sheet + edit, "  Tag = 1\n");
+    tagged->setComponentPropertyText("Glass", "GlassEnabled", "True");
+    EXPECT_FALSE(tagged->glassFrame.enabled);
+    EXPECT_EQ(tagged->getComponentPropertyText("Glass", "GlassEnabled"), "True");
+    EXPECT_FALSE(tagged->component("Edit1")->property("DoubleBuffered"));
+}

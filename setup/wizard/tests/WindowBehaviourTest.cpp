@@ -1,0 +1,193 @@
+#include "setup/wizard/PoolTemplate.h"
+
+#include "platform/ui/WindowStyles.h"
+#include "platform/wnd/Edit.h"
+#include "platform/wnd/Messages.h"
+#include "platform/wnd/VirtualKeys.h"
+#include "platform/wnd/WindowEffects.h"
+#include "setup/engine/EngineState.h"
+#include "setup/engine/VariableManager.h"
+#include "setup/wizard/HiddenMainForm.h"
+#include "setup/wizard/tests/DialogText.h"
+#include "setup/wizard/tests/WizardFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kNextButton = Child("Next", "TButton", "    Left = 400\n    Top = 320\n    Width = 75\n    Height = 25\n    Tag = 1\n");
+
+class WindowBehaviourTest : public WizardFixture {
+protected:
+    void TearDown() override
+    {
+        TheTrayState() = {};
+        WizardFixture::TearDown();
+    }
+
+    // A profile of that Windows build (10.0) over the defaults.
+    void useBuild(int build) { openMachine("Windows.Build=" + std::to_string(build) + "\n"); }
+
+    static void setCompilerVariable(const std::string& name, const std::string& value)
+    {
+        TheEngineState().script.compilerVariables.insert(TheEngineState().script.compilerVariables.end(), {name, value});
+    }
+
+    // The dialog loaded and shown by the engine, modeless.
+    TPoolTemplate& show(const std::string& children, const std::string& formProperties = "")
+    {
+        DialogEngine& engine = TheDialogEngine();
+        engine.createDialogHost("C:\\Temp\\Setup");
+        std::string text = DialogText(children);
+        text.insert(text.find("  ClientWidth"), formProperties);
+        EXPECT_NE(engine.loadDialog("1", writeDialog("page", text)), -1);
+        std::string result;
+        engine.showDialog("1", result, false);
+        return *engine.getDialog("1", false);
+    }
+};
+
+const std::string kSheetOfGlass = "  GlassFrame.Enabled = True\n  GlassFrame.SheetOfGlass = True\n";
+
+} // namespace
+
+TEST_F(WindowBehaviourTest, TheWindowIsMadeAsTheCompilerVariablesAndTheProfileSay)
+{
+    struct Case {
+        const char* rounding;
+        DWORD corner;
+    };
+    for (const Case c : {Case{"small", 3}, Case{"True", 2}, Case{"false", 1}, Case{"", 0}, Case{"round", 0}}) {
+        resetWizard();
+        setCompilerVariable("ROUNDING", c.rounding);
+        const TPoolTemplate& dialog = show("");
+        EXPECT_EQ(RecordedWindowAttribute(dialog.GetSafeHwnd(), DWMWA_WINDOW_CORNER_PREFERENCE), c.corner) << c.rounding;
+        EXPECT_NE(dialog.GetExStyle() & WS_EX_APPWINDOW, 0U);
+        EXPECT_EQ(dialog.GetExStyle() & WS_EX_COMPOSITED, WS_EX_COMPOSITED);
+    }
+
+    resetWizard();
+    const TPoolTemplate& rich = show(Child("Rich", "TRichEdit", "    Left = 0\n    Top = 0\n    Width = 10\n    Height = 10\n"));
+    EXPECT_EQ(rich.GetExStyle() & (WS_EX_COMPOSITED | WS_EX_LAYERED), 0U);
+    resetWizard();
+    setCompilerVariable("ENABLE_COMPOSER", "false");
+    EXPECT_EQ(show("").GetExStyle() & (WS_EX_COMPOSITED | WS_EX_LAYERED), 0U);
+}
+
+TEST_F(WindowBehaviourTest, MicaTakesThePlaceOfTheBlurOnlyFromWindows11On)
+{
+    struct Case {
+        int build;
+        bool blurred;
+        std::optional<DWORD> micaAttribute;
+    };
+    for (const Case c : {Case{22000, false, 1029}, Case{22621, false, DWMWA_NCRENDERING_POLICY}, Case{19045, true, std::nullopt}}) {
+        resetWizard();
+        useBuild(c.build);
+        Variables().SetItem("MICA", "TRUE");
+        Variables().SetItem("DARK", "TRUE");
+        const HWND window = show("", kSheetOfGlass).GetSafeHwnd();
+        const TWindowEffects* effects = RecordedWindowEffects(window);
+        ASSERT_NE(effects, nullptr);
+        EXPECT_EQ(effects->accentState.has_value(), c.blurred) << c.build;
+        if (c.micaAttribute) {
+            EXPECT_EQ(RecordedWindowAttribute(window, *c.micaAttribute), 1U) << c.build;
+        }
+        EXPECT_EQ(RecordedWindowAttribute(window, DWMWA_USE_IMMERSIVE_DARK_MODE), 1U);
+    }
+}
+
+TEST_F(WindowBehaviourTest, RightActsAsNextUnlessTheFocusKeepsTheArrowKeys)
+{
+    TPoolTemplate& dialog = show(Child("Check", "TRzCheckBox", "    Left = 10\n    Top = 10\n    Width = 100\n    Height = 17\n") +
+                                 Child("Edit1", "TEdit", "    Left = 10\n    Top = 40\n    Width = 100\n    Height = 21\n    Text = 'abc'\n") + kNextButton);
+    dialog.component("Edit1")->window()->SetFocus();
+    auto& edit = static_cast<CEdit&>(*dialog.component("Edit1")->window());
+    edit.SetSel(0, 0);
+    user.KeyPress(VK_RIGHT);
+    EXPECT_EQ(dialog.resultCode, -1);
+    dialog.component("Check")->window()->SetFocus();
+    user.KeyPress(VK_LEFT);
+    EXPECT_EQ(dialog.resultCode, -1); // no Tag-2 button
+    user.KeyPress(VK_RIGHT);
+    EXPECT_EQ(dialog.resultCode, 6);
+}
+
+TEST_F(WindowBehaviourTest, AltF4AsksTheCancelQuestionAndNoKeepsTheDialog)
+{
+    TPoolTemplate& dialog = show(kNextButton);
+    boxes().questionAnswers = {Answer::No, Answer::Yes};
+    dialog.SetFocus();
+    user.KeyDown(VK_MENU);
+    user.KeyPress(VK_F4);
+    user.KeyUp(VK_MENU);
+    ASSERT_EQ(boxes().asked.size(), 1U);
+    EXPECT_EQ(boxes().asked[0].defaultButton, Answer::No);
+    EXPECT_EQ(dialog.resultCode, -1);
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    dialog.SendMessage(WM_CLOSE);
+    EXPECT_EQ(dialog.resultCode, 2);
+    EXPECT_EQ(GetVariable("VESK_IsCancelled"), "TRUE");
+    EXPECT_FALSE(dialog.IsWindowEnabled());
+}
+
+TEST_F(WindowBehaviourTest, GlassMarginsDragTheWindowAndTheInnerRectangleDoesNot)
+{
+    TPoolTemplate& dialog = show("", "  GlassFrame.Enabled = True\n  GlassFrame.Left = 10\n  GlassFrame.Top = 20\n  GlassFrame.Right = 30\n"
+                                     "  GlassFrame.Bottom = 40\n");
+    CRect client;
+    dialog.GetClientRect(&client);
+    struct Case {
+        CPoint point;
+        bool drags;
+    };
+    const Case cases[] = {{{client.right - 5, 200}, true}, {{5, 200}, true}, {{200, 5}, true}, {{200, client.bottom - 5}, true},
+        {{200, 200}, false}, {{10, 20}, false}, {{client.right - 30, client.bottom - 40}, false}};
+    for (const Case& c : cases) {
+        const int before = RecordedWindowEffects(dialog.GetSafeHwnd())->moveRequests;
+        CPoint screen = c.point;
+        dialog.ClientToScreen(&screen);
+        user.Click(screen);
+        EXPECT_EQ(RecordedWindowEffects(dialog.GetSafeHwnd())->moveRequests - before, c.drags ? 1 : 0) << c.point.x << "," << c.point.y;
+    }
+}
+
+TEST_F(WindowBehaviourTest, MarginsLargerThanTheClientMakeEveryPointGlass)
+{
+    TPoolTemplate& dialog = show("", "  GlassFrame.Enabled = True\n  GlassFrame.Left = 400\n  GlassFrame.Right = 400\n");
+    CPoint screen(100, 100);
+    dialog.ClientToScreen(&screen);
+    EXPECT_EQ(dialog.hitTest(screen), HTCAPTION);
+}
+
+TEST_F(WindowBehaviourTest, GlassMarginsAreScaledToTheScreenOnceForEachDialog)
+{
+    openMachine("Display.Dpi=144\n");
+    TPoolTemplate& dialog = show("", "  GlassFrame.Enabled = True\n  GlassFrame.Left = 10\n  GlassFrame.Top = 7\n  GlassFrame.Bottom = 5\n");
+    EXPECT_EQ(dialog.glassFrame.left, 15);
+    EXPECT_EQ(dialog.glassFrame.top, 10); // 10.5 to the even 10
+    EXPECT_EQ(dialog.glassFrame.bottom, 8); // 7.5 to the even 8
+    std::string result;
+    TheDialogEngine().hideDialog("1");
+    TheDialogEngine().showDialog("1", result, false);
+    EXPECT_EQ(dialog.glassFrame.left, 15);
+    EXPECT_EQ(RecordedWindowEffects(dialog.GetSafeHwnd())->systemMenu.size(), 2U);
+    EXPECT_EQ(RecordedWindowEffects(dialog.GetSafeHwnd())->systemMenu[1].second, "About Varnoset Wizard...");
+}
+
+TEST_F(WindowBehaviourTest, MinimisingWithAVisibleTrayIconHidesTheWizard)
+{
+    TPoolTemplate& dialog = show(kNextButton);
+    dialog.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    EXPECT_FALSE(TheTrayState().wizardHidden);
+    TheTrayState().iconVisible = true;
+    dialog.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
+    EXPECT_FALSE(dialog.IsWindowVisible());
+    EXPECT_TRUE(TheTrayState().wizardHidden);
+    // Closing brings it back before asking.
+    boxes().questionAnswers = {Answer::No};
+    dialog.SendMessage(WM_CLOSE);
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    EXPECT_FALSE(TheTrayState().wizardHidden);
+}
