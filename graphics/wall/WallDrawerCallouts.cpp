@@ -6,6 +6,8 @@
 #include "model/wall/StemPiece.h"
 #include "platform/gdi/DC.h"
 
+#include <cstdlib>
+
 namespace {
 
 CString BarText(const char* format, int size, double spacing)
@@ -102,7 +104,6 @@ void CWallDrawer::DrawFootingBarLabels(CDC* dc, const CRect& rect, CGraphicsEngi
     CGraphicsEngine labels;
     labels.m_style = &m_style;
     labels.m_master = &section;
-    labels.m_leaderLabelArea = m_footingLabelArea;
     const COLORREF text = GetColor(colorBarLabel);
     const COLORREF leader = GetColor(colorBarLabelLeader);
     if (wall.m_HasHeelReinforcement)
@@ -116,6 +117,15 @@ void CWallDrawer::DrawFootingBarLabels(CDC* dc, const CRect& rect, CGraphicsEngi
                               BarText("Footing S/T Bars:  %s @ %s", wall.m_TransverseBarSize,
                                       wall.m_TransverseBarSpacing),
                               text, leader);
+    // The labels stand in rows of a font height down from the area's top; rows that would run
+    // past its bottom raise the area by what they lack.
+    CRect area = m_footingLabelArea;
+    const int rows = (wall.m_HasHeelReinforcement ? 1 : 0) + (wall.m_HasToeReinforcement ? 1 : 0) +
+                     (wall.m_HasTransverseBars ? 1 : 0);
+    const int rowHeight = m_style.labelFont != nullptr ? std::abs(m_style.labelFont->GetLogFontRecord().lfHeight) : 0;
+    if (rows * rowHeight > area.Height())
+        area.top = area.bottom - rows * rowHeight;
+    labels.m_leaderLabelArea = area;
     labels.Draw(dc, rect, 0.0);
 }
 

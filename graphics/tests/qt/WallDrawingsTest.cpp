@@ -120,6 +120,21 @@ TEST_F(WallDrawingsTest, TheFullPageDrawing)
             }
         }
     }
+    // The bar call-outs are written in the bar label colour: the stem's in their area (432,
+    // 345, 720, 614), the footing's in theirs from x 251 down to the page's last row.
+    const COLORREF label = m_drawer.GetColor(CWallDrawer::colorBarLabel);
+    const auto inked = [&](const CRect& area) {
+        int count = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                count += dc.GetPixel(x, y) == label ? 1 : 0;  // the glyphs' solid middles
+        return count;
+    };
+    EXPECT_GT(inked(CRect(432, 345, 720, 614)), 10) << "the stem's call-outs";
+    EXPECT_GT(inked(CRect(251, 726, 720, 768)), 20) << "the footing's call-outs";
+    EXPECT_EQ(inked(CRect(0, 0, 720, 768)), inked(CRect(432, 345, 720, 614)) + inked(CRect(251, 726, 720, 768)))
+        << "no call-out text outside the two label areas";
+    EXPECT_TRUE(MatchesGolden(*dc.SourceImage(), std::string(ZV_TEST_DATA_DIR) + "/wall-item-26.png", ZV_TEST_OUTPUT_DIR));
 }
 
 TEST_F(WallDrawingsTest, TheResultTablesOfTheSummaryStabilityAndBearingTabs)

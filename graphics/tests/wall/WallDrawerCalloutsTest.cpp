@@ -69,13 +69,22 @@ TEST_F(WallDrawerCalloutsTest, TheSectionsCalloutsOfASingleStem)
     EXPECT_NE(std::find(stem.begin(), stem.end(), Bars(wall.m_HorizontalBarSize, 12.0, " (S&T)")), stem.end());
     EXPECT_TRUE(With(texts, "(below cutoff)").empty());
     EXPECT_TRUE(With(texts, "(lapped dowels)").empty());
-    // The footing's call-outs stand in the bottom twentieth of the page, from 0.35 of its width.
+    // The stem's call-outs stand in the stem label area (432, 345, 720, 614).
+    for (const std::string& callout : {Bars(wall.m_VerticalBarSize, 12.0), Bars(wall.m_HorizontalBarSize, 12.0, " (S&T)")}) {
+        const auto at = std::find_if(texts.begin(), texts.end(), [&](const auto& text) { return text.first == callout; });
+        ASSERT_NE(at, texts.end()) << callout;
+        EXPECT_TRUE(CRect(432, 345, 720, 614).PtInRect(at->second.TopLeft())) << callout;
+    }
+    // The footing's call-outs stand in the bottom twentieth of the page, from 0.35 of its width;
+    // their three rows of 14 pixels (11 pt) need more than its 39, so they rise until the last
+    // ends on the page's bottom edge.
     for (const std::string& footing : {"Heel Bars:  " + Bars(wall.m_HeelBarSize, 12.0),
                                        "Toe Bars:  " + Bars(wall.m_ToeBarSize, 12.0),
                                        "Footing S/T Bars:  " + Bars(wall.m_TransverseBarSize, 12.0)}) {
         const auto at = std::find_if(texts.begin(), texts.end(), [&](const auto& text) { return text.first == footing; });
         ASSERT_NE(at, texts.end()) << footing;
-        EXPECT_GE(at->second.top, 729) << footing;
+        EXPECT_GE(at->second.top, 768 - 3 * 14) << footing;
+        EXPECT_LE(at->second.top + 14, 768) << footing << " (its top-left corner is drawn at " << at->second.top << ")";
         EXPECT_GE(at->second.left, 251) << footing;
     }
 }
