@@ -5,6 +5,7 @@
 
 #include "analysis/results/DummyPageResultObject.h"
 #include "analysis/stem/StemCheckPointMgr.h"
+#include "analysis/stem/StemCheckPointPlot.h"
 #include "analysis/stem/StemMomentCapacityCalcs.h"
 #include "analysis/stem/StemDiagramPlot.h"
 #include "framework/mechanics/LineElementInternalForceCalculator.h"
@@ -39,6 +40,8 @@ public:
     // The values are 0.0 before a calculation and after an edit of the page.
     const CStemMomentCapacityCalcs& GetCapacity() const { return m_capacity; }
     const CStemMomentCheckPointMgr& GetCheckPoints() const { return m_checkPoints; }
+    // The capacities at the check points against their heights.
+    const CPlotPointProvider& GetCheckPointPlot() const { return m_checkPointPlot; }
     double GetPositiveCapacityAtBase() const { return m_positiveCapacityAtBase; }
     double GetPositiveBaseMoment() const { return m_positiveBaseMoment; }
     const CDisplayGroupedEquationCollection& GetDisplayCollection() const { return m_display; }
@@ -50,6 +53,7 @@ public:
 private:
     CStemMomentCapacityCalcs m_capacity;
     CStemMomentCheckPointMgr m_checkPoints;
+    CStemCheckPointPlot m_checkPointPlot{m_checkPoints, "Moment Checks"};
     double m_positiveCapacityAtBase = 0.0;
     double m_positiveBaseMoment = 0.0;
     CDisplayGroupedEquationCollection m_display;

@@ -5,6 +5,7 @@
 
 #include "analysis/results/DummyPageResultObject.h"
 #include "analysis/stem/StemCheckPointMgr.h"
+#include "analysis/stem/StemCheckPointPlot.h"
 #include "analysis/stem/StemShearCapacityCalcs.h"
 #include "analysis/stem/StemDiagramPlot.h"
 #include "framework/mechanics/LineElementInternalForceCalculator.h"
@@ -31,6 +32,8 @@ public:
     // The values are 0.0 before a calculation and after an edit of the page.
     const CStemShearCapacityCalcs& GetCapacity() const { return m_capacity; }
     const CStemShearCheckPointMgr& GetCheckPoints() const { return m_checkPoints; }
+    // The capacities at the check points against their heights.
+    const CPlotPointProvider& GetCheckPointPlot() const { return m_checkPointPlot; }
     const CDisplayGroupedEquationCollection& GetDisplayCollection() const { return m_display; }
 
     CPlotPointProvider& GetShearAndCapacityPlot() { return m_plot.ShowCapacity(true); }
@@ -39,6 +42,7 @@ public:
 private:
     CStemShearCapacityCalcs m_capacity;
     CStemShearCheckPointMgr m_checkPoints;
+    CStemCheckPointPlot m_checkPointPlot{m_checkPoints, "Shear Checks"};
     CDisplayGroupedEquationCollection m_display;
     CStemDiagramPlot m_plot{m_capacity, CLineElementInternalForceCalculator::componentShear, "Shear"};
 };

@@ -101,7 +101,8 @@ private:
     // The stem's outlines, bars and call-outs on the elevation of the first or second curtain.
     void PrepareElevation(int engine, bool secondCurtain);
     // The stem's moment or shear over its height (items 106, 107), with its capacity (113,
-    // 119, which keep their plotting rectangle as the plot area).
+    // 119, which keep their plotting rectangle as the plot area), or the capacities at its
+    // check points (112, 118).
     void DrawStemPlot(CDC* dc, const CRect& rect, int itemId, CStrengthResults& strength);
     // Items 111 and 117: dotted lines from the stem's face at each check height to the height's
     // place on the plot area's left edge.

@@ -83,7 +83,9 @@ void CWallDrawer::DrawPage(CDC* dc, CRect rect, int itemId, INT_PTR param, bool 
     case 104:
     case 106:
     case 107:
+    case 112:
     case 113:
+    case 118:
     case 119:
     case 123:
     case 124:

@@ -57,7 +57,9 @@ void CWallDrawer::DrawStemForceItem(CDC* dc, const CRect& rect, int itemId, INT_
         break;
     case 106:
     case 107:
+    case 112:
     case 113:
+    case 118:
     case 119:
         if (strength != nullptr)
             DrawStemPlot(dc, rect, itemId, *strength);
@@ -188,18 +190,25 @@ bool CWallDrawer::HasMasonrySection() const
 
 void CWallDrawer::DrawStemPlot(CDC* dc, const CRect& rect, int itemId, CStrengthResults& strength)
 {
-    const bool moment = itemId == 106 || itemId == 113;
+    const bool moment = itemId == 106 || itemId == 112 || itemId == 113;
     CStemMomentResults& moments = strength.stem.GetMomentResults();
     CStemShearResults& shears = strength.stem.GetShearResults();
+    const bool checks = itemId == 112 || itemId == 118;
     const bool capacity = itemId == 113 || itemId == 119;
-    CPlotPointProvider& source = moment ? (capacity ? moments.GetMomentAndCapacityPlot() : moments.GetMomentPlot())
-                                        : (capacity ? shears.GetShearAndCapacityPlot() : shears.GetShearPlot());
+    const CPlotPointProvider& source =
+        checks ? (moment ? moments.GetCheckPointPlot() : shears.GetCheckPointPlot())
+               : moment ? (capacity ? moments.GetMomentAndCapacityPlot() : moments.GetMomentPlot())
+                        : (capacity ? shears.GetShearAndCapacityPlot() : shears.GetShearPlot());
     CGraphicDataPlot plot;
     const CLogFont font = GetPreferencesProvider() != nullptr ? GetPreferencesProvider()->GetDimensionFont() : CLogFont();
     plot.SetFonts(font, font, font);
     plot.SetQuantities(GetForceQuantity(moment ? TQ_CONCRETE_MASONRY_MOMENT : TQ_CONCRETE_MASONRY_SHEAR_FORCE),
                        GetForceQuantity(TQ_WALL_HEIGHT));
-    if (capacity) {
+    if (checks) {
+        plot.SetDivisions(6, 6);
+        plot.SetLineFormat(0, GetColor(colorCapacityPlot), PS_SOLID);
+        plot.SetDrawYTitle(true);
+    } else if (capacity) {
         plot.SetDivisions(10, 6);
         plot.SetLineFormat(0, GetColor(colorCapacityPlot), PS_SOLID);
         plot.SetLineFormat(1, GetColor(colorAppliedForcePlot), PS_SOLID);

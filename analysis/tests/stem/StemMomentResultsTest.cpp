@@ -166,3 +166,51 @@ TEST_F(StemMomentResultsTest, AnEditOfItsPageLeavesEveryValueReadingZero)
     loaded.LoadDefaultsFrom(HKEY_CURRENT_USER, key);
     EXPECT_EQ(loaded.GetPropertyPage()->GetFieldItem(0)->GetValueText(), "Yes");
 }
+
+TEST_F(StemMomentResultsTest, TheCheckPointPlotOutlinesTheCapacitiesWhereTheStemWasChecked)
+{
+    // The default cantilever is checked at its base only, on its negative side: minus the
+    // full capacity there.
+    const CStemMomentResults& results = Calculate();
+    const CPlotPointProvider& plot = results.GetCheckPointPlot();
+    EXPECT_EQ(plot.IsPlotAvailable(), 1);
+    TPlotPointArray points;
+    plot.GetPlotPoints(points, 0);
+    ASSERT_EQ(points.GetSize(), 1);
+    EXPECT_NEAR(points[0].x, -kPhiMn, 0.05);
+    EXPECT_EQ(points[0].y, 0.0);
+    double xMin = 1.0, xMax = 1.0, yMin = 1.0, yMax = 1.0;
+    plot.GetPlotExtents(xMin, xMax, yMin, yMax);
+    EXPECT_NEAR(xMin, -kPhiMn, 0.05);
+    EXPECT_EQ(xMax, 0.0);
+    EXPECT_EQ(yMin, 0.0);
+    EXPECT_EQ(yMax, 0.0);
+    CString title, xTitle, yTitle;
+    plot.GetPlotTitles(title, xTitle, yTitle);
+    EXPECT_EQ(title, CString("Moment Checks"));
+    plot.GetPlotPoints(points, 1);
+    EXPECT_EQ(points.GetSize(), 0) << "one curve";
+
+    // Restrained at its top the stem bends both ways: the curve runs up through the positive
+    // side's points and back down through the negative side's.
+    Edit(Wall(), Wall().m_HasLateralSupport, TRUE);
+    Calculate();
+    const TStemCheckPoints& positive = results.GetCheckPoints().GetPoints(true);
+    const TStemCheckPoints& negative = results.GetCheckPoints().GetPoints(false);
+    ASSERT_FALSE(positive.empty());
+    ASSERT_FALSE(negative.empty());
+    plot.GetPlotPoints(points, 0);
+    ASSERT_EQ(points.GetSize(), static_cast<int>(positive.size() + negative.size()));
+    const int up = static_cast<int>(positive.size());
+    for (int i = 0; i < points.GetSize(); ++i) {
+        const CStemCheckPoint& point = i < up ? *positive[i] : *negative[negative.size() - 1 - (i - up)];
+        EXPECT_EQ(points[i].x, i < up ? point.capacity : -point.capacity) << i;
+        EXPECT_EQ(points[i].y, point.height) << i;
+        if (i > 0 && i != up) {
+            EXPECT_TRUE(i < up ? points[i].y > points[i - 1].y : points[i].y < points[i - 1].y) << i;
+        }
+    }
+    plot.GetPlotExtents(xMin, xMax, yMin, yMax);
+    EXPECT_GT(xMax, 0.0);
+    EXPECT_LT(xMin, 0.0);
+}

@@ -126,3 +126,30 @@ TEST_F(StemShearResultsTest, TheShearPlotStartsFromZeroAndTheOutlineRisesOnThePo
     EXPECT_EQ(title, "Shear");
     EXPECT_EQ(yTitle, "Offset");
 }
+
+TEST_F(StemShearResultsTest, TheCheckPointPlotShowsThePositiveSideUpward)
+{
+    const CStemShearResults& results = Calculate(1.6);
+    const CPlotPointProvider& plot = results.GetCheckPointPlot();
+    TPlotPointArray points;
+    plot.GetPlotPoints(points, 0);
+    const TStemCheckPoints& positive = results.GetCheckPoints().GetPoints(true);
+    ASSERT_EQ(points.GetSize(), static_cast<int>(positive.size()));
+    ASSERT_GT(points.GetSize(), 0);
+    // The backfill's shear is positive: points from the base up, each at +phi Vc.
+    EXPECT_EQ(points[0].y, 0.0);
+    for (int i = 0; i < points.GetSize(); ++i) {
+        EXPECT_NEAR(points[i].x, kPhiVc, 0.05) << i;
+        if (i > 0) {
+            EXPECT_GT(points[i].y, points[i - 1].y) << i;
+        }
+    }
+    double xMin = 1.0, xMax = 1.0, yMin = 1.0, yMax = 1.0;
+    plot.GetPlotExtents(xMin, xMax, yMin, yMax);
+    EXPECT_EQ(xMin, 0.0);
+    EXPECT_NEAR(xMax, kPhiVc, 0.05);
+    CString title, xTitle, yTitle;
+    plot.GetPlotTitles(title, xTitle, yTitle);
+    EXPECT_EQ(title, CString("Shear Checks"));
+    EXPECT_EQ(yTitle, CString("Offset"));
+}

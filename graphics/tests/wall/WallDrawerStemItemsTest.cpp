@@ -155,3 +155,43 @@ TEST_F(WallDrawerStemItemsTest, TheToesAndHeelsLoadsUnderTheirHeadings)
     m_drawer.SetDrawingContext(&Inputs(), Results(), 0, -1, 0);
     EXPECT_FALSE(has(Texts(94), "Unfactored Loads")) << "no strength result";
 }
+
+TEST_F(WallDrawerStemItemsTest, TheCheckPointPlotsDrawTheCapacitiesWhereTheStemWasChecked)
+{
+    // Restrained at its top the stem is checked on both sides: enough points for a curve.
+    Edit(Wall(), Wall().m_HasLateralSupport, TRUE);
+    Project().Calculate();
+    SetUpDrawer(m_drawer);
+    CStemResults& stem = Results()->GetStrengthResults(0)->stem;
+    for (const int id : {112, 118}) {
+        CRecordingDC dc(8, 96, false);
+        m_drawer.Draw(&dc, CRect(0, 0, 480, 480), id, 0);
+        const COLORREF capacity = m_drawer.GetColor(CWallDrawer::colorCapacityPlot);
+        TPlotPointArray points;
+        (id == 112 ? stem.GetMomentResults().GetCheckPointPlot() : stem.GetShearResults().GetCheckPointPlot())
+            .GetPlotPoints(points, 0);
+        ASSERT_GT(points.GetSize(), 1) << id;
+        std::vector<TDrawCall> segments;
+        for (const TDrawCall& line : dc.CallsOf(EDrawOp::Line))
+            if (line.pen.GetColor() == capacity && line.pen.GetStyle() == PS_SOLID)
+                segments.push_back(line);
+        ASSERT_EQ(segments.size(), static_cast<std::size_t>(points.GetSize() - 1)) << id;
+        // One polyline through the points in their order: up the page where the height grows,
+        // to the right where the capacity does.
+        for (std::size_t i = 0; i < segments.size(); ++i) {
+            const CPoint from = segments[i].points[0];
+            const CPoint to = segments[i].points[1];
+            if (i + 1 < segments.size()) {
+                EXPECT_EQ(to, segments[i + 1].points[0]) << id << " segment " << i;
+            }
+            const double rise = points[static_cast<int>(i) + 1].y - points[static_cast<int>(i)].y;
+            const double run = points[static_cast<int>(i) + 1].x - points[static_cast<int>(i)].x;
+            if (rise != 0.0) {
+                EXPECT_EQ(to.y < from.y, rise > 0.0) << id << " segment " << i;
+            }
+            if (run != 0.0) {
+                EXPECT_EQ(to.x > from.x, run > 0.0) << id << " segment " << i;
+            }
+        }
+    }
+}
