@@ -2,7 +2,8 @@
 // with its own axial load, so that no two are alike), 1 to 8 times the strength combinations
 // (each copy with its own dead-load factor) and 1 to 8 stem sections. Each case runs in a
 // process of its own, so that the peak memory printed is the case's own; the ratios are to the
-// first case of the same axis. For a profiler, one case runs in the program's own process:
+// first case of the same axis. For a profiler, one case runs in the program's own process
+// (with the number of recalculations made, to divide a counter's total by):
 //     zv_analysis_RecalculationScaleBenchmark load-cases|combinations|sections FACTOR
 // To show that a change to the calculation's speed keeps its results, `dump` prints every
 // equation of every strength result of every case (each after a few recalculations, so that
@@ -197,6 +198,7 @@ struct TTimes {
     double medianMicroseconds;
     double minMicroseconds;
     int strengthResults;
+    int recalculations;
 };
 
 TTimes TimeCase(const TScaleCase& scaleCase)
@@ -216,6 +218,7 @@ TTimes TimeCase(const TScaleCase& scaleCase)
         std::sort(durations.begin(), durations.end());
         times.medianMicroseconds = durations[durations.size() / 2];
         times.minMicroseconds = durations.front();
+        times.recalculations = kWarmUp + static_cast<int>(durations.size());
         times.strengthResults = dynamic_cast<const CResultsCIP&>(*project.GetResults()).GetStrengthResultsCount();
     });
     return times;
@@ -267,8 +270,9 @@ int main(int argc, char** argv)
             if (std::string(argv[1]) != kAxisArguments[axis])
                 continue;
             const TTimes times = TimeCase({static_cast<EAxis>(axis), std::atoi(argv[2])});
-            std::printf("%s %s: %d strength results, median %.3f ms, min %.3f ms\n", argv[1], argv[2], times.strengthResults,
-                        times.medianMicroseconds / 1000.0, times.minMicroseconds / 1000.0);
+            std::printf("%s %s: %d strength results, median %.3f ms, min %.3f ms, %d recalculations\n", argv[1], argv[2],
+                        times.strengthResults, times.medianMicroseconds / 1000.0, times.minMicroseconds / 1000.0,
+                        times.recalculations);
             return 0;
         }
         std::fprintf(stderr, "usage: %s [dump | load-cases|combinations|sections FACTOR]\n", argv[0]);

@@ -87,7 +87,8 @@ void CEquation::FetchCell(TCell& cell, CVariableValueProvider* inputs)
         if (cell.roles & CELL_BOUND)
             m_variables.MarkUntrusted(cell.id);
     }
-    if (!cell.allowed.empty() && std::find(cell.allowed.begin(), cell.allowed.end(), *cell.cell) == cell.allowed.end())
+    const std::span<const double> allowed = cell.Allowed();
+    if (!allowed.empty() && std::find(allowed.begin(), allowed.end(), *cell.cell) == allowed.end())
         AddProblem(cell.id, ECalculationProblem::OUTSIDE_LIST);
     if ((cell.roles & CELL_POSITIVE) && !(*cell.cell > 0.0))
         AddProblem(cell.id, ECalculationProblem::NOT_POSITIVE);
@@ -211,7 +212,10 @@ const CGuardedDouble& CEquation::GetCell(int index) const
 void CEquation::DeclareCells(std::initializer_list<TCellDeclaration> cells)
 {
     for (const TCellDeclaration& declared : cells) {
-        m_cells.push_back({&declared.cell, declared.id, declared.roles, declared.allowed, false});
+        assert(declared.roles <= UINT8_MAX && declared.allowed.size() <= UINT16_MAX);
+        m_cells.push_back({&declared.cell, declared.allowed.data(), declared.id,
+                           static_cast<std::uint16_t>(declared.allowed.size()), static_cast<std::uint8_t>(declared.roles),
+                           false});
         if (declared.roles & CELL_BOUND)
             m_variables.Bind(declared.id, &declared.cell);
     }

@@ -17,6 +17,7 @@
 #include "platform/mfc/Array.h"
 #include "platform/mfc/String.h"
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -180,12 +181,16 @@ protected:
     void SetCheckResult(bool passed) { (passed ? m_satisfied : m_violated) = true; }
 
 private:
+    // Packed: a recalculation keeps thousands of equations, each with its table of cells.
     struct TCell {
         CGuardedDouble* cell;
+        const double* allowedValues;
         int id;
-        unsigned roles;
-        std::span<const double> allowed;
+        std::uint16_t allowedCount;
+        std::uint8_t roles;
         bool missing; // fetched, but not given
+
+        std::span<const double> Allowed() const { return {allowedValues, allowedCount}; }
     };
 
     void FetchCell(TCell& cell, CVariableValueProvider* inputs);
@@ -202,8 +207,9 @@ private:
     CString m_qualifier;
     bool m_satisfied = false;
     bool m_violated = false;
-    CVariableValuePtrCollection m_variables;
     bool m_calculated = false;
+    bool m_undefinedValueAllowed = false;
+    CVariableValuePtrCollection m_variables;
     CGuardedDouble m_result;
     // Most equations declare at most 8 cells.
     CInlineVector<TCell, 8, TSlabAllocator<TCell>> m_cells;
@@ -211,7 +217,6 @@ private:
     TSlabVector<std::size_t> m_fetchingOrder;
     TSlabVector<std::size_t> m_publishingOrder;
     TSlabVector<TCalculationProblem> m_problems;
-    bool m_undefinedValueAllowed = false;
     // Sub-equations and notes, in the order they were made.
     TSlabVector<std::unique_ptr<CEquation>> m_ownedEquations;
 };

@@ -59,7 +59,20 @@ CVariableValueProvider::EHeld CVariableValuePtrCollection::FindValue(int id, dou
 
 bool CVariableValuePtrCollection::HoldsUntrustedValue(int id) const
 {
-    return m_untrusted.count(id) != 0;
+    return std::find(m_untrusted.begin(), m_untrusted.end(), id) != m_untrusted.end();
+}
+
+void CVariableValuePtrCollection::MarkUntrusted(int id)
+{
+    if (!HoldsUntrustedValue(id))
+        m_untrusted.push_back(id);
+}
+
+void CVariableValuePtrCollection::MarkTrusted(int id)
+{
+    const auto mark = std::find(m_untrusted.begin(), m_untrusted.end(), id);
+    if (mark != m_untrusted.end())
+        m_untrusted.erase(mark);
 }
 
 void CVariableValuePtrCollection::SetValue(int id, double value)
@@ -71,7 +84,7 @@ void CVariableValuePtrCollection::SetValue(int id, double value)
     }
     *cell = value;
     if (!m_untrusted.empty())
-        m_untrusted.erase(id);
+        MarkTrusted(id);
 }
 
 void CVariableValuePtrCollection::SetUntrustedValue(int id, double value)

@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <vector>
 
 class CVariableValuePtrCollection : public CVariableValueProvider {
@@ -33,8 +32,8 @@ public:
     bool HoldsUntrustedValue(int id) const override;
     void SetUntrustedValue(int id, double value) override;
     // Marks the value held under the identifier as untrusted (until it is set again), or trusted.
-    void MarkUntrusted(int id) { m_untrusted.insert(id); }
-    void MarkTrusted(int id) { m_untrusted.erase(id); }
+    void MarkUntrusted(int id);
+    void MarkTrusted(int id);
     void GetVariableIds(CArray<int, int>& ids) const override;
 
 private:
@@ -52,5 +51,6 @@ private:
     // most misses and new bindings need no search.
     std::uint64_t m_boundMask = 0;
     TSlabVector<std::unique_ptr<CGuardedDouble>> m_ownedCells;
-    std::set<int, std::less<int>, TSlabAllocator<int>> m_untrusted;
+    // Rarely more than a few: a list is smaller than a tree.
+    TSlabVector<int> m_untrusted;
 };
