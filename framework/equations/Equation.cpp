@@ -34,8 +34,17 @@ CEquation::CEquation() = default;
 
 CEquation::~CEquation()
 {
-    for (std::unique_ptr<CEquation>& owned : m_ownedEquations)
+    if (m_rare == nullptr)
+        return;
+    for (std::unique_ptr<CEquation>& owned : m_rare->ownedEquations)
         owned.reset();
+}
+
+CEquation::TRareParts& CEquation::RareParts()
+{
+    if (m_rare == nullptr)
+        m_rare = std::make_unique<TRareParts>();
+    return *m_rare;
 }
 
 void CEquation::Calculate(CVariableValueProvider* inputs)
@@ -55,8 +64,8 @@ void CEquation::Calculate(CVariableValueProvider* inputs)
 
 bool CEquation::GetInputs(CVariableValueProvider* inputs)
 {
-    if (!m_fetchingOrder.empty()) {
-        for (std::size_t index : m_fetchingOrder)
+    if (m_rare != nullptr && !m_rare->fetchingOrder.empty()) {
+        for (std::size_t index : m_rare->fetchingOrder)
             FetchCell(m_cells[index], inputs);
         return true;
     }
@@ -101,8 +110,8 @@ void CEquation::OnCalculated(CVariableValueProvider* sink)
     for (CEquation* sub : m_subEquations)
         sub->OnCalculated(sink);
     const bool trusted = IsCalculable();
-    if (!m_publishingOrder.empty()) {
-        for (std::size_t index : m_publishingOrder)
+    if (m_rare != nullptr && !m_rare->publishingOrder.empty()) {
+        for (std::size_t index : m_rare->publishingOrder)
             Publish(sink, m_cells[index], trusted);
         return;
     }
@@ -122,12 +131,12 @@ void CEquation::Publish(CVariableValueProvider* sink, const TCell& cell, bool tr
 
 double CEquation::GetValue() const
 {
-    return m_calculated ? static_cast<double>(m_result) : DBL_MAX;
+    return m_calculated ? m_result : DBL_MAX;
 }
 
 bool CEquation::IsCalculable() const
 {
-    if (!m_problems.empty())
+    if (m_rare != nullptr && !m_rare->problems.empty())
         return false;
     return std::all_of(m_subEquations.begin(), m_subEquations.end(),
                        [](const CEquation* sub) { return sub->IsCalculable(); });
@@ -142,16 +151,19 @@ std::vector<CString> CEquation::GetNotCalculableVariables() const
 
 void CEquation::AppendNotCalculableVariables(std::vector<CString>& names) const
 {
-    for (const TCalculationProblem& problem : m_problems) {
-        const CString name = problem.kind == ECalculationProblem::NOT_FINITE_COMPARED
-                                 ? CString("value not finite")
-                                 : GetVariableSymbol(problem.variableId);
-        if (std::find(names.begin(), names.end(), name) == names.end())
-            names.push_back(name);
+    if (m_rare != nullptr) {
+        for (const TCalculationProblem& problem : m_rare->problems) {
+            const CString name = problem.kind == ECalculationProblem::NOT_FINITE_COMPARED
+                                     ? CString("value not finite")
+                                     : GetVariableSymbol(problem.variableId);
+            if (std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+        }
     }
     for (const CEquation* sub : m_subEquations)
         sub->AppendNotCalculableVariables(names);
 }
+
 
 CString CEquation::GetVariableSymbol(int id) const
 {
@@ -223,12 +235,12 @@ void CEquation::DeclareCells(std::initializer_list<TCellDeclaration> cells)
 
 void CEquation::DeclareFetchingOrder(TCellList cells)
 {
-    m_fetchingOrder = DeclaredOrder(cells);
+    RareParts().fetchingOrder = DeclaredOrder(cells);
 }
 
 void CEquation::DeclarePublishingOrder(TCellList cells)
 {
-    m_publishingOrder = DeclaredOrder(cells);
+    RareParts().publishingOrder = DeclaredOrder(cells);
 }
 
 TSlabVector<std::size_t> CEquation::DeclaredOrder(TCellList cells) const
@@ -297,5 +309,5 @@ bool CEquation::ConcludeCheck(bool holds, std::initializer_list<double> compared
 
 void CEquation::AddProblem(int id, ECalculationProblem kind)
 {
-    m_problems.push_back({id, kind});
+    RareParts().problems.push_back({id, kind});
 }

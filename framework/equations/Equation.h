@@ -168,10 +168,11 @@ protected:
     template <class T>
     T* Own(T* sub)
     {
+        TSlabVector<std::unique_ptr<CEquation>>& owned = RareParts().ownedEquations;
         // Room for a few at once: an equation that owns any usually owns several.
-        if (m_ownedEquations.empty())
-            m_ownedEquations.reserve(8);
-        m_ownedEquations.emplace_back(sub);
+        if (owned.empty())
+            owned.reserve(8);
+        owned.emplace_back(sub);
         return sub;
     }
 
@@ -193,6 +194,19 @@ private:
         std::span<const double> Allowed() const { return {allowedValues, allowedCount}; }
     };
 
+    // What few equations have, made on first need: a fetching or publishing order of their own
+    // (positions in m_cells), problems, and sub-equations and notes owned, in the order made.
+    struct TRareParts {
+        static void* operator new(std::size_t size) { return SlabBlocks::Allocate(size); }
+        static void operator delete(void* block, std::size_t size) noexcept { SlabBlocks::Release(block, size); }
+
+        TSlabVector<std::size_t> fetchingOrder;
+        TSlabVector<std::size_t> publishingOrder;
+        TSlabVector<TCalculationProblem> problems;
+        TSlabVector<std::unique_ptr<CEquation>> ownedEquations;
+    };
+
+    TRareParts& RareParts();
     void FetchCell(TCell& cell, CVariableValueProvider* inputs);
     void Publish(CVariableValueProvider* sink, const TCell& cell, bool trusted) const;
     void SetTrust(const CGuardedDouble& cell, bool trusted);
@@ -210,13 +224,8 @@ private:
     bool m_calculated = false;
     bool m_undefinedValueAllowed = false;
     CVariableValuePtrCollection m_variables;
-    CGuardedDouble m_result;
-    // Most equations declare at most 8 cells.
-    CInlineVector<TCell, 8, TSlabAllocator<TCell>> m_cells;
-    // Empty unless declared: then fetching or publishing follows these positions in m_cells.
-    TSlabVector<std::size_t> m_fetchingOrder;
-    TSlabVector<std::size_t> m_publishingOrder;
-    TSlabVector<TCalculationProblem> m_problems;
-    // Sub-equations and notes, in the order they were made.
-    TSlabVector<std::unique_ptr<CEquation>> m_ownedEquations;
+    double m_result = 0.0;
+    // Most equations declare at most 6 cells.
+    CInlineVector<TCell, 6, TSlabAllocator<TCell>> m_cells;
+    std::unique_ptr<TRareParts> m_rare;
 };

@@ -45,8 +45,8 @@ private:
     };
 
     // In binding order; an equation binds a few dozen at most, so a search along them is
-    // cheaper than a hash table's allocations, and most bind at most 8.
-    CInlineVector<TBinding, 8, TSlabAllocator<TBinding>> m_cells;
+    // cheaper than a hash table's allocations, and most bind at most 7.
+    CInlineVector<TBinding, 7, TSlabAllocator<TBinding>> m_cells;
     // One bit per identifier modulo 64: a clear bit means the identifier is not bound, so
     // most misses and new bindings need no search.
     std::uint64_t m_boundMask = 0;

@@ -1,29 +1,38 @@
 #pragma once
 // CInlineVector: an append-only list of plain records that keeps its first N in itself and
 // moves to the heap only when it grows past them, so that the usual short list costs no
-// allocation. Elements are copied bytewise; appending may move them all. The heap's
-// allocator is the third parameter.
+// allocation. Once on the heap, the inline room holds the heap's address, so the list is
+// hardly larger than its inline records. Elements are copied bytewise; appending may move
+// them all. The heap's allocator is the third parameter.
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <type_traits>
-#include <vector>
 
 template <class T, std::size_t N, class TAllocator = std::allocator<T>>
 class CInlineVector {
-    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T> &&
+                      std::is_trivially_default_constructible_v<T>,
                   "only plain records are kept inline");
+    static_assert(N > 0 && N <= UINT32_MAX / 2, "room for at least one record");
 
 public:
     CInlineVector() = default;
     CInlineVector(const CInlineVector&) = delete;
     CInlineVector& operator=(const CInlineVector&) = delete;
+    ~CInlineVector()
+    {
+        if (OnHeap())
+            TAllocator().deallocate(m_heap, m_capacity);
+    }
 
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
 
-    T* data() { return m_size <= N ? m_inline : m_heap.data(); }
-    const T* data() const { return m_size <= N ? m_inline : m_heap.data(); }
+    T* data() { return OnHeap() ? m_heap : m_inline; }
+    const T* data() const { return OnHeap() ? m_heap : m_inline; }
     T* begin() { return data(); }
     T* end() { return data() + m_size; }
     const T* begin() const { return data(); }
@@ -33,20 +42,31 @@ public:
 
     void push_back(const T& value)
     {
-        if (m_size < N) {
-            m_inline[m_size++] = value;
-            return;
-        }
-        if (m_size == N) {
-            m_heap.reserve(2 * N);
-            m_heap.assign(m_inline, m_inline + N);
-        }
-        m_heap.push_back(value);
-        ++m_size;
+        // The value may be one of the records that growing moves.
+        const T copy = value;
+        if (m_size == m_capacity)
+            Grow();
+        data()[m_size++] = copy;
     }
 
 private:
-    T m_inline[N];
-    std::vector<T, TAllocator> m_heap;
-    std::size_t m_size = 0;
+    bool OnHeap() const { return m_capacity > N; }
+
+    void Grow()
+    {
+        const std::uint32_t capacity = 2 * m_capacity;
+        T* heap = TAllocator().allocate(capacity);
+        std::memcpy(static_cast<void*>(heap), static_cast<const void*>(data()), m_size * sizeof(T));
+        if (OnHeap())
+            TAllocator().deallocate(m_heap, m_capacity);
+        m_heap = heap;
+        m_capacity = capacity;
+    }
+
+    union {
+        T m_inline[N];
+        T* m_heap;
+    };
+    std::uint32_t m_size = 0;
+    std::uint32_t m_capacity = N;
 };

@@ -45,3 +45,18 @@ TEST(InlineVector, AChangedRecordSurvivesTheMoveToTheHeap)
     EXPECT_EQ(records[1].value, 7.0);
     EXPECT_EQ(records[2].key, 3);
 }
+
+// Appending one of its own records when full: the copy is taken before the records move.
+TEST(InlineVector, AppendsItsOwnRecordWhileGrowing)
+{
+    CInlineVector<TRecord, 2> records;
+    records.push_back({1, 1.0});
+    records.push_back({2, 2.0});
+    records.push_back(records[0]);
+    records.push_back(records[1]);
+    records.push_back(records[2]);
+    ASSERT_EQ(records.size(), 5u);
+    EXPECT_EQ(records[2].key, 1);
+    EXPECT_EQ(records[3].key, 2);
+    EXPECT_EQ(records[4].key, 1);
+}
