@@ -6,6 +6,7 @@
 
 #include "framework/equations/LogicalEquationGroup.h"
 #include "framework/equations/SimpleVariableValueCollection.h"
+#include "framework/util/SlabBlocks.h"
 #include "platform/mfc/String.h"
 
 #include <memory>
@@ -23,6 +24,8 @@ public:
     public:
         // A shared group is only lent to the record; any other group it owns.
         CEquationGroupData(CLogicalEquationGroup* group, bool owned);
+        static void* operator new(std::size_t size) { return SlabBlocks::Allocate(size); }
+        static void operator delete(void* block, std::size_t size) noexcept { SlabBlocks::Release(block, size); }
 
         CLogicalEquationGroup* GetGroup() const { return m_group; }
         CSimpleVariableValueCollection& GetValues() { return m_values; }

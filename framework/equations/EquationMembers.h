@@ -5,6 +5,7 @@
 // a display-group identifier, a title and the members it shows, by position; one member may
 // stand in several rows.
 
+#include "framework/util/SlabAllocator.h"
 #include "platform/mfc/String.h"
 
 #include <functional>
@@ -65,9 +66,10 @@ private:
         std::size_t count;
     };
 
-    std::vector<TMember> m_members;
-    std::vector<TDisplayRow> m_rows;
+    // In slab blocks, beside the members.
+    TSlabVector<TMember> m_members;
+    TSlabVector<TDisplayRow> m_rows;
     // The members the rows show, by position, one row after the other.
-    std::vector<int> m_positions;
+    TSlabVector<int> m_positions;
     bool m_created = false;
 };

@@ -5,6 +5,7 @@
 
 #include "framework/equations/SimpleVariableValueCollection.h"
 #include "framework/equations/ValueProvider.h"
+#include "framework/util/SlabBlocks.h"
 
 #include <functional>
 
@@ -21,6 +22,9 @@ public:
     using TCreateFunction = std::function<CEquation*(int id)>;
 
     CLogicalEquationGroup() = default;
+    // A recalculation makes and deletes its groups together with their equations.
+    static void* operator new(std::size_t size) { return SlabBlocks::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { SlabBlocks::Release(block, size); }
     CLogicalEquationGroup(const CLogicalEquationGroup&) = delete;
     CLogicalEquationGroup& operator=(const CLogicalEquationGroup&) = delete;
 

@@ -2,7 +2,7 @@
 // CPointerList: a list of pointers that it does not own. NULL is never added, and reading
 // outside the list gives NULL.
 
-#include <vector>
+#include "framework/util/SlabAllocator.h"
 
 template <class T>
 class CPointerList {
@@ -29,5 +29,6 @@ public:
     auto end() const { return m_items.end(); }
 
 private:
-    std::vector<T*> m_items;
+    // In slab blocks, beside the display groups and equations listed.
+    TSlabVector<T*> m_items;
 };

@@ -1,13 +1,14 @@
 #pragma once
 // CSimpleVariableValueCollection: the value store of equation groups and managers, a plain
-// map from variable identifier to value.
+// map from variable identifier to value. Its tables lie in slab blocks, beside the equations
+// that a recalculation makes with them.
 
 #include "framework/equations/VariableValueProvider.h"
+#include "framework/util/SlabAllocator.h"
 #include "platform/mfc/Array.h"
 
 #include <cstddef>
 #include <set>
-#include <vector>
 
 class CSimpleVariableValueCollection : public CVariableValueProvider {
 public:
@@ -47,8 +48,8 @@ private:
     std::size_t FirstSlot(int id) const;
 
     // In the order first set; found through the slots, without moving any value.
-    std::vector<TEntry> m_values;
+    TSlabVector<TEntry> m_values;
     // Open addressing: a position in m_values, or -1 for an empty slot; probed in turn.
-    std::vector<int> m_slots;
+    TSlabVector<int> m_slots;
     std::set<int> m_untrusted;
 };
