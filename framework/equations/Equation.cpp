@@ -207,11 +207,11 @@ bool CEquation::AddDisplayedItem(CEquation* item)
     return AppendUnlisted(m_displayedItems, item);
 }
 
-void CEquation::AddNote(const CString& text)
+void CEquation::AddNote(CString text)
 {
     if (text.IsEmpty())
         return;
-    m_displayedItems.Add(Own(new CSimpleNoteEquation(text)));
+    m_displayedItems.Add(Own(new CSimpleNoteEquation(std::move(text))));
 }
 
 const CGuardedDouble& CEquation::GetCell(int index) const

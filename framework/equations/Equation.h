@@ -22,6 +22,7 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 // Roles of a declared cell; combine with |.
@@ -127,7 +128,7 @@ public:
     bool AddSubEquation(CEquation* sub);
     bool AddDisplayedItem(CEquation* item);
     // Shows a line of explanation among the displayed items; an empty text adds nothing.
-    void AddNote(const CString& text);
+    void AddNote(CString text);
 
     const CArray<CEquation*, CEquation*>& GetSubEquations() const { return m_subEquations; }
     const CArray<CEquation*, CEquation*>& GetDisplayedItems() const { return m_displayedItems; }
@@ -176,8 +177,9 @@ protected:
         return sub;
     }
 
-    void SetFormulaText(const CString& text) { m_formulaText = text; }
-    void SetQualifier(const CString& text) { m_qualifier = text; }
+    // A text made for the purpose is taken over, not copied.
+    void SetFormulaText(CString text) { m_formulaText = std::move(text); }
+    void SetQualifier(CString text) { m_qualifier = std::move(text); }
     // A check sets exactly one of its two flags.
     void SetCheckResult(bool passed) { (passed ? m_satisfied : m_violated) = true; }
 

@@ -90,6 +90,9 @@ CEquationManager::CEquationGroupData* CEquationManager::AddEquationGroup(int gro
     }
     if (group == nullptr)
         return nullptr;
+    // Room for a few at once: a manager that has one group often has several.
+    if (m_groups.empty())
+        m_groups.reserve(4);
     m_groups.push_back(std::make_unique<CEquationGroupData>(group, owned));
     return m_groups.back().get();
 }

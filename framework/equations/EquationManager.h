@@ -6,7 +6,7 @@
 
 #include "framework/equations/LogicalEquationGroup.h"
 #include "framework/equations/SimpleVariableValueCollection.h"
-#include "framework/util/SlabBlocks.h"
+#include "framework/util/SlabAllocator.h"
 #include "platform/mfc/String.h"
 
 #include <memory>
@@ -83,6 +83,6 @@ protected:
 private:
     void CalculateGroups();
 
-    std::vector<std::unique_ptr<CEquationGroupData>> m_groups;
+    TSlabVector<std::unique_ptr<CEquationGroupData>> m_groups;
     int m_codeId = -1;
 };

@@ -1,6 +1,8 @@
 #include "framework/equations/SimpleNoteEquation.h"
 
-CSimpleNoteEquation::CSimpleNoteEquation(const CString& note, int id) : m_id(id)
+#include <utility>
+
+CSimpleNoteEquation::CSimpleNoteEquation(CString note, int id) : m_id(id)
 {
-    SetFormulaText(note);
+    SetFormulaText(std::move(note));
 }
