@@ -13,6 +13,8 @@
 #include "platform/wnd/WindowClass.h"
 #include "platform/wnd/WindowSystem.h"
 
+#include <utility>
+
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 IMPLEMENT_DYNCREATE(CFrameWndEx, CFrameWnd)
 
@@ -161,8 +163,10 @@ void CFrameWnd::InitialUpdateFrame(CDocument* document, BOOL makeVisible)
 void CFrameWnd::ActivateFrame(int cmdShow)
 {
     if (cmdShow == -1) {
+        // The main window takes the application's show state the first time only: a later
+        // document shown in it must not hide it again.
         CWinApp* app = AfxGetApp();
-        cmdShow = app != nullptr && app->m_pMainWnd == this ? app->m_nCmdShow : SW_SHOW;
+        cmdShow = app != nullptr && app->m_pMainWnd == this && app->m_nCmdShow != -1 ? std::exchange(app->m_nCmdShow, -1) : SW_SHOW;
     }
     ShowWindow(cmdShow);
 }

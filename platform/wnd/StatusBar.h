@@ -8,6 +8,7 @@
 // no pane covers. At idle time the panes of non-zero id are updated through enable queries
 // (their text, and SBPS_DISABLED, which hides it).
 
+#include "platform/ui/WindowStyles.h"
 #include "platform/wnd/ControlBar.h"
 
 #include <vector>

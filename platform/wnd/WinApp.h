@@ -39,7 +39,7 @@ public:
     CWnd* m_pMainWnd = nullptr;
     // Not owned. Given to SetApplicationName when the program starts, so message boxes carry it.
     LPCTSTR m_pszAppName = nullptr;
-    // How the main window first shows (SW_ values).
+    // How the main window first shows (SW_ values); -1 once it has been used.
     int m_nCmdShow;
 
     // Answers whether the program goes on to Run.

@@ -63,6 +63,18 @@ TWidget* ActiveModal()
     return modal != nullptr && modal == QApplication::activeWindow() ? qobject_cast<TWidget*>(modal) : nullptr;
 }
 
+// Where keys go: the shown top-level window of the window with the focus, else the active
+// window (a focus left in a window set aside has no shown top-level).
+QWindow* KeyWindow()
+{
+    CWnd* focus = CWnd::GetFocus();
+    QWidget* widget = focus != nullptr ? ClientOf(focus) : QApplication::focusWidget();
+    if (widget != nullptr && widget->window()->windowHandle() != nullptr && widget->window()->isVisible())
+        return widget->window()->windowHandle();
+    QWidget* active = QApplication::activeWindow();
+    return active != nullptr ? active->windowHandle() : nullptr;
+}
+
 } // namespace
 
 void CQtUser::Click(CWnd* window, CPoint point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
@@ -103,18 +115,15 @@ void CQtUser::Release(CWnd* window, CPoint point)
 
 void CQtUser::KeyClick(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    CWnd* focus = CWnd::GetFocus();
-    QWidget* widget = focus != nullptr ? ClientOf(focus) : QApplication::focusWidget();
-    QTest::keyClick(widget->window()->windowHandle(), key, modifiers);
+    QTest::keyClick(KeyWindow(), key, modifiers);
     Settle();
 }
 
 void CQtUser::Type(const char* text)
 {
-    CWnd* focus = CWnd::GetFocus();
-    QWidget* widget = focus != nullptr ? ClientOf(focus) : QApplication::focusWidget();
+    QWindow* window = KeyWindow();
     for (const char* ch = text; *ch != '\0'; ++ch)
-        QTest::keyClick(widget->window()->windowHandle(), *ch);
+        QTest::keyClick(window, *ch);
     Settle();
 }
 

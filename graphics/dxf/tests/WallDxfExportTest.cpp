@@ -1,18 +1,16 @@
 #include "graphics/dxf/WallDxfExport.h"
 
 #include "graphics/dxf/tests/DxfTestSupport.h"
+#include "graphics/dxf/tests/IndependentDxfReader.h"
 #include "model/tests/wall/WallFixtures.h"
 #include "model/wall/StemPiece.h"
 #include "platform/ui/HeadlessUserInterface.h"
-#include "testsupport/CommandOutput.h"
-#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,69 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An entity or table entry as the independent reader lists it.
-struct TListed {
-    std::string kind;
-    std::string layer; // a table entry's name
-    int color = 0;
-    std::vector<double> numbers;
-    std::string text;
-};
-
-// Debian's own interpreter, where python3-ezdxf installs the module.
-constexpr const char* kPython = "/usr/bin/python3";
-
-bool HasIndependentReader()
-{
-    static const bool has = CommandOutput(std::string(kPython) + " -c 'import ezdxf; print(1)' 2>/dev/null") == "1\n";
-    return has;
-}
-
-// What ezdxf reads from the file, through the listing script kept with the tests.
-std::vector<TListed> ListWithIndependentReader(const fs::path& file)
-{
-    const std::string script = (fs::path(ZV_TEST_DATA_DIR) / "list_dxf.py").string();
-    const std::string output = CommandOutput(std::string(kPython) + " '" + script + "' '" + file.string() + "' 2>&1");
-    std::istringstream lines(output);
-    std::vector<TListed> listed;
-    std::string line;
-    while (std::getline(lines, line)) {
-        TListed entry;
-        const std::size_t bar = line.find('|');
-        if (bar != std::string::npos) {
-            entry.text = line.substr(bar + 1);
-            line.resize(bar);
-        }
-        std::istringstream fields(line);
-        fields >> entry.kind >> entry.layer;
-        if (entry.kind == "STYLE") {
-            fields >> entry.text;
-        } else if (entry.kind == "LAYER") {
-            fields >> entry.color >> entry.text;
-        } else if (entry.kind != "LTYPE") {
-            fields >> entry.color;
-            for (double number = 0; fields >> number;)
-                entry.numbers.push_back(number);
-        }
-        listed.push_back(entry);
-    }
-    EXPECT_FALSE(listed.empty()) << output;
-    return listed;
-}
-
-std::vector<TListed> Select(const std::vector<TListed>& listed, const std::string& kind, const std::string& layer)
-{
-    std::vector<TListed> selected;
-    std::copy_if(listed.begin(), listed.end(), std::back_inserter(selected),
-                 [&](const TListed& e) { return e.kind == kind && e.layer == layer; });
-    return selected;
-}
-
 struct TSegment {
     double x1, y1, x2, y2;
 };
 
-void ExpectSegments(const std::vector<TListed>& lines, const std::vector<TSegment>& expected, const char* what)
+void ExpectSegments(const std::vector<TListedDxf>& lines, const std::vector<TSegment>& expected, const char* what)
 {
     ASSERT_EQ(lines.size(), expected.size()) << what;
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -97,26 +37,26 @@ void ExpectSegments(const std::vector<TListed>& lines, const std::vector<TSegmen
 }
 
 // Every third line on "Dimensions" is a dimension line, followed by its two extension lines.
-std::vector<TListed> DimensionLines(const std::vector<TListed>& listed)
+std::vector<TListedDxf> DimensionLines(const std::vector<TListedDxf>& listed)
 {
-    const std::vector<TListed> lines = Select(listed, "LINE", "Dimensions");
-    std::vector<TListed> dimensionLines;
+    const std::vector<TListedDxf> lines = SelectDxf(listed, "LINE", "Dimensions");
+    std::vector<TListedDxf> dimensionLines;
     for (std::size_t i = 0; i < lines.size(); i += 3)
         dimensionLines.push_back(lines[i]);
     return dimensionLines;
 }
 
-std::vector<std::string> Texts(const std::vector<TListed>& entries)
+std::vector<std::string> Texts(const std::vector<TListedDxf>& entries)
 {
     std::vector<std::string> texts;
-    for (const TListed& entry : entries)
+    for (const TListedDxf& entry : entries)
         texts.push_back(entry.text);
     return texts;
 }
 
-bool Has(const std::vector<TListed>& listed, const TListed& wanted)
+bool Has(const std::vector<TListedDxf>& listed, const TListedDxf& wanted)
 {
-    return std::any_of(listed.begin(), listed.end(), [&](const TListed& e) {
+    return std::any_of(listed.begin(), listed.end(), [&](const TListedDxf& e) {
         return e.kind == wanted.kind && e.layer == wanted.layer && e.color == wanted.color && e.text == wanted.text;
     });
 }
@@ -171,27 +111,27 @@ protected:
 
 TEST_F(WallDxfExportTest, TheWallIsReadBackByAnIndependentReader)
 {
-    if (!HasIndependentReader())
+    if (!HasIndependentDxfReader())
         GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps installs it)";
     CRetWall wall;
     MakeTallWall(wall);
     const fs::path path = Export(wall);
-    const std::vector<TListed> listed = ListWithIndependentReader(path);
+    const std::vector<TListedDxf> listed = ListWithIndependentDxfReader(path);
 
     // The file's own table entries, besides those the reader adds on loading.
-    const TListed entries[] = {
+    const TListedDxf entries[] = {
         {"LAYER", "Outline", 7, {}, "Continuous"}, {"LAYER", "Dimensions", 4, {}, "Continuous"},
         {"LAYER", "Rebar", 3, {}, "Continuous"},   {"LTYPE", "Continuous", 0, {}, ""},
         {"LTYPE", "DASHDOT2", 0, {}, ""},          {"STYLE", "Style1", 0, {}, "ARIAL.TTF"},
     };
-    for (const TListed& entry : entries)
+    for (const TListedDxf& entry : entries)
         EXPECT_TRUE(Has(listed, entry)) << entry.kind << " " << entry.layer;
     const std::string text = ReadWholeFile(path);
     EXPECT_EQ(text.find("2\r\nBLOCKS\r\n"), std::string::npos);
     EXPECT_NE(text.find("0\r\nTABLE\r\n2\r\nDIMSTYLE\r\n0\r\nENDTAB\r\n"), std::string::npos);
 
     // Up the toe end, along the footing top and round the stem, down the heel end, back.
-    ExpectSegments(Select(listed, "LINE", "Outline"),
+    ExpectSegments(SelectDxf(listed, "LINE", "Outline"),
                    {{0, 0, 0, 12},
                     {0, 12, 48, 12},
                     {48, 12, 48, 168},
@@ -205,7 +145,7 @@ TEST_F(WallDxfExportTest, TheWallIsReadBackByAnIndependentReader)
     // The bars: every pair of the wall's lists, main bars, toe and heel, a label at the first
     // point of each group; a circle of half the diameter for every bar seen end-on.
     std::vector<TSegment> bars;
-    std::vector<TListed> labels;
+    std::vector<TListedDxf> labels;
     const std::pair<int, const char*> groups[] = {{CRetWall::ENTITY_MAIN_BARS, "Stem:  #7 @ 12\""},
                                                   {CRetWall::ENTITY_SECOND_CURTAIN_BARS, nullptr},
                                                   {CRetWall::ENTITY_TOE_BARS, "Toe:  #5 @ 12\""},
@@ -220,8 +160,8 @@ TEST_F(WallDxfExportTest, TheWallIsReadBackByAnIndependentReader)
         if (label != nullptr)
             labels.push_back({"TEXT", "Rebar", 256, {ends[0].x, ends[0].y, 2.1}, label});
     }
-    ExpectSegments(Select(listed, "LINE", "Rebar"), bars, "bars");
-    const std::vector<TListed> listedLabels = Select(listed, "TEXT", "Rebar");
+    ExpectSegments(SelectDxf(listed, "LINE", "Rebar"), bars, "bars");
+    const std::vector<TListedDxf> listedLabels = SelectDxf(listed, "TEXT", "Rebar");
     EXPECT_EQ(Texts(listedLabels), Texts(labels));
     for (std::size_t i = 0; i < std::min(labels.size(), listedLabels.size()); ++i) {
         for (std::size_t k = 0; k < 3; ++k)
@@ -237,7 +177,7 @@ TEST_F(WallDxfExportTest, TheWallIsReadBackByAnIndependentReader)
             circles.insert(circles.end(), {dots[i].x, dots[i].y, diameter / 2});
     }
     std::vector<double> listedCircles;
-    for (const TListed& circle : Select(listed, "CIRCLE", "Rebar"))
+    for (const TListedDxf& circle : SelectDxf(listed, "CIRCLE", "Rebar"))
         listedCircles.insert(listedCircles.end(), circle.numbers.begin(), circle.numbers.end());
     ASSERT_EQ(listedCircles.size(), circles.size());
     EXPECT_FALSE(circles.empty());
@@ -245,13 +185,13 @@ TEST_F(WallDxfExportTest, TheWallIsReadBackByAnIndependentReader)
         EXPECT_NEAR(listedCircles[i], circles[i], 1e-6) << "circle value " << i;
 
     // Six dimensions of two points, a line, a text, two arrows and two extension lines each.
-    EXPECT_EQ(Select(listed, "POINT", "Dimensions").size(), 12u);
-    EXPECT_EQ(Select(listed, "LINE", "Dimensions").size(), 18u);
-    EXPECT_EQ(Select(listed, "SOLID", "Dimensions").size(), 12u);
-    const std::vector<TListed> dimensionTexts = Select(listed, "TEXT", "Dimensions");
+    EXPECT_EQ(SelectDxf(listed, "POINT", "Dimensions").size(), 12u);
+    EXPECT_EQ(SelectDxf(listed, "LINE", "Dimensions").size(), 18u);
+    EXPECT_EQ(SelectDxf(listed, "SOLID", "Dimensions").size(), 12u);
+    const std::vector<TListedDxf> dimensionTexts = SelectDxf(listed, "TEXT", "Dimensions");
     EXPECT_EQ(Texts(dimensionTexts),
               (std::vector<std::string>{"12\"", "13' 0\"", "10\"", "4' 0\"", "5' 0\"", "9' 10\""}));
-    for (const TListed& dimensionText : dimensionTexts) {
+    for (const TListedDxf& dimensionText : dimensionTexts) {
         EXPECT_NEAR(dimensionText.numbers.at(2), 2.1, 1e-9);
         EXPECT_EQ(dimensionText.color, 5);
     }
@@ -267,7 +207,7 @@ TEST_F(WallDxfExportTest, TheWallIsReadBackByAnIndependentReader)
                    "dimension lines");
     // Outline, then bars, then dimensions.
     std::vector<std::string> layers;
-    for (const TListed& entry : listed) {
+    for (const TListedDxf& entry : listed) {
         if (entry.numbers.empty() || (!layers.empty() && layers.back() == entry.layer))
             continue;
         layers.push_back(entry.layer);
@@ -277,14 +217,14 @@ TEST_F(WallDxfExportTest, TheWallIsReadBackByAnIndependentReader)
 
 TEST_F(WallDxfExportTest, AKeyedWallWritesItsOutlineRoundTheKey)
 {
-    if (!HasIndependentReader())
+    if (!HasIndependentDxfReader())
         GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps installs it)";
     CRetWall wall;
     MakeTaperedKeyedWall(wall);
-    const std::vector<TListed> listed = ListWithIndependentReader(Export(wall));
+    const std::vector<TListedDxf> listed = ListWithIndependentDxfReader(Export(wall));
     // Tf 15, toe 36, heel 54, W 114, H 135; the stem top from 36 + 3 to 114 - 54 - 9 = 51; the
     // key 18 deep from 42 to 54.
-    ExpectSegments(Select(listed, "LINE", "Outline"),
+    ExpectSegments(SelectDxf(listed, "LINE", "Outline"),
                    {{0, 0, 0, 15},
                     {0, 15, 36, 15},
                     {36, 15, 39, 135},
@@ -307,7 +247,7 @@ TEST_F(WallDxfExportTest, AKeyedWallWritesItsOutlineRoundTheKey)
                     {60, -30, 114, -30},
                     {0, -42, 114, -42}},
                    "dimension lines");
-    const std::vector<TListed> labels = Select(listed, "TEXT", "Rebar");
+    const std::vector<TListedDxf> labels = SelectDxf(listed, "TEXT", "Rebar");
     ASSERT_FALSE(labels.empty());
     EXPECT_EQ(labels[0].text, "Stem:  #7 @ 12\" at base, with alternates cut off at 40\"");
     // S = 135 + 18 = 153: texts 153 / 80 high.
@@ -316,26 +256,26 @@ TEST_F(WallDxfExportTest, AKeyedWallWritesItsOutlineRoundTheKey)
 
 TEST_F(WallDxfExportTest, AStemOfSectionsIsARectanglePerSection)
 {
-    if (!HasIndependentReader())
+    if (!HasIndependentDxfReader())
         GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps installs it)";
     CRetWall wall;
     MakeThreeSectionWall(wall);
     wall.GetStemPiece(1)->m_BarSize = 1;
     wall.GetStemPiece(1)->m_BarSpacing = 8.0;
-    const std::vector<TListed> listed = ListWithIndependentReader(Export(wall));
+    const std::vector<TListedDxf> listed = ListWithIndependentDxfReader(Export(wall));
     // Footing 124 x 12; sections 16 x 48, 12 x 36 and 8 x 24 from x = 48 upward.
-    ExpectSegments(Select(listed, "LINE", "Outline"),
+    ExpectSegments(SelectDxf(listed, "LINE", "Outline"),
                    {{0, 0, 0, 12},     {0, 12, 124, 12},   {124, 12, 124, 0},  {124, 0, 0, 0},
                     {48, 12, 48, 60},  {48, 60, 64, 60},   {64, 60, 64, 12},   {64, 12, 48, 12},
                     {48, 60, 48, 96},  {48, 96, 60, 96},   {60, 96, 60, 60},   {60, 60, 48, 60},
                     {48, 96, 48, 120}, {48, 120, 56, 120}, {56, 120, 56, 96},  {56, 96, 48, 96}},
                    "outline");
-    const std::vector<std::string> labels = Texts(Select(listed, "TEXT", "Rebar"));
+    const std::vector<std::string> labels = Texts(SelectDxf(listed, "TEXT", "Rebar"));
     ASSERT_GE(labels.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.begin() + 3),
               (std::vector<std::string>{"Stem:  #5 @ 12\"", "Stem:  #4 @ 8\"", "Stem:  #5 @ 12\""}));
     // The stem's top stands on the toe face, whatever taper the single stem's inputs hold.
-    const std::vector<TListed> dimensionLines = DimensionLines(listed);
+    const std::vector<TListedDxf> dimensionLines = DimensionLines(listed);
     ExpectSegments({dimensionLines.at(1), dimensionLines.at(2)}, {{-12, 12, -12, 120}, {48, 132, 56, 132}},
                    "stem dimensions");
 }

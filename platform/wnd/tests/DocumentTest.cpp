@@ -79,6 +79,17 @@ TEST_F(SampleDocTest, ANewDocumentIsUntitledInItsFrameAndTheOpenDialogOffersTheT
     EXPECT_EQ(shown.filters[1].patterns, "*.*");
 }
 
+TEST_F(SampleDocTest, TheStartsShowStateIsUsedOnceSoANewDocumentLeavesTheFrameShown)
+{
+    app.m_nCmdShow = SW_HIDE;
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(app.Frame()->IsWindowVisible());
+    app.Frame()->ShowWindow(SW_SHOW);
+    app.OnFileNew();
+    EXPECT_TRUE(app.Frame()->IsWindowVisible());
+    EXPECT_EQ(app.m_nCmdShow, -1);
+}
+
 TEST_F(SampleDocTest, SaveAsWritesTheRecordUnderTheNameWithTheExtensionAndTitlesTheFrame)
 {
     ASSERT_TRUE(Start());

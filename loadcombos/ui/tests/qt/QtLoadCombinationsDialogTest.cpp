@@ -2,6 +2,8 @@
 
 #include "loadcombos/ui/LoadCombinationsDialog.h"
 
+#include "loadcombos/ui/tests/qt/LoadCombinationsDialogUser.h"
+
 #include "testsupport/IsolatedRegistryTest.h"
 #include "testsupport/LogWnd.h"
 #include "testsupport/TestPaths.h"
@@ -82,27 +84,9 @@ protected:
     }
     bool Shown(int id) const { return dialog->GetDlgItem(id)->IsWindowVisible() != FALSE; }
     bool Enabled(int id) const { return dialog->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
-    void Press(int id)
-    {
-        CRect client;
-        dialog->GetDlgItem(id)->GetClientRect(&client);
-        user.Click(dialog->GetDlgItem(id), client.CenterPoint());
-    }
+    void Press(int id) { PressDialogItem(user, *dialog, id); }
     CLoadCombinationsGrid& CurrentGrid() const { return *dialog->GridOf(dialog->CurrentSet()); }
-    // In the grid's client, scrolled to show the cell's row at the top when it lies below.
-    CPoint CellCentre(CLoadCombinationsGrid& grid, int row, int column)
-    {
-        CRect client;
-        grid.GetClientRect(&client);
-        CRect cell = grid.GetCellRects().at(CSimpleGridBase::MakeCellId(row, column));
-        if (cell.bottom - grid.GetDeviceScrollPosition().y > client.bottom) {
-            grid.ScrollToPosition(CPoint(0, cell.top - grid.GetHeaderRowHeight()));
-            user.Settle();
-            cell = grid.GetCellRects().at(CSimpleGridBase::MakeCellId(row, column));
-        }
-        const CPoint scroll = grid.GetDeviceScrollPosition();
-        return CPoint(cell.CenterPoint().x - scroll.x, cell.CenterPoint().y - scroll.y);
-    }
+    CPoint CellCentre(CLoadCombinationsGrid& grid, int row, int column) { return GridCellCentre(user, grid, row, column); }
     std::vector<std::string> Row(CLoadCombinationsGrid& grid, int row) const
     {
         std::vector<std::string> texts;
@@ -113,27 +97,7 @@ protected:
         }
         return texts;
     }
-    // "Add "Concrete" Combination Set" with a copy of the set at the position in the list.
-    void AddCopy(int position)
-    {
-        user.OnNextLayerDialog([&](CDialog& made) {
-            CWnd* copy = made.GetDlgItem(IDC_NEW_PROJECT_COPY);
-            CRect box;
-            copy->GetClientRect(&box);
-            user.Click(copy, CPoint(6, box.CenterPoint().y));
-            // The entry clicked in the dropped list, even the one shown, proposes its copy's name.
-            auto* list = qobject_cast<QComboBox*>(
-                static_cast<QWidget*>(GetClientWidget(made.GetDlgItem(IDC_NEW_PROJECT_SOURCE)->GetSafeHwnd())));
-            list->showPopup();
-            user.Settle();
-            QAbstractItemView* view = list->view();
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(position, 0)).center());
-            user.Settle();
-            user.KeyClick(Qt::Key_Return);
-        });
-        Press(IDC_LC_ADD_SET);
-        user.WaitActive(dialog.get());
-    }
+    void AddCopy(int position) { AddCopiedSet(user, *dialog, position); }
     void AddEmptySet(const char* name)
     {
         user.OnNextLayerDialog([&](CDialog&) {
