@@ -73,7 +73,7 @@ bool within(const fs::path& path, const fs::path& folder)
 // so that the first use of a table or an extraction leaves no new entry in the machine folder.
 void createTableLocks(const fs::path& meta)
 {
-    static constexpr std::array tables = {"accounts.txt", "attributes.txt", "gac.txt", "games.txt", "in-use.txt", "pending.txt", "pins.txt",
+    static constexpr std::array tables = {"accounts.txt", "attributes.txt", "gac.txt", "games.txt", "iis.txt", "in-use.txt", "pending.txt", "pins.txt",
         "processes.txt", "registrations.txt", "restore-points.txt", "security.txt", "services.txt", "updates.txt"};
     for (const char* table : tables)
         std::ofstream(meta / (std::string(table) + ".lock"), std::ios::app);

@@ -6,6 +6,9 @@
 #include "setup/machine/RegistryData.h"
 #include "setup/machine/ShellFolders.h"
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 void setText(RegistryNode& key, std::string_view name, std::string_view text)
@@ -30,6 +33,16 @@ std::string unexpanded(const Machine& machine, std::string_view name)
 {
     const std::string value = ReplaceAll(machine.environmentValue(name), machine.environmentValue("SystemRoot"), "%SystemRoot%");
     return ReplaceAll(value, machine.environmentValue("USERPROFILE"), "%USERPROFILE%");
+}
+
+// "7.5" as 7 and 5; nothing for another text.
+std::optional<std::pair<DWORD, DWORD>> versionNumbers(const std::string& text)
+{
+    const std::size_t dot = text.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == text.size() || text.find_first_not_of("0123456789.") != std::string::npos
+        || text.find('.', dot + 1) != std::string::npos)
+        return std::nullopt;
+    return std::pair{static_cast<DWORD>(std::stoul(text.substr(0, dot))), static_cast<DWORD>(std::stoul(text.substr(dot + 1)))};
 }
 
 }
@@ -61,6 +74,11 @@ void SeedMachineHive(RegistryNode& hive, const Machine& machine)
         hive.create(below(view, {"Microsoft", "Windows", "CurrentVersion", "RunOnce"}));
         hive.create(below(view, {"ODBC", "ODBCINST.INI", "ODBC Drivers"}));
         hive.create(below(view, {"ODBC", "ODBC.INI", "ODBC Data Sources"}));
+        if (const std::optional<std::pair<DWORD, DWORD>> iis = versionNumbers(profile.iisVersion)) {
+            RegistryNode& setup = hive.create(below(view, {"Microsoft", "INetStp"}));
+            setNumber(setup, "MajorVersion", iis->first);
+            setNumber(setup, "MinorVersion", iis->second);
+        }
         if (!profile.dotNetVersions.empty()) {
             const char* framework = wide && view.size() == 1 ? "Framework64" : "Framework";
             setText(hive.create(below(view, {"Microsoft", ".NETFramework"})), "InstallRoot",

@@ -196,6 +196,7 @@ const std::vector<Setting>& settings()
         choice("Machine.SystemRestore", &SystemProfile::systemRestore,
             {{"Enabled", SystemRestoreState::Enabled}, {"Disabled", SystemRestoreState::Disabled}, {"Missing", SystemRestoreState::Missing}}),
         flag("Machine.GamesExplorer", &SystemProfile::gamesExplorer),
+        text("IIS.Version", &SystemProfile::iisVersion),
         flag("Network.UrlMoniker", &SystemProfile::urlMoniker),
         number("Display.Width", &SystemProfile::displayWidth, 1),
         number("Display.Height", &SystemProfile::displayHeight, 1),

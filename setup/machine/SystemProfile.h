@@ -43,6 +43,8 @@ struct SystemProfile {
     bool wmi = true;
     SystemRestoreState systemRestore = SystemRestoreState::Enabled;
     bool gamesExplorer = true;
+    // The IIS version ("7.5", "6.0"); empty: no IIS.
+    std::string iisVersion;
     // Whether the URL-moniker download service is there.
     bool urlMoniker = true;
     bool vmware = false;

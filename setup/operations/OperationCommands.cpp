@@ -6,6 +6,7 @@
 #include "setup/operations/FileCompression.h"
 #include "setup/operations/FileSearch.h"
 #include "setup/operations/GamesExplorer.h"
+#include "setup/operations/IisAdministration.h"
 #include "setup/operations/MsiRunThread.h"
 #include "setup/operations/NativeProductState.h"
 #include "setup/operations/NativeSpooler.h"
@@ -44,6 +45,7 @@ void RegisterOperationCommands(CommandRegistry& commands)
     RegisterWebMediaCommands(commands);
     RegisterMsiCommands(commands);
     RegisterGamesExplorerCommands(commands);
+    RegisterIisCommands(commands);
     RegisterScriptControlCommand(commands);
     InstallNativeEngineHooks();
     InstallArchiveHooks();

@@ -11,6 +11,7 @@
 #include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileApi.h"
 #include "setup/machine/FolderUtilities.h"
+#include "setup/operations/IisAdministration.h"
 #include "setup/operations/LibraryRegistration.h"
 #include "setup/operations/MachineShell.h"
 #include "setup/operations/SystemFolders.h"
@@ -94,6 +95,16 @@ bool isBuiltInExplorer(const WindowsPath& path)
 {
     return !path.isShare() && path.drive == 'C' && path.components.size() == 2 && SameText(path.components[0], "Windows")
         && SameText(path.components[1], "explorer.exe");
+}
+
+// An aspnet_regiis.exe of the Windows folder's .NET frameworks: its folder, when it is one.
+std::optional<std::string> builtInAspNetRegiis(const WindowsPath& path)
+{
+    const auto& parts = path.components;
+    if (path.isShare() || path.drive != 'C' || parts.size() != 5 || !SameText(parts[0], "Windows") || !SameText(parts[1], "Microsoft.NET")
+        || !(SameText(parts[2], "Framework") || SameText(parts[2], "Framework64")) || !SameText(parts[4], "aspnet_regiis.exe"))
+        return std::nullopt;
+    return "C:\\Windows\\Microsoft.NET\\" + parts[2] + "\\" + parts[3] + "\\";
 }
 
 class MachineProcessListing {
@@ -258,6 +269,8 @@ int ExecuteProgram(std::string_view program, std::string_view parameters, std::s
         return startFailed(ERROR_FILE_NOT_FOUND);
     if (const std::optional<bool> program64 = builtInRegsvr32(location->path))
         return RunRegsvr32(parameters, workingFolder, *program64);
+    if (const std::optional<std::string> framework = builtInAspNetRegiis(location->path))
+        return RunAspNetRegiis(*framework, std::string(parameters));
     if (isBuiltInExplorer(location->path)) {
         RunExplorerPinRequests();
         return 0;

@@ -7,12 +7,14 @@
 #include "setup/base/SetupErrors.h"
 #include "setup/engine/CommandRegistry.h"
 #include "setup/engine/Expansion.h"
+#include "setup/engine/VariableManager.h"
 #include "setup/machine/FileApi.h"
 #include "setup/machine/FileUtilities.h"
 #include "setup/machine/FolderUtilities.h"
 #include "setup/machine/ServiceControlManager.h"
 #include "setup/operations/CommandResults.h"
 #include "setup/operations/FileVersion.h"
+#include "setup/operations/IisAdministration.h"
 #include "setup/operations/LibraryRegistration.h"
 #include "setup/operations/ProcessFunctions.h"
 #include "setup/operations/SolidStateDrive.h"
@@ -26,9 +28,10 @@ namespace {
 std::string systemSetting(const std::string& text)
 {
     const std::int64_t setting = ReadDecimalInt64(text);
-    // The IIS user comes with its own operations.
-    if (setting == 59)
-        throw SetupError("setting " + text + " is not available");
+    if (setting == 59) {
+        SetIisHost(GetVariable("IISHOST"));
+        return GetIisAnonymousUser();
+    }
     if (setting == 96)
         return BoolToText(IsSolidStateDrive(ExpandVariables("$TARGETDIR$")));
     if (setting < 0 || setting > 1000)
