@@ -93,6 +93,10 @@ struct EngineState {
     std::vector<std::string> previousPinList;
     std::vector<std::string> pinRequestList;
     ShortcutSettingLists shortcutSettings;
+    // A new instance with fresh codes: its package's components get new IDs once.
+    bool newInstance = false;
+    bool componentsRekeyed = false;
+    std::string rekeyedPackage;
     // Lower-case paths pinned to the classic Start menu in this run.
     std::vector<std::string> sessionPinnedShortcuts;
     std::vector<std::string> nativeRecordHead;

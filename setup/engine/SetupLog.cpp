@@ -46,6 +46,14 @@ bool WriteUtf16LogText(std::string_view path, std::string_view text)
     return AppendFileContents(path, utf16Line(text));
 }
 
+void AppendSetupLogLine(std::string_view path, std::string_view line)
+{
+    if (isNt())
+        WriteUtf16LogText(path, line);
+    else
+        AppendFileContents(path, TextToCodePage(std::string(line) + "\r\n", TheMachine().profile().ansiCodePage));
+}
+
 void WriteSetupLog(std::string_view line)
 {
     LogState& log = state();
@@ -56,10 +64,7 @@ void WriteSetupLog(std::string_view line)
         WriteFileContents(log.path, "");
         log.firstWrite = false;
     }
-    if (isNt())
-        WriteUtf16LogText(log.path, line);
-    else
-        AppendFileContents(log.path, TextToCodePage(std::string(line) + "\r\n", TheMachine().profile().ansiCodePage));
+    AppendSetupLogLine(log.path, line);
 }
 
 void WriteSetupLogRunHeader(const std::vector<std::string>& blocks)

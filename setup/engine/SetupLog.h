@@ -15,6 +15,9 @@ void WriteSetupLog(std::string_view line);
 void WriteSetupLogItem(int indent, std::string_view text);
 // Appends the text and CR LF as UTF-16LE code units to a file of the machine.
 bool WriteUtf16LogText(std::string_view path, std::string_view text);
+// Appends one line in the log's encoding (UTF-16LE on NT, the ANSI code page on 9x), as the
+// installer does to the file it logs into; nothing is truncated.
+void AppendSetupLogLine(std::string_view path, std::string_view line);
 
 // The installer run's header: each block followed by an empty line (on 9x as UTF-8, with a
 // final empty line). Creates the log's folder; truncates when the file is missing or nothing

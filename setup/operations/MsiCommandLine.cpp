@@ -57,10 +57,7 @@ std::string allUsersPiece(bool allUsers)
 std::string sourcePieces(const MsiCommandLineInputs& inputs)
 {
     const MsiRunFolders& folders = inputs.folders;
-    std::string sourceList = folders.data + ";" + folders.installer;
-    if (folders.quoteInstaller || folders.quoteData)
-        sourceList = "\"" + sourceList + "\"";
-    return piece("SRCDIR", folders.data, folders.quoteData) + "SOURCELIST=" + sourceList + " " + piece("MEDIAPACKAGEPATH", folders.media, folders.quoteData)
+    return piece("SRCDIR", folders.data, folders.quoteData) + "SOURCELIST=" + MsiSourceListText(folders) + " " + piece("MEDIAPACKAGEPATH", folders.media, folders.quoteData)
         + "REBOOT=R ";
 }
 
@@ -166,4 +163,10 @@ std::string InstallerErrorText(long code)
     while (!text.empty() && (static_cast<unsigned char>(text.back()) < '!' || text.back() == '.'))
         text.pop_back();
     return text;
+}
+
+std::string MsiSourceListText(const MsiRunFolders& folders)
+{
+    const std::string list = folders.data + ";" + folders.installer;
+    return folders.quoteInstaller || folders.quoteData ? "\"" + list + "\"" : list;
 }

@@ -36,6 +36,8 @@ struct MsiCommandLineInputs {
 };
 
 std::string BuildMsiCommandLine(const MsiCommandLineInputs& inputs);
+// The data folder, ";", the installer folder, all quoted when either folder needs it.
+std::string MsiSourceListText(const MsiRunFolders& folders);
 
 // A name the installer reserves: never written to the properties file from the variables.
 bool IsReservedMsiProperty(std::string_view name);

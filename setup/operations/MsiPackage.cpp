@@ -1,7 +1,9 @@
 #include "setup/operations/MsiPackage.h"
 
 #include "setup/base/Newlines.h"
+#include "setup/base/Guid.h"
 #include "setup/base/TextReplace.h"
+#include "setup/engine/EngineState.h"
 #include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileApi.h"
 #include "setup/operations/LibmsiObjects.h"
@@ -129,6 +131,11 @@ std::vector<std::string> QueuedMsiProperties()
 
 void WriteQueuedProperties(std::string_view package)
 {
+    EngineState& state = TheEngineState();
+    if (state.newInstance && !state.componentsRekeyed) {
+        state.componentsRekeyed = true;
+        RekeyPackageComponents(package);
+    }
     std::vector<std::string> pairs;
     {
         const std::lock_guard lock(queueMutex);
@@ -140,6 +147,15 @@ void WriteQueuedProperties(std::string_view package)
     if (!database)
         return;
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+        if (i + 2 >= pairs.size() && state.newInstance) {
+            changeSummary(database.get(), [&](LibmsiSummaryInfo* summary) {
+                GError* error = nullptr;
+                libmsi_summary_info_set_string(summary, LIBMSI_PROPERTY_UUID, state.revisionCode.c_str(), &error);
+                g_clear_error(&error);
+            });
+            execute(database.get(), "UPDATE `Property` SET `Value` = ? WHERE `Property` = ?", {state.productCode, "ProductCode"});
+            state.rekeyedPackage = std::string(package);
+        }
         // The package's own custom actions read "'" as "$QUOTE$".
         const std::string value = ReplaceAllIgnoringCase(DecodeNewlines(pairs[i + 1]), "'", "$QUOTE$");
         execute(database.get(), "INSERT INTO `Property` ( `Property` , `Value` ) VALUES ( ? , ? )", {pairs[i], value});
@@ -214,5 +230,27 @@ void UpdateMsiShortcuts(std::string_view package, const std::vector<std::string>
         execute(database.get(), "UPDATE `Shortcut` SET `Name` = ? WHERE `Directory_` = ?", {renames[i + 1], renames[i]});
         execute(database.get(), "UPDATE `Shortcut` SET `Description` = ? WHERE `Directory_` = ?", {renames[i + 2], renames[i]});
     }
+    commit(database.get());
+}
+
+void UpdateMsiProgIds(std::string_view package, const std::vector<std::string>& renames)
+{
+    const GObjectPointer<LibmsiDatabase> database = openPackage(package);
+    if (!database)
+        return;
+    for (std::size_t i = 0; i + 2 < renames.size(); i += 3) {
+        execute(database.get(), "UPDATE `ProgId` SET `Description` = ? WHERE `ProgId` = ?", {renames[i + 2], renames[i]});
+        execute(database.get(), "UPDATE `ProgId` SET `ProgId` = ? WHERE `ProgId` = ?", {renames[i + 1], renames[i]});
+    }
+    commit(database.get());
+}
+
+void RekeyPackageComponents(std::string_view package)
+{
+    const GObjectPointer<LibmsiDatabase> database = openPackage(package);
+    if (!database)
+        return;
+    for (const ComponentRow& component : components(database.get()))
+        execute(database.get(), "UPDATE `Component` SET `ComponentId` = ? WHERE `Component` = ?", {NewGuidText(), component.name});
     commit(database.get());
 }

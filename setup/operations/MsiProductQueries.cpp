@@ -9,7 +9,9 @@
 #include "setup/engine/EngineCache.h"
 #include "setup/engine/VariableManager.h"
 #include "setup/machine/FileUtilities.h"
+#include "setup/machine/CurrentMachine.h"
 #include "setup/operations/RegistryFunctions.h"
+#include "setup/operations/WindowsInstallerEngine.h"
 
 #include <algorithm>
 
@@ -82,4 +84,15 @@ bool WasInstalledAdvertised(bool advertising)
         return false;
     const std::string root = GetEngineCacheRoot(TextIsTrue(GetVariable("ALLUSERS")));
     return IsExistingDirectory(IncludeTrailingBackslash(root) + GetVariable("REVISIONCODE") + "\\__ad");
+}
+
+bool InstalledPackageCodeMatches(std::string_view productCode, std::string_view packageCode)
+{
+    return AsciiLowerCase(MsiGetProductInfo(productCode, "PackageCode")) == AsciiLowerCase(packageCode);
+}
+
+std::string GetCurrentUserAccount()
+{
+    const SystemProfile& profile = TheMachine().profile();
+    return profile.isNt() ? profile.userDomain + "\\" + profile.userName : profile.userName;
 }

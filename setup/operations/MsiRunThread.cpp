@@ -1,6 +1,7 @@
 #include "setup/operations/MsiRunThread.h"
 
 #include "setup/base/BooleanText.h"
+#include "setup/base/CommaText.h"
 #include "setup/base/PathText.h"
 #include "setup/base/SetupErrors.h"
 #include "setup/base/TextCase.h"
@@ -8,8 +9,10 @@
 #include "setup/engine/EngineState.h"
 #include "setup/engine/Expansion.h"
 #include "setup/engine/HiddenVariables.h"
+#include "setup/engine/SetupLog.h"
 #include "setup/engine/UiTextTable.h"
 #include "setup/engine/VariableManager.h"
+#include "setup/engine/WizardTitle.h"
 #include "setup/engine/Workers.h"
 #include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileApi.h"
@@ -20,6 +23,7 @@
 #include "setup/operations/MsiPackage.h"
 #include "setup/operations/MsiProductQueries.h"
 #include "setup/operations/ShortcutPinning.h"
+#include "setup/operations/SystemInfo.h"
 #include "setup/operations/WindowsInstallerEngine.h"
 
 #include <memory>
@@ -84,10 +88,57 @@ unsigned runWithBusyRetry(WorkerContext& worker, const std::function<unsigned()>
     }
 }
 
+constexpr std::uint32_t InstallerLogModes = 0x3FDF;
+constexpr std::uint32_t InstallerLogAppendAndFlush = 3;
+constexpr int RunModeRebootAtEnd = 6;
+constexpr int RunModeRebootNow = 7;
+
 // The shortcut step around a run, on the main thread.
 void shortcutStep(WorkerContext& worker, bool merge, const std::vector<std::string>& listA, const std::vector<std::string>& listB)
 {
     worker.synchronise([&] { ApplyShortcutSettings(merge, listA, listB, false); });
+}
+
+// NAME=value items of name and value pairs, a hidden value as the installer writes it.
+std::string maskedCommaText(const std::vector<std::string>& pairs)
+{
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2)
+        items.push_back(pairs[i] + "=" + (IsHiddenVariable(pairs[i]) ? "**********" : pairs[i + 1]));
+    return WriteCommaText(items);
+}
+
+// The run's header in the setup log, and the installer's own lines after it.
+void startInstallerLog(const MsiJob& job, const MsiRunFolders& folders, const MsiPropertiesInputs& properties)
+{
+    const std::string log = GetVariable("LOGGED");
+    if (log.empty())
+        return;
+    WriteSetupLogRunHeader({"=== " + GetWizardTitle() + ": Applying Changes @" + CurrentDateTimeText() + " ===",
+        "*** Variables ***\r\n" + maskedCommaText(Variables().GetPairs()), "*** Properties ***\r\n" + maskedCommaText(properties.properties),
+        "*** MSI Database ***\r\n" + job.package, "*** GUID ***\r\n" + job.productCode, "*** Data Directory ***\r\n" + folders.data,
+        "*** Media Directory ***\r\n" + folders.media, "*** MSI Directory ***\r\n" + folders.installer});
+    MsiEnableLog(InstallerLogModes, log, InstallerLogAppendAndFlush);
+}
+
+// The removal of the 9x family: a session with the properties set one by one.
+unsigned removeThroughSession(const MsiJob& job, const MsiRunFolders& folders, WorkerContext& worker, bool& reboot)
+{
+    const auto quoted = [](const std::string& text, bool quote) { return quote ? "\"" + text + "\"" : text; };
+    MsiSession session = MsiOpenPackage(job.package);
+    MsiSetProperty(session, "ALLUSERS", GetVariable("ALLUSERS") == "TRUE" ? "1" : "");
+    MsiSetProperty(session, "REMOVE", "ALL");
+    MsiSetProperty(session, "SRCDIR", quoted(folders.data, folders.quoteData));
+    MsiSetProperty(session, "SOURCELIST", MsiSourceListText(folders));
+    MsiSetProperty(session, "MEDIAPACKAGEPATH", quoted(folders.media, folders.quoteData));
+    MsiSetProperty(session, "REBOOT", "R");
+    const EngineState& state = TheEngineState();
+    shortcutStep(worker, false, state.previousPinList, state.pinRequestList);
+    const unsigned result = runWithBusyRetry(worker, [&] { return MsiDoAction(session, "INSTALL"); });
+    reboot = result == 0 && (MsiGetMode(session, RunModeRebootAtEnd) || MsiGetMode(session, RunModeRebootNow));
+    if (result != 0)
+        shortcutStep(worker, true, {}, state.previousPinList);
+    return result;
 }
 
 void execute(const MsiJob& job, MsiOutcome& outcome, WorkerContext& worker)
@@ -116,6 +167,7 @@ void execute(const MsiJob& job, MsiOutcome& outcome, WorkerContext& worker)
     const bool installed = MsiQueryProductState(job.productCode) == 5;
     if (cancelled())
         return;
+    startInstallerLog(job, folders, properties);
 
     if (!job.install && !patch)
         RedirectSourceLists(job.productCode, folders.installer, folders.data, folders.media);
@@ -132,7 +184,21 @@ void execute(const MsiJob& job, MsiOutcome& outcome, WorkerContext& worker)
     inputs.quotePatchSource = folders.quoteData;
     inputs.targetFolder = job.targetFolder;
     inputs.folders = folders;
+    if (inputs.kind == MsiRunKind::Remove && !TheMachine().profile().isNt()) {
+        bool reboot = false;
+        const unsigned result = removeThroughSession(job, folders, worker, reboot);
+        outcome.reboot = reboot;
+        if (result != 0) {
+            outcome.error = true;
+            outcome.errorText = InstallerErrorText(result);
+        }
+        return;
+    }
     const std::string commandLine = BuildMsiCommandLine(inputs);
+    if (patch) {
+        MsiSourceListAddSource(job.productCode, "", folders.patchSource);
+        MsiSourceListAddSource(job.productCode, GetCurrentUserAccount(), folders.patchSource);
+    }
     shortcutStep(worker, false, state.previousPinList, state.pinRequestList);
     const unsigned result = patch ? MsiApplyPatch(job.package, commandLine)
                                   : runWithBusyRetry(worker, [&] { return MsiInstallProduct(job.package, commandLine); });

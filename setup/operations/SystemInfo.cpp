@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <ctime>
 #include <limits>
 
 namespace {
@@ -410,4 +412,15 @@ std::string GetSystemSetting(int setting)
     if (setting == 114 || setting == 121)
         return flag(isServer() && generationWithBuild(setting == 114 ? 17763 : 20348));
     throw ConversionError("setting " + std::to_string(setting) + " is not supported");
+}
+
+std::string CurrentDateTimeText()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&now, &parts);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour,
+        parts.tm_min, parts.tm_sec);
+    return text;
 }

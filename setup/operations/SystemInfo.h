@@ -21,6 +21,8 @@ bool IsWindows11();
 std::string IsWindows11Text();
 bool IsArm64Host(bool requireWindows11);
 bool IsWindows64Bit(bool wow64Only);
+// The local date and time now, "YYYY-MM-DD HH:MM:SS".
+std::string CurrentDateTimeText();
 bool IsServerOs();
 // "X86", "IA64", "AMD64", "ARM64" or "UNKNOWN".
 std::string GetProcessorArchitecture();

@@ -5,11 +5,15 @@
 #include "setup/base/PathText.h"
 #include "setup/base/TextCase.h"
 #include "setup/base/TextSplit.h"
+#include "setup/engine/HiddenVariables.h"
+#include "setup/engine/SetupLog.h"
 #include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileApi.h"
 #include "setup/operations/LibmsiObjects.h"
 #include "setup/operations/MsiPackage.h"
 #include "setup/operations/RegistryFunctions.h"
+#include "setup/operations/MsiProductQueries.h"
+#include "setup/operations/SystemInfo.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -27,6 +31,9 @@ std::mutex handlersMutex;
 MsiUiHandler uiHandler;
 MsiUiRecordHandler recordHandler;
 std::vector<std::string> lastReadNames;
+std::string logPath;
+constexpr std::string_view HiddenValue = "**********";
+constexpr unsigned UnknownProduct = 1605;
 
 struct ScriptRow {
     int sequence = 0;
@@ -213,7 +220,55 @@ bool playScript(const Package& package, std::string_view productCode)
     return true;
 }
 
+// The run's log lines, when logging is on.
+class RunLog {
+public:
+    RunLog()
+    {
+        const std::lock_guard lock(handlersMutex);
+        path_ = logPath;
+    }
+
+    void line(const std::string& text) const
+    {
+        if (!path_.empty())
+            AppendSetupLogLine(path_, text);
+    }
+
+    void properties(const std::map<std::string, std::string>& packageProperties, const std::map<std::string, std::string>& line_) const
+    {
+        const auto hiddenByPackage = packageProperties.find("MSIHIDDENPROPERTIES");
+        const std::vector<std::string> hidden
+            = hiddenByPackage == packageProperties.end() ? std::vector<std::string>{} : SplitAtEvery(hiddenByPackage->second, ';');
+        const auto show = [&](const std::string& name, const std::string& value) {
+            const bool secret = IsHiddenVariable(name)
+                || std::any_of(hidden.begin(), hidden.end(), [&](const std::string& entry) { return SameText(entry, name); });
+            line("Property(S): " + name + " = " + (secret ? std::string(HiddenValue) : value));
+        };
+        for (const auto& [name, value] : packageProperties)
+            show(name, value);
+        for (const auto& [name, value] : line_)
+            show(name, value);
+    }
+
+private:
+    std::string path_;
+};
+
+unsigned runLogged(std::string_view path, std::string_view commandLine);
+
 unsigned run(std::string_view path, std::string_view commandLine)
+{
+    const RunLog log;
+    log.line("=== Logging started: " + CurrentDateTimeText() + " ===");
+    const unsigned result = runLogged(path, commandLine);
+    log.line(result == 0 || result == 3010 || result == 1641 ? "MSI (s): Installation completed successfully."
+                                                              : "MSI (s): Installation failed: " + std::to_string(result) + ".");
+    log.line("=== Logging stopped: " + CurrentDateTimeText() + " ===");
+    return result;
+}
+
+unsigned runLogged(std::string_view path, std::string_view commandLine)
 {
     if (std::filesystem::exists(TheMachine().root() / "meta" / "installer-busy"))
         return InstallerBusy;
@@ -221,6 +276,7 @@ unsigned run(std::string_view path, std::string_view commandLine)
     if (!package)
         return InstallerPackageOpenFailed;
     const std::map<std::string, std::string> line = commandLineProperties(commandLine);
+    RunLog().properties(package->properties, line);
     const auto codeEntry = package->properties.find("ProductCode");
     const std::string code = codeEntry == package->properties.end() ? std::string() : codeEntry->second;
     if (!playScript(*package, code))
@@ -278,4 +334,75 @@ std::vector<std::string> MsiLastReadPropertyNames()
 {
     const std::lock_guard lock(handlersMutex);
     return lastReadNames;
+}
+
+void MsiEnableLog(std::uint32_t, std::string_view path, std::uint32_t)
+{
+    const std::lock_guard lock(handlersMutex);
+    logPath = path;
+}
+
+std::string MsiGetProductInfo(std::string_view productCode, std::string_view property)
+{
+    for (const bool perMachine : {true, false}) {
+        DWORD error = 0;
+        std::string value;
+        if (RegReadString(productsRoot(perMachine), productsKey(perMachine, productCode), property, error, value))
+            return value;
+    }
+    return {};
+}
+
+unsigned MsiSourceListAddSource(std::string_view productCode, std::string_view user, std::string_view source)
+{
+    const bool perUser = !user.empty() && SameText(user, GetCurrentUserAccount());
+    for (const bool perMachine : {false, true}) {
+        if (perUser && perMachine)
+            break;
+        const std::string net = productsKey(perMachine, productCode) + "\\SourceList\\Net";
+        if (!RegKeyExistsEx(productsRoot(perMachine), productsKey(perMachine, productCode), ""))
+            continue;
+        std::string names;
+        RegListValueNames(productsRoot(perMachine), net, names, "");
+        int next = 1;
+        for (const std::string& name : SplitLines(names)) {
+            DWORD error = 0;
+            std::string value;
+            RegReadExpandString(productsRoot(perMachine), net, name, error, value);
+            if (SameText(value, source))
+                return 0;
+            next = std::max(next, std::atoi(name.c_str()) + 1);
+        }
+        DWORD error = 0;
+        RegWriteExpandString(productsRoot(perMachine), net, std::to_string(next), "", error, source);
+        return error;
+    }
+    return UnknownProduct;
+}
+
+MsiSession MsiOpenPackage(std::string_view package)
+{
+    return MsiSession{std::string(package), {}, false};
+}
+
+void MsiSetProperty(MsiSession& session, std::string_view name, std::string_view value)
+{
+    session.properties[UpperCase(name)] = value;
+}
+
+unsigned MsiDoAction(MsiSession& session, std::string_view action)
+{
+    if (!SameText(action, "INSTALL"))
+        return 1;
+    std::string commandLine;
+    for (const auto& [name, value] : session.properties)
+        commandLine += name + "=\"" + RemoveQuotes(value) + "\" ";
+    const unsigned result = run(session.package, commandLine);
+    session.rebootAtEnd = result == 3010 || result == 1641;
+    return session.rebootAtEnd ? 0 : result;
+}
+
+bool MsiGetMode(const MsiSession& session, int mode)
+{
+    return (mode == 6 || mode == 7) && session.rebootAtEnd;
 }

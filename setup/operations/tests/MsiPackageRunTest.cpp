@@ -2,11 +2,15 @@
 #include "setup/base/Guid.h"
 #include "setup/base/PathText.h"
 #include "setup/base/SetupErrors.h"
+#include "setup/base/TextCase.h"
 #include "setup/engine/EngineState.h"
+#include "setup/engine/MainQueue.h"
 #include "setup/engine/MessageBoxes.h"
+#include "setup/engine/SetupLog.h"
 #include "setup/engine/VariableManager.h"
 #include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileUtilities.h"
+#include "setup/operations/MsiCommandLine.h"
 #include "setup/operations/MsiProductQueries.h"
 #include "setup/operations/MsiRunThread.h"
 #include "setup/operations/RegistryFunctions.h"
@@ -14,11 +18,13 @@
 #include "setup/operations/tests/OperationsFixture.h"
 #include "setup/operations/tests/StatementRunner.h"
 #include "setup/operations/tests/TestFiles.h"
+#include "testsupport/CommandOutput.h"
 #include "testsupport/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 using testing::Contains;
@@ -138,6 +144,116 @@ TEST_F(MsiPackageRunTest, PinsFollowTheRunsThatSucceeded)
         EXPECT_EQ(MachinePinRows(), c.pinned ? std::vector<std::string>{"TASKBAR c:\\links\\app.lnk"} : std::vector<std::string>{}) << name;
         EXPECT_EQ(TheEngineState().previousPinList.size(), c.pinned ? 1u : 0u) << name;
     }
+}
+
+// The header's blocks in order, then the installer's own lines, in UTF-16LE; no secret.
+TEST_F(MsiPackageRunTest, TheRunHeaderAndTheInstallersLinesGoIntoTheSetupLog)
+{
+    package();
+    SetVariable("LOGGED", "C:\\logs\\setup.log", "test");
+    SetSetupLogPath("C:\\logs\\setup.log");
+    TheEngineState().title = "Acme";
+    TheEngineState().logo = true;
+    SetVariable("DB_PASSWORD", "s3cret", "test");
+    RunStatements({{"Apply Changes", {"", "RESULT", "TRUE", ""}}});
+    ASSERT_EQ(GetVariable("RESULT"), "COMPLETE");
+    const std::string host = TheMachine().locate("C:\\logs\\setup.log")->host.string();
+    const std::string text = CommandOutput("iconv -f UTF-16LE -t UTF-8 '" + host + "'");
+    EXPECT_EQ(text.find("s3cret"), std::string::npos);
+    EXPECT_NE(text.find("DB_PASSWORD=**********"), std::string::npos);
+    EXPECT_TRUE(text.starts_with("=== Acme: Applying Changes @")) << text.substr(0, 80);
+    std::size_t at = 0;
+    for (const std::string& expected : {std::string("\r\n\r\n*** Variables ***\r\n"), std::string("\r\n\r\n*** Properties ***\r\n"),
+             std::string("\r\n\r\n*** MSI Database ***\r\nC:\\ProgramData\\Acme\\{R}\\App.msi\r\n\r\n"),
+             std::string("*** GUID ***\r\n") + ProductCode + "\r\n\r\n",
+             std::string("*** Data Directory ***\r\nC:\\ProgramData\\Acme\\{R}\\\r\n\r\n"),
+             std::string("*** Media Directory ***\r\n\\ProgramData\\Acme\\\r\n\r\n"),
+             std::string("*** MSI Directory ***\r\nC:\\ProgramData\\Acme\\{R}\\\r\n\r\n=== Logging started: "),
+             std::string("Property(S): ALLUSERS = 1\r\n"), std::string("MSI (s): Installation completed successfully.\r\n=== Logging stopped: ")}) {
+        const std::size_t found = text.find(expected, at);
+        ASSERT_NE(found, std::string::npos) << expected;
+        at = found + expected.size();
+    }
+    // A second run appends its header after the first run's lines.
+    RunStatements({{"Apply Changes", {"", "RESULT", "TRUE", ""}}});
+    const std::string both = CommandOutput("iconv -f UTF-16LE -t UTF-8 '" + host + "'");
+    EXPECT_TRUE(both.starts_with(text));
+    EXPECT_NE(both.find("=== Acme: Applying Changes @", text.size()), std::string::npos);
+}
+
+// 1618 while the installer is busy: retried every 3,141 ms with a growing row of dots, until
+// the installer is free or the user cancels.
+TEST_F(MsiPackageRunTest, ABusyInstallerIsRetriedUntilItIsFreeOrTheRunIsCancelled)
+{
+    package();
+    TheEngineState().silentRun = false;
+    TheMainQueue().useManualClock();
+    const std::filesystem::path busy = root() / "meta" / "installer-busy";
+    struct Case {
+        std::int64_t freeAt;
+        std::int64_t cancelAt;
+        const char* result;
+        std::vector<std::string> texts;
+    };
+    const std::vector<Case> cases = {
+        {8000, 0, "COMPLETE", {"Windows Installer.", "Windows Installer..", "Windows Installer..."}},
+        {0, 5000, "CANCEL", {"Windows Installer.", "Windows Installer.."}},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(busy).put('x');
+        std::vector<std::string> texts;
+        const std::int64_t start = TheMainQueue().nowMs();
+        TheMainQueue().addTimer("watch", 100, [&] {
+            const std::string text = GetVariable("PROGRESSTEXT");
+            if (text.starts_with("Windows Installer.") && (texts.empty() || texts.back() != text))
+                texts.push_back(text);
+            const std::int64_t now = TheMainQueue().nowMs() - start;
+            if (c.freeAt && now >= c.freeAt)
+                std::filesystem::remove(busy);
+            if (c.cancelAt && now >= c.cancelAt)
+                SetVariable("VESK_thCancelled", "TRUE", "test");
+        });
+        TheMainQueue().enableTimer("watch");
+        RunStatements({{"Apply Changes", {"", "RESULT", "TRUE", ""}}});
+        TheMainQueue().disableTimer("watch");
+        EXPECT_EQ(GetVariable("RESULT"), c.result);
+        EXPECT_EQ(texts, c.texts);
+        if (c.cancelAt) {
+            EXPECT_EQ(GetVariable("LASTERROR"), InstallerErrorText(1618));
+        }
+        std::filesystem::remove(busy);
+    }
+}
+
+TEST_F(MsiPackageRunTest, PackageCodesSourcesAndThe9xRemoval)
+{
+    package();
+    RunStatements({{"Apply Changes", {"", "RESULT", "TRUE", ""}}});
+    const std::string packageCode = MsiGetProductInfo(ProductCode, "PackageCode");
+    ASSERT_FALSE(packageCode.empty());
+    EXPECT_TRUE(InstalledPackageCodeMatches(ProductCode, AsciiLowerCase(packageCode)));
+    EXPECT_FALSE(InstalledPackageCodeMatches(ProductCode, "{00000000-0000-0000-0000-000000000000}"));
+    EXPECT_TRUE(InstalledPackageCodeMatches("{99999999-0000-0000-0000-000000000000}", ""));
+
+    // A patch's source joins the product's network sources once; an unknown product has none.
+    EXPECT_EQ(MsiSourceListAddSource(ProductCode, "", "D:\\Patches\\"), 0u);
+    EXPECT_EQ(MsiSourceListAddSource(ProductCode, "", "d:\\patches\\"), 0u);
+    std::string names;
+    const std::string net = "Installer\\Products\\" + CompressGuid(ProductCode) + "\\SourceList\\Net";
+    RegListValueNames(HKEY_CLASSES_ROOT, net, names, "");
+    EXPECT_EQ(names, "1\r\n2");
+    EXPECT_EQ(MsiSourceListAddSource("{99999999-0000-0000-0000-000000000000}", "", "D:\\Patches\\"), 1605u);
+    EXPECT_EQ(MsiSourceListAddSource(ProductCode, GetCurrentUserAccount(), "D:\\Patches\\"), 1605u);
+
+    // On the 9x family the removal runs as a session; a restart it asks for is REBOOT.
+    openMachine("Windows.Platform=9x\nWindows.Major=4\nWindows.Minor=10\n");
+    package();
+    RunStatements({{"Apply Changes", {"", "RESULT", "TRUE", ""}}});
+    ASSERT_EQ(MsiQueryProductState(ProductCode), 5);
+    package({}, "3010");
+    RunStatements({{"Apply Changes", {"", "RESULT", "", "TRUE"}}});
+    EXPECT_EQ(GetVariable("RESULT"), "REBOOT");
+    EXPECT_EQ(MsiQueryProductState(ProductCode), 2);
 }
 
 TEST_F(MsiPackageRunTest, ThePackagesCustomActionFindsThePropertiesFileWithoutSecrets)

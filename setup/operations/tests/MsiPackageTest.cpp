@@ -1,3 +1,4 @@
+#include "setup/engine/EngineState.h"
 #include "setup/machine/CurrentMachine.h"
 #include "setup/operations/MsiPackage.h"
 #include "setup/operations/tests/OperationsFixture.h"
@@ -11,6 +12,7 @@
 #include <fstream>
 
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -101,6 +103,38 @@ TEST_F(MsiPackageTest, AReadOnlyOrBrokenPackageIsLeftAlone)
     AdjustPackagePlatform("C:\\Setup\\Broken.msi", "x64");
     SetPackageWordCount("C:\\Setup\\Broken.msi");
     EXPECT_EQ(ReadFileContents("C:\\Setup\\Broken.msi").value(), "not a database");
+}
+
+// ProgId descriptions written as given ("'" too); a new instance's package gets fresh component IDs once,
+// its revision code and its product code.
+TEST_F(MsiPackageTest, ProgIdDescriptionsChangeAndANewInstanceIsReKeyedOnce)
+{
+    const std::string create = "msibuild '" + host() + "' -q \"CREATE TABLE ProgId (ProgId CHAR(255) NOT NULL, Description CHAR(255) PRIMARY KEY ProgId)\" "
+        "-q \"INSERT INTO ProgId (ProgId, Description) VALUES ('Acme.Doc.1', 'Acme document')\" "
+        "-q \"INSERT INTO ProgId (ProgId, Description) VALUES ('Acme.Old', 'Old')\"";
+    ASSERT_EQ(std::system(create.c_str()), 0) << create;
+    // The installer's SQL cannot change a primary key: the description changes, the ProgId stays.
+    UpdateMsiProgIds(Package, {"Acme.Doc.1", "Acme.Doc.2", "O'Neil's document", "Missing", "X", "Y"});
+    const std::string progIds = table("ProgId");
+    EXPECT_THAT(progIds, HasSubstr("Acme.Doc.1\tO'Neil's document\r\n"));
+    EXPECT_THAT(progIds, HasSubstr("Acme.Old\tOld\r\n"));
+
+    EngineState& state = TheEngineState();
+    state.newInstance = true;
+    state.productCode = "{AAAAAAAA-1111-2222-3333-444444444444}";
+    state.revisionCode = "{BBBBBBBB-1111-2222-3333-444444444444}";
+    AddMsiCommandProperty("INSTANCE", "2");
+    WriteQueuedProperties(Package);
+    const std::string rekeyed = table("Component");
+    for (const char* old : {"{33333333-4444-5555-6666-777777777777}", "{44444444-4444-5555-6666-777777777777}", "{55555555-4444-5555-6666-777777777777}"})
+        EXPECT_THAT(rekeyed, Not(HasSubstr(old)));
+    EXPECT_THAT(rekeyed, HasSubstr("Main\t{"));
+    EXPECT_THAT(table("Property"), HasSubstr("ProductCode\t{AAAAAAAA-1111-2222-3333-444444444444}\r\n"));
+    EXPECT_THAT(summary(), HasSubstr("{BBBBBBBB-1111-2222-3333-444444444444}"));
+    EXPECT_EQ(state.rekeyedPackage, Package);
+    AddMsiCommandProperty("INSTANCE", "3");
+    WriteQueuedProperties(Package);
+    EXPECT_EQ(table("Component"), rekeyed);
 }
 
 }
