@@ -3,6 +3,7 @@
 #include "platform/qt/BitmapImages.h"
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/ImageDC.h"
+#include "platform/qt/RegionPath.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -89,33 +90,11 @@ QPen PenFor(const CPen& pen)
     return qpen;
 }
 
-QPainterPath RegionPath(const CRgn& region)
-{
-    QPainterPath united;
-    for (const CRgn::TPart& part : region.Parts()) {
-        QPainterPath path;
-        if (part.shape == CRgn::EShape::Rectangle) {
-            path.addRect(ToQRect(part.rect));
-        } else if (part.shape == CRgn::EShape::RoundRect) {
-            path.addRoundedRect(ToQRect(part.rect), part.corner.cx / 2.0, part.corner.cy / 2.0);
-        } else {
-            QPolygon polygon;
-            for (const CPoint& point : part.points)
-                polygon << QPoint(point.x, point.y);
-            path.addPolygon(polygon);
-            path.closeSubpath();
-            path.setFillRule(part.fillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
-        }
-        united = united.isEmpty() ? path : united.united(path);
-    }
-    return united;
-}
-
 // The area of the region less the region moved by every offset up to the frame's width and
 // height: the frame inside its edge.
 QRegion FrameArea(const CRgn& region, int width, int height)
 {
-    const QRegion area(RegionPath(region).toFillPolygon().toPolygon(), Qt::WindingFill);
+    const QRegion area = RegionArea(region);
     QRegion inner = area;
     for (int dx = -width; dx <= width; ++dx) {
         for (int dy = -height; dy <= height; ++dy)

@@ -10,6 +10,7 @@
 #include "platform/qt/QtPopupMenu.h"
 #include "platform/qt/QtPrintDialog.h"
 #include "platform/qt/QtStandardDialogs.h"
+#include "platform/qt/RegionPath.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/wnd/MenuBar.h"
 #include "platform/wnd/MessageLoop.h"
@@ -44,6 +45,8 @@ public:
     void EndPaint() override;
     std::unique_ptr<CDC> GetDC() override { return std::make_unique<CImageDC>(&m_client->Buffer()); }
     void SetScrollInfo(int bar, int total, int page, int position) override;
+    void SetRegion(const CRgn* region) override;
+    void SetOpacity(BYTE opacity) override { m_host->setWindowOpacity(opacity / 255.0); }
 
     QWidget* Client() const override { return m_client; }
     QWidget* Host() const override { return m_host.get(); }
@@ -109,6 +112,14 @@ void CQtWindowPeer::SetScrollInfo(int which, int total, int page, int position)
     bar->setPageStep(std::max(1, page));
     bar->setSingleStep(std::max(1, page / 10));
     bar->setValue(position);
+}
+
+void CQtWindowPeer::SetRegion(const CRgn* region)
+{
+    if (region != nullptr)
+        m_host->setMask(RegionArea(*region));
+    else
+        m_host->clearMask();
 }
 
 bool CQtWindowPeer::IsTopLevel() const

@@ -1,6 +1,7 @@
 #include "platform/wnd/Dispatch.h"
 
 #include "platform/ui/UserInterface.h"
+#include "platform/wnd/MessageHooks.h"
 #include "platform/wnd/WindowTree.h"
 #include "platform/wnd/Wnd.h"
 
@@ -49,6 +50,12 @@ LRESULT DeliverMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     current.lParam = lParam;
     system.m_currentMessages.push_back(current);
     system.m_workDone = true;
+    CallMessageHooks(current);
+    if ((record = system.Find(window)) == nullptr) {
+        system.m_currentMessages.pop_back();
+        return 0;
+    }
+    wnd = record->wnd;
     const LRESULT result = Guarded(window, message, [&] { return wnd->WindowProc(message, wParam, lParam); });
     system.m_currentMessages.pop_back();
     return result;

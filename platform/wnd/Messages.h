@@ -77,6 +77,8 @@ inline constexpr UINT WM_CAPTURECHANGED = 0x0215;
 inline constexpr UINT WM_MOUSELEAVE = 0x02A3;
 // The layer's own: a bar updates its items' states at idle time.
 inline constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
+inline constexpr UINT WM_QUERYENDSESSION = 0x0011;
+inline constexpr UINT WM_ENDSESSION = 0x0016;
 inline constexpr UINT WM_USER = 0x0400;
 inline constexpr UINT WM_APP = 0x8000;
 
@@ -84,6 +86,7 @@ inline constexpr UINT WM_APP = 0x8000;
 inline constexpr UINT SC_MOVE = 0xF010;
 inline constexpr UINT SC_MINIMIZE = 0xF020;
 inline constexpr UINT SC_CLOSE = 0xF060;
+inline constexpr UINT SC_RESTORE = 0xF120;
 inline constexpr UINT SC_KEYMENU = 0xF100;
 
 // The kinds of the control colour messages (WM_CTLCOLORMSGBOX + kind), as OnCtlColor gets them.

@@ -4,6 +4,7 @@
 // test advances it.
 
 #include "platform/gdi/RecordingDC.h"
+#include "platform/gdi/Rgn.h"
 #include "platform/wnd/PrintDialog.h"
 #include "platform/wnd/StandardDialogs.h"
 #include "platform/wnd/WindowBackend.h"
@@ -31,6 +32,8 @@ public:
     void EndPaint() override {}
     std::unique_ptr<CDC> GetDC() override { return std::make_unique<CRecordingDC>(); }
     void SetScrollInfo(int bar, int total, int page, int position) override { m_scroll[bar & 1] = {total, page, position}; }
+    void SetRegion(const CRgn* region) override { m_region = region != nullptr ? std::optional<CRgn>(*region) : std::nullopt; }
+    void SetOpacity(BYTE opacity) override { m_opacities.push_back(opacity); }
 
     // What the window painted, every paint after the other; tests may clear it.
     CRecordingDC& PaintDC() { return m_paintDC; }
@@ -41,6 +44,9 @@ public:
     bool IsEnabled() const { return m_enabled; }
     const CString& GetText() const { return m_text; }
     int PlaceCount() const { return m_placeCount; }
+    // The window region last set (none: the whole rectangle) and every opacity set, in order.
+    const std::optional<CRgn>& Region() const { return m_region; }
+    const std::vector<BYTE>& Opacities() const { return m_opacities; }
     struct TScrollInfo {
         int total = 0;
         int page = 0;
@@ -58,6 +64,8 @@ private:
     CString m_text;
     int m_placeCount = 0;
     TScrollInfo m_scroll[2];
+    std::optional<CRgn> m_region;
+    std::vector<BYTE> m_opacities;
 };
 
 // A document printed on the null backend: what each page drew, and how the document ended.

@@ -14,6 +14,7 @@
 #include <optional>
 
 class CDC;
+class CRgn;
 struct TColorDialogRequest;
 struct TPrintDialogRequest;
 struct TPrinterSettings;
@@ -51,6 +52,10 @@ public:
     virtual void StartSystemMove() {}
     // A control's state changed (the CONTROL_ bits of Controls.h).
     virtual void ShowControlChange(UINT) {}
+    // A top-level window's region (window coordinates; NULL for the whole rectangle) or its
+    // opacity (0-255) changed.
+    virtual void SetRegion(const CRgn*) {}
+    virtual void SetOpacity(BYTE) {}
     // The entry a list shows at its top; 0 for other windows.
     virtual int TopIndex() const { return 0; }
     // A list scrolls the entry to its top as far as it can.

@@ -5,6 +5,7 @@
 // layer's free functions and CWnd work on it; tests reset it through the scoped backends.
 
 #include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/Rgn.h"
 #include "platform/wnd/Messages.h"
 #include "platform/wnd/WindowBackend.h"
 
@@ -44,6 +45,8 @@ struct TWindowRecord {
     bool erase = false;
     bool paintAsked = false;  // sent WM_PAINT since the last invalidation in this pass
     bool destroying = false;
+    std::optional<CRgn> region;  // the window region (window coordinates); none: the whole rectangle
+    BYTE opacity = 255;  // a layered window's alpha
     std::unique_ptr<CControlState> control;
     std::unique_ptr<CWindowPeer> peer;
 };
@@ -88,6 +91,8 @@ public:
     std::vector<MSG> m_currentMessages;  // the messages being handled, innermost last
     bool m_workDone = false;  // something was dispatched since the idle handlers last ran
     std::optional<int> m_quitCode;  // PostQuitMessage's code, until the application's loop ends
+    std::map<int, std::function<void(const MSG&)>> m_messageHooks;  // by id, in the order added
+    int m_nextMessageHook = 1;
 
 private:
     std::map<HWND, std::unique_ptr<TWindowRecord>> m_windows;

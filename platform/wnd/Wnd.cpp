@@ -1210,6 +1210,9 @@ HWND DeepestWindowAt(const std::vector<HWND>& siblings, CPoint point)
         if (window == nullptr || !(window->style & WS_VISIBLE) || (window->style & WS_DISABLED) ||
             !WindowRectOnScreen(*window).PtInRect(point))
             continue;
+        const CSize inWindow = point - WindowRectOnScreen(*window).TopLeft();
+        if (window->region && !window->region->PtInRegion(inWindow.cx, inWindow.cy))
+            continue;
         // A group box lets the mouse through to the controls it frames, which lie under it.
         if (IsWindowOfClass(sibling, WC_BUTTON) && (window->style & BS_TYPEMASK) == BS_GROUPBOX)
             continue;
@@ -1235,6 +1238,12 @@ BOOL GetCursorPos(LPPOINT point)
     if (point == nullptr)
         return FALSE;
     *point = WindowSystem().m_cursorPos;
+    return TRUE;
+}
+
+BOOL SetCursorPos(int x, int y)
+{
+    WindowSystem().m_cursorPos = CPoint(x, y);
     return TRUE;
 }
 

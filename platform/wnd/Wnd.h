@@ -202,6 +202,8 @@ HWND GetActiveWindow();
 HWND GetDesktopWindow();
 HWND WindowFromPoint(POINT point);
 BOOL GetCursorPos(LPPOINT point);
+// Moves the layer's cursor; no mouse message follows.
+BOOL SetCursorPos(int x, int y);
 // With TME_LEAVE: WM_MOUSELEAVE is posted to the window, once, when the mouse next moves off it.
 BOOL TrackMouseEvent(TRACKMOUSEEVENT* track);
 // Negative while the key is down.

@@ -82,6 +82,19 @@ void MainQueue::addTimer(const std::string& name, std::int64_t intervalMs, Event
     timer.handler = std::move(handler);
 }
 
+void MainQueue::removeTimer(const std::string& name)
+{
+    std::lock_guard lock(mutex_);
+    timers_.erase(name);
+}
+
+void MainQueue::setTimerInterval(const std::string& name, std::int64_t intervalMs)
+{
+    std::lock_guard lock(mutex_);
+    if (const auto found = timers_.find(name); found != timers_.end())
+        found->second.interval = intervalMs;
+}
+
 void MainQueue::enableTimer(const std::string& name)
 {
     {

@@ -52,6 +52,8 @@ public:
     void wake();
 
     void addTimer(const std::string& name, std::int64_t intervalMs, Event handler);
+    void removeTimer(const std::string& name);
+    void setTimerInterval(const std::string& name, std::int64_t intervalMs);
     // Enabling an enabled timer changes nothing; disabling drops a tick not yet handled.
     void enableTimer(const std::string& name);
     void disableTimer(const std::string& name);

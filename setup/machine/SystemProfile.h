@@ -14,6 +14,8 @@ enum class ProductType { Workstation, DomainController, Server };
 enum class ProcessorArchitecture { X86, AMD64, ARM64, IA64 };
 enum class DriveKind { Fixed, Removable, CdRom, Remote };
 enum class SystemRestoreState { Enabled, Disabled, Missing };
+// The screen edge the taskbar sits on, numbered as the shell numbers them.
+enum class TaskbarEdge { Left = 0, Top = 1, Right = 2, Bottom = 3 };
 
 struct DriveSettings {
     DriveKind kind = DriveKind::Fixed;
@@ -58,6 +60,11 @@ struct SystemProfile {
     bool displayDarkMode = false;
     // Vertical refresh rate in Hz; 0 or 1 stand for the usual 60.
     int displayRefreshRate = 60;
+    TaskbarEdge taskbarEdge = TaskbarEdge::Bottom;
+    int taskbarSize = 40;
+    // An auto-hidden taskbar shows 2 pixels at its edge until the cursor reaches it.
+    bool taskbarAutoHide = false;
+    bool taskbarAlwaysOnTop = true;
 
     std::string userName;
     std::string userDomain;

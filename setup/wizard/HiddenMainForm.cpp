@@ -4,7 +4,14 @@
 #include "setup/engine/EngineState.h"
 #include "setup/engine/MainQueue.h"
 #include "setup/engine/MessageBoxes.h"
+#include "setup/wizard/ShellTools.h"
+#include "setup/wizard/SxTrayIcon.h"
 #include "setup/wizard/Taskbar.h"
+#include "setup/wizard/TrayIcon.h"
+
+#include "platform/wnd/Wnd.h"
+
+#include <memory>
 
 namespace {
 
@@ -26,6 +33,18 @@ void TimerWin7Timer()
         SetTaskbarOverlayIcon(true, true);
     if (TaskbarProgressInterrupted())
         SetTaskbarProgressState(true, false, true);
+}
+
+std::unique_ptr<TTrayIcon>& TrayInstance()
+{
+    static std::unique_ptr<TTrayIcon> tray;
+    return tray;
+}
+
+std::unique_ptr<TSxTrayIcon>& TrayExInstance()
+{
+    static std::unique_ptr<TSxTrayIcon> tray;
+    return tray;
 }
 
 } // namespace
@@ -57,4 +76,55 @@ void ShowThumbnailAbout()
     SetTaskbarProgressState(true, false, false);
     TheMessageBoxes().show("Varnoset Wizard\r\nSetup engine: zubstub", "Varnoset Wizard", MB_ICONINFORMATION);
     SetTaskbarProgressState(false, false, false);
+}
+
+TTrayIcon& HiddenTray()
+{
+    std::unique_ptr<TTrayIcon>& tray = TrayInstance();
+    if (tray == nullptr) {
+        tray = std::make_unique<TTrayIcon>();
+        tray->onClick = BringWizardToFront;
+        tray->onDblClick = BringWizardToFront;
+    }
+    return *tray;
+}
+
+TSxTrayIcon& HiddenTrayEx()
+{
+    std::unique_ptr<TSxTrayIcon>& tray = TrayExInstance();
+    if (tray == nullptr)
+        tray = std::make_unique<TSxTrayIcon>();
+    return *tray;
+}
+
+void FreeHiddenFormTrays()
+{
+    TrayInstance().reset();
+    TrayExInstance().reset();
+    TheTrayState() = {};
+}
+
+void BringWizardToFront()
+{
+    const HWND window = TheEngineState().wizardWindow;
+    CWnd* wizard = IsWindow(window) ? CWnd::FromHandle(window) : nullptr;
+    if (wizard == nullptr)
+        return;
+    wizard->ShowWindow(SW_SHOW);
+    wizard->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    if (TheTrayState().wizardHidden) {
+        TheTrayState().wizardHidden = false;
+        wizard->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+    }
+    ForceForegroundWindow(window);
+}
+
+void ResumeProgressAfter(int milliseconds)
+{
+    MainQueue& queue = TheMainQueue();
+    if (!queue.hasTimer(kWin7Timer))
+        return;
+    queue.disableTimer(kWin7Timer);
+    queue.setTimerInterval(kWin7Timer, milliseconds);
+    queue.enableTimer(kWin7Timer);
 }

@@ -7,6 +7,9 @@
 
 inline constexpr unsigned kThumbnailClicked = 0x1800;
 
+class TTrayIcon;
+class TSxTrayIcon;
+
 void InstallHiddenFormTimers();
 // A template window was made or shown: on Windows 7 and later `TimerWin7` starts (once the
 // timers are installed).
@@ -20,3 +23,14 @@ struct TrayState {
     bool wizardHidden = false;
 };
 TrayState& TheTrayState();
+
+// The form's two notification-area icons, made on first use: "Tray" (its clicks bring the
+// wizard back) and the inactive "TrayEx".
+TTrayIcon& HiddenTray();
+TSxTrayIcon& HiddenTrayEx();
+void FreeHiddenFormTrays();
+// Shows the wizard window again (after hiding it in the notification area) and makes it the
+// foreground window.
+void BringWizardToFront();
+// "Win7Timer" resumes the taskbar progress once after that many milliseconds.
+void ResumeProgressAfter(int milliseconds);

@@ -10,6 +10,7 @@
 #include "setup/engine/InstallScript.h"
 #include "setup/engine/VariableManager.h"
 #include "setup/engine/WizardHooks.h"
+#include "setup/wizard/BalloonWindow.h"
 #include "setup/wizard/BrowseForFolder.h"
 #include "setup/wizard/DialogEngine.h"
 #include "setup/wizard/DialogFill.h"
@@ -17,6 +18,7 @@
 #include "setup/wizard/ProgressDisplay.h"
 #include "setup/wizard/SharedWindowLoop.h"
 #include "setup/wizard/Taskbar.h"
+#include "setup/wizard/TrayCommands.h"
 
 namespace {
 
@@ -90,6 +92,8 @@ void LoadScriptDialogs(const std::string& supportFolder)
 void FreeScriptDialogs()
 {
     LeaveWindowLoop();
+    TheBalloonManager().reset();
+    FreeHiddenFormTrays();
     TheDialogEngine().freeDialogs();
     ResetTaskbar();
     ClearRecordedTexts();
@@ -106,4 +110,5 @@ void RegisterWizardCommands(CommandRegistry& commands)
     commands.add("Display Dialog", DisplayDialog);
     commands.add("Hide Dialog", HideDialog);
     commands.add("Browse for Folder", BrowseForFolderCommand);
+    RegisterTrayCommands(commands);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// "Display Dialog", "Hide Dialog" and "Browse for Folder".
+// "Display Dialog", "Hide Dialog", "Browse for Folder" and the tray commands.
 
 class CommandRegistry;
 

@@ -1,0 +1,79 @@
+#include "setup/machine/tests/MachineFixture.h"
+#include "setup/wizard/BalloonWindow.h"
+#include "setup/wizard/ShellNotifyArea.h"
+#include "setup/wizard/SxTrayIcon.h"
+
+#include "platform/mfc/WindowTextCodePage.h"
+#include "platform/qt/QtUserInterface.h"
+#include "platform/qt/QtWindowBackend.h"
+#include "testsupport/TestPaths.h"
+#include "testsupport/qt/GoldenImage.h"
+#include "testsupport/qt/QtUser.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class QtBalloonTest : public MachineFixture {
+protected:
+    void SetUp() override
+    {
+        MachineFixture::SetUp();
+        SetWindowTextCodePage(EWindowTextCodePage::Utf8);
+        TheShellNotifyArea().reset();
+    }
+    void TearDown() override
+    {
+        TheBalloonManager().reset();
+        user.Settle();
+        TheShellNotifyArea().reset();
+        SetWindowTextCodePage(EWindowTextCodePage::Windows1252);
+        MachineFixture::TearDown();
+    }
+
+    QImage show(TSxTrayIcon& tray)
+    {
+        tray.setUseOwnInfo(true);
+        tray.setFadeEffect(false);
+        tray.showBalloonMessage("The files are copied now. This can take a few minutes; the setup tells you when it is done.",
+            "Installing Acme Notes", TSxTrayIconInfoFlags::niifInfo);
+        user.Settle();
+        return user.Grab(TheBalloonManager().current());
+    }
+
+    CScopedQtBackend backend;
+    CScopedQtUserInterface ui;
+    CQtUser user;
+};
+
+QRgb RgbAt(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y) & 0xFFFFFF;
+}
+
+TEST_F(QtBalloonTest, AnAeroBalloonOverATrayIconHasItsGradientOutlineAndStem)
+{
+    TSxTrayIcon tray;
+    tray.setActive(true);
+    const QImage image = show(tray);
+    const BalloonLayout& layout = TheBalloonManager().current()->layout();
+    ASSERT_EQ(image.size(), QSize(layout.size.cx, layout.size.cy));
+    EXPECT_EQ(layout.stemPosition, 1);
+    // The first band is white; the outline of a tray-anchored balloon black (its top edge).
+    EXPECT_EQ(RgbAt(image, 200, 1), qRgb(255, 255, 255) & 0xFFFFFF);
+    EXPECT_EQ(RgbAt(image, 200, 0), 0U);
+    EXPECT_TRUE(MatchesGolden(image, std::string(ZV_TEST_DATA_DIR) + "/balloon.png", ZV_TEST_OUTPUT_DIR));
+}
+
+TEST_F(QtBalloonTest, ABalloonWithoutAnchorEndsItsGradientInTheLastRowInsideTheOutline)
+{
+    TSxTrayIcon inactive;
+    const QImage image = show(inactive);
+    const BalloonLayout& layout = TheBalloonManager().current()->layout();
+    EXPECT_EQ(layout.stemPosition, -1);
+    EXPECT_EQ(RgbAt(image, layout.size.cx / 2, layout.size.cy - 2), qRgb(234, 235, 244) & 0xFFFFFF);
+    // Without a rectangle it counts as tray-anchored: the outline is black.
+    EXPECT_EQ(RgbAt(image, layout.size.cx / 2, layout.size.cy - 1), 0U);
+}
+
+} // namespace

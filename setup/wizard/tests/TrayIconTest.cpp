@@ -1,0 +1,274 @@
+#include "setup/wizard/tests/DialogText.h"
+#include "setup/wizard/tests/WizardFixture.h"
+
+#include "platform/wnd/MessageLoop.h"
+#include "setup/engine/CommandRegistry.h"
+#include "setup/engine/EngineState.h"
+#include "setup/engine/MainQueue.h"
+#include "setup/engine/ScriptReader.h"
+#include "setup/engine/VariableManager.h"
+#include "setup/engine/tests/ScriptText.h"
+#include "setup/wizard/BalloonWindow.h"
+#include "setup/wizard/HiddenMainForm.h"
+#include "setup/wizard/ShellNotifyArea.h"
+#include "setup/wizard/SxTrayIcon.h"
+#include "setup/wizard/Taskbar.h"
+#include "setup/wizard/TrayIcon.h"
+#include "setup/wizard/WizardCommands.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class TrayIconTest : public WizardFixture {
+protected:
+    void SetUp() override
+    {
+        WizardFixture::SetUp();
+        TheShellNotifyArea().reset();
+        TheMainQueue().useManualClock();
+    }
+
+    void TearDown() override
+    {
+        TheBalloonManager().reset();
+        FreeHiddenFormTrays();
+        ResetTaskbar();
+        TheShellNotifyArea().reset();
+        WizardFixture::TearDown();
+    }
+
+    static const TrayIconEntry* shown(HWND window, UINT id) { return TheShellNotifyArea().find(window, id); }
+
+    // Runs one statement of the command with its parameters.
+    void run(const std::string& command, const std::vector<std::string>& params)
+    {
+        CommandRegistry commands;
+        RegisterWizardCommands(commands);
+        const InstallScript script = ReadInstallScript(ScriptText({{command, params}}), commands, "test.txt");
+        (*commands.handler(command))(StatementCall(script, 1));
+    }
+};
+
+std::vector<std::string> Log;
+
+TEST_F(TrayIconTest, TheTipStartsAsTheTitleAndEveryTextIsCutToItsField)
+{
+    TheEngineState().title = "Acme Setup";
+    TTrayIcon tray;
+    tray.setVisible(true);
+    const UINT id = tray.record().uID;
+    EXPECT_EQ(shown(tray.window(), id)->tip, "Acme Setup");
+    tray.setHint("");
+    EXPECT_EQ(shown(tray.window(), id)->tip, "Acme Setup");
+    tray.setHint(std::string(200, 'h'));
+    EXPECT_EQ(shown(tray.window(), id)->tip, std::string(127, 'h'));
+
+    tray.setBalloonHint(std::string(300, 'b'));
+    tray.setBalloonTitle(std::string(100, 't'));
+    tray.showBalloonTip();
+    EXPECT_EQ(shown(tray.window(), id)->balloon.text, std::string(255, 'b'));
+    EXPECT_EQ(shown(tray.window(), id)->balloon.title, std::string(63, 't'));
+    EXPECT_EQ(shown(tray.window(), id)->balloon.timeout, 3000U);
+}
+
+TEST_F(TrayIconTest, AnAnimatedIconCyclesThroughItsListOnTheEngineClock)
+{
+    TTrayIcon tray;
+    HANDLE icons[3] = {&icons[0], &icons[1], &icons[2]};
+    tray.setIcons({icons[0], icons[1], icons[2]});
+    tray.setAnimate(true);
+    tray.setVisible(true);
+    const TrayIconEntry* entry = shown(tray.window(), tray.record().uID);
+    EXPECT_EQ(entry->icon, ApplicationIcon());
+    std::vector<int> indexes;
+    std::vector<HANDLE> shownIcons;
+    for (int tick = 0; tick < 4; ++tick) {
+        TheMainQueue().handleOne();
+        indexes.push_back(tray.iconIndex());
+        shownIcons.push_back(shown(tray.window(), tray.record().uID)->icon);
+    }
+    EXPECT_EQ(TheMainQueue().nowMs(), 4000);
+    EXPECT_EQ(indexes, (std::vector<int>{1, 2, 0, 1}));
+    EXPECT_EQ(shownIcons, (std::vector<HANDLE>{icons[1], icons[2], icons[0], icons[1]}));
+
+    // Without a list the index stays 0.
+    tray.setVisible(false);
+    TTrayIcon plain;
+    plain.setAnimate(true);
+    plain.setVisible(true);
+    TheMainQueue().handleOne();
+    EXPECT_EQ(TheMainQueue().nowMs(), 5000);
+    EXPECT_EQ(plain.iconIndex(), 0);
+    EXPECT_EQ(shown(plain.window(), plain.record().uID)->icon, ApplicationIcon());
+}
+
+TEST_F(TrayIconTest, MouseActionsArriveInThePlatformsOrderAndBalloonsEndForGood)
+{
+    TTrayIcon tray;
+    Log.clear();
+    tray.onMouseDown = [](TMouseButton button, TShiftState shift, int, int) {
+        Log.push_back(button == TMouseButton::mbLeft && (shift & ssLeft) ? "down left" : "down");
+    };
+    tray.onMouseUp = [](TMouseButton button, TShiftState, int, int) { Log.push_back(button == TMouseButton::mbLeft ? "up left" : "up right"); };
+    tray.onClick = [] { Log.push_back("click"); };
+    tray.onDblClick = [] { Log.push_back("double"); };
+    tray.setVisible(true);
+    const HWND window = tray.window();
+    const UINT id = tray.record().uID;
+    for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONUP})
+        TheShellNotifyArea().mouse(window, id, message);
+    EXPECT_EQ(Log, (std::vector<std::string>{"down left", "click", "up left", "double", "up right"}));
+
+    tray.setBalloonHint("Copying files");
+    tray.showBalloonTip();
+    EXPECT_TRUE(shown(window, id)->balloonShown);
+    TheShellNotifyArea().balloonTimesOut(window, id);
+    tray.setIcon(&Log);
+    EXPECT_FALSE(shown(window, id)->balloonShown);
+    EXPECT_EQ(shown(window, id)->icon, &Log);
+
+    // The shell restarts: the visible icon comes back.
+    TheShellNotifyArea().restartShell();
+    ASSERT_NE(shown(window, id), nullptr);
+    EXPECT_EQ(shown(window, id)->icon, &Log);
+}
+
+TEST_F(TrayIconTest, AShellThatRefusesTheIconRaisesAndKeepsTheValue)
+{
+    TTrayIcon tray;
+    // The icon's modification before its addition fails too.
+    TheShellNotifyArea().failNextCalls(2);
+    EXPECT_THAT([&] { tray.setVisible(true); }, testing::ThrowsMessage<std::exception>(testing::StrEq("Cannot create shell notification icon")));
+    EXPECT_TRUE(tray.visible());
+    EXPECT_EQ(shown(tray.window(), tray.record().uID), nullptr);
+    EXPECT_THAT([&] { tray.setVisible(false); }, testing::ThrowsMessage<std::exception>(testing::StrEq("Cannot remove shell notification icon")));
+    EXPECT_FALSE(tray.visible());
+}
+
+TEST_F(TrayIconTest, TheBalloonGoesToTheShellWhileItsTextFitsAndOtherwiseIsDrawn)
+{
+    TSxTrayIcon tray;
+    tray.setActive(true);
+    const HWND window = tray.window();
+    EXPECT_EQ(tray.iconId(), 0U);
+    tray.setTip(std::string(200, 'p'));
+    EXPECT_EQ(shown(window, 0)->tip, std::string(126, 'p'));
+
+    tray.showBalloonMessage(std::string(255, 'a'), std::string(80, 'T'), TSxTrayIconInfoFlags::niifWarning);
+    EXPECT_EQ(shown(window, 0)->balloon.text, std::string(254, 'a'));
+    EXPECT_EQ(shown(window, 0)->balloon.title, std::string(62, 'T'));
+    EXPECT_EQ(shown(window, 0)->balloon.flags, NIIF_WARNING);
+    EXPECT_EQ(shown(window, 0)->balloon.timeout, 10000U);
+    EXPECT_EQ(TheBalloonManager().current(), nullptr);
+
+    tray.showBalloonMessage(std::string(256, 'a'), "Title", TSxTrayIconInfoFlags::niifInfo);
+    EXPECT_FALSE(shown(window, 0)->balloonShown);
+    ASSERT_NE(TheBalloonManager().current(), nullptr);
+    EXPECT_EQ(TheBalloonManager().current()->trayIcon(), &tray);
+
+    tray.setUseOwnInfo(true);
+    TSxBalloonForm* first = TheBalloonManager().current();
+    tray.showBalloonMessage("Short", "Title", TSxTrayIconInfoFlags::niifInfo);
+    EXPECT_NE(TheBalloonManager().current(), first);
+    EXPECT_TRUE(first->closing());
+}
+
+TEST_F(TrayIconTest, OnFailDecidesWhetherTheShellIsAskedAgain)
+{
+    TSxTrayIcon tray;
+    int failures = 0;
+    tray.onFail = [&](bool& retry) { retry = ++failures == 1; };
+    TheShellNotifyArea().failNextCalls(2);
+    const int before = TheShellNotifyArea().calls();
+    tray.setActive(true);
+    EXPECT_EQ(TheShellNotifyArea().calls() - before, 2);
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(shown(tray.window(), 0), nullptr);
+
+    // The next attempt succeeds without a word.
+    tray.setActive(true);
+    EXPECT_NE(shown(tray.window(), 0), nullptr);
+    EXPECT_EQ(failures, 2);
+}
+
+TEST_F(TrayIconTest, SystemTrayShowsTheIconAndHidesTheWizardUntilItsClick)
+{
+    Variables().SetItem("TITLE", "Acme Notes");
+    ASSERT_NE(TheDialogEngine().loadDialog("1", writeDialog("page", DialogText(""))), -1);
+    std::string resultText;
+    const HWND wizard = reinterpret_cast<HWND>(TheDialogEngine().showDialog("1", resultText, false));
+    TheEngineState().wizardWindow = wizard;
+    ASSERT_TRUE(IsWindow(wizard));
+
+    run("System Tray", {"TRUE", "FALSE", "FALSE", "FALSE"});
+    const TTrayIcon& tray = HiddenTray();
+    ASSERT_NE(shown(tray.window(), tray.record().uID), nullptr);
+    EXPECT_EQ(shown(tray.window(), tray.record().uID)->tip, "Acme Notes");
+    EXPECT_TRUE(CreateTaskbarList()->button(wizard).overlay);
+    EXPECT_EQ(CreateTaskbarList()->button(wizard).overlayDescription, "Acme Notes");
+    EXPECT_FALSE(CWnd::FromHandle(wizard)->IsWindowVisible());
+    EXPECT_TRUE(TheTrayState().wizardHidden);
+    EXPECT_TRUE(TheTrayState().iconVisible);
+
+    // A click on the icon brings the wizard back.
+    TheShellNotifyArea().mouse(tray.window(), tray.record().uID, WM_LBUTTONDOWN);
+    TheShellNotifyArea().mouse(tray.window(), tray.record().uID, WM_LBUTTONUP);
+    EXPECT_TRUE(CWnd::FromHandle(wizard)->IsWindowVisible());
+    EXPECT_FALSE(TheTrayState().wizardHidden);
+
+    run("System Tray", {"FALSE", "FALSE", "FALSE", "TRUE"});
+    EXPECT_EQ(shown(tray.window(), tray.record().uID), nullptr);
+    EXPECT_FALSE(CreateTaskbarList()->button(wizard).overlay);
+
+    // Silent: no icon, but the window is hidden.
+    TheEngineState().silentRun = true;
+    run("System Tray", {"TRUE", "TRUE", "FALSE", "FALSE"});
+    EXPECT_TRUE(TheShellNotifyArea().icons().empty());
+    EXPECT_FALSE(CWnd::FromHandle(wizard)->IsWindowVisible());
+}
+
+TEST_F(TrayIconTest, MessageBalloonShowsTheShellsBalloonWithTheProgressPausedForItsTime)
+{
+    InstallHiddenFormTimers();
+    Variables().SetItem("TITLE", "Acme Notes");
+    Variables().SetItem("WHAT", "files");
+    Variables().SetItem("PROGRESSMODE", "MARQUEE");
+    struct Case {
+        const char* seconds;
+        UINT timeout;
+    };
+    for (const Case& c : {Case{"abc", 10000}, Case{"-5", 10000}, Case{"15", 15000}, Case{"99999", 30000}}) {
+        SCOPED_TRACE(c.seconds);
+        run("MessageBalloon", {"Copying", "Copying $WHAT$", "2", c.seconds});
+        const TTrayIcon& tray = HiddenTray();
+        const TrayIconEntry* entry = shown(tray.window(), tray.record().uID);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->tip, "Acme Notes");
+        EXPECT_EQ(entry->balloon.text, "Copying files");
+        EXPECT_EQ(entry->balloon.flags, NIIF_ERROR);
+        EXPECT_EQ(entry->balloon.timeout, c.timeout);
+        EXPECT_EQ(GetVariable("PROGRESSMODE"), "PAUSE");
+        const std::int64_t start = TheMainQueue().nowMs();
+        while (TheMainQueue().timerEnabled("Win7Timer"))
+            TheMainQueue().handleOne();
+        EXPECT_EQ(TheMainQueue().nowMs() - start, c.timeout);
+        EXPECT_EQ(GetVariable("PROGRESSMODE"), "MARQUEE");
+    }
+}
+
+TEST_F(TrayIconTest, BeforeWindows2000MessageBalloonDrawsTheBalloonInTheCornerOfTheWorkArea)
+{
+    openMachine("Windows.Platform=9x\nWindows.Major=4\nWindows.Minor=10\n");
+    run("MessageBalloon", {"Title", "Text", "1", "12"});
+    EXPECT_TRUE(TheShellNotifyArea().icons().empty());
+    const TSxBalloonForm* balloon = TheBalloonManager().current();
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->layout().stemPosition, -1);
+    CRect rect;
+    balloon->GetWindowRect(&rect);
+    EXPECT_EQ(rect.BottomRight(), CPoint(1920, 1040));
+    EXPECT_EQ(HiddenTrayEx().infoTimeout(), 12000);
+}
+
+} // namespace
