@@ -17,6 +17,7 @@
 #include "setup/wizard/ComponentTree.h"
 #include "setup/wizard/DialogEngine.h"
 #include "setup/wizard/DialogFilling.h"
+#include "setup/wizard/FlashFrame.h"
 #include "setup/wizard/ProgressDisplay.h"
 #include "setup/wizard/PropertyText.h"
 #include "setup/wizard/WindowText.h"
@@ -282,6 +283,30 @@ void FillTree(FormComponent& component)
 }
 
 // The first matching row of the class table.
+// The shipped player lies in the dialog folder; a Tag-1 frame plays the language's movie or
+// "movie.swf", or asks for one.
+void FillFlashFrame(const FillContext& context, FormComponent& component)
+{
+    SetShippedFlashPath(context.dialogFolder + "flash.ocx");
+    if (component.tag() != 1)
+        return;
+    const std::string& language = TheEngineState().languageName;
+    for (const std::string& name : {"movie." + language + ".swf", std::string("movie.swf")}) {
+        const std::string path = context.dialogFolder + name;
+        if (GetFileAttributes(path) == INVALID_FILE_ATTRIBUTES)
+            continue;
+        try {
+            TFlashFrame frame(component);
+            frame.loadMovie(path);
+            frame.play();
+        } catch (const std::exception&) {
+            component.setProperty("Caption", "");
+        }
+        return;
+    }
+    component.setProperty("Caption", "Add a movie.swf file to your project to display it here.");
+}
+
 void FillComponent(FillContext& context, FormComponent& component, const std::string& bound, bool isBound)
 {
     const std::string& className = component.className();
@@ -311,6 +336,12 @@ void FillComponent(FillContext& context, FormComponent& component, const std::st
     case FormControlKind::RadioButton:
         if (isBound)
             component.setProperty("Checked", TextIsTrue(bound) ? "True" : "False");
+        break;
+    case FormControlKind::Panel:
+        if (SameText(className, "TFlashFrame")) {
+            FillFlashFrame(context, component);
+            return;
+        }
         break;
     case FormControlKind::Drawn:
         if (SameText(className, "TGauge"))

@@ -45,7 +45,7 @@ constexpr std::array<std::pair<std::string_view, FormControlKind>, 44> kFormClas
     {"TPTShellTree", Kind::Placeholder},
     {"TPTShellList", Kind::Placeholder},
     {"TPTShellCombo", Kind::Placeholder},
-    {"TFlashFrame", Kind::Placeholder},
+    {"TFlashFrame", Kind::Panel},
     {"TRzFormShape", Kind::Windowless},
     {"TRzBmpButton", Kind::Button},
     {"TVistaGlass", Kind::Windowless},

@@ -5,8 +5,10 @@
 #include "platform/gdi/SysColors.h"
 #include "platform/wnd/Messages.h"
 #include "platform/wnd/PaintDC.h"
+#include "setup/base/TextCase.h"
 #include "setup/wizard/FormColours.h"
 #include "setup/wizard/FormComponent.h"
+#include "setup/wizard/WindowText.h"
 
 void PaintFormSurface(CDC& dc, const FormComponent& component, const CRect& client)
 {
@@ -17,6 +19,15 @@ void PaintFormSurface(CDC& dc, const FormComponent& component, const CRect& clie
         const CFont font = component.font();
         DrawGroupBox(frame, &dc, nullptr, CString(component.property("Caption").value_or("").c_str()), &font,
             GetSysColor(COLOR_WINDOWTEXT), RGB(220, 220, 220), FALSE);
+    }
+    // A movie frame shows its message in the middle.
+    if (SameText(component.className(), "TFlashFrame")) {
+        CRect middle = client;
+        const CFont old = dc.SelectObject(component.font());
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+        dc.DrawText(ToWindowText(component.property("Caption").value_or("")), middle, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        dc.SelectObject(old);
     }
     for (const auto& child : component.children())
         if (child->kind() == FormControlKind::Drawn)
