@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -137,8 +139,34 @@ TEST_F(WallDrawingsTest, TheFullPageDrawing)
     EXPECT_TRUE(MatchesGolden(*dc.SourceImage(), std::string(ZV_TEST_DATA_DIR) + "/wall-item-26.png", ZV_TEST_OUTPUT_DIR));
 }
 
+namespace {
+
+// The rows holding a black horizontal run of at least that many pixels: the tables' rules
+// (an equation's fraction bar is far shorter).
+std::vector<int> RuledRows(const CImageDC& dc, CSize size, int leastRun)
+{
+    std::vector<int> rows;
+    for (int y = 0; y < size.cy; ++y) {
+        int run = 0;
+        for (int x = 0; x < size.cx; ++x) {
+            run = dc.GetPixel(x, y) == kOutline ? run + 1 : 0;
+            if (run == leastRun) {
+                rows.push_back(y);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
 TEST_F(WallDrawingsTest, TheResultTablesOfTheSummaryStabilityAndBearingTabs)
 {
+    // The rules under the rows above the totals: overturning (two), sliding (two) and the
+    // displacement's second line (one) in item 18; the last force of item 91. The check
+    // summary (item 17) has none: its group rows are outlined in grey.
+    const std::map<int, std::size_t> rules = {{18, 5}, {91, 1}};
     // Each tab's table, drawn on white paper at the screen's preferences.
     for (const int id : {17, 18, 91}) {
         CImageDC dc(CSize(720, 720), 96);
@@ -149,6 +177,9 @@ TEST_F(WallDrawingsTest, TheResultTablesOfTheSummaryStabilityAndBearingTabs)
             for (int x = 0; x < 720; x += 2)
                 inked += dc.GetPixel(x, y) != kPaper ? 1 : 0;
         EXPECT_GT(inked, 100) << id;
+        if (rules.count(id) != 0) {
+            EXPECT_EQ(RuledRows(dc, CSize(720, 720), 200).size(), rules.at(id)) << id;
+        }
         EXPECT_TRUE(MatchesGolden(*dc.SourceImage(),
                                   std::string(ZV_TEST_DATA_DIR) + "/wall-item-" + std::to_string(id) + ".png",
                                   ZV_TEST_OUTPUT_DIR))
