@@ -217,6 +217,39 @@ TEST_F(DetailedReportTest, OptionsAndMissingDataLeaveSectionsOut)
     EXPECT_EQ(m_report.GetItemCount(), 0) << "a report without its data builds nothing";
 }
 
+TEST_F(DetailedReportTest, ALongCombinationNameAndResultsWithoutCombinationsStillBuildAndPaginate)
+{
+    // A strength combination named with 300 characters titles its sections in full.
+    const std::string longName(300, 'x');
+    CIntArray strength;
+    Results().GetGoverningChecks().GetGoverningStrengthCombinations(strength);
+    ASSERT_GT(strength.GetSize(), 0);
+    Results().GetStrengthResults(strength[0])->name = longName.c_str();
+    Build();
+    EXPECT_EQ(Count("Toe Checks  [" + longName + "]"), 1);
+    int pages = 0;
+    EXPECT_TRUE(m_report.Paginate(pages));
+    EXPECT_GT(pages, 1);
+    m_report.ClearPages();
+
+    // Results of a run without any combination: the summary page and the sections that need
+    // no combination, none that do.
+    CResultsCIP none;
+    CDetailedReport::TData data = Data();
+    data.results = &none;
+    data.governingChecks = &none.GetGoverningChecks();
+    m_report.SetData(data);
+    m_report.Rebuild();
+    EXPECT_GT(m_report.GetItemCount(), 0);
+    for (const std::string& title : PlacedTitles()) {
+        EXPECT_NE(title.rfind("Stability Checks  [", 0), 0u) << title;
+        EXPECT_NE(title.rfind("Toe Checks  [", 0), 0u) << title;
+    }
+    EXPECT_EQ(Count("Design Detail"), 1);
+    EXPECT_TRUE(m_report.Paginate(pages));
+    m_report.ClearPages();
+}
+
 TEST_F(DetailedReportTest, CalculationSectionsHoldAnItemAGroupOrAPlaceholder)
 {
     Build();
