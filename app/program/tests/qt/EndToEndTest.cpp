@@ -20,6 +20,7 @@
 #include "framework/project/ProjectManager.h"
 #include "framework/project/SaveInfo.h"
 #include "framework/properties/PropertyItem2.h"
+#include "framework/ui/AutoPropertyCtrl2.h"
 #include "framework/ui/CustomTabSwitchedWnd.h"
 #include "framework/ui/NewProjectDlg.h"
 #include "framework/ui/PropertyCtrlEx2.h"
@@ -32,6 +33,8 @@
 #include "model/wall/RetWall.h"
 #include "platform/qt/QtUserInterface.h"
 #include "platform/qt/QtWindowBackend.h"
+#include "platform/wnd/CmdUI.h"
+#include "app/commands/TzqCommandIds.h"
 #include "testsupport/CommandOutput.h"
 #include "testsupport/HintLog.h"
 #include "testsupport/TemporaryFolder.h"
@@ -69,6 +72,8 @@ using W = CProjectWindowsCIP_;
 namespace fs = std::filesystem;
 
 constexpr int kToeLengthItem = 7;
+// The link "Cantilever Wall" in the home page's link menu.
+const CPoint kCantileverWallLink(85 - 28 + 10, 162 - 141 + 8);
 
 // The environment variables of the program's folders, each pointed at a fresh folder of the
 // test's and put back after.
@@ -232,7 +237,7 @@ protected:
     }
     void EditToeLength(const char* text)
     {
-        CPropertyCtrlEx2& grid = *WallScreens().GetFootingGrid();
+        CAutoPropertyCtrl2& grid = *WallScreens().GetFootingGrid()->GetGrid();
         CPropertyItem2* toe = CurrentWall()->GetInputs().m_Wall.GetPropertyPage()->GetFieldItem(kToeLengthItem);
         ASSERT_EQ(toe->GetLabel(), "Toe Length");
         user.Click(&grid, toe->GetValueRect().CenterPoint());
@@ -290,7 +295,7 @@ TEST_F(EndToEnd, AWallMadeEditedSavedOpenedPrintedAndExported)
         dialog.GetDlgItemText(IDC_NEW_PROJECT_NAME, proposed);
         user.KeyClick(Qt::Key_Return);
     });
-    user.Click(&HomePage().GetLinkMenu(), CPoint(85 - 28 + 10, 162 - 141 + 8));
+    user.Click(&HomePage().GetLinkMenu(), kCantileverWallLink);
     user.Settle();
     EXPECT_EQ(proposed, "Cantilever Wall 1");
     ASSERT_NE(CurrentWall(), nullptr);
@@ -493,6 +498,54 @@ TEST_F(EndToEnd, AWallMadeEditedSavedOpenedPrintedAndExported)
     const std::string run = CommandOutput("cd '" + folder.path().string() + "' && ZV_QUIT_AFTER_FIRST_PAINT=1 QT_QPA_PLATFORM=offscreen '" +
                                           ZV_PROGRAM_PATH + "' wall.vxl 2>/dev/null; echo \"exit $?\"");
     EXPECT_EQ(run, "first paint\nexit 0\n");
+}
+
+
+TEST_F(EndToEnd, ARefusedUnitChangesNothingNewAsksFirstAndTheHomePageHasNoReport)
+{
+    user.OnNextLayerDialog([&](CDialog&) { user.KeyClick(Qt::Key_Return); });
+    user.Click(&HomePage().GetLinkMenu(), kCantileverWallLink);
+    ASSERT_NE(CurrentWall(), nullptr);
+    CCustomTabSwitchedWnd* input = WallScreens().GetViewTabs(W::viewInput);
+    user.Click(input, input->GetTabs()[W::inputFooting].rect.CenterPoint());
+    EditToeLength("5 ft");
+
+    // "5 yd": the grid's message, nothing changed or recalculated; Esc leaves 60 in.
+    CurrentWall()->Attach(&hints);
+    EditToeLength("5 yd");
+    CAutoPropertyCtrl2& grid = *WallScreens().GetFootingGrid()->GetGrid();
+    const TToolTipTool* tip = ControlStateOf<TToolTipState>(grid.GetErrorTip().GetSafeHwnd())->Shown();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->text, "Invalid unit:  Please choose from:  in, ft, cm, m, mm");
+    user.KeyClick(Qt::Key_Escape);
+    EXPECT_DOUBLE_EQ(CurrentWall()->GetInputs().m_Wall.m_ToeLength, 60.0);
+    EXPECT_EQ(Recalculations(), 0);
+    CurrentWall()->Detach(&hints);
+
+    // New asks first; Cancel keeps the wall.
+    std::string asked;
+    user.OnNextMessageBox([&](QMessageBox& box) {
+        asked = box.text().toStdString();
+        CQtUser::Press(box, QMessageBox::Cancel);
+    });
+    ChooseFromMenu(Qt::Key_F, "&New");
+    EXPECT_EQ(asked, "Save changes to Untitled?");
+    ASSERT_NE(CurrentWall(), nullptr);
+    EXPECT_DOUBLE_EQ(CurrentWall()->GetInputs().m_Wall.m_ToeLength, 60.0);
+
+    // The HOME button: the print commands are grey, and forced they say there is no report.
+    user.Click(screens->GetHomeScreenWnd(), CPoint(20, 20));
+    ASSERT_TRUE(screens->GetHomeScreenWnd()->IsHomePageShown());
+    CCmdUI query(ID_FILE_PRINT_FULL_PAGE_DRAWING);
+    query.DoUpdate(frame, TRUE);
+    EXPECT_FALSE(query.m_bEnabled);
+    std::string told;
+    user.OnNextMessageBox([&](QMessageBox& box) {
+        told = box.text().toStdString();
+        CQtUser::Press(box, QMessageBox::Ok);
+    });
+    frame->SendMessage(WM_COMMAND, ID_FILE_PRINT_FULL_PAGE_DRAWING, 0);
+    EXPECT_EQ(told, "No report available.");
 }
 
 } // namespace
