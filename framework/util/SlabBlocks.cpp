@@ -18,6 +18,12 @@ constexpr std::size_t kAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 constexpr std::size_t kSlabSize = 64 * 1024;
 constexpr std::size_t kLargestCut = 4 * 1024;
 
+// While a thread cuts blocks from a slab, its count holds this much more, and the thread counts
+// the blocks it cuts by itself (t_cut), handing them over all at once when it leaves the slab:
+// cutting a block needs no atomic operation, and a block released meanwhile cannot bring the
+// count to 0.
+constexpr std::size_t kCutting = std::size_t{1} << 48;
+
 // A slab's blocks in use; its first bytes, before the blocks. Counted atomically, so that a
 // block may be released on any thread.
 struct alignas(kAlignment) TSlab {
@@ -41,20 +47,22 @@ void FreeSlab(TSlab* slab)
     ::operator delete(slab, kSlabSize);
 }
 
-// The slab blocks are being cut from counts one use more while it is, so that releasing its
-// blocks does not free it under the cutting. Plain values, so that they stay readable while
-// the thread's objects are destroyed.
+// The slab blocks are being cut from, and the blocks cut from it so far. Plain values, so that
+// they stay readable while the thread's objects are destroyed.
 thread_local TSlab* t_slab = nullptr;
 thread_local std::byte* t_next = nullptr;
 thread_local std::size_t t_left = 0;
+thread_local std::size_t t_cut = 0;
 thread_local bool t_ended = false;
 
 void LeaveSlab()
 {
-    if (t_slab != nullptr && t_slab->blocksInUse.fetch_sub(1, std::memory_order_acq_rel) == 1)
+    const std::size_t handedOver = kCutting - t_cut;
+    if (t_slab != nullptr && t_slab->blocksInUse.fetch_sub(handedOver, std::memory_order_acq_rel) == handedOver)
         FreeSlab(t_slab);
     t_slab = nullptr;
     t_left = 0;
+    t_cut = 0;
 }
 
 // Leaves the thread's slab when the thread ends; blocks still in use keep their slabs until
@@ -72,7 +80,7 @@ void StartSlab()
 {
     static_cast<void>(&t_end);
     LeaveSlab();
-    t_slab = new (::operator new(kSlabSize)) TSlab{1};
+    t_slab = new (::operator new(kSlabSize)) TSlab{kCutting};
     t_next = reinterpret_cast<std::byte*>(t_slab + 1);
     t_left = kSlabSize - sizeof(TSlab);
     ZV_POISON_BLOCK(t_next, t_left);
@@ -97,7 +105,7 @@ void* Allocate(std::size_t size)
     t_left -= length;
     ZV_UNPOISON_BLOCK(header, length);
     header->slab = t_slab;
-    t_slab->blocksInUse.fetch_add(1, std::memory_order_relaxed);
+    ++t_cut;
     return header + 1;
 }
 
