@@ -159,7 +159,7 @@ void DumpEquation(const CEquation& equation, int depth)
                 static_cast<const char*>(equation.GetTitle()), static_cast<const char*>(equation.GetFormulaText()),
                 static_cast<const char*>(equation.GetQualifier()), equation.GetValue(), equation.IsCalculable(),
                 equation.IsSatisfied(), equation.IsViolated());
-    const CArray<CEquation*, CEquation*>& items = equation.GetDisplayedItems();
+    const CEquationList& items = equation.GetDisplayedItems();
     for (INT_PTR i = 0; i < items.GetSize(); ++i)
         DumpEquation(*items[i], depth + 1);
 }

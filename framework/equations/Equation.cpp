@@ -11,7 +11,7 @@
 
 namespace {
 
-bool Contains(const CArray<CEquation*, CEquation*>& list, const CEquation* equation)
+bool Contains(const CEquationList& list, const CEquation* equation)
 {
     for (const CEquation* listed : list) {
         if (listed == equation)
@@ -20,7 +20,7 @@ bool Contains(const CArray<CEquation*, CEquation*>& list, const CEquation* equat
     return false;
 }
 
-bool AppendUnlisted(CArray<CEquation*, CEquation*>& list, CEquation* equation)
+bool AppendUnlisted(CEquationList& list, CEquation* equation)
 {
     if (Contains(list, equation))
         return false;

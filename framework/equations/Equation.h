@@ -64,6 +64,10 @@ struct TCalculationProblem {
     ECalculationProblem kind;
 };
 
+class CEquation;
+// An equation's list of sub-equations or displayed items, in the slabs beside it.
+using CEquationList = CArray<CEquation*, CEquation*, TSlabAllocator<CEquation*>>;
+
 class CEquation {
 public:
     CEquation();
@@ -130,8 +134,8 @@ public:
     // Shows a line of explanation among the displayed items; an empty text adds nothing.
     void AddNote(CString text);
 
-    const CArray<CEquation*, CEquation*>& GetSubEquations() const { return m_subEquations; }
-    const CArray<CEquation*, CEquation*>& GetDisplayedItems() const { return m_displayedItems; }
+    const CEquationList& GetSubEquations() const { return m_subEquations; }
+    const CEquationList& GetDisplayedItems() const { return m_displayedItems; }
     CVariableValuePtrCollection& GetVariables() { return m_variables; }
 
     // The declared cells in their fixed order, from 0; shared checks address cells this way.
@@ -217,8 +221,8 @@ private:
     void AddProblem(int id, ECalculationProblem kind);
     void AppendNotCalculableVariables(std::vector<CString>& names) const;
 
-    CArray<CEquation*, CEquation*> m_subEquations;
-    CArray<CEquation*, CEquation*> m_displayedItems;
+    CEquationList m_subEquations;
+    CEquationList m_displayedItems;
     CString m_formulaText;
     CString m_qualifier;
     bool m_satisfied = false;

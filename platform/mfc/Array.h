@@ -1,15 +1,17 @@
 #pragma once
 // CArray: the platform's growable array. An index outside the array raises CInvalidArgException.
+// The elements' storage comes from the allocator, the standard one unless another is named.
 
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/Exceptions.h"
 #include "platform/win32/WinTypes.h"
 
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-template <class TYPE, class ARG_TYPE = const TYPE&>
+template <class TYPE, class ARG_TYPE = const TYPE&, class TAllocator = std::allocator<TYPE>>
 class CArray {
 public:
     CArray() = default;
@@ -98,7 +100,7 @@ public:
         }
         const DWORD_PTR count = ar.ReadCount();
         ar.EnsureAvailable(count * (std::is_trivially_copyable_v<TYPE> ? sizeof(TYPE) : 1));
-        std::vector<TYPE> items;
+        std::vector<TYPE, TAllocator> items;
         for (DWORD_PTR i = 0; i < count; ++i) {
             TYPE item{};
             LoadElement(ar, item);
@@ -139,5 +141,5 @@ private:
         return static_cast<std::size_t>(index);
     }
 
-    std::vector<TYPE> m_items;
+    std::vector<TYPE, TAllocator> m_items;
 };

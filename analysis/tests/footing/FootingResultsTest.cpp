@@ -58,7 +58,7 @@ bool ShowsText(const CDisplayGroupedEquationCollection& display, const CString& 
     for (int g = 0; g < display.GetGroupCount(); ++g) {
         const CEquationDisplayGroup* group = display.GetGroup(g);
         for (int e = 0; e < group->GetEquationCount(); ++e) {
-            const CArray<CEquation*, CEquation*>& items = group->GetEquation(e)->GetDisplayedItems();
+            const CEquationList& items = group->GetEquation(e)->GetDisplayedItems();
             for (INT_PTR i = 0; i < items.GetSize(); ++i) {
                 if (items[i]->GetFormulaText().Find(text) >= 0)
                     return true;

@@ -39,7 +39,7 @@ TEST_F(AxialStrengthTest, TiedAndSpiralMembersTakeTheirShareOfPo)
         EXPECT_EQ(values.GetWrittenIds(), (std::vector<int>{VAR_PHI_C, VAR_PO, VAR_PHI_PN_MAX, VAR_PHI_PN_MAX}));
         EXPECT_NEAR(values.GetValue(VAR_PO), kPo, 1e-6);
         EXPECT_NEAR(values.GetValue(VAR_PHI_PN_MAX), c.phiPnMax, 1e-6);
-        const CArray<CEquation*, CEquation*>& shown = capacity->GetDisplayedItems();
+        const CEquationList& shown = capacity->GetDisplayedItems();
         ASSERT_EQ(shown.GetSize(), 2);
         EXPECT_EQ(shown[0]->GetId(), 4048);
         EXPECT_EQ(shown[1]->GetId(), c.shownId);

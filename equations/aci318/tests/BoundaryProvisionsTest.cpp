@@ -45,7 +45,7 @@ TEST_F(BoundaryProvisionsTest, WebBarsDevelopInTheConfinedCore)
 
     CRecordingProvider values = WebBars(0.0, 24.0, 0.0);
     const std::unique_ptr<CEquation> check = Calculated(4144, values);
-    const CArray<CEquation*, CEquation*>& shown = check->GetDisplayedItems();
+    const CEquationList& shown = check->GetDisplayedItems();
     ASSERT_EQ(shown.GetSize(), 6);
     EXPECT_EQ(shown[0]->GetFormulaText(), "Check requirement for bars to extend to within 6 inches of wall end:");
     EXPECT_TRUE(shown[1]->IsSatisfied()) << "4 in from the wall end";

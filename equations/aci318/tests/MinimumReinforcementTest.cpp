@@ -202,7 +202,7 @@ TEST_F(SlabMinimumSteelTest, TheCaseOfTheYieldStrengthIsShown)
         const std::unique_ptr<CEquation> minimum = Calculated(4089, values);
         EXPECT_NEAR(values.GetValue(VAR_AS_MIN), c.asMin, 1e-12) << c.fy;
         EXPECT_EQ(WrittenValues(values, VAR_AS_MIN).size(), 2u) << "the case, then the class";
-        const CArray<CEquation*, CEquation*>& shown = minimum->GetDisplayedItems();
+        const CEquationList& shown = minimum->GetDisplayedItems();
         ASSERT_EQ(shown.GetSize(), c.note ? 2 : 1) << c.fy;
         EXPECT_EQ(shown[0]->GetId(), c.shownId);
         if (c.note) {

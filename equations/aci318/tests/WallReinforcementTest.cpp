@@ -138,7 +138,7 @@ TEST_F(WallMinimumRatioTest, HalfPhiVcChoosesTheProvision)
     for (const Case& c : cases) {
         CRecordingProvider values = Wall(c.vu, 0.003, 0.625);
         const std::unique_ptr<CEquation> choice = Calculated(4100, values);
-        const CArray<CEquation*, CEquation*>& shown = choice->GetDisplayedItems();
+        const CEquationList& shown = choice->GetDisplayedItems();
         ASSERT_EQ(shown.GetSize(), 3) << c.vu;
         EXPECT_EQ(shown[0]->GetFormulaText(), "0.5*\xA7" "f~v*V\xBB" "c = 0.5*(0.750)*(480 k/ft) = 180 k/ft");
         EXPECT_EQ(shown[1]->GetFormulaText(), c.decision);
@@ -202,7 +202,7 @@ TEST_F(WallMinimumRatioTest, TheGoverningProvisionsOfAnOrdinaryAndASpecialWall)
             << c.what;
         EXPECT_EQ(values.GetValue(VAR_RHO_HORZ_MIN), c.rhoT) << c.what;
         EXPECT_EQ(values.GetValue(VAR_RHO_VERT_MIN), c.rhoL) << c.what;
-        const CArray<CEquation*, CEquation*>& shown = checks->GetDisplayedItems();
+        const CEquationList& shown = checks->GetDisplayedItems();
         EXPECT_EQ(shown[0]->GetId(), 4083);
         bool wallChapterShown = false;
         for (int i = 0; i < shown.GetSize(); ++i)
@@ -279,7 +279,7 @@ TEST_F(WallSpacingTest, TheOutOfPlaneCheckOfTheStemIgnoresTheWallLength)
         EXPECT_EQ(values.GetWrites(), (std::vector<TWrite>{{VAR_S_MAX_DIRECTION, 18.0}, {VAR_H_WALL, 10.0},
                                                            {VAR_SPACING_DIRECTION, 0.0}, {VAR_SHEAR_REINFORCEMENT_REQUIRED, 0.0},
                                                            {VAR_LW, 999.0}, {VAR_S_MAX, 18.0}}));
-        const CArray<CEquation*, CEquation*>& shown = check->GetDisplayedItems();
+        const CEquationList& shown = check->GetDisplayedItems();
         ASSERT_EQ(shown.GetSize(), 2);
         EXPECT_EQ(shown[1]->IsSatisfied(), spacing == 18.0);
         EXPECT_EQ(check->GetFormulaText(), "");
@@ -298,7 +298,7 @@ TEST_F(WallSpacingTest, BothDirectionsEndWithTheHorizontalValues)
     EXPECT_EQ(values.GetWrites(), (std::vector<TWrite>{{VAR_S_MAX_DIRECTION, 18.0}, {VAR_H_WALL, 8.0}, {VAR_SPACING_DIRECTION, 1.0},
                                                        {VAR_S_MAX_DIRECTION, 12.0}, {VAR_H_WALL, 8.0}, {VAR_SPACING_DIRECTION, 0.0},
                                                        {VAR_S_VERT_MAX, 18.0}, {VAR_S_MAX, 12.0}}));
-    const CArray<CEquation*, CEquation*>& shown = checks->GetDisplayedItems();
+    const CEquationList& shown = checks->GetDisplayedItems();
     ASSERT_EQ(shown.GetSize(), 7);
     EXPECT_EQ(shown[0]->GetFormulaText(), "At least one load case required shear reinforcement.");
     EXPECT_EQ(shown[1]->GetFormulaText(), "Vertical Bars:");

@@ -216,7 +216,7 @@ TEST_F(WallShearOverallTest, TheACI19RouteLimitsVnTo8RootFcAcv)
         const double limit = 8.0 * kRootFc * 960.0;
         EXPECT_NEAR(values.GetValue(VAR_PHI_VN), 0.75 * std::min(vn, limit), 1e-6) << asTrans;
         EXPECT_NEAR(values.GetValue(VAR_VC), 3.0 * kRootFc * 960.0, 1e-6);
-        const CArray<CEquation*, CEquation*>& shown = wall->GetDisplayedItems();
+        const CEquationList& shown = wall->GetDisplayedItems();
         ASSERT_EQ(shown.GetSize(), 6);
         EXPECT_EQ(shown[1]->GetId(), 4127);
         EXPECT_EQ(shown[4]->GetQualifier(), vn > limit ? "(controlled)" : "(did not control)");

@@ -45,7 +45,7 @@ TEST_F(CSA04StraightDevelopmentTest, TheNormalFormUpToTwoAndAHalfDiametersThenTh
         EXPECT_TRUE(ld->IsCalculable()) << c.cover;
         EXPECT_EQ(ld->GetValue(), 0.0) << "ld is published, not the value";
         EXPECT_NEAR(values.GetValue(VAR_LD), c.ld, 1e-9) << c.cover;
-        const CArray<CEquation*, CEquation*>& shown = ld->GetDisplayedItems();
+        const CEquationList& shown = ld->GetDisplayedItems();
         ASSERT_EQ(shown.GetSize(), c.limited ? 8 : 7) << c.cover;
         EXPECT_EQ(shown[shown.GetSize() - 1]->GetId(), c.limited ? 6014 : 6015) << c.cover;
         if (c.limited) {

@@ -46,7 +46,7 @@ TEST_F(CSA04PunchingShearTest, TheLeastOfTheThreeResistancesInMPaAndPsi)
     CRecordingProvider values = PunchingColumn25MPa(1.0, 0.05, 0.0);
     const std::unique_ptr<CEquation> vc = CalculateCSA04(6085, values);
     EXPECT_EQ(vc->GetFormulaText(), "v\xBB" "c~M~P~a = 1.2350 MPa");
-    const CArray<CEquation*, CEquation*>& shown = vc->GetDisplayedItems();
+    const CEquationList& shown = vc->GetDisplayedItems();
     ASSERT_EQ(shown.GetSize(), 6) << "two notes, αs, (a), (b), (c)";
     EXPECT_EQ(shown[3]->GetFormulaText(),
               "v\xBB" "c~M~P~a=(1+{2\xF7\xA7" "b\xBB" "c})*0.19*\xA7l*\xA7" "f\xBB" "c*\xA5" "f'\xBB" "c~M~P~a = "

@@ -55,7 +55,7 @@ TEST_F(CSA94PunchingShearTest, TheLeastOfTheThreeFormulasTiesGoingToTheLater)
         EXPECT_NEAR(values.GetValue(VAR_VC_STRESS_MPA), c.vc, 1e-12);
         EXPECT_NEAR(values.GetValue(VAR_PHI_VN_STRESS), c.vc / kMPaPerPsiByHand, 1e-9);
         EXPECT_EQ(values.GetWrittenIds().back(), VAR_VC_STRESS_MPA) << "the controlling value last";
-        const CArray<CEquation*, CEquation*>& shown = vc->GetDisplayedItems();
+        const CEquationList& shown = vc->GetDisplayedItems();
         ASSERT_EQ(shown.GetSize(), 6) << "two notes, the location, (a), (b), (c)";
         EXPECT_EQ(shown[2]->GetDisplayedItems()[0]->GetQualifier(), c.locationQualifier);
         EXPECT_EQ(vc->GetFormulaText(), "v\xBB" "c~M~P~a = " + FormatOperand(c.vc) + " MPa") << c.controlling;

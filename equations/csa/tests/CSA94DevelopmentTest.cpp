@@ -112,7 +112,7 @@ TEST_F(CSA94StraightDevelopmentTest, TheFormOfTwelveTwoTwoByTheCoverTermAgainstT
         const std::unique_ptr<CEquation> ld = Calculated(5093, values);
         EXPECT_TRUE(ld->IsCalculable());
         EXPECT_NEAR(values.GetValue(VAR_LD), c.ld, 1e-9) << c.spacing;
-        const CArray<CEquation*, CEquation*>& shown = ld->GetDisplayedItems();
+        const CEquationList& shown = ld->GetDisplayedItems();
         ASSERT_EQ(shown.GetSize(), c.limitNote ? 8 : 7);
         EXPECT_EQ(shown[shown.GetSize() - 1]->GetId(), c.form);
         if (c.limitNote) {
@@ -150,7 +150,7 @@ TEST_F(CSA94StraightDevelopmentTest, TheExcessReinforcementReductionAndTheThreeH
         const std::unique_ptr<CEquation> ld = Calculated(5093, values);
         EXPECT_NEAR(values.GetValue(VAR_LD), c.ld, 1e-9) << c.mf << " " << c.mr << " " << c.reduction;
         std::vector<CString> notes;
-        const CArray<CEquation*, CEquation*>& shown = ld->GetDisplayedItems();
+        const CEquationList& shown = ld->GetDisplayedItems();
         for (int i = 7; i < shown.GetSize(); ++i)
             notes.push_back(shown[i]->GetFormulaText());
         EXPECT_EQ(notes, c.notes);

@@ -213,7 +213,7 @@ TEST_F(CSA94CutoffAndLapTest, TheClassBLapOfTheStraightDevelopmentLength)
     const std::unique_ptr<CEquation> check = Calculated(5107, values);
     EXPECT_TRUE(check->IsSatisfied());
     EXPECT_NEAR(values.GetValue(VAR_L_LAP), 1.3 * 36.34, 1e-9);
-    const CArray<CEquation*, CEquation*>& shown = check->GetDisplayedItems();
+    const CEquationList& shown = check->GetDisplayedItems();
     ASSERT_EQ(shown.GetSize(), 2);
     EXPECT_EQ(shown[1]->GetQualifier(), "(class B splice assumed)");
     EXPECT_EQ(shown[1]->GetFormulaText(), "l\xBBl\xBB" "a\xBBp=1.3*l\xBB" "d = 1.3*(36.34 in) = 47.24 in");

@@ -98,7 +98,7 @@ TEST_F(CSA94ShearPerLengthTest, TheSizeEffectAboveThreeHundredMillimetresHeldToI
         EXPECT_TRUE(vc->IsCalculable());
         EXPECT_NEAR(values.GetValue(VAR_VC_PER_LENGTH), c.vcNewtonsPerMm, 1e-9);
         EXPECT_NEAR(values.GetValue(VAR_VC_PER_LENGTH_LB), c.vcNewtonsPerMm * kLbPerInPerNPerMmByHand, 1e-9);
-        const CArray<CEquation*, CEquation*>& shown = vc->GetDisplayedItems();
+        const CEquationList& shown = vc->GetDisplayedItems();
         ASSERT_EQ(shown.GetSize(), static_cast<int>(c.notes.size()) + 1);
         EXPECT_EQ(shown[0]->GetId(), 5027);
         for (std::size_t i = 0; i < c.notes.size(); ++i)
