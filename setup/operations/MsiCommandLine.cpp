@@ -4,7 +4,11 @@
 #include "setup/base/TextCase.h"
 #include "setup/engine/Expansion.h"
 #include "setup/engine/SystemErrorText.h"
+#include "setup/machine/CurrentMachine.h"
+#include "setup/machine/FileApi.h"
 #include "setup/machine/FileUtilities.h"
+#include "setup/machine/MachineSecurity.h"
+#include "setup/machine/SecurityDescriptor.h"
 
 #include <algorithm>
 #include <cctype>
@@ -169,4 +173,18 @@ std::string MsiSourceListText(const MsiRunFolders& folders)
 {
     const std::string list = folders.data + ";" + folders.installer;
     return folders.quoteInstaller || folders.quoteData ? "\"" + list + "\"" : list;
+}
+
+bool WriteMsiPropertiesFile(const std::string& path, const std::string& text)
+{
+    DeleteFile(path);
+    if (GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES || !WriteFileContents(path, text))
+        return false;
+    const std::string user = TheMachine().profile().userSid;
+    const std::optional<SecurityDescriptor> privateAccess = ParseSecurityDescriptor("O:" + user + "D:(A;;0x1f01ff;;;" + user + ")(A;;0x1f01ff;;;S-1-5-18)");
+    if (!privateAccess || StoreSecurity(path, SE_FILE_OBJECT, *privateAccess) != 0) {
+        DeleteFile(path);
+        return false;
+    }
+    return true;
 }

@@ -53,6 +53,10 @@ struct MsiPropertiesInputs {
 };
 
 std::string MsiPropertiesFileText(const MsiPropertiesInputs& inputs);
+// Writes the run's properties file: a file or link of that name is removed first (never
+// followed), and the new file belongs to the setup's user with access for the user and
+// SYSTEM only. False when it could not be written.
+bool WriteMsiPropertiesFile(const std::string& path, const std::string& text);
 
 // The installer's text of a result code without trailing blanks, line ends and periods; ""
 // when there is none.

@@ -45,8 +45,7 @@ public:
     PropertiesFile(const std::string& productCode, const std::string& text)
         : path_(IncludeTrailingBackslash(TheMachine().environmentValue("TEMP")) + productCode)
     {
-        DeleteFile(path_);
-        WriteFileContents(path_, text);
+        WriteMsiPropertiesFile(path_, text);
     }
     ~PropertiesFile() { DeleteFile(path_); }
     PropertiesFile(const PropertiesFile&) = delete;

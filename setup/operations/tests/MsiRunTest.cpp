@@ -1,6 +1,9 @@
 #include "platform/win32/MessageBoxCodes.h"
 #include "setup/engine/MessageBoxes.h"
 #include "setup/engine/VariableManager.h"
+#include "setup/machine/CurrentMachine.h"
+#include "setup/machine/MachineSecurity.h"
+#include "setup/machine/SecurityDescriptor.h"
 #include "setup/operations/MsiCommandLine.h"
 #include "setup/operations/MsiMessages.h"
 #include "setup/operations/tests/OperationsFixture.h"
@@ -163,6 +166,18 @@ TEST(MsiCommandLines, EveryRunKind)
     patch.allUsers = true;
     patch.folders = DeriveMsiRunFolders("C:\\Setup\\App.msp", "C:\\ProgramData\\X\\{R}", "C:\\Patches", true);
     EXPECT_EQ(BuildMsiCommandLine(patch), "ADDLOCAL=ALL ALLUSERS=1 SRCDIR=C:\\Patches\\ SRCDIREX=C:\\Patches\\ ");
+}
+
+// The properties file replaces whatever had its name, and only the user and SYSTEM may open it.
+TEST_F(MsiRunTest, ThePropertiesFileIsTheUsersAndSystemsOnly)
+{
+    const std::string path = "C:\\Temp\\{P}";
+    WriteMachineFile(path, "planted");
+    ASSERT_TRUE(WriteMsiPropertiesFile(path, "SourceDir\r\nC:\\Data\\\r\n$ex\r\n"));
+    EXPECT_EQ(ReadFileContents(path).value(), "SourceDir\r\nC:\\Data\\\r\n$ex\r\n");
+    const std::string user = TheMachine().profile().userSid;
+    EXPECT_EQ(SecurityDescriptorText(SecurityOf(path, SE_FILE_OBJECT).value()),
+        "O:" + user + "D:(A;;0x1f01ff;;;" + user + ")(A;;0x1f01ff;;;S-1-5-18)");
 }
 
 TEST_F(MsiRunTest, ThePropertiesFileLeavesOutReservedNamesAndStandsInForGoneFiles)
