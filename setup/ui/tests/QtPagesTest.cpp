@@ -1,0 +1,113 @@
+#include "setup/machine/tests/MachineFixture.h"
+#include "setup/wizard/tests/DialogText.h"
+
+#include "platform/mfc/WindowTextCodePage.h"
+#include "platform/qt/QtUserInterface.h"
+#include "platform/qt/QtWindowBackend.h"
+#include "setup/engine/Components.h"
+#include "setup/engine/SetupRun.h"
+#include "setup/engine/VariableManager.h"
+#include "setup/wizard/DialogEngine.h"
+#include "setup/wizard/DialogFill.h"
+#include "setup/wizard/FormStreamWriter.h"
+#include "setup/wizard/FormTextReader.h"
+#include "setup/wizard/PoolTemplate.h"
+#include "testsupport/TestPaths.h"
+#include "testsupport/qt/GoldenImage.h"
+#include "testsupport/qt/QtUser.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The wizard's filled pages as the Qt backend shows them.
+class QtPagesTest : public MachineFixture {
+protected:
+    void SetUp() override
+    {
+        MachineFixture::SetUp();
+        SetWindowTextCodePage(EWindowTextCodePage::Utf8);
+        ResetSetupEngine();
+        ResetDialogEngine();
+        TheDialogEngine().createDialogHost("C:\\Temp\\Setup");
+    }
+    void TearDown() override
+    {
+        ResetDialogEngine();
+        user.Settle();
+        ClearComponents();
+        ResetSetupEngine();
+        SetWindowTextCodePage(EWindowTextCodePage::Windows1252);
+        MachineFixture::TearDown();
+    }
+
+    // The page of the children, filled from the variables and shown at (100, 100).
+    QImage page(const std::string& children)
+    {
+        const std::filesystem::path folder = drive() / "Temp" / "Setup";
+        writeHostFile(folder / "page.dfm", WriteDialogFile(ReadFormText(DialogText(Header() + children, 497, 313))));
+        writeHostFile(folder / "page.dfm.zubf", "");
+        EXPECT_NE(TheDialogEngine().loadDialog("1", "C:\\Temp\\Setup\\page.dfm"), -1);
+        FillDialogFromVariables("1");
+        std::string resultText;
+        TheDialogEngine().showDialog("1", resultText, false);
+        TPoolTemplate* dialog = TheDialogEngine().getDialog("1", true);
+        dialog->SetWindowPos(nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        user.Settle();
+        return user.Grab(dialog);
+    }
+
+    // A white banner with the page's title, and Back, Next and Cancel.
+    static std::string Header()
+    {
+        return Child("Banner", "TPanel", "    Left = 0\n    Top = 0\n    Width = 497\n    Height = 56\n    Color = clWhite\n"
+                + Child("Heading", "TLabel", "    Left = 16\n    Top = 12\n    Width = 400\n    Height = 16\n    Caption = '$PAGETITLE$'\n"
+                                             "    Font.Height = -13\n    Font.Name = 'Tahoma'\n    Font.Style = [fsBold]\n"))
+            + Child("Back", "TButton", "    Left = 248\n    Top = 276\n    Width = 75\n    Height = 25\n    Caption = '< &Back'\n    Tag = 7\n")
+            + Child("Next", "TButton", "    Left = 328\n    Top = 276\n    Width = 75\n    Height = 25\n    Caption = '&Next >'\n    Tag = 6\n")
+            + Child("Cancel", "TButton", "    Left = 412\n    Top = 276\n    Width = 75\n    Height = 25\n    Caption = 'Cancel'\n    Tag = 2\n");
+    }
+
+    static std::string golden(const char* name) { return std::string(ZV_TEST_DATA_DIR) + "/" + name; }
+
+    CScopedQtBackend backend;
+    CScopedQtUserInterface ui;
+    CQtUser user;
+};
+
+TEST_F(QtPagesTest, TheLicencePageShowsTheLicenceFileInItsReadOnlyMemo)
+{
+    Variables().SetItem("PAGETITLE", "License Agreement");
+    writeHostFile(drive() / "Temp" / "Setup" / "license.txt",
+        "ACME NOTES LICENSE\r\n\r\nYou may install and use one copy of Acme Notes on each computer you own.\r\n"
+        "The software is provided as is, without warranty of any kind.\r\n");
+    const QImage image = page(
+        Child("Licence", "TMemo", "    Tag = 2\n    Left = 16\n    Top = 68\n    Width = 465\n    Height = 150\n    ScrollBars = ssVertical\n")
+        + Child("Accept", "TRzRadioButton", "    Left = 16\n    Top = 228\n    Width = 300\n    Height = 17\n    Caption = 'I &accept the agreement'\n")
+        + Child("Decline", "TRzRadioButton", "    Left = 16\n    Top = 248\n    Width = 300\n    Height = 17\n    Caption = 'I &do not accept the agreement'\n    Checked = True\n"));
+    EXPECT_TRUE(MatchesGolden(image, golden("licence.png"), ZV_TEST_OUTPUT_DIR));
+}
+
+TEST_F(QtPagesTest, TheComponentsPageShowsTheComponentTreeExpandedWithTheFirstNodeChosen)
+{
+    Variables().SetItem("PAGETITLE", "Select Components");
+    DefineComponent("Acme Notes", "The program", true);
+    DefineComponent("Acme Notes\\Help", "The manual", true);
+    DefineComponent("Acme Notes\\Samples", "Sample notebooks", false);
+    DefineComponent("Spelling", "Dictionaries", true);
+    const QImage image = page(Child("Tree", "TTreeView", "    Tag = 1\n    Left = 16\n    Top = 68\n    Width = 300\n    Height = 196\n")
+        + Child("About", "TLabel", "    Left = 328\n    Top = 68\n    Width = 150\n    Height = 40\n    Caption = 'Choose the parts of Acme Notes to install.'\n    WordWrap = True\n"));
+    EXPECT_TRUE(MatchesGolden(image, golden("components.png"), ZV_TEST_OUTPUT_DIR));
+}
+
+TEST_F(QtPagesTest, TheProgressPageShowsTheStepTextAndTheProgressBar)
+{
+    Variables().SetItem("PAGETITLE", "Installing");
+    Variables().SetItem("PROGRESSTEXT", "Copying notes.exe");
+    Variables().SetItem("PROGRESS", "40");
+    const QImage image = page(Child("Step", "TStaticText", "    Tag = 1\n    Left = 16\n    Top = 80\n    Width = 465\n    Height = 17\n    AutoSize = False\n")
+        + Child("Bar", "TProgressBar", "    Tag = 1\n    Left = 16\n    Top = 104\n    Width = 465\n    Height = 17\n"));
+    EXPECT_TRUE(MatchesGolden(image, golden("progress.png"), ZV_TEST_OUTPUT_DIR));
+}
+
+} // namespace
