@@ -5,6 +5,7 @@
 #include "platform/qt/QtUserInterface.h"
 #include "platform/qt/QtWindowBackend.h"
 #include "setup/engine/MessageBoxes.h"
+#include "setup/operations/WindowedWebMediaQuestions.h"
 #include "setup/wizard/WindowedMessageBoxes.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ bool StartQtWizardInterface()
     InstallScreenDC();
     SetWindowTextCodePage(EWindowTextCodePage::Utf8);
     SetMessageBoxes(std::make_unique<WindowedMessageBoxes>());
+    SetWebMediaQuestions(std::make_unique<WindowedWebMediaQuestions>());
     Session() = std::move(session);
     return true;
 }

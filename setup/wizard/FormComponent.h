@@ -59,6 +59,7 @@ public:
     void draw(CDC& dc) const;
     // An image's picture from the bytes of a PNG file (none for other bytes).
     void setPicture(const std::string& png);
+    void setBitmap(const CBitmap& picture) { picture_ = picture; }
     // A drawn component's place on its parent's window needs painting again.
     void invalidate() const;
 

@@ -1,6 +1,7 @@
 #include "setup/wizard/WizardCommands.h"
 
 #include "setup/base/BooleanText.h"
+#include "setup/base/CompilerVariables.h"
 #include "setup/base/PathText.h"
 #include "setup/base/SetupErrors.h"
 #include "setup/base/TextCase.h"
@@ -17,6 +18,7 @@
 #include "setup/wizard/HiddenMainForm.h"
 #include "setup/wizard/ProgressDisplay.h"
 #include "setup/wizard/SharedWindowLoop.h"
+#include "setup/wizard/SmallForms.h"
 #include "setup/wizard/Taskbar.h"
 #include "setup/wizard/TrayCommands.h"
 
@@ -79,13 +81,22 @@ void LoadScriptDialogs(const std::string& supportFolder)
     if (TheEngineState().silentRun)
         return;
     JoinWindowLoop();
-    const InstallScript& script = TheEngineState().script;
+    const EngineState& state = TheEngineState();
+    const InstallScript& script = state.script;
+    std::vector<int> dialogs;
     for (int index = 1; index <= script.statementCount(); ++index) {
         const ScriptStatement& statement = script.statement(index);
-        if (statement.disabled || !SameText(statement.command, "Display Dialog"))
-            continue;
+        if (!statement.disabled && SameText(statement.command, "Display Dialog"))
+            dialogs.push_back(index);
+    }
+    std::unique_ptr<StartupWindows> startup;
+    if (!state.commandLine.update && !state.commandLine.updateSetup && !CompilerVariableIsTrue(script.compilerVariables, "CLOAK_DIALOG_LOADER"))
+        startup = std::make_unique<StartupWindows>(static_cast<int>(dialogs.size()), ExtractFilePath(state.programPath) + "setup.bmp", supportFolder);
+    for (int index : dialogs) {
         const StatementCall call(script, index);
         engine.loadDialog(std::to_string(index), IncludeTrailingBackslash(supportFolder) + call.param(1) + ".dfm");
+        if (startup != nullptr)
+            startup->dialogLoaded();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "setup/wizard/FormStreamWriter.h"
 #include "setup/wizard/FormTextReader.h"
 #include "setup/wizard/PoolTemplate.h"
+#include "setup/wizard/SmallForms.h"
 #include "setup/wizard/Transition.h"
 #include "setup/wizard/WindowedMessageBoxes.h"
 
@@ -22,6 +23,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
@@ -163,4 +165,34 @@ TEST_F(QtWizardTest, TheSnapshotOfADialogHoldsItsNativeControlsAsTheToolkitDraws
     for (int x = 12; x < 60; ++x)
         dark = dark || (canvas.Pixel(x, 20) & 0xFF) < 128;
     EXPECT_TRUE(dark);
+}
+
+TEST_F(QtWizardTest, TheRetryQuestionsAndThePreparingWindowLookAsDesigned)
+{
+    struct Case {
+        std::function<std::unique_ptr<TFixedForm>()> make;
+        const char* golden;
+        QPoint probe;
+        QRgb colour;
+    };
+    const Case cases[] = {
+        {[] { return std::make_unique<TzubExtract>(nullptr); }, "retry-extraction.png", QPoint(200, 195), qRgb(255, 255, 255)},
+        {[] {
+             auto form = std::make_unique<TzubProxy>(nullptr);
+             form->control("Server").setProperty("Text", "proxy.example");
+             form->control("Password").setProperty("Text", "secret");
+             return form;
+         },
+            "retry-download.png", QPoint(300, 285), qRgb(255, 255, 255)},
+        {[] { return std::make_unique<TSetupInit>(); }, "preparing.png", QPoint(360, 5), qRgb(185, 209, 234)},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<TFixedForm> form = c.make();
+        form->SetWindowPos(nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        form->ShowModeless();
+        user.Settle();
+        const QImage image = user.Grab(form.get());
+        EXPECT_EQ(Pixel(image, c.probe.x(), c.probe.y()), c.colour & 0xFFFFFF) << c.golden;
+        EXPECT_TRUE(MatchesGolden(image, std::string(ZV_TEST_DATA_DIR) + "/" + c.golden, ZV_TEST_OUTPUT_DIR)) << c.golden;
+    }
 }
