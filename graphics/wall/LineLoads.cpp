@@ -9,6 +9,7 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DeviceUnits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -36,7 +37,44 @@ CString LineLoadText(const CLineForce2D& load, const CQuantity& quantity)
     return text;
 }
 
+// The loads acting upward (or, without upward, downward), in the list's order.
+std::vector<const CForce2D*> ChooseLoads(const CForce2DCollection& loads, bool upward)
+{
+    std::vector<const CForce2D*> chosen;
+    for (int i = 0; i < loads.GetCount(); ++i) {
+        const CForce2D* load = loads.GetAt(i);
+        if (load != nullptr && !load->IsZero() && (upward ? load->GetForceY() > 0.0 : load->GetForceY() < 0.0))
+            chosen.push_back(load);
+    }
+    return chosen;
+}
+
+// Between a row's text and the member's end.
+int TextGap(CDC* dc)
+{
+    return TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * 0.07);
+}
+
 } // namespace
+
+int MeasureLineLoadTexts(CDC* dc, const CForce2DCollection* loads, const CQuantity* quantity, CFont* font,
+                         bool upward)
+{
+    if (loads == nullptr || quantity == nullptr)
+        return 0;
+    const std::vector<const CForce2D*> chosen = ChooseLoads(*loads, upward);
+    if (chosen.size() == 1)
+        return 0;
+    int widest = 0;
+    for (const CForce2D* force : chosen) {
+        if (const auto* load = dynamic_cast<const CLineForce2D*>(force)) {
+            CGraphicText label(dc, font);
+            label.SetText(LineLoadText(*load, *quantity));
+            widest = std::max(widest, label.GetWidth());
+        }
+    }
+    return widest > 0 ? widest + TextGap(dc) : 0;
+}
 
 void DrawLineLoads(CDC* dc, const CForce2DCollection* loads, int x1, int y1, int x2, int y2, const CRange1D* range,
                    const CQuantity* quantity, COLORREF color, CFont* font, bool upward, bool labelsAtSecondPoint)
@@ -44,17 +82,12 @@ void DrawLineLoads(CDC* dc, const CForce2DCollection* loads, int x1, int y1, int
     if (loads == nullptr || range == nullptr || quantity == nullptr || range->first == range->second || x1 == x2)
         return;
     const int step = TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSY) * 0.15);
-    std::vector<const CForce2D*> chosen;
-    for (int i = 0; i < loads->GetCount(); ++i) {
-        const CForce2D* load = loads->GetAt(i);
-        if (load != nullptr && !load->IsZero() && (upward ? load->GetForceY() > 0.0 : load->GetForceY() < 0.0))
-            chosen.push_back(load);
-    }
+    const std::vector<const CForce2D*> chosen = ChooseLoads(*loads, upward);
     const bool single = chosen.size() == 1;
     const double span = std::fabs(range->first - range->second);
     const double width = std::abs(x1 - x2);
     const auto deviceX = [&](double x) { return x1 + TruncToDeviceUnits((x - range->first) / span * width); };
-    const int textGap = TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * 0.07);
+    const int textGap = TextGap(dc);
 
     int y = y2;
     for (const CForce2D* force : chosen) {

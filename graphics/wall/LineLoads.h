@@ -16,3 +16,7 @@ class CRange1D;
 // beyond the second), which names the load. The quantity formats the intensities.
 void DrawLineLoads(CDC* dc, const CForce2DCollection* loads, int x1, int y1, int x2, int y2, const CRange1D* range,
                    const CQuantity* quantity, COLORREF color, CFont* font, bool upward, bool labelsAtSecondPoint);
+// How far the texts DrawLineLoads writes for those loads reach from the member's end, the gap
+// included: 0 when it writes none (a single load carries its own labels).
+int MeasureLineLoadTexts(CDC* dc, const CForce2DCollection* loads, const CQuantity* quantity, CFont* font,
+                         bool upward);

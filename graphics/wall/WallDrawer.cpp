@@ -3,10 +3,15 @@
 #include "graphics/wall/WallDrawingItems.h"
 #include "model/project/UserInputsCIP.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/DeviceUnits.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr COLORREF kNoteWhite = RGB(255, 255, 255);
+// The fit's truncations can put a point one device unit before its rectangle's edge.
+constexpr int kFitRounding = 1;
 
 CRect PartOf(const CRect& rect, CDC* dc, const TPageItem& part)
 {
@@ -77,9 +82,15 @@ void CWallDrawer::DrawView(CDC* dc, const CRect& rect, int itemId, INT_PTR param
         return;
     const CRect engineRect =
         view.inner ? CalcSubRect(&rect, dc, 0.0, 0.0, 0.0, 0.0, 0.0, 0.1, 1.0, 0.9) : rect;
+    // The heel's view is fitted clear of its load texts, which stand before the stem's face; its
+    // cut-away part still reaches the rectangle's left edge.
+    CRect fitRect = engineRect;
+    if (view.cut == ECutView::heel)
+        fitRect.left += std::max(0, MeasureHeelLoadTexts(dc) + kFitRounding -
+                                        TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * view.margin));
     CGraphicsEngine& engine = GetEngine(view.engine);
     FillEngine(view.engine, 0.0);
-    engine.SetDrawRect(engineRect, view.margin);
+    engine.SetDrawRect(fitRect, view.margin);
     int second = -1;
     if (view.second == ESecondEngine::loadSet && GetProvider(providerLoadSet) != nullptr)
         second = 7;
@@ -88,15 +99,15 @@ void CWallDrawer::DrawView(CDC* dc, const CRect& rect, int itemId, INT_PTR param
     if (second >= 0) {
         // Drawn on the first engine's fit, so that the soil lies where it lies against the wall.
         FillEngine(second, 0.0);
-        GetEngine(second).SetDrawRect(engineRect, view.margin);
+        GetEngine(second).SetDrawRect(fitRect, view.margin);
         GetEngine(second).m_master = &engine;
     }
     // The cut views set their window before the hook, so that it sees this draw's fit.
     AddCutoffViews(engine, engineRect, view);
     DrawPage(dc, rect, itemId, param, true);
-    engine.Draw(dc, engineRect, view.margin);
+    engine.Draw(dc, fitRect, view.margin);
     if (second >= 0)
-        GetEngine(second).Draw(dc, engineRect, view.margin);
+        GetEngine(second).Draw(dc, fitRect, view.margin);
 }
 
 void CWallDrawer::AddCutoffViews(CGraphicsEngine& engine, const CRect& rect, const TViewSpec& view)

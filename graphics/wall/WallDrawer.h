@@ -111,6 +111,9 @@ private:
     // loads along its top and, one thickness lower, its bottom, and the factored reactions at
     // the stem's face.
     void DrawFootingLoads(CDC* dc, const CRect& rect, int itemId, const CStrengthResults& strength);
+    // How far the heel's load texts reach before the stem's face, unfactored or factored,
+    // whichever is wider: the heel's view leaves that room on its left. 0 without results.
+    int MeasureHeelLoadTexts(CDC* dc);
     // Items 103, 104, 106, 107, 113, 119, 123, 124, 125 and 126 (the toe's factored shear),
     // before the drawer's own drawing.
     void DrawStemForceItem(CDC* dc, const CRect& rect, int itemId, INT_PTR param);

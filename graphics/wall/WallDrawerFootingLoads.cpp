@@ -10,6 +10,8 @@
 #include "model/wall/RetWall.h"
 #include "platform/gdi/DC.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kToeViewEngine = 38;
@@ -49,7 +51,8 @@ void CWallDrawer::DrawFootingLoads(CDC* dc, const CRect& rect, int itemId, const
         CGraphicText note(" (neglect bearing pressure)", dc, GetFont(fontForce));
         note.m_textColor = GetColor(colorForcePressure);
         note.m_anchor = CGraphicText::anchorTopLeft;
-        note.DrawAt(a.x, a.y + below);
+        // Moved back from the stem's face only as far as it would run out of the rectangle.
+        note.DrawAt(std::max(rect.left, std::min(a.x, rect.right - note.GetWidth())), a.y + below);
     }
     if (factored) {
         CForce2DCollection reactions;
@@ -60,4 +63,18 @@ void CWallDrawer::DrawFootingLoads(CDC* dc, const CRect& rect, int itemId, const
         engine.DrawForceCollectionNow(dc, &reactions, GetColor(colorForcePressure), kReactionArrowSize,
                                       GetFont(fontForce), PS_SOLID);
     }
+}
+
+int CWallDrawer::MeasureHeelLoadTexts(CDC* dc)
+{
+    const CStrengthResults* strength = GetSelectedStrengthResults();
+    if (strength == nullptr)
+        return 0;
+    const CFootingForces& forces = strength->heel.GetForces();
+    const CQuantity* pressure = GetForceQuantity(TQ_SOIL_PRESSURE);
+    int widest = 0;
+    for (const CForce2DCollection* loads : {&forces.unfactoredForces, &forces.factoredForces})
+        for (const bool upward : {false, true})
+            widest = std::max(widest, MeasureLineLoadTexts(dc, loads, pressure, GetFont(fontForce), upward));
+    return widest;
 }

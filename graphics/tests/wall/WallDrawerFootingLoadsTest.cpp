@@ -132,11 +132,14 @@ TEST_F(WallDrawerFootingLoadsTest, TheHeelsLoadsWithItsBearingNeglected)
     }
     EXPECT_TRUE(HasLabel(unfactored, 150.0, "psf"));
     EXPECT_TRUE(HasLabel(unfactored, 900.0, "psf"));
-    // The note stands where the bearing would start: at the stem face, under the footing.
+    // The note stands under the footing where the bearing would start, at the stem face, but
+    // its 27 letters of 8 units would run past the drawing's right edge: it ends there instead.
     const auto note = std::find_if(unfactored.texts.begin(), unfactored.texts.end(),
                                    [](const TLabel& text) { return text.text == " (neglect bearing pressure)"; });
     ASSERT_NE(note, unfactored.texts.end());
-    EXPECT_EQ(note->at, CPoint(face.x, bottom));
+    EXPECT_EQ(note->at.y, bottom);
+    EXPECT_LT(note->at.x, face.x);
+    EXPECT_EQ(note->at.x + 27 * 8, 312);
 
     // Factored: 1.2 D, and the shear reaction at the stem face, 1.2 x 1050 psf x 5 ft.
     const TFootingLoads factored = Draw(100);
