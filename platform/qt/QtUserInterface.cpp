@@ -2,6 +2,8 @@
 
 #include "platform/mfc/Windows1252.h"
 #include "platform/qt/FontMapping.h"
+#include "platform/wnd/MessageLoop.h"
+#include "platform/wnd/WindowSystem.h"
 #include "platform/wnd/Wnd.h"
 
 #include <QApplication>
@@ -80,6 +82,23 @@ private:
     bool m_escapes;
 };
 
+// The box waits in the layer's modal loop rather than Qt's own, so that posted messages, timers
+// and the work of a loop shared with the layer's go on while it is open, as they do under the
+// platform's message box. The focus goes back to the window that had it.
+void RunMessageBox(QMessageBox& box)
+{
+    const HWND focus = ::GetFocus();
+    box.setWindowModality(Qt::ApplicationModal);
+    // The answer counts as the layer's work, so that a shared loop's wait returns to look.
+    QObject::connect(&box, &QDialog::finished, [] { WindowSystem().m_workDone = true; });
+    box.show();
+    // A layer without the toolkit cannot wait for Qt's input: Qt's own loop runs the box then.
+    if (!RunNestedLoop([&box] { return box.isVisible(); }))
+        box.exec();
+    if (::GetFocus() == nullptr && IsWindow(focus))
+        ::SetFocus(focus);
+}
+
 std::vector<QScreen*> ScreensPrimaryFirst()
 {
     std::vector<QScreen*> screens;
@@ -113,10 +132,7 @@ int CQtUserInterface::MessageBox(const CString& text, const CString& caption, UI
             buttons.emplace_back(box.addButton(label, QMessageBox::ActionRole), answer);
         box.setDefaultButton(buttons[std::min(defaultIndex, buttons.size() - 1)].first);
         box.setEscapeButton(buttons[2].first);
-        const HWND focus = ::GetFocus();
-        box.exec();
-        if (::GetFocus() == nullptr && IsWindow(focus))
-            ::SetFocus(focus);
+        RunMessageBox(box);
         for (const auto& [button, answer] : buttons)
             if (box.clickedButton() == button)
                 return answer;
@@ -132,11 +148,7 @@ int CQtUserInterface::MessageBox(const CString& text, const CString& caption, UI
     box.setDefaultButton(set.buttons[std::min(defaultIndex, set.buttons.size() - 1)].first);
     if (set.escapes)
         box.setEscapeButton(set.buttons.back().first);
-    // The box takes the focus; the window that had it gets it back, as after a dialog.
-    const HWND focus = ::GetFocus();
-    box.exec();
-    if (::GetFocus() == nullptr && IsWindow(focus))
-        ::SetFocus(focus);
+    RunMessageBox(box);
     for (const auto& [button, answer] : set.buttons) {
         if (box.clickedButton() == box.button(button))
             return answer;

@@ -1,8 +1,10 @@
+#include "setup/engine/MainQueue.h"
 #include "setup/machine/tests/MachineFixture.h"
 #include "setup/wizard/DialogEngine.h"
 #include "setup/wizard/FormStreamWriter.h"
 #include "setup/wizard/FormTextReader.h"
 #include "setup/wizard/PoolTemplate.h"
+#include "setup/wizard/SharedWindowLoop.h"
 #include "setup/wizard/SmallForms.h"
 #include "setup/wizard/Transition.h"
 #include "setup/wizard/WindowedMessageBoxes.h"
@@ -195,4 +197,24 @@ TEST_F(QtWizardTest, TheRetryQuestionsAndThePreparingWindowLookAsDesigned)
         EXPECT_EQ(Pixel(image, c.probe.x(), c.probe.y()), c.colour & 0xFFFFFF) << c.golden;
         EXPECT_TRUE(MatchesGolden(image, std::string(ZV_TEST_DATA_DIR) + "/" + c.golden, ZV_TEST_OUTPUT_DIR)) << c.golden;
     }
+}
+
+TEST_F(QtWizardTest, TheEnginesEventsAndTimersRunWhileAMessageBoxIsOpen)
+{
+    TheMainQueue().reset();
+    JoinWindowLoop();
+    bool postedRanUnderTheBox = false;
+    int ticksUnderTheBox = 0;
+    const auto boxOpen = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; };
+    TheMainQueue().post([&] { postedRanUnderTheBox = boxOpen(); });
+    TheMainQueue().addTimer("tick", 5, [&] { ticksUnderTheBox += boxOpen() ? 1 : 0; });
+    TheMainQueue().enableTimer("tick");
+    user.OnNextMessageBox([](QMessageBox& box) { CQtUser::Press(box, QMessageBox::Retry); });
+    const Answer answer = WindowedMessageBoxes().ask("Unable to reach the server", "Acme Notes 1.0", QuestionIcon::Warning,
+        {Answer::Retry, Answer::Cancel}, Answer::Retry);
+    LeaveWindowLoop();
+    TheMainQueue().reset();
+    EXPECT_EQ(answer, Answer::Retry);
+    EXPECT_TRUE(postedRanUnderTheBox);
+    EXPECT_GT(ticksUnderTheBox, 0);
 }
