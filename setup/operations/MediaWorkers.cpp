@@ -16,11 +16,13 @@
 #include "setup/operations/ArchiveCommands.h"
 #include "setup/operations/ArchiveWrapper.h"
 #include "setup/operations/CodeSignature.h"
+#include "setup/operations/SystemCommands.h"
 #include "setup/operations/SystemFolders.h"
 #include "setup/operations/TrustedLibrary.h"
 #include "setup/operations/WebDownload.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <optional>
 
@@ -98,6 +100,20 @@ private:
 };
 
 // A relative path that stays below its folder.
+bool hasDrivePart(std::string_view path)
+{
+    const bool letter = path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])) != 0;
+    return letter || path.starts_with("\\\\");
+}
+
+// "COPYWEBLOCK" names a folder that keeps a copy of the setup's media.
+void copyToWebBlockFolder(const std::string& file)
+{
+    const std::string folder = Variables().GetItem("COPYWEBLOCK");
+    if (!folder.empty())
+        CopyMediaFileIfChanged(file, IncludeTrailingBackslash(folder) + ExtractFileName(file));
+}
+
 bool staysInside(std::string_view relative)
 {
     if (relative.empty())
@@ -216,7 +232,20 @@ bool CopyMedia(const std::string& source, const std::string& target, bool compre
         if (compress)
             SetFolderCompression(destination, true);
     }
+    const std::string setupFolder = GetLongPathText(Variables().GetItem("SFXPATH"));
+    copyToWebBlockFolder(IncludeTrailingBackslash(setupFolder) + Variables().GetItem("SFXFILE"));
     return true;
+}
+
+void CopyMediaFileIfChanged(const std::string& source, const std::string& target)
+{
+    if (!hasDrivePart(target) || GetFileSize64(source) == GetFileSize64(target))
+        return;
+    const std::string folder = ExtractFilePath(target);
+    CreateDirectoryTree(folder);
+    SetFolderCompression(folder, TextIsTrue(Variables().GetItem("VESK_COMPRESS_INSTALLER_CACHE")));
+    if (IsExistingDirectory(folder))
+        CopyFile(source, target, false);
 }
 
 bool GrabMedia(GrabMediaInputs& inputs, WorkerContext& worker)
@@ -266,6 +295,8 @@ ExtractMediaResult ExtractMedia(const ExtractMediaInputs& inputs, WorkerContext&
     result.cannotOpen = error == ArchiveCannotBeOpened;
     const std::string base = withoutExtension(ExtractFileName(inputs.archive));
     const std::string extractedFolder = staging + base + "\\";
+    if (extracted && error.empty())
+        copyToWebBlockFolder(inputs.signedArchive.empty() ? inputs.archive : inputs.signedArchive);
     if (extracted && error.empty() && distributeTriples(inputs, base, extractedFolder))
         result.done = !IsExistingDirectory(extractedFolder) || MoveFolderTree(extractedFolder, IncludeTrailingBackslash(inputs.targetRoot) + base, true);
     RemoveDirectory(staging);

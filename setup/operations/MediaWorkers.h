@@ -34,6 +34,7 @@ bool GrabMedia(GrabMediaInputs& inputs, WorkerContext& worker);
 
 struct ExtractMediaInputs {
     std::string archive;
+    std::string signedArchive; // the archive as it came when `archive` is its verified content
     std::string targetRoot; // with a trailing "\"
     bool keepArchive = false;
     std::string password;
@@ -52,6 +53,12 @@ struct ExtractMediaResult {
 // name; the archive is deleted after a success unless kept. A triple whose subfolder or file
 // climbs out (absolute, a drive, "..") fails it before anything moves.
 ExtractMediaResult ExtractMedia(const ExtractMediaInputs& inputs, WorkerContext& worker);
+
+// Copies the source over the target when their sizes differ (a missing file counts 0) and
+// the target names a drive or a share; the target's folder is made and compressed as the
+// installer cache is. "COPYWEBLOCK" names a folder where the media workers put such copies:
+// the setup program after an offline copy, the archive after an extraction.
+void CopyMediaFileIfChanged(const std::string& source, const std::string& target);
 
 // Moves (or copies) every file of the source tree to the same place under the target; after a
 // move the source folder goes. False at the first failure.

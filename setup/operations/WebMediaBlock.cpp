@@ -156,7 +156,7 @@ void download(WebMediaRequest& request, const std::string& signer)
 ExtractMediaResult extractOnce(const WebMediaRequest& request, const std::string& archive, bool localCopy, const std::string& signer)
 {
     const std::string cache = InstallerCacheFolder();
-    ExtractMediaInputs inputs{archive, cache, localCopy, request.password, UiText(ExtractingCaptionLine) + withoutTrailingBackslash(request.blockName),
+    ExtractMediaInputs inputs{archive, {}, cache, localCopy, request.password, UiText(ExtractingCaptionLine) + withoutTrailingBackslash(request.blockName),
         TheEngineState().script.offlineMedia};
     std::string verifiedCopy;
     if (!signer.empty()) {
@@ -167,6 +167,7 @@ ExtractMediaResult extractOnce(const WebMediaRequest& request, const std::string
         if (!CreateDirectoryTree(ExtractFilePath(verifiedCopy)) || !WriteFileContents(verifiedCopy, *content))
             return {};
         inputs.archive = verifiedCopy;
+        inputs.signedArchive = archive;
         inputs.keepArchive = false;
     }
     auto result = std::make_shared<ExtractMediaResult>();

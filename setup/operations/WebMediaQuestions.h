@@ -1,15 +1,20 @@
 #pragma once
 // The questions of the web media flow ("Retry Download?" in its two forms, "Retry
 // Extraction?"), behind an interface of the engine; headless, they answer from a queue and
-// an empty queue cancels.
+// an empty queue cancels. A question left alone for a minute of the engine's clock answers
+// itself: "Retry Extraction?" downloads a fresh copy, the light downloader's "Retry
+// Download?" keeps its choice; the proxy question has no time limit.
 
 #include "setup/operations/HttpTransfer.h"
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+constexpr std::int64_t RetryQuestionSelfAnswerMs = 60000;
 
 class WebMediaQuestions {
 public:
@@ -28,6 +33,7 @@ public:
         bool accept = false;
         bool choice = false;         // Resume, or Download
         std::optional<ProxySettings> proxy; // fields changed by the user
+        bool leftAlone = false;      // no answer: the question waits out its minute
     };
 
     std::optional<bool> retryLightDownload(bool resume) override;
@@ -39,6 +45,8 @@ public:
 
 private:
     std::optional<Reply> next(const char* question);
+    // The next reply when it leaves a self-answering question alone, once its minute passed.
+    std::optional<Reply> leftAlone(const char* question);
 };
 
 WebMediaQuestions& TheWebMediaQuestions();

@@ -8,6 +8,7 @@
 #include "setup/machine/FileUtilities.h"
 #include "setup/machine/TrustStore.h"
 #include "setup/operations/DeferredMedia.h"
+#include "setup/operations/MediaWorkers.h"
 #include "setup/operations/WebDownload.h"
 #include "setup/operations/WebMediaBlock.h"
 #include "setup/operations/WebMediaQuestions.h"
@@ -186,6 +187,65 @@ TEST_F(WebMediaBlockTest, AnUnopenableLocalCopyIsAskedAboutOnceThenDownloadRepla
 }
 
 namespace {
+
+TEST_F(WebMediaBlockTest, ARetryExtractionLeftAloneForAMinuteDownloadsAFreshCopy)
+{
+    TheMainQueue().useManualClock();
+    TheEngineState().silentRun = false;
+    LoopbackHttpServer server;
+    server.serve("/docs.7zip", SignedBytes(docsArchive(), {"acme"}));
+    WriteMachineFile("C:\\Setup\\docs.7zip", SignedBytes("not an archive at all", {"acme"}));
+    HeadlessWebMediaQuestions::Reply alone;
+    alone.leftAlone = true; // with Extract chosen
+    questions_->replies.push_back(alone);
+    WebMediaRequest r = request(server.url("/docs.7zip"));
+    ASSERT_TRUE(CacheInstallerFiles(r));
+    EXPECT_EQ(TheMainQueue().nowMs(), 60000);
+    EXPECT_THAT(RejectedLocalCopies(), ElementsAre("C:\\SETUP\\DOCS.7ZIP"));
+    EXPECT_EQ(media("ra.txt"), "read me");
+
+    // The light downloader's question keeps the choice it was left with; the proxy question
+    // does not answer itself.
+    HeadlessWebMediaQuestions questions;
+    questions.replies = {{false, true, std::nullopt, true}, {false, false, std::nullopt, true}, {false, true, std::nullopt, true}};
+    EXPECT_EQ(questions.retryLightDownload(false), std::optional<bool>(true));
+    EXPECT_EQ(questions.retryLightDownload(true), std::optional<bool>(false));
+    EXPECT_EQ(TheMainQueue().nowMs(), 180000);
+    EXPECT_EQ(questions.retryHttpDownload({}), std::nullopt);
+    EXPECT_EQ(TheMainQueue().nowMs(), 180000);
+}
+
+TEST_F(WebMediaBlockTest, CopyWebBlockKeepsTheArchiveAsItCame)
+{
+    LoopbackHttpServer server;
+    const std::string signedArchive = SignedBytes(docsArchive(), {"acme"});
+    server.serve("/docs.7zip", signedArchive);
+    SetVariable("COPYWEBLOCK", "C:\\Kept\\Media", "test");
+    WebMediaRequest r = request(server.url("/docs.7zip"));
+    ASSERT_TRUE(CacheInstallerFiles(r));
+    EXPECT_EQ(ReadFileContents("C:\\Kept\\Media\\docs.7zip"), signedArchive);
+    EXPECT_EQ(media("ra.txt"), "read me");
+}
+
+TEST_F(WebMediaBlockTest, AMediaFileIsCopiedOnlyWhenItsSizeChanged)
+{
+    WriteMachineFile("C:\\Setup\\setup.exe", "twelve bytes");
+    WriteMachineFile("C:\\Same\\setup.exe", "other twelve");
+    WriteMachineFile("C:\\Longer\\setup.exe", "an older, longer setup");
+    const struct {
+        const char* target;
+        std::optional<std::string> after;
+    } cases[] = {
+        {"C:\\New\\Folder\\setup.exe", "twelve bytes"},
+        {"C:\\Same\\setup.exe", "other twelve"},
+        {"C:\\Longer\\setup.exe", "twelve bytes"},
+        {"Relative\\setup.exe", std::nullopt},
+    };
+    for (const auto& each : cases) {
+        CopyMediaFileIfChanged("C:\\Setup\\setup.exe", each.target);
+        EXPECT_EQ(ReadFileContents(each.target), each.after) << each.target;
+    }
+}
 
 TEST_F(WebMediaBlockTest, ATrustedDownloadEngineFetchesFirstAndAnUntrustedOneNeverRuns)
 {
