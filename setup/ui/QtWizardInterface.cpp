@@ -6,6 +6,7 @@
 #include "platform/qt/QtWindowBackend.h"
 #include "setup/engine/MessageBoxes.h"
 #include "setup/operations/WindowedWebMediaQuestions.h"
+#include "setup/ui/UiDriver.h"
 #include "setup/wizard/WindowedMessageBoxes.h"
 
 #include <QApplication>
@@ -27,9 +28,10 @@ std::unique_ptr<QtWizardSession>& Session()
     return session;
 }
 
+// A display, or a driver to play the user (on whatever platform QT_QPA_PLATFORM names).
 bool HasDisplay()
 {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "ZUBSTUB_UI_DRIVER"})
         if (const char* value = std::getenv(name); value != nullptr && *value != '\0')
             return true;
     return false;
@@ -56,6 +58,8 @@ bool StartQtWizardInterface()
     SetMessageBoxes(std::make_unique<WindowedMessageBoxes>());
     SetWebMediaQuestions(std::make_unique<WindowedWebMediaQuestions>());
     Session() = std::move(session);
+    if (const char* driver = std::getenv("ZUBSTUB_UI_DRIVER"); driver != nullptr && *driver != '\0')
+        StartUiDriver(driver);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "setup/operations/OperationCommands.h"
 #include "setup/engine/WizardHooks.h"
 #include "setup/ui/QtWizardInterface.h"
+#include "setup/ui/UiDriver.h"
 #include "setup/wizard/WizardCommands.h"
 
 #include <filesystem>
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     invocation.machineRoot = DefaultMachineRoot();
     invocation.commands = &commands;
     const int code = RunSetup(invocation);
+    const int driverCode = StopUiDriver();
     StopQtWizardInterface();
-    return code;
+    return driverCode != 0 ? driverCode : code;
 }
