@@ -241,6 +241,9 @@ public:
             UserMovedSelection(m_window, LayerOffset(text, cursor.selectionStart()), LayerOffset(text, cursor.selectionEnd()));
         });
         m_edit->setTabChangesFocus(false);
+        QScrollBar* bar = m_edit->verticalScrollBar();
+        QObject::connect(bar, &QScrollBar::valueChanged, m_edit, [this] { ReportScroll(); });
+        QObject::connect(bar, &QScrollBar::rangeChanged, m_edit, [this] { ReportScroll(); });
         Attach({m_edit, m_edit->viewport()});
     }
 
@@ -274,10 +277,28 @@ protected:
         m_edit->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         m_edit->setLineWrapMode((style & (WS_HSCROLL | ES_AUTOHSCROLL)) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     }
-    void ApplyColors() override { ApplyTextAndBase(QPalette::Text, QPalette::Base); }
+    // Before each paint: the colours, and the vertical scroll when it changed since it was
+    // last told (so a text that fits is reported once it is laid out).
+    void ApplyColors() override
+    {
+        ApplyTextAndBase(QPalette::Text, QPalette::Base);
+        ReportScroll();
+    }
 
 private:
+    // As a scroll bar's: the maximum is the last line, the page the lines in view.
+    void ReportScroll()
+    {
+        const QScrollBar* bar = m_edit->verticalScrollBar();
+        const std::array<int, 3> scroll{bar->maximum() + bar->pageStep() - 1, bar->pageStep(), bar->value()};
+        if (scroll == m_reported)
+            return;
+        m_reported = scroll;
+        UserScrolledEdit(m_window, scroll[0], scroll[1], scroll[2]);
+    }
+
     QPlainTextEdit* m_edit;
+    std::array<int, 3> m_reported{-1, 0, 0};
 };
 
 std::unique_ptr<QWidget> MakeButtonWidget(HWND window)

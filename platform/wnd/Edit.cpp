@@ -104,3 +104,25 @@ void UserMovedSelection(HWND edit, int selStart, int selEnd)
 {
     StoreSelection(edit, selStart, selEnd);
 }
+
+void UserScrolledEdit(HWND edit, int maximum, int page, int position)
+{
+    TEditState* state = ControlStateOf<TEditState>(edit);
+    if (state == nullptr)
+        return;
+    state->scrollMaximum = maximum;
+    state->scrollPage = page;
+    state->scrollPosition = position;
+    const TWindowRecord* record = WindowSystem().Find(edit);
+    if (record != nullptr && (record->style & ES_READONLY))
+        NotifyParent(edit, EN_VSCROLL);
+}
+
+bool EditShowsLastLine(HWND edit)
+{
+    const TEditState* state = ControlStateOf<TEditState>(edit);
+    if (state == nullptr || state->scrollMaximum < 0)
+        return false;
+    const int distance = state->scrollMaximum - state->scrollPosition;
+    return distance < 0 || state->scrollPage >= distance;
+}

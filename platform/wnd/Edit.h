@@ -11,6 +11,11 @@ struct TEditState : CControlState {
     int selEnd = 0;
     int leftMargin = 0;
     int rightMargin = 0;
+    // The vertical scroll as the toolkit last reported it (a scroll bar's maximum, page and
+    // position); maximum -1 until it reports.
+    int scrollMaximum = -1;
+    int scrollPage = 0;
+    int scrollPosition = 0;
 };
 
 class CEdit : public CWnd {
@@ -34,3 +39,10 @@ void UserEditedText(HWND edit, const CString& text, int selStart, int selEnd);
 void UserReplaceSel(HWND edit, const CString& text);
 // The user moved the caret or the selection.
 void UserMovedSelection(HWND edit, int selStart, int selEnd);
+// The toolkit's vertical scroll of the edit changed (the user scrolled, or the text or the
+// size did): stored, then EN_VSCROLL to the parent of a read-only edit, whose view moves only
+// as its reader scrolls.
+void UserScrolledEdit(HWND edit, int maximum, int page, int position);
+// Whether the edit's last line is in view as its toolkit last reported: the distance from the
+// position to the maximum is negative or within a page. False before any report.
+bool EditShowsLastLine(HWND edit);

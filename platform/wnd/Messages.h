@@ -185,6 +185,7 @@ inline constexpr UINT EN_SETFOCUS = 0x0100;
 inline constexpr UINT EN_KILLFOCUS = 0x0200;
 inline constexpr UINT EN_CHANGE = 0x0300;
 inline constexpr UINT EN_UPDATE = 0x0400;
+inline constexpr UINT EN_VSCROLL = 0x0602;
 
 // Common WM_NOTIFY codes.
 inline constexpr UINT NM_CLICK = 0U - 2U;

@@ -312,6 +312,8 @@ BOOL TPoolTemplate::OnCommand(WPARAM wParam, LPARAM)
     case FormControlKind::Memo:
         if (code == EN_CHANGE)
             raise(component, "OnChange");
+        if (code == EN_VSCROLL)
+            watchReadToEnd(component);
         break;
     case FormControlKind::ListBox:
         if (code == LBN_SELCHANGE)
@@ -379,6 +381,15 @@ void TPoolTemplate::timer1Timer()
     if (TheEngineState().workerActive && (GetStyle() & WS_MINIMIZE) == 0)
         UpdateProgressDialog("$VESK$", true, 0, 0, 0);
     SetTimer(kTimer1, 1000);
+}
+
+void TPoolTemplate::watchReadToEnd(FormComponent& memo)
+{
+    if (!IsWindowVisible() || !SameText(memo.property("ReadOnly").value_or("False"), "True")
+        || IntegerProperty(memo, "MaxLength", 0) == kMaxLengthReadToEnd || !EditShowsLastLine(memo.window()->GetSafeHwnd()))
+        return;
+    memo.setProperty("MaxLength", std::to_string(kMaxLengthReadToEnd));
+    applyDialogActions();
 }
 
 void TPoolTemplate::click(FormComponent& sender, bool passEmptyFolder)

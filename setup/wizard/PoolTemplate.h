@@ -93,6 +93,9 @@ private:
     // The event of the slot of the component, when a handler is named for it.
     void raise(FormComponent& component, std::string_view slot);
     void click(FormComponent& sender, bool passEmptyFolder);
+    // A read-only memo whose last line has been in view (its toolkit's report) is marked read
+    // to its end, MaxLength 2147483647, for dialog actions to test; only while the dialog shows.
+    void watchReadToEnd(FormComponent& memo);
     void confirmCancel(FormComponent& sender);
     void writeValue(FormComponent& sender, const std::string& value, const std::string& source);
     void focusNextAfter(FormComponent& sender);

@@ -47,10 +47,10 @@ protected:
     }
 
     // The dialog of the text form, made as the engine makes it.
-    std::unique_ptr<TPoolTemplate> makeDialog(const std::string& formText)
+    std::unique_ptr<TPoolTemplate> makeDialog(const std::string& formText, const std::string& actions = "")
     {
         writeHostFile(drive() / "Temp" / "page.dfm", WriteDialogFile(ReadFormText(formText)));
-        writeHostFile(drive() / "Temp" / "page.dfm.zubf", "");
+        writeHostFile(drive() / "Temp" / "page.dfm.zubf", actions);
         return std::make_unique<TPoolTemplate>("C:\\Temp\\page.dfm");
     }
 
@@ -217,4 +217,38 @@ TEST_F(QtWizardTest, TheEnginesEventsAndTimersRunWhileAMessageBoxIsOpen)
     EXPECT_EQ(answer, Answer::Retry);
     EXPECT_TRUE(postedRanUnderTheBox);
     EXPECT_GT(ticksUnderTheBox, 0);
+}
+
+TEST_F(QtWizardTest, AReadOnlyMemoIsMarkedReadOnceItsLastLineWasInView)
+{
+    const auto licencePage = [this](int lines) {
+        std::string text;
+        for (int line = 1; line <= lines; ++line)
+            text += " 'Clause " + std::to_string(line) + "'";
+        return makeDialog("object F: TPoolTemplate\n  ClientWidth = 300\n  ClientHeight = 200\n"
+                          "  object Memo1: TMemo\n    Left = 10\n    Top = 10\n    Width = 280\n    Height = 120\n    ReadOnly = True\n"
+                          "    Lines.Strings = (" + text + ")\n  end\n"
+                          "  object CheckBox1: TRzCheckBox\n    Left = 10\n    Top = 150\n    Width = 200\n    Height = 17\n"
+                          "    Caption = 'I accept'\n    Enabled = False\n  end\nend\n",
+            "IF (Memo1.MaxLength = 2147483647)  THEN  CheckBox1.Enabled := True;\r\n");
+    };
+    const std::unique_ptr<TPoolTemplate> longText = licencePage(60);
+    longText->ShowWindow(SW_SHOW);
+    ASSERT_TRUE(user.WaitActive(longText.get()));
+    FormComponent& memo = *longText->component("Memo1");
+    EXPECT_NE(memo.property("MaxLength"), "2147483647");
+    EXPECT_FALSE(longText->component("CheckBox1")->window()->IsWindowEnabled());
+    user.Click(memo.window(), CPoint(20, 20));
+    user.KeyClick(Qt::Key_PageDown);
+    EXPECT_NE(memo.property("MaxLength"), "2147483647"); // a page down is not the end
+    user.KeyClick(Qt::Key_End); // a read-only text scrolls to its end
+    EXPECT_EQ(memo.property("MaxLength"), "2147483647");
+    EXPECT_TRUE(longText->component("CheckBox1")->window()->IsWindowEnabled());
+    longText->ShowWindow(SW_HIDE);
+
+    // A text that fits is read as soon as it shows.
+    const std::unique_ptr<TPoolTemplate> shortText = licencePage(2);
+    shortText->ShowWindow(SW_SHOW);
+    user.Settle();
+    EXPECT_EQ(shortText->component("Memo1")->property("MaxLength"), "2147483647");
 }
