@@ -203,7 +203,9 @@ private:
 
         } else if (line.verb == "scroll-end") {
             PostClick(*widget);
+            // Ctrl+End moves through an editable text; a read-only one scrolls on End.
             PostKey(*widget, Qt::Key_End, Qt::ControlModifier);
+            PostKey(*widget, Qt::Key_End, Qt::NoModifier);
         } else {
             Fail(line, "unknown line");
         }

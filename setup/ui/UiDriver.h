@@ -7,7 +7,8 @@
 //   click <control>         a left click in the middle of the control
 //   type <control> <text>   a click into the control, Ctrl+A, then the text's characters
 //   check <control>         a click on a check box or radio button that is not checked yet
-//   scroll-end <control>    a click into the control, then Ctrl+End
+//   scroll-end <control>    a click into the control, then Ctrl+End and End (a read-only
+//                           text scrolls to its end on End)
 //   key <key name>          Return, Escape, Tab, Space, Home, End, Up, Down, PageUp, PageDown
 //   answer <button>         the next message box is answered with the button of that text
 //   screenshot <png file>   the wizard window as Qt renders it (a relative path from the
