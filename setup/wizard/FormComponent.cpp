@@ -256,6 +256,17 @@ CFont FormComponent::font() const
     return CFont(logFont);
 }
 
+namespace {
+
+// A memo's ScrollBars: ssVertical, ssHorizontal, ssBoth or ssNone.
+DWORD MemoScrollBarStyle(const std::string& scrollBars)
+{
+    const bool both = SameText(scrollBars, "ssBoth");
+    return (both || SameText(scrollBars, "ssVertical") ? WS_VSCROLL : 0) | (both || SameText(scrollBars, "ssHorizontal") ? WS_HSCROLL : 0);
+}
+
+} // namespace
+
 void FormComponent::createWindow(CWnd& parentWindow, unsigned id)
 {
     host_ = &parentWindow;
@@ -279,7 +290,7 @@ void FormComponent::createWindow(CWnd& parentWindow, unsigned id)
         auto edit = std::make_unique<CEdit>();
         DWORD editStyle = style | WS_BORDER | ES_AUTOHSCROLL;
         if (kind_ == FormControlKind::Memo)
-            editStyle = (editStyle & ~ES_AUTOHSCROLL) | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+            editStyle = (editStyle & ~ES_AUTOHSCROLL) | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | MemoScrollBarStyle(storedProperty("ScrollBars").value_or(""));
         if (IsTrueText(storedProperty("ReadOnly"), false))
             editStyle |= ES_READONLY;
         // A PasswordChar other than #0 masks what is typed.

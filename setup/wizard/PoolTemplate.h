@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+// The MaxLength that marks a memo's text as read to its end.
+inline constexpr int kMaxLengthReadToEnd = 2147483647;
+
 class TPoolTemplate : public CWnd {
 public:
     // Reads the dialog file and its action file (the path with ".zubf") and makes the hidden

@@ -29,7 +29,6 @@
 namespace {
 
 constexpr UINT kAboutCommand = 1025;
-constexpr int kMaxLengthReadToEnd = 2147483647;
 
 // Focus in one of these keeps the arrow keys for itself.
 constexpr std::string_view kArrowKeyClasses[] = {"TMaskEdit", "TEdit", "TMemo", "TListBox", "TComboBox", "TPageControl", "TRichEdit",

@@ -227,7 +227,7 @@ TEST_F(QtWizardTest, AReadOnlyMemoIsMarkedReadOnceItsLastLineWasInView)
             text += " 'Clause " + std::to_string(line) + "'";
         return makeDialog("object F: TPoolTemplate\n  ClientWidth = 300\n  ClientHeight = 200\n"
                           "  object Memo1: TMemo\n    Left = 10\n    Top = 10\n    Width = 280\n    Height = 120\n    ReadOnly = True\n"
-                          "    Lines.Strings = (" + text + ")\n  end\n"
+                          "    ScrollBars = ssVertical\n    Lines.Strings = (" + text + ")\n  end\n"
                           "  object CheckBox1: TRzCheckBox\n    Left = 10\n    Top = 150\n    Width = 200\n    Height = 17\n"
                           "    Caption = 'I accept'\n    Enabled = False\n  end\nend\n",
             "IF (Memo1.MaxLength = 2147483647)  THEN  CheckBox1.Enabled := True;\r\n");
