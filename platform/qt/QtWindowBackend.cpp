@@ -12,6 +12,7 @@
 #include "platform/qt/QtStandardDialogs.h"
 #include "platform/qt/RegionPath.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/wnd/InputRouter.h"
 #include "platform/wnd/MenuBar.h"
 #include "platform/wnd/MessageLoop.h"
 #include "platform/wnd/ScrollView.h"
@@ -226,6 +227,7 @@ struct CQtWindowBackend::TLoop {
     QElapsedTimer clock;
     QTimer pump;
     QTimer timers;
+    bool applicationActive = false;
 };
 
 CQtWindowBackend::CQtWindowBackend() : m_loop(std::make_unique<TLoop>())
@@ -242,6 +244,17 @@ CQtWindowBackend::CQtWindowBackend() : m_loop(std::make_unique<TLoop>())
     };
     QObject::connect(&m_loop->pump, &QTimer::timeout, runLayer);
     QObject::connect(&m_loop->timers, &QTimer::timeout, runLayer);
+    if (qGuiApp != nullptr) {
+        m_loop->applicationActive = QGuiApplication::applicationState() == Qt::ApplicationActive;
+        QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &m_loop->pump, [this](Qt::ApplicationState state) {
+            const bool active = state == Qt::ApplicationActive;
+            if (active == m_loop->applicationActive)
+                return;
+            m_loop->applicationActive = active;
+            RouteApplicationActivation(active);
+            Wake();
+        });
+    }
 }
 
 CQtWindowBackend::~CQtWindowBackend() = default;

@@ -123,6 +123,13 @@ void RouteMouseInput(const TMouseInput& input)
     DeliverInput(target, message, input.keyFlags, LParamFromPoint(client));
 }
 
+void RouteApplicationActivation(bool active)
+{
+    for (HWND window : WindowSystem().TopLevelWindows())
+        if (IsWindow(window))
+            SendMessage(window, WM_ACTIVATEAPP, active ? TRUE : FALSE, 0);
+}
+
 void RouteMouseLeftProgram()
 {
     if (const HWND watched = std::exchange(WindowSystem().m_mouseLeaveWatch, nullptr))

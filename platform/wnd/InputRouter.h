@@ -25,3 +25,6 @@ void RouteMouseInput(const TMouseInput& input);
 void RouteMouseLeftProgram();
 // character: what the key makes in Windows-1252 (0 for none).
 void RouteKeyInput(bool down, UINT virtualKey, char character);
+// The program gained or lost the user's activation: WM_ACTIVATEAPP (TRUE or FALSE) to each
+// top-level window.
+void RouteApplicationActivation(bool active);

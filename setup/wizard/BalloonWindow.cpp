@@ -460,6 +460,9 @@ LRESULT TSxBalloonForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         DestroyWindow();
         return 0;
     }
+    // The program lost the user: a balloon pointing at one of its windows goes without fading.
+    if (message == WM_ACTIVATEAPP && wParam == FALSE && !trayAnchored_ && IsWindowVisible())
+        requestClose();
     return CWnd::WindowProc(message, wParam, lParam);
 }
 

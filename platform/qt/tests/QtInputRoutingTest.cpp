@@ -7,6 +7,7 @@
 #include "testsupport/qt/QtUser.h"
 
 #include <gtest/gtest.h>
+#include <QGuiApplication>
 
 namespace {
 
@@ -124,6 +125,20 @@ TEST_F(QtInputRoutingTest, AWindowShowsThePlatformsFrameAndClient)
     EXPECT_EQ(image.pixelColor(199, 99), QColor(0, 0, 0));
     EXPECT_NE(image.pixelColor(190, 50), QColor(255, 255, 255));  // the 17-pixel bar
     EXPECT_EQ(image.pixelColor(100, 50), QColor(255, 255, 255));  // the client's white buffer
+}
+
+TEST_F(QtInputRoutingTest, TheApplicationsStateChangesTellEveryTopLevelWindowOnce)
+{
+    // Offscreen the program stays active: the toolkit's announcements are played here.
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationHidden);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    const auto sent = Sent(WM_ACTIVATEAPP);
+    ASSERT_EQ(sent.size(), 4U);
+    EXPECT_EQ(sent[0].window, "other");
+    EXPECT_EQ(sent[0].wParam, FALSE);
+    EXPECT_EQ(sent[1].window, "top");
+    EXPECT_EQ(sent[3].wParam, TRUE);
 }
 
 } // namespace

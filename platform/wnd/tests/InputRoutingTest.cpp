@@ -222,4 +222,16 @@ TEST_F(InputRoutingTest, TheClassCursorIsSetOverTheClientArea)
               (std::vector<std::string>{"grand:cursor", "child:cursor", "top:cursor", "grand:move"}));
 }
 
+TEST_F(InputRoutingTest, TheProgramsActivationReachesEachTopLevelWindowOnly)
+{
+    // In z-order: the later window is above.
+    RouteApplicationActivation(false);
+    RouteApplicationActivation(true);
+    EXPECT_EQ(Filtered(log, {WM_ACTIVATEAPP}, {"app"}), (std::vector<std::string>{"other:app", "top:app", "other:app", "top:app"}));
+    const auto sent = Sent(WM_ACTIVATEAPP);
+    ASSERT_EQ(sent.size(), 4U);
+    EXPECT_EQ(sent[0].wParam, FALSE);
+    EXPECT_EQ(sent[3].wParam, TRUE);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "setup/wizard/tests/DialogText.h"
 #include "setup/wizard/tests/WizardFixture.h"
 
+#include "platform/wnd/InputRouter.h"
 #include "platform/wnd/MessageLoop.h"
 #include "platform/wnd/WindowShape.h"
 #include "setup/engine/MainQueue.h"
@@ -240,6 +241,30 @@ TEST_F(BalloonWindowTest, ClickingTheBodyReportsTheClickAndTheCloseButtonDoesNot
     user.Release(close);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(TheBalloonManager().current(), nullptr);
+    RunUntilIdle();
+}
+
+TEST_F(BalloonWindowTest, LosingTheUserClosesAWindowsBalloonButNotATrayBalloon)
+{
+    TSxTrayIcon& icon = activeTray();
+    icon.setFadeEffect(true);
+    icon.showBalloonMessage("Text", "Title", TSxTrayIconInfoFlags::niifInfo);
+    fade(current());
+    RouteApplicationActivation(false);
+    ASSERT_NE(TheBalloonManager().current(), nullptr);
+
+    CWnd* wizard = page(CPoint(100, 100));
+    ShowBalloonAt("Title", "Text", TSxTrayIconInfoFlags::niifInfo, true, 255, 0, BalloonAnchor{nullptr, wizard->GetSafeHwnd()});
+    const TSxBalloonForm& balloon = current();
+    fade(balloon);
+    const std::size_t opacities = backend.Peer(balloon.GetSafeHwnd())->Opacities().size();
+    RouteApplicationActivation(true);
+    EXPECT_EQ(TheBalloonManager().current(), &balloon);
+    RouteApplicationActivation(false);
+    EXPECT_EQ(TheBalloonManager().current(), nullptr);
+    EXPECT_FALSE(balloon.IsWindowVisible());
+    // Gone at once: no fading step after the full opacity.
+    EXPECT_EQ(backend.Peer(balloon.GetSafeHwnd())->Opacities().size(), opacities);
     RunUntilIdle();
 }
 
