@@ -7,6 +7,7 @@
 #include "setup/base/BooleanText.h"
 #include "setup/base/Newlines.h"
 #include "setup/base/PathText.h"
+#include "setup/base/RichText.h"
 #include "setup/base/TextCase.h"
 #include "setup/base/TextSplit.h"
 #include "setup/engine/EngineState.h"
@@ -39,7 +40,7 @@ struct WiredSlot {
 };
 
 // The slots each class's events arrive through and the handlers they are wired to.
-constexpr std::array<WiredSlot, 23> kWiredSlots{{
+constexpr std::array<WiredSlot, 24> kWiredSlots{{
     {"TLabel", "OnClick", "Label1Click", false},
     {"TAeroButton", "OnClick", "AeroButton1Click", false},
     {"TButton", "OnClick", "Button1Click", false},
@@ -54,6 +55,7 @@ constexpr std::array<WiredSlot, 23> kWiredSlots{{
     {"TRzRadioButton", "OnClick", "RadioButton1Click", false},
     {"TListBox", "OnClick", "ListBox1Click", false},
     {"TMemo", "OnChange", "Memo1Change", true},
+    {"TRichEdit", "OnChange", "RichEdit1Change", true},
     {"TCheckListBox", "OnClick", "CheckListBox1Click", false},
     {"TCheckListBox", "OnClickCheck", "CheckListBox1ClickCheck", true},
     {"TComboBox", "OnChange", "ComboBox1Change", false},
@@ -237,10 +239,26 @@ void FillEdit(const FillContext& context, FormComponent& component, const std::s
     component.setProperty("Text", masked ? text : CollapseBackslashes(text));
 }
 
+// The text of a readme or licence file of the dialog folder, by language; a rich edit takes
+// rich text files before plain ones and shows either through the rich text reader.
+std::optional<std::string> DocumentText(const FillContext& context, const std::string& base, bool rich)
+{
+    const std::string& language = TheEngineState().languageName;
+    if (!rich)
+        return FirstExistingFile(context.dialogFolder, {base + "." + language + ".txt", base + ".txt"});
+    const std::optional<std::string> file = FirstExistingFile(
+        context.dialogFolder, {base + "." + language + ".rtf", base + ".rtf", base + "." + language + ".txt", base + ".txt"});
+    return file ? std::optional<std::string>(PlainTextOfRtf(*file)) : std::nullopt;
+}
+
+// Memos and rich edits.
 void FillMemo(const FillContext& context, FormComponent& component, const std::string& bound, bool isBound)
 {
+    const bool rich = SameText(component.className(), "TRichEdit");
     std::string text = RecordedDesignText(context.dialogKey, component, component.property("Text").value_or(""));
     component.setProperty("ReadOnly", isBound ? "False" : "True");
+    if (rich && component.window() != nullptr)
+        component.window()->ModifyStyle(0, WS_VSCROLL);
     const int tag = component.tag();
     if ((tag == 1 || tag == 2) && IntegerOf(component.property("MaxLength"), 0) < 0x100000)
         component.setProperty("MaxLength", std::to_string(0x100000));
@@ -248,8 +266,10 @@ void FillMemo(const FillContext& context, FormComponent& component, const std::s
     if (tag == 1 || tag == 2) {
         const std::string base = tag == 1 ? "readme" : "license";
         const std::string& language = TheEngineState().languageName;
-        const std::optional<std::string> file = FirstExistingFile(context.dialogFolder, {base + "." + language + ".txt", base + ".txt"});
-        text = file ? *file : "Add a " + base + "." + language + ".txt or " + base + ".txt file to your project as a support file/creative to display it here.";
+        const std::optional<std::string> file = DocumentText(context, base, rich);
+        const std::string files = rich ? base + "." + language + ".rtf or " + base + ".rtf, or " + base + "." + language + ".txt or " + base + ".txt"
+                                       : base + "." + language + ".txt or " + base + ".txt";
+        text = file ? *file : "Add a " + files + " file to your project as a support file/creative to display it here.";
     }
     component.setProperty("Text", text);
 }

@@ -30,7 +30,7 @@ constexpr std::array<std::pair<std::string_view, FormControlKind>, 44> kFormClas
     {"TGauge", Kind::Drawn},
     {"TPageControl", Kind::Placeholder},
     {"TTabSheet", Kind::Placeholder},
-    {"TRichEdit", Kind::Placeholder},
+    {"TRichEdit", Kind::Memo},
     {"TTrackBar", Kind::Placeholder},
     {"TProgressBar", Kind::ProgressBar},
     {"TUpDown", Kind::Placeholder},

@@ -7,7 +7,7 @@
 enum class FormControlKind {
     Label,      // a static text window
     Edit,       // single-line edits (masked ones too)
-    Memo,       // multi-line edits
+    Memo,       // multi-line edits, rich edits too
     Button,     // push buttons of every kind
     CheckBox,
     RadioButton,

@@ -170,6 +170,16 @@ void TPoolTemplate::registerHandlers()
         refreshInfoTexts();
         applyDialogActions();
     };
+    handlers_["RICHEDIT1CHANGE"] = [this](FormComponent& sender) {
+        if (DialogFillingFlag())
+            return;
+        std::string value;
+        for (const std::string& line : sender.lines("Text"))
+            value += line + "\r\n";
+        writeValue(sender, EncodeNewlines(value), "RichEdit1Change");
+        refreshInfoTexts();
+        applyDialogActions();
+    };
     handlers_["CHECKBOX1CLICK"] = [this](FormComponent& sender) {
         if (DialogFillingFlag())
             return;
