@@ -7,7 +7,7 @@
 namespace {
 
 constexpr long kConnectTimeoutSeconds = 5;
-constexpr long kTransferTimeoutSeconds = 20;
+long transferLimitSeconds = 20;
 constexpr int kPollMilliseconds = 100;
 
 // The part of the address, or empty when it has none.
@@ -72,6 +72,11 @@ bool CFeedbackUpload::IsAllowedEndpoint(const CString& url)
     return scheme == "https" || (scheme == "http" && IsLoopbackHost(host));
 }
 
+void CFeedbackUpload::SetTransferLimitSeconds(long seconds)
+{
+    transferLimitSeconds = seconds;
+}
+
 bool CFeedbackUpload::Start(const CString& url, const std::string& body, const CString& fileName)
 {
     Cancel();
@@ -95,7 +100,7 @@ bool CFeedbackUpload::Start(const CString& url, const std::string& body, const C
     curl_easy_setopt(t.easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(t.easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(t.easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-    curl_easy_setopt(t.easy, CURLOPT_TIMEOUT, kTransferTimeoutSeconds);
+    curl_easy_setopt(t.easy, CURLOPT_TIMEOUT, transferLimitSeconds);
     curl_easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, DiscardResponse);
     curl_multi_add_handle(t.multi, t.easy);

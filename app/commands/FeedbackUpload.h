@@ -2,7 +2,8 @@
 // One comment's upload: an HTTP POST of its bytes to the configured endpoint, driven a step at
 // a time so that the window that waits for it keeps answering. Only https addresses are used,
 // and plain http only to this machine (for tests); redirects are not followed, TLS peers are
-// verified, connecting may take 5 s and the whole transfer 20 s. A 2xx answer is success.
+// verified, connecting may take 5 s and the whole transfer 20 s (tests shorten it). A 2xx answer
+// is success.
 
 #include "platform/mfc/String.h"
 
@@ -18,6 +19,8 @@ public:
 
     // Whether the address may receive feedback: https, or http to a loopback host.
     static bool IsAllowedEndpoint(const CString& url);
+    // The whole transfer's time limit for uploads started from now on.
+    static void SetTransferLimitSeconds(long seconds);
 
     // False, and finished without success, for an address that may not be used.
     bool Start(const CString& url, const std::string& body, const CString& fileName);

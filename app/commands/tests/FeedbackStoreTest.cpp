@@ -186,4 +186,16 @@ TEST(FeedbackUpload, ARefusedConnectionFails)
     EXPECT_FALSE(upload.IsRunning());
 }
 
+TEST(FeedbackUpload, AServerThatNeverAnswersFailsAtTheTransferLimit)
+{
+    CLoopbackHttpServer stalled(200, true);
+    CFeedbackUpload::SetTransferLimitSeconds(1);
+    CFeedbackUpload upload;
+    ASSERT_TRUE(upload.Start(stalled.Url().c_str(), "text", "f.txt"));
+    CFeedbackUpload::SetTransferLimitSeconds(20);
+    upload.RunToEnd();
+    EXPECT_FALSE(upload.Succeeded());
+    EXPECT_EQ(stalled.Requests().size(), 1u);
+}
+
 } // namespace

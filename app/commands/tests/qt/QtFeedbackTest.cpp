@@ -3,6 +3,7 @@
 #include "app/commands/FeedbackDlg.h"
 #include "app/commands/FeedbackKinds.h"
 #include "app/commands/FeedbackText.h"
+#include "app/commands/FeedbackUpload.h"
 #include "app/commands/FeedbackWnd.h"
 #include "app/commands/tests/FeedbackFixture.h"
 #include "app/commands/tests/LoopbackHttpServer.h"
@@ -214,6 +215,7 @@ TEST_F(QtFeedbackTest, AServerThatNeverAnswersCostsAtMostTheTransferTimeAndTheWi
 {
     CLoopbackHttpServer server(200, true);
     SetUploadUrl(server.Url());
+    CFeedbackUpload::SetTransferLimitSeconds(1);
     auto dialog = Dialog(kFeedbackIdea);
     int paintsWhileSending = 0;
     int progressSeen = -1;
@@ -230,8 +232,9 @@ TEST_F(QtFeedbackTest, AServerThatNeverAnswersCostsAtMostTheTransferTimeAndTheWi
         EXPECT_TRUE(dialog->IsSending());
     });
     EXPECT_EQ(dialog->DoModal(), IDOK);
+    CFeedbackUpload::SetTransferLimitSeconds(20);
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 25.0);
+    EXPECT_LT(seconds, 6.0);
     EXPECT_GT(paintsWhileSending, 0);
     EXPECT_GE(progressSeen, 0);
     EXPECT_EQ(ListCount(), 1u);
