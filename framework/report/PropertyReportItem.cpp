@@ -2,6 +2,7 @@
 
 #include "framework/properties/PropertyItem2.h"
 #include "framework/properties/PropertyProvider2.h"
+#include "framework/report/TextFitting.h"
 
 #include <algorithm>
 #include <vector>
@@ -38,6 +39,12 @@ void CPropertyReportItem::SetPropertyProvider(CPropertyProvider2* provider)
     Rebuild();
 }
 
+void CPropertyReportItem::SetContentWidth(double width)
+{
+    m_widthLimit = width;
+    Rebuild();
+}
+
 void CPropertyReportItem::Rebuild()
 {
     RemoveAll();
@@ -64,16 +71,29 @@ void CPropertyReportItem::Rebuild()
     MergeCells(1, 1, 1, 2, true);
     int longestLabel = 0;
     int longestValue = 0;
-    for (int row = 1; row <= GetRowCount(); ++row) {
-        const CString label = listed[static_cast<std::size_t>(row - 1)]->GetLabel();
-        const CString value = listed[static_cast<std::size_t>(row - 1)]->GetValueText();
-        longestLabel = std::max(longestLabel, label.GetLength());
-        longestValue = std::max(longestValue, value.GetLength());
-        SetCell(row, 1, std::make_unique<CTextCell>(label, &m_textFormat), &m_cells);
-        SetCell(row, 2, std::make_unique<CTextCell>(value, &m_textFormat), &m_cells);
+    for (const CPropertyItem2* item : listed) {
+        longestLabel = std::max(longestLabel, item->GetLabel().GetLength());
+        longestValue = std::max(longestValue, item->GetValueText().GetLength());
     }
     if (longestLabel > 0 && longestValue > 0) {
         SetColumnWidth(1, kValueColumnWidth * longestLabel / longestValue, false);
         SetColumnWidth(2, kValueColumnWidth, false);
+    }
+    const double total = GetTotalColumnWidth();
+    if (m_widthLimit > 0.0 && total > m_widthLimit) {
+        for (int column = 1; column <= 2; ++column)
+            SetColumnWidth(column, GetColumn(column).width * m_widthLimit / total, false);
+    }
+    // The columns only widen when drawn, so a text wrapped to its column's width shows whole.
+    const double inset = m_textFormat.GetLeftMargin() + m_textFormat.GetRightMargin() + 2.0 * m_cells.GetHorizontalPadding();
+    const double labelRoom = GetColumn(1).width - inset;
+    const double valueRoom = GetColumn(2).width - inset;
+    for (int row = 1; row <= GetRowCount(); ++row) {
+        const CPropertyItem2* item = listed[static_cast<std::size_t>(row - 1)];
+        SetCell(row, 1, std::make_unique<CTextCell>(WrapToWidth(m_textFormat.GetFont(), item->GetLabel(), labelRoom), &m_textFormat),
+                &m_cells);
+        SetCell(row, 2,
+                std::make_unique<CTextCell>(WrapToWidth(m_textFormat.GetFont(), item->GetValueText(), valueRoom), &m_textFormat),
+                &m_cells);
     }
 }

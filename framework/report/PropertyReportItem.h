@@ -2,7 +2,8 @@
 // The visible properties of a property page as a table of labels and values under a blank
 // header row: a group is listed by its visible children (one level deep), a hidden item or group not
 // at all. The label column stands to the value column (1 in) as the longest label to the
-// longest value.
+// longest value, both narrowed in that ratio to the width given to the table; a text wider
+// than its column is wrapped at its blanks.
 
 #include "framework/report/ReportTable.h"
 #include "framework/report/TextCellFormat.h"
@@ -22,9 +23,12 @@ public:
     void SetPropertyProvider(CPropertyProvider2* provider);
     // The table anew from the page as it is now; empty without a page or a visible item.
     void Rebuild();
+    // The width the columns may take at most; the table is built anew for it.
+    void SetContentWidth(double width) override;
 
 private:
     CPropertyProvider2* m_provider = nullptr;
+    double m_widthLimit = 0.0;  // none
     CTextCellFormat m_textFormat{0};
     CTextCellFormat m_headerFormat{0};
     CCellFormat m_cells{1};

@@ -1,30 +1,13 @@
 #include "framework/report/TableCell.h"
 
 #include "framework/report/TextCellFormat.h"
+#include "framework/report/TextFitting.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DeviceUnits.h"
 
 #include <algorithm>
 #include <sstream>
 #include <string>
-
-namespace {
-
-// The screen sets small text to whole pixels, a printer to finer ones: a line is measured on
-// the screen as it is and at eight times its size, and the wider of the two is taken.
-double LineWidthOnAnyDevice(const CLogFont& font, const CString& line)
-{
-    constexpr double kMagnification = 8.0;
-    CLogFont measured(font);
-    double screen = 0.0;
-    measured.GetScreenTextExtent(line, &screen, nullptr);
-    measured.SetHeight(font.GetHeightInches() * kMagnification);
-    double magnified = 0.0;
-    measured.GetScreenTextExtent(line, &magnified, nullptr);
-    return std::max(screen, magnified / kMagnification);
-}
-
-} // namespace
 
 const CTextCellFormat& CTextCell::Format() const
 {
@@ -33,6 +16,9 @@ const CTextCellFormat& CTextCell::Format() const
 
 void CTextCell::Draw(CDC* dc, const CRect& content)
 {
+    // Blanks show nothing; shortened in a narrow cell they would show as an ellipsis.
+    if (m_text.str().find_first_not_of(' ') == std::string::npos)
+        return;
     const CTextCellFormat& format = Format();
     const CSize pixelsPerInch = GetPixelsPerInch(dc);
     CRect text(content.left + TruncToDeviceUnits(pixelsPerInch.cx * format.GetLeftMargin()),

@@ -237,6 +237,10 @@ void CDetailedReport::BuildSummaryPage()
     criteria->SetHeaderFont(&format.GetFont(6));
     criteria->SetPropertyProvider(m_data.criteria);
     checks->AddBorrowedItem(*criteria);
+    // The criteria take what the page leaves beside the summary, so that the row is not narrowed.
+    const double row = CReport::kPageWidth - 2.0 * CReport::kSideMargin - 2.0 * checks->GetHorizontalGap() -
+                       checks->GetTitleAndPaddingSize().width - 3.0 * checks->GetSpacing();
+    criteria->SetWidth(row - summary->GetSize(0).width - 2.0 * summary->GetHorizontalGap() - 2.0 * criteria->GetHorizontalGap());
     Place(checks);
 
     CReportItemContainer* loads = Container(true);

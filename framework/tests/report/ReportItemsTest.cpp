@@ -2,6 +2,7 @@
 #include "framework/properties/PropertyItemGroup2.h"
 #include "framework/properties/TextPropertyItem2.h"
 #include "framework/report/LabeledValuesReportItem.h"
+#include "framework/report/NotesReportItem.h"
 #include "framework/report/PropertyReportItem.h"
 #include "framework/report/RemoteDrawReportItem.h"
 #include "framework/report/SimpleTextReportItem.h"
@@ -197,6 +198,56 @@ TEST(PropertyReportItem, ListsTheVisibleItemsAGroupDeep)
     EXPECT_EQ(table.GetHeaderRowCount(), 0);
     table.SetPropertyProvider(nullptr);
     EXPECT_EQ(table.GetRowCount(), 0);
+}
+
+TEST(PropertyReportItem, WrapsATextWiderThanItsColumnAtItsBlanks)
+{
+    // 8-pixel characters at 96 dpi: the value column (1 in) holds 12 characters, the label
+    // column 12 x 38 / 27 = 16.9.
+    CRecordingScreen screen;
+    CValueItem basis("Use basic criteria from common project", "Yes");
+    CValueItem standard("Code", "IBC Retaining Wall Standard");
+    CPropertyCollection page;
+    page.AddItem(&basis);
+    page.AddItem(&standard);
+    CPropertyReportItem table;
+    table.SetPropertyProvider(&page);
+    ASSERT_EQ(table.GetRowCount(), 2);
+    EXPECT_EQ(table.GetText(1, 1), "Use basic\ncriteria from\ncommon project");
+    EXPECT_EQ(table.GetText(1, 2), "Yes");
+    EXPECT_EQ(table.GetText(2, 1), "Code");
+    EXPECT_EQ(table.GetText(2, 2), "IBC\nRetaining\nWall\nStandard");
+    const double line = CTextCellFormat(0).GetTextHeight();
+    EXPECT_DOUBLE_EQ(table.GetRowHeight(1), 3 * line);
+    EXPECT_DOUBLE_EQ(table.GetRowHeight(2), 4 * line);
+
+    // Given 1.5 in, both columns narrow in their ratio (10.5 and 7.5 characters) and the texts
+    // wrap again; a word longer than its column keeps a line of its own.
+    table.SetContentWidth(1.5);
+    EXPECT_DOUBLE_EQ(table.GetColumn(1).width + table.GetColumn(2).width, 1.5);
+    EXPECT_EQ(table.GetText(1, 1), "Use basic\ncriteria\nfrom\ncommon\nproject");
+    EXPECT_EQ(table.GetText(2, 2), "IBC\nRetaining\nWall\nStandard");
+    // Room enough: the widths of the ratio rule.
+    table.SetContentWidth(6.0);
+    EXPECT_DOUBLE_EQ(table.GetColumn(2).width, 1.0);
+    EXPECT_EQ(table.GetText(1, 1), "Use basic\ncriteria from\ncommon project");
+}
+
+TEST(NotesReportItem, TheBlankColumnWithoutBulletsWritesNothing)
+{
+    CNotesReportItem notes;
+    notes.SetBullets(false);
+    CStringArray lines;
+    lines.Add("1.2D + 1.6H");
+    notes.SetNotes(lines);
+    CRecordingDC printer(48, 600, true);
+    notes.Draw(&printer, CRect(0, 0, 1200, 600), 0);
+    std::vector<std::string> written;
+    for (const TDrawCall& call : printer.Calls()) {
+        if (call.op == EDrawOp::DrawText && (call.format & DT_CALCRECT) == 0)
+            written.push_back(call.text.str());
+    }
+    EXPECT_EQ(written, std::vector<std::string>({"Notes", "1.2D + 1.6H"}));
 }
 
 TEST(SimpleTextReportItem, MeasuredOnTheScreenDrawnAtTheSameWidth)

@@ -1,0 +1,14 @@
+#pragma once
+// Fitting table texts to widths in inches, measured so that they fit on any device.
+
+#include "platform/gdi/LogFont.h"
+#include "platform/mfc/String.h"
+
+// The width of one line: the screen sets small text to whole pixels, a printer to finer ones,
+// so the line is measured on the screen as it is and at eight times its size, and the wider of
+// the two is taken.
+double LineWidthOnAnyDevice(const CLogFont& font, const CString& line);
+
+// The text broken into lines at blanks so that each line fits the width; a word wider than
+// the width keeps a line of its own.
+CString WrapToWidth(const CLogFont& font, const CString& text, double inches);
