@@ -6,12 +6,14 @@
 #include "platform/qt/PreviewDC.h"
 #include "platform/qt/PrinterDC.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtHtmlViewer.h"
 #include "platform/qt/QtMenuBar.h"
 #include "platform/qt/QtPopupMenu.h"
 #include "platform/qt/QtPrintDialog.h"
 #include "platform/qt/QtStandardDialogs.h"
 #include "platform/qt/RegionPath.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/wnd/HtmlViewer.h"
 #include "platform/wnd/InputRouter.h"
 #include "platform/wnd/MenuBar.h"
 #include "platform/wnd/MessageLoop.h"
@@ -22,6 +24,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTimer>
@@ -261,6 +264,8 @@ CQtWindowBackend::~CQtWindowBackend() = default;
 
 std::unique_ptr<CWindowPeer> CQtWindowBackend::CreatePeer(HWND window)
 {
+    if (IsWindowOfClass(window, WC_HTMLVIEWER))
+        return MakeQtHtmlViewerPeer(window);
     if (IsWindowOfClass(window, MENUBAR_CLASS))
         return MakeQtMenuBarPeer(window);
     if (std::unique_ptr<CQtPeer> control = MakeQtControlPeer(window))
@@ -327,6 +332,11 @@ void CQtWindowBackend::SetClipboardText(const CString& text)
 void CQtWindowBackend::Beep(DWORD, DWORD)
 {
     QApplication::beep();
+}
+
+void CQtWindowBackend::OpenLink(const CString& url)
+{
+    QDesktopServices::openUrl(QUrl(ToQString(url)));
 }
 
 UINT CQtWindowBackend::TrackPopupMenu(HMENU menu, UINT, CPoint point, HWND owner)

@@ -22,6 +22,7 @@ public:
     void SetCursor(HCURSOR cursor) override;
     void SetClipboardText(const CString& text) override;
     void Beep(DWORD frequency, DWORD duration) override;
+    void OpenLink(const CString& url) override;
     UINT TrackPopupMenu(HMENU menu, UINT flags, CPoint point, HWND owner) override;
     bool RunFileDialog(const TFileDialogRequest& request) override;
     bool RunFolderDialog(const TFolderDialogRequest& request) override;

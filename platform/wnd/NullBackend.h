@@ -91,6 +91,7 @@ public:
     void SetCursor(HCURSOR cursor) override { m_cursor = cursor; }
     void SetClipboardText(const CString& text) override { m_clipboardText = text; }
     void Beep(DWORD, DWORD) override { ++m_beeps; }
+    void OpenLink(const CString& url) override { m_openedLinks.push_back(url); }
     UINT TrackPopupMenu(HMENU menu, UINT flags, CPoint point, HWND owner) override;
     bool RunFileDialog(const TFileDialogRequest& request) override;
     bool RunFolderDialog(const TFolderDialogRequest& request) override;
@@ -113,6 +114,8 @@ public:
     HCURSOR ShownCursor() const { return m_cursor; }
     const CString& ClipboardText() const { return m_clipboardText; }
     int Beeps() const { return m_beeps; }
+    // Every address handed to the desktop, in order.
+    const std::vector<CString>& OpenedLinks() const { return m_openedLinks; }
     // The user's choice in the next popup menu (0 dismisses it; a dismissal without a choice
     // queued); a grayed or missing command is not chosen.
     void QueuePopupChoice(UINT command) { m_popupChoices.push_back(command); }
@@ -153,6 +156,7 @@ private:
     HCURSOR m_cursor = nullptr;
     CString m_clipboardText;
     int m_beeps = 0;
+    std::vector<CString> m_openedLinks;
     std::deque<UINT> m_popupChoices;
     std::vector<TShownPopup> m_shownPopups;
     std::deque<std::optional<std::string>> m_fileAnswers;

@@ -89,6 +89,8 @@ public:
     // The clipboard's text was closed with this text (Windows-1252).
     virtual void SetClipboardText(const CString& text) = 0;
     virtual void Beep(DWORD frequency, DWORD duration) = 0;
+    // Hands a web or mail address to the desktop.
+    virtual void OpenLink(const CString& url) = 0;
     // Shows the popup menu at a screen point until the user chooses or dismisses it; answers
     // the chosen command (0 when dismissed).
     virtual UINT TrackPopupMenu(HMENU menu, UINT flags, CPoint point, HWND owner) = 0;

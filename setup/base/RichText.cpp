@@ -1,5 +1,6 @@
 #include "setup/base/RichText.h"
 
+#include "platform/win32/HexDigit.h"
 #include "setup/base/CodePage.h"
 #include "setup/base/SetupErrors.h"
 #include "setup/base/Utf8.h"
@@ -31,17 +32,6 @@ constexpr std::array<RtfCharacter, 10> kCharacterWords{{
     {"tab", U'\t'}, {"emdash", U'\u2014'}, {"endash", U'\u2013'}, {"lquote", U'\u2018'}, {"rquote", U'\u2019'},
     {"ldblquote", U'\u201C'}, {"rdblquote", U'\u201D'}, {"bullet", U'\u2022'}, {"emspace", U'\u2003'}, {"enspace", U'\u2002'},
 }};
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 bool IsLetter(char c)
 {
@@ -173,8 +163,8 @@ private:
 
     void hexByte()
     {
-        const int high = at_ < bytes_.size() ? HexDigit(bytes_[at_]) : -1;
-        const int low = at_ + 1 < bytes_.size() ? HexDigit(bytes_[at_ + 1]) : -1;
+        const int high = at_ < bytes_.size() ? HexDigitValue(bytes_[at_]) : -1;
+        const int low = at_ + 1 < bytes_.size() ? HexDigitValue(bytes_[at_ + 1]) : -1;
         if (high < 0 || low < 0) {
             // The characters after "\'" stay text.
             if (!droppedAsFallback())

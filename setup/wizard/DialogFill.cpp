@@ -1,6 +1,7 @@
 #include "setup/wizard/DialogFill.h"
 
 #include "platform/ui/WindowStyles.h"
+#include "platform/wnd/HtmlViewer.h"
 #include "platform/wnd/ListBox.h"
 #include "platform/wnd/ProgressCtrl.h"
 #include "platform/wnd/TreeCtrl.h"
@@ -19,6 +20,7 @@
 #include "setup/wizard/DialogEngine.h"
 #include "setup/wizard/DialogFilling.h"
 #include "setup/wizard/FlashFrame.h"
+#include "setup/wizard/HtmlPages.h"
 #include "setup/wizard/ProgressDisplay.h"
 #include "setup/wizard/PropertyText.h"
 #include "setup/wizard/WindowText.h"
@@ -40,7 +42,7 @@ struct WiredSlot {
 };
 
 // The slots each class's events arrive through and the handlers they are wired to.
-constexpr std::array<WiredSlot, 24> kWiredSlots{{
+constexpr std::array<WiredSlot, 26> kWiredSlots{{
     {"TLabel", "OnClick", "Label1Click", false},
     {"TAeroButton", "OnClick", "AeroButton1Click", false},
     {"TButton", "OnClick", "Button1Click", false},
@@ -56,6 +58,8 @@ constexpr std::array<WiredSlot, 24> kWiredSlots{{
     {"TListBox", "OnClick", "ListBox1Click", false},
     {"TMemo", "OnChange", "Memo1Change", true},
     {"TRichEdit", "OnChange", "RichEdit1Change", true},
+    {"THtmlViewer", "OnMetaRefresh", "htmlLite1MetaRefresh", false},
+    {"THtmlViewer", "OnHotSpotClick", "htmlLite1HotSpotClick", false},
     {"TCheckListBox", "OnClick", "CheckListBox1Click", false},
     {"TCheckListBox", "OnClickCheck", "CheckListBox1ClickCheck", true},
     {"TComboBox", "OnChange", "ComboBox1Change", false},
@@ -154,6 +158,7 @@ struct FillContext {
     std::string dialogKey;
     std::string dialogFolder;
     std::vector<FormComponent*> postFill;
+    std::string lastRefreshedPage;
 };
 
 // Steps 1 and 2 of the caption rule: the recorded design text.
@@ -327,6 +332,23 @@ void FillFlashFrame(const FillContext& context, FormComponent& component)
     component.setProperty("Caption", "Add a movie.swf file to your project to display it here.");
 }
 
+// A viewer reads pages of the dialog folder only; a Tag-1 one shows the page a refresh last
+// reached, the language's index, the index, or the hint.
+void FillHtmlViewer(const FillContext& context, FormComponent& component)
+{
+    auto* viewer = dynamic_cast<CHtmlViewer*>(component.window());
+    if (viewer == nullptr)
+        return;
+    ReadPagesFrom(*viewer, context.dialogFolder);
+    if (component.tag() != 1)
+        return;
+    const std::string& language = TheEngineState().languageName;
+    for (const std::string& page : {context.lastRefreshedPage, context.dialogFolder + "index." + language + ".htm", context.dialogFolder + "index.htm"})
+        if (!page.empty() && viewer->LoadFromFile(ToWindowText(page)))
+            return;
+    viewer->LoadFromString("Add an index.htm file to your project to display it here, along with any other additional support/linked files.");
+}
+
 void FillComponent(FillContext& context, FormComponent& component, const std::string& bound, bool isBound)
 {
     const std::string& className = component.className();
@@ -347,6 +369,9 @@ void FillComponent(FillContext& context, FormComponent& component, const std::st
         return;
     case FormControlKind::ProgressBar:
         FillProgress(component);
+        return;
+    case FormControlKind::HtmlViewer:
+        FillHtmlViewer(context, component);
         return;
     case FormControlKind::TreeView:
         FillTree(component);
@@ -485,7 +510,7 @@ void FillDialogFromVariables(const std::string& key)
     if (dialog == nullptr)
         return;
     FormComponent& form = dialog->form();
-    FillContext context{form.hint(), TheDialogEngine().dialogFolder(), {}};
+    FillContext context{form.hint(), TheDialogEngine().dialogFolder(), {}, dialog->lastRefreshedPage};
     {
         const DialogFillingScope filling;
         ApplyCharsetOverride(form, true);

@@ -37,7 +37,7 @@ constexpr std::array<std::pair<std::string_view, FormControlKind>, 44> kFormClas
     {"TAnimate", Kind::Placeholder},
     {"TCheckListBox", Kind::CheckListBox},
     {"TTreeView", Kind::TreeView},
-    {"THtmlViewer", Kind::Placeholder},
+    {"THtmlViewer", Kind::HtmlViewer},
     {"TFileListBox", Kind::Placeholder},
     {"TDirectoryListBox", Kind::Placeholder},
     {"TDriveComboBox", Kind::Placeholder},

@@ -18,6 +18,7 @@ enum class FormControlKind {
     Panel,      // a container window painted in its colour
     ProgressBar,
     TreeView,
+    HtmlViewer, // a read-only page of HTML
     Drawn,      // images, shapes, bevels, gauges: drawn by their parent
     Windowless, // glass sheets and form shapes
     Placeholder // loaded, kept hidden

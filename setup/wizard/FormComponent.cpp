@@ -5,6 +5,7 @@
 #include "platform/wnd/Button.h"
 #include "platform/wnd/ComboBox.h"
 #include "platform/wnd/Edit.h"
+#include "platform/wnd/HtmlViewer.h"
 #include "platform/wnd/ListBox.h"
 #include "platform/wnd/ProgressCtrl.h"
 #include "platform/wnd/TreeCtrl.h"
@@ -365,6 +366,12 @@ void FormComponent::createWindow(CWnd& parentWindow, unsigned id)
         auto tree = std::make_unique<CTreeCtrl>();
         tree->Create(style | WS_BORDER, rect, &parentWindow, id);
         window_ = std::move(tree);
+        break;
+    }
+    case FormControlKind::HtmlViewer: {
+        auto viewer = std::make_unique<CHtmlViewer>();
+        viewer->Create(style | WS_BORDER | WS_VSCROLL, rect, &parentWindow, id);
+        window_ = std::move(viewer);
         break;
     }
     case FormControlKind::Drawn:

@@ -170,6 +170,7 @@ void TPoolTemplate::registerHandlers()
         refreshInfoTexts();
         applyDialogActions();
     };
+    registerPageHandlers();
     handlers_["RICHEDIT1CHANGE"] = [this](FormComponent& sender) {
         if (DialogFillingFlag())
             return;
@@ -262,6 +263,8 @@ BOOL TPoolTemplate::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     const auto found = header != nullptr ? byId_.find(static_cast<unsigned>(header->idFrom)) : byId_.end();
+    if (found != byId_.end() && found->second->kind() == FormControlKind::HtmlViewer)
+        return pageNotify(*found->second, *header, result);
     if (found == byId_.end() || found->second->kind() != FormControlKind::TreeView)
         return CWnd::OnNotify(wParam, lParam, result);
     FormComponent& component = *found->second;
@@ -377,6 +380,8 @@ void TPoolTemplate::OnTimer(UINT_PTR id)
 {
     if (id == kTimer1) {
         timer1Timer();
+    } else if (id == kMetaTimer) {
+        metaTimerTimer();
     } else if (id == kTimerWin11) {
         KillTimer(kTimerWin11);
         resetGlassFrame();

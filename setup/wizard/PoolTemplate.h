@@ -41,6 +41,8 @@ public:
     void refreshInfoTexts();
     // The progress timer's tick.
     void timer1Timer();
+    // The page a web page's meta refresh last led to (PoolTemplatePages.cpp).
+    std::string lastRefreshedPage;
 
     int resultCode = -1;
     std::string resultText;
@@ -93,6 +95,24 @@ private:
     void paintGlass(CDC& dc);
     void resetGlassFrame();
     void registerHandlers();
+    // The web pages' side (PoolTemplatePages.cpp): link clicks and meta refreshes of viewers.
+    void registerPageHandlers();
+    BOOL pageNotify(FormComponent& viewer, const NMHDR& header, LRESULT* result);
+    void startMetaRefresh(FormComponent& sender);
+    void metaTimerTimer();
+    static constexpr UINT_PTR kMetaTimer = 3;
+    struct PageEvent {
+        std::string url;
+        int delay = 0;
+        bool handled = false;
+    };
+    PageEvent pageEvent_; // the link or refresh whose handler runs
+    struct MetaRefresh {
+        FormComponent* viewer = nullptr;
+        std::string refreshPage; // the page that asked
+        std::string target;
+    };
+    MetaRefresh metaRefresh_;
     // The event of the slot of the component, when a handler is named for it.
     void raise(FormComponent& component, std::string_view slot);
     void click(FormComponent& sender, bool passEmptyFolder);

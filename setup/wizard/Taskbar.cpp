@@ -3,6 +3,7 @@
 #include "setup/base/TextCase.h"
 #include "setup/engine/EngineState.h"
 #include "setup/engine/VariableManager.h"
+#include "setup/machine/CurrentMachine.h"
 #include "setup/machine/Machine.h"
 #include "setup/wizard/HiddenMainForm.h"
 #include "platform/wnd/Messages.h"
