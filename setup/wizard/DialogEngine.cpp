@@ -23,11 +23,15 @@ std::int64_t HandleNumber(const CWnd& window)
     return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(window.GetSafeHwnd()));
 }
 
+} // namespace
+
 void LetMessagesRun()
 {
     while (PumpMessage()) {
     }
 }
+
+namespace {
 
 // "FXTIME" in milliseconds: 1000 when it is no integer, 0 for a negative one.
 DWORD TransitionDuration()
@@ -168,6 +172,13 @@ bool DialogEngine::transitionsOn()
 
 void DialogEngine::showNow(TPoolTemplate& dialog)
 {
+    // While the wizard is hidden in the notification area the dialog waits for its return.
+    TrayState& tray = TheTrayState();
+    if (tray.wizardHidden) {
+        tray.pendingDialog = dialog.GetSafeHwnd();
+        return;
+    }
+    tray.pendingDialog = nullptr;
     dialog.hiddenByEngine = false;
     TPoolTemplate* old = onScreen_;
     if (old == nullptr || old == &dialog || !transitionsOn()) {

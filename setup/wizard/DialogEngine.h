@@ -53,6 +53,8 @@ private:
 };
 
 DialogEngine& TheDialogEngine();
+// Does the work waiting in the loop (posted messages, paints, due timers), without idle work.
+void LetMessagesRun();
 void ResetDialogEngine();
 
 // The interpreter's word for a show's result: "NOTMODAL", "CANCEL", "NEXT", "BACK" or the

@@ -4,6 +4,7 @@
 #include "setup/engine/EngineState.h"
 #include "setup/engine/MainQueue.h"
 #include "setup/engine/MessageBoxes.h"
+#include "setup/wizard/DialogEngine.h"
 #include "setup/wizard/ShellTools.h"
 #include "setup/wizard/SxTrayIcon.h"
 #include "setup/wizard/Taskbar.h"
@@ -104,18 +105,39 @@ void FreeHiddenFormTrays()
     TheTrayState() = {};
 }
 
+void ShowPendingDialog()
+{
+    const HWND window = TheTrayState().pendingDialog;
+    if (!IsWindow(window)) {
+        TheTrayState().pendingDialog = nullptr;
+        return;
+    }
+    CWnd* dialog = CWnd::FromHandle(window);
+    if (auto* page = dynamic_cast<TPoolTemplate*>(dialog))
+        page->hiddenByEngine = false;
+    dialog->ShowWindow(SW_SHOW);
+    dialog->SetFocus();
+    LetMessagesRun();
+    TheEngineState().wizardWindow = window;
+    StartThumbnailTimer();
+    TheTrayState().pendingDialog = nullptr;
+}
+
 void BringWizardToFront()
 {
+    const bool fromTray = TheTrayState().wizardHidden;
+    if (fromTray) {
+        TheTrayState().wizardHidden = false;
+        ShowPendingDialog();
+    }
     const HWND window = TheEngineState().wizardWindow;
     CWnd* wizard = IsWindow(window) ? CWnd::FromHandle(window) : nullptr;
     if (wizard == nullptr)
         return;
     wizard->ShowWindow(SW_SHOW);
     wizard->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    if (TheTrayState().wizardHidden) {
-        TheTrayState().wizardHidden = false;
+    if (fromTray)
         wizard->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
-    }
     ForceForegroundWindow(window);
 }
 

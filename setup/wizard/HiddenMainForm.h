@@ -16,13 +16,16 @@ void InstallHiddenFormTimers();
 void StartThumbnailTimer();
 void ShowThumbnailAbout();
 
-// The notification-area icon of the hidden main form: whether it is shown, and whether the
-// wizard window went there.
+// The notification-area icon of the hidden main form: whether it is shown, whether the wizard
+// window went there, and the dialog that waits there to be shown when the wizard comes back.
 struct TrayState {
     bool iconVisible = false;
     bool wizardHidden = false;
+    HWND pendingDialog = nullptr;
 };
 TrayState& TheTrayState();
+// Shows the waiting dialog, if any, as the wizard window, and forgets it.
+void ShowPendingDialog();
 
 // The form's two notification-area icons, made on first use: "Tray" (its clicks bring the
 // wizard back) and the inactive "TrayEx".

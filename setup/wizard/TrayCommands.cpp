@@ -23,8 +23,13 @@ CWnd* WizardWindow()
     return IsWindow(window) ? CWnd::FromHandle(window) : nullptr;
 }
 
+// A dialog that waited while the wizard was hidden comes back in its place.
 void RestoreWizardWindow()
 {
+    if (TheTrayState().wizardHidden) {
+        TheTrayState().wizardHidden = false;
+        ShowPendingDialog();
+    }
     CWnd* wizard = WizardWindow();
     if (wizard == nullptr)
         return;
@@ -32,7 +37,6 @@ void RestoreWizardWindow()
     wizard->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     wizard->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
     wizard->SetActiveWindow();
-    TheTrayState().wizardHidden = false;
 }
 
 void HideWizardInTray()

@@ -228,6 +228,55 @@ TEST_F(TrayIconTest, SystemTrayShowsTheIconAndHidesTheWizardUntilItsClick)
     EXPECT_FALSE(CWnd::FromHandle(wizard)->IsWindowVisible());
 }
 
+TEST_F(TrayIconTest, ADialogShownWhileTheWizardIsInTheTrayWaitsForItsReturn)
+{
+    const std::string next = Child("Next1", "TButton", "    Tag = 1\n    Left = 10\n    Top = 10\n    Width = 75\n    Height = 25\n    OnClick = Button1Click\n");
+    DialogEngine& engine = TheDialogEngine();
+    ASSERT_NE(engine.loadDialog("1", writeDialog("first", DialogText(next))), -1);
+    ASSERT_NE(engine.loadDialog("2", writeDialog("second", DialogText(next))), -1);
+    std::string resultText;
+    const HWND first = reinterpret_cast<HWND>(engine.showDialog("1", resultText, false));
+    const auto visible = [](HWND window) { return CWnd::FromHandle(window)->IsWindowVisible() != FALSE; };
+    const TTrayIcon& tray = HiddenTray();
+    const auto clickIcon = [&] {
+        TheShellNotifyArea().mouse(tray.window(), tray.record().uID, WM_LBUTTONDOWN);
+        TheShellNotifyArea().mouse(tray.window(), tray.record().uID, WM_LBUTTONUP);
+    };
+
+    run("System Tray", {"TRUE", "FALSE", "FALSE", "FALSE"});
+    const HWND second = reinterpret_cast<HWND>(engine.showDialog("2", resultText, false));
+    EXPECT_FALSE(visible(second));
+    EXPECT_FALSE(visible(first));
+    EXPECT_EQ(TheEngineState().wizardWindow, first);
+    clickIcon();
+    EXPECT_TRUE(visible(second));
+    EXPECT_FALSE(visible(first));
+    EXPECT_EQ(TheEngineState().wizardWindow, second);
+    EXPECT_EQ(TheTrayState().pendingDialog, nullptr);
+
+    // Restoring the wizard by command shows the waiting dialog too.
+    run("System Tray", {"TRUE", "FALSE", "FALSE", "FALSE"});
+    engine.showDialog("1", resultText, false);
+    run("System Tray", {"FALSE", "FALSE", "TRUE", "FALSE"});
+    EXPECT_TRUE(visible(first));
+    EXPECT_FALSE(visible(second));
+    EXPECT_EQ(TheEngineState().wizardWindow, first);
+
+    // A modal dialog waits hidden until the icon brings it back and the user answers it.
+    run("System Tray", {"TRUE", "FALSE", "FALSE", "FALSE"});
+    TPoolTemplate& secondPage = *engine.getDialog("2", false);
+    backend.QueueUserAction([&] {
+        EXPECT_FALSE(secondPage.IsWindowVisible());
+        clickIcon();
+    });
+    backend.QueueUserAction([&] {
+        EXPECT_TRUE(secondPage.IsWindowVisible());
+        clickOn(*secondPage.component("Next1"));
+    });
+    EXPECT_EQ(engine.showDialog("2", resultText, true), 6);
+    EXPECT_FALSE(visible(first));
+}
+
 TEST_F(TrayIconTest, MessageBalloonShowsTheShellsBalloonWithTheProgressPausedForItsTime)
 {
     InstallHiddenFormTimers();
