@@ -4,6 +4,8 @@
 #include "setup/base/Utf8.h"
 #include "setup/machine/CurrentMachine.h"
 #include "setup/wizard/BalloonWindow.h"
+#include "setup/wizard/DialogEngine.h"
+#include "setup/wizard/PopupMenu.h"
 #include "setup/wizard/ShellTools.h"
 
 namespace {
@@ -169,7 +171,23 @@ void TSxTrayIcon::click()
 
 void TSxTrayIcon::dblClick()
 {
+    if (popupMenu_ != nullptr)
+        popupMenu_->clickDefaultItem();
     callEvent(onDblClick);
+}
+
+void TSxTrayIcon::popupAtCursor(CPoint point)
+{
+    ForceForegroundWindow(window());
+    LetMessagesRun();
+    inPopup_ = true;
+    try {
+        popupMenu_->popup(point, *window_);
+    } catch (...) {
+        inPopup_ = false;
+        throw;
+    }
+    inPopup_ = false;
 }
 
 std::optional<LRESULT> TSxTrayIcon::trayWndProc(UINT message, WPARAM, LPARAM lParam)
@@ -222,7 +240,11 @@ void TSxTrayIcon::mouseMessage(UINT message)
         down(TMouseButton::mbRight);
         break;
     case WM_RBUTTONUP:
-        pressedButtons_ &= ~2U;
+        if (pressedButtons_ & 2) {
+            pressedButtons_ &= ~2U;
+            if (popupMenu_ != nullptr)
+                popupAtCursor(cursor);
+        }
         up(TMouseButton::mbRight);
         break;
     case NIN_BALLOONSHOW: callEvent(onBalloonShow); break;

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+class TPopupMenu;
+
 enum class TSxTrayIconInfoFlags { niifError, niifInfo, niifNone, niifWarning, niifApplication };
 
 class TSxTrayIcon {
@@ -33,6 +35,10 @@ public:
     int infoTimeout() const { return infoTimeout_; }
     void setUseOwnInfo(bool own) { useOwnInfo_ = own; }
     void setFadeEffect(bool fade) { fadeEffect_ = fade; }
+    // Pops up on a right click; its default item answers a double click (not owned).
+    void setPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
+    // The popup menu is open.
+    bool inPopup() const { return inPopup_; }
 
     // The balloon of InfoText, InfoTitle and InfoFlags.
     void showBalloon();
@@ -65,6 +71,7 @@ public:
 private:
     std::optional<LRESULT> trayWndProc(UINT message, WPARAM wParam, LPARAM lParam);
     void mouseMessage(UINT message);
+    void popupAtCursor(CPoint point);
     void fillNotifyData();
     void notifyShell(DWORD message);
     void addIcon();
@@ -78,7 +85,9 @@ private:
     std::string tip_;
     int infoTimeout_ = 10000;
     bool useOwnInfo_ = false;
+    bool inPopup_ = false;
     unsigned pressedButtons_ = 0;
+    TPopupMenu* popupMenu_ = nullptr;
     HANDLE icon_ = nullptr;
     std::string infoText_;
     std::string infoTitle_;

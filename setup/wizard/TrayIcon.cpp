@@ -4,6 +4,9 @@
 #include "setup/base/SetupErrors.h"
 #include "setup/engine/EngineState.h"
 #include "setup/engine/MainQueue.h"
+#include "setup/wizard/DialogEngine.h"
+#include "setup/wizard/PopupMenu.h"
+#include "setup/wizard/ShellTools.h"
 
 namespace {
 
@@ -236,7 +239,14 @@ void TTrayIcon::mouseMessage(UINT message)
             onDblClick();
         break;
     case WM_RBUTTONDOWN: down(TMouseButton::mbRight, ssRight); break;
-    case WM_RBUTTONUP: up(TMouseButton::mbRight, ssRight); break;
+    case WM_RBUTTONUP:
+        up(TMouseButton::mbRight, ssRight);
+        if (popupMenu_ != nullptr) {
+            ForceForegroundWindow(window());
+            LetMessagesRun();
+            popupMenu_->popup(cursor, *window_);
+        }
+        break;
     case WM_MBUTTONDOWN: down(TMouseButton::mbMiddle, ssMiddle); break;
     case WM_MBUTTONUP: up(TMouseButton::mbMiddle, ssMiddle); break;
     case NIN_BALLOONHIDE:

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class TPopupMenu;
+
 enum class TBalloonFlags { bfNone = 0, bfInfo = 1, bfWarning = 2, bfError = 3 };
 
 // The icon the program shows when it has none of its own.
@@ -42,6 +44,8 @@ public:
     int iconIndex() const { return iconIndex_; }
     void setAnimate(bool animate);
     void setAnimateInterval(unsigned milliseconds);
+    // Pops up on a right click (not owned).
+    void setPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
 
     const NOTIFYICONDATAW& record() const { return data_; }
     HWND window() const { return window_->GetSafeHwnd(); }
@@ -70,6 +74,7 @@ private:
     HANDLE icon_ = nullptr;
     std::vector<HANDLE> icons_;
     bool hasIcons_ = false;
+    TPopupMenu* popupMenu_ = nullptr;
     std::string hint_;
     int iconIndex_ = 0;
     bool visible_ = false;

@@ -10,6 +10,7 @@
 #include "setup/engine/tests/ScriptText.h"
 #include "setup/wizard/BalloonWindow.h"
 #include "setup/wizard/HiddenMainForm.h"
+#include "setup/wizard/PopupMenu.h"
 #include "setup/wizard/ShellNotifyArea.h"
 #include "setup/wizard/SxTrayIcon.h"
 #include "setup/wizard/Taskbar.h"
@@ -132,6 +133,46 @@ TEST_F(TrayIconTest, MouseActionsArriveInThePlatformsOrderAndBalloonsEndForGood)
     TheShellNotifyArea().restartShell();
     ASSERT_NE(shown(window, id), nullptr);
     EXPECT_EQ(shown(window, id)->icon, &Log);
+}
+
+TEST_F(TrayIconTest, ARightClickPopsTheMenuUpAtTheCursorAndADoubleClickTakesItsDefault)
+{
+    Log.clear();
+    TPopupMenu menu;
+    menu.items = {{"Open", true, [] { Log.push_back("open"); }}, {"Exit", false, [] { Log.push_back("exit"); }}};
+    SetCursorPos(1729, 1061);
+
+    TTrayIcon tray;
+    tray.onMouseUp = [](TMouseButton, TShiftState, int, int) { Log.push_back("up"); };
+    tray.onDblClick = [] { Log.push_back("double"); };
+    tray.setPopupMenu(&menu);
+    tray.setVisible(true);
+    backend.QueuePopupChoice(2);
+    TheShellNotifyArea().mouse(tray.window(), tray.record().uID, WM_RBUTTONDOWN);
+    TheShellNotifyArea().mouse(tray.window(), tray.record().uID, WM_RBUTTONUP);
+    TheShellNotifyArea().mouse(tray.window(), tray.record().uID, WM_LBUTTONDBLCLK);
+    EXPECT_EQ(Log, (std::vector<std::string>{"up", "exit", "double"}));
+    ASSERT_EQ(backend.ShownPopups().size(), 1U);
+    EXPECT_EQ(backend.ShownPopups()[0].point, CPoint(1729, 1061));
+    EXPECT_EQ(backend.ShownPopups()[0].owner, tray.window());
+
+    // The other icon pops up only after its own press, with the flag up while the menu is open,
+    // and clicks the default item before its double click.
+    Log.clear();
+    TSxTrayIcon sx;
+    sx.setActive(true);
+    sx.onMouseUp = [](TMouseButton, TShiftState, int, int) { Log.push_back("up"); };
+    sx.onDblClick = [] { Log.push_back("double"); };
+    sx.setPopupMenu(&menu);
+    menu.items[1].onClick = [&sx] { Log.push_back(sx.inPopup() ? "exit in popup" : "exit"); };
+    backend.QueuePopupChoice(2);
+    TheShellNotifyArea().mouse(sx.window(), 0, WM_RBUTTONUP);
+    TheShellNotifyArea().mouse(sx.window(), 0, WM_RBUTTONDOWN);
+    TheShellNotifyArea().mouse(sx.window(), 0, WM_RBUTTONUP);
+    TheShellNotifyArea().mouse(sx.window(), 0, WM_LBUTTONDBLCLK);
+    EXPECT_EQ(Log, (std::vector<std::string>{"up", "exit in popup", "up", "open", "double"}));
+    EXPECT_FALSE(sx.inPopup());
+    EXPECT_EQ(backend.ShownPopups().size(), 2U);
 }
 
 TEST_F(TrayIconTest, AShellThatRefusesTheIconRaisesAndKeepsTheValue)
