@@ -1,11 +1,5 @@
 #include "setup/wizard/BalloonWindow.h"
 
-#include "embedded/BalloonCloseActive.h"
-#include "embedded/BalloonCloseActiveAero.h"
-#include "embedded/BalloonCloseInactive.h"
-#include "embedded/BalloonCloseInactiveAero.h"
-#include "embedded/BalloonClosePushed.h"
-#include "embedded/BalloonClosePushedAero.h"
 #include "embedded/BalloonError.h"
 #include "embedded/BalloonInfo.h"
 #include "embedded/BalloonWarning.h"
@@ -30,32 +24,31 @@ namespace {
 constexpr const char* kAutoHideTimer = "BalloonAutoHide";
 constexpr const char* kFadeTimer = "BalloonFade";
 constexpr UINT kReleaseBalloon = WM_USER + 0x5A0;
-constexpr int kTextLeft = 10;
 constexpr int kTextAreaWidth = 350;
 constexpr int kCornerRadius = 7;
 constexpr COLORREF kAeroTop = RGB(255, 255, 255);
 constexpr COLORREF kAeroBottom = RGB(234, 235, 244);
+// The system command that drags a window by its caption.
+constexpr WPARAM kDragMove = 0xF012;
 
-// Close button bitmaps by state, classic then Aero; then the stock icons: error, information, warning.
-constexpr UINT kBalloonBitmaps = 0x7E000010;
+// The stock icons: error, information, warning.
+constexpr UINT kStockIcons = 0x7E000010;
 
-bool RegisterBalloonBitmaps()
+bool RegisterStockIcons()
 {
-    const std::span<const BYTE> pictures[] = {kBalloonCloseInactivePng, kBalloonCloseActivePng, kBalloonClosePushedPng,
-        kBalloonCloseInactiveAeroPng, kBalloonCloseActiveAeroPng, kBalloonClosePushedAeroPng, kBalloonErrorPng, kBalloonInfoPng,
-        kBalloonWarningPng};
-    UINT id = kBalloonBitmaps;
-    for (const std::span<const BYTE> picture : pictures)
+    UINT id = kStockIcons;
+    for (const std::span<const BYTE> picture : {std::span<const BYTE>(kBalloonErrorPng), std::span<const BYTE>(kBalloonInfoPng),
+             std::span<const BYTE>(kBalloonWarningPng)})
         RegisterBitmapResource(id++, picture);
     return true;
 }
 
-CBitmap BalloonBitmap(UINT offset)
+CBitmap StockIcon(UINT offset)
 {
-    static const bool registered = RegisterBalloonBitmaps();
+    static const bool registered = RegisterStockIcons();
     (void)registered;
     CBitmap bitmap;
-    bitmap.LoadBitmap(kBalloonBitmaps + offset);
+    bitmap.LoadBitmap(kStockIcons + offset);
     return bitmap;
 }
 
@@ -76,70 +69,92 @@ CFont BalloonFont(int height, bool bold)
     return CFont(logFont);
 }
 
-CSize MeasureText(CDC& dc, const CFont& font, const std::string& text, int wrapWidth)
-{
-    const CFont old = dc.SelectObject(font);
-    // An empty text measures as one blank.
-    CRect rect(0, 0, wrapWidth, 0);
-    dc.DrawText(ToWindowText(text.empty() ? " " : text), rect, DT_CALCRECT | DT_NOPREFIX | (wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE));
-    dc.SelectObject(old);
-    return rect.Size();
-}
-
 void CallTrayEvent(TSxTrayIcon* trayIcon, std::function<void()> TSxTrayIcon::*event)
 {
     if (trayIcon != nullptr && trayIcon->*event)
         (trayIcon->*event)();
 }
 
+void RestoreWindow(HWND active, HWND focus)
+{
+    if (IsWindow(active))
+        CWnd::FromHandle(active)->SetActiveWindow();
+    if (IsWindow(focus))
+        CWnd::FromHandle(focus)->SetFocus();
+}
+
 } // namespace
 
-TSxBalloonButton::TSxBalloonButton(bool aero) : aero_(aero)
-{
-    loadBitmap();
-}
-
-void TSxBalloonButton::setState(int state)
-{
-    if (state == state_)
-        return;
-    state_ = state;
-    loadBitmap();
-}
-
-void TSxBalloonButton::loadBitmap()
-{
-    bitmap_ = BalloonBitmap(static_cast<UINT>(state_ + (aero_ ? 3 : 0)));
-    bounds = CRect(bounds.TopLeft(), bitmap_.GetSize());
-}
-
 TSxBalloonForm::TSxBalloonForm(bool trayAnchored, TSxTrayIcon* trayIcon)
-    : trayAnchored_(trayAnchored), trayIcon_(trayIcon), aero_(DetectVisualStyle() == 3),
-      font_(BalloonFont(-11, false)), titleFont_(BalloonFont(aero_ ? -12 : -11, true)),
-      textColour_(aero_ ? RGB(0, 0, 0) : GetSysColor(COLOR_INFOTEXT)), titleColour_(aero_ ? RGB(0, 51, 153) : textColour_),
-      close_(aero_)
+    : trayAnchored_(trayAnchored), trayIcon_(trayIcon), aero_(DetectVisualStyle() == 3), font_(BalloonFont(-11, false)),
+      textColour_(aero_ ? RGB(0, 0, 0) : GetSysColor(COLOR_INFOTEXT)), title_(*this), text_(*this),
+      close_("CLOSE", aero_, CPoint(184, 9))
 {
     CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_LAYERED, AfxRegisterWndClass(0x0800 | 0x00020000), "", WS_POPUP, CRect(), nullptr, 0);
+    title_.setFont(BalloonFont(aero_ ? -12 : -11, true));
+    title_.colour = aero_ ? RGB(0, 51, 153) : textColour_;
+    title_.showAccelChar = false;
+    title_.setPosition(CPoint(30, 12));
+    text_.setFont(font_);
+    text_.colour = textColour_;
+    text_.showAccelChar = false;
+    text_.setWordWrap(true);
+    text_.setPosition(CPoint(kBalloonTextLeft, 32));
+    close_.onClick = [this] { requestClose(); };
 }
 
-CRect TSxBalloonForm::layoutForm(CDC& dc, const std::string& title, const std::string& text, bool iconShown, const CRect& anchor)
+void TSxBalloonForm::makeClientForm(const TSxBalloonClientFormClass& clientClass)
+{
+    try {
+        client_ = clientClass.create(this);
+        client_->initialise();
+    } catch (const std::exception&) {
+        // The balloon goes on without its content.
+        if (client_ != nullptr)
+            client_->DestroyWindow();
+        client_.reset();
+        popup_.reset();
+        clickCloses_ = true;
+    }
+}
+
+void TSxBalloonForm::addPopupButton()
+{
+    popup_ = std::make_unique<TSxBalloonButton>("POPUP", aero_, CPoint(163, 9));
+    popup_->hint = "More settings ...";
+    popup_->onClick = [this] { popupClick(); };
+}
+
+CRect TSxBalloonForm::layoutForm(const std::string& title, const std::string& text, bool iconShown, const CRect& anchor, HWND& watched)
 {
     BalloonLayout& layout = layout_;
     layout.iconShown = iconShown;
-    titleText_ = Trimmed(title);
-    bodyText_ = Trimmed(text);
-    const int titleLeft = iconShown ? 30 : kTextLeft;
-    const CSize titleSize = MeasureText(dc, titleFont_, titleText_, 0);
-    const int titleRight = titleLeft + titleSize.cx;
-    layout.textVisible = !bodyText_.empty();
+    title_.setPosition(CPoint(iconShown ? 30 : kBalloonTextLeft, title_.bounds().top));
+    title_.setWideCaption(Trimmed(title));
+    text_.setWideCaption(Trimmed(text));
+    text_.visible = !text_.wideCaption().empty();
+    const int titleRight = title_.bounds().right;
+    layout.textVisible = text_.visible;
     CSize content;
-    if (layout.textVisible) {
-        const int width = std::max(titleRight - kTextLeft, kTextAreaWidth);
-        content = CSize(width, MeasureText(dc, font_, bodyText_, width).cy);
+    if (text_.visible) {
+        text_.setAutoSize(false);
+        text_.setWidth(std::max({text_.bounds().Width(), titleRight - kBalloonTextLeft, kTextAreaWidth}));
+        text_.setAutoSize(true);
+        content = text_.bounds().Size();
     }
-    int width = kTextLeft + content.cx < titleRight ? titleRight + 10 : kTextLeft + content.cx + 10;
+    CSize clientSize;
+    if (client_ != nullptr) {
+        CRect rect;
+        client_->GetWindowRect(&rect);
+        clientSize = rect.Size();
+        content.cx = std::max<LONG>(content.cx, clientSize.cx);
+        content.cy = text_.visible ? content.cy + clientSize.cy + 4 : clientSize.cy;
+    }
+    int width = kBalloonTextLeft + content.cx < titleRight ? titleRight + 10 : kBalloonTextLeft + content.cx + 10;
     const int closeWidth = close_.bounds.Width();
-    width = std::max(width, titleRight + closeWidth + 11);
+    const int popupWidth = popup_ != nullptr ? popup_->bounds.Width() + 1 : 0;
+    width = std::max(width, titleRight + popupWidth + closeWidth + 11);
+    clientSize.cx = width - 2 * kBalloonTextLeft;
 
     const bool stem = !anchor.IsRectEmpty();
     int position = -1;
@@ -156,18 +171,35 @@ CRect TSxBalloonForm::layoutForm(CDC& dc, const std::string& title, const std::s
     }
     const bool below = position == 2 || position == 3;
     const int titleTop = below ? 32 : 11;
-    const int y = titleTop + titleSize.cy + 8;
-    int height = y + content.cy + (!stem ? 10 : below ? 10 : 31);
-    layout.title = CRect(CPoint(titleLeft, titleTop), titleSize);
-    layout.text = CRect(CPoint(kTextLeft, y), content);
+    title_.setPosition(CPoint(title_.bounds().left, titleTop));
+    const int y = title_.bounds().bottom + 8;
+    text_.setPosition(CPoint(kBalloonTextLeft, y));
+    const int clientTop = text_.visible ? text_.bounds().bottom + (stem ? 4 : 5) : y;
+    const int height = y + content.cy + (!stem ? 10 : below ? 10 : 31);
+    const int buttonTop = stem ? titleTop - 5 : 6;
+    close_.bounds = CRect(CPoint(width - closeWidth - 6, buttonTop), close_.bounds.Size());
+    if (popup_ != nullptr)
+        popup_->bounds = CRect(CPoint(close_.bounds.left - popup_->bounds.Width() - 1, buttonTop), popup_->bounds.Size());
+    layout.title = title_.bounds();
+    layout.text = text_.visible ? text_.bounds() : CRect(CPoint(kBalloonTextLeft, y), CSize());
     layout.icon = CPoint(10, below ? 31 : 10);
+    layout.client = client_ != nullptr ? CRect(CPoint(kBalloonTextLeft, clientTop), clientSize) : CRect();
     layout.stemPosition = position;
     layout.size = CSize(width, height);
-    close_.bounds = CRect(CPoint(width - closeWidth - 6, stem ? titleTop - 5 : 6), close_.bounds.Size());
 
     CPoint place;
     if (!stem) {
-        place = CPoint(workArea_.right - width, workArea_.bottom - height);
+        const bool ownAnchor = client_ != nullptr && IsWindow(client_->anchorWindow);
+        if (client_ != nullptr && client_->centred) {
+            place = CPoint((workArea_.left + workArea_.right - width) / 2, (workArea_.top + workArea_.bottom - height) / 2);
+        } else if (ownAnchor) {
+            CRect over;
+            CWnd::FromHandle(client_->anchorWindow)->GetWindowRect(&over);
+            place = CPoint((over.left + over.right - width) / 2, (over.top + over.bottom - height) / 2);
+            watched = GetTopLevelWindow(client_->anchorWindow);
+        } else {
+            place = CPoint(workArea_.right - width, workArea_.bottom - height);
+        }
     } else if (trayAnchored_) {
         const CPoint centre = anchor.CenterPoint();
         if (position == 0)
@@ -212,20 +244,27 @@ CRect TSxBalloonForm::layoutForm(CDC& dc, const std::string& title, const std::s
         triangle.CreatePolygonRgn(points, 3, WINDING);
         region.CombineRgn(&body, &triangle, RGN_OR);
     }
+    if (client_ != nullptr) {
+        client_->SetWindowPos(nullptr, layout.client.left, layout.client.top, layout.client.Width(), layout.client.Height(),
+            SWP_NOZORDER | SWP_NOACTIVATE);
+        CRgn own;
+        if (client_->getRegion(own))
+            region = own;
+        client_->anchorTopLevel = watched;
+    }
     region_ = region;
     return CRect(place, layout.size);
 }
 
-void TSxBalloonForm::present(const std::string& title, const std::string& text, TSxTrayIconInfoFlags kind, const CRect& anchor)
+void TSxBalloonForm::present(const std::string& title, const std::string& text, TSxTrayIconInfoFlags kind,
+    const TSxBalloonClientFormClass* clientClass, const CRect& anchor, HWND& watched)
 {
     workArea_ = GetBalloonWorkArea();
     iconPicture_ = TheBalloonManager().stockIcon(kind);
     SetWindowText(ToWindowText(title));
-    CRect place;
-    {
-        CClientDC dc(this);
-        place = layoutForm(*dc.GetDC(), title, text, !iconPicture_.IsEmpty(), anchor);
-    }
+    if (clientClass != nullptr && clientClass != &DefaultBalloonClientFormClass())
+        makeClientForm(*clientClass);
+    const CRect place = layoutForm(title, text, !iconPicture_.IsEmpty(), anchor, watched);
     SetWindowRgn(GetSafeHwnd(), &region_, FALSE);
     SetWindowPos(&CWnd::wndTopMost, place.left, place.top, place.Width(), place.Height(), SWP_NOACTIVATE);
 }
@@ -233,11 +272,14 @@ void TSxBalloonForm::present(const std::string& title, const std::string& text, 
 void TSxBalloonForm::startBalloon(int timeoutSeconds, BYTE opacity, HWND watched, bool fade)
 {
     watchAnchor(watched);
+    if (client_ != nullptr)
+        client_->beforeShow();
     showFaded(opacity, fade);
     CallTrayEvent(trayIcon_, &TSxTrayIcon::onBalloonShow);
-    TheMainQueue().addTimer(kAutoHideTimer, static_cast<std::int64_t>(std::max(timeoutSeconds, 0)) * 1000, [this] { autoHide(); });
+    timeoutSeconds_ = std::max(timeoutSeconds, 0);
+    TheMainQueue().addTimer(kAutoHideTimer, static_cast<std::int64_t>(timeoutSeconds_) * 1000, [this] { autoHide(); });
     // An interval of 0 never fires.
-    if (timeoutSeconds > 0)
+    if (timeoutSeconds_ > 0)
         TheMainQueue().enableTimer(kAutoHideTimer);
 }
 
@@ -255,8 +297,18 @@ void TSxBalloonForm::showFaded(BYTE opacity, bool fade)
         opacity_ = opacity;
         SetLayeredWindowAttributes(GetSafeHwnd(), 0, opacity, LWA_ALPHA);
     }
-    ShowWindow(SW_SHOWNA);
+    const bool interactive = client_ != nullptr && client_->interactive;
+    // Remembered before the showing can take them.
+    if (interactive) {
+        activeBefore_ = ::GetActiveWindow();
+        focusBefore_ = ::GetFocus();
+    }
+    ShowWindow(interactive ? SW_SHOWNORMAL : SW_SHOWNA);
     UpdateWindow();
+    if (interactive) {
+        ForceForegroundWindow(GetSafeHwnd());
+        client_->SetFocus();
+    }
 }
 
 void TSxBalloonForm::fadeStep()
@@ -292,6 +344,9 @@ void TSxBalloonForm::fadeOut()
 
 void TSxBalloonForm::autoHide()
 {
+    // After the client's menu the balloon stays until the user closes it.
+    if (client_ != nullptr && client_->menuUsed())
+        return;
     TheMainQueue().disableTimer(kAutoHideTimer);
     try {
         CallTrayEvent(trayIcon_, &TSxTrayIcon::onBalloonTimeout);
@@ -316,10 +371,45 @@ void TSxBalloonForm::formClick()
     requestClose();
 }
 
+void TSxBalloonForm::popupClick()
+{
+    if (client_ == nullptr || client_->popupMenu == nullptr)
+        return;
+    CPoint point(popup_->bounds.left, popup_->bounds.bottom + 1);
+    ClientToScreen(&point);
+    client_->showClientMenu(point);
+}
+
+void TSxBalloonForm::beginClientMenu()
+{
+    inClientMenu_ = true;
+    TheMainQueue().disableTimer(kAutoHideTimer);
+    popup_->showHint = false;
+}
+
+void TSxBalloonForm::endClientMenu()
+{
+    inClientMenu_ = false;
+    popup_->showHint = true;
+    if (releaseAfterMenu_) {
+        PostMessage(kReleaseBalloon);
+        return;
+    }
+    if (!closing_ && timeoutSeconds_ > 0)
+        TheMainQueue().enableTimer(kAutoHideTimer);
+}
+
 void TSxBalloonForm::requestClose()
 {
     if (closing_)
         return;
+    if (client_ != nullptr) {
+        try {
+            client_->beforeClose();
+        } catch (const std::exception&) {
+            // The balloon closes all the same.
+        }
+    }
     closing_ = true;
     TheMainQueue().removeTimer(kAutoHideTimer);
     TheMainQueue().removeTimer(kFadeTimer);
@@ -328,6 +418,7 @@ void TSxBalloonForm::requestClose()
     TheBalloonManager().forget(this);
     PostMessage(kReleaseBalloon);
     CallTrayEvent(trayIcon_, &TSxTrayIcon::onBalloonHide);
+    RestoreWindow(std::exchange(activeBefore_, nullptr), std::exchange(focusBefore_, nullptr));
 }
 
 void TSxBalloonForm::watchAnchor(HWND anchor)
@@ -351,6 +442,7 @@ void TSxBalloonForm::endWatch()
 void TSxBalloonForm::anchorMessage(const MSG& msg)
 {
     const HWND self = GetSafeHwnd();
+    const HWND client = client_ != nullptr ? client_->GetSafeHwnd() : nullptr;
     bool close = false;
     if (msg.hwnd == watched_) {
         switch (msg.message) {
@@ -363,9 +455,13 @@ void TSxBalloonForm::anchorMessage(const MSG& msg)
         default: break;
         }
     }
-    if (msg.message == WM_ACTIVATE && LOWORD(msg.wParam) == WA_INACTIVE && (msg.hwnd == watched_ || msg.hwnd == self)) {
+    if (msg.message == WM_ACTIVATE && LOWORD(msg.wParam) == WA_INACTIVE) {
         const auto other = reinterpret_cast<HWND>(msg.lParam);
-        if (other != self && other != watched_ && IsWindow(other)) {
+        // Activation leaving the anchor for another window than the balloon's, or leaving a
+        // balloon without client form for another window than the anchor.
+        const bool leaving = (msg.hwnd == watched_ && other != self && other != client) ||
+            (msg.hwnd == self && client == nullptr && other != watched_);
+        if (leaving && IsWindow(other)) {
             CRect mine;
             CRect theirs;
             GetWindowRect(&mine);
@@ -405,65 +501,90 @@ void TSxBalloonForm::OnPaint()
     paintBalloon(dc, 0, 0);
     if (layout_.iconShown)
         dc.DrawBitmap(iconPicture_, CRect(layout_.icon, CSize(16, 16)));
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(titleColour_);
-    CFont old = dc.SelectObject(titleFont_);
-    CRect title = layout_.title;
-    dc.DrawText(ToWindowText(titleText_), title, DT_SINGLELINE | DT_NOPREFIX);
-    if (layout_.textVisible) {
-        dc.SetTextColor(textColour_);
-        dc.SelectObject(font_);
-        CRect text = layout_.text;
-        dc.DrawText(ToWindowText(bodyText_), text, DT_WORDBREAK | DT_NOPREFIX);
-    }
-    dc.SelectObject(old);
+    title_.paint(dc);
+    text_.paint(dc);
     dc.DrawBitmap(close_.bitmap(), close_.bounds);
+    if (popup_ != nullptr)
+        dc.DrawBitmap(popup_->bitmap(), popup_->bounds);
 }
 
-int TSxBalloonForm::OnMouseActivate(CWnd*, UINT, UINT)
+void TSxBalloonForm::repaintButton(const TSxBalloonButton& button)
 {
-    return MA_NOACTIVATE;
+    InvalidateRect(&button.bounds, FALSE);
+}
+
+TSxBalloonButton* TSxBalloonForm::pressedButton()
+{
+    if (close_.state() == 2)
+        return &close_;
+    if (popup_ != nullptr && popup_->state() == 2)
+        return popup_.get();
+    return nullptr;
 }
 
 void TSxBalloonForm::OnLButtonDown(UINT, CPoint point)
 {
-    if (close_.bounds.PtInRect(point)) {
-        close_.setState(2);
-        InvalidateRect(&close_.bounds, FALSE);
+    for (TSxBalloonButton* button : {&close_, popup_.get()})
+        if (button != nullptr && button->bounds.PtInRect(point)) {
+            button->mouseDown();
+            repaintButton(*button);
+            SetCapture();
+            return;
+        }
+    // A movable client lets the user drag the balloon by its icon and title.
+    const bool onHandle = layout_.title.PtInRect(point) || (layout_.iconShown && CRect(layout_.icon, CSize(16, 16)).PtInRect(point));
+    if (client_ != nullptr && client_->movable && onHandle) {
+        dragged_ = true;
+        ReleaseCapture();
+        SendMessage(WM_SYSCOMMAND, kDragMove, 0);
     }
 }
 
 void TSxBalloonForm::OnLButtonUp(UINT, CPoint point)
 {
-    const bool onClose = close_.bounds.PtInRect(point);
-    const bool pushed = close_.state() == 2;
-    close_.setState(onClose ? 1 : 0);
-    InvalidateRect(&close_.bounds, FALSE);
-    if (onClose && pushed)
-        requestClose();
-    else if (!onClose && !pushed)
+    if (TSxBalloonButton* button = pressedButton()) {
+        ReleaseCapture();
+        repaintButton(*button);
+        button->mouseUp(point);
+        return;
+    }
+    // The release that ends a drag is no click.
+    if (std::exchange(dragged_, false))
+        return;
+    const bool onButton = close_.bounds.PtInRect(point) || (popup_ != nullptr && popup_->bounds.PtInRect(point));
+    if (!onButton && clickCloses_)
         formClick();
 }
 
 void TSxBalloonForm::OnMouseMove(UINT, CPoint point)
 {
-    const int state = close_.bounds.PtInRect(point) ? (close_.state() == 2 ? 2 : 1) : 0;
-    if (state != close_.state()) {
-        close_.setState(state);
-        InvalidateRect(&close_.bounds, FALSE);
-    }
+    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), 0};
+    TrackMouseEvent(&track);
+    for (TSxBalloonButton* button : {&close_, popup_.get()})
+        if (button != nullptr && button->mouseMove(point))
+            repaintButton(*button);
 }
 
 LRESULT TSxBalloonForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == kReleaseBalloon) {
-        DestroyWindow();
+        // While the client's menu is open the balloon stays until the menu ends.
+        if (inClientMenu_)
+            releaseAfterMenu_ = true;
+        else
+            DestroyWindow();
+        return 0;
+    }
+    if (message == WM_MOUSELEAVE) {
+        for (TSxBalloonButton* button : {&close_, popup_.get()})
+            if (button != nullptr && button->state() != 2 && button->mouseLeft())
+                repaintButton(*button);
         return 0;
     }
     // The program lost the user: a balloon pointing at one of its windows goes without fading.
     if (message == WM_ACTIVATEAPP && wParam == FALSE && !trayAnchored_ && IsWindowVisible())
         requestClose();
-    return CWnd::WindowProc(message, wParam, lParam);
+    return TSxBalloonCustomForm::WindowProc(message, wParam, lParam);
 }
 
 void TSxBalloonForm::PostNcDestroy()
@@ -515,9 +636,9 @@ void TSxBalloonManager::forget(const TSxBalloonForm* form)
 CBitmap TSxBalloonManager::stockIcon(TSxTrayIconInfoFlags kind)
 {
     switch (kind) {
-    case TSxTrayIconInfoFlags::niifError: return BalloonBitmap(6);
-    case TSxTrayIconInfoFlags::niifInfo: return BalloonBitmap(7);
-    case TSxTrayIconInfoFlags::niifWarning: return BalloonBitmap(8);
+    case TSxTrayIconInfoFlags::niifError: return StockIcon(0);
+    case TSxTrayIconInfoFlags::niifInfo: return StockIcon(1);
+    case TSxTrayIconInfoFlags::niifWarning: return StockIcon(2);
     default: return {};
     }
 }
@@ -540,8 +661,8 @@ TSxBalloonManager& TheBalloonManager()
     return manager;
 }
 
-void ShowBalloonAt(const std::string& title, const std::string& text, TSxTrayIconInfoFlags kind, bool fade, BYTE opacity,
-    int timeoutSeconds, const BalloonAnchor& anchor)
+void ShowBalloonAt(const std::string& title, const std::string& text, TSxTrayIconInfoFlags kind,
+    const TSxBalloonClientFormClass* clientClass, bool fade, BYTE opacity, int timeoutSeconds, const BalloonAnchor& anchor)
 {
     CRect rect;
     if (anchor.trayIcon != nullptr) {
@@ -557,8 +678,8 @@ void ShowBalloonAt(const std::string& title, const std::string& text, TSxTrayIco
         return;
     try {
         // The taskbar under a tray icon belongs to the shell: it is not watched.
-        const HWND watched = rect.IsRectEmpty() || trayAnchored ? nullptr : GetTopLevelWindow(WindowFromPoint(rect.CenterPoint()));
-        form->present(title, text, kind, rect);
+        HWND watched = rect.IsRectEmpty() || trayAnchored ? nullptr : GetTopLevelWindow(WindowFromPoint(rect.CenterPoint()));
+        form->present(title, text, kind, clientClass, rect, watched);
         form->startBalloon(timeoutSeconds, opacity, watched, fade);
     } catch (...) {
         manager.endBalloon();

@@ -1,42 +1,33 @@
 #pragma once
 // The drawn balloon: a borderless top-most tool window with a rounded outline and a stem
-// towards what it points at, an icon, a bold title, a word-wrapped text and a close button.
-// It fades in and out and hides itself after its time-out on the engine's clock, and closes at
-// once when the window it points at moves, is minimised, hidden, closed or covered. One
-// balloon exists at a time: the manager closes the previous one before it builds the next.
+// towards what it points at, an icon, a bold title, a word-wrapped text, a close button and,
+// with a client form, custom content below the text (and a popup button for its menu). It
+// fades in and out and hides itself after its time-out on the engine's clock, and closes at
+// once when the window it points at moves, is minimised, hidden, closed or covered, or when the
+// program loses the user. One balloon exists at a time: the manager closes the previous one
+// before it builds the next.
 
+#include "setup/wizard/BalloonButton.h"
+#include "setup/wizard/BalloonClientForm.h"
+#include "setup/wizard/SxLabel.h"
 #include "setup/wizard/SxTrayIcon.h"
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Rgn.h"
-#include "platform/wnd/Wnd.h"
 
+#include <memory>
 #include <mutex>
 #include <string>
 
 class CDC;
 
+// Where the balloon's text and client form start from its left edge.
+inline constexpr int kBalloonTextLeft = 10;
+
 // What a balloon points at: a tray icon (the balloon then belongs to it), a window, or nothing.
 struct BalloonAnchor {
     TSxTrayIcon* trayIcon = nullptr;
     HWND window = nullptr;
-};
-
-// The close button: its bitmap by state (0 inactive, 1 under the mouse, 2 pushed) and style.
-class TSxBalloonButton {
-public:
-    explicit TSxBalloonButton(bool aero);
-    void setState(int state);
-    int state() const { return state_; }
-    const CBitmap& bitmap() const { return bitmap_; }
-    CRect bounds;
-
-private:
-    void loadBitmap();
-
-    bool aero_;
-    int state_ = 0;
-    CBitmap bitmap_;
 };
 
 // Where the parts of a presented balloon lie (form client coordinates) and where it points.
@@ -46,21 +37,35 @@ struct BalloonLayout {
     bool textVisible = false;
     CPoint icon;
     bool iconShown = false;
+    CRect client;
     int stemPosition = -1; // -1 without a stem
     CSize size;
 };
 
-class TSxBalloonForm : public CWnd {
+class TSxBalloonForm : public TSxBalloonCustomForm {
 public:
     TSxBalloonForm(bool trayAnchored, TSxTrayIcon* trayIcon);
 
-    void present(const std::string& title, const std::string& text, TSxTrayIconInfoFlags kind, const CRect& anchor);
+    // Lays the balloon out and places it; a client form with an anchor window of its own
+    // changes the watched window.
+    void present(const std::string& title, const std::string& text, TSxTrayIconInfoFlags kind,
+        const TSxBalloonClientFormClass* clientClass, const CRect& anchor, HWND& watched);
     void startBalloon(int timeoutSeconds, BYTE opacity, HWND watched, bool fade);
     void fadeOut();
-    // Hides the balloon at once, runs the hide events, ends the watch and the timers; the
-    // window goes on the next pass of the loop.
+    // Hides the balloon at once, runs the hide events, ends the watch and the timers and gives
+    // back the activation and focus an interactive client took; the window goes on the next
+    // pass of the loop.
     void requestClose();
+    // The click on the balloon's body: OnBalloonUserClick, then closing.
+    void formClick();
     void paintBalloon(CDC& dc, int dx, int dy);
+
+    // What a client form asks of the balloon.
+    void addPopupButton();
+    void setClickCloses(bool closes) { clickCloses_ = closes; }
+    // The client's menu is open: no auto-hide, no popup hint, closing waits until it ends.
+    void beginClientMenu();
+    void endClientMenu();
 
     bool trayAnchored() const { return trayAnchored_; }
     TSxTrayIcon* trayIcon() const { return trayIcon_; }
@@ -68,12 +73,14 @@ public:
     const BalloonLayout& layout() const { return layout_; }
     const CRgn& region() const { return region_; }
     const TSxBalloonButton& closeButton() const { return close_; }
+    const TSxBalloonButton* popupButton() const { return popup_.get(); }
+    TSxBalloonClientForm* clientForm() const { return client_.get(); }
+    COLORREF textColour() const { return textColour_; }
     bool inUserClick() const { return inUserClick_; }
     bool closing() const { return closing_; }
 
 protected:
     void OnPaint() override;
-    int OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
@@ -84,33 +91,43 @@ private:
     void showFaded(BYTE opacity, bool fade);
     void fadeStep();
     void autoHide();
-    void formClick();
+    void popupClick();
     void watchAnchor(HWND anchor);
     void endWatch();
     void anchorMessage(const MSG& msg);
-    CRect layoutForm(CDC& dc, const std::string& title, const std::string& text, bool iconShown, const CRect& anchor);
-    CRect workArea_;
+    void makeClientForm(const TSxBalloonClientFormClass& clientClass);
+    CRect layoutForm(const std::string& title, const std::string& text, bool iconShown, const CRect& anchor, HWND& watched);
+    void repaintButton(const TSxBalloonButton& button);
+    TSxBalloonButton* pressedButton();
 
+    CRect workArea_;
     bool trayAnchored_;
     TSxTrayIcon* trayIcon_;
     bool aero_;
     CFont font_;
-    CFont titleFont_;
     COLORREF textColour_;
-    COLORREF titleColour_;
-    std::string titleText_;
-    std::string bodyText_;
+    TSxLabel title_;
+    TSxLabel text_;
     CBitmap iconPicture_;
     TSxBalloonButton close_;
+    std::unique_ptr<TSxBalloonButton> popup_;
+    std::unique_ptr<TSxBalloonClientForm> client_;
     BalloonLayout layout_;
     CRgn region_;
     HWND watched_ = nullptr;
+    HWND activeBefore_ = nullptr;
+    HWND focusBefore_ = nullptr;
     int hook_ = 0;
+    int timeoutSeconds_ = 0;
     BYTE opacity_ = 255;
     BYTE fadeTarget_ = 255;
     bool fadingOut_ = false;
     bool transparent_ = false;
+    bool clickCloses_ = true;
+    bool dragged_ = false;
     bool inUserClick_ = false;
+    bool inClientMenu_ = false;
+    bool releaseAfterMenu_ = false;
     bool closing_ = false;
 };
 
@@ -138,8 +155,9 @@ private:
 
 TSxBalloonManager& TheBalloonManager();
 
-void ShowBalloonAt(const std::string& title, const std::string& text, TSxTrayIconInfoFlags kind, bool fade, BYTE opacity,
-    int timeoutSeconds, const BalloonAnchor& anchor);
+// A client form class (none, or the default class, for no client form) adds its content.
+void ShowBalloonAt(const std::string& title, const std::string& text, TSxTrayIconInfoFlags kind,
+    const TSxBalloonClientFormClass* clientClass, bool fade, BYTE opacity, int timeoutSeconds, const BalloonAnchor& anchor);
 void CloseActiveBalloon(bool instant);
 // The tray icon goes: a balloon of its own no longer calls it.
 void ForgetBalloonTrayIcon(const TSxTrayIcon* trayIcon);

@@ -118,13 +118,15 @@ void TSxTrayIcon::showBalloon()
     showBalloonMessage(infoText_, infoTitle_, infoFlags_);
 }
 
-void TSxTrayIcon::showBalloonMessage(const std::string& text, const std::string& title, TSxTrayIconInfoFlags kind)
+void TSxTrayIcon::showBalloonMessage(const std::string& text, const std::string& title, TSxTrayIconInfoFlags kind,
+    const TSxBalloonClientFormClass* clientClass)
 {
     const SystemProfile& profile = TheMachine().profile();
-    const bool drawn = useOwnInfo_ || (profile.major <= 4 && profile.minor != 90) || Utf16Length(text) > 255;
+    const bool withClient = clientClass != nullptr && clientClass != &DefaultBalloonClientFormClass();
+    const bool drawn = useOwnInfo_ || (profile.major <= 4 && profile.minor != 90) || Utf16Length(text) > 255 || withClient;
     if (drawn) {
         hideShellBalloon(false);
-        ShowBalloonAt(title, text, kind, fadeEffect_, 255, infoTimeout_ / 1000, BalloonAnchor{this, nullptr});
+        ShowBalloonAt(title, text, kind, clientClass, fadeEffect_, 255, infoTimeout_ / 1000, BalloonAnchor{this, nullptr});
         return;
     }
     hideShellBalloon(true);

@@ -13,6 +13,7 @@
 #include <string>
 
 class TPopupMenu;
+struct TSxBalloonClientFormClass;
 
 enum class TSxTrayIconInfoFlags { niifError, niifInfo, niifNone, niifWarning, niifApplication };
 
@@ -42,7 +43,9 @@ public:
 
     // The balloon of InfoText, InfoTitle and InfoFlags.
     void showBalloon();
-    void showBalloonMessage(const std::string& text, const std::string& title, TSxTrayIconInfoFlags kind);
+    // A client form class other than the default one always gets the drawn balloon.
+    void showBalloonMessage(const std::string& text, const std::string& title, TSxTrayIconInfoFlags kind,
+        const TSxBalloonClientFormClass* clientClass = nullptr);
     // Empties the shell's balloon; with closeDrawn the drawn balloon closes at once first.
     void hideShellBalloon(bool closeDrawn);
 

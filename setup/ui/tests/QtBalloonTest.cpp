@@ -1,5 +1,8 @@
 #include "setup/machine/tests/MachineFixture.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/wnd/Controls.h"
 #include "setup/wizard/BalloonWindow.h"
+#include "setup/wizard/PopupMenu.h"
 #include "setup/wizard/ShellNotifyArea.h"
 #include "setup/wizard/SxTrayIcon.h"
 
@@ -13,6 +16,25 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Custom content: a line of text and a menu behind the balloon's popup button.
+class QtBalloonClient : public TSxBalloonClientForm {
+public:
+    explicit QtBalloonClient(CWnd* owner) : TSxBalloonClientForm(owner, "QtBalloonClient") {}
+
+protected:
+    void setupClient() override
+    {
+        TSxBalloonClientForm::setupClient();
+        label.Create(WC_STATIC, "Restart when done", WS_CHILD | WS_VISIBLE, CRect(0, 0, 150, 16), this, 1);
+        static TPopupMenu menu;
+        menu.items = {{"Details", false, nullptr}};
+        popupMenu = &menu;
+    }
+
+private:
+    CWnd label;
+};
 
 class QtBalloonTest : public MachineFixture {
 protected:
@@ -74,6 +96,31 @@ TEST_F(QtBalloonTest, ABalloonWithoutAnchorEndsItsGradientInTheLastRowInsideTheO
     EXPECT_EQ(RgbAt(image, layout.size.cx / 2, layout.size.cy - 2), qRgb(234, 235, 244) & 0xFFFFFF);
     // Without a rectangle it counts as tray-anchored: the outline is black.
     EXPECT_EQ(RgbAt(image, layout.size.cx / 2, layout.size.cy - 1), 0U);
+}
+
+TEST_F(QtBalloonTest, AClientFormShowsTheBalloonsGradientUnderItsControlsBesideThePopupButton)
+{
+    TSxTrayIcon tray;
+    tray.setActive(true);
+    tray.setUseOwnInfo(true);
+    tray.setFadeEffect(false);
+    static const TSxBalloonClientFormClass clientClass = BalloonClientFormClassOf<QtBalloonClient>("QtBalloonClient");
+    tray.showBalloonMessage("The files are copied now.", "Installing Acme Notes", TSxTrayIconInfoFlags::niifInfo, &clientClass);
+    user.Settle();
+    TSxBalloonForm& balloon = *TheBalloonManager().current();
+    const QImage image = user.Grab(&balloon);
+    const BalloonLayout& layout = balloon.layout();
+    ASSERT_EQ(image.size(), QSize(layout.size.cx, layout.size.cy));
+    // Behind the end of its static text and right of it the client shows the balloon's own band
+    // of that row, as left of the client.
+    const int row = layout.client.top + 8;
+    EXPECT_EQ(RgbAt(image, layout.client.left + 145, row), RgbAt(image, 5, row));
+    EXPECT_EQ(RgbAt(image, layout.client.right - 5, row), RgbAt(image, 5, row));
+    EXPECT_NE(RgbAt(image, 5, row), qRgb(255, 255, 255) & 0xFFFFFF);
+    // The popup button's arrow tip and the close button's frame.
+    const CRect popup = balloon.popupButton()->bounds;
+    EXPECT_EQ(RgbAt(image, popup.left + 8, popup.top + 9), qRgb(96, 96, 96) & 0xFFFFFF);
+    EXPECT_TRUE(MatchesGolden(image, std::string(ZV_TEST_DATA_DIR) + "/balloon-client.png", ZV_TEST_OUTPUT_DIR));
 }
 
 } // namespace

@@ -5,13 +5,68 @@
 #include "platform/wnd/MessageLoop.h"
 #include "platform/wnd/WindowShape.h"
 #include "setup/engine/MainQueue.h"
+#include "platform/gdi/RecordingDC.h"
+#include "platform/gdi/SysColors.h"
+#include "platform/wnd/Controls.h"
+#include "platform/wnd/VirtualKeys.h"
+#include "platform/wnd/WindowEffects.h"
+#include "setup/base/SetupErrors.h"
 #include "setup/wizard/BalloonWindow.h"
+#include "setup/wizard/PopupMenu.h"
 #include "setup/wizard/ShellNotifyArea.h"
 #include "setup/wizard/SxTrayIcon.h"
 
 #include <gmock/gmock.h>
 
 namespace {
+
+// A client form with a static text 200 x 40 and an edit below it; each test says what else it
+// asks for.
+class BalloonTestClient : public TSxBalloonClientForm {
+public:
+    explicit BalloonTestClient(CWnd* owner) : TSxBalloonClientForm(owner, "BalloonTestClient") {}
+
+    static std::function<void(BalloonTestClient&)>& configure()
+    {
+        static std::function<void(BalloonTestClient&)> configure;
+        return configure;
+    }
+    static std::vector<std::string>& events()
+    {
+        static std::vector<std::string> events;
+        return events;
+    }
+
+    bool getRegion(CRgn& region) override
+    {
+        if (!ownRegion)
+            return false;
+        region = *ownRegion;
+        return true;
+    }
+    void beforeShow() override { events().push_back("before show"); }
+    void beforeClose() override { events().push_back("before close"); }
+
+    std::optional<CRgn> ownRegion;
+    CWnd label;
+    CWnd edit;
+
+protected:
+    void setupClient() override
+    {
+        TSxBalloonClientForm::setupClient();
+        label.Create(WC_STATIC, "Details", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 40), this, 1);
+        edit.Create(WC_EDIT, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 50, 120, 70), this, 2);
+        if (configure())
+            configure()(*this);
+    }
+};
+
+const TSxBalloonClientFormClass& TestClientClass()
+{
+    static const TSxBalloonClientFormClass testClass = BalloonClientFormClassOf<BalloonTestClient>("BalloonTestClient");
+    return testClass;
+}
 
 class BalloonWindowTest : public WizardFixture {
 protected:
@@ -25,6 +80,8 @@ protected:
     void TearDown() override
     {
         TheBalloonManager().reset();
+        BalloonTestClient::configure() = nullptr;
+        BalloonTestClient::events().clear();
         tray.reset();
         TheShellNotifyArea().reset();
         WizardFixture::TearDown();
@@ -54,6 +111,13 @@ protected:
     static TSxBalloonForm& current()
     {
         TSxBalloonForm* form = TheBalloonManager().current();
+        EXPECT_NE(form, nullptr);
+        return *form;
+    }
+
+    static BalloonTestClient& client()
+    {
+        auto* form = dynamic_cast<BalloonTestClient*>(current().clientForm());
         EXPECT_NE(form, nullptr);
         return *form;
     }
@@ -130,7 +194,7 @@ TEST_F(BalloonWindowTest, TheStemFollowsTheTaskbarEdgeAndTheAnchorsPlace)
 
     // Anchored to a window in the upper left quarter: below and to the right, not tray-anchored.
     CWnd* wizard = page(CPoint(100, 100));
-    ShowBalloonAt("Title", "Text", TSxTrayIconInfoFlags::niifWarning, false, 255, 5, BalloonAnchor{nullptr, wizard->GetSafeHwnd()});
+    ShowBalloonAt("Title", "Text", TSxTrayIconInfoFlags::niifWarning, nullptr, false, 255, 5, BalloonAnchor{nullptr, wizard->GetSafeHwnd()});
     const TSxBalloonForm& below = current();
     EXPECT_FALSE(below.trayAnchored());
     EXPECT_EQ(below.layout().stemPosition, 2);
@@ -168,7 +232,7 @@ TEST_F(BalloonWindowTest, FadingInPassesItsOpacitiesEveryFiveMilliseconds)
 
     CWnd* wizard = page(CPoint(100, 100));
     const std::int64_t start = TheMainQueue().nowMs();
-    ShowBalloonAt("Title", "Text", TSxTrayIconInfoFlags::niifInfo, true, 255, 5, BalloonAnchor{nullptr, wizard->GetSafeHwnd()});
+    ShowBalloonAt("Title", "Text", TSxTrayIconInfoFlags::niifInfo, nullptr, true, 255, 5, BalloonAnchor{nullptr, wizard->GetSafeHwnd()});
     steps = fade(current());
     ASSERT_EQ(steps.size(), 21U);
     EXPECT_EQ(steps[19], std::make_pair(247, start + 95));
@@ -209,7 +273,7 @@ TEST_F(BalloonWindowTest, TheAnchorWindowMovedMinimisedHiddenOrClosedClosesTheBa
     for (const auto& [name, action] : actions) {
         SCOPED_TRACE(name);
         CWnd* wizard = page(CPoint(100, 100));
-        ShowBalloonAt("Title", "Text", TSxTrayIconInfoFlags::niifInfo, false, 255, 0, BalloonAnchor{nullptr, wizard->GetSafeHwnd()});
+        ShowBalloonAt("Title", "Text", TSxTrayIconInfoFlags::niifInfo, nullptr, false, 255, 0, BalloonAnchor{nullptr, wizard->GetSafeHwnd()});
         TSxBalloonForm& balloon = current();
         const HWND window = balloon.GetSafeHwnd();
         action(*wizard);
@@ -254,7 +318,7 @@ TEST_F(BalloonWindowTest, LosingTheUserClosesAWindowsBalloonButNotATrayBalloon)
     ASSERT_NE(TheBalloonManager().current(), nullptr);
 
     CWnd* wizard = page(CPoint(100, 100));
-    ShowBalloonAt("Title", "Text", TSxTrayIconInfoFlags::niifInfo, true, 255, 0, BalloonAnchor{nullptr, wizard->GetSafeHwnd()});
+    ShowBalloonAt("Title", "Text", TSxTrayIconInfoFlags::niifInfo, nullptr, true, 255, 0, BalloonAnchor{nullptr, wizard->GetSafeHwnd()});
     const TSxBalloonForm& balloon = current();
     fade(balloon);
     const std::size_t opacities = backend.Peer(balloon.GetSafeHwnd())->Opacities().size();
@@ -266,6 +330,233 @@ TEST_F(BalloonWindowTest, LosingTheUserClosesAWindowsBalloonButNotATrayBalloon)
     // Gone at once: no fading step after the full opacity.
     EXPECT_EQ(backend.Peer(balloon.GetSafeHwnd())->Opacities().size(), opacities);
     RunUntilIdle();
+}
+
+TEST_F(BalloonWindowTest, LabelsMeasureTheirTextAndDrawItInTheirColour)
+{
+    CWnd* wizard = page(CPoint(100, 100));
+    TSxLabel label(*wizard);
+    label.setFont(CFont(LOGFONT{}));
+    label.setWideCaption(" ");
+    const CSize blank = label.bounds().Size();
+    ASSERT_GT(blank.cx, 0);
+    label.setWideCaption("&");
+    EXPECT_EQ(label.bounds().Size(), blank);
+    label.setWideCaption("");
+    EXPECT_EQ(label.bounds().Size(), blank);
+    // "&" marks a mnemonic unless told otherwise.
+    label.setWideCaption("&x");
+    EXPECT_EQ(label.bounds().Size(), blank);
+    label.showAccelChar = false;
+    label.setWideCaption("&y");
+    EXPECT_EQ(label.bounds().Size(), CSize(2 * blank.cx, blank.cy));
+
+    // Wrapped, the label keeps its width and takes as many lines as the words need.
+    label.setWideCaption("one");
+    const int line = label.bounds().Height();
+    const int word = label.bounds().Width();
+    label.setWordWrap(true);
+    label.setAutoSize(false);
+    label.setWidth(word + 2);
+    label.setAutoSize(true);
+    label.setWideCaption("one one one");
+    EXPECT_EQ(label.bounds().Size(), CSize(word + 2, 3 * line));
+
+    label.colour = RGB(0, 51, 153);
+    CRecordingDC dc;
+    label.paint(dc);
+    label.enabled = false;
+    label.paint(dc);
+    label.visible = false;
+    label.paint(dc);
+    std::vector<COLORREF> colours;
+    for (const TDrawCall& call : dc.Calls())
+        if (call.op == EDrawOp::DrawText)
+            colours.push_back(call.textColor);
+    EXPECT_EQ(colours, (std::vector<COLORREF>{RGB(0, 51, 153), GetSysColor(COLOR_BTNSHADOW)}));
+}
+
+TEST_F(BalloonWindowTest, ButtonPicturesAreFoundByTheirNames)
+{
+    EXPECT_EQ(BalloonButtonBitmapName("POPUP", 2, true), "IDB_SXBALLOON_BUTTON_POPUP_PUSHED_AERO");
+    EXPECT_EQ(BalloonButtonBitmapName("CLOSE", 0, false), "IDB_SXBALLOON_BUTTON_CLOSE_INACTIVE");
+    struct Case {
+        const char* suffix;
+        bool aero;
+        CSize size;
+    };
+    for (const Case c : {Case{"POPUP", true, CSize(17, 16)}, Case{"POPUP", false, CSize(18, 18)}, Case{"CLOSE", false, CSize(18, 18)},
+             Case{"", true, CSize(16, 16)}}) {
+        TSxBalloonButton button(c.suffix, c.aero, CPoint(163, 9));
+        EXPECT_EQ(button.bounds, CRect(CPoint(163, 9), c.size)) << c.suffix;
+        EXPECT_EQ(button.bitmap().IsEmpty(), *c.suffix == '\0') << c.suffix;
+        button.mouseDown();
+        EXPECT_EQ(button.state(), 2);
+        EXPECT_EQ(button.bitmap().IsEmpty(), *c.suffix == '\0') << c.suffix;
+    }
+}
+
+TEST_F(BalloonWindowTest, AClientFormBelowTheTextWidensAndLengthensTheBalloon)
+{
+    struct Case {
+        const char* text;
+        int labelWidth;
+        int width;
+    };
+    // A short text is 350 wide: a 200-wide client keeps the balloon at 370, a 400-wide one
+    // makes it 10 + 400 + 10.
+    for (const Case c : {Case{"Short text", 200, 370}, Case{"", 400, 420}}) {
+        SCOPED_TRACE(c.text);
+        BalloonTestClient::configure() = [&c](BalloonTestClient& form) { form.label.MoveWindow(0, 0, c.labelWidth, 40); };
+        TSxTrayIcon& icon = activeTray();
+        int clicks = 0;
+        icon.onBalloonUserClick = [&] { ++clicks; };
+        icon.showBalloonMessage(c.text, "Setup", TSxTrayIconInfoFlags::niifInfo, &TestClientClass());
+        const TSxBalloonForm& balloon = current();
+        const BalloonLayout& layout = balloon.layout();
+        const int y = layout.title.bottom + 8;
+        // Below the text and 4 pixels apart, or where the text would start; 70 high (the edit's
+        // bottom); as wide as the balloon less twice the text's left.
+        const int clientTop = layout.textVisible ? layout.text.bottom + 4 : y;
+        EXPECT_EQ(layout.size.cx, c.width);
+        EXPECT_EQ(layout.client, CRect(10, clientTop, c.width - 10, clientTop + 70));
+        EXPECT_EQ(layout.size.cy, clientTop + 70 + 31);
+        CRect placed = rectOf(client());
+        placed.OffsetRect(-rectOf(balloon).left, -rectOf(balloon).top);
+        EXPECT_EQ(placed, layout.client);
+        // Not interactive: the edit is out of the tab order; a click on the static text is one on
+        // the balloon.
+        EXPECT_FALSE(client().edit.GetStyle() & WS_TABSTOP);
+        user.Click(rectOf(client().label).CenterPoint());
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(TheBalloonManager().current(), nullptr);
+        RunUntilIdle();
+    }
+}
+
+TEST_F(BalloonWindowTest, TheClientsMenuOpensBelowThePopupButtonAndKeepsTheBalloon)
+{
+    TPopupMenu menu;
+    std::vector<std::string> seen;
+    HWND window = nullptr;
+    menu.items = {
+        {"Details", false,
+            [&] {
+                seen.push_back(current().popupButton()->showHint ? "hint" : "no hint");
+                seen.push_back(TheMainQueue().timerEnabled("BalloonAutoHide") ? "timer" : "no timer");
+            }},
+        {"Close", false,
+            [&] {
+                CloseActiveBalloon(true);
+                RunUntilIdle();
+                seen.push_back(IsWindow(window) ? "alive" : "gone");
+            }},
+    };
+    BalloonTestClient::configure() = [&menu](BalloonTestClient& form) { form.popupMenu = &menu; };
+    TSxTrayIcon& icon = activeTray();
+    icon.setInfoTimeout(10000);
+    icon.showBalloonMessage("Text", "Title", TSxTrayIconInfoFlags::niifInfo, &TestClientClass());
+    const TSxBalloonForm& balloon = current();
+    window = balloon.GetSafeHwnd();
+    ASSERT_NE(balloon.popupButton(), nullptr);
+    // Aero buttons of 17 x 16, 6 pixels below the top: the close button 6 from the right edge,
+    // the popup button 1 to its left.
+    const int width = balloon.layout().size.cx;
+    EXPECT_EQ(balloon.closeButton().bounds, CRect(width - 23, 6, width - 6, 22));
+    EXPECT_EQ(balloon.popupButton()->bounds, CRect(width - 41, 6, width - 24, 22));
+    EXPECT_GE(width, balloon.layout().title.right + 18 + 17 + 11);
+    EXPECT_EQ(balloon.popupButton()->hint, "More settings ...");
+
+    const CPoint origin = rectOf(balloon).TopLeft();
+    backend.QueuePopupChoice(1);
+    user.Click(origin + (balloon.popupButton()->bounds.CenterPoint() - CPoint()));
+    ASSERT_EQ(backend.ShownPopups().size(), 1U);
+    EXPECT_EQ(backend.ShownPopups()[0].point, origin + CSize(width - 41, 23));
+    EXPECT_EQ(seen, (std::vector<std::string>{"no hint", "no timer"}));
+    EXPECT_TRUE(balloon.popupButton()->showHint);
+    EXPECT_TRUE(TheMainQueue().timerEnabled("BalloonAutoHide"));
+    EXPECT_TRUE(client().menuUsed());
+
+    // After the menu neither the time-out nor a click on the body closes the balloon.
+    TheMainQueue().handleOne();
+    EXPECT_EQ(TheMainQueue().nowMs(), 10000);
+    user.Click(origin + (balloon.layout().text.CenterPoint() - CPoint()));
+    EXPECT_EQ(TheBalloonManager().current(), &balloon);
+
+    // Closed from the menu, the balloon's window lasts until the menu has ended.
+    backend.QueuePopupChoice(2);
+    user.Click(origin + (balloon.popupButton()->bounds.CenterPoint() - CPoint()));
+    EXPECT_EQ(seen.back(), "alive");
+    RunUntilIdle();
+    EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(BalloonWindowTest, AnInteractiveClientTakesTheFocusAndEscapeGivesItBack)
+{
+    CWnd* wizard = page(CPoint(100, 100));
+    wizard->SetFocus();
+    const HWND focus = ::GetFocus();
+    BalloonTestClient::configure() = [](BalloonTestClient& form) { form.interactive = true; };
+    ShowBalloonAt("Title", "Text", TSxTrayIconInfoFlags::niifInfo, &TestClientClass(), false, 255, 0,
+        BalloonAnchor{nullptr, wizard->GetSafeHwnd()});
+    const TSxBalloonForm& balloon = current();
+    EXPECT_TRUE(client().edit.GetStyle() & WS_TABSTOP);
+    EXPECT_EQ(::GetFocus(), client().GetSafeHwnd());
+    EXPECT_EQ(GetActiveWindow(), balloon.GetSafeHwnd());
+
+    user.KeyPress(VK_ESCAPE);
+    EXPECT_EQ(TheBalloonManager().current(), nullptr);
+    EXPECT_FALSE(balloon.IsWindowVisible());
+    EXPECT_EQ(GetActiveWindow(), wizard->GetSafeHwnd());
+    EXPECT_EQ(::GetFocus(), focus);
+    EXPECT_EQ(BalloonTestClient::events(), (std::vector<std::string>{"before show", "before close"}));
+    RunUntilIdle();
+}
+
+TEST_F(BalloonWindowTest, AClientPlacesTheBalloonAndMayShapeOrMoveIt)
+{
+    CWnd* wizard = page(CPoint(100, 100));
+    const CRect over = rectOf(*wizard);
+    // Centred on the work area (1920 x 1040).
+    BalloonTestClient::configure() = [](BalloonTestClient& form) { form.centred = true; };
+    ShowBalloonAt("Title", "Text", TSxTrayIconInfoFlags::niifNone, &TestClientClass(), false, 255, 0, BalloonAnchor{});
+    CSize size = current().layout().size;
+    EXPECT_EQ(rectOf(current()).TopLeft(), CPoint((1920 - size.cx) / 2, (1040 - size.cy) / 2));
+
+    // Centred over a window of its own, which it then watches; its region and a drag by the title.
+    CRgn square;
+    square.CreateRectRgn(0, 0, 50, 50);
+    BalloonTestClient::configure() = [&](BalloonTestClient& form) {
+        form.anchorWindow = wizard->GetSafeHwnd();
+        form.movable = true;
+        form.ownRegion = square;
+    };
+    ShowBalloonAt("Title", "Text", TSxTrayIconInfoFlags::niifNone, &TestClientClass(), false, 255, 0, BalloonAnchor{});
+    const TSxBalloonForm& balloon = current();
+    size = balloon.layout().size;
+    EXPECT_EQ(rectOf(balloon).TopLeft(), CPoint((over.left + over.right - size.cx) / 2, (over.top + over.bottom - size.cy) / 2));
+    EXPECT_EQ(client().anchorTopLevel, wizard->GetSafeHwnd());
+    EXPECT_EQ(balloon.region(), square);
+    user.Click(rectOf(balloon).TopLeft() + (balloon.layout().title.TopLeft() - CPoint()) + CSize(2, 2));
+    EXPECT_EQ(RecordedWindowEffects(balloon.GetSafeHwnd())->moveRequests, 1);
+    EXPECT_EQ(TheBalloonManager().current(), &balloon);
+    wizard->SetWindowPos(nullptr, 300, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_EQ(TheBalloonManager().current(), nullptr);
+
+    // A client that fails while it is made leaves the balloon without it.
+    BalloonTestClient::configure() = [](BalloonTestClient&) { throw SetupError("no content"); };
+    ShowBalloonAt("Title", "Text", TSxTrayIconInfoFlags::niifNone, &TestClientClass(), false, 255, 0, BalloonAnchor{});
+    EXPECT_EQ(current().clientForm(), nullptr);
+    EXPECT_EQ(current().layout().size.cx, 370);
+    RunUntilIdle();
+
+    // Only a balloon may own a client form.
+    try {
+        BalloonTestClient stray(wizard);
+        FAIL() << "made with a page as its owner";
+    } catch (const SetupError& error) {
+        EXPECT_STREQ(error.what(), "Incorrect Owner for BalloonTestClient");
+    }
 }
 
 } // namespace
