@@ -143,6 +143,31 @@ TEST(GraphicDistributedLoad, LabelsStandBeyondTheTailLine)
     EXPECT_EQ(label[0].points[0], CPoint(50 - 4, 96 + 10));
 }
 
+TEST(GraphicDistributedLoad, EndLabelsThatWouldCoverEachOtherFaceAway)
+{
+    // Label side 1 on a head line to the right puts the first label right of its end and the
+    // second left of its end: on a 30-pixel load two 72-pixel labels at nearly the same height
+    // would cover each other.
+    for (const int length : {30, 200}) {
+        CRecordingDC dc(8, 96);
+        CGraphicDistributedLoad load(&dc);
+        load.SetHeadLine(0, 0, length, 0);
+        load.SetValues(957.4, 832.4);
+        load.m_labelSide = 1;
+        load.SetLabels("957.4 psf", "832.4 psf");
+        load.Draw();
+        const std::vector<TDrawCall> texts = dc.CallsOf(EDrawOp::TextOut);
+        ASSERT_EQ(texts.size(), 2u);
+        if (length == 30) {
+            EXPECT_EQ(texts[0].points[0].x, -72) << length;
+            EXPECT_EQ(texts[1].points[0].x, 30) << length;
+        } else {
+            EXPECT_EQ(texts[0].points[0].x, 0) << length;
+            EXPECT_EQ(texts[1].points[0].x, 200 - 72) << length;
+        }
+    }
+}
+
 TEST(BreakLineSymbol, AZigZagAcrossTheMiddleOfTheContinuedLine)
 {
     // e, w, h = trunc(0.2 x 96), trunc(0.075 x 96), trunc(0.1 x 96) = 19, 7, 9
