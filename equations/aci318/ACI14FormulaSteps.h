@@ -1,15 +1,15 @@
 #pragma once
 // The intermediate steps that ACI 318-14 equations show as lines of their own: each step
-// computes its value from the values given and words the line that shows them, so the line
-// can never disagree with the value. Values in internal units (in, lb, psi); operands are
-// shown in the concrete-design quantities or as bare numbers with 4 decimals, "INF" where
-// not finite.
+// computes its value from the values given and keeps them for the line that shows them, worded
+// when it is shown, so the line can never disagree with the value. Values in internal units
+// (in, lb, psi); operands are shown in the concrete-design quantities or as bare numbers with
+// 4 decimals, "INF" where not finite.
 
-#include "platform/mfc/String.h"
+#include "framework/equations/DeferredText.h"
 
 struct TFormulaStep {
     double value;
-    CString line;
+    CDeferredText line;
 };
 
 // Mu/Vu − lw/2 at the critical section of a wall (11.5.4.6e).

@@ -165,7 +165,7 @@ public:
             m_factor = 1.2;
             this->SetQualifier("(epoxy-coated hooked bars)");
         }
-        this->SetFormulaText(m_label + this->F4(m_factor));
+        this->SetFormulaText(CDeferredText([this, factor = double(m_factor)] { return m_label + this->F4(factor); }));
         return 0.0;
     }
 
@@ -261,13 +261,14 @@ public:
 
     double Compute() override
     {
-        const TFormulaStep half = HalfSpacing(m_spacing);
-        const TFormulaStep edge = CoverToBarCentre(m_cover, m_db);
+        TFormulaStep half = HalfSpacing(m_spacing);
+        TFormulaStep edge = CoverToBarCentre(m_cover, m_db);
         m_cb = edge.value > half.value ? half.value : edge.value;
-        this->SetFormulaText("c\xBB" "b = " + this->Q(m_cb, ERole::COVER));
+        this->SetFormulaText(
+            CDeferredText([this, cb = double(m_cb)] { return "c\xBB" "b = " + this->Q(cb, ERole::COVER); }));
         this->SetQualifier("(lesser of half spacing, ctr to surface)");
-        this->AddNote(half.line);
-        this->AddNote(edge.line);
+        this->AddNote(std::move(half.line));
+        this->AddNote(std::move(edge.line));
         return m_cb;
     }
 
@@ -299,9 +300,11 @@ public:
         m_ld = m_ldUnmodified;
         if (m_reductionAllowed != 0.0 && m_ratio < 1.0) {
             m_ld = m_ld * m_ratio;
-            this->AddNote(FormatString("Factoring l\xBB" "d by the excess reinforcement ratio (%s) per %s:  %s",
-                                       FormatString("%0.4lf", static_cast<double>(m_ratio)).GetString(), m_clause,
-                                       ("l\xBB" "d = " + this->Q(m_ld, ERole::BAR_LENGTH)).GetString()));
+            this->AddNote(CDeferredText([this, ratio = double(m_ratio), ld = double(m_ld)] {
+                return FormatString("Factoring l\xBB" "d by the excess reinforcement ratio (%s) per %s:  %s",
+                                    FormatString("%0.4lf", ratio).GetString(), m_clause,
+                                    ("l\xBB" "d = " + this->Q(ld, ERole::BAR_LENGTH)).GetString());
+            }));
         }
         if (m_ld < 12.0) {
             this->AddNote("12 inch minimum controls");
@@ -338,8 +341,8 @@ public:
             return 0.0;
         this->RequireInput(m_mu);
         this->RequireInput(m_phiMn);
-        const TFormulaStep ratio = ExcessReinforcementRatio(m_mu, m_phiMn);
-        this->SetFormulaText(ratio.line);
+        TFormulaStep ratio = ExcessReinforcementRatio(m_mu, m_phiMn);
+        this->SetFormulaText(std::move(ratio.line));
         this->SetQualifier("(ratio to represent excess reinforcement)");
         m_ratio = ratio.value;
         return 0.0;

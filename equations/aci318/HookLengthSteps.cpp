@@ -21,12 +21,15 @@ double HookLengthAfterExcessSteelAndMinimums(CEquation& equation, double ldh, do
 {
     if (reductionAllowed != 0.0 && ratio < 1.0) {
         ldh *= ratio;
-        equation.AddNote(FormatString("Factoring l\xBB" "d\xBBh by the excess reinforcement ratio (%s) per %s:  %s",
-                                      FormatString("%0.4lf", ratio).GetString(), clause, HookLengthText(ldh).GetString()));
+        equation.AddNote(CDeferredText([ratio, clause, ldh] {
+            return FormatString("Factoring l\xBB" "d\xBBh by the excess reinforcement ratio (%s) per %s:  %s",
+                                FormatString("%0.4lf", ratio).GetString(), clause, HookLengthText(ldh).GetString());
+        }));
     }
-    const TFormulaStep eightDb = EightBarDiameters(db);
+    TFormulaStep eightDb = EightBarDiameters(db);
     const bool eightDbControls = eightDb.value > ldh && eightDb.value > 6.0;
-    equation.AddNote(eightDb.line + (eightDbControls ? "" : "    (minimum limit, does not control)"));
+    equation.AddNote(eightDbControls ? std::move(eightDb.line)
+                                     : std::move(eightDb.line).Append("    (minimum limit, does not control)"));
     if (eightDbControls) {
         equation.AddNote("8d\xBB" "b minimum controls");
         return eightDb.value;

@@ -60,8 +60,8 @@ public:
         }
         this->RequireInput(m_as);
         this->CalculateSubEquation(m_rootFc, true);
-        const TFormulaStep twoHundred = TwoHundredDOverFy(m_d, m_fy);
-        this->AddNote(twoHundred.line);
+        TFormulaStep twoHundred = TwoHundredDOverFy(m_d, m_fy);
+        this->AddNote(std::move(twoHundred.line));
         if (twoHundred.value > m_asMin) {
             m_asMin = twoHundred.value;
             this->AddNote("A\xBBs\xBB_\xBBm\xBBi\xBBn~p~l = " + this->Q(m_asMin, ERole::BAR_AREA_PER_LENGTH));

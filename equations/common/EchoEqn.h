@@ -21,7 +21,8 @@ public:
 
     double Compute() override
     {
-        this->SetFormulaText(m_echo.label + this->Q(m_value, m_echo.role));
+        this->SetFormulaText(
+            CDeferredText([this, value = double(m_value)] { return m_echo.label + this->Q(value, m_echo.role); }));
         this->SetQualifier(m_echo.qualifier);
         return 0.0;
     }

@@ -25,8 +25,10 @@ public:
     double Compute() override
     {
         const bool passed = this->ConcludeCheck(IsFirstValueAtLeastSecond(*this), {m_first, m_second});
-        this->SetFormulaText(ComparisonText(m_check.firstLabel + this->Q(m_first, m_check.role), EComparisonSense::AT_LEAST,
-                                            passed, m_check.secondLabel + this->Q(m_second, m_check.role)));
+        this->SetFormulaText(CDeferredText([this, passed, first = double(m_first), second = double(m_second)] {
+            return ComparisonText(m_check.firstLabel + this->Q(first, m_check.role), EComparisonSense::AT_LEAST, passed,
+                                  m_check.secondLabel + this->Q(second, m_check.role));
+        }));
         return 0.0;
     }
 

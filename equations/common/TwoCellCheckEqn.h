@@ -23,7 +23,8 @@ public:
     double Compute() override
     {
         const bool passed = this->ConcludeCheck(m_check.test(*this), {m_first, m_second});
-        this->SetFormulaText(m_check.line(*this, passed));
+        // Its cells no longer change: the line reads them when it is shown.
+        this->SetFormulaText(CDeferredText([this, passed] { return m_check.line(*this, passed); }));
         return 0.0;
     }
 

@@ -214,6 +214,11 @@ void CEquation::AddNote(CString text)
     m_displayedItems.Add(Own(new CSimpleNoteEquation(std::move(text))));
 }
 
+void CEquation::AddNote(CDeferredText text)
+{
+    m_displayedItems.Add(Own(new CSimpleNoteEquation(std::move(text))));
+}
+
 const CGuardedDouble& CEquation::GetCell(int index) const
 {
     if (index < 0 || index >= GetCellCount())

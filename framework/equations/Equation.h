@@ -8,6 +8,7 @@
 // the equation's own variables and publishes the results from that table. The equation
 // itself only computes (Compute) and words its formula line (GetFormulaText).
 
+#include "framework/equations/DeferredText.h"
 #include "framework/equations/GuardedDouble.h"
 #include "framework/equations/SubEquation.h"
 #include "framework/equations/VariableValuePtrCollection.h"
@@ -133,6 +134,8 @@ public:
     bool AddDisplayedItem(CEquation* item);
     // Shows a line of explanation among the displayed items; an empty text adds nothing.
     void AddNote(CString text);
+    // A line worded when it is shown; added whatever it will say.
+    void AddNote(CDeferredText text);
 
     const CEquationList& GetSubEquations() const { return m_subEquations; }
     const CEquationList& GetDisplayedItems() const { return m_displayedItems; }
@@ -163,7 +166,7 @@ protected:
     // every compared value is finite. Sets exactly one flag; a failure that is not the
     // comparison's own adds the note "Not calculable: " naming the variables. The verdict.
     bool ConcludeCheck(bool holds, std::initializer_list<double> compared);
-    CString GetStoredFormulaText() const { return m_formulaText; }
+    CString GetStoredFormulaText() const { return m_formulaBuilder ? m_formulaBuilder.Text() : m_formulaText; }
     // Sets one of its bound cells that a later sub-equation reads, with the trust of what it
     // takes: another bound cell's value (untrusted when that is), or a sub-equation's value
     // (untrusted when that sub-equation is not calculable).
@@ -182,7 +185,17 @@ protected:
     }
 
     // A text made for the purpose is taken over, not copied.
-    void SetFormulaText(CString text) { m_formulaText = std::move(text); }
+    void SetFormulaText(CString text)
+    {
+        m_formulaText = std::move(text);
+        m_formulaBuilder = CDeferredText();
+    }
+    // The line worded when it is asked for: most lines of a recalculation never are.
+    void SetFormulaText(CDeferredText text)
+    {
+        m_formulaText = CString();
+        m_formulaBuilder = std::move(text);
+    }
     void SetQualifier(CString text) { m_qualifier = std::move(text); }
     // A check sets exactly one of its two flags.
     void SetCheckResult(bool passed) { (passed ? m_satisfied : m_violated) = true; }
@@ -224,6 +237,7 @@ private:
     CEquationList m_subEquations;
     CEquationList m_displayedItems;
     CString m_formulaText;
+    CDeferredText m_formulaBuilder;
     CString m_qualifier;
     bool m_satisfied = false;
     bool m_violated = false;

@@ -40,14 +40,19 @@ CString FillFormula(const char* formula, std::initializer_list<CString> operands
 CString FillFormula(const char* formula, std::span<const CString> operands)
 {
     const std::string_view text(formula);
-    auto next = operands.begin();
+    std::size_t length = text.size();
+    for (const CString& operand : operands)
+        length += operand.str().size();
     std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%' || i + 1 == text.size()) {
-            line += text[i];
-            continue;
-        }
-        const char marker = text[++i];
+    line.reserve(length);
+    auto next = operands.begin();
+    std::size_t from = 0;
+    // A '%' that ends the template stands for itself.
+    for (std::size_t at = text.find('%'); at != std::string_view::npos && at + 1 < text.size();
+         at = text.find('%', from)) {
+        line.append(text.substr(from, at - from));
+        const char marker = text[at + 1];
+        from = at + 2;
         if (marker == '%') {
             line += '%';
             continue;
@@ -57,6 +62,7 @@ CString FillFormula(const char* formula, std::span<const CString> operands)
         line += next->str();
         ++next;
     }
+    line.append(text.substr(from));
     if (next != operands.end())
         ThrowMismatch(text);
     return CString(std::move(line));

@@ -6,3 +6,8 @@ CSimpleNoteEquation::CSimpleNoteEquation(CString note, int id) : m_id(id)
 {
     SetFormulaText(std::move(note));
 }
+
+CSimpleNoteEquation::CSimpleNoteEquation(CDeferredText note, int id) : m_id(id)
+{
+    SetFormulaText(std::move(note));
+}

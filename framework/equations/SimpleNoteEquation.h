@@ -7,6 +7,7 @@
 class CSimpleNoteEquation : public CEquation {
 public:
     explicit CSimpleNoteEquation(CString note, int id = -1);
+    explicit CSimpleNoteEquation(CDeferredText note, int id = -1);
 
     CString GetTitle() const override { return CString(); }
     int GetId() const override { return m_id; }

@@ -35,13 +35,13 @@ double C22_8_3_2ConcreteBearingCapacityEqn_ACI14::Compute()
     TFormulaStep increased = BearingWithAreaRatio(m_a2, m_a1, m_fc, m_ag);
     TFormulaStep limit = BearingTwiceLoadedArea(m_fc, m_a1);
     if (limit.value > increased.value) {
-        increased.line += kControls;
+        increased.line = std::move(increased.line).Append(kControls);
         m_bn = increased.value;
     } else {
-        limit.line += kControls;
+        limit.line = std::move(limit.line).Append(kControls);
         m_bn = limit.value;
     }
-    AddNote(increased.line);
-    AddNote(limit.line);
+    AddNote(std::move(increased.line));
+    AddNote(std::move(limit.line));
     return 0.0;
 }

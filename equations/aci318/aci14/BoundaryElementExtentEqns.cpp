@@ -97,8 +97,8 @@ C18_10_6_4bcComprZoneWidthEqn_ACI14::C18_10_6_4bcComprZoneWidthEqn_ACI14()
 // The lines of the 12 in limit keep their wording ("apples" included): they are the program's own.
 double C18_10_6_4bcComprZoneWidthEqn_ACI14::Compute()
 {
-    const TFormulaStep sixteenth = UnsupportedHeightOverSixteen(m_hu);
-    AddNote(sixteenth.line);
+    TFormulaStep sixteenth = UnsupportedHeightOverSixteen(m_hu);
+    AddNote(std::move(sixteenth.line));
     m_minimum = sixteenth.value;
     CalculateSubEquation(m_aspectRatio, true);
     if (m_aspectRatio->GetValue() != 1.0) {

@@ -85,8 +85,8 @@ double C18_7_5_2evia18_10_6_4eSBESupportedLongitudinalBarSpacingCheckEqn_ACI14::
         RequireInput(m_thickness);
         AddNote(IsACI19ModeForACI14() ? "Per 18.10.6.4f, h\xBBx is limited to 14 in. and two thirds of the boundary element thickness."
                                       : "Per 18.10.6.4e, h\xBBx is also limited to two thirds of the boundary element thickness.");
-        const TFormulaStep twoThirds = TwoThirdsBoundaryThickness(m_thickness);
-        AddNote(twoThirds.line);
+        TFormulaStep twoThirds = TwoThirdsBoundaryThickness(m_thickness);
+        AddNote(std::move(twoThirds.line));
         if (twoThirds.value < 14.0)
             m_maximum = twoThirds.value;
     }
@@ -225,10 +225,10 @@ CString C18_10_6_4fSBETransverseReinforcementAreaCheckEqn_ACI14::GetCodeNote() c
 double C18_10_6_4fSBETransverseReinforcementAreaCheckEqn_ACI14::Compute()
 {
     CalculateSubEquation(m_core, true);
-    const TFormulaStep first = AshFirstTerm(m_ag, m_ach, m_fc, m_fyt, m_s, m_bc);
-    const TFormulaStep second = AshSecondTerm(m_fc, m_fyt, m_s, m_bc);
-    AddNote(first.line);
-    AddNote(second.line);
+    TFormulaStep first = AshFirstTerm(m_ag, m_ach, m_fc, m_fyt, m_s, m_bc);
+    TFormulaStep second = AshSecondTerm(m_fc, m_fyt, m_s, m_bc);
+    AddNote(std::move(first.line));
+    AddNote(std::move(second.line));
     m_required = IsFirstAshTermAtLeastSecond(*this) ? first.value : second.value;
     AddNote(FormatString("%s     (greater of the two)", ("A\xBBs\xBBh = " + Q(m_required, BAR_AREA)).GetString()));
     const bool passed = ConcludeCheck(IsThirdValueAtLeastFirst(*this), {m_provided, first.value, second.value});

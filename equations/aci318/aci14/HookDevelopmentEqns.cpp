@@ -75,7 +75,7 @@ double C25_4_3_2PsiEForHookedBarsEqn_ACI14::Compute()
         m_psiE = 1.2;
         SetQualifier("(epoxy-coated hooked bars)");
     }
-    SetFormulaText("\xA7y\xBB" "e = " + F4(m_psiE));
+    SetFormulaText(CDeferredText([factor = double(m_psiE)] { return "\xA7y\xBB" "e = " + F4(factor); }));
     return 0.0;
 }
 
@@ -102,7 +102,7 @@ double C25_4_3_2PsiCForHookedBarsEqn_ACI14::Compute()
     const bool extensionMet = m_extensionCover >= 2.0 || m_extensionCover == kTakenAsMet;
     const bool stated = m_sideCover != kNotStated && m_extensionCover != kNotStated;
     m_psiC = stated && sideMet && extensionMet ? 0.7 : 1.0;
-    SetFormulaText("\xA7y\xBB" "c = " + F4(m_psiC));
+    SetFormulaText(CDeferredText([factor = double(m_psiC)] { return "\xA7y\xBB" "c = " + F4(factor); }));
     SetQualifier("(based on side cover and extension cover)");
     return 0.0;
 }
@@ -132,7 +132,7 @@ double C25_4_3_2PsiRForHookedBarsEqn_ACI14::Compute()
         SetQualifier(m_psiR == 1.0 ? "(no confining reinforcement; s\xA7\xB3" "6d\xBB" "b, bar No. 11 or smaller)"
                                    : "(no confining reinforcement; s<6d\xBB" "b or bar larger than No. 11)");
     }
-    SetFormulaText("\xA7y\xBBr = " + F4(m_psiR));
+    SetFormulaText(CDeferredText([factor = double(m_psiR)] { return "\xA7y\xBBr = " + F4(factor); }));
     return 0.0;
 }
 

@@ -60,12 +60,16 @@ double C7_3_3_1MinimumStrainCheckEqn_ACI14::Compute()
     if (IsACI19ModeForACI14()) {
         const double yieldStrain = YieldStrainFromFy(m_fy);
         const double phi = PhiFromNetTensileStrain(yieldStrain, m_strain);
-        AddNote(FormatString("\xA7" "e\xBBt\xBBy = %s        \xA7\\ Per Table 21.2.2, \xA7" "f = %s",
-                             F4(yieldStrain).GetString(), F4(phi).GetString()));
+        AddNote(CDeferredText([yieldStrain, phi] {
+            return FormatString("\xA7" "e\xBBt\xBBy = %s        \xA7\\ Per Table 21.2.2, \xA7" "f = %s",
+                                F4(yieldStrain).GetString(), F4(phi).GetString());
+        }));
         limit = yieldStrain + kStrainBeyondYield;
     }
     m_limit = limit;
     const bool passed = ConcludeCheck(IsFourthValueAtLeastLimit(*this, limit), {m_strain, m_limit});
-    SetFormulaText(MinStrainCheckText(*this, limit, passed));
+    // The sub-equations publish into its cells again the values they gave: the line reads
+    // them when it is shown.
+    SetFormulaText(CDeferredText([this, limit, passed] { return MinStrainCheckText(*this, limit, passed); }));
     return 0.0;
 }

@@ -23,22 +23,27 @@ C24_4_3_2MinRhoSTEqn_ACI14::C24_4_3_2MinRhoSTEqn_ACI14()
     });
 }
 
+CDeferredText C24_4_3_2MinRhoSTEqn_ACI14::RhoMinLine(double rhoMin)
+{
+    return CDeferredText([rhoMin] { return "\xA7r\xBBS\xBBT\xBB_\xBBm\xBBi\xBBn = " + F4(rhoMin); });
+}
+
 double C24_4_3_2MinRhoSTEqn_ACI14::Compute()
 {
     if (IsThirdValueAtLeast60000(*this)) {
-        const TFormulaStep ratio = ShrinkageRatioForFy(m_fy);
-        AddNote(ratio.line);
+        TFormulaStep ratio = ShrinkageRatioForFy(m_fy);
+        AddNote(std::move(ratio.line));
         if (0.0014 > ratio.value) {
             m_rhoMin = 0.0014;
             AddNote("...lower limit of 0.0014 controls");
         } else {
             m_rhoMin = ratio.value;
         }
-        AddNote("\xA7r\xBBS\xBBT\xBB_\xBBm\xBBi\xBBn = " + F4(m_rhoMin));
+        AddNote(RhoMinLine(m_rhoMin));
         return 0.0;
     }
     m_rhoMin = 0.002;
-    AddNote("\xA7r\xBBS\xBBT\xBB_\xBBm\xBBi\xBBn = " + F4(m_rhoMin));
+    AddNote(RhoMinLine(m_rhoMin));
     AddNote("   ...f\xBBy < 60000 psi");
     return 0.0;
 }
@@ -59,7 +64,9 @@ double C24_4_3_2MinRhoSTCheckEqn_ACI14::Compute()
 {
     ShowEach({m_provided, m_minimum});
     const bool passed = ConcludeCheck(IsSecondValueAtLeastFirst(*this), {m_rhoProvided, m_rhoMin});
-    SetFormulaText(MinRhoSTCheckText(*this, passed));
+    // The sub-equations publish into its cells again the values they gave: the line reads
+    // them when it is shown.
+    SetFormulaText(CDeferredText([this, passed] { return MinRhoSTCheckText(*this, passed); }));
     return 0.0;
 }
 
@@ -75,8 +82,8 @@ C24_4_3_3MaxSTReinfSpacingEqn_ACI14::C24_4_3_3MaxSTReinfSpacingEqn_ACI14()
 
 double C24_4_3_3MaxSTReinfSpacingEqn_ACI14::Compute()
 {
-    const TFormulaStep fiveH = FiveTimesThickness(m_h);
-    AddNote(fiveH.line);
+    TFormulaStep fiveH = FiveTimesThickness(m_h);
+    AddNote(std::move(fiveH.line));
     if (IsFiveTimesThicknessAtMost18(*this)) {
         m_sMax = fiveH.value;
     } else {
@@ -84,8 +91,10 @@ double C24_4_3_3MaxSTReinfSpacingEqn_ACI14::Compute()
         m_sMax = 18.0;
     }
     m_wallSMax = m_sMax;
-    AddNote("s\xBBS\xBBT\xBB_\xBBm\xBB" "a\xBBx = " + Q(m_sMax, BAR_SPACING));
+    AddNote(CDeferredText(
+        [this, sMax = double(m_sMax)] { return "s\xBBS\xBBT\xBB_\xBBm\xBB" "a\xBBx = " + Q(sMax, BAR_SPACING); }));
     const bool passed = ConcludeCheck(IsSecondValueAtMostFirst(*this), {m_sMax, m_spacing});
-    SetFormulaText(MaxSTSpacingCheckText(*this, passed));
+    // Its cells no longer change: the line reads them when it is shown.
+    SetFormulaText(CDeferredText([this, passed] { return MaxSTSpacingCheckText(*this, passed); }));
     return 0.0;
 }

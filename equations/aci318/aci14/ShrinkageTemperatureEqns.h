@@ -18,6 +18,9 @@ public:
     double Compute() override;
 
 private:
+    // "ρST,min = " and the ratio.
+    static CDeferredText RhoMinLine(double rhoMin);
+
     CGuardedDouble m_rhoMin, m_rhoProvided, m_fy, m_area, m_t, m_spacing;
 };
 

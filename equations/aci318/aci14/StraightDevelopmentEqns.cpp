@@ -83,10 +83,10 @@ double C25_4_2StraightDevelopmentLengthEqn_ACI14::Compute()
     if (IsACI19ModeForACI14())
         CalculateSubEquation(m_psiGEqn, true);
     ShowEach({m_lambdaEqn, m_cbEqn, m_ktrEqn});
-    const TFormulaStep confinement = ConfinementTerm(m_cb, m_ktr, m_db);
+    TFormulaStep confinement = ConfinementTerm(m_cb, m_ktr, m_db);
     CEquation* form = m_normal;
     if (!(confinement.value < 2.5)) {
-        AddNote(confinement.line);
+        AddNote(std::move(confinement.line));
         form = m_limited;
     }
     CalculateSubEquation(form, true);

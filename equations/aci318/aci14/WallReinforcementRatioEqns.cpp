@@ -92,8 +92,8 @@ C11_6_2WallMinRhoValuesEqn_ACI14::C11_6_2WallMinRhoValuesEqn_ACI14()
 
 double C11_6_2WallMinRhoValuesEqn_ACI14::Compute()
 {
-    const TFormulaStep least = LeastVerticalRatio(m_hw, m_lw, m_rhoT);
-    AddNote(least.line);
+    TFormulaStep least = LeastVerticalRatio(m_hw, m_lw, m_rhoT);
+    AddNote(std::move(least.line));
     if (least.value >= kHighShearRatio) {
         m_rhoVertMin = least.value;
         AddNote("\xA7r\xBBl is the greater of this value and 0.0025 (0.0025 does not govern)");

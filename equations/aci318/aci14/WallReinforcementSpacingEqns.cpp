@@ -33,8 +33,8 @@ CString C11_7_2and11_7_3WallVertHorzReinfMaxSpacingEqn_ACI14::GetDeveloperNote()
 double C11_7_2and11_7_3WallVertHorzReinfMaxSpacingEqn_ACI14::Compute()
 {
     m_h = m_tWall;
-    const TFormulaStep threeH = ThreeTimesWallThickness(m_h);
-    AddNote(threeH.line);
+    TFormulaStep threeH = ThreeTimesWallThickness(m_h);
+    AddNote(std::move(threeH.line));
     if (IsThreeTimesThicknessAtMost18(*this)) {
         m_sMax = threeH.value;
     } else {
@@ -45,8 +45,8 @@ double C11_7_2and11_7_3WallVertHorzReinfMaxSpacingEqn_ACI14::Compute()
         RequireInput(m_lw);
         RequireInput(m_direction);
         AddNote("Additional limitation because reinforcement is required for in-plane shear strength:");
-        const TFormulaStep lengthLimit = m_direction == 1.0 ? WallLengthOverThree(m_lw) : WallLengthOverFive(m_lw);
-        AddNote(lengthLimit.line);
+        TFormulaStep lengthLimit = m_direction == 1.0 ? WallLengthOverThree(m_lw) : WallLengthOverFive(m_lw);
+        AddNote(std::move(lengthLimit.line));
         if (m_sMax > lengthLimit.value)
             m_sMax = lengthLimit.value;
     }

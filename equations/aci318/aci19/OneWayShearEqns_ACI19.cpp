@@ -38,7 +38,10 @@ double C22_5_5_1_3SizeEffectModificationFactorEqn_ACI19::Compute()
         m_lambdaS = 1.0;
         AddNote("Upper limit of 1.0 controls.");
     }
-    SetFormulaText(FillFormula("\xA7l\xBBs=\xA5{2\xF7{1+d\xF7" "10}} = \xA5{2\xF7{1+{%s}\xF7" "10}} = %s", {Q(m_d, DEPTH), FormatOperand(m_lambdaS, 3)}));
+    SetFormulaText(CDeferredText([this, d = double(m_d), lambdaS = double(m_lambdaS)] {
+        return FillFormula("\xA7l\xBBs=\xA5{2\xF7{1+d\xF7" "10}} = \xA5{2\xF7{1+{%s}\xF7" "10}} = %s",
+                           {Q(d, DEPTH), FormatOperand(lambdaS, 3)});
+    }));
     return m_lambdaS;
 }
 

@@ -20,10 +20,16 @@ C7_6_1_1MinimumSteelOneWaySlabCheckPerLengthEqn_ACI19::C7_6_1_1MinimumSteelOneWa
 double C7_6_1_1MinimumSteelOneWaySlabCheckPerLengthEqn_ACI19::Compute()
 {
     m_asMin = 0.0018 * m_ag;
-    AddNote(FillFormula("A\xBBs\xBB_\xBBm\xBBi\xBBn=0.0018A\xBBg = 0.0018(%s) = %s", {Q(m_ag, BAR_AREA_PER_LENGTH), Q(m_asMin, BAR_AREA_PER_LENGTH)}));
+    const double as = m_as, asMin = m_asMin, ag = m_ag;
+    AddNote(CDeferredText([this, ag, asMin] {
+        return FillFormula("A\xBBs\xBB_\xBBm\xBBi\xBBn=0.0018A\xBBg = 0.0018(%s) = %s",
+                           {Q(ag, BAR_AREA_PER_LENGTH), Q(asMin, BAR_AREA_PER_LENGTH)});
+    }));
     const bool passed = ConcludeCheck(m_as >= m_asMin, {m_as, m_asMin});
-    SetFormulaText(BuildComparisonLine("A\xBBs", m_as, "A\xBBs\xBB_\xBBm\xBBi\xBBn", m_asMin,
-                                       GetConcDesnVarDefsQuantities()->GetBarAreaPerLengthQuantity(), -1, passed));
+    SetFormulaText(CDeferredText([as, asMin, passed] {
+        return BuildComparisonLine("A\xBBs", as, "A\xBBs\xBB_\xBBm\xBBi\xBBn", asMin,
+                                   GetConcDesnVarDefsQuantities()->GetBarAreaPerLengthQuantity(), -1, passed);
+    }));
     return m_asMin;
 }
 

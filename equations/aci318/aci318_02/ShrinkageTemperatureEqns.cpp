@@ -48,7 +48,7 @@ C7_12_2_1cMinRhoSTEqn_ACI02::C7_12_2_1cMinRhoSTEqn_ACI02()
 
 CString C7_12_2_1cMinRhoSTEqn_ACI02::GetFormulaText() const
 {
-    return CString(kRhoSTMinLabel) + "=" + ShrinkageRatioForFy(m_fy).line;
+    return CString(kRhoSTMinLabel) + "=" + ShrinkageRatioForFy(m_fy).line.Text();
 }
 
 C7_12_2MinimumSteelSlabEqn_ACI02::C7_12_2MinimumSteelSlabEqn_ACI02()

@@ -174,10 +174,10 @@ public:
     double Compute() override
     {
         this->ShowEach({m_locationEqn, m_coatingEqn, m_sizeEqn, m_lambdaEqn, m_cbEqn, m_ktrEqn});
-        const TFormulaStep confinement = ConfinementTerm(this->m_cb, this->m_ktr, this->m_db);
+        TFormulaStep confinement = ConfinementTerm(this->m_cb, this->m_ktr, this->m_db);
         CEquation* form = m_normal;
         if (!(confinement.value < 2.5)) {
-            this->AddNote(confinement.line);
+            this->AddNote(std::move(confinement.line));
             form = m_limited;
         }
         this->CalculateSubEquation(form, true);

@@ -26,7 +26,7 @@ TEST_F(ACI14FormulaStepsTest, EachLineShowsTheValueItComputed)
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(c.step.value, c.value, 1e-12) << c.line;
-        EXPECT_EQ(c.step.line, c.line);
+        EXPECT_EQ(c.step.line.Text(), c.line);
     }
 }
 
@@ -34,6 +34,6 @@ TEST_F(ACI14FormulaStepsTest, AZeroDivisorShowsInf)
 {
     const TFormulaStep ratio = ExcessReinforcementRatio(100.0, 0.0);
     EXPECT_TRUE(std::isinf(ratio.value));
-    EXPECT_EQ(ratio.line, "{M\xBBu~p~l\xF7\xA7" "fM\xBBn~p~l} = {(0.1 ft\xB7k/ft)\xF7(0 ft\xB7k/ft)} = INF");
+    EXPECT_EQ(ratio.line.Text(), "{M\xBBu~p~l\xF7\xA7" "fM\xBBn~p~l} = {(0.1 ft\xB7k/ft)\xF7(0 ft\xB7k/ft)} = INF");
     EXPECT_TRUE(std::isnan(BearingWithAreaRatio(-1.0, 1.0, 4000.0, 1.0).value));
 }

@@ -75,12 +75,14 @@ double CHeelMomentLimitedToStemEqn_RW::Compute()
     }
     RequireInput(m_stem);
     AddNote("Design moment M\xBBu for heel need not exceed moment at stem base:");
-    AddNote(ComparisonText("M\xBBh\xBB" "e\xBB" "e\xBBl~p~l = " + Q(m_heel, MOMENT), EComparisonSense::AT_LEAST,
-                           m_heel >= m_stem, "M\xBBs\xBBt\xBB" "e\xBBm~p~l = " + Q(m_stem, MOMENT)));
+    AddNote(CDeferredText([this, heel = double(m_heel), stem = double(m_stem)] {
+        return ComparisonText("M\xBBh\xBB" "e\xBB" "e\xBBl~p~l = " + Q(heel, MOMENT), EComparisonSense::AT_LEAST,
+                              heel >= stem, "M\xBBs\xBBt\xBB" "e\xBBm~p~l = " + Q(stem, MOMENT));
+    }));
     const TStemLimit limit = LimitedToStemMoment(m_heel, m_stem);
     m_designHeel = limit.designMoment;
     m_design = m_designHeel;
-    AddNote("M\xBBu~p~l = " + Q(m_design, MOMENT) + limit.remark);
+    AddNote(CDeferredText([this, limit] { return "M\xBBu~p~l = " + Q(limit.designMoment, MOMENT) + limit.remark; }));
     return 0.0;
 }
 
@@ -109,7 +111,7 @@ double CToeMomentLimitedToStemEqn_RW::Compute()
     else
         AddNote("Note:  Design toe moment is not limited to stem moment: the toe's own loads make it");
     m_designToe = m_toe;
-    AddNote("M\xBBt\xBBo\xBB" "e~p~l = " + Q(m_toe, MOMENT));
+    AddNote(CDeferredText([this, toe = double(m_toe)] { return "M\xBBt\xBBo\xBB" "e~p~l = " + Q(toe, MOMENT); }));
     m_design = m_designToe;
     return 0.0;
 }

@@ -1,6 +1,7 @@
 #include "framework/equations/Equation.h"
 #include "framework/equations/SimpleNoteEquation.h"
 #include "framework/equations/SimpleVariableValueCollection.h"
+#include "framework/util/Numbers.h"
 #include "platform/mfc/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,25 @@ public:
     CSubEquation<CProductEqn> m_product;
     CSubEquation<CSquareEqn> m_square;
     CGuardedDouble m_x, m_k;
+};
+
+// y = x·k, its line and a note worded when asked for; counts how often they are worded.
+class CDeferredLineEqn : public CProductEqn {
+public:
+    double Compute() override
+    {
+        const double y = CProductEqn::Compute();
+        SetFormulaText(CDeferredText([this, y] { return Worded(FormatString("y = %g", y)); }));
+        AddNote(CDeferredText([this, y] { return Worded(FormatString("%g > 10", y)); }).Append(", so it counts"));
+        return y;
+    }
+    CString Worded(CString line) const
+    {
+        ++m_worded;
+        return line;
+    }
+
+    mutable int m_worded = 0;
 };
 
 class CCapacityCheckEqn : public CCountedEqn {
@@ -313,6 +333,24 @@ TEST(Equation, CheckSetsExactlyOneFlag)
         EXPECT_EQ(check.IsSatisfied(), c.satisfied) << c.capacity << " vs " << c.demand;
         EXPECT_EQ(check.IsViolated(), !c.satisfied) << c.capacity << " vs " << c.demand;
     }
+}
+
+TEST(Equation, DeferredLinesAreWordedWhenAskedForFromTheValuesGiven)
+{
+    CSimpleVariableValueCollection values;
+    values.SetValue(VAR_X, 3.0);
+    values.SetValue(VAR_K, 4.0);
+    CDeferredLineEqn equation;
+    equation.Calculate(&values);
+    EXPECT_EQ(equation.m_worded, 0) << "nothing is worded while calculating";
+
+    equation.m_y = 99.0; // a cell changed later does not change the line
+    EXPECT_EQ(equation.GetFormulaText(), "y = 12");
+    ASSERT_EQ(equation.GetDisplayedItems().GetSize(), 1);
+    EXPECT_EQ(equation.GetDisplayedItems()[0]->GetFormulaText(), "12 > 10, so it counts");
+    EXPECT_EQ(equation.GetFormulaText(), "y = 12");
+    EXPECT_EQ(equation.m_worded, 3) << "worded each time it is asked for";
+    EXPECT_EQ(CDeferredText().Text(), "");
 }
 
 TEST(SimpleNoteEquation, CarriesItsLineAsFormulaText)

@@ -50,6 +50,8 @@ TEST(FormulaText, FillsTheMarkersInOrder)
     EXPECT_EQ(FillFormula(kKaFormula, {"30.0", "0.3333"}), KaLine("30.0", "0.3333"));
     EXPECT_EQ(FillFormula("50%% of (%s) = %s", {"8 in", "4 in"}), "50% of (8 in) = 4 in");
     EXPECT_EQ(FillFormula("Compression controls", {}), "Compression controls");
+    EXPECT_EQ(FillFormula("%s%%%s", {"1", "2"}), "1%2");
+    EXPECT_EQ(FillFormula("ratio (%s) in %", {"0.5"}), "ratio (0.5) in %");
 }
 
 TEST(FormulaText, OperandsThatDoNotMatchTheMarkersAreRefused)
