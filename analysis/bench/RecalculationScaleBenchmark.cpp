@@ -6,8 +6,9 @@
 // (with the number of recalculations made, to divide a counter's total by):
 //     zv_analysis_RecalculationScaleBenchmark load-cases|combinations|sections FACTOR
 // To show that a change to the calculation's speed keeps its results, `dump` prints every
-// equation of every strength result of every case (each after a few recalculations, so that
-// it is built in memory an earlier one freed); two builds' dumps must be alike byte for byte.
+// equation of every strength result and the safety factors and wall-top displacement of every
+// stability result of every case (each after a few recalculations, so that it is built in
+// memory an earlier one freed); two builds' dumps must be alike byte for byte.
 
 #include "analysis/bench/ScratchRegistry.h"
 #include "analysis/results/AnalysisStartup.h"
@@ -183,6 +184,14 @@ void DumpCase(const TScaleCase& scaleCase)
         for (int i = 0; i < 3; ++i)
             project.Calculate();
         const CResultsCIP& results = dynamic_cast<const CResultsCIP&>(*project.GetResults());
+        for (int i = 0; i < results.GetStabilityResultsCount(); ++i) {
+            const CStabilityResults& stability = *results.GetStabilityResults(i);
+            const TWallTopDisplacement none;
+            const TWallTopDisplacement& top = stability.wallTopDisplacement ? *stability.wallTopDisplacement : none;
+            std::printf("%s %d: %s | OFS %.17g | AFS %.17g | bearing %.17g | top %.17g %.17g\n", AxisName(scaleCase.axis),
+                        scaleCase.factor, static_cast<const char*>(stability.name), stability.OFS, stability.AFS,
+                        stability.maxBearingPressure, top.flexural, top.rotation);
+        }
         for (int i = 0; i < results.GetStrengthResultsCount(); ++i) {
             const CStrengthResults& strength = *results.GetStrengthResults(i);
             std::printf("%s %d: %s (load set %d)\n", AxisName(scaleCase.axis), scaleCase.factor,
