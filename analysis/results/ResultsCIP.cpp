@@ -7,6 +7,7 @@
 #include "equations/common/ConcreteVariables.h"
 #include "framework/core/Hints.h"
 #include "framework/equations/DisplayGroupedEquationCollection.h"
+#include "framework/mechanics/CrackedSectionCache.h"
 #include "model/project/TzqConditions.h"
 #include "model/project/UserInputsCIP.h"
 #include "model/units/TzqQuantityManager.h"
@@ -15,6 +16,7 @@
 #include <cfloat>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -161,6 +163,11 @@ void CResultsCIP::Calculate(CUserInputsCIP& inputs)
     const int concreteForm = criteria.m_ConcreteLoadCombinations.GetForm();
     const int stabilityForm = criteria.m_StabilityLoadCombinations.GetForm();
     m_stemDevLengths.Calculate(inputs.m_Wall, criteria);
+    // Each load set's wall-top displacement asks for the same cracked stem sections: with several
+    // load sets, they are worked out once (keeping them costs more than it saves for one).
+    std::optional<CCrackedSectionCache> stemSections;
+    if (inputs.m_LoadSets.GetCount() > 1)
+        stemSections.emplace(inputs.m_Wall);
     for (int i = 0; i < inputs.m_LoadSets.GetCount(); ++i) {
         CLoadSet* loadSet = inputs.m_LoadSets.GetAt(i);
         if (loadSet == nullptr)
@@ -169,7 +176,7 @@ void CResultsCIP::Calculate(CUserInputsCIP& inputs)
         CForceCalcs& added = *forces;
         m_forceCalcs.Add(std::move(forces));
         added.Calculate(inputs.m_Criteria, inputs.m_Wall, *loadSet, concreteForm, stabilityForm);
-        CalculateStability(inputs, *loadSet, added, checks);
+        CalculateStability(inputs, *loadSet, added, checks, stemSections ? &*stemSections : nullptr);
         CalculateStrength(inputs, i, added, checks);
     }
     FindGoverningChecks(checks);
@@ -184,7 +191,8 @@ CString CResultsCIP::Label(const CUserInputsCIP& inputs, const CLoadSet& loadSet
 }
 
 void CResultsCIP::CalculateStability(const CUserInputsCIP& inputs, const CLoadSet& loadSet, const CForceCalcs& forces,
-                                     CDesignCheckCollection& checks)
+                                     CDesignCheckCollection& checks,
+                                     const CDeflectionCalculator::CGeometryProvider* stemSections)
 {
     m_stabilityTexts.RemoveAll();
     const CAppliedLoadCombinationSet combinations(inputs.m_Criteria.m_StabilityLoadCombinations, false, -1.0, loadSet,
@@ -199,8 +207,8 @@ void CResultsCIP::CalculateStability(const CUserInputsCIP& inputs, const CLoadSe
         m_stabilityTexts.Add(text);
         CStabilityResults* results = m_stabilityResults.Add(std::make_unique<CStabilityResults>());
         results->name = Label(inputs, loadSet, text);
-        results->CalculateStabilityForLoadCombination(inputs, forces, *combination,
-                                                      m_stabilityResults.GetCount() - 1);
+        results->CalculateStabilityForLoadCombination(inputs, forces, *combination, m_stabilityResults.GetCount() - 1,
+                                                      stemSections);
         results->checks.AppendChecksTo(checks);
     }
     if (any)

@@ -103,7 +103,8 @@ protected:
 
 private:
     void CalculateStability(const CUserInputsCIP& inputs, const CLoadSet& loadSet, const CForceCalcs& forces,
-                            CDesignCheckCollection& checks);
+                            CDesignCheckCollection& checks,
+                            const CDeflectionCalculator::CGeometryProvider* stemSections);
     void CalculateStrength(const CUserInputsCIP& inputs, int loadSetIndex, const CForceCalcs& forces,
                            CDesignCheckCollection& checks);
     // Passes on the checks the missing-results manager added since it held `first` groups.

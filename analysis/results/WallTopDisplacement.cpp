@@ -12,7 +12,10 @@ std::unique_ptr<TWallTopDisplacement> CWallTopDisplacementCalculator::Calculate(
     const double H = wall.GetStemHeight();
     auto result = std::make_unique<TWallTopDisplacement>();
     const CDeflectionCalculator deflections(H);
-    result->flexural = -deflections.CalculateDeflection(H, *inputs.moments, wall, inputs.useCracking ? TRUE : FALSE);
+    const CDeflectionCalculator::CGeometryProvider& sections =
+        inputs.stemSections != nullptr ? *inputs.stemSections : wall;
+    result->flexural =
+        -deflections.CalculateDeflection(H, *inputs.moments, sections, inputs.useCracking ? TRUE : FALSE);
     const double k = inputs.soilReactionModulus;
     const double B = wall.GetFootingWidth();
     if (k > 0.0 && B > 0.0)

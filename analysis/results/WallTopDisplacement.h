@@ -19,6 +19,8 @@ public:
     // Not owned.
     const CRetWall* wall = nullptr;
     const CDeflectionCalculator::CMomentProvider* moments = nullptr;
+    // The stem's sections where not the wall's own answers (a cache of them); NULL: the wall.
+    const CDeflectionCalculator::CGeometryProvider* stemSections = nullptr;
     // Cracked sections for the stem's stiffness.
     bool useCracking = false;
 };

@@ -140,8 +140,9 @@ const CModelDescription& CStabilityResults::GetDescription() const
     return description;
 }
 
-void CStabilityResults::CalculateStabilityForLoadCombination(const CUserInputsCIP& inputs, const CForceCalcs& forces,
-                                                             const CAppliedLoadCombination& combination, int index)
+void CStabilityResults::CalculateStabilityForLoadCombination(
+    const CUserInputsCIP& inputs, const CForceCalcs& forces, const CAppliedLoadCombination& combination, int index,
+    const CDeflectionCalculator::CGeometryProvider* stemSections)
 {
     const CCriteria& criteria = inputs.m_Criteria;
     const CRetWall& wall = inputs.m_Wall;
@@ -186,7 +187,7 @@ void CStabilityResults::CalculateStabilityForLoadCombination(const CUserInputsCI
     requiredOFSSeismic = criteria.GetValue(CCriteria::VALUE_SEISMIC_FS_OVERTURNING);
     requiredAFS = criteria.m_RequiredFSSliding;
     requiredAFSSeismic = criteria.GetValue(CCriteria::VALUE_SEISMIC_FS_SLIDING);
-    CalculateWallTopDisplacement(inputs, forces);
+    CalculateWallTopDisplacement(inputs, forces, stemSections);
 }
 
 void CStabilityResults::AddRecords(const CUserInputsCIP& inputs, const CForceCalcs& forces,
@@ -301,7 +302,8 @@ void CStabilityResults::SumRecords(bool seismicApart)
         RF += resistingForces.GetAt(i)->force;
 }
 
-void CStabilityResults::CalculateWallTopDisplacement(const CUserInputsCIP& inputs, const CForceCalcs& forces)
+void CStabilityResults::CalculateWallTopDisplacement(const CUserInputsCIP& inputs, const CForceCalcs& forces,
+                                                     const CDeflectionCalculator::CGeometryProvider* stemSections)
 {
     wallTopDisplacement.reset();
     const CRetWall& wall = inputs.m_Wall;
@@ -317,6 +319,7 @@ void CStabilityResults::CalculateWallTopDisplacement(const CUserInputsCIP& input
     displacement.soilReactionModulus = inputs.m_Criteria.m_SoilReactionModulus;
     displacement.wall = &wall;
     displacement.moments = &stem.GetMomentProvider();
+    displacement.stemSections = stemSections;
     displacement.useCracking = inputs.m_Criteria.m_BuildingCode >= BUILDING_CODE_IBC_2021;
     wallTopDisplacement = CWallTopDisplacementCalculator().Calculate(displacement);
 }

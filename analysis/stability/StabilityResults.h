@@ -42,10 +42,13 @@ public:
     const CModelDescription& GetDescription() const override;
 
     // index: this result's place among all stability results of the run, which its checks carry.
+    // stemSections: the wall's stem sections as the recalculation keeps them (NULL: the wall's).
     void CalculateStabilityForLoadCombination(const CUserInputsCIP& inputs, const CForceCalcs& forces,
-                                              const CAppliedLoadCombination& combination, int index);
+                                              const CAppliedLoadCombination& combination, int index,
+                                              const CDeflectionCalculator::CGeometryProvider* stemSections = nullptr);
     // Under the unfactored loads; none for a wall supported at its top.
-    void CalculateWallTopDisplacement(const CUserInputsCIP& inputs, const CForceCalcs& forces);
+    void CalculateWallTopDisplacement(const CUserInputsCIP& inputs, const CForceCalcs& forces,
+                                      const CDeflectionCalculator::CGeometryProvider* stemSections = nullptr);
 
     // 0 for any other id.
     double GetValue(int id) const override;
