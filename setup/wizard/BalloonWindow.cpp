@@ -30,6 +30,7 @@ constexpr COLORREF kAeroTop = RGB(255, 255, 255);
 constexpr COLORREF kAeroBottom = RGB(234, 235, 244);
 // The system command that drags a window by its caption.
 constexpr WPARAM kDragMove = 0xF012;
+constexpr UINT_PTR kHintTool = 1;
 
 // The stock icons: error, information, warning.
 constexpr UINT kStockIcons = 0x7E000010;
@@ -383,6 +384,7 @@ void TSxBalloonForm::popupClick()
 void TSxBalloonForm::beginClientMenu()
 {
     inClientMenu_ = true;
+    cancelHint();
     TheMainQueue().disableTimer(kAutoHideTimer);
     popup_->showHint = false;
 }
@@ -411,6 +413,7 @@ void TSxBalloonForm::requestClose()
         }
     }
     closing_ = true;
+    cancelHint();
     TheMainQueue().removeTimer(kAutoHideTimer);
     TheMainQueue().removeTimer(kFadeTimer);
     endWatch();
@@ -513,6 +516,33 @@ void TSxBalloonForm::repaintButton(const TSxBalloonButton& button)
     InvalidateRect(&button.bounds, FALSE);
 }
 
+// The hint of the button under the mouse shows below the cursor while its ShowHint is on.
+void TSxBalloonForm::updateHint(CPoint point)
+{
+    const TSxBalloonButton* under = nullptr;
+    for (const TSxBalloonButton* button : {&close_, popup_.get()})
+        if (button != nullptr && button->state() == 1 && button->showHint && !button->hint.empty())
+            under = button;
+    if (under == nullptr) {
+        cancelHint();
+        return;
+    }
+    if (hint_.GetSafeHwnd() == nullptr) {
+        hint_.Create(this);
+        hint_.AddTool(this, "", nullptr, kHintTool);
+    }
+    hint_.UpdateTipText(ToWindowText(under->hint), this, kHintTool);
+    ClientToScreen(&point);
+    hint_.TrackPosition(point.x, point.y + 20);
+    hint_.TrackActivate(TRUE, this, kHintTool);
+}
+
+void TSxBalloonForm::cancelHint()
+{
+    if (hint_.GetSafeHwnd() != nullptr)
+        hint_.TrackActivate(FALSE, this, kHintTool);
+}
+
 TSxBalloonButton* TSxBalloonForm::pressedButton()
 {
     if (close_.state() == 2)
@@ -524,6 +554,7 @@ TSxBalloonButton* TSxBalloonForm::pressedButton()
 
 void TSxBalloonForm::OnLButtonDown(UINT, CPoint point)
 {
+    cancelHint();
     for (TSxBalloonButton* button : {&close_, popup_.get()})
         if (button != nullptr && button->bounds.PtInRect(point)) {
             button->mouseDown();
@@ -563,6 +594,7 @@ void TSxBalloonForm::OnMouseMove(UINT, CPoint point)
     for (TSxBalloonButton* button : {&close_, popup_.get()})
         if (button != nullptr && button->mouseMove(point))
             repaintButton(*button);
+    updateHint(point);
 }
 
 LRESULT TSxBalloonForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -579,6 +611,7 @@ LRESULT TSxBalloonForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         for (TSxBalloonButton* button : {&close_, popup_.get()})
             if (button != nullptr && button->state() != 2 && button->mouseLeft())
                 repaintButton(*button);
+        cancelHint();
         return 0;
     }
     // The program lost the user: a balloon pointing at one of its windows goes without fading.

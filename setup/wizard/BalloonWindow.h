@@ -14,6 +14,7 @@
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Rgn.h"
+#include "platform/wnd/ToolTipCtrl.h"
 
 #include <memory>
 #include <mutex>
@@ -75,6 +76,8 @@ public:
     const TSxBalloonButton& closeButton() const { return close_; }
     const TSxBalloonButton* popupButton() const { return popup_.get(); }
     TSxBalloonClientForm* clientForm() const { return client_.get(); }
+    // The tip that shows a button's hint (no window before the first hint).
+    const CToolTipCtrl& hintTip() const { return hint_; }
     COLORREF textColour() const { return textColour_; }
     bool inUserClick() const { return inUserClick_; }
     bool closing() const { return closing_; }
@@ -98,6 +101,8 @@ private:
     void makeClientForm(const TSxBalloonClientFormClass& clientClass);
     CRect layoutForm(const std::string& title, const std::string& text, bool iconShown, const CRect& anchor, HWND& watched);
     void repaintButton(const TSxBalloonButton& button);
+    void updateHint(CPoint point);
+    void cancelHint();
     TSxBalloonButton* pressedButton();
 
     CRect workArea_;
@@ -112,6 +117,7 @@ private:
     TSxBalloonButton close_;
     std::unique_ptr<TSxBalloonButton> popup_;
     std::unique_ptr<TSxBalloonClientForm> client_;
+    CToolTipCtrl hint_;
     BalloonLayout layout_;
     CRgn region_;
     HWND watched_ = nullptr;

@@ -468,6 +468,17 @@ TEST_F(BalloonWindowTest, TheClientsMenuOpensBelowThePopupButtonAndKeepsTheBallo
     EXPECT_EQ(balloon.popupButton()->hint, "More settings ...");
 
     const CPoint origin = rectOf(balloon).TopLeft();
+    // The popup button's hint shows below the cursor; the close button has none.
+    const CPoint onPopup = origin + (balloon.popupButton()->bounds.CenterPoint() - CPoint());
+    user.Move(onPopup);
+    const TToolTipState* tip = ControlStateOf<TToolTipState>(balloon.hintTip());
+    ASSERT_NE(tip, nullptr);
+    ASSERT_NE(tip->Shown(), nullptr);
+    EXPECT_EQ(tip->Shown()->text, "More settings ...");
+    EXPECT_EQ(tip->position, onPopup + CSize(0, 20));
+    user.Move(origin + (balloon.closeButton().bounds.CenterPoint() - CPoint()));
+    EXPECT_EQ(tip->Shown(), nullptr);
+    user.Move(onPopup);
     backend.QueuePopupChoice(1);
     user.Click(origin + (balloon.popupButton()->bounds.CenterPoint() - CPoint()));
     ASSERT_EQ(backend.ShownPopups().size(), 1U);
