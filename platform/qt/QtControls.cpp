@@ -11,7 +11,12 @@
 #include "platform/wnd/ControlColors.h"
 #include "platform/wnd/Edit.h"
 #include "platform/wnd/ListItems.h"
+#include "platform/wnd/AnimateCtrl.h"
+#include "platform/wnd/ListCtrl.h"
 #include "platform/wnd/ProgressCtrl.h"
+#include "platform/wnd/SliderCtrl.h"
+#include "platform/wnd/SpinButtonCtrl.h"
+#include "platform/wnd/TabCtrl.h"
 #include "platform/wnd/ToolTipCtrl.h"
 #include "platform/wnd/TreeCtrl.h"
 #include "platform/wnd/WindowTree.h"
@@ -32,7 +37,11 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabBar>
 #include <QTreeWidget>
 
 #include <cstdlib>
@@ -575,7 +584,19 @@ public:
     {
         // Qt tells of a key only when it changes the entry, of a click in the list always.
         QObject::connect(m_combo, &QComboBox::activated, m_combo, [this](int index) { UserChooseDropDownEntry(m_window, index); });
+        if (const TWindowRecord* record = WindowSystem().Find(window); record != nullptr && (record->style & CBS_DROPDOWNLIST) == CBS_DROPDOWN) {
+            m_combo->setEditable(true);
+            m_combo->setInsertPolicy(QComboBox::NoInsert);
+            QObject::connect(m_combo->lineEdit(), &QLineEdit::textEdited, m_combo, [this](const QString& text) { UserEditComboText(m_window, FromQString(text)); });
+        }
         Attach({m_combo});
+    }
+
+    void SetText(const CString& text) override
+    {
+        const QSignalBlocker blocker(m_combo);
+        if (m_combo->isEditable())
+            m_combo->setEditText(ToQString(text));
     }
 
     void ShowControlChange(UINT changes) override
@@ -589,8 +610,11 @@ public:
             for (const TListItem& item : state->items)
                 m_combo->addItem(ToQString(item.text));
         }
-        if (changes & (CONTROL_ITEMS | CONTROL_SELECTION))
+        if (changes & (CONTROL_ITEMS | CONTROL_SELECTION)) {
             m_combo->setCurrentIndex(state->selection);
+            if (const TWindowRecord* record = WindowSystem().Find(m_window); record != nullptr && m_combo->isEditable())
+                m_combo->setEditText(ToQString(record->text));
+        }
     }
 
 protected:
@@ -738,6 +762,149 @@ private:
     std::map<HTREEITEM, QTreeWidgetItem*> m_items;
 };
 
+class CQtSliderPeer : public CQtControlPeer {
+public:
+    explicit CQtSliderPeer(HWND window) : CQtControlPeer(window, std::make_unique<QSlider>()), m_slider(static_cast<QSlider*>(m_widget.get()))
+    {
+        m_slider->setTickPosition(QSlider::TicksBelow);
+        QObject::connect(m_slider, &QSlider::valueChanged, m_slider, [this](int value) { UserMoveSlider(m_window, value); });
+        Attach({m_slider});
+    }
+
+    void ShowControlChange(UINT) override
+    {
+        const TSliderState* state = ControlStateOf<TSliderState>(m_window);
+        if (state == nullptr)
+            return;
+        const QSignalBlocker blocker(m_slider);
+        m_slider->setRange(state->minimum, state->maximum);
+        m_slider->setValue(state->position);
+    }
+
+protected:
+    void ApplyStyle(DWORD style) override { m_slider->setOrientation((style & TBS_VERT) ? Qt::Vertical : Qt::Horizontal); }
+
+private:
+    QSlider* m_slider;
+};
+
+// The up-down's arrows step the position; its field shows it.
+class CQtSpinPeer : public CQtControlPeer {
+public:
+    explicit CQtSpinPeer(HWND window) : CQtControlPeer(window, std::make_unique<QSpinBox>()), m_spin(static_cast<QSpinBox*>(m_widget.get()))
+    {
+        QObject::connect(m_spin, &QSpinBox::valueChanged, m_spin, [this](int value) {
+            const TSpinState* state = ControlStateOf<TSpinState>(m_window);
+            if (state != nullptr)
+                UserStepSpin(m_window, state->upper >= state->lower ? value - state->position : state->position - value);
+        });
+        Attach({m_spin});
+    }
+
+    void ShowControlChange(UINT) override
+    {
+        const TSpinState* state = ControlStateOf<TSpinState>(m_window);
+        if (state == nullptr)
+            return;
+        const QSignalBlocker blocker(m_spin);
+        m_spin->setRange(std::min(state->lower, state->upper), std::max(state->lower, state->upper));
+        m_spin->setValue(state->position);
+    }
+
+private:
+    QSpinBox* m_spin;
+};
+
+// A framed area with the strip of tabs along its top; the pages are the window's children.
+class CQtTabPeer : public CQtControlPeer {
+public:
+    explicit CQtTabPeer(HWND window) : CQtControlPeer(window, std::make_unique<QFrame>()), m_tabs(new QTabBar(m_widget.get()))
+    {
+        auto* frame = static_cast<QFrame*>(m_widget.get());
+        frame->setFrameShape(QFrame::StyledPanel);
+        m_tabs->setDrawBase(false);
+        m_tabs->setExpanding(false);
+        QObject::connect(m_tabs, &QTabBar::currentChanged, m_tabs, [this](int index) { UserSelectTab(m_window, index); });
+        Attach({frame, m_tabs});
+    }
+
+    void Place() override
+    {
+        CQtControlPeer::Place();
+        m_tabs->setFont(m_widget->font());
+        m_tabs->setGeometry(0, 0, m_widget->width(), kTabStripHeight);
+    }
+    void ShowControlChange(UINT changes) override
+    {
+        const TTabState* state = ControlStateOf<TTabState>(m_window);
+        if (state == nullptr)
+            return;
+        const QSignalBlocker blocker(m_tabs);
+        if (changes & CONTROL_ITEMS) {
+            while (m_tabs->count() > 0)
+                m_tabs->removeTab(0);
+            for (const CString& tab : state->tabs)
+                m_tabs->addTab(ToQString(tab));
+        }
+        m_tabs->setCurrentIndex(state->selection);
+    }
+
+private:
+    QTabBar* m_tabs;
+};
+
+// A still picture: the animation's area, empty.
+class CQtAnimatePeer : public CQtControlPeer {
+public:
+    explicit CQtAnimatePeer(HWND window) : CQtControlPeer(window, std::make_unique<QLabel>())
+    {
+        Attach({m_widget.get()});
+        m_widget->setFocusPolicy(Qt::NoFocus);
+    }
+
+    void ShowControlChange(UINT) override {}
+};
+
+class CQtListViewPeer : public CQtControlPeer {
+public:
+    explicit CQtListViewPeer(HWND window) : CQtControlPeer(window, std::make_unique<QTreeWidget>()), m_list(static_cast<QTreeWidget*>(m_widget.get()))
+    {
+        m_list->setRootIsDecorated(false);
+        m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+        m_list->header()->setStretchLastSection(false);
+        Attach({m_list, m_list->viewport()});
+    }
+
+    void ShowControlChange(UINT changes) override
+    {
+        const TListViewState* state = ControlStateOf<TListViewState>(m_window);
+        if (state == nullptr)
+            return;
+        const QSignalBlocker blocker(m_list);
+        if (changes & CONTROL_ITEMS) {
+            m_list->clear();
+            QStringList headings;
+            for (const TListViewColumn& column : state->columns)
+                headings << ToQString(column.heading);
+            m_list->setColumnCount(std::max(1, static_cast<int>(state->columns.size())));
+            m_list->setHeaderLabels(headings);
+            for (std::size_t column = 0; column < state->columns.size(); ++column)
+                m_list->setColumnWidth(static_cast<int>(column), state->columns[column].width);
+            for (const std::vector<CString>& row : state->rows) {
+                auto* item = new QTreeWidgetItem(m_list);
+                for (std::size_t column = 0; column < row.size(); ++column)
+                    item->setText(static_cast<int>(column), ToQString(row[column]));
+            }
+        }
+    }
+
+protected:
+    void ApplyStyle(DWORD style) override { m_list->setFrameShape((style & WS_BORDER) ? QFrame::Box : QFrame::NoFrame); }
+
+private:
+    QTreeWidget* m_list;
+};
+
 // A tip is a frameless top-level label of its own, shown where it is tracked.
 class CQtToolTipPeer : public CQtControlPeer {
 public:
@@ -801,6 +968,16 @@ std::unique_ptr<CQtPeer> MakeQtControlPeer(HWND window)
         return std::make_unique<CQtProgressPeer>(window);
     if (IsWindowOfClass(window, WC_TREEVIEW))
         return std::make_unique<CQtTreePeer>(window);
+    if (IsWindowOfClass(window, TRACKBAR_CLASS))
+        return std::make_unique<CQtSliderPeer>(window);
+    if (IsWindowOfClass(window, UPDOWN_CLASS))
+        return std::make_unique<CQtSpinPeer>(window);
+    if (IsWindowOfClass(window, WC_TABCONTROL))
+        return std::make_unique<CQtTabPeer>(window);
+    if (IsWindowOfClass(window, ANIMATE_CLASS))
+        return std::make_unique<CQtAnimatePeer>(window);
+    if (IsWindowOfClass(window, WC_LISTVIEW))
+        return std::make_unique<CQtListViewPeer>(window);
     if (IsWindowOfClass(window, TOOLTIPS_CLASS))
         return std::make_unique<CQtToolTipPeer>(window);
     return nullptr;

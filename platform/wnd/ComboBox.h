@@ -1,5 +1,7 @@
 #pragma once
-// The drop-down-list combo box (sorted and vertical-scroll styles). Its window is as tall as
+// The combo box: a drop-down list, or under CBS_DROPDOWN an editable field over the list
+// (sorted and vertical-scroll styles). Its text is the chosen entry's whenever an entry is
+// chosen; an editable field's text is also what is typed or set. Its window is as tall as
 // its closed field, the font's character height plus 8; the height asked at creation, or when
 // it is sized, is the one of the dropped list. AddString sorts under the sorted style, InsertString never does.
 

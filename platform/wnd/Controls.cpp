@@ -54,9 +54,9 @@ void RegisterControlClasses()
 {
     const HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
     RegisterWindowClass({WC_EDIT, CS_DBLCLKS, LoadCursor(nullptr, IDC_IBEAM), std::nullopt});
-    for (const char* name : {WC_BUTTON, WC_LISTBOX, WC_COMBOBOX, WC_TREEVIEW})
+    for (const char* name : {WC_BUTTON, WC_LISTBOX, WC_COMBOBOX, WC_TREEVIEW, TRACKBAR_CLASS, UPDOWN_CLASS, WC_TABCONTROL, WC_LISTVIEW})
         RegisterWindowClass({name, CS_DBLCLKS, arrow, std::nullopt});
-    for (const char* name : {WC_STATIC, PROGRESS_CLASS, TOOLTIPS_CLASS})
+    for (const char* name : {WC_STATIC, PROGRESS_CLASS, TOOLTIPS_CLASS, ANIMATE_CLASS})
         RegisterWindowClass({name, 0, arrow, std::nullopt});
 }
 
@@ -64,7 +64,8 @@ namespace {
 
 bool IsControl(const TWindowRecord& record)
 {
-    for (const char* name : {WC_EDIT, WC_BUTTON, WC_STATIC, WC_LISTBOX, WC_COMBOBOX, PROGRESS_CLASS, WC_TREEVIEW, TOOLTIPS_CLASS}) {
+    for (const char* name : {WC_EDIT, WC_BUTTON, WC_STATIC, WC_LISTBOX, WC_COMBOBOX, PROGRESS_CLASS, WC_TREEVIEW, TOOLTIPS_CLASS, TRACKBAR_CLASS,
+                             UPDOWN_CLASS, WC_TABCONTROL, ANIMATE_CLASS, WC_LISTVIEW}) {
         if (record.windowClass->name.CompareNoCase(name) == 0)
             return true;
     }
@@ -129,5 +130,8 @@ UINT ControlDialogCode(HWND control, const MSG* msg)
         return DLGC_STATIC;
     if (IsWindowOfClass(control, WC_LISTBOX) || IsWindowOfClass(control, WC_COMBOBOX) || IsWindowOfClass(control, WC_TREEVIEW))
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    for (const char* name : {TRACKBAR_CLASS, UPDOWN_CLASS, WC_TABCONTROL, WC_LISTVIEW})
+        if (IsWindowOfClass(control, name))
+            return DLGC_WANTARROWS;
     return 0;
 }

@@ -15,6 +15,11 @@ inline constexpr char WC_COMBOBOX[] = "ComboBox";
 inline constexpr char PROGRESS_CLASS[] = "msctls_progress32";
 inline constexpr char WC_TREEVIEW[] = "SysTreeView32";
 inline constexpr char TOOLTIPS_CLASS[] = "tooltips_class32";
+inline constexpr char TRACKBAR_CLASS[] = "msctls_trackbar32";
+inline constexpr char UPDOWN_CLASS[] = "msctls_updown32";
+inline constexpr char WC_TABCONTROL[] = "SysTabControl32";
+inline constexpr char ANIMATE_CLASS[] = "SysAnimate32";
+inline constexpr char WC_LISTVIEW[] = "SysListView32";
 
 // What changed in a control's state, for its peer (bits).
 inline constexpr UINT CONTROL_ITEMS = 0x1;  // items added, removed or renamed; images

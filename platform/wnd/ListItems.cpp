@@ -17,6 +17,18 @@ bool IsIndex(const TListState& state, int index)
     return index >= 0 && index < static_cast<int>(state.items.size());
 }
 
+// Shows the new selection; a combo box's text becomes the chosen entry's (empty for none).
+void ShowSelection(HWND list)
+{
+    ShowControlChange(list, CONTROL_SELECTION);
+    TWindowRecord* record = WindowSystem().Find(list);
+    const TListState* state = StateOf(list);
+    if (record == nullptr || state == nullptr || !IsWindowOfClass(list, WC_COMBOBOX))
+        return;
+    record->text = IsIndex(*state, state->selection) ? state->items[static_cast<std::size_t>(state->selection)].text : CString();
+    record->peer->SetText(record->text);
+}
+
 } // namespace
 
 namespace ListItems {
@@ -84,7 +96,7 @@ int SetSelection(HWND list, int index)
     if (state == nullptr || (index != -1 && !IsIndex(*state, index)))
         return LB_ERR;
     state->selection = index;
-    ShowControlChange(list, CONTROL_SELECTION);
+    ShowSelection(list);
     return index;
 }
 
@@ -208,7 +220,7 @@ void UserSelectListItem(HWND list, int index)
     if (state->selection == index)
         return;
     state->selection = index;
-    ShowControlChange(list, CONTROL_SELECTION);
+    ShowSelection(list);
     if (IsWindowOfClass(list, WC_COMBOBOX))
         NotifyParent(list, CBN_SELCHANGE);
     else if (record->style & LBS_NOTIFY)
@@ -223,4 +235,13 @@ void UserToggleListCheck(HWND list, int index)
     item->checked = !item->checked;
     ShowControlChange(list, CONTROL_VALUES);
     NotifyParent(list, CLBN_CHKCHANGE);
+}
+
+void UserEditComboText(HWND combo, const CString& text)
+{
+    TWindowRecord* record = WindowSystem().Find(combo);
+    if (record == nullptr || !IsWindowOfClass(combo, WC_COMBOBOX) || (record->style & CBS_DROPDOWNLIST) != CBS_DROPDOWN || record->text == text)
+        return;
+    record->text = text;
+    NotifyParent(combo, CBN_EDITCHANGE);
 }

@@ -81,5 +81,7 @@ void UserSelectListItem(HWND list, int index);
 void UserChooseDropDownEntry(HWND combo, int index);
 // The user's selection in a list that selects several entries is these entries.
 void UserSetListSelection(HWND list, const std::vector<int>& selected);
+// The user typed in an editable (drop-down) combo box's field: CBN_EDITCHANGE.
+void UserEditComboText(HWND combo, const CString& text);
 // The user toggled the entry's check box: CLBN_CHKCHANGE.
 void UserToggleListCheck(HWND list, int index);
