@@ -1,5 +1,6 @@
 #include "platform/wnd/View.h"
 
+#include "platform/gdi/DC.h"
 #include "platform/mfc/Windows1252.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/wnd/CommandIds.h"

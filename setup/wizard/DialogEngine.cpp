@@ -8,6 +8,7 @@
 #include "setup/engine/EngineState.h"
 #include "setup/engine/VariableManager.h"
 #include "setup/machine/CurrentMachine.h"
+#include "setup/wizard/RecordedTextTable.h"
 #include "setup/wizard/DialogFilling.h"
 #include "setup/wizard/FormStreamReader.h"
 #include "setup/wizard/HiddenMainForm.h"
@@ -289,6 +290,7 @@ void DialogEngine::freeDialogs()
     dialogPathList_.clear();
     onScreen_ = nullptr;
     currentDialogName_.clear();
+    TheRecordedTextTable().clear();
 }
 
 std::string DialogResultWord(std::int64_t code, const std::string& resultText)

@@ -2,19 +2,28 @@
 
 #include "platform/ui/WindowStyles.h"
 #include "platform/wnd/HtmlViewer.h"
+#include "platform/gdi/DC.h"
+#include "platform/wnd/PaintDC.h"
+#include "platform/wnd/AnimateCtrl.h"
 #include "platform/wnd/ListBox.h"
+#include "platform/wnd/ListCtrl.h"
 #include "platform/wnd/ProgressCtrl.h"
 #include "platform/wnd/TreeCtrl.h"
 #include "setup/base/BooleanText.h"
+#include "setup/base/CompilerVariables.h"
+#include "setup/base/DecimalText.h"
 #include "setup/base/Newlines.h"
 #include "setup/base/PathText.h"
 #include "setup/base/RichText.h"
+#include "setup/base/SetupErrors.h"
 #include "setup/base/TextCase.h"
 #include "setup/base/TextSplit.h"
+#include "setup/base/Utf8.h"
 #include "setup/engine/EngineState.h"
 #include "setup/engine/Expansion.h"
 #include "setup/engine/VariableManager.h"
 #include "setup/engine/WizardTitle.h"
+#include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileApi.h"
 #include "setup/wizard/ComponentTree.h"
 #include "setup/wizard/DialogEngine.h"
@@ -23,6 +32,7 @@
 #include "setup/wizard/HtmlPages.h"
 #include "setup/wizard/ProgressDisplay.h"
 #include "setup/wizard/PropertyText.h"
+#include "setup/wizard/RecordedTextTable.h"
 #include "setup/wizard/WindowText.h"
 
 #include <algorithm>
@@ -103,17 +113,6 @@ void ApplyCharsetOverride(FormComponent& component, bool isDialog)
         component.setProperty("Font.Charset", std::to_string(GetCharsetOverride()));
 }
 
-std::map<std::string, std::string>& RecordedTexts()
-{
-    static std::map<std::string, std::string> texts;
-    return texts;
-}
-
-std::string RecordKey(const std::string& dialogKey, const std::string& controlName)
-{
-    return UpperCase(dialogKey) + "." + UpperCase(controlName);
-}
-
 bool TranslationActive()
 {
     return !TheEngineState().languageName.empty();
@@ -128,6 +127,7 @@ bool HasCaption(const FormComponent& component)
     case FormControlKind::RadioButton:
     case FormControlKind::GroupBox:
     case FormControlKind::Panel:
+    case FormControlKind::TabSheet:
         return component.property("Caption").has_value();
     default:
         return false;
@@ -138,8 +138,8 @@ bool HasCaption(const FormComponent& component)
 // with its references expanded.
 std::string FilledCaption(const std::string& dialogKey, const std::string& controlName, const std::string& current)
 {
-    RecordDefaultText(dialogKey, controlName, current);
-    return ExpandVariables(TranslationActive() ? GetLocalizedText(dialogKey, controlName) : GetRecordedText(dialogKey, controlName));
+    TheRecordedTextTable().RecordDefaultText(dialogKey, controlName, current);
+    return ExpandVariables(TranslationActive() ? TheRecordedTextTable().GetLocalizedText(dialogKey, controlName) : TheRecordedTextTable().GetRecordedText(dialogKey, controlName));
 }
 
 std::string WithTitleSuffix(std::string caption)
@@ -159,13 +159,63 @@ struct FillContext {
     std::string dialogFolder;
     std::vector<FormComponent*> postFill;
     std::string lastRefreshedPage;
+    bool glassActive = false;  // glass of the dialog, composition asked
+    bool forcedDoubleBuffer = false;
 };
+
+enum class BufferingRule { GlassOrForced, Forced, Combo, Always };
+
+// How each class's double buffering follows glass and "#FORCE_DOUBLEBUFFER#".
+constexpr std::array<std::pair<std::string_view, BufferingRule>, 26> kBufferingRules{{
+    {"TListView", BufferingRule::Always}, {"TFileListBox", BufferingRule::GlassOrForced}, {"TPTShellList", BufferingRule::GlassOrForced},
+    {"TDirectoryListBox", BufferingRule::GlassOrForced}, {"TPTShellTree", BufferingRule::GlassOrForced},
+    {"TDriveComboBox", BufferingRule::GlassOrForced}, {"TPTShellCombo", BufferingRule::GlassOrForced}, {"TFlashFrame", BufferingRule::Forced},
+    {"TPanel", BufferingRule::GlassOrForced}, {"TGroupBox", BufferingRule::GlassOrForced}, {"TStaticText", BufferingRule::GlassOrForced},
+    {"TProgressBar", BufferingRule::Forced}, {"TRzBmpButton", BufferingRule::GlassOrForced}, {"TBitBtn", BufferingRule::GlassOrForced},
+    {"TTabSheet", BufferingRule::GlassOrForced}, {"TMemo", BufferingRule::GlassOrForced}, {"TRichEdit", BufferingRule::Forced},
+    {"TRzCheckBox", BufferingRule::Forced}, {"TRzRadioButton", BufferingRule::Forced}, {"TListBox", BufferingRule::GlassOrForced},
+    {"THtmlViewer", BufferingRule::GlassOrForced}, {"TAnimate", BufferingRule::GlassOrForced}, {"TTreeView", BufferingRule::GlassOrForced},
+    {"TCheckListBox", BufferingRule::GlassOrForced}, {"TComboBox", BufferingRule::Combo}, {"TEdit", BufferingRule::GlassOrForced},
+}};
+
+bool IsWindows11OrLater()
+{
+    return TheMachine().profile().major >= 10 && TheMachine().profile().build >= 22000;
+}
+
+// DoubleBuffered by the class's rule; a list view also gets the extended style of it, from
+// Windows 5.2 on.
+void ApplyDoubleBuffering(const FillContext& context, FormComponent& component)
+{
+    const bool masked = SameText(component.className(), "TMaskEdit");
+    const auto rule = std::find_if(kBufferingRules.begin(), kBufferingRules.end(), [&](const auto& row) { return SameText(row.first, component.className()); });
+    if (rule == kBufferingRules.end() && !masked)
+        return;
+    bool on = context.glassActive;
+    if (!masked) {
+        switch (rule->second) {
+        case BufferingRule::GlassOrForced: on = context.glassActive || context.forcedDoubleBuffer; break;
+        case BufferingRule::Forced: on = context.forcedDoubleBuffer; break;
+        case BufferingRule::Combo: on = (context.glassActive && !IsWindows11OrLater()) || context.forcedDoubleBuffer; break;
+        case BufferingRule::Always: {
+            const SystemProfile& profile = TheMachine().profile();
+            if (profile.major < 5 || (profile.major == 5 && profile.minor < 2))
+                return;
+            on = true;
+            if (auto* view = dynamic_cast<CListCtrl*>(component.window()))
+                view->SetExtendedStyle(view->GetExtendedStyle() | LVS_EX_DOUBLEBUFFER);
+            break;
+        }
+        }
+    }
+    component.setProperty("DoubleBuffered", BooleanText(on));
+}
 
 // Steps 1 and 2 of the caption rule: the recorded design text.
 std::string RecordedDesignText(const std::string& dialogKey, const FormComponent& component, const std::string& current)
 {
-    RecordDefaultText(dialogKey, component.name(), current);
-    return GetRecordedText(dialogKey, component.name());
+    TheRecordedTextTable().RecordDefaultText(dialogKey, component.name(), current);
+    return TheRecordedTextTable().GetRecordedText(dialogKey, component.name());
 }
 
 // The first of the files of the dialog folder that exists, as its text; nothing when none does.
@@ -203,6 +253,10 @@ void FillList(const FillContext& context, FormComponent& component, const std::s
     if (component.kind() == FormControlKind::ComboBox) {
         if (!isBound)
             return;
+        if (IsEditableCombo(component)) {
+            component.setProperty("Text", bound);
+            return;
+        }
         const auto match = std::find_if(items.begin(), items.end(), [&](const std::string& item) { return SameText(item, bound); });
         if (match != items.end())
             list->SetCurSel(static_cast<int>(match - items.begin()));
@@ -232,7 +286,7 @@ void FillEdit(const FillContext& context, FormComponent& component, const std::s
     const bool masked = SameText(component.className(), "TMaskEdit");
     std::string text = RecordedDesignText(context.dialogKey, component, component.property("Text").value_or(""));
     if (TranslationActive())
-        text = GetLocalizedText(context.dialogKey, component.name());
+        text = TheRecordedTextTable().GetLocalizedText(context.dialogKey, component.name());
     if (isBound)
         text = masked ? bound : CollapseBackslashes(bound);
     if (text.empty()) {
@@ -277,6 +331,8 @@ void FillMemo(const FillContext& context, FormComponent& component, const std::s
         text = file ? *file : "Add a " + files + " file to your project as a support file/creative to display it here.";
     }
     component.setProperty("Text", text);
+    if (!rich)
+        AdjustMemoScrollBars(component);
 }
 
 void FillProgress(FormComponent& component)
@@ -377,6 +433,23 @@ void FillComponent(FillContext& context, FormComponent& component, const std::st
         FillTree(component);
         context.postFill.push_back(&component);
         return;
+    case FormControlKind::TrackBar:
+        // A value that is no integer stops the fill.
+        if (isBound) {
+            const std::int64_t position = ReadDecimalInt64(bound);
+            if (position < INT32_MIN || position > INT32_MAX)
+                throw ConversionError("'" + bound + "' is not a valid integer value");
+            component.setProperty("Position", std::to_string(position));
+        }
+        return;
+    case FormControlKind::Animation:
+        if (auto* animation = dynamic_cast<CAnimateCtrl*>(component.window())) {
+            const std::string file = component.property("FileName").value_or("");
+            const std::string common = component.property("CommonAVI").value_or("aviNone");
+            if (animation->Open(ToWindowText(!file.empty() ? file : SameText(common, "aviNone") ? std::string() : common)))
+                animation->Play(0, 0xFFFF, static_cast<UINT>(-1));
+        }
+        return;
     case FormControlKind::CheckBox:
     case FormControlKind::RadioButton:
         if (isBound)
@@ -443,46 +516,48 @@ int GetCharsetOverride()
 
 void RefreshControlCaption(FormComponent& component, const std::string& dialogKey)
 {
-    const std::string caption = ExpandVariables(GetRecordedText(dialogKey, component.name()));
+    const std::string caption = ExpandVariables(TheRecordedTextTable().GetRecordedText(dialogKey, component.name()));
     if (component.property("Caption").value_or("") != caption)
         component.setProperty("Caption", caption);
 }
 
-void RecordDefaultText(const std::string& dialogKey, const std::string& controlName, const std::string& designText)
+AverageCharSize GetAverageCharSize(const CFont& font, CDC& dc)
 {
-    const std::string key = RecordKey(dialogKey, controlName);
-    if (RecordedTexts().contains(key))
+    static const CString kSample = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    const CFont old = dc.SelectObject(font);
+    const CSize extent = dc.GetTextExtent(kSample);
+    dc.SelectObject(old);
+    return {extent.cx / 62.0, static_cast<double>(extent.cy)};
+}
+
+void AdjustMemoScrollBars(FormComponent& memo)
+{
+    CWnd* window = memo.window();
+    if (window == nullptr || window->GetSafeHwnd() == nullptr)
         return;
-    std::string text = designText;
-    if (TranslationActive()) {
-        const LanguageTables& tables = TheEngineState().languageTables;
-        for (std::size_t row = 0; row < tables.texts.size(); ++row)
-            if (SameText(tables.dialogKeys[row], dialogKey) && SameText(tables.controlNames[row], controlName) && !tables.texts[row].empty()) {
-                text = tables.texts[row];
-                break;
-            }
-    }
-    RecordedTexts().emplace(key, std::move(text));
-}
-
-std::string GetRecordedText(const std::string& dialogKey, const std::string& controlName)
-{
-    const auto found = RecordedTexts().find(RecordKey(dialogKey, controlName));
-    return found != RecordedTexts().end() ? found->second : "";
-}
-
-std::string GetLocalizedText(const std::string& dialogKey, const std::string& controlName)
-{
-    const LanguageTables& tables = TheEngineState().languageTables;
-    for (std::size_t row = 0; row < tables.texts.size(); ++row)
-        if (SameText(tables.dialogKeys[row], dialogKey) && SameText(tables.controlNames[row], controlName))
-            return tables.texts[row];
-    return GetRecordedText(dialogKey, controlName);
-}
-
-void ClearRecordedTexts()
-{
-    RecordedTexts().clear();
+    const AverageCharSize size = GetAverageCharSize(memo.font(), *CClientDC(window).GetDC());
+    const std::vector<std::string> lines = memo.lines("Text");
+    std::size_t longest = 0;
+    for (const std::string& line : lines)
+        longest = std::max(longest, Utf16Length(line));
+    const int neededWidth = static_cast<int>(static_cast<double>(longest) * size.width) + 1;
+    const int neededHeight = static_cast<int>(static_cast<double>(lines.size()) * size.height);
+    // The client with both bars shown.
+    constexpr DWORD kBoth = WS_HSCROLL | WS_VSCROLL;
+    const DWORD had = window->GetStyle() & kBoth;
+    window->ModifyStyle(0, kBoth, SWP_FRAMECHANGED);
+    CRect client;
+    window->GetClientRect(&client);
+    window->ModifyStyle(kBoth & ~had, 0, SWP_FRAMECHANGED);
+    DWORD bars = had;
+    if (!SameText(memo.property("WordWrap").value_or("True"), "True") && neededWidth >= client.Width())
+        bars |= WS_HSCROLL;
+    if (neededHeight + 1 >= client.Height())
+        bars |= WS_VSCROLL;
+    if (bars == had)
+        return;
+    window->ModifyStyle(0, bars, SWP_FRAMECHANGED);
+    memo.setProperty("ScrollBars", bars == kBoth ? "ssBoth" : bars == WS_VSCROLL ? "ssVertical" : "ssHorizontal");
 }
 
 void PrepareDialogForFill(const std::string& key)
@@ -511,11 +586,14 @@ void FillDialogFromVariables(const std::string& key)
         return;
     FormComponent& form = dialog->form();
     FillContext context{form.hint(), TheDialogEngine().dialogFolder(), {}, dialog->lastRefreshedPage};
+    context.glassActive = IsGlassActive(dialog->glassFrame, false);
+    context.forcedDoubleBuffer = SameText(GetCompilerVariable(TheEngineState().script.compilerVariables, "FORCE_DOUBLEBUFFER"), "True");
     {
         const DialogFillingScope filling;
         ApplyCharsetOverride(form, true);
         form.setProperty("Caption", WithTitleSuffix(FilledCaption(context.dialogKey, context.dialogKey, form.property("Caption").value_or(""))));
         dialog->SetWindowText(form.property("Caption").value_or("").c_str());
+        dialog->adaptToGlass();
         for (FormComponent* component : AllComponents(form)) {
             if (component->name() == "cmpFormDesigner")
                 continue;
@@ -525,6 +603,7 @@ void FillDialogFromVariables(const std::string& key)
                 if (SameText(component->className(), wired.className) && (!wired.boundOnly || isBound))
                     component->setEventHandler(wired.slot, std::string(wired.handler));
             ApplyCharsetOverride(*component, false);
+            ApplyDoubleBuffering(context, *component);
             FillComponent(context, *component, bound, isBound);
         }
         dialog->refreshInfoTexts();

@@ -8,19 +8,26 @@
 
 #include <string>
 
+class CDC;
+class CFont;
 class FormComponent;
 
 void PrepareDialogForFill(const std::string& key);
 void FillDialogFromVariables(const std::string& key);
 
-// The recorded design texts, by dialog key and control name; the first recording stays.
-void RecordDefaultText(const std::string& dialogKey, const std::string& controlName, const std::string& designText);
-std::string GetRecordedText(const std::string& dialogKey, const std::string& controlName);
-std::string GetLocalizedText(const std::string& dialogKey, const std::string& controlName);
-void ClearRecordedTexts();
 // "$CHARSET_OVERRIDE$" names a character set ("RUSSIAN_CHARSET", ...): the fill gives the fonts
 // of the dialog and of its text controls that set's number; 0 for an empty or unknown name.
 bool HasCharsetOverride();
 int GetCharsetOverride();
 // The control's caption becomes its recorded text with the variables expanded, when different.
 void RefreshControlCaption(FormComponent& component, const std::string& dialogKey);
+
+struct AverageCharSize {
+    double width = 0;
+    double height = 0;
+};
+// The mean width of the 62 digits and Latin letters in the font on the device, and their height.
+AverageCharSize GetAverageCharSize(const CFont& font, CDC& dc);
+// Gives a memo the scroll bars its text needs (horizontal ones only without word wrap); it
+// keeps those it has.
+void AdjustMemoScrollBars(FormComponent& memo);

@@ -9,7 +9,7 @@ namespace {
 
 using Kind = FormControlKind;
 
-constexpr std::array<std::pair<std::string_view, FormControlKind>, 44> kFormClasses{{
+constexpr std::array<std::pair<std::string_view, FormControlKind>, 45> kFormClasses{{
     {"TLabel", Kind::Label},
     {"TEdit", Kind::Edit},
     {"TMemo", Kind::Memo},
@@ -28,13 +28,13 @@ constexpr std::array<std::pair<std::string_view, FormControlKind>, 44> kFormClas
     {"TBevel", Kind::Drawn},
     {"TStaticText", Kind::Label},
     {"TGauge", Kind::Drawn},
-    {"TPageControl", Kind::Placeholder},
-    {"TTabSheet", Kind::Placeholder},
+    {"TPageControl", Kind::PageControl},
+    {"TTabSheet", Kind::TabSheet},
     {"TRichEdit", Kind::Memo},
-    {"TTrackBar", Kind::Placeholder},
+    {"TTrackBar", Kind::TrackBar},
     {"TProgressBar", Kind::ProgressBar},
-    {"TUpDown", Kind::Placeholder},
-    {"TAnimate", Kind::Placeholder},
+    {"TUpDown", Kind::UpDown},
+    {"TAnimate", Kind::Animation},
     {"TCheckListBox", Kind::CheckListBox},
     {"TTreeView", Kind::TreeView},
     {"THtmlViewer", Kind::HtmlViewer},
@@ -54,6 +54,7 @@ constexpr std::array<std::pair<std::string_view, FormControlKind>, 44> kFormClas
     {"TAeroPngImage", Kind::Drawn},
     {"TAeroBackButton", Kind::Button},
     {"TAeroPngButton", Kind::Button},
+    {"TListView", Kind::ListView},
 }};
 
 } // namespace

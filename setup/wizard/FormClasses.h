@@ -19,6 +19,12 @@ enum class FormControlKind {
     ProgressBar,
     TreeView,
     HtmlViewer, // a read-only page of HTML
+    TrackBar,
+    UpDown,
+    PageControl, // a tab control whose pages are its tab sheets
+    TabSheet,    // a container shown while its tab is chosen
+    Animation,
+    ListView,    // report style
     Drawn,      // images, shapes, bevels, gauges: drawn by their parent
     Windowless, // glass sheets and form shapes
     Placeholder // loaded, kept hidden

@@ -2,12 +2,17 @@
 
 #include "platform/gdi/BitmapResources.h"
 #include "platform/gdi/DC.h"
+#include "platform/wnd/AnimateCtrl.h"
 #include "platform/wnd/Button.h"
 #include "platform/wnd/ComboBox.h"
 #include "platform/wnd/Edit.h"
 #include "platform/wnd/HtmlViewer.h"
 #include "platform/wnd/ListBox.h"
+#include "platform/wnd/ListCtrl.h"
 #include "platform/wnd/ProgressCtrl.h"
+#include "platform/wnd/SliderCtrl.h"
+#include "platform/wnd/SpinButtonCtrl.h"
+#include "platform/wnd/TabCtrl.h"
 #include "platform/wnd/TreeCtrl.h"
 #include "platform/ui/WindowStyles.h"
 #include "setup/base/TextCase.h"
@@ -97,6 +102,10 @@ FormComponent::FormComponent(const FormObject& object, FormControlKind kind, For
             events_.emplace_back(property.name, property.value.text);
         else
             properties_.emplace_back(property.name, PropertyText(property.name, property.value));
+        // A collection's items as "Name[index].Property" (a list view's "Columns[0].Caption").
+        for (std::size_t index = 0; index < property.value.collection.size(); ++index)
+            for (const FormProperty& item : property.value.collection[index].properties)
+                properties_.emplace_back(property.name + "[" + std::to_string(index) + "]." + item.name, PropertyText(item.name, item.value));
     }
     if (kind_ == FormControlKind::Drawn) {
         picture_ = PictureOfData(storedProperty("Picture.Data").value_or(""));
@@ -158,6 +167,10 @@ std::optional<std::string> FormComponent::windowProperty(std::string_view name) 
         return BooleanText(ButtonCheck(window.GetSafeHwnd()) == BST_CHECKED);
     if (SameText(name, "ItemIndex") && (kind_ == FormControlKind::ListBox || kind_ == FormControlKind::ComboBox || kind_ == FormControlKind::CheckListBox))
         return std::to_string(ListItems::Selection(window.GetSafeHwnd()));
+    if (SameText(name, "Position") && kind_ == FormControlKind::TrackBar)
+        return std::to_string(static_cast<CSliderCtrl&>(window).GetPos());
+    if (SameText(name, "Position") && kind_ == FormControlKind::UpDown)
+        return std::to_string(static_cast<CSpinButtonCtrl&>(window).GetPos32());
     return std::nullopt;
 }
 
@@ -184,6 +197,9 @@ bool FormComponent::setWindowProperty(std::string_view name, const std::string& 
     CWnd& window = *window_;
     if (IsTextProperty(kind_, name) && kind_ != FormControlKind::Panel && kind_ != FormControlKind::GroupBox) {
         window.SetWindowText(ToWindowText(text));
+        // A tab sheet's caption is its tab's text too.
+        if (auto* tabs = kind_ == FormControlKind::TabSheet ? dynamic_cast<CTabCtrl*>(parent_->window()) : nullptr)
+            tabs->SetItemText(sheetIndex(), ToWindowText(text));
         return true;
     }
     if (SameText(name, "Enabled")) {
@@ -204,6 +220,14 @@ bool FormComponent::setWindowProperty(std::string_view name, const std::string& 
     }
     if (SameText(name, "ReadOnly") && (kind_ == FormControlKind::Edit || kind_ == FormControlKind::Memo))
         static_cast<CEdit&>(window).SetReadOnly(IsTrueText(text, false) ? TRUE : FALSE);
+    if (SameText(name, "Position") && kind_ == FormControlKind::TrackBar) {
+        static_cast<CSliderCtrl&>(window).SetPos(IntegerOf(text, 0));
+        return true;
+    }
+    if (SameText(name, "Position") && kind_ == FormControlKind::UpDown) {
+        static_cast<CSpinButtonCtrl&>(window).SetPos32(IntegerOf(text, 0));
+        return true;
+    }
     return false;
 }
 
@@ -275,7 +299,8 @@ void FormComponent::createWindow(CWnd& parentWindow, unsigned id)
     if (IsTrueText(storedProperty("Visible"), true))
         style |= WS_VISIBLE;
     if (IsTrueText(storedProperty("TabStop"), kind_ != FormControlKind::Label && kind_ != FormControlKind::Panel
-            && kind_ != FormControlKind::GroupBox && kind_ != FormControlKind::ProgressBar))
+            && kind_ != FormControlKind::GroupBox && kind_ != FormControlKind::ProgressBar && kind_ != FormControlKind::TabSheet
+            && kind_ != FormControlKind::Animation))
         style |= WS_TABSTOP;
     const CRect rect = bounds();
     const std::string caption = storedProperty(IsTextProperty(kind_, "Text") ? "Text" : "Caption").value_or("");
@@ -328,7 +353,7 @@ void FormComponent::createWindow(CWnd& parentWindow, unsigned id)
         std::unique_ptr<CListItemsWnd> list;
         if (kind_ == FormControlKind::ComboBox) {
             auto combo = std::make_unique<CComboBox>();
-            combo->Create(style | CBS_DROPDOWNLIST, rect, &parentWindow, id);
+            combo->Create(style | (IsEditableCombo(*this) ? CBS_DROPDOWN : CBS_DROPDOWNLIST), rect, &parentWindow, id);
             list = std::move(combo);
         } else if (kind_ == FormControlKind::CheckListBox) {
             auto checkList = std::make_unique<CCheckListBox>();
@@ -374,6 +399,48 @@ void FormComponent::createWindow(CWnd& parentWindow, unsigned id)
         window_ = std::move(viewer);
         break;
     }
+    case FormControlKind::TrackBar: {
+        auto slider = std::make_unique<CSliderCtrl>();
+        slider->Create(style | (SameText(storedProperty("Orientation").value_or(""), "trVertical") ? TBS_VERT : 0), rect, &parentWindow, id);
+        slider->SetRange(IntegerOf(storedProperty("Min"), 0), IntegerOf(storedProperty("Max"), 10));
+        slider->SetPos(IntegerOf(storedProperty("Position"), 0));
+        window_ = std::move(slider);
+        break;
+    }
+    case FormControlKind::UpDown: {
+        auto spin = std::make_unique<CSpinButtonCtrl>();
+        spin->Create(style | (SameText(storedProperty("Orientation").value_or(""), "udHorizontal") ? UDS_HORZ : 0), rect, &parentWindow, id);
+        spin->SetRange32(IntegerOf(storedProperty("Min"), 0), IntegerOf(storedProperty("Max"), 100));
+        spin->SetPos32(IntegerOf(storedProperty("Position"), 0));
+        window_ = std::move(spin);
+        break;
+    }
+    case FormControlKind::PageControl: {
+        auto tabs = std::make_unique<CTabCtrl>();
+        tabs->Create(style, rect, &parentWindow, id);
+        window_ = std::move(tabs);
+        break;
+    }
+    case FormControlKind::TabSheet:
+        createTabSheet(parentWindow, style, id);
+        break;
+    case FormControlKind::Animation: {
+        auto animation = std::make_unique<CAnimateCtrl>();
+        animation->Create(style, rect, &parentWindow, id);
+        window_ = std::move(animation);
+        break;
+    }
+    case FormControlKind::ListView: {
+        auto view = std::make_unique<CListCtrl>();
+        view->Create(style | LVS_REPORT | WS_BORDER, rect, &parentWindow, id);
+        for (int column = 0; storedProperty("Columns[" + std::to_string(column) + "].Caption")
+                              || storedProperty("Columns[" + std::to_string(column) + "].Width"); ++column) {
+            const std::string prefix = "Columns[" + std::to_string(column) + "].";
+            view->InsertColumn(column, ToWindowText(storedProperty(prefix + "Caption").value_or("")), IntegerOf(storedProperty(prefix + "Width"), 50));
+        }
+        window_ = std::move(view);
+        break;
+    }
     case FormControlKind::Drawn:
     case FormControlKind::Windowless:
     case FormControlKind::Placeholder:
@@ -383,6 +450,41 @@ void FormComponent::createWindow(CWnd& parentWindow, unsigned id)
     window_->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(&controlFont), FALSE);
     if (IsTrueText(storedProperty("Enabled"), true) == false)
         window_->EnableWindow(FALSE);
+}
+
+int FormComponent::sheetIndex() const
+{
+    int index = 0;
+    for (const auto& sibling : parent_->children()) {
+        if (sibling.get() == this)
+            return index;
+        if (sibling->kind() == FormControlKind::TabSheet)
+            ++index;
+    }
+    return -1;
+}
+
+// A sheet lies over its page control's display area, as a sibling of the page control (so its
+// controls' notifications reach the dialog through the containers), shown while its tab is
+// chosen: the page control's ActivePage, else its first sheet.
+void FormComponent::createTabSheet(CWnd& tabsWindow, DWORD style, unsigned id)
+{
+    auto* tabs = dynamic_cast<CTabCtrl*>(&tabsWindow);
+    CWnd* surface = tabsWindow.GetParent();
+    if (tabs == nullptr || surface == nullptr)
+        return;
+    host_ = surface;
+    const int index = tabs->InsertItem(sheetIndex(), ToWindowText(storedProperty("Caption").value_or("")));
+    const std::string active = parent_->storedProperty("ActivePage").value_or("");
+    const bool shown = active.empty() ? index == 0 : SameText(active, name_);
+    if (shown)
+        tabs->SetCurSel(index);
+    CRect area = parent_->bounds();
+    tabs->AdjustRect(FALSE, &area);
+    auto sheet = std::make_unique<FormContainerWnd>(*this);
+    sheet->Create(nullptr, ToWindowText(storedProperty("Caption").value_or("")), shown ? style | WS_VISIBLE : style & ~WS_VISIBLE, area, surface, id);
+    sheet->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    window_ = std::move(sheet);
 }
 
 void FormComponent::createGlassButton(CWnd& parentWindow, DWORD style, unsigned id)
@@ -519,6 +621,12 @@ void FormComponent::invalidate() const
         const CRect place = bounds();
         host_->InvalidateRect(&place, FALSE);
     }
+}
+
+bool IsEditableCombo(const FormComponent& combo)
+{
+    const std::string style = combo.property("Style").value_or("csDropDown");
+    return SameText(style, "csDropDown") || SameText(style, "csSimple");
 }
 
 FormComponent* FindComponent(FormComponent& root, std::string_view name)

@@ -70,6 +70,9 @@ private:
     void fillWindow();
     void drawGauge(CDC& dc) const;
     void createGlassButton(CWnd& parentWindow, DWORD style, unsigned id);
+    void createTabSheet(CWnd& tabsWindow, DWORD style, unsigned id);
+    // A tab sheet's place among its page control's sheets.
+    int sheetIndex() const;
     void setStoredBounds(const CRect& rect);
     // A glowing label's bounds after its glow changed: the included margin taken off, the
     // caption measured again under AutoSize, the margin of the glow added.
@@ -92,6 +95,9 @@ private:
 CBitmap PictureOfPng(std::string png);
 // ceil(size / 2) + 1: what a glow of that size adds on every side of a glowing label.
 int GlowMargin(int size);
+
+// A combo box whose field takes typing: Style csDropDown (the default) or csSimple.
+bool IsEditableCombo(const FormComponent& combo);
 
 // The component of the tree (its root included) whose name is `name` by the case rule.
 FormComponent* FindComponent(FormComponent& root, std::string_view name);

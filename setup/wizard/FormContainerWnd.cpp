@@ -70,3 +70,12 @@ BOOL FormContainerWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
         *result = parent->SendMessage(WM_NOTIFY, wParam, lParam);
     return TRUE;
 }
+
+LRESULT FormContainerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // A track bar's or up-down's moves go on as its notifications do.
+    if ((message == WM_HSCROLL || message == WM_VSCROLL) && lParam != 0)
+        if (CWnd* parent = GetParent())
+            return parent->SendMessage(message, wParam, lParam);
+    return CWnd::WindowProc(message, wParam, lParam);
+}

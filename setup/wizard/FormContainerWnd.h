@@ -1,7 +1,7 @@
 #pragma once
 // The window of a panel, a group box or the dialog itself: painted in its component's colour
 // (a group box framed with its title), with the drawn components it holds painted on it; a
-// panel or group box hands its children's notifications to its parent.
+// panel or group box hands its children's notifications (and scroll messages) to its parent.
 
 #include "platform/gdi/GdiObjects.h"
 #include "platform/wnd/Wnd.h"
@@ -22,6 +22,7 @@ protected:
     BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor) override;
 
 private:

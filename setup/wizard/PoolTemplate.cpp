@@ -239,6 +239,12 @@ void TPoolTemplate::registerHandlers()
         }
         applyDialogActions();
     };
+    handlers_["TRACKBAR1CHANGE"] = [this](FormComponent& sender) {
+        if (DialogFillingFlag())
+            return;
+        writeValue(sender, sender.property("Position").value_or("0"), "TrackBar1Change");
+        applyDialogActions();
+    };
     handlers_["TREEVIEW1MOUSEUP"] = [this](FormComponent& sender) { openComponentPopup(sender, clickedTreeNode_); };
     handlers_["TREEVIEW1KEYUP"] = [this](FormComponent& sender) {
         auto* tree = dynamic_cast<CTreeCtrl*>(sender.window());
@@ -265,6 +271,10 @@ BOOL TPoolTemplate::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
     const auto found = header != nullptr ? byId_.find(static_cast<unsigned>(header->idFrom)) : byId_.end();
     if (found != byId_.end() && found->second->kind() == FormControlKind::HtmlViewer)
         return pageNotify(*found->second, *header, result);
+    if (found != byId_.end() && found->second->kind() == FormControlKind::PageControl && header->code == TCN_SELCHANGE) {
+        showChosenSheet(*found->second);
+        return TRUE;
+    }
     if (found == byId_.end() || found->second->kind() != FormControlKind::TreeView)
         return CWnd::OnNotify(wParam, lParam, result);
     FormComponent& component = *found->second;
@@ -285,6 +295,24 @@ BOOL TPoolTemplate::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
         raise(component, "OnKeyUp");
     }
     return TRUE;
+}
+
+void TPoolTemplate::showChosenSheet(FormComponent& pages)
+{
+    const int chosen = static_cast<CTabCtrl&>(*pages.window()).GetCurSel();
+    int index = 0;
+    for (const auto& sheet : pages.children())
+        if (sheet->kind() == FormControlKind::TabSheet && sheet->window() != nullptr)
+            sheet->window()->ShowWindow(index++ == chosen ? SW_SHOWNA : SW_HIDE);
+}
+
+LRESULT TPoolTemplate::scrolled(HWND control)
+{
+    CWnd* window = CWnd::FromHandle(control);
+    const auto found = window != nullptr ? byId_.find(static_cast<unsigned>(window->GetDlgCtrlID())) : byId_.end();
+    if (found != byId_.end() && found->second->kind() == FormControlKind::TrackBar)
+        raise(*found->second, "OnChange");
+    return 0;
 }
 
 bool TPoolTemplate::runHandler(const std::string& handler, FormComponent& sender)
@@ -343,6 +371,8 @@ BOOL TPoolTemplate::OnCommand(WPARAM wParam, LPARAM)
             raise(component, "OnClick");
             raise(component, "OnChange");
         }
+        if (code == CBN_EDITCHANGE)
+            raise(component, "OnChange");
         break;
     default:
         break;

@@ -67,6 +67,11 @@ public:
     LRESULT hitTest(CPoint screen);
     BYTE cornerPreference = 0;
     bool glassScaled = false;
+    // Scales the glass margins from 96 DPI to the screen's, once per template.
+    void scaleGlassOnce();
+    // The fill's adaptations of a dialog with glass where the glass is painted by the dialog or
+    // there are no visual styles: a sizeable border, scaled margins, a separator line, no white.
+    void adaptToGlass();
     // The edits that complete folder names.
     std::vector<std::string> folderCompletion;
 
@@ -126,6 +131,11 @@ private:
     // A glass sheet component's margin setting in the form's glass frame; none for other names.
     int* glassSetting(std::string_view propertyName);
     void setGlass(std::string_view propertyName, const std::string& value);
+    // The page control shows the sheet of its chosen tab and hides the others.
+    void showChosenSheet(FormComponent& pages);
+    // A track bar's move raises its OnChange.
+    LRESULT scrolled(HWND control);
+    void addSeparatorShape(COLORREF colour);
     // The component popup of a Tag-1 tree for the node.
     void openComponentPopup(FormComponent& sender, HTREEITEM node);
 
@@ -134,6 +144,7 @@ private:
     std::map<std::string, Handler> handlers_;
     CBrush controlBrush_;
     HTREEITEM clickedTreeNode_ = nullptr; // the node whose icon a click hit, while it is raised
+    FormComponent* separatorShape_ = nullptr; // "VeskSmartShape", made once
 };
 
 // The corner preference "#ROUNDING#" asks for: "TRUE" 2, "FALSE" 1, "SMALL" 3, else 0.

@@ -20,6 +20,7 @@
 #include "setup/machine/CurrentMachine.h"
 #include "setup/wizard/DialogEngine.h"
 #include "setup/wizard/DialogFilling.h"
+#include "setup/wizard/FormColours.h"
 #include "setup/wizard/HiddenMainForm.h"
 #include "setup/wizard/Taskbar.h"
 #include "setup/wizard/Transition.h"
@@ -134,12 +135,7 @@ void TPoolTemplate::prepareShow()
         AppendSystemMenuItem(window, 0, "");
         AppendSystemMenuItem(window, kAboutCommand, "About Varnoset Wizard...");
     }
-    if (!glassScaled) {
-        glassScaled = true;
-        const double scale = TheMachine().profile().displayDpi / 96.0;
-        for (int* margin : {&glassFrame.bottom, &glassFrame.top, &glassFrame.left, &glassFrame.right})
-            *margin = RoundHalfToEven(*margin * scale);
-    }
+    scaleGlassOnce();
     if (glassFrame.enabled && (glassFrame.top > 0 || glassFrame.sheetOfGlass))
         HideCaptionOnGlass(*this);
     folderCompletion.clear();
@@ -155,6 +151,67 @@ void TPoolTemplate::prepareShow()
         }
     }
     doubleBuffered = IsGlassActive(glassFrame, false) || CompilerSwitch("FORCE_DOUBLEBUFFER", "True");
+}
+
+void TPoolTemplate::scaleGlassOnce()
+{
+    if (glassScaled)
+        return;
+    glassScaled = true;
+    const double scale = TheMachine().profile().displayDpi / 96.0;
+    for (int* margin : {&glassFrame.bottom, &glassFrame.top, &glassFrame.left, &glassFrame.right})
+        *margin = RoundHalfToEven(*margin * scale);
+}
+
+void TPoolTemplate::adaptToGlass()
+{
+    if (!glassFrame.enabled)
+        return;
+    if (IsGlassActive(glassFrame, true) && !IsCompositionEnabled()) {
+        // A fixed border becomes sizeable, 10 pixels wider and higher, without ever resizing.
+        if (SameText(form_->property("BorderStyle").value_or("bsDialog"), "bsSingle") && glassFrame.top > 0) {
+            form_->setEventHandler("OnCanResize", "");
+            form_->setProperty("BorderStyle", "bsSizeable");
+            ModifyStyle(0, WS_THICKFRAME);
+            CRect rect;
+            GetWindowRect(&rect);
+            SetWindowPos(nullptr, 0, 0, rect.Width() + 10, rect.Height() + 10, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            form_->setEventHandler("OnCanResize", "FormCanResize");
+        }
+        scaleGlassOnce();
+        if (separatorShape_ == nullptr && glassFrame.top > 0)
+            addSeparatorShape(RGB(0xA9, 0xBF, 0xD6));
+    }
+    if (!IsVistaOrLater() || !VisualStylesEnabled()) {
+        // White itself, not a system colour that happens to be white.
+        const std::string colour = form_->property("Color").value_or("clBtnFace");
+        if (SameText(colour, "clWhite") || (!colour.starts_with("cl") && FormColour(colour) == RGB(255, 255, 255)))
+            form_->setProperty("Color", "clBtnFace");
+        if (separatorShape_ == nullptr && glassFrame.top > 0)
+            addSeparatorShape(RGB(0xDF, 0xDF, 0xDF));
+    }
+}
+
+// A one-pixel line across the dialog under its glass top margin.
+void TPoolTemplate::addSeparatorShape(COLORREF colour)
+{
+    CRect client;
+    GetClientRect(&client);
+    FormObject object;
+    object.className = "TShape";
+    object.name = "VeskSmartShape";
+    for (const auto& [name, value] : {std::pair<const char*, int>{"Left", 0}, {"Top", glassFrame.top}, {"Width", client.Width()}, {"Height", 1},
+             {"Pen.Color", static_cast<int>(colour)}, {"Brush.Color", static_cast<int>(colour)}}) {
+        FormProperty property{name, {}};
+        property.value.kind = FormValueKind::Integer;
+        property.value.integer = value;
+        object.properties.push_back(property);
+    }
+    auto shape = std::make_unique<FormComponent>(object, FormControlKind::Drawn, form_.get());
+    separatorShape_ = shape.get();
+    form_->addChild(std::move(shape));
+    separatorShape_->createWindow(*this, 0);
+    separatorShape_->invalidate();
 }
 
 LRESULT TPoolTemplate::hitTest(CPoint screen)
@@ -259,6 +316,8 @@ LRESULT TPoolTemplate::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             SetTaskbarOverlayIcon(true, true);
         Invalidate();
     }
+    if ((message == WM_HSCROLL || message == WM_VSCROLL) && lParam != 0)
+        return scrolled(reinterpret_cast<HWND>(lParam));
     return CWnd::WindowProc(message, wParam, lParam);
 }
 

@@ -107,7 +107,6 @@ void FreeScriptDialogs()
     FreeHiddenFormTrays();
     TheDialogEngine().freeDialogs();
     ResetTaskbar();
-    ClearRecordedTexts();
     LastDialogKey().clear();
 }
 

@@ -37,7 +37,6 @@ protected:
     static void resetWizard()
     {
         ResetDialogEngine();
-        ClearRecordedTexts();
         ResetSetupEngine();
         DialogFillingFlag() = false;
         TargetFolder() = {};
