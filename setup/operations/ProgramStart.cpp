@@ -6,6 +6,7 @@
 #include "setup/base/PathText.h"
 #include "setup/base/TextCase.h"
 #include "setup/base/TextSplit.h"
+#include "setup/base/Utf8.h"
 #include "setup/engine/MainQueue.h"
 #include "setup/engine/Workers.h"
 #include "setup/machine/CurrentMachine.h"
@@ -189,8 +190,27 @@ bool feedInput(int pipeEnd, std::string_view input)
     return ::close(pipeEnd) == 0;
 }
 
+// The variables of a host process: the machine's link, then the block's entries, or without a
+// block the setup's own.
+std::vector<std::string> hostEnvironment(std::u16string_view block)
+{
+    std::vector<std::string> environment = {"ZUBSTUB_MACHINE=" + fs::absolute(TheMachine().root()).string()};
+    if (!block.empty()) {
+        for (std::size_t start = 0, end = 0; start < block.size() && block[start] != u'\0'; start = end + 1) {
+            end = std::min(block.find(u'\0', start), block.size());
+            environment.push_back(Utf16ToUtf8(block.substr(start, end - start)));
+        }
+        return environment;
+    }
+    for (char** entry = environ; *entry; ++entry) {
+        if (!std::string_view(*entry).starts_with("ZUBSTUB_MACHINE="))
+            environment.emplace_back(*entry);
+    }
+    return environment;
+}
+
 int runHostProcess(const Machine::Location& program, std::string_view parameters, std::string_view workingFolder, bool wait,
-    std::string_view input)
+    std::string_view input, std::u16string_view environmentBlock)
 {
     const fs::path host = fs::weakly_canonical(program.host);
     if (program.path.isShare() || within(host, fs::weakly_canonical(TheMachine().root())) || ::access(host.c_str(), X_OK) != 0)
@@ -201,11 +221,7 @@ int runHostProcess(const Machine::Location& program, std::string_view parameters
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
-    std::vector<std::string> environment = {"ZUBSTUB_MACHINE=" + fs::absolute(TheMachine().root()).string()};
-    for (char** entry = environ; *entry; ++entry) {
-        if (!std::string_view(*entry).starts_with("ZUBSTUB_MACHINE="))
-            environment.emplace_back(*entry);
-    }
+    std::vector<std::string> environment = hostEnvironment(environmentBlock);
     std::vector<char*> envp;
     for (std::string& entry : environment)
         envp.push_back(entry.data());
@@ -259,10 +275,8 @@ int runHostProcess(const Machine::Location& program, std::string_view parameters
     }
 }
 
-}
-
-int ExecuteProgram(std::string_view program, std::string_view parameters, std::string_view workingFolder, bool, bool wait,
-    std::string_view input)
+int executeProgram(std::string_view program, std::string_view parameters, std::string_view workingFolder, bool wait,
+    std::string_view input, std::u16string_view environmentBlock)
 {
     const std::optional<Machine::Location> location = locateProgram(program, workingFolder);
     if (!location)
@@ -283,8 +297,22 @@ int ExecuteProgram(std::string_view program, std::string_view parameters, std::s
         return wait ? code : STILL_ACTIVE;
     }
     if (head->starts_with("\x7F" "ELF"))
-        return runHostProcess(*location, parameters, workingFolder, wait, input);
+        return runHostProcess(*location, parameters, workingFolder, wait, input, environmentBlock);
     return startFailed(ERROR_BAD_EXE_FORMAT);
+}
+
+}
+
+int ExecuteProgram(std::string_view program, std::string_view parameters, std::string_view workingFolder, bool, bool wait,
+    std::string_view input)
+{
+    return executeProgram(program, parameters, workingFolder, wait, input, {});
+}
+
+int ExecuteProgramWithEnvironment(std::string_view program, std::string_view parameters, std::string_view workingFolder, bool,
+    bool wait, std::u16string_view environmentBlock)
+{
+    return executeProgram(program, parameters, workingFolder, wait, {}, environmentBlock);
 }
 
 int ShellExecuteAndWait(std::string_view program, std::string_view parameters, bool show, bool wait, std::string_view input)

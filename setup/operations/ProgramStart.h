@@ -24,6 +24,11 @@
 // `input` is the standard input of a real host process (else it reads nothing).
 int ExecuteProgram(std::string_view program, std::string_view parameters, std::string_view workingFolder, bool show, bool wait,
     std::string_view input = {});
+// ExecuteProgram with an environment block ("A=1", 0, "B=2", 0, 0 in UTF-16): a real host process
+// gets exactly its variables (and the machine's link, ZUBSTUB_MACHINE) in place of the setup's
+// own; an empty block passes the setup's. Machine test programs read no environment.
+int ExecuteProgramWithEnvironment(std::string_view program, std::string_view parameters, std::string_view workingFolder, bool show,
+    bool wait, std::u16string_view environmentBlock);
 // ExecuteProgram without a working folder (the machine's current folder is used).
 int ShellExecuteAndWait(std::string_view program, std::string_view parameters, bool show, bool wait, std::string_view input = {});
 

@@ -4,6 +4,8 @@
 #include "setup/base/BooleanText.h"
 #include "setup/base/DecimalText.h"
 #include "setup/base/TextCase.h"
+#include "setup/base/TextSplit.h"
+#include "setup/base/Utf8.h"
 #include "setup/engine/CommandRegistry.h"
 #include "setup/engine/Expansion.h"
 #include "setup/engine/VariableManager.h"
@@ -39,9 +41,11 @@ int started(int code)
 }
 
 // Starts the program as a process of the machine; the identity is the machine's business.
-int startProgram(const RunAsRequest& request)
+int startProgram(const RunAsRequest& request, bool withEnvironment)
 {
-    const int code = ExecuteProgram(request.program, request.parameters, request.workingFolder, request.showKind != 1, request.wait);
+    const std::u16string block = withEnvironment ? EnvironmentBlock(request.environment) : std::u16string();
+    const int code = ExecuteProgramWithEnvironment(request.program, request.parameters, request.workingFolder, request.showKind != 1,
+        request.wait, block);
     return started(code);
 }
 
@@ -62,7 +66,7 @@ int runWithEnvironment(const RunAsRequest& request, bool logon)
             return StartFailed;
         }
     }
-    return startProgram(request);
+    return startProgram(request, true);
 }
 
 // The desktop's token, taken with SeDebugPrivilege enabled only while its process is opened.
@@ -94,7 +98,7 @@ int runAsDesktopUser(const RunAsRequest& request)
         return runWithEnvironment(request, false);
     if (token < 0)
         return token;
-    return startProgram(request);
+    return startProgram(request, true);
 }
 
 void runProgramAs(const StatementCall& call)
@@ -109,6 +113,7 @@ void runProgramAs(const StatementCall& call)
     request.password = ExpandVariables(call.param(6));
     request.domain = ExpandVariables(call.param(7));
     request.wait = TextIsTrue(ExpandVariables(call.param(9)));
+    request.environment = ExpandVariables(call.param(10));
     auto code = std::make_shared<int>(StartFailed);
     const WorkerOutcome outcome = RunWorker(
         WorkerKind::RunAs,
@@ -125,12 +130,26 @@ void runProgramAs(const StatementCall& call)
 int RunProgramAs(const RunAsRequest& request)
 {
     if (request.user == ElevatedUser) {
-        const int code = startProgram(request);
+        const int code = startProgram(request, false);
         return request.wait || code < 0 ? code : 0;
     }
     if (request.user == DesktopUser)
         return runAsDesktopUser(request);
     return runWithEnvironment(request, true);
+}
+
+std::u16string EnvironmentBlock(std::string_view text)
+{
+    std::u16string block;
+    for (const std::string& line : SplitLines(text)) {
+        if (line.empty())
+            continue;
+        block += Utf8ToUtf16(line);
+        block += u'\0';
+    }
+    if (!block.empty())
+        block += u'\0';
+    return block;
 }
 
 void SetRunAsTokenFault(int step)

@@ -5,8 +5,9 @@
 // from the desktop's process, with the powerful privileges removed), else plainly; any other
 // user with a password starts it through a logon, which the machine grants to an enabled
 // local account of that name (no password is stored or checked) and refuses otherwise (-11,
-// last error 1326); without a password the program starts as this setup's user. Programs of
-// the machine have no environment of their own: the environment text (p10) is not passed.
+// last error 1326); without a password the program starts as this setup's user. Except for the
+// elevated start, the environment text (p10, "NAME=value" lines) becomes the program's whole
+// environment (EnvironmentBlock); machine test programs read no environment.
 // Exit codes: the program's; -7 to -10 a failed token step; -11 not started; 0 not awaited.
 
 #include <string>
@@ -21,7 +22,12 @@ struct RunAsRequest {
     std::string password;
     std::string domain;
     bool wait = false;
+    std::string environment; // lines separated by CR LF
 };
+
+// The lines of the text, empty ones left out, each followed by a zero, and one more zero at the
+// end; empty when there is no line (the program then inherits this setup's environment).
+std::u16string EnvironmentBlock(std::string_view text);
 
 int RunProgramAs(const RunAsRequest& request);
 
@@ -31,5 +37,5 @@ void SetRunAsTokenFault(int step);
 
 class CommandRegistry;
 // p1 program, p2 working folder, p3 parameters, p4 show kind, p5 user, p6 password, p7 domain,
-// p8 the variable for the exit code, p9 wait.
+// p8 the variable for the exit code, p9 wait, p10 environment.
 void RegisterRunProgramAsCommand(CommandRegistry& commands);

@@ -2,20 +2,25 @@
 #include "platform/win32/WinError.h"
 #include "setup/engine/EngineState.h"
 #include "setup/base/PathText.h"
+#include "setup/base/TextSplit.h"
 #include "setup/machine/FileApi.h"
 #include "setup/machine/FileUtilities.h"
 #include "setup/machine/FsRedirection.h"
 #include "setup/operations/LibraryRegistration.h"
 #include "setup/operations/ProgramStart.h"
+#include "setup/operations/RunProgramAs.h"
 #include "setup/operations/tests/OperationsFixture.h"
 #include "setup/operations/tests/TestFiles.h"
 #include "testsupport/TestPaths.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <thread>
 
 using testing::ElementsAre;
+using namespace std::string_literals;
 
 // The built setup program (ZUBSTUB_PROGRAM).
 extern const char* const zvZubstubProgram;
@@ -206,6 +211,45 @@ TEST_F(ProgramStartTest, AMachineProgramIsListedWhileItRuns)
     EXPECT_TRUE(listed);
     EXPECT_EQ(code, 4);
     EXPECT_EQ(TheMachine().processes().list().size(), 1u);
+}
+
+TEST_F(ProgramStartTest, RunAsGivesAHostProgramItsEnvironmentText)
+{
+    const std::u16string block = EnvironmentBlock("A=1\r\nB=2");
+    const std::string bytes(reinterpret_cast<const char*>(block.data()), block.size() * sizeof(char16_t));
+    EXPECT_EQ(bytes, std::string("A\0=\0" "1\0\0\0" "B\0=\0" "2\0\0\0\0\0", 18));
+    EXPECT_EQ(EnvironmentBlock("A=1\r\n\r\nB=2\r\n"), u"A=1\0B=2\0\0"s);
+    EXPECT_EQ(EnvironmentBlock("\r\n"), u"");
+
+    // A host shell writes what it was given into the working folder.
+    std::filesystem::copy_file("/bin/sh", media() / "sh");
+    ASSERT_EQ(::setenv("ZV_SETUP_PROBE", "inherited", 1), 0);
+    const auto environmentOf = [&](const std::string& user, const std::string& text) {
+        DeleteFile("S:\\env.txt");
+        RunAsRequest request;
+        request.program = "S:\\sh";
+        request.workingFolder = "S:\\";
+        request.parameters = "-c \"/usr/bin/env > env.txt\"";
+        request.user = user;
+        request.wait = true;
+        request.environment = text;
+        EXPECT_EQ(RunProgramAs(request), 0) << user;
+        std::vector<std::string> lines = SplitLines(ReadFileContents("S:\\env.txt").value_or(""));
+        std::erase_if(lines, [](const std::string& line) { return line.empty() || line.starts_with("PWD="); });
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    const std::string link = "ZUBSTUB_MACHINE=" + std::filesystem::absolute(TheMachine().root()).string();
+    const std::string user = TheMachine().profile().userName;
+    EXPECT_THAT(environmentOf(user, "A=1\r\nB=2"), ElementsAre("A=1", "B=2", link));
+    EXPECT_THAT(environmentOf("$VESK_UAC$", "GREETING=Grüße"), ElementsAre("GREETING=Grüße", link));
+    // Without lines, and for the elevated start, the program inherits this setup's environment.
+    for (const auto& [name, text] : {std::pair<std::string, std::string>{user, ""}, {"$VESK_UACEX$", "A=1"}}) {
+        const std::vector<std::string> inherited = environmentOf(name, text);
+        EXPECT_THAT(inherited, testing::Contains("ZV_SETUP_PROBE=inherited")) << name;
+        EXPECT_THAT(inherited, testing::Not(testing::Contains("A=1"))) << name;
+    }
+    ::unsetenv("ZV_SETUP_PROBE");
 }
 
 }
