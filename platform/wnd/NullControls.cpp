@@ -72,6 +72,9 @@ void TreeInput(HWND tree, UINT message, WPARAM wParam, LPARAM lParam)
         const int index = at != shown.end() ? static_cast<int>(at - shown.begin()) + (wParam == VK_UP ? -1 : 1) : 0;
         if (index >= 0 && index < static_cast<int>(shown.size()))
             UserSelectTreeItem(tree, shown[static_cast<std::size_t>(index)]);
+    } else if (message == WM_KEYDOWN && (wParam == VK_RIGHT || wParam == VK_LEFT) && state->selected != nullptr) {
+        UserExpandTreeItem(tree, state->selected, wParam == VK_RIGHT);
+        ShowControlChange(tree, CONTROL_VALUES);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the null backend's controls do with the user's keys and clicks, as a toolkit's widgets
 // would: an edit takes typed characters and Backspace, a list or combo box moves its choice
-// with the arrow keys and a click, a check list toggles with Space or a click on the box, a
+// with the arrow keys and a click, a tree its selection with Up and Down and its expansion with
+// Right and Left, a check list toggles with Space or a click on the box, a
 // button clicks. Their changes notify as the Qt widgets' do.
 
 #include "platform/wnd/Messages.h"

@@ -291,8 +291,15 @@ void UserSelectTreeItem(HWND tree, HTREEITEM item)
 void UserExpandTreeItem(HWND tree, HTREEITEM item, bool expanded)
 {
     TTreeState* state = TreeOf(tree);
-    if (TTreeItem* record = state != nullptr ? state->Find(item) : nullptr)
-        record->expanded = expanded;
+    TTreeItem* record = state != nullptr ? state->Find(item) : nullptr;
+    if (record == nullptr || record->expanded == expanded)
+        return;
+    record->expanded = expanded;
+    NMTVEXPANDED notice;
+    notice.hdr.code = TVN_ITEMEXPANDED;
+    notice.action = expanded ? TVE_EXPAND : TVE_COLLAPSE;
+    notice.item = item;
+    NotifyParent(tree, notice.hdr);
 }
 
 void TreeInputNotifications(HWND tree, UINT message, WPARAM wParam)

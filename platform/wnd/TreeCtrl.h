@@ -31,11 +31,19 @@ inline constexpr UINT TVHT_ONITEM = TVHT_ONITEMICON | TVHT_ONITEMLABEL | 0x0040;
 
 inline constexpr UINT TVN_SELCHANGED = 0U - 400U - 2U;
 inline constexpr UINT TVN_KEYDOWN = 0U - 400U - 12U;
+inline constexpr UINT TVN_ITEMEXPANDED = 0U - 400U - 6U;
 
 struct NMTVKEYDOWN {
     NMHDR hdr;
     WORD wVKey = 0;
     UINT flags = 0;
+};
+
+// The user expanded (TVE_EXPAND) or collapsed (TVE_COLLAPSE) the item.
+struct NMTVEXPANDED {
+    NMHDR hdr;
+    UINT action = 0;
+    HTREEITEM item = nullptr;
 };
 
 struct TTreeItem {
@@ -108,7 +116,7 @@ protected:
 };
 
 // The user selected, expanded or collapsed an item in the toolkit's tree; a new selection
-// tells the parent (TVN_SELCHANGED).
+// tells the parent (TVN_SELCHANGED), a new expansion state too (TVN_ITEMEXPANDED).
 void UserSelectTreeItem(HWND tree, HTREEITEM item);
 void UserExpandTreeItem(HWND tree, HTREEITEM item, bool expanded);
 // The tree's notifications of a mouse or key message, sent before it acts on it.
