@@ -16,6 +16,7 @@
 #include "setup/engine/MainQueue.h"
 #include "setup/engine/MessageBoxes.h"
 #include "setup/engine/NativeEngineHooks.h"
+#include "setup/engine/NewShortcuts.h"
 #include "setup/engine/RegistryView.h"
 #include "setup/engine/ScriptReader.h"
 #include "setup/engine/SetupData.h"
@@ -285,6 +286,7 @@ void ResetSetupEngine()
 {
     ResetWorkers();
     TheMainQueue().reset();
+    ClearNewShortcutPaths();
     ResetEngineState();
     ResetSetupLog();
     Variables().reset();

@@ -6,11 +6,14 @@
 #include "setup/engine/CommandRegistry.h"
 #include "setup/engine/EngineState.h"
 #include "setup/engine/Expansion.h"
+#include "setup/engine/NewShortcuts.h"
+#include "setup/operations/ShortcutProperties.h"
 
 void NoteShortcutRequests(const StatementCall& call)
 {
     const std::string folder = ExpandPathVariables(ExpandVariables(SplitAtFirst(call.param(3)).before));
     const std::string link = IncludeTrailingBackslash(folder) + ExpandVariables(call.param(2)) + ".lnk";
+    AddNewShortcutPath(link, SetShortcutNoPinOnInstall);
     EngineState& state = TheEngineState();
     ShortcutSettingLists& lists = state.shortcutSettings;
     const std::string flags = UpperCase(ExpandVariables(call.param(10)));

@@ -29,6 +29,7 @@
 #include "setup/wizard/DialogEngine.h"
 #include "setup/wizard/DialogFilling.h"
 #include "setup/wizard/FlashFrame.h"
+#include "setup/wizard/FolderComponents.h"
 #include "setup/wizard/HtmlPages.h"
 #include "setup/wizard/ProgressDisplay.h"
 #include "setup/wizard/PropertyText.h"
@@ -52,7 +53,14 @@ struct WiredSlot {
 };
 
 // The slots each class's events arrive through and the handlers they are wired to.
-constexpr std::array<WiredSlot, 26> kWiredSlots{{
+constexpr std::array<WiredSlot, 33> kWiredSlots{{
+    {"TFileListBox", "OnChange", "FileListBox1Change", false},
+    {"TPTShellList", "OnChange", "PTShellList1Change", false},
+    {"TPTShellList", "OnFolderChanged", "PTShellList1FolderChanged", false},
+    {"TDirectoryListBox", "OnChange", "DirectoryListBox1Change", false},
+    {"TPTShellTree", "OnChange", "PTShellTree1Change", false},
+    {"TDriveComboBox", "OnChange", "DriveComboBox1Change", false},
+    {"TPTShellCombo", "OnChange", "PTShellCombo1Change", false},
     {"TLabel", "OnClick", "Label1Click", false},
     {"TAeroButton", "OnClick", "AeroButton1Click", false},
     {"TButton", "OnClick", "Button1Click", false},
@@ -449,6 +457,9 @@ void FillComponent(FillContext& context, FormComponent& component, const std::st
             if (animation->Open(ToWindowText(!file.empty() ? file : SameText(common, "aviNone") ? std::string() : common)))
                 animation->Play(0, 0xFFFF, static_cast<UINT>(-1));
         }
+        return;
+    case FormControlKind::FolderView:
+        FillFolderComponent(component, bound, isBound, TargetFolder().nearestFolder);
         return;
     case FormControlKind::CheckBox:
     case FormControlKind::RadioButton:

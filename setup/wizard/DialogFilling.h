@@ -22,8 +22,9 @@ private:
 struct TargetFolderState {
     std::string targetFolder;  // TARGETDIR with path variables expanded; empty without one
     std::string newFolderTail; // the part below its nearest existing folder
+    std::string nearestFolder; // that folder; empty when the walk up ends at a root that is missing
 };
 
 TargetFolderState& TargetFolder();
-// Computes both from TARGETDIR and the machine's folders.
+// Computes them from TARGETDIR and the machine's folders.
 void ComputeTargetFolder();

@@ -25,6 +25,7 @@ enum class FormControlKind {
     TabSheet,    // a container shown while its tab is chosen
     Animation,
     ListView,    // report style
+    FolderView, // file, directory, drive and filter lists; shell trees, lists and combo boxes
     Drawn,      // images, shapes, bevels, gauges: drawn by their parent
     Windowless, // glass sheets and form shapes
     Placeholder // loaded, kept hidden

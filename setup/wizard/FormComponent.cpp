@@ -20,6 +20,7 @@
 #include "setup/wizard/FormColours.h"
 #include "platform/wnd/PaintDC.h"
 #include "setup/machine/CurrentMachine.h"
+#include "setup/wizard/FolderComponents.h"
 #include "setup/wizard/FormContainerWnd.h"
 #include "setup/wizard/GlassButtons.h"
 #include "setup/wizard/PropertyText.h"
@@ -441,6 +442,9 @@ void FormComponent::createWindow(CWnd& parentWindow, unsigned id)
         window_ = std::move(view);
         break;
     }
+    case FormControlKind::FolderView:
+        window_ = CreateFolderWindow(*this, style, rect, parentWindow, id);
+        break;
     case FormControlKind::Drawn:
     case FormControlKind::Windowless:
     case FormControlKind::Placeholder:

@@ -4,6 +4,7 @@
 #include "setup/engine/EngineState.h"
 #include "setup/engine/MainQueue.h"
 #include "setup/engine/MessageBoxes.h"
+#include "setup/engine/NewShortcuts.h"
 #include "setup/wizard/DialogEngine.h"
 #include "setup/wizard/ShellTools.h"
 #include "setup/wizard/SxTrayIcon.h"
@@ -54,6 +55,7 @@ void InstallHiddenFormTimers()
 {
     MainQueue& queue = TheMainQueue();
     queue.addTimer(kTimerWin7, 314, TimerWin7Timer);
+    queue.addTimer(kMarechalTimer, 100, MarechalTimer);
     queue.addTimer(kWin7Timer, 0, [] {
         TheMainQueue().disableTimer(kWin7Timer);
         SetTaskbarProgressState(false, false, false);

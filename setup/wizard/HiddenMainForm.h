@@ -2,8 +2,9 @@
 // The hidden main form's timers on the engine's main queue: `TimerWin7` (314 ms after a
 // template window is made or a dialog shown) gives the wizard window's taskbar button its
 // thumbnail button once and re-applies the remembered overlay and interrupted progress;
-// `Win7Timer` resumes the taskbar progress once. The thumbnail button shows the about box
-// with the progress paused.
+// `Win7Timer` resumes the taskbar progress once; `Marechal` (100 ms, from Windows 8 on) gives
+// each new shortcut the start-pin option for no pinning once its file exists. The thumbnail
+// button shows the about box with the progress paused.
 
 inline constexpr unsigned kThumbnailClicked = 0x1800;
 

@@ -26,6 +26,7 @@
 #include "setup/wizard/ComponentTree.h"
 #include "setup/wizard/DialogAction.h"
 #include "setup/wizard/DialogFilling.h"
+#include "setup/wizard/FolderComponents.h"
 #include "setup/wizard/FormContainerWnd.h"
 #include "setup/wizard/FormStreamReader.h"
 #include "setup/wizard/HiddenMainForm.h"
@@ -245,6 +246,7 @@ void TPoolTemplate::registerHandlers()
         writeValue(sender, sender.property("Position").value_or("0"), "TrackBar1Change");
         applyDialogActions();
     };
+    registerFolderHandlers();
     handlers_["TREEVIEW1MOUSEUP"] = [this](FormComponent& sender) { openComponentPopup(sender, clickedTreeNode_); };
     handlers_["TREEVIEW1KEYUP"] = [this](FormComponent& sender) {
         auto* tree = dynamic_cast<CTreeCtrl*>(sender.window());
@@ -273,6 +275,11 @@ BOOL TPoolTemplate::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
         return pageNotify(*found->second, *header, result);
     if (found != byId_.end() && found->second->kind() == FormControlKind::PageControl && header->code == TCN_SELCHANGE) {
         showChosenSheet(*found->second);
+        return TRUE;
+    }
+    if (found != byId_.end() && found->second->kind() == FormControlKind::FolderView) {
+        if (const std::optional<std::string_view> slot = FolderComponentSlot(*found->second, header->code))
+            raise(*found->second, *slot);
         return TRUE;
     }
     if (found == byId_.end() || found->second->kind() != FormControlKind::TreeView)
@@ -373,6 +380,10 @@ BOOL TPoolTemplate::OnCommand(WPARAM wParam, LPARAM)
         }
         if (code == CBN_EDITCHANGE)
             raise(component, "OnChange");
+        break;
+    case FormControlKind::FolderView:
+        if (const std::optional<std::string_view> slot = FolderComponentSlot(component, code))
+            raise(component, *slot);
         break;
     default:
         break;
@@ -599,9 +610,15 @@ void TPoolTemplate::setFolderVariable(const std::string& folder, const std::stri
 void TPoolTemplate::refreshBoundControls()
 {
     const DialogFillingScope filling;
-    for (FormComponent* bound : AllComponents(*form_))
-        if (bound->tag() == 100 && bound->kind() == FormControlKind::Edit)
-            bound->setProperty("Text", ExpandPathVariables(GetVariable(WithoutEnclosingDollars(bound->hint()))));
+    for (FormComponent* bound : AllComponents(*form_)) {
+        if (bound->tag() != 100)
+            continue;
+        const std::string value = ExpandPathVariables(GetVariable(WithoutEnclosingDollars(bound->hint())));
+        if (bound->kind() == FormControlKind::Edit)
+            bound->setProperty("Text", value);
+        else if (bound->kind() == FormControlKind::FolderView)
+            ShowFolderValue(*bound, value);
+    }
 }
 
 void TPoolTemplate::refreshInfoTexts()

@@ -118,6 +118,8 @@ private:
         std::string target;
     };
     MetaRefresh metaRefresh_;
+    // The change handlers of the folder classes (PoolTemplateFolders.cpp).
+    void registerFolderHandlers();
     // The event of the slot of the component, when a handler is named for it.
     void raise(FormComponent& component, std::string_view slot);
     void click(FormComponent& sender, bool passEmptyFolder);

@@ -1,3 +1,5 @@
+#include "setup/engine/MainQueue.h"
+#include "setup/engine/NewShortcuts.h"
 #include "setup/machine/FileApi.h"
 #include "setup/operations/RegistryFunctions.h"
 #include "setup/operations/ShortcutFile.h"
@@ -5,7 +7,9 @@
 #include "setup/operations/ShortcutProperties.h"
 #include "setup/operations/tests/NativeRunFixture.h"
 #include "setup/operations/tests/OperationsFixture.h"
+#include "setup/operations/tests/StatementRunner.h"
 #include "setup/operations/tests/TestFiles.h"
+#include "setup/wizard/HiddenMainForm.h"
 
 #include <gmock/gmock.h>
 
@@ -145,6 +149,35 @@ TEST_F(ShortcutPinningTest, OnWindows8TheStartScreenIsTheShortcutsPinOption)
     pin("8", false, status);
     EXPECT_NE(ReadFileContents(Link).value().find("StartPinOption=0\r\n"), std::string::npos);
     EXPECT_THAT(MachinePinRows(), IsEmpty());
+}
+
+// "Marechal" gives a new shortcut the option once its file exists, from Windows 8 on.
+TEST_F(ShortcutPinningTest, ANewShortcutGetsItsPinOptionOnceItsFileExists)
+{
+    TheMainQueue().useManualClock();
+    InstallHiddenFormTimers();
+    const std::vector<TestStatement> create = {{"Create Shortcut", {Program, "App", "C:\\Links", "", "", "", "", "", "", "", "", "", ""}}};
+    const auto hasOption = [] { return ReadFileContents(Link).value_or("").find("StartPinOption=1\r\n") != std::string::npos; };
+    RunStatements(create);
+    EXPECT_THAT(NewShortcutPaths(), ElementsAre(Link));
+    TheMainQueue().handleOne();
+    EXPECT_EQ(TheMainQueue().nowMs(), 100);
+    EXPECT_THAT(NewShortcutPaths(), ElementsAre(Link));
+    makeShortcut();
+    TheMainQueue().handleOne();
+    EXPECT_EQ(TheMainQueue().nowMs(), 200);
+    EXPECT_TRUE(hasOption());
+    EXPECT_THAT(NewShortcutPaths(), IsEmpty());
+    EXPECT_FALSE(TheMainQueue().timerEnabled(kMarechalTimer));
+
+    // On Windows 7 the timer turns itself off at its first tick.
+    openMachine(Windows7);
+    makeShortcut();
+    RunStatements(create);
+    TheMainQueue().handleOne();
+    EXPECT_FALSE(TheMainQueue().timerEnabled(kMarechalTimer));
+    EXPECT_FALSE(hasOption());
+    ClearNewShortcutPaths();
 }
 
 class PinRunTest : public NativeRunFixture {};
