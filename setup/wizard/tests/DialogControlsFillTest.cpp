@@ -127,6 +127,9 @@ TEST_F(DialogControlsFillTest, AnEditableComboTakesItsValueAsTextAndWritesWhatIs
 
     UserEditComboText(window<CComboBox>(dialog, "Combo1").GetSafeHwnd(), "Chocolate");
     EXPECT_EQ(GetVariable("FLAVOUR"), "Chocolate");
+    // A drop-down list writes the entry chosen, not its design text.
+    UserChooseDropDownEntry(window<CComboBox>(dialog, "Combo2").GetSafeHwnd(), 0);
+    EXPECT_EQ(GetVariable("FRUIT"), "Vanilla");
 }
 
 TEST_F(DialogControlsFillTest, DoubleBufferingFollowsGlassAndTheCompilerSwitchByClass)
