@@ -88,6 +88,10 @@ void CWallDrawer::DrawView(CDC* dc, const CRect& rect, int itemId, INT_PTR param
     if (view.cut == ECutView::heel)
         fitRect.left += std::max(0, MeasureHeelLoadTexts(dc) + kFitRounding -
                                         TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * view.margin));
+    // The bearing drawings' arrows and texts hang under the footing, beyond the margin.
+    if (view.clearsBearingTexts)
+        fitRect.bottom -= std::max(0, MeasureBearingDepth(dc) + kFitRounding -
+                                          TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSY) * view.margin));
     CGraphicsEngine& engine = GetEngine(view.engine);
     FillEngine(view.engine, 0.0);
     engine.SetDrawRect(fitRect, view.margin);

@@ -114,6 +114,12 @@ private:
     // How far the heel's load texts reach before the stem's face, unfactored or factored,
     // whichever is wider: the heel's view leaves that room on its left. 0 without results.
     int MeasureHeelLoadTexts(CDC* dc);
+    // How far under the footing's bottom item 90's eccentricity dimension stands: under the
+    // resultant's arrow and label, with its own label above its line.
+    int EccentricityDimensionDrop(CDC* dc);
+    // How far the bearing page's drawings reach under the footing's bottom: the eccentricity's
+    // dimension and its arrowheads. Those views leave that room below the wall.
+    int MeasureBearingDepth(CDC* dc);
     // Items 103, 104, 106, 107, 113, 119, 123, 124, 125 and 126 (the toe's factored shear),
     // before the drawer's own drawing.
     void DrawStemForceItem(CDC* dc, const CRect& rect, int itemId, INT_PTR param);

@@ -1,6 +1,7 @@
 #include "graphics/wall/WallDrawer.h"
 
 #include "analysis/results/ForceCalcs.h"
+#include "framework/drawing/GraphicText.h"
 #include "framework/geometry/Point2D.h"
 #include "framework/ui/RemoteDrawingWnd.h"
 #include "graphics/wall/RemoteDrawWindowProvider.h"
@@ -8,6 +9,7 @@
 #include "model/wall/RetWall.h"
 #include "model/wall/StemPiece.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/DeviceUnits.h"
 
 #include <cmath>
 
@@ -16,6 +18,8 @@ namespace {
 constexpr double kLeastResultant = 1e-8;
 constexpr double kResultantArrowSize = 0.35;
 constexpr double kDimensionOffset = 0.1;
+// Inches between the resultant's label and the eccentricity's label, and under the latter's line.
+constexpr double kEccentricityGap = 0.05;
 
 CPoint2D At(const CRealPoint& point)
 {
@@ -110,16 +114,31 @@ void CWallDrawer::DrawResultOverlay(CDC* dc, int itemId, bool before)
                                     FormatTzqQuantity(TQ_FOOTING_WIDTH, resultant.x), GetFont(fontDimension),
                                     GetColor(colorDimension), 0, 0);
             const double centre = toeBottom.x + wall.GetFootingWidth() / 2.0;
-            const CPoint2D a(std::min(centre, resultant.x), toeTop.y);
-            const CPoint2D b(std::max(centre, resultant.x), toeTop.y);
+            const CPoint2D a(std::min(centre, resultant.x), toeBottom.y);
+            const CPoint2D b(std::max(centre, resultant.x), toeBottom.y);
             engine.DrawDimensionNow(dc, a, b,
                                     "e = " + FormatTzqQuantity(TQ_FORCE_ECCENTRICITY, std::abs(centre - resultant.x)),
                                     GetFont(fontDimension), GetColor(colorDimension), 0,
-                                    dc->GetDeviceCaps(LOGPIXELSX));
+                                    EccentricityDimensionDrop(dc));
         }
         break;
     default: break;
     }
+}
+
+int CWallDrawer::EccentricityDimensionDrop(CDC* dc)
+{
+    // A short dimension's label stands 1.2 of its heights above its line, centred on it.
+    const int inch = dc->GetDeviceCaps(LOGPIXELSY);
+    const int resultantLabel = CGraphicText("0", dc, GetFont(fontForce)).GetHeight();
+    const int ownLabel = CGraphicText("e", dc, GetFont(fontDimension)).GetHeight();
+    return TruncToDeviceUnits(inch * (kResultantArrowSize + kEccentricityGap)) + resultantLabel +
+           TruncToDeviceUnits(1.2 * ownLabel);
+}
+
+int CWallDrawer::MeasureBearingDepth(CDC* dc)
+{
+    return EccentricityDimensionDrop(dc) + TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSY) * kEccentricityGap);
 }
 
 void CWallDrawer::DrawComponents(CDC* dc, CGraphicsEngine& engine, TResultantComponents& components)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -165,8 +166,8 @@ std::array<TDrawingItem, kDrawingItemCount> BuildDrawingItems()
     set({37}, PageUnder(&C::HasLateralPressure, {{71, {0, 0, 0.5, In(1.75)}}, {72, {0.5, 0, 1, In(1.5)}}},
                         "There is no manually specified lateral pressure in this load case.", &C::NoLateralPressure));
     set({38}, Page({{87, {0, 0, 0.5, In(1.5)}}, {88, {0.5, 0, 1, In(1.5)}}}));
-    set({39}, Page({{89, {0, 0, 0.33, In(1)}}, {90, {0.33, 0, 0.67, In(1)}}, {92, {0.67, 0, 1, In(1)}},
-                    {93, {0, In(1), 1, In(1.5)}}, {91, {0, In(1.5), 1, 1}}}));
+    set({39}, Page({{89, {0, 0, 0.33, In(1.5)}}, {90, {0.33, 0, 0.67, In(1.5)}}, {92, {0.67, 0, 1, In(1.5)}},
+                    {93, {0, In(1.5), 1, In(2)}}, {91, {0, In(2), 1, 1}}}));
 
     // The views and their pages.
     set({40}, Inner(1, 0.3));
@@ -204,9 +205,9 @@ std::array<TDrawingItem, kDrawingItemCount> BuildDrawingItems()
     set({85}, Whole(28, 0.1));
     set({87}, View({33, false, 0.3, ESecondEngine::none, ECutView::none, true}));
     set({88}, Whole(5, 0.3, ESecondEngine::soilWeights));
-    set({89}, Whole(35, 0.3));
-    set({90}, Whole(36, 0.3));
-    set({92}, Whole(37, 0.3));
+    // The bearing drawings leave one room under their walls, so that the walls stand alike.
+    for (const auto& [id, engine] : {std::pair{89, 35}, std::pair{90, 36}, std::pair{92, 37}})
+        set({id}, View({engine, false, 0.3, ESecondEngine::none, ECutView::none, false, true}));
     set({94, 95}, Page({{96, {0.3, In(0.5), 1, 1}}}));
     set({96}, Cut(38, false, ECutView::toe));
     set({99, 100}, Page({{101, {0, In(0.5), 0.8, 1}}}));

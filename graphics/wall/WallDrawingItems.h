@@ -50,6 +50,8 @@ struct TViewSpec {
     ECutView cut = ECutView::none;
     // Drawn only when the wall weights exist.
     bool needsWallWeights = false;
+    // Fitted clear of the bearing drawings' arrows and texts under the footing.
+    bool clearsBearingTexts = false;
 };
 
 struct TDrawingItem {

@@ -48,7 +48,7 @@ constexpr TForceDrawing kForceDrawings[] = {
     {36, 3.5, "Line/Strip Pressure", &CTzqConditions::HasLineOrStripSurcharge},
     {37, 2.0, "Manually Specified Lateral Stem Pressure", &CTzqConditions::HasLateralPressure},
     {38, 2.5, "Wall/Soil Weights", nullptr},
-    {39, 4.0, "Bearing Pressure", nullptr},
+    {39, 4.5, "Bearing Pressure", nullptr},
 };
 
 // The combination's "  [name]".

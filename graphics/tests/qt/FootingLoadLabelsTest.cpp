@@ -1,10 +1,13 @@
-// The heel's load drawings as the detailed report prints them (3.25 x 1.5 in on a 600-dpi page,
-// with real fonts): the load texts stand before the stem's face, and every text stays between
-// the drawing's left and right edges.
+// The footing's drawings with real fonts: the heel's load drawings as the detailed report prints
+// them (3.25 x 1.5 in on a 600-dpi page), whose load texts stand before the stem's face, and the
+// bearing drawings printed and on screen; every text stays inside its drawing's frame.
 
 #include "graphics/wall/WallDrawer.h"
 
+#include "framework/drawing/ZvtDrawingManager.h"
 #include "graphics/tests/wall/DefaultProjectDrawingTest.h"
+#include "graphics/wall/WallDrawingItems.h"
+#include "platform/gdi/DeviceUnits.h"
 #include "platform/qt/ImageDC.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +24,13 @@ struct TTextBox {
     CRect box;
 };
 
-// A printer's page as an image that keeps the box of every text written on it.
+// A printer's page (or a screen, under 600 dots per inch) as an image that keeps the box of every
+// text written on it.
 class CTextBoxDC : public CImageDC {
 public:
-    CTextBoxDC(CSize size, int pixelsPerInch) : CImageDC(size, pixelsPerInch) {}
+    CTextBoxDC(CSize size, int pixelsPerInch) : CImageDC(size, pixelsPerInch), m_printing(pixelsPerInch >= kPrinterDpi) {}
 
-    BOOL IsPrinting() const override { return TRUE; }
+    BOOL IsPrinting() const override { return m_printing ? TRUE : FALSE; }
 
     BOOL TextOut(int x, int y, const CString& text) override
     {
@@ -37,6 +41,7 @@ public:
     const std::vector<TTextBox>& Boxes() const { return m_boxes; }
 
 private:
+    bool m_printing;
     std::vector<TTextBox> m_boxes;
 };
 
@@ -67,5 +72,51 @@ TEST_F(FootingLoadLabelsTest, TheHeelsTextsStayBetweenTheDrawingsEdges)
             EXPECT_LE(text.box.right, frame.right) << id << ": " << text.text;
         }
         EXPECT_EQ(loadTexts, 2) << id << ": the concrete's and the soil's weight";
+    }
+}
+
+TEST_F(FootingLoadLabelsTest, TheBearingPagesDrawingsKeepTheirTextsInsideTheirFramesAndApart)
+{
+    // The report's page of 7.5 x 4.5 in at 600 dots per inch and the bearing tab on a 96-dpi
+    // screen, each an inch into a larger page; each drawing of the top row drawn alone in the
+    // part of the page it is given.
+    struct TBearingPage {
+        int id;
+        int dpi;
+        double height;
+    };
+    for (const TBearingPage& bearing : {TBearingPage{39, kPrinterDpi, 4.5}, TBearingPage{16, 96, 6.0}}) {
+        const int dpi = bearing.dpi;
+        const CRect page(dpi, dpi, dpi + TruncToDeviceUnits(7.5 * dpi), dpi + TruncToDeviceUnits(bearing.height * dpi));
+        const TDrawingItem* item = FindDrawingItem(bearing.id);
+        ASSERT_NE(item, nullptr);
+        int drawings = 0;
+        for (const TPageItem& part : item->parts) {
+            if (part.id != 89 && part.id != 90 && part.id != 92)
+                continue;
+            ++drawings;
+            CTextBoxDC dc(CSize(page.right + dpi, page.bottom + dpi), dpi);
+            double inches[4] = {};
+            double fractions[4] = {};
+            for (int i = 0; i < 4; ++i)
+                (part.edges[i].inches ? inches[i] : fractions[i]) = part.edges[i].value;
+            const CRect frame = CZvtDrawingManager::CalcSubRect(&page, &dc, inches[0], inches[1], inches[2],
+                                                               inches[3], fractions[0], fractions[1], fractions[2],
+                                                               fractions[3]);
+            m_drawer.Draw(&dc, frame, part.id, 0);
+            const std::vector<TTextBox>& texts = dc.Boxes();
+            EXPECT_FALSE(texts.empty()) << part.id;
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                CRect inside;
+                inside.IntersectRect(texts[i].box, frame);
+                EXPECT_TRUE(inside == texts[i].box) << dpi << " dpi, " << part.id << ": " << texts[i].text;
+                for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                    CRect both;
+                    EXPECT_FALSE(both.IntersectRect(texts[i].box, texts[j].box))
+                        << dpi << " dpi, " << part.id << ": " << texts[i].text << " and " << texts[j].text;
+                }
+            }
+        }
+        EXPECT_EQ(drawings, 3) << bearing.id;
     }
 }
