@@ -31,7 +31,7 @@ void CWallDrawer::DrawFootingLoads(CDC* dc, const CRect& rect, int itemId, const
     CString heading = "Unfactored Loads";
     if (factored)
         heading.Format("%s", strength.name.GetString());
-    DrawLine(dc, rect, heading, fontAnnotation, GetColor(colorAnnotation), DT_CENTER | DT_TOP);
+    const int headingBottom = DrawLine(dc, rect, heading, fontAnnotation, GetColor(colorAnnotation), DT_CENTER | DT_TOP);
 
     CGraphicsEngine& engine = GetEngine(toe ? kToeViewEngine : kHeelViewEngine);
     const CRealPoint from = wall.GetPoint(toe ? W::POINT_TOE_TOP : W::POINT_HEEL_FACE_TOP);
@@ -51,8 +51,16 @@ void CWallDrawer::DrawFootingLoads(CDC* dc, const CRect& rect, int itemId, const
         CGraphicText note(" (neglect bearing pressure)", dc, GetFont(fontForce));
         note.m_textColor = GetColor(colorForcePressure);
         note.m_anchor = CGraphicText::anchorTopLeft;
-        // Moved back from the stem's face only as far as it would run out of the rectangle.
-        note.DrawAt(std::max(rect.left, std::min(a.x, rect.right - note.GetWidth())), a.y + below);
+        // Moved back from the stem's face only as far as it would run out of the rectangle. One
+        // that would run past the heel's end, over the heel's thickness dimension, stands under
+        // the heading instead: lower, the factored view's reactions hang under the stem's face.
+        const int left = std::max(rect.left, std::min(a.x, rect.right - note.GetWidth()));
+        if (left + note.GetWidth() <= b.x) {
+            note.DrawAt(left, a.y + below);
+        } else {
+            note.m_anchor = CGraphicText::anchorTopCentre;
+            note.DrawAt(rect.CenterPoint().x, headingBottom);
+        }
     }
     if (factored) {
         CForce2DCollection reactions;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ constexpr int kPrinterDpi = 600;
 struct TTextBox {
     std::string text;
     CRect box;
+    // The box without the text's leading blanks.
+    CRect inked;
 };
 
 // A printer's page (or a screen, under 600 dots per inch) as an image that keeps the box of every
@@ -34,7 +37,12 @@ public:
 
     BOOL TextOut(int x, int y, const CString& text) override
     {
-        m_boxes.push_back({std::string(text), CRect(CPoint(x, y), GetTextExtent(text))});
+        const CRect box(CPoint(x, y), GetTextExtent(text));
+        CRect inked = box;
+        const std::string written(text);
+        const std::size_t blanks = std::min(written.find_first_not_of(' '), written.size());
+        inked.left += GetTextExtent(CString(written.substr(0, blanks).c_str())).cx;
+        m_boxes.push_back({written, box, inked});
         return CImageDC::TextOut(x, y, text);
     }
 
@@ -118,5 +126,47 @@ TEST_F(FootingLoadLabelsTest, TheBearingPagesDrawingsKeepTheirTextsInsideTheirFr
             }
         }
         EXPECT_EQ(drawings, 3) << bearing.id;
+    }
+}
+
+TEST_F(FootingLoadLabelsTest, TheHeelsNeglectedBearingNoteStaysClearOfTheOtherTextsAndTheDimension)
+{
+    // The heel's load drawings at their screen size (3 x 1.75 in) on a 96-dpi screen and at
+    // their report size on a 600-dpi page: the note inside the frame, apart from the other texts,
+    // and no pixel of the dimensions' colour within its inked part (the cut-away's break line,
+    // in that colour too, may run by its leading blank).
+    struct TSize {
+        int dpi;
+        double width;
+        double height;
+    };
+    for (const TSize& size : {TSize{96, 3.0, 1.75}, TSize{kPrinterDpi, 3.25, 1.5}}) {
+        const int dpi = size.dpi;
+        const CRect frame(dpi, dpi, dpi + TruncToDeviceUnits(size.width * dpi), dpi + TruncToDeviceUnits(size.height * dpi));
+        for (const int id : {99, 100}) {
+            CTextBoxDC dc(CSize(frame.right + dpi, frame.bottom + dpi), dpi);
+            m_drawer.Draw(&dc, frame, id, 0);
+            const COLORREF dimension = m_drawer.GetColor(CWallDrawer::colorDimension);
+            int notes = 0;
+            for (const TTextBox& note : dc.Boxes()) {
+                if (note.text.find("neglect bearing pressure") == std::string::npos)
+                    continue;
+                ++notes;
+                CRect inside;
+                inside.IntersectRect(note.box, frame);
+                EXPECT_TRUE(inside == note.box) << dpi << " dpi, " << id;
+                for (const TTextBox& other : dc.Boxes()) {
+                    CRect both;
+                    EXPECT_TRUE(&other == &note || !both.IntersectRect(note.inked, other.box))
+                        << dpi << " dpi, " << id << ": " << other.text;
+                }
+                int crossings = 0;
+                for (int y = note.inked.top; y < note.inked.bottom; ++y)
+                    for (int x = note.inked.left; x < note.inked.right; ++x)
+                        crossings += dc.GetPixel(x, y) == dimension ? 1 : 0;
+                EXPECT_EQ(crossings, 0) << dpi << " dpi, " << id;
+            }
+            EXPECT_EQ(notes, 1) << dpi << " dpi, " << id;
+        }
     }
 }

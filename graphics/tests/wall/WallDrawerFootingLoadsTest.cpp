@@ -123,7 +123,6 @@ TEST_F(WallDrawerFootingLoadsTest, TheHeelsLoadsWithItsBearingNeglected)
     const TFootingLoads unfactored = Draw(99);
     const CPoint face = At(false, W::POINT_HEEL_FACE_TOP);
     const CPoint end = At(false, W::POINT_HEEL_TOP);
-    const int bottom = face.y + Thickness(false);
     ASSERT_FALSE(unfactored.tips.empty());
     for (const CPoint& tip : unfactored.tips) {
         EXPECT_GE(tip.x, face.x);
@@ -132,14 +131,16 @@ TEST_F(WallDrawerFootingLoadsTest, TheHeelsLoadsWithItsBearingNeglected)
     }
     EXPECT_TRUE(HasLabel(unfactored, 150.0, "psf"));
     EXPECT_TRUE(HasLabel(unfactored, 900.0, "psf"));
-    // The note stands under the footing where the bearing would start, at the stem face, but
-    // its 27 letters of 8 units would run past the drawing's right edge: it ends there instead.
+    // The note would stand under the footing from the stem face, but its 27 letters of 8 units
+    // would run past the drawing's right edge and, moved back, still past the heel's end, over
+    // its thickness dimension: it stands centred under the heading's line instead.
     const auto note = std::find_if(unfactored.texts.begin(), unfactored.texts.end(),
                                    [](const TLabel& text) { return text.text == " (neglect bearing pressure)"; });
     ASSERT_NE(note, unfactored.texts.end());
-    EXPECT_EQ(note->at.y, bottom);
-    EXPECT_LT(note->at.x, face.x);
-    EXPECT_EQ(note->at.x + 27 * 8, 312);
+    EXPECT_LT(end.x, 312);
+    EXPECT_GT(note->at.y, 0) << "under the heading";
+    EXPECT_LT(note->at.y, face.y) << "above the wall";
+    EXPECT_EQ(note->at.x, (312 - 27 * 8) / 2);
 
     // Factored: 1.2 D, and the shear reaction at the stem face, 1.2 x 1050 psf x 5 ft.
     const TFootingLoads factored = Draw(100);
