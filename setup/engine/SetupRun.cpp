@@ -1,6 +1,7 @@
 #include "setup/engine/SetupRun.h"
 
 #include "setup/base/BooleanText.h"
+#include "setup/base/CompilerVariables.h"
 #include "setup/base/Guid.h"
 #include "setup/base/PathText.h"
 #include "setup/base/Utf8.h"
@@ -13,6 +14,7 @@
 #include "setup/engine/EngineStateFile.h"
 #include "setup/engine/Expansion.h"
 #include "setup/engine/Interpreter.h"
+#include "setup/engine/LanguageChoice.h"
 #include "setup/engine/MainQueue.h"
 #include "setup/engine/MessageBoxes.h"
 #include "setup/engine/NativeEngineHooks.h"
@@ -58,8 +60,7 @@ public:
         int code = SetupExit::NotStarted;
         InstallWatchdogTimers();
         try {
-            startUp();
-            code = runScript();
+            code = startUp() ? runScript() : cancelledAtStart();
         } catch (const CommandLineError& error) {
             std::cerr << "zubstub: " << error.what() << "\n" << SetupUsage() << "\n";
         } catch (const StartupFailure& failure) {
@@ -92,7 +93,8 @@ private:
         stages_.close();
     }
 
-    void startUp()
+    // False when the user cancelled the setup before its script runs.
+    bool startUp()
     {
         const SetupCommandLine line = ParseSetupCommandLine(invocation_.arguments);
         EngineState& state = TheEngineState();
@@ -119,17 +121,25 @@ private:
                 throw StartupFailure(UiText(UiTextLine::SetupResourceNotFound));
         });
         stage("GlobalLists", 4, [&] { readScript(data.script); });
-        LoadAppendedTranslations();
+        const std::string translation = LoadAppendedTranslations(supportFolder_);
+        if (!state.silentRun && TheWizardHooks().startInterface)
+            TheWizardHooks().startInterface();
+        if (!ChooseStartLanguage(translation))
+            return false;
         stage("ResourcePath", 4, [this] {
             if (TheArchiveHooks().startEngineFolder) {
                 TheArchiveHooks().startEngineFolder();
                 engineFolderStarted_ = true;
             }
         });
-        stage("ExtractArchive", 4, [&] { extractSetupArchive(data.archive); });
+        if (wantsStartupWindows())
+            stage("SetupSplash", 2, [this] { TheWizardHooks().showStartupWindows(supportFolder_); });
+        stage("ExtractArchive", 4, [&] {
+            extractSetupArchive(data.archive);
+            if (TheWizardHooks().archiveExtracted)
+                TheWizardHooks().archiveExtracted(supportFolder_);
+        });
         stage("Dialogs", 4, [this] {
-            if (!TheEngineState().silentRun && TheWizardHooks().startInterface)
-                TheWizardHooks().startInterface();
             if (TheWizardHooks().loadDialogs)
                 TheWizardHooks().loadDialogs(supportFolder_);
         });
@@ -156,6 +166,25 @@ private:
             bootStrap();
             LoadEngineStateFile();
         });
+        return true;
+    }
+
+    // The splash and the preparing window show in interactive runs but an update's, unless
+    // the script cloaks the dialogs' loading.
+    static bool wantsStartupWindows()
+    {
+        const EngineState& state = TheEngineState();
+        return TheWizardHooks().showStartupWindows && !state.silentRun && !state.commandLine.update && !state.commandLine.updateSetup
+            && !CompilerVariableIsTrue(state.script.compilerVariables, "CLOAK_DIALOG_LOADER");
+    }
+
+    // The user's Cancel before the script: the run ends with the stop code, no message box.
+    int cancelledAtStart()
+    {
+        const std::string message = UiText(UiTextLine::SetupCancelled);
+        std::cerr << message << "\n";
+        stages_.message(message);
+        return SetupExit::Stopped;
     }
 
     void makeSupportFolder()

@@ -1,6 +1,7 @@
 #include "setup/engine/Translations.h"
 
 #include "platform/win32/WinError.h"
+#include "setup/base/PathText.h"
 #include "setup/base/SetupErrors.h"
 #include "setup/base/TextCase.h"
 #include "setup/base/TextSplit.h"
@@ -132,18 +133,33 @@ std::optional<std::string> FindLocalizedText(std::string_view dialogKey, std::st
     return std::nullopt;
 }
 
-void LoadAppendedTranslations()
+std::vector<std::string> TranslationBlockNames(std::string_view text)
+{
+    BlockReader reader(withoutByteOrderMark(text));
+    reader.block();
+    std::vector<std::string> names;
+    while (!reader.atEnd()) {
+        std::string name = reader.line();
+        reader.block();
+        if (!name.empty())
+            names.push_back(std::move(name));
+    }
+    return names;
+}
+
+std::string LoadAppendedTranslations(const std::string& supportFolder)
 {
     const std::string library = "S:\\zub.lib";
     const std::optional<std::string> bytes = IsExistingFile(library) ? ReadFileContents(library) : std::nullopt;
     if (!bytes)
-        return;
+        return {};
     const std::string_view appended = AppendedBytes(*bytes);
     if (appended.empty())
-        return;
-    const std::string file = supportFolder() + "lang.loc";
+        return {};
+    const std::string file = IncludeTrailingBackslash(supportFolder) + "lang.loc";
     if (!WriteFileContents(file, appended))
-        return;
+        return {};
     LoadTranslationFile(file);
     DeleteFile(file);
+    return std::string(appended);
 }

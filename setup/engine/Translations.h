@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The table a translation text leaves for `targetLanguage` (upper case).
 UiTextLines ReadTranslationText(std::string_view text, std::string_view targetLanguage);
@@ -33,5 +34,8 @@ TranslationsMapBlock ReadTranslationsMap(std::string_view text, std::string_view
 void SwitchLanguageWhenChanged();
 // The first row whose dialog key and control name match (case rule).
 std::optional<std::string> FindLocalizedText(std::string_view dialogKey, std::string_view controlName);
-// The translation data appended to S:\zub.lib, when there are any.
-void LoadAppendedTranslations();
+// The names heading the language blocks of a translation text, in file order.
+std::vector<std::string> TranslationBlockNames(std::string_view text);
+// Loads the translation data appended to S:\zub.lib, when there are any, through "lang.loc"
+// in the support folder; answers them (empty when there are none).
+std::string LoadAppendedTranslations(const std::string& supportFolder);

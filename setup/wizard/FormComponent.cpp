@@ -572,7 +572,9 @@ void FormComponent::draw(CDC& dc) const
                                centred ? target.top + (target.Height() - size.cy) / 2 : target.top),
                 size);
         }
-        dc.DrawBitmap(picture_, target);
+        // A disabled PNG image shows at half its alpha.
+        const bool faded = SameText(className_, "TAeroPngImage") && !IsTrueText(storedProperty("Enabled"), true);
+        dc.DrawBitmap(faded ? FadedPicture(picture_, 128) : picture_, target);
         return;
     }
     if (SameText(className_, "TGauge")) {
@@ -615,7 +617,12 @@ void FormComponent::drawGauge(CDC& dc) const
 
 void FormComponent::setPicture(const std::string& png)
 {
+    invalidate();
     picture_ = PictureOfPng(png);
+    // A PNG image takes the size of its picture.
+    const CSize size = picture_.IsEmpty() ? CSize() : picture_.GetSize();
+    if (SameText(className_, "TAeroPngImage") && size.cx > 0 && size.cy > 0)
+        setStoredBounds(CRect(bounds().TopLeft(), size));
     invalidate();
 }
 

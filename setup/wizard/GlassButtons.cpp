@@ -132,6 +132,23 @@ CBitmap LuminanceShifted(const CBitmap& picture, int delta)
     });
 }
 
+CBitmap FadedPicture(const CBitmap& picture, BYTE alpha)
+{
+    const auto& pixels = picture.Pixels();
+    if (pixels == nullptr || pixels->argb.empty())
+        return picture;
+    std::vector<std::uint32_t> argb = pixels->argb;
+    for (std::uint32_t& pixel : argb) {
+        std::uint32_t faded = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            faded |= ((((pixel >> shift) & 0xFF) * alpha + 127) / 255) << shift;
+        pixel = faded;
+    }
+    CBitmap changed;
+    changed.CreateFromPixels(pixels->size, std::move(argb));
+    return changed;
+}
+
 BackButtonImages BackButtonImageNames(bool highDensity, bool windows8Look)
 {
     const std::string base = highDensity ? "AEROBUTTONS_BACK_125" : "AEROBUTTONS_BACK_100";

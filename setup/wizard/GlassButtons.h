@@ -21,6 +21,8 @@ bool IsOnGlassMargin(const TPoolTemplate& form, const CRect& control);
 // 0-240 scale of hue, luminance and saturation.
 CBitmap GreyscalePicture(const CBitmap& picture);
 CBitmap LuminanceShifted(const CBitmap& picture, int delta);
+// The picture with every pixel's alpha scaled by `alpha` (0-255).
+CBitmap FadedPicture(const CBitmap& picture, BYTE alpha);
 
 // The resource names of the back button's four pictures, by density and look.
 struct BackButtonImages {

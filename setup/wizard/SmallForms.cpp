@@ -375,9 +375,15 @@ void TSetupInit::loadLogo(const std::string& supportFolder)
     // Older systems show the plain text and no logo.
     if (!SameText(control("AeroPngImage1").property("Visible").value_or(""), "True"))
         return;
-    const std::string path = IncludeTrailingBackslash(supportFolder) + "varnoset.png";
-    WriteLogoFile(path);
-    control("AeroPngImage1").setPicture(ReadFileContents(path).value_or(""));
+    WriteLogoFile(IncludeTrailingBackslash(supportFolder) + "varnoset.png");
+    reloadLogo(supportFolder);
+}
+
+void TSetupInit::reloadLogo(const std::string& supportFolder)
+{
+    if (!SameText(control("AeroPngImage1").property("Visible").value_or(""), "True"))
+        return;
+    control("AeroPngImage1").setPicture(ReadFileContents(IncludeTrailingBackslash(supportFolder) + "varnoset.png").value_or(""));
     Invalidate();
 }
 

@@ -128,6 +128,8 @@ public:
     TGlassFrame glassFrame;
     // Writes the logo into the support folder as "varnoset.png" and shows that file.
     void loadLogo(const std::string& supportFolder);
+    // Shows "varnoset.png" of the support folder again (a copy that does not decode: none).
+    void reloadLogo(const std::string& supportFolder);
 
 protected:
     void formShow() override;

@@ -1,7 +1,5 @@
 #include "setup/wizard/WizardCommands.h"
 
-#include "setup/base/BooleanText.h"
-#include "setup/base/CompilerVariables.h"
 #include "setup/base/PathText.h"
 #include "setup/base/SetupErrors.h"
 #include "setup/base/TextCase.h"
@@ -70,6 +68,46 @@ void BrowseForFolderCommand(const StatementCall& call)
         SetVariable(variable, folder.value_or(""), "Browse for Folder");
 }
 
+// The enabled "Display Dialog" statements of the script.
+std::vector<int> DialogStatements()
+{
+    const InstallScript& script = TheEngineState().script;
+    std::vector<int> dialogs;
+    for (int index = 1; index <= script.statementCount(); ++index) {
+        const ScriptStatement& statement = script.statement(index);
+        if (!statement.disabled && SameText(statement.command, "Display Dialog"))
+            dialogs.push_back(index);
+    }
+    return dialogs;
+}
+
+// The splash and the preparing window, from start-up until the dialogs are loaded.
+std::unique_ptr<StartupWindows>& TheStartupWindows()
+{
+    static std::unique_ptr<StartupWindows> windows;
+    return windows;
+}
+
+void ShowStartupWindows(const std::string& supportFolder)
+{
+    JoinWindowLoop();
+    TheStartupWindows() = std::make_unique<StartupWindows>(static_cast<int>(DialogStatements().size()),
+        ExtractFilePath(TheEngineState().programPath) + "setup.bmp", supportFolder);
+}
+
+// The extracted archive may hold a logo of its own.
+void ReloadStartupLogo(const std::string& supportFolder)
+{
+    if (TheStartupWindows() != nullptr)
+        TheStartupWindows()->preparing().reloadLogo(supportFolder);
+}
+
+std::optional<std::string> ChooseLanguage(const std::vector<std::string>& names, const std::string& preselected)
+{
+    JoinWindowLoop();
+    return ChooseSetupLanguage(names, preselected);
+}
+
 // Every enabled "Display Dialog" statement's dialog, keyed by its statement.
 void LoadScriptDialogs(const std::string& supportFolder)
 {
@@ -81,27 +119,19 @@ void LoadScriptDialogs(const std::string& supportFolder)
     if (TheEngineState().silentRun)
         return;
     JoinWindowLoop();
-    const EngineState& state = TheEngineState();
-    const InstallScript& script = state.script;
-    std::vector<int> dialogs;
-    for (int index = 1; index <= script.statementCount(); ++index) {
-        const ScriptStatement& statement = script.statement(index);
-        if (!statement.disabled && SameText(statement.command, "Display Dialog"))
-            dialogs.push_back(index);
-    }
-    std::unique_ptr<StartupWindows> startup;
-    if (!state.commandLine.update && !state.commandLine.updateSetup && !CompilerVariableIsTrue(script.compilerVariables, "CLOAK_DIALOG_LOADER"))
-        startup = std::make_unique<StartupWindows>(static_cast<int>(dialogs.size()), ExtractFilePath(state.programPath) + "setup.bmp", supportFolder);
-    for (int index : dialogs) {
+    const InstallScript& script = TheEngineState().script;
+    for (int index : DialogStatements()) {
         const StatementCall call(script, index);
         engine.loadDialog(std::to_string(index), IncludeTrailingBackslash(supportFolder) + call.param(1) + ".dfm");
-        if (startup != nullptr)
-            startup->dialogLoaded();
+        if (TheStartupWindows() != nullptr)
+            TheStartupWindows()->dialogLoaded();
     }
+    TheStartupWindows().reset();
 }
 
 void FreeScriptDialogs()
 {
+    TheStartupWindows().reset();
     LeaveWindowLoop();
     TheBalloonManager().reset();
     FreeHiddenFormTrays();
@@ -114,6 +144,9 @@ void FreeScriptDialogs()
 
 void RegisterWizardCommands(CommandRegistry& commands)
 {
+    TheWizardHooks().chooseLanguage = ChooseLanguage;
+    TheWizardHooks().showStartupWindows = ShowStartupWindows;
+    TheWizardHooks().archiveExtracted = ReloadStartupLogo;
     TheWizardHooks().loadDialogs = LoadScriptDialogs;
     TheWizardHooks().freeDialogs = FreeScriptDialogs;
     TheWizardHooks().showProgress = ShowProgressOnDialog;

@@ -11,7 +11,12 @@
 #include "setup/wizard/DialogEngine.h"
 #include "setup/wizard/FormStreamWriter.h"
 #include "setup/wizard/FormTextReader.h"
+#include "setup/wizard/SmallForms.h"
 #include "setup/wizard/WizardCommands.h"
+#include "testsupport/TestPaths.h"
+#include "platform/wnd/ComboBox.h"
+#include "setup/engine/UiTextTable.h"
+#include "setup/engine/VariableManager.h"
 
 #include <gmock/gmock.h>
 
@@ -114,4 +119,135 @@ TEST_F(WizardSetupTest, ASilentRunStoresNextWithoutAWindow)
     ASSERT_EQ(run(setup, {"s"}), SetupExit::Completed) << errors;
     EXPECT_EQ(GetVariable("PAGE1"), "NEXT");
     EXPECT_TRUE(WindowSystem().TopLevelWindows().empty());
+}
+
+namespace {
+
+// Translation data of three languages behind the library beside the setup; each block's line
+// 89 (the language form's caption) names its language, the other lines are the English ones.
+void WriteTranslatedLibrary(const std::filesystem::path& setup)
+{
+    std::string translation;
+    for (const char* language : {"", "English", "German", "French"}) {
+        if (*language != '\0')
+            translation += std::string(language) + "\r\n";
+        for (int line = 1; line <= 126; ++line)
+            translation += (line == 89 ? "Caption " + std::string(*language != '\0' ? language : "none") : UiTextTable::englishDefaults()[line - 1]) + "\r\n";
+    }
+    std::filesystem::copy_file("/usr/bin/true", setup.parent_path() / "zub.lib", std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(setup.parent_path() / "zub.lib", std::ios::binary | std::ios::app) << translation;
+}
+
+} // namespace
+
+TEST_F(WizardSetupTest, TheLanguageChoiceSetsTheLanguageAndItsCancelEndsTheRun)
+{
+    openMachine("Language.UserUI=1031\n");
+    const std::filesystem::path setup = makeSetup(ScriptText({{"Set Variable", {"PROBE", "ran"}}},
+        {{10, {"LANGUAGE_DIALOG", "TRUE", "LOCALIZATION_PRECEDENCE", "USER"}}}));
+    WriteTranslatedLibrary(setup);
+    // The form of the language the precedence leads to, with that language selected: the user
+    // picks French (the form's OK and Cancel are its controls 103 and 104).
+    const auto answer = [this](int button) {
+        backend.QueueUserAction([this, button] {
+            CWnd* form = CWnd::GetActiveWindow();
+            ASSERT_NE(form, nullptr);
+            CString caption;
+            form->GetWindowText(caption);
+            EXPECT_EQ(caption.str(), "Caption German");
+            auto* combo = dynamic_cast<CComboBox*>(form->GetDlgItem(102));
+            ASSERT_NE(combo, nullptr);
+            CString selected;
+            combo->GetLBText(combo->GetCurSel(), selected);
+            EXPECT_EQ(selected.str(), "German");
+            EXPECT_EQ(combo->GetCount(), 3);
+            combo->SetCurSel(2);
+            CRect rect;
+            form->GetDlgItem(button)->GetWindowRect(&rect);
+            user.Click(rect.CenterPoint());
+        });
+    };
+    answer(103);
+    ASSERT_EQ(run(setup, {"/l=C:\\setup.log"}), SetupExit::Completed) << errors;
+    EXPECT_EQ(GetVariable("LANGUAGE"), "French");
+    EXPECT_EQ(UiText(89), "Caption French");
+
+    answer(104);
+    EXPECT_EQ(run(setup, {"/l=C:\\setup.log"}), SetupExit::Stopped);
+    EXPECT_EQ(errors, "Setup cancelled\n");
+    EXPECT_TRUE(boxes().shown.empty());
+    EXPECT_FALSE(VariableExists("PROBE"));
+    const std::vector<std::string> log = setupLogLines();
+    EXPECT_THAT(log, testing::Contains("  < Setup cancelled >"));
+    EXPECT_THAT(log, testing::Not(testing::Contains("  <RunScript>")));
+    EXPECT_EQ(log.back(), "</Varnoset>");
+}
+
+TEST_F(WizardSetupTest, TheLanguageIsOfferedOnlyWhenAskedForAndAmongTwoLanguagesAndASilentRunTakesThePreselectedOne)
+{
+    openMachine("Language.UserUI=1036\n");
+    struct Case {
+        const char* languageDialog;
+        bool translated;
+        std::vector<std::string> arguments;
+        const char* language;
+    };
+    // Nobody answers a window here: a language form shown would cancel the run.
+    for (const Case& c : {Case{"FALSE", true, {}, ""}, Case{"TRUE", false, {}, ""}, Case{"TRUE", true, {"s"}, "French"}}) {
+        const std::filesystem::path setup = makeSetup(ScriptText({},
+            {{10, {"LANGUAGE_DIALOG", c.languageDialog, "LOCALIZATION_PRECEDENCE", "USER"}}}), std::string("media-") + c.languageDialog + (c.translated ? "t" : ""));
+        if (c.translated)
+            WriteTranslatedLibrary(setup);
+        ASSERT_EQ(run(setup, c.arguments), SetupExit::Completed) << errors << c.languageDialog;
+        EXPECT_EQ(GetVariable("LANGUAGE"), c.language) << c.languageDialog << c.translated;
+    }
+}
+
+TEST_F(WizardSetupTest, TheStartUpWindowsStandBetweenTheirTagsAndShowTheLogoOfTheExtractedArchive)
+{
+    // The archive brings a logo of 2 x 2 pixels of its own.
+    const auto extractDialogs = TheArchiveHooks().extractSetupArchive;
+    TheArchiveHooks().extractSetupArchive = [this, extractDialogs](const std::string& archive, const std::string& folder) {
+        std::filesystem::copy_file(std::string(ZV_TEST_DATA_DIR) + "/two-by-two.png", hostPath(folder) / "varnoset.png",
+            std::filesystem::copy_options::overwrite_existing);
+        return extractDialogs(archive, folder);
+    };
+    // While the dialogs load, the preparing window shows the extracted logo.
+    std::optional<CSize> logoWhileLoading;
+    const auto loadDialogs = TheWizardHooks().loadDialogs;
+    TheWizardHooks().loadDialogs = [&logoWhileLoading, loadDialogs](const std::string& supportFolder) {
+        for (HWND window : WindowSystem().TopLevelWindows())
+            if (auto* preparing = dynamic_cast<TSetupInit*>(CWnd::FromHandle(window)))
+                logoWhileLoading = preparing->control("AeroPngImage1").bounds().Size();
+        loadDialogs(supportFolder);
+    };
+    dialogs = {{"welcome", DialogText(kNext)}};
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* cloak;
+        bool windows;
+    };
+    for (const Case& c : {Case{{}, "FALSE", true}, Case{{"update"}, "FALSE", false}, Case{{}, "TRUE", false}}) {
+        const std::filesystem::path setup = makeSetup(ScriptText({{"Display Dialog", {"welcome", "PAGE1", "TRUE"}}}, {{10, {"CLOAK_DIALOG_LOADER", c.cloak}}}));
+        std::ofstream(setup, std::ios::binary | std::ios::app) << std::string("7z\xBC\xAF\x27\x1C", 6) << "dialogs";
+        logoWhileLoading.reset();
+        backend.QueueUserAction([&] { clickOnScreen("Next1"); });
+        std::vector<std::string> arguments = c.arguments;
+        arguments.push_back("/l=C:\\setup.log");
+        ASSERT_EQ(run(setup, arguments), SetupExit::Completed) << errors;
+        const std::vector<std::string> log = setupLogLines();
+        const auto resourcePath = std::find(log.begin(), log.end(), "    </ResourcePath>");
+        ASSERT_NE(resourcePath, log.end());
+        const std::vector<std::string> next(resourcePath + 1, resourcePath + 3);
+        if (c.windows) {
+            EXPECT_EQ(next, (std::vector<std::string>{"  <SetupSplash>", "  </SetupSplash>"}));
+            EXPECT_EQ(logoWhileLoading, CSize(2, 2));
+        } else {
+            EXPECT_EQ(next.front(), "    <ExtractArchive>") << c.cloak;
+            EXPECT_EQ(logoWhileLoading, std::nullopt) << c.cloak;
+        }
+        // The windows are gone once the dialogs are loaded.
+        for (HWND window : WindowSystem().TopLevelWindows())
+            EXPECT_EQ(dynamic_cast<TSetupInit*>(CWnd::FromHandle(window)), nullptr);
+    }
 }
