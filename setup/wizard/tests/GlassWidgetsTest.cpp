@@ -98,6 +98,14 @@ TEST_F(GlassWidgetsTest, APngButtonWithoutItsOwnPicturesShowsTheNormalOneGreyDar
     EXPECT_LT(pressed, 35 + 105 + 190);
 }
 
+TEST(GlassPictures, AFadedPictureHasItsAlphaAndItsPremultipliedColoursScaled)
+{
+    // 35 x 128 / 255 = 17.6, 105 x 128 / 255 = 52.7, 190 x 128 / 255 = 95.4.
+    EXPECT_EQ(FirstPixel(FadedPicture(Plain(2, 2, RGB(35, 105, 190)), 128)), 0x8012355FU);
+    EXPECT_EQ(FirstPixel(FadedPicture(Plain(2, 2, RGB(35, 105, 190)), 255)), 0xFF2369BEU);
+    EXPECT_TRUE(FadedPicture(CBitmap(), 128).IsEmpty());
+}
+
 TEST_F(GlassWidgetsTest, ReleasingAnyKeyWhileTheMouseHoldsTheButtonClicksItOnce)
 {
     const std::unique_ptr<TPoolTemplate> form = dialog(Child("Next", "TAeroPngButton",
