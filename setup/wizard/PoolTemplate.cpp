@@ -1,5 +1,6 @@
 #include "setup/wizard/PoolTemplate.h"
 
+#include "platform/gdi/SysColors.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/wnd/Button.h"
 #include "platform/wnd/ListItems.h"
@@ -27,6 +28,7 @@
 #include "setup/wizard/DialogAction.h"
 #include "setup/wizard/DialogFilling.h"
 #include "setup/wizard/FolderComponents.h"
+#include "setup/wizard/FormColours.h"
 #include "setup/wizard/FormContainerWnd.h"
 #include "setup/wizard/FormStreamReader.h"
 #include "setup/wizard/HiddenMainForm.h"
@@ -414,6 +416,18 @@ void TPoolTemplate::OnPaint()
 
 HBRUSH TPoolTemplate::OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor)
 {
+    // A list box takes its own colours on glass and the platform's elsewhere.
+    const auto found = ctlColor == CTLCOLOR_LISTBOX && window != nullptr ? byId_.find(static_cast<unsigned>(window->GetDlgCtrlID())) : byId_.end();
+    if (found != byId_.end() && SameText(found->second->className(), "TListBox")) {
+        if (!glassFrame.enabled)
+            return nullptr;
+        const FormComponent& list = *found->second;
+        const COLORREF colour = FormColour(list.property("Color").value_or("clWindow")).value_or(GetSysColor(COLOR_WINDOW));
+        dc->SetTextColor(FormColour(list.property("Font.Color").value_or("clWindowText")).value_or(GetSysColor(COLOR_WINDOWTEXT)));
+        dc->SetBkColor(colour);
+        listBrush_ = CBrush(colour);
+        return &listBrush_;
+    }
     return FormSurfaceControlBrush(*form_, controlBrush_, dc, ctlColor, CWnd::OnCtlColor(dc, window, ctlColor));
 }
 

@@ -65,6 +65,9 @@ public:
     void prepareShow();
     // HTCAPTION for a point of the client on glass, else HTCLIENT.
     LRESULT hitTest(CPoint screen);
+    // The system menu of a borderless sheet of glass at the screen point: Restore greyed,
+    // Move, Minimize, Close and the items the dialog appended; the choice is carried out.
+    void showGlassSystemMenu(CPoint screen);
     BYTE cornerPreference = 0;
     bool glassScaled = false;
     // Scales the glass margins from 96 DPI to the screen's, once per template.
@@ -79,7 +82,7 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnPaint() override;
-    BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
+    BOOL OnEraseBkgnd(CDC* dc) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
     void OnSysCommand(UINT id, LPARAM lParam) override;
     void OnMove(int x, int y) override;
@@ -145,6 +148,7 @@ private:
     std::map<unsigned, FormComponent*> byId_;
     std::map<std::string, Handler> handlers_;
     CBrush controlBrush_;
+    CBrush listBrush_;
     HTREEITEM clickedTreeNode_ = nullptr; // the node whose icon a click hit, while it is raised
     FormComponent* separatorShape_ = nullptr; // "VeskSmartShape", made once
 };

@@ -6,8 +6,11 @@
 #include "setup/wizard/PoolTemplate.h"
 
 #include "platform/gdi/SysColors.h"
+#include "platform/gdi/DC.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/wnd/Menu.h"
 #include "platform/wnd/Messages.h"
+#include "platform/wnd/SystemMetrics.h"
 #include "platform/wnd/VirtualKeys.h"
 #include "platform/wnd/WindowEffects.h"
 #include "setup/base/CompilerVariables.h"
@@ -225,6 +228,40 @@ LRESULT TPoolTemplate::hitTest(CPoint screen)
     return HTCLIENT;
 }
 
+void TPoolTemplate::showGlassSystemMenu(CPoint screen)
+{
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING | MF_GRAYED, SC_RESTORE, "&Restore");
+    menu.AppendMenu(MF_STRING, SC_MOVE, "&Move");
+    menu.AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimize");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+    if (const TWindowEffects* effects = RecordedWindowEffects(GetSafeHwnd()))
+        for (const auto& [id, text] : effects->systemMenu)
+            menu.AppendMenu(id == 0 ? MF_SEPARATOR : MF_STRING, id, text.c_str());
+    const UINT command = static_cast<UINT>(menu.TrackPopupMenu(TPM_RETURNCMD | TPM_BOTTOMALIGN, screen.x, screen.y, this));
+    if (command == kAboutCommand)
+        ShowThumbnailAbout();
+    else if (command == SC_MINIMIZE)
+        SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
+    else if (command == SC_CLOSE)
+        SendMessage(WM_CLOSE);
+    else if (command == SC_RESTORE)
+        SendMessage(WM_ACTIVATE, WA_ACTIVE);
+}
+
+BOOL TPoolTemplate::OnEraseBkgnd(CDC* dc)
+{
+    // "#NO_ERASE#" leaves the background as it is.
+    if (CompilerSwitch("NO_ERASE", "TRUE"))
+        return FALSE;
+    CRect client;
+    GetClientRect(&client);
+    dc->FillSolidRect(client, FormColour(form_->property("Color").value_or("clBtnFace")).value_or(GetSysColor(COLOR_BTNFACE)));
+    return TRUE;
+}
+
 void TPoolTemplate::paintGlass(CDC& dc)
 {
     // No compositor shows glass here: it is painted whatever the profile says.
@@ -310,6 +347,16 @@ LRESULT TPoolTemplate::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCHITTEST)
         return hitTest(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+    if (message == WM_NCRBUTTONUP) {
+        const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
+        const CPoint screen(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+        CPoint point = screen;
+        ScreenToClient(&point);
+        // The top strip of a borderless sheet of glass stands for its caption.
+        if (glassFrame.enabled && glassFrame.sheetOfGlass && !hasBorder() && point.y >= 0 && point.y < GetSystemMetrics(SM_CYCAPTION))
+            showGlassSystemMenu(screen);
+        return result;
+    }
     if (message == WM_ACTIVATE) {
         windowIsActive = LOWORD(wParam) != WA_INACTIVE;
         if (windowIsActive && TaskbarOverlayShown())

@@ -1,6 +1,8 @@
 #include "setup/wizard/PoolTemplate.h"
 
 #include "platform/ui/WindowStyles.h"
+#include "platform/gdi/RecordingDC.h"
+#include "platform/wnd/ControlColors.h"
 #include "platform/wnd/Edit.h"
 #include "platform/wnd/Messages.h"
 #include "platform/wnd/VirtualKeys.h"
@@ -190,4 +192,88 @@ TEST_F(WindowBehaviourTest, MinimisingWithAVisibleTrayIconHidesTheWizard)
     dialog.SendMessage(WM_CLOSE);
     EXPECT_TRUE(dialog.IsWindowVisible());
     EXPECT_FALSE(TheTrayState().wizardHidden);
+}
+
+TEST_F(WindowBehaviourTest, TheTopStripOfABorderlessGlassSheetOpensTheSystemMenuAndItsChoiceIsCarriedOut)
+{
+    TPoolTemplate& dialog = show(kNextButton, kSheetOfGlass + "  BorderStyle = bsNone\n");
+    const auto rightClickAt = [&dialog, this](int y) {
+        CPoint screen(100, y);
+        dialog.ClientToScreen(&screen);
+        user.RightClick(screen);
+    };
+    // Below the caption's height (23) the strip ends.
+    rightClickAt(30);
+    EXPECT_TRUE(backend.ShownPopups().empty());
+    // Restore is greyed: choosing it does not activate the window.
+    dialog.SendMessage(WM_ACTIVATE, WA_INACTIVE);
+    backend.QueuePopupChoice(SC_RESTORE);
+    rightClickAt(10);
+    EXPECT_EQ(backend.ShownPopups().size(), 1U);
+    EXPECT_FALSE(dialog.windowIsActive);
+    EXPECT_TRUE(boxes().shown.empty());
+    // About shows the about box; Close asks the cancel question.
+    backend.QueuePopupChoice(1025);
+    rightClickAt(10);
+    ASSERT_EQ(boxes().shown.size(), 1U);
+    EXPECT_EQ(boxes().shown[0].caption, "Varnoset Wizard");
+    boxes().questionAnswers = {Answer::No};
+    backend.QueuePopupChoice(SC_CLOSE);
+    rightClickAt(10);
+    EXPECT_EQ(boxes().asked.size(), 1U);
+    EXPECT_TRUE(dialog.IsWindowVisible());
+}
+
+TEST_F(WindowBehaviourTest, AGlassFrameWithABorderOrMarginsOnlyOpensNoSystemMenu)
+{
+    for (const std::string& glass : {kSheetOfGlass + "  BorderStyle = bsDialog\n", std::string("  GlassFrame.Enabled = True\n  GlassFrame.Top = 40\n  BorderStyle = bsNone\n")}) {
+        TPoolTemplate& dialog = show(kNextButton, glass);
+        CPoint screen(100, 10);
+        dialog.ClientToScreen(&screen);
+        user.RightClick(screen);
+        EXPECT_TRUE(backend.ShownPopups().empty()) << glass;
+        ResetDialogEngine();
+    }
+}
+
+TEST_F(WindowBehaviourTest, AListBoxTakesItsOwnColoursOnGlassAndThePlatformsElsewhere)
+{
+    const std::string lists = Child("List1", "TListBox", "    Left = 10\n    Top = 10\n    Width = 100\n    Height = 60\n    Color = clYellow\n    Font.Color = clRed\n") +
+        Child("Checks1", "TCheckListBox", "    Left = 10\n    Top = 80\n    Width = 100\n    Height = 60\n    Color = clYellow\n");
+    struct Case {
+        std::string glass;
+        const char* list;
+        COLORREF text;
+        COLORREF brush;
+    };
+    const Case cases[] = {{"  GlassFrame.Enabled = True\n  GlassFrame.Top = 40\n", "List1", RGB(255, 0, 0), RGB(255, 255, 0)},
+        {"", "List1", RGB(0, 0, 0), RGB(255, 255, 255)},
+        {"  GlassFrame.Enabled = True\n  GlassFrame.Top = 40\n", "Checks1", RGB(0, 0, 0), RGB(255, 255, 255)}};
+    for (const Case& c : cases) {
+        TPoolTemplate& dialog = show(lists, c.glass);
+        const TControlColors colours = QueryControlColors(dialog.component(c.list)->window()->GetSafeHwnd());
+        EXPECT_EQ(colours.text, c.text) << c.list << c.glass;
+        EXPECT_EQ(colours.brush, std::optional<COLORREF>(c.brush)) << c.list << c.glass;
+        ResetDialogEngine();
+    }
+}
+
+TEST_F(WindowBehaviourTest, NoEraseLeavesTheBackgroundAlone)
+{
+    for (const char* noErase : {"FALSE", "TRUE"}) {
+        setCompilerVariable("NO_ERASE", noErase);
+        TPoolTemplate& dialog = show("", "  Color = clWhite\n");
+        CRecordingDC dc;
+        const LRESULT erased = dialog.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&dc));
+        if (std::string(noErase) == "TRUE") {
+            EXPECT_EQ(erased, 0);
+            EXPECT_TRUE(dc.Calls().empty());
+        } else {
+            EXPECT_EQ(erased, 1);
+            ASSERT_EQ(dc.Calls().size(), 1U);
+            EXPECT_EQ(dc.Calls()[0].color, RGB(255, 255, 255));
+        }
+        TheEngineState().script.compilerVariables.clear();
+        ResetDialogEngine();
+    }
 }
