@@ -374,8 +374,11 @@ protected:
         const TControlColors colors = QueryControlColors(m_window);
         QPalette palette = m_widget->palette();
         palette.setColor(QPalette::WindowText, QColorOf(colors.text));
-        if (colors.brush)
+        // A button fills its background with the button role, a group box with the window's.
+        if (colors.brush) {
             palette.setColor(QPalette::Window, QColorOf(*colors.brush));
+            palette.setColor(m_widget->backgroundRole(), QColorOf(*colors.brush));
+        }
         m_widget->setPalette(palette);
         m_widget->setAutoFillBackground(colors.brush.has_value() && qobject_cast<QGroupBox*>(m_widget.get()) == nullptr);
     }

@@ -1,7 +1,6 @@
 #include "setup/wizard/FormContainerWnd.h"
 
 #include "platform/gdi/DC.h"
-#include "platform/gdi/GroupBox.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/wnd/Messages.h"
 #include "platform/wnd/PaintDC.h"
@@ -10,16 +9,37 @@
 #include "setup/wizard/FormComponent.h"
 #include "setup/wizard/WindowText.h"
 
+namespace {
+
+// The line of a themed group box's frame.
+constexpr COLORREF kGroupBoxLine = RGB(220, 220, 220);
+
+// A group box's frame, half the caption's height down, and its caption 8 pixels in on the box's
+// own colour.
+void PaintGroupBoxFrame(CDC& dc, const FormComponent& box, const CRect& client, COLORREF surface)
+{
+    const CFont old = dc.SelectObject(box.font());
+    const CString caption = ToWindowText(box.property("Caption").value_or(""));
+    CRect text(client.left + 8, client.top, client.right, client.bottom);
+    dc.DrawText(caption.IsEmpty() ? CString(" ") : caption, text, DT_CALCRECT | DT_SINGLELINE);
+    dc.Draw3dRect(CRect(client.left, client.top + text.Height() / 2, client.right, client.bottom), kGroupBoxLine, kGroupBoxLine);
+    if (!caption.IsEmpty()) {
+        dc.FillSolidRect(text, surface);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+        dc.DrawText(caption, text, DT_LEFT | DT_SINGLELINE);
+    }
+    dc.SelectObject(old);
+}
+
+} // namespace
+
 void PaintFormSurface(CDC& dc, const FormComponent& component, const CRect& client)
 {
-    const std::optional<COLORREF> colour = FormColour(component.property("Color").value_or("clBtnFace"));
-    dc.FillSolidRect(client, colour.value_or(GetSysColor(COLOR_BTNFACE)));
-    if (component.kind() == FormControlKind::GroupBox) {
-        CRect frame = client;
-        const CFont font = component.font();
-        DrawGroupBox(frame, &dc, nullptr, CString(component.property("Caption").value_or("").c_str()), &font,
-            GetSysColor(COLOR_WINDOWTEXT), RGB(220, 220, 220), FALSE);
-    }
+    const COLORREF colour = FormColour(component.property("Color").value_or("clBtnFace")).value_or(GetSysColor(COLOR_BTNFACE));
+    dc.FillSolidRect(client, colour);
+    if (component.kind() == FormControlKind::GroupBox)
+        PaintGroupBoxFrame(dc, component, client, colour);
     // A movie frame shows its message in the middle.
     if (SameText(component.className(), "TFlashFrame")) {
         CRect middle = client;

@@ -405,13 +405,17 @@ void TSetupInit::OnPaint()
             child->draw(*dc.GetDC());
 }
 
-// Texts stand on the glass.
+// Texts stand on the glass, in their own colour (white from Windows 10 on).
 HBRUSH TSetupInit::OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor)
 {
     if (ctlColor != CTLCOLOR_STATIC)
         return TFixedForm::OnCtlColor(dc, window, ctlColor);
     brush_ = CBrush(GetSysColor(COLOR_GRADIENTACTIVECAPTION));
     dc->SetBkColor(GetSysColor(COLOR_GRADIENTACTIVECAPTION));
+    const unsigned id = window != nullptr ? static_cast<unsigned>(window->GetDlgCtrlID()) : 0;
+    if (id >= kFirstFixedControlId && id - kFirstFixedControlId < byId_.size())
+        if (const std::optional<std::string> colour = byId_[id - kFirstFixedControlId]->property("Font.Color"))
+            dc->SetTextColor(FormColour(*colour).value_or(GetSysColor(COLOR_WINDOWTEXT)));
     return &brush_;
 }
 

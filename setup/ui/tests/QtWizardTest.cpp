@@ -171,22 +171,35 @@ TEST_F(QtWizardTest, TheSnapshotOfADialogHoldsItsNativeControlsAsTheToolkitDraws
 
 TEST_F(QtWizardTest, TheRetryQuestionsAndThePreparingWindowLookAsDesigned)
 {
+    struct Probe {
+        QPoint point;
+        QRgb colour;
+    };
     struct Case {
         std::function<std::unique_ptr<TFixedForm>()> make;
         const char* golden;
-        QPoint probe;
-        QRgb colour;
+        std::vector<Probe> probes;
+        // Where the form's text must show in that colour (a pixel within 48 of it at least).
+        QRect text;
+        QRgb textColour;
     };
     const Case cases[] = {
-        {[] { return std::make_unique<TzubExtract>(nullptr); }, "retry-extraction.png", QPoint(200, 195), qRgb(255, 255, 255)},
+        // The radio buttons stand on the form's white, beside and below their captions.
+        {[] { return std::make_unique<TzubExtract>(nullptr); }, "retry-extraction.png",
+            {{QPoint(200, 195), qRgb(255, 255, 255)}, {QPoint(330, 72), qRgb(255, 255, 255)}, {QPoint(330, 88), qRgb(255, 255, 255)}},
+            QRect(), 0},
+        // The group box's frame runs down its left edge; its caption stands on the top line.
         {[] {
              auto form = std::make_unique<TzubProxy>(nullptr);
              form->control("Server").setProperty("Text", "proxy.example");
              form->control("Password").setProperty("Text", "secret");
              return form;
          },
-            "retry-download.png", QPoint(300, 285), qRgb(255, 255, 255)},
-        {[] { return std::make_unique<TSetupInit>(); }, "preparing.png", QPoint(360, 5), qRgb(185, 209, 234)},
+            "retry-download.png", {{QPoint(300, 285), qRgb(255, 255, 255)}, {QPoint(16, 120), qRgb(220, 220, 220)}, {QPoint(288, 120), qRgb(220, 220, 220)}},
+            QRect(24, 64, 130, 13), qRgb(0, 0, 0)},
+        // White text on the glass from Windows 10 on.
+        {[] { return std::make_unique<TSetupInit>(); }, "preparing.png", {{QPoint(360, 5), qRgb(185, 209, 234)}}, QRect(50, 10, 309, 45),
+            qRgb(255, 255, 255)},
     };
     for (const Case& c : cases) {
         const std::unique_ptr<TFixedForm> form = c.make();
@@ -194,7 +207,17 @@ TEST_F(QtWizardTest, TheRetryQuestionsAndThePreparingWindowLookAsDesigned)
         form->ShowModeless();
         user.Settle();
         const QImage image = user.Grab(form.get());
-        EXPECT_EQ(Pixel(image, c.probe.x(), c.probe.y()), c.colour & 0xFFFFFF) << c.golden;
+        for (const Probe& probe : c.probes)
+            EXPECT_EQ(Pixel(image, probe.point.x(), probe.point.y()), probe.colour & 0xFFFFFF) << c.golden << " " << probe.point.x() << "," << probe.point.y();
+        if (!c.text.isEmpty()) {
+            bool shown = false;
+            for (int y = c.text.top(); y <= c.text.bottom(); ++y)
+                for (int x = c.text.left(); x <= c.text.right(); ++x)
+                    shown = shown || (std::abs(qRed(image.pixel(x, y)) - qRed(c.textColour)) <= 48 &&
+                                         std::abs(qGreen(image.pixel(x, y)) - qGreen(c.textColour)) <= 48 &&
+                                         std::abs(qBlue(image.pixel(x, y)) - qBlue(c.textColour)) <= 48);
+            EXPECT_TRUE(shown) << c.golden;
+        }
         EXPECT_TRUE(MatchesGolden(image, std::string(ZV_TEST_DATA_DIR) + "/" + c.golden, ZV_TEST_OUTPUT_DIR)) << c.golden;
     }
 }
