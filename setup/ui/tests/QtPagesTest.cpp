@@ -100,14 +100,24 @@ TEST_F(QtPagesTest, TheComponentsPageShowsTheComponentTreeExpandedWithTheFirstNo
     EXPECT_TRUE(MatchesGolden(image, golden("components.png"), ZV_TEST_OUTPUT_DIR));
 }
 
-TEST_F(QtPagesTest, TheProgressPageShowsTheStepTextAndTheProgressBar)
+TEST_F(QtPagesTest, TheProgressPageShowsTheStepTextTheProgressBarAndTheGauge)
 {
     Variables().SetItem("PAGETITLE", "Installing");
     Variables().SetItem("PROGRESSTEXT", "Copying notes.exe");
-    Variables().SetItem("PROGRESS", "40");
+    Variables().SetItem("PROGRESS", "25");
     const QImage image = page(Child("Step", "TStaticText", "    Tag = 1\n    Left = 16\n    Top = 80\n    Width = 465\n    Height = 17\n    AutoSize = False\n")
-        + Child("Bar", "TProgressBar", "    Tag = 1\n    Left = 16\n    Top = 104\n    Width = 465\n    Height = 17\n"));
+        + Child("Bar", "TProgressBar", "    Tag = 1\n    Left = 16\n    Top = 104\n    Width = 465\n    Height = 17\n")
+        + Child("Gauge", "TGauge", "    Tag = 1\n    Left = 16\n    Top = 136\n    Width = 200\n    Height = 20\n"
+                                   "    ForeColor = clNavy\n    BackColor = clWhite\n"));
     EXPECT_TRUE(MatchesGolden(image, golden("progress.png"), ZV_TEST_OUTPUT_DIR));
+    // Inside the gauge's one-pixel frame, 25 % of the 198 inner pixels (49) are done.
+    const int innerLeft = 16 + 1;
+    const int innerMiddle = 136 + 10;
+    EXPECT_EQ(QColor(image.pixel(innerLeft + 10, innerMiddle)), QColor(0, 0, 128));
+    EXPECT_EQ(QColor(image.pixel(innerLeft + 48, innerMiddle)), QColor(0, 0, 128));
+    EXPECT_EQ(QColor(image.pixel(innerLeft + 49, innerMiddle)), QColor(255, 255, 255));
+    EXPECT_EQ(QColor(image.pixel(innerLeft + 100, innerMiddle)), QColor(255, 255, 255));
+    EXPECT_EQ(QColor(image.pixel(300, 200)), QColor(240, 240, 240));
 }
 
 } // namespace
