@@ -1,7 +1,10 @@
 #include "framework/util/SlabBlocks.h"
 
 #include <atomic>
+#include <cstdint>
+#include <mutex>
 #include <new>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -15,6 +18,8 @@
 namespace {
 
 constexpr std::size_t kAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+// Slabs are aligned to their size, so that a block's slab follows from its address and
+// releasing a block reads nothing of it.
 constexpr std::size_t kSlabSize = 64 * 1024;
 constexpr std::size_t kLargestCut = 4 * 1024;
 
@@ -30,21 +35,75 @@ struct alignas(kAlignment) TSlab {
     std::atomic<std::size_t> blocksInUse;
 };
 
-// Before each block: the slab it was cut from, NULL for a block from the heap.
-struct alignas(kAlignment) TBlockHeader {
-    TSlab* slab;
-};
-
-std::size_t RoundedUp(std::size_t size)
+// A block's length in its slab; never 0, so that no block starts where its slab ends.
+std::size_t BlockLength(std::size_t size)
 {
-    return (size + kAlignment - 1) / kAlignment * kAlignment;
+    return size == 0 ? kAlignment : (size + kAlignment - 1) / kAlignment * kAlignment;
+}
+
+// Whether blocks of the size come from the heap rather than from a slab.
+bool IsLarge(std::size_t size)
+{
+    return BlockLength(size) > kLargestCut;
+}
+
+// Slabs are cut from regions of several, which are kept for the process's life: an emptied
+// slab waits in this list for the next one asked for, on any thread. Made once and never
+// destroyed, so that blocks may be released while statics are destroyed.
+struct TSlabStore {
+    std::mutex lock;
+    std::vector<void*> emptySlabs;
+    std::vector<void*> regions;
+};
+constexpr std::size_t kSlabsPerRegion = 16;
+
+TSlabStore& Store()
+{
+    static TSlabStore* const store = new TSlabStore;
+    return *store;
+}
+
+TSlab* NewSlab(std::size_t blocksInUse)
+{
+    TSlabStore& store = Store();
+    void* memory = nullptr;
+    {
+        const std::lock_guard<std::mutex> guard(store.lock);
+        if (store.emptySlabs.empty()) {
+            auto* region = static_cast<std::byte*>(
+                ::operator new(kSlabsPerRegion * kSlabSize, std::align_val_t{kSlabSize}));
+            store.regions.push_back(region);
+            for (std::size_t i = kSlabsPerRegion; i-- > 1;)
+                store.emptySlabs.push_back(region + i * kSlabSize);
+            ZV_POISON_BLOCK(region, kSlabsPerRegion * kSlabSize);
+            memory = region;
+        } else {
+            memory = store.emptySlabs.back();
+            store.emptySlabs.pop_back();
+        }
+    }
+    ZV_UNPOISON_BLOCK(memory, sizeof(TSlab));
+    return new (memory) TSlab{blocksInUse};
 }
 
 void FreeSlab(TSlab* slab)
 {
-    ZV_UNPOISON_BLOCK(slab, kSlabSize);
     slab->~TSlab();
-    ::operator delete(slab, kSlabSize);
+    ZV_POISON_BLOCK(slab, kSlabSize);
+    TSlabStore& store = Store();
+    const std::lock_guard<std::mutex> guard(store.lock);
+    store.emptySlabs.push_back(slab);
+}
+
+TSlab* SlabOf(void* block)
+{
+    return reinterpret_cast<TSlab*>(reinterpret_cast<std::uintptr_t>(block) & ~std::uintptr_t{kSlabSize - 1});
+}
+
+void ReleaseFrom(TSlab* slab, std::size_t blocks)
+{
+    if (slab->blocksInUse.fetch_sub(blocks, std::memory_order_acq_rel) == blocks)
+        FreeSlab(slab);
 }
 
 // The slab blocks are being cut from, and the blocks cut from it so far. Plain values, so that
@@ -55,21 +114,36 @@ thread_local std::size_t t_left = 0;
 thread_local std::size_t t_cut = 0;
 thread_local bool t_ended = false;
 
+// Releases are counted here while they fall in one slab, as they do when a tree of blocks cut
+// together is deleted, and handed to the slab at once when one falls in another slab or the
+// thread ends: one atomic operation for a run of blocks instead of one for each. The slab keeps
+// the count it is owed, so it cannot go back to the heap meanwhile.
+thread_local TSlab* t_releasing = nullptr;
+thread_local std::size_t t_released = 0;
+
+void HandOverReleases()
+{
+    if (t_releasing != nullptr)
+        ReleaseFrom(t_releasing, t_released);
+    t_releasing = nullptr;
+    t_released = 0;
+}
+
 void LeaveSlab()
 {
-    const std::size_t handedOver = kCutting - t_cut;
-    if (t_slab != nullptr && t_slab->blocksInUse.fetch_sub(handedOver, std::memory_order_acq_rel) == handedOver)
-        FreeSlab(t_slab);
+    if (t_slab != nullptr)
+        ReleaseFrom(t_slab, kCutting - t_cut);
     t_slab = nullptr;
     t_left = 0;
     t_cut = 0;
 }
 
-// Leaves the thread's slab when the thread ends; blocks still in use keep their slabs until
-// they are released.
+// Hands over the thread's releases and leaves its slab when the thread ends; blocks still in
+// use keep their slabs until they are released.
 struct TThreadEnd {
     ~TThreadEnd()
     {
+        HandOverReleases();
         LeaveSlab();
         t_ended = true;
     }
@@ -80,7 +154,7 @@ void StartSlab()
 {
     static_cast<void>(&t_end);
     LeaveSlab();
-    t_slab = new (::operator new(kSlabSize)) TSlab{kCutting};
+    t_slab = NewSlab(kCutting);
     t_next = reinterpret_cast<std::byte*>(t_slab + 1);
     t_left = kSlabSize - sizeof(TSlab);
     ZV_POISON_BLOCK(t_next, t_left);
@@ -92,36 +166,42 @@ namespace SlabBlocks {
 
 void* Allocate(std::size_t size)
 {
-    const std::size_t length = sizeof(TBlockHeader) + RoundedUp(size);
-    if (length > kLargestCut || t_ended) {
-        auto* header = static_cast<TBlockHeader*>(::operator new(length));
-        header->slab = nullptr;
-        return header + 1;
-    }
+    if (IsLarge(size))
+        return ::operator new(size);
+    const std::size_t length = BlockLength(size);
+    // A thread that has ended cuts no more: the block gets a slab of its own.
+    if (t_ended)
+        return NewSlab(1) + 1;
     if (length > t_left)
         StartSlab();
-    auto* header = reinterpret_cast<TBlockHeader*>(t_next);
+    std::byte* block = t_next;
     t_next += length;
     t_left -= length;
-    ZV_UNPOISON_BLOCK(header, length);
-    header->slab = t_slab;
+    ZV_UNPOISON_BLOCK(block, length);
     ++t_cut;
-    return header + 1;
+    return block;
 }
 
 void Release(void* block, std::size_t size) noexcept
 {
     if (block == nullptr)
         return;
-    TBlockHeader* header = static_cast<TBlockHeader*>(block) - 1;
-    TSlab* slab = header->slab;
-    if (slab == nullptr) {
-        ::operator delete(header, sizeof(TBlockHeader) + RoundedUp(size));
+    if (IsLarge(size)) {
+        ::operator delete(block, size);
         return;
     }
-    ZV_POISON_BLOCK(header, sizeof(TBlockHeader) + RoundedUp(size));
-    if (slab->blocksInUse.fetch_sub(1, std::memory_order_acq_rel) == 1)
-        FreeSlab(slab);
+    ZV_POISON_BLOCK(block, BlockLength(size));
+    TSlab* slab = SlabOf(block);
+    if (t_ended) {
+        ReleaseFrom(slab, 1);
+        return;
+    }
+    if (slab != t_releasing) {
+        static_cast<void>(&t_end);
+        HandOverReleases();
+        t_releasing = slab;
+    }
+    ++t_released;
 }
 
 } // namespace SlabBlocks

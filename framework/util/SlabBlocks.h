@@ -1,9 +1,12 @@
 #pragma once
 // Blocks for objects made and deleted in great numbers and together, such as the equations of
 // a recalculation: they are cut in order from slabs, so that a tree of them lies close
-// together, and a slab goes back to the heap whole when the last of its blocks is released,
-// with no free memory to coalesce block by block. A block may be released on any thread. A
-// class uses them through its operator new and its sized operator delete.
+// together, and a slab is emptied whole when the last of its blocks is released, with no free
+// memory to coalesce block by block; emptied slabs are kept for the next ones, never handed
+// back to the heap. A block may be released on any thread; a thread hands its releases to
+// their slab in runs, so a slab whose last block it released may wait for the thread's next
+// release elsewhere, or its end, to be emptied. A class uses them through its operator new and
+// its sized operator delete.
 
 #include <cstddef>
 
@@ -11,7 +14,8 @@ namespace SlabBlocks {
 
 // A block of at least the size, aligned as operator new aligns; a large one comes from the heap.
 void* Allocate(std::size_t size);
-// Returns a block that Allocate gave for the same size; NULL does nothing.
+// Returns a block that Allocate gave for the same size (the size tells a slab's block from the
+// heap's); NULL does nothing.
 void Release(void* block, std::size_t size) noexcept;
 
 } // namespace SlabBlocks

@@ -23,7 +23,7 @@ struct TBlock {
 // blocks catches a block handed out twice).
 TEST(SlabBlocks, BlocksStayAlignedApartAndIntactThroughReleaseAndReuse)
 {
-    const std::size_t sizes[] = {1, 8, 16, 24, 100, 700, 4000, 4096, 10000};
+    const std::size_t sizes[] = {0, 1, 8, 16, 24, 100, 700, 4000, 4096, 4097, 10000};
     std::vector<TBlock> blocks;
     for (int round = 0; round < 3; ++round) {
         for (int i = 0; i < 600; ++i) {
