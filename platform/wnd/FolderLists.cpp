@@ -53,12 +53,12 @@ bool NameMatchesMask(const CString& name, const CString& masks)
     return false;
 }
 
-BOOL CFileListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
+BOOL CFolderListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
     return CListBox::Create((style | LBS_NOTIFY) & ~LBS_SORT, rect, parent, id);
 }
 
-BOOL CFileListBox::SetDirectory(const CString& folder)
+BOOL CFolderListBox::SetDirectory(const CString& folder)
 {
     if (!IsSourceFolder(folder))
         return FALSE;
@@ -107,20 +107,6 @@ BOOL CFileListBox::SetFileName(const CString& path)
         if (text.CompareNoCase(name) == 0)
             SetCurSel(index);
     }
-    return TRUE;
-}
-
-BOOL CDirectoryListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
-{
-    return CListBox::Create((style | LBS_NOTIFY) & ~LBS_SORT, rect, parent, id);
-}
-
-BOOL CDirectoryListBox::SetDirectory(const CString& folder)
-{
-    if (!IsSourceFolder(folder))
-        return FALSE;
-    m_directory = NormalizedFolder(folder);
-    Fill();
     return TRUE;
 }
 

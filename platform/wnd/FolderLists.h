@@ -14,28 +14,6 @@
 // A folder control's folder was changed by the user (WM_COMMAND code).
 inline constexpr UINT FCN_FOLDERCHANGED = 0x0400;
 
-// The files of one folder whose names match the mask ("*.txt;*.log", "*.*" every file).
-class CFileListBox : public CListBox {
-public:
-    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
-    // FALSE, changing nothing, for a path that is no folder.
-    BOOL SetDirectory(const CString& folder);
-    const CString& GetDirectory() const { return m_directory; }
-    void SetMask(const CString& mask);
-    const CString& GetMask() const { return m_mask; }
-    // The selected file's path; empty when none is selected.
-    CString GetFileName() const;
-    // A file: its folder becomes the list's and the file is selected; a folder: it becomes the
-    // list's; anything else: FALSE.
-    BOOL SetFileName(const CString& path);
-
-private:
-    void Fill();
-
-    CString m_directory;
-    CString m_mask = "*.*";
-};
-
 // A list whose selected entry the user opens with a double click or Enter.
 class COpeningListBox : public CListBox {
 protected:
@@ -44,21 +22,48 @@ protected:
     void OnKeyDown(UINT key, UINT repeatCount, UINT flags) override;
 };
 
-// The folder's chain from its drive's root down to it, then its subfolders, each indented by
-// its depth; the folder's entry selected.
-class CDirectoryListBox : public COpeningListBox {
+// A list of what one folder holds, filled afresh whenever its folder changes.
+class CFolderListBox : public COpeningListBox {
 public:
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    // FALSE, changing nothing, for a path that is no folder.
     BOOL SetDirectory(const CString& folder);
     const CString& GetDirectory() const { return m_directory; }
 
 protected:
+    virtual void Fill() = 0;
+    // Opens nothing unless the list says otherwise.
+    void OpenSelected() override {}
+
+    CString m_directory;
+};
+
+// The files of one folder whose names match the mask ("*.txt;*.log", "*.*" every file).
+class CFileListBox : public CFolderListBox {
+public:
+    void SetMask(const CString& mask);
+    const CString& GetMask() const { return m_mask; }
+    // The selected file's path; empty when none is selected.
+    CString GetFileName() const;
+    // A file: its folder becomes the list's and the file is selected; a folder: it becomes the
+    // list's; anything else: FALSE.
+    BOOL SetFileName(const CString& path);
+
+protected:
+    void Fill() override;
+
+private:
+    CString m_mask = "*.*";
+};
+
+// The folder's chain from its drive's root down to it, then its subfolders, each indented by
+// its depth; the folder's entry selected.
+class CDirectoryListBox : public CFolderListBox {
+protected:
+    void Fill() override;
     void OpenSelected() override;
 
 private:
-    void Fill();
-
-    CString m_directory;
     std::vector<CString> m_paths; // of each entry
 };
 
