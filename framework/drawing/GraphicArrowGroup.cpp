@@ -24,22 +24,6 @@ int Halfway(int a, int b)
     return TruncToDeviceUnits(a + 0.5 * (static_cast<double>(b) - a));
 }
 
-// The box a label covers when drawn at the point by its anchor.
-CRect LabelBox(CGraphicText& label, CPoint at)
-{
-    const int width = label.GetWidth();
-    const int height = label.GetHeight();
-    const int left = at.x - (label.m_anchor % 3) * width / 2;
-    const int top = at.y - (label.m_anchor / 3) * height / 2;
-    return CRect(left, top, left + width, top + height);
-}
-
-bool Overlap(const CRect& a, const CRect& b)
-{
-    CRect both;
-    return both.IntersectRect(a, b) != FALSE;
-}
-
 } // namespace
 
 void CGraphicArrowGroup::SetHeadLine(int x3, int y3, int x4, int y4)
@@ -205,7 +189,7 @@ void CGraphicDistributedLoad::DrawEndLabels()
         // ends instead, facing away from each other.
         const CPoint at1(m_x1 + side.dx, m_y1 + side.dy);
         const CPoint at2(m_x2 + side.dx, m_y2 + side.dy);
-        if (Overlap(LabelBox(first, at1), LabelBox(second, at2))) {
+        if (CRect both; both.IntersectRect(first.GetBoxAt(at1.x, at1.y), second.GetBoxAt(at2.x, at2.y))) {
             first.m_anchor = side.anchors[1 - m_labelSide][0];
             second.m_anchor = side.anchors[1 - m_labelSide][1];
         }

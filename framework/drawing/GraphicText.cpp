@@ -98,6 +98,26 @@ void CGraphicText::DrawAt(int x, int y)
     DrawWithAnchorAt(x, y);
 }
 
+CPoint CGraphicText::TopLeftAt(int x, int y, int height) const
+{
+    const int anchor = m_anchor >= anchorTopLeft && m_anchor <= anchorBottomRight ? m_anchor : anchorTopLeft;
+    const int column = anchor % 3;
+    const int row = anchor / 3;
+    return CPoint(column == 0 ? x : column == 1 ? x + TruncToDeviceUnits(-0.5 * m_totalWidth) : x - m_totalWidth,
+                  row == 0 ? y : row == 1 ? y - TruncToDeviceUnits(0.5 * height) : y - height);
+}
+
+CRect CGraphicText::GetBoxAt(int x, int y)
+{
+    if (m_dc == nullptr)
+        return CRect();
+    const TFonts fonts = LookUpFonts();
+    Measure(fonts);
+    const int height = fonts.plain->GetLogFontRecord().lfHeight;
+    const CPoint corner = TopLeftAt(x, y, height);
+    return CRect(corner.x, corner.y, corner.x + m_totalWidth, corner.y + height);
+}
+
 void CGraphicText::DrawWithAnchorAt(int x, int y)
 {
     if (m_dc == nullptr) {
@@ -113,11 +133,9 @@ void CGraphicText::DrawWithAnchorAt(int x, int y)
     const int previousBkMode = m_dc->SetBkMode(m_bkMode);
 
     const int height = fonts.plain->GetLogFontRecord().lfHeight;
-    const int anchor = m_anchor >= anchorTopLeft && m_anchor <= anchorBottomRight ? m_anchor : anchorTopLeft;
-    const int column = anchor % 3;
-    const int row = anchor / 3;
-    int left = column == 0 ? x : column == 1 ? x + TruncToDeviceUnits(-0.5 * m_totalWidth) : x - m_totalWidth;
-    const int top = row == 0 ? y : row == 1 ? y - TruncToDeviceUnits(0.5 * height) : y - height;
+    const CPoint corner = TopLeftAt(x, y, height);
+    int left = corner.x;
+    const int top = corner.y;
     const int lowering = TruncToDeviceUnits((1.0 - m_smallFactor + 0.2) * height);
     for (const TSubstring& part : m_substrings) {
         m_dc->SelectObject(*FontOf(part, fonts));

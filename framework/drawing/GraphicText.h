@@ -48,6 +48,8 @@ public:
     int GetWidth();
     // The height in device units; -1 without a device.
     int GetHeight();
+    // The box the text covers when drawn at the point by its anchor; empty without a device.
+    CRect GetBoxAt(int x, int y);
 
     int m_x = 0;
     int m_y = 0;
@@ -66,6 +68,8 @@ public:
     CString m_text;
 
 private:
+    // The top left corner of a text of that height drawn at the point by its anchor.
+    CPoint TopLeftAt(int x, int y, int height) const;
     struct TFonts {
         const CFont* plain = nullptr;
         const CFont* symbol = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/wnd/SystemMetrics.h"
 #include "platform/wnd/VirtualKeys.h"
 #include "platform/wnd/WindowClass.h"
+#include "platform/wnd/WindowShape.h"
 #include "platform/wnd/WindowTree.h"
 
 #include <algorithm>
@@ -1211,7 +1212,7 @@ HWND DeepestWindowAt(const std::vector<HWND>& siblings, CPoint point)
             !WindowRectOnScreen(*window).PtInRect(point))
             continue;
         const CSize inWindow = point - WindowRectOnScreen(*window).TopLeft();
-        if (window->region && !window->region->PtInRegion(inWindow.cx, inWindow.cy))
+        if (!PtInWindowRegion(sibling, CPoint(inWindow.cx, inWindow.cy)))
             continue;
         // A group box lets the mouse through to the controls it frames, which lie under it.
         if (IsWindowOfClass(sibling, WC_BUTTON) && (window->style & BS_TYPEMASK) == BS_GROUPBOX)

@@ -99,7 +99,7 @@ private:
     Entry entry_;
 };
 
-// A relative path that stays below its folder.
+// Whether the path names a drive ("C:") or a share ("\\server").
 bool hasDrivePart(std::string_view path)
 {
     const bool letter = path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])) != 0;
@@ -114,6 +114,7 @@ void copyToWebBlockFolder(const std::string& file)
         CopyMediaFileIfChanged(file, IncludeTrailingBackslash(folder) + ExtractFileName(file));
 }
 
+// A relative path that stays below its folder.
 bool staysInside(std::string_view relative)
 {
     if (relative.empty())

@@ -18,7 +18,7 @@ void waitOutSelfAnswerTime()
     queue.enableTimer("retry question");
     while (!elapsed)
         queue.handleOne();
-    queue.addTimer("retry question", RetryQuestionSelfAnswerMs, [] {});
+    queue.removeTimer("retry question");
 }
 
 }

@@ -124,7 +124,7 @@ public:
 
     int stop()
     {
-        TheMainQueue().addTimer(DriverTimer, DriverTickMs, [] {});
+        TheMainQueue().removeTimer(DriverTimer);
         if (next_ >= lines_.size())
             return 0;
         const DriverLine& line = lines_[next_];

@@ -10,12 +10,7 @@
 #include "setup/wizard/MachineFolderSource.h"
 #include "setup/wizard/WindowText.h"
 
-#include <array>
-
 namespace {
-
-constexpr std::array<std::string_view, 7> kFolderClasses{
-    "TFileListBox", "TDirectoryListBox", "TDriveComboBox", "TFilterComboBox", "TPTShellTree", "TPTShellList", "TPTShellCombo"};
 
 bool IsClass(const FormComponent& component, std::string_view className)
 {
@@ -52,14 +47,6 @@ void PointAtFolder(FormComponent& component, const std::string& folder)
 }
 
 } // namespace
-
-bool IsFolderClass(std::string_view className)
-{
-    for (std::string_view candidate : kFolderClasses)
-        if (SameText(candidate, className))
-            return true;
-    return false;
-}
 
 std::unique_ptr<CWnd> CreateFolderWindow(const FormComponent& component, DWORD style, const CRect& rect, CWnd& parent, unsigned id)
 {

@@ -15,7 +15,6 @@
 class CWnd;
 class FormComponent;
 
-bool IsFolderClass(std::string_view className);
 // The component's window, its design's Mask or Filter applied; the machine's folders become
 // the controls' source.
 std::unique_ptr<CWnd> CreateFolderWindow(const FormComponent& component, DWORD style, const CRect& rect, CWnd& parent, unsigned id);

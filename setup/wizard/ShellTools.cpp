@@ -79,11 +79,6 @@ bool IsWindowsVersion(int major, int minor, bool orLater)
     return orLater && (profile.major > major || (profile.major == major && profile.minor >= minor));
 }
 
-bool IsWindows2000(bool orLater)
-{
-    return IsWindowsVersion(5, 0, orLater);
-}
-
 bool IsWindowsXP(bool orLater)
 {
     return IsWindowsVersion(5, 1, orLater);

@@ -16,7 +16,6 @@ class CDC;
 bool IsWindowsNT();
 // FALSE outside the NT platform; the same major and minor version, or with orLater any later one.
 bool IsWindowsVersion(int major, int minor, bool orLater);
-bool IsWindows2000(bool orLater);
 bool IsWindowsXP(bool orLater);
 bool IsWindowsVista(bool orLater);
 // The major version shell32.dll's DllGetVersion reports: 6 from Windows XP on, 5 on 2000 and Me.
@@ -51,8 +50,6 @@ bool IsPointInTrayArea(CPoint point);
 
 // 0 no themes, 1 themed, 3 Aero (visual styles and composition on Vista or later).
 int DetectVisualStyle();
-// The stock icons are the program's own pictures.
-inline bool HasUser32SmallIcon() { return true; }
 
 // Bands of colour from first to second across the rectangle (top to bottom when vertical),
 // from the far edge when reversed; at most 100 bands; a plain fill on 15 bits per pixel or

@@ -426,11 +426,6 @@ bool WriteLogoFile(const std::string& path)
     return true;
 }
 
-bool IsThemedWithoutComposition()
-{
-    return NeedsGlassFallback();
-}
-
 CPoint PreparingWindowPlace(const CRect& splash, CSize window, CSize screen)
 {
     if (splash.IsRectEmpty())

@@ -155,8 +155,6 @@ private:
 
 // Writes the logo picture of the program to the file; raises InputOutputError when it cannot.
 bool WriteLogoFile(const std::string& path);
-// Vista or later with the visual styles on and composition off.
-bool IsThemedWithoutComposition();
 // Where the preparing window of that size stands: its left at the splash's middle + 50, its top
 // 25 below the splash, moved back to keep 25 pixels to the screen's right and 45 to its bottom;
 // centred without a splash (an empty rectangle).

@@ -136,8 +136,7 @@ void TTrayIcon::setIcon(HANDLE icon)
 void TTrayIcon::setIcons(std::vector<HANDLE> icons)
 {
     icons_ = std::move(icons);
-    hasIcons_ = !icons_.empty();
-    if (!hasIcons_)
+    if (icons_.empty())
         useDefaultIcon();
 }
 
@@ -146,7 +145,7 @@ void TTrayIcon::setIconIndex(int index)
     if (index == iconIndex_)
         return;
     iconIndex_ = index;
-    if (hasIcons_ && index >= 0 && index < static_cast<int>(icons_.size()))
+    if (!icons_.empty() && index >= 0 && index < static_cast<int>(icons_.size()))
         currentIcon_ = icons_[static_cast<std::size_t>(index)];
     updateTrayIcon();
 }
@@ -156,7 +155,7 @@ void TTrayIcon::setAnimate(bool animate)
     if (animate == animate_)
         return;
     animate_ = animate;
-    if (hasIcons_ && visible_) {
+    if (!icons_.empty() && visible_) {
         if (animate)
             TheMainQueue().enableTimer(timerName_);
         else
@@ -175,7 +174,7 @@ void TTrayIcon::advanceAnimation()
 {
     if (onAnimate)
         onAnimate();
-    if (hasIcons_ && iconIndex_ < static_cast<int>(icons_.size()) - 1)
+    if (!icons_.empty() && iconIndex_ < static_cast<int>(icons_.size()) - 1)
         setIconIndex(iconIndex_ + 1);
     else
         setIconIndex(0);

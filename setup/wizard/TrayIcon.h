@@ -73,7 +73,6 @@ private:
     HANDLE currentIcon_ = nullptr;
     HANDLE icon_ = nullptr;
     std::vector<HANDLE> icons_;
-    bool hasIcons_ = false;
     TPopupMenu* popupMenu_ = nullptr;
     std::string hint_;
     int iconIndex_ = 0;
