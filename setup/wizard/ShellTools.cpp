@@ -6,6 +6,7 @@
 #include "platform/wnd/Controls.h"
 #include "platform/wnd/Wnd.h"
 #include "setup/machine/CurrentMachine.h"
+#include "setup/wizard/GlassFrame.h"
 #include "setup/wizard/ShellNotifyArea.h"
 
 #include <algorithm>
@@ -247,10 +248,7 @@ bool IsPointInTrayArea(CPoint point)
 
 int DetectVisualStyle()
 {
-    const SystemProfile& profile = Profile();
-    if (!profile.displayVisualStyles)
-        return 0;
-    return profile.displayComposition && IsWindowsVista(true) ? 3 : 1;
+    return !VisualStylesEnabled() ? 0 : IsCompositionEnabled() ? 3 : 1;
 }
 
 void GradientFillRect(CDC& dc, COLORREF first, COLORREF second, bool reversed, bool vertical, const CRect& rect)
