@@ -23,8 +23,7 @@ NewShortcutList& TheNewShortcutList()
 
 bool IsWindows8OrLater()
 {
-    const SystemProfile& profile = TheMachine().profile();
-    return profile.isNt() && (profile.major > 6 || (profile.major == 6 && profile.minor >= 2));
+    return TheMachine().profile().isNtAtLeast(6, 2);
 }
 
 } // namespace

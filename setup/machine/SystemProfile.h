@@ -88,6 +88,11 @@ struct SystemProfile {
 
     bool isNativeArchitecture64Bit() const { return architecture != ProcessorArchitecture::X86; }
     bool isNt() const { return platform == WindowsPlatform::NT; }
+    // An NT version of at least major.minor.
+    bool isNtAtLeast(int atLeastMajor, int atLeastMinor) const
+    {
+        return isNt() && (major > atLeastMajor || (major == atLeastMajor && minor >= atLeastMinor));
+    }
 };
 
 // The defaults with the host's machine and user names filled in.

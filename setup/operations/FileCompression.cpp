@@ -23,8 +23,7 @@ constexpr std::array<int, 6> ModeChoices = {0, 2, 3, 4, 5, 6};
 
 bool atLeastWindows8()
 {
-    const SystemProfile& profile = TheMachine().profile();
-    return profile.isNt() && (profile.major > 6 || (profile.major == 6 && profile.minor >= 2));
+    return TheMachine().profile().isNtAtLeast(6, 2);
 }
 
 bool isFolder(std::string_view path)
