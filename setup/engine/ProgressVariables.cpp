@@ -57,6 +57,12 @@ void UpdateProgressVariables(std::string_view text, std::int64_t minimum, std::i
     }
 }
 
+void ReReportProgress()
+{
+    const std::string progress = GetVariable("PROGRESS");
+    UpdateProgressVariables(GetVariable("PROGRESSTEXT"), 0, 100, IsDecimalInt64(progress) ? ReadDecimalInt64(progress) : 0);
+}
+
 bool UpdateProgressDialog(std::string_view text, bool reportCancel, std::int64_t minimum, std::int64_t maximum, std::int64_t position)
 {
     TVariableManager& variables = Variables();

@@ -9,6 +9,9 @@
 // the conversion error); "$IGNORE$" leaves the texts alone; position -1 leaves the range,
 // position and percentage alone. Any thread.
 void UpdateProgressVariables(std::string_view text, std::int64_t minimum, std::int64_t maximum, std::int64_t position);
+// "PROGRESS" and "PROGRESSTEXT" as they stand, reported again: a wait step of the program,
+// sleep and compression workers, so that the progress stamp moves while they wait.
+void ReReportProgress();
 // Main thread: TRUE when "VESK_IsCancelled" is true; with `reportCancel` the answer goes to
 // "VESK_thCancelled". Outside silent runs the report ("$VESK$": from the variables) goes to
 // the wizard's progress display.

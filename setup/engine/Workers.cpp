@@ -154,6 +154,23 @@ bool WorkerContext::waitFor(std::int64_t milliseconds)
     return queue.waitUntil(queue.nowMs() + milliseconds, [this] { return abandoned_.load(); });
 }
 
+namespace {
+
+constexpr std::int64_t GiveUpStepMs = 100;
+
+// The end of every wait: the worker flag down, and a body's error raised again unless the
+// worker was abandoned.
+void endWait(WorkerOutcome& outcome, const WorkerContext& worker)
+{
+    TheEngineState().workerActive = false;
+    outcome.abandoned = worker.abandoned();
+    const std::exception_ptr error = WorkerHarness::instance().error(worker);
+    if (!outcome.abandoned && error)
+        std::rethrow_exception(error);
+}
+
+}
+
 WorkerOutcome RunWorker(WorkerKind kind, const std::function<void(WorkerContext&)>& body, const std::function<void()>& perStep)
 {
     WorkerHarness& harness = WorkerHarness::instance();
@@ -175,16 +192,45 @@ WorkerOutcome RunWorker(WorkerKind kind, const std::function<void(WorkerContext&
     }
     if (!row.timer.empty())
         TheMainQueue().disableTimer(std::string(row.timer));
-    TheEngineState().workerActive = false;
-    outcome.abandoned = worker->abandoned();
-    if (!outcome.abandoned && harness.error(*worker))
-        std::rethrow_exception(harness.error(*worker));
+    endWait(outcome, *worker);
+    return outcome;
+}
+
+WorkerOutcome RunWorkerWithin(WorkerKind kind, const std::function<void(WorkerContext&)>& body, std::int64_t limitMs)
+{
+    WorkerHarness& harness = WorkerHarness::instance();
+    MainQueue& queue = TheMainQueue();
+    TheEngineState().workerActive = true;
+    const std::shared_ptr<WorkerContext> worker = harness.start(kind, body);
+    const std::string step = std::string(WorkerKindOf(kind).className) + " wait";
+    queue.addTimer(step, GiveUpStepMs, [] {});
+    queue.enableTimer(step);
+    const std::int64_t startedAt = queue.nowMs();
+    WorkerOutcome outcome;
+    while (!harness.done(kind)) {
+        queue.handleOne();
+        if (harness.done(kind))
+            break;
+        outcome.cancelled = TextIsTrue(GetVariable("VESK_IsCancelled"));
+        if (outcome.cancelled || (limitMs > 0 && queue.nowMs() - startedAt >= limitMs))
+            harness.abandon(kind);
+    }
+    queue.removeTimer(step);
+    endWait(outcome, *worker);
     return outcome;
 }
 
 WorkerContext* CurrentWorker()
 {
     return currentWorker;
+}
+
+bool WaitOnEngineClock(std::int64_t milliseconds)
+{
+    if (WorkerContext* worker = CurrentWorker())
+        return worker->waitFor(milliseconds);
+    MainQueue& queue = TheMainQueue();
+    return queue.waitUntil(queue.nowMs() + milliseconds, [] { return false; });
 }
 
 void WaitForWorker(WorkerContext& worker)

@@ -84,8 +84,15 @@ struct WorkerOutcome {
 // Starts `body` in a worker of `kind` and waits until it is done; `perStep` runs after
 // every wait step. An exception that escaped the body is raised again here.
 WorkerOutcome RunWorker(WorkerKind kind, const std::function<void(WorkerContext&)>& body, const std::function<void()>& perStep = {});
+// The wait of a worker that is given up rather than watched (TRDPThread): steps of 100 ms in
+// which the main queue runs, until the worker is done, the user cancels or `limitMs` have
+// passed (0: no limit). A worker given up is abandoned: it ends by itself and its results are
+// not to be read.
+WorkerOutcome RunWorkerWithin(WorkerKind kind, const std::function<void(WorkerContext&)>& body, std::int64_t limitMs);
 // The worker whose thread calls this; null on any other thread.
 WorkerContext* CurrentWorker();
+// A wait on the engine clock; in a worker, false when abandonment ended it early.
+bool WaitOnEngineClock(std::int64_t milliseconds);
 // One wait step: interactive, one event of the main queue; silent, the worker's own
 // synchronised calls until its thread ends.
 void WaitForWorker(WorkerContext& worker);

@@ -5,6 +5,7 @@
 #include "setup/engine/CommandRegistry.h"
 #include "setup/engine/EngineState.h"
 #include "setup/engine/Expansion.h"
+#include "setup/engine/ProgressVariables.h"
 #include "setup/engine/Workers.h"
 #include "setup/engine/Wow64Redirection.h"
 #include "setup/machine/CurrentMachine.h"
@@ -52,10 +53,13 @@ void setFileCompression(const StatementCall& call)
     }
     const std::string path = ExpandPathVariables(call.param(1));
     const int mode = state.compressionMode;
-    RunWorker(WorkerKind::CompressFile, [=](WorkerContext&) {
-        const ScopedWow64RedirectionOff redirection;
-        SetCompressionMode(mode == 0 || mode == 2, path, mode);
-    });
+    RunWorker(
+        WorkerKind::CompressFile,
+        [=](WorkerContext&) {
+            const ScopedWow64RedirectionOff redirection;
+            SetCompressionMode(mode == 0 || mode == 2, path, mode);
+        },
+        ReReportProgress);
 }
 
 }

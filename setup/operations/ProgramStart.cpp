@@ -7,7 +7,6 @@
 #include "setup/base/TextCase.h"
 #include "setup/base/TextSplit.h"
 #include "setup/base/Utf8.h"
-#include "setup/engine/MainQueue.h"
 #include "setup/engine/Workers.h"
 #include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileApi.h"
@@ -47,15 +46,6 @@ bool within(const fs::path& path, const fs::path& folder)
 {
     const auto [stop, unused] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
     return stop == folder.end();
-}
-
-// A wait on the engine clock: a worker's wait ends early when it is abandoned.
-bool waitOnEngineClock(std::int64_t milliseconds)
-{
-    if (WorkerContext* worker = CurrentWorker())
-        return worker->waitFor(milliseconds);
-    MainQueue& queue = TheMainQueue();
-    return queue.waitUntil(queue.nowMs() + milliseconds, [] { return false; });
 }
 
 bool abandoned()
@@ -149,7 +139,7 @@ int runMachineProgram(const std::string& image, const std::string& text)
         if (word == "exit" && IsDecimalInt64(rest))
             return static_cast<int>(ReadDecimalInt64(rest));
         if (word == "sleep" && IsDecimalInt64(rest) && ReadDecimalInt64(rest) >= 0) {
-            if (!waitOnEngineClock(ReadDecimalInt64(rest)))
+            if (!WaitOnEngineClock(ReadDecimalInt64(rest)))
                 return STILL_ACTIVE;
             continue;
         }
@@ -270,7 +260,7 @@ int runHostProcess(const Machine::Location& program, std::string_view parameters
         waited += 10;
         if (waited >= WaitStepMs) {
             waited = 0;
-            waitOnEngineClock(0);
+            WaitOnEngineClock(0);
         }
     }
 }

@@ -12,6 +12,8 @@
 #include "setup/machine/CurrentMachine.h"
 #include "setup/machine/MachineError.h"
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <optional>
 
@@ -22,6 +24,8 @@ namespace {
 constexpr std::string_view SoftwareType = "Software";
 constexpr std::string_view ServerUnavailable = "The RPC server is unavailable.";
 constexpr DWORD FirstRemoteProcessId = 60000;
+// wbemConnectFlagUseMaxWait: a connection answers within two minutes, made or not.
+constexpr std::int64_t LocatorLongestWaitMs = 120000;
 
 bool validUpdateRow(const MetaFile::Row& row)
 {
@@ -97,17 +101,16 @@ void isHotfixInstalled(const StatementCall& call)
     storeWords(call, 2, BoolToText(*installed));
 }
 
-// The computer's answer comes at once on the machine, so the engine's own time limit (p2)
-// is never reached; a limit that is not a number is still refused.
+// A worker given up (a cancel, or p2 seconds passed) answers FALSE.
 void checkComputer(const StatementCall& call)
 {
     const std::string computer = ExpandVariables(call.param(1));
     const std::string seconds = ExpandVariables(call.param(2));
-    if (!seconds.empty())
-        ReadDecimalInt64(seconds);
+    // None, or none above 0: no limit.
+    const std::int64_t limitSeconds = seconds.empty() ? 0 : std::clamp<std::int64_t>(ReadDecimalInt64(seconds), 0, INT32_MAX);
     auto answer = std::make_shared<bool>(false);
-    RunWorker(WorkerKind::RdpThread, [=](WorkerContext&) { *answer = CanConnectWmi(computer); });
-    storeWords(call, 3, BoolToText(*answer));
+    const WorkerOutcome outcome = RunWorkerWithin(WorkerKind::RdpThread, [=](WorkerContext&) { *answer = CanConnectWmi(computer); }, limitSeconds * 1000);
+    storeWords(call, 3, BoolToText(!outcome.abandoned && *answer));
 }
 
 void remoteRunProgram(const StatementCall& call)
@@ -146,7 +149,10 @@ std::vector<std::string> ListPendingUpdates()
 
 bool CanConnectWmi(std::string_view computer)
 {
-    return processTableOf(computer).has_value();
+    if (processTableOf(computer))
+        return true;
+    WaitOnEngineClock(LocatorLongestWaitMs);
+    return false;
 }
 
 std::string RemoteRunProgram(std::string_view commandLine, std::string_view computer, std::string_view user, std::string_view)

@@ -14,6 +14,8 @@ bool IsHotfixInstalled(std::string_view text);
 // The titles of the software updates not installed, in file order.
 std::vector<std::string> ListPendingUpdates();
 
+// A computer that does not answer takes the locator's longest wait, two minutes of the engine
+// clock, to fail.
 bool CanConnectWmi(std::string_view computer);
 // Starts a program on the computer through WMI: "" when it was started, else the message of
 // the step that failed. The command line goes into the computer's process table; the password
@@ -22,6 +24,7 @@ std::string RemoteRunProgram(std::string_view commandLine, std::string_view comp
 
 class CommandRegistry;
 // "Find All Hotfixes" (p1 variable, titles joined by "|"), "Is Hotfix Installed" (p1 title,
-// p2 variable), "Check Computer" (p1 computer, p2 seconds, 0 for no limit, p3 variable),
-// "Remote Run Program" (p1 command line, p2 computer, p3 user, p4 password, p5 variable).
+// p2 variable), "Check Computer" (p1 computer, p2 seconds, 0 for no limit, p3 variable; a
+// `TRDPThread` waited for in 100 ms steps), "Remote Run Program" (p1 command line, p2
+// computer, p3 user, p4 password, p5 variable; answered at once).
 void RegisterRemoteQueryCommands(CommandRegistry& commands);

@@ -77,7 +77,10 @@ DWORD RmRegisterResources(DWORD session, const std::vector<std::string>& files)
     const auto found = sessions.find(session);
     if (found == sessions.end())
         return ERROR_INVALID_HANDLE;
-    found->second.files.insert(found->second.files.end(), files.begin(), files.end());
+    // A 32-bit caller's "sysnative" names the native system folder, where the processes run from.
+    const std::string windows = IncludeTrailingBackslash(TheMachine().environmentValue("SystemRoot"));
+    for (const std::string& file : files)
+        found->second.files.push_back(ReplaceAllIgnoringCase(file, windows + "sysnative\\", windows + "System32\\"));
     return ERROR_SUCCESS;
 }
 

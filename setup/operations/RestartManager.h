@@ -1,8 +1,9 @@
 #pragma once
 // The Restart Manager of the machine: sessions of this process (numbered from 1) whose
-// registered files name the images of processes in the machine's process table. A shut-down
-// ends those processes (their lines go, kept by the session); a restart puts the lines back.
-// The library exists on Windows 6.0 and later.
+// registered files name the images of processes in the machine's process table (a file in
+// "<Windows>\sysnative\" is the one in System32). A shut-down ends those processes (their
+// lines go, kept by the session); a restart puts the lines back. The library exists on
+// Windows 6.0 and later.
 
 #include "platform/win32/WinTypes.h"
 

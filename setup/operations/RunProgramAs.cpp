@@ -8,6 +8,7 @@
 #include "setup/base/Utf8.h"
 #include "setup/engine/CommandRegistry.h"
 #include "setup/engine/Expansion.h"
+#include "setup/engine/ProgressVariables.h"
 #include "setup/engine/VariableManager.h"
 #include "setup/engine/Workers.h"
 #include "setup/engine/Wow64Redirection.h"

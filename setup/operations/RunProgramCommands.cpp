@@ -1,7 +1,6 @@
 #include "setup/operations/RunProgramCommands.h"
 
 #include "setup/base/BooleanText.h"
-#include "setup/base/DecimalText.h"
 #include "setup/base/PathText.h"
 #include "setup/engine/CommandRegistry.h"
 #include "setup/engine/EngineState.h"
@@ -55,12 +54,6 @@ void runLightModeSetup(const StatementCall& call)
     storeExitCode(call, 5, runInWorker(program, ExpandVariables(call.param(3)), false, wait));
 }
 
-}
-
-void ReReportProgress()
-{
-    const std::string progress = GetVariable("PROGRESS");
-    UpdateProgressVariables(GetVariable("PROGRESSTEXT"), 0, 100, IsDecimalInt64(progress) ? ReadDecimalInt64(progress) : 0);
 }
 
 void RegisterRunProgramCommands(CommandRegistry& commands)

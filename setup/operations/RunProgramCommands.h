@@ -8,6 +8,3 @@ class CommandRegistry;
 inline constexpr int RunCancelledExitCode = -314;
 
 void RegisterRunProgramCommands(CommandRegistry& commands);
-
-// The progress as it stands, reported again (a wait step of the program workers).
-void ReReportProgress();

@@ -4,6 +4,7 @@
 #include "setup/base/SetupErrors.h"
 #include "setup/engine/CommandRegistry.h"
 #include "setup/engine/Expansion.h"
+#include "setup/engine/ProgressVariables.h"
 #include "setup/engine/Workers.h"
 
 namespace {
@@ -24,5 +25,5 @@ std::int64_t SleepMilliseconds(std::string_view text)
 void RunSleepCommand(const StatementCall& call)
 {
     const std::int64_t milliseconds = SleepMilliseconds(ExpandVariables(call.param(1)));
-    RunWorker(WorkerKind::Sleep, [milliseconds](WorkerContext& worker) { worker.waitFor(milliseconds); });
+    RunWorker(WorkerKind::Sleep, [milliseconds](WorkerContext& worker) { worker.waitFor(milliseconds); }, ReReportProgress);
 }
