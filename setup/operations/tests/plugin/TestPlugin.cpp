@@ -1,9 +1,11 @@
 // A plug-in for the tests. Its parameters choose what it answers: "pairs,<name>,<value>,..."
 // the pairs after the first word; "zero" a length of 0 and an empty text; "data" DATA and the
-// data cell after adding one; "progress" the progress callback's answer; "hidden" whether the
-// variables text holds DB_PASSWORD; "overrun" 1 KiB written into the buffer. Built with
-// ZV_PLUGIN_WIDE it also exports the UTF-16 entry point.
+// data cell after adding one; "progress" the progress callback's answer; "seen,<name>,..."
+// SEEN, then for each name whether the variables text holds it (TRUE or FALSE, joined by
+// blanks); "fill,<length>,<bytes>" the length, and that many bytes written into the buffer.
+// Built with ZV_PLUGIN_WIDE it also exports the UTF-16 entry point.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -33,12 +35,20 @@ std::int32_t execute(const Char* variables, const Char* parameters, Progress pro
     } else if (asked == "progress") {
         const Char message[] = {'h', 'a', 'l', 'f', 0};
         answer = "ANSWER," + std::to_string(progress(50, message));
-    } else if (asked == "hidden") {
-        answer = std::string("SEEN,") + (narrow(variables).find("DB_PASSWORD") != std::string::npos ? "TRUE" : "FALSE");
-    } else if (asked == "overrun") {
+    } else if (asked.rfind("seen,", 0) == 0) {
+        const std::string text = narrow(variables);
+        std::string seen;
+        for (std::size_t start = 5; start <= asked.size();) {
+            const std::size_t end = std::min(asked.find(',', start), asked.size());
+            seen += std::string(seen.empty() ? "" : " ") + (text.find(asked.substr(start, end - start)) != std::string::npos ? "TRUE" : "FALSE");
+            start = end + 1;
+        }
+        answer = "SEEN,\"" + seen + "\"";
+    } else if (asked.rfind("fill,", 0) == 0) {
+        const std::size_t comma = asked.find(',', 5);
         if (result)
-            std::memset(static_cast<void*>(result), 'x', 1024);
-        return 10;
+            std::memset(static_cast<void*>(result), 'x', std::stoul(asked.substr(comma + 1)));
+        return std::stoi(asked.substr(5, comma - 5));
     }
     if (result) {
         for (std::size_t i = 0; i < answer.size(); ++i)
