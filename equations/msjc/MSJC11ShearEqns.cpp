@@ -4,6 +4,19 @@
 
 #include <cmath>
 
+namespace {
+
+const TShearStressLimitWording kFvLimitWording = {
+    "Limit of equation 2-26 applies:",
+    "3*\xA5" "f'\xBBm = 3*\xA5(%s) = %s",
+    "Limit of equation 2-27 applies:",
+    "2*\xA5" "f'\xBBm = 2*\xA5(%s) = %s",
+    "Limit interpolated between equations 2-26 and 2-27:",
+    "[2+{(1.0-M\xF7{V*d})\xF7" "0.75}]*\xA5" "f'\xBBm = [2+{(1.0-(%s))\xF7" "0.75}]*\xA5(%s) = %s",
+};
+
+} // namespace
+
 C2_3_6_1ShearFvmEqn_MSJC11::C2_3_6_1ShearFvmEqn_MSJC11()
 {
     DeclareCells({
@@ -75,44 +88,10 @@ double C2_3_6_1_2ShearFvEqn_MSJC11::Compute()
 {
     ShowChosen(m_sumEqn, m_fv);
     const double ratio = m_m / (m_v * m_d);
-    const double rootFpm = std::sqrt(m_fpm);
-    const CString fpm = Q(m_fpm, STRESS);
-    if (ratio <= 0.25) {
-        AddNote(RatioLine(ratio, EComparisonSense::AT_MOST, true, "0.25"));
-        AddNote("Limit of equation 2-26 applies:");
-        const double limit = 3.0 * rootFpm;
-        HoldTo(limit, FillFormula("3*\xA5" "f'\xBBm = 3*\xA5(%s) = %s", {fpm, Q(limit, STRESS)}));
-    } else if (ratio >= 1.0) {
-        AddNote(RatioLine(ratio, EComparisonSense::AT_LEAST, true, "1.0"));
-        AddNote("Limit of equation 2-27 applies:");
-        const double limit = 2.0 * rootFpm;
-        HoldTo(limit, FillFormula("2*\xA5" "f'\xBBm = 2*\xA5(%s) = %s", {fpm, Q(limit, STRESS)}));
-    } else {
-        AddNote(RatioLine(ratio, EComparisonSense::AT_MOST, false, "0.25"));
-        AddNote(RatioLine(ratio, EComparisonSense::AT_LEAST, false, "1.0"));
-        AddNote("Limit interpolated between equations 2-26 and 2-27:");
-        const double limit = (2.0 + (1.0 - ratio) / 0.75) * rootFpm;
-        HoldTo(limit, FillFormula("[2+{(1.0-M\xF7{V*d})\xF7" "0.75}]*\xA5" "f'\xBBm = [2+{(1.0-(%s))\xF7" "0.75}]*\xA5(%s) = %s",
-                                  {F4(ratio), fpm, Q(limit, STRESS)}));
-    }
+    const CString ratioText = FillFormula("{M\xF7{V*d}} = {(%s)\xF7{(%s)*(%s)}} = %s",
+                                          {Shown(MVAR_M, m_m), Shown(MVAR_V, m_v), Shown(MVAR_D, m_d), F4(ratio)});
+    HoldToShearStressLimit(m_fv, ratio, ratioText, m_fpm, kFvLimitWording);
     return UndefinedUnlessFinite(ratio);
-}
-
-CString C2_3_6_1_2ShearFvEqn_MSJC11::RatioLine(double ratio, EComparisonSense sense, bool holds, const char* bound) const
-{
-    return ComparisonText(FillFormula("{M\xF7{V*d}} = {(%s)\xF7{(%s)*(%s)}} = %s",
-                                      {Shown(MVAR_M, m_m), Shown(MVAR_V, m_v), Shown(MVAR_D, m_d), F4(ratio)}),
-                          sense, holds, bound);
-}
-
-void C2_3_6_1_2ShearFvEqn_MSJC11::HoldTo(double limit, const CString& limitLine)
-{
-    if (m_fv > limit) {
-        m_fv = limit;
-        AddNote(limitLine + "       \xA7\\" + Labelled(MVAR_FV_ALLOW, m_fv));
-    } else {
-        AddNote(limitLine + "   ...greater than F\xBBv, no limit imposed.");
-    }
 }
 
 C2_3_6_1ShearStressCheckEqn_MSJC11::C2_3_6_1ShearStressCheckEqn_MSJC11()

@@ -46,11 +46,6 @@ public:
     double Compute() override;
 
 private:
-    // "{M÷{V*d}} = ... = r" compared with the bound of one limit.
-    CString RatioLine(double ratio, EComparisonSense sense, bool holds, const char* bound) const;
-    // Holds Fv to the limit, with the limit's line.
-    void HoldTo(double limit, const CString& limitLine);
-
     CGuardedDouble m_fv, m_m, m_v, m_d, m_fpm, m_fvm, m_fvs;
     CEquation* const m_sumEqn = Own(new C2_3_6_1_2FvmEqn2_25Eqn_MSJC11);
 };

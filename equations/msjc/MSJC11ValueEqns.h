@@ -134,6 +134,12 @@ public:
     }
 };
 
+// The allowable shear stress the shear steel carries, 0.5·Av·Fs·depth/(An·s).
+inline double ShearSteelStress(double av, double fs, double depth, double an, double s)
+{
+    return 0.5 * av * fs * depth / (an * s);
+}
+
 // Fvs = 0.5·Av,prov·Fs·d/(An·s)
 class C2_3_6_1_5FvsEqn2_30Eqn_MSJC11 final : public CMasonryFormulaEqn<CMSJC11Equation<10010>, 5> {
 public:
@@ -141,7 +147,7 @@ public:
         : CMasonryFormulaEqn({MVAR_FVS_ALLOW,
                               {MVAR_AV_PROV, MVAR_FS, MVAR_D, MVAR_AN, MVAR_S},
                               "F\xBBv\xBBs=0.5*({A\xBBv~p~r~o~v*F\xBBs*d}\xF7{A\xBBn*s}) = 0.5*[{(%s)*(%s)*(%s)}\xF7{(%s)*(%s)}] = %s",
-                              [](const double* v) { return 0.5 * v[0] * v[1] * v[2] / (v[3] * v[4]); }})
+                              [](const double* v) { return ShearSteelStress(v[0], v[1], v[2], v[3], v[4]); }})
     {
     }
 };

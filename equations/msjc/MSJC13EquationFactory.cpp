@@ -1,6 +1,7 @@
 #include "equations/msjc/MSJC13EquationFactory.h"
 
 #include "equations/common/groups/EquationLibraries.h"
+#include "equations/msjc/MSJC13ShearEqns.h"
 #include "equations/msjc/MSJC13UnavailableEqns.h"
 #include "framework/equations/FactoryTable.h"
 

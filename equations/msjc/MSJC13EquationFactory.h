@@ -1,6 +1,7 @@
 #pragma once
-// The MSJC 2013 factory: identifiers 11000-11016, each an equation that is not available in
-// this version (MSJC13UnavailableEqns.h).
+// The MSJC 2013 factory: identifiers 11000-11016; 11009 is the allowable shear per length of the
+// shear capacity groups (MSJC13ShearEqns.h), each other one an equation that is not available
+// in this version (MSJC13UnavailableEqns.h).
 
 class CEquation;
 

@@ -25,6 +25,3 @@ private:
     // What an undefined value that no published cell holds is named by.
     static constexpr int kNoVariable = -1;
 };
-
-// The allowable shear per length the MSJC 2013 shear capacity groups ask for.
-class C8_3_5VallowEqn_MSJC13 final : public CUnavailableEqn_MSJC13<11009> {};

@@ -2,7 +2,7 @@
 // What the classes of every masonry edition share on top of CEditionEquation: the masonry
 // quantities' roles, a variable's value shown as the masonry table says (Shown, Labelled), and
 // the lines several provisions write (the h/r note, φ·X of strength design, the spacing limit of
-// shear steel, K of a lap from the cover).
+// shear steel, K of a lap from the cover, the limit of an allowable shear stress).
 
 #include "equations/common/ComparisonLines.h"
 #include "equations/common/EditionEquation.h"
@@ -11,6 +11,18 @@
 #include "model/units/TzqQuantityManager.h"
 
 #include <cmath>
+
+// How an edition words the upper limit of its allowable shear stress (HoldToShearStressLimit):
+// the title of each range of M/(V·d) and the line of its limit, filled with f'm and the limit
+// (the line between the two with the ratio first).
+struct TShearStressLimitWording {
+    const char* lowerTitle; // up to 0.25
+    const char* lowerLine;
+    const char* upperTitle; // from 1.0
+    const char* upperLine;
+    const char* betweenTitle;
+    const char* betweenLine;
+};
 
 template <class TEdition, int Id>
 class CMasonryEditionEquation : public CEditionEquation<TEdition, Id> {
@@ -72,5 +84,40 @@ protected:
         this->AddNote(FillFormula("K = " + times + "*d\xBB" "b = " + times + "*(%s) = %s", {this->Q(db, BAR_DIAMETER), this->Q(limit, COVER)}) +
                       "          (the cover exceeds " + times + " d\xBB" "b)");
         return limit;
+    }
+    // Holds Fv to 3·√f'm up to M/(V·d) 0.25, to 2·√f'm from 1.0 and to the straight line
+    // between (a ratio that is not a number takes that line, whose limit holds nothing). The
+    // ratio's text ("... = r") is shown compared with the bounds, then the range's title and
+    // the limit's line, which says whether it holds Fv.
+    void HoldToShearStressLimit(CGuardedDouble& fv, double ratio, const CString& ratioText, double fpm,
+                                const TShearStressLimitWording& wording)
+    {
+        const double rootFpm = std::sqrt(fpm);
+        const CString shownFpm = this->Q(fpm, STRESS);
+        double limit = 0.0;
+        CString line;
+        if (ratio <= 0.25) {
+            this->AddNote(ComparisonText(ratioText, EComparisonSense::AT_MOST, true, "0.25"));
+            this->AddNote(wording.lowerTitle);
+            limit = 3.0 * rootFpm;
+            line = FillFormula(wording.lowerLine, {shownFpm, this->Q(limit, STRESS)});
+        } else if (ratio >= 1.0) {
+            this->AddNote(ComparisonText(ratioText, EComparisonSense::AT_LEAST, true, "1.0"));
+            this->AddNote(wording.upperTitle);
+            limit = 2.0 * rootFpm;
+            line = FillFormula(wording.upperLine, {shownFpm, this->Q(limit, STRESS)});
+        } else {
+            this->AddNote(ComparisonText(ratioText, EComparisonSense::AT_MOST, false, "0.25"));
+            this->AddNote(ComparisonText(ratioText, EComparisonSense::AT_LEAST, false, "1.0"));
+            this->AddNote(wording.betweenTitle);
+            limit = (2.0 + (1.0 - ratio) / 0.75) * rootFpm;
+            line = FillFormula(wording.betweenLine, {this->F4(ratio), shownFpm, this->Q(limit, STRESS)});
+        }
+        if (fv > limit) {
+            fv = limit;
+            this->AddNote(line + "       \xA7\\" + Labelled(MVAR_FV_ALLOW, fv));
+        } else {
+            this->AddNote(line + "   ...greater than F\xBBv, no limit imposed.");
+        }
     }
 };

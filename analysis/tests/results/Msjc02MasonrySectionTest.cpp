@@ -228,11 +228,11 @@ TEST_F(Msjc02MasonrySectionTest, Msjc2011CapacitiesWithItsFmFsAndShearOverTheNet
     // Mallow,pl = min(Fm·k·j·d²/2, As,pl·Fs·j·d). Shear without steel: Fv = Fvm of eqn 2-28,
     // 0.5·(4 − 1.75·M/(V·d))·√f'm + 0.25·P/An with the ratio held to 1.0 above it, at most
     // 3√f'm up to M/(V·d) 0.25, 2√f'm from 1.0 and the straight line between; Vallow,pl = Fv·d.
-    // IBC 2015 (MSJC 2013) keeps the moment and shows that its shear capacity is not available.
+    // IBC 2015 (MSJC 2013) keeps the moment; its shear is its own (the next test).
     struct Edition {
         int buildingCode;
         const char *moment, *shear;
-        bool shearCalculated;
+        bool shearOf2011;
     };
     const Edition editions[] = {{BUILDING_CODE_IBC_2012, "Capacity (MSJC-11 2.3.4)", "Shear Capacity (MSJC-11 2.3.6)", true},
                                 {BUILDING_CODE_IBC_2015, "Capacity (TMS 402-13 8.3.4)", "Shear Capacity (TMS 402-13 8.3.5)", false}};
@@ -259,6 +259,8 @@ TEST_F(Msjc02MasonrySectionTest, Msjc2011CapacitiesWithItsFmFsAndShearOverTheNet
             EXPECT_EQ(display->GetTitle(), edition.moment);
             EXPECT_TRUE(display->GetEquation(0)->IsCalculable());
         }
+        if (!edition.shearOf2011)
+            continue;
         const std::vector<CStemEqnMgr*> shears = MasonryCapacities(stem.GetShearResults().GetCapacity());
         ASSERT_FALSE(shears.empty());
         const double rootFpm = std::sqrt(1500.0);
@@ -268,13 +270,6 @@ TEST_F(Msjc02MasonrySectionTest, Msjc2011CapacitiesWithItsFmFsAndShearOverTheNet
             ASSERT_NE(display, nullptr);
             EXPECT_EQ(display->GetTitle(), edition.shear);
             const CEquation* member = display->GetEquation(0);
-            if (!edition.shearCalculated) {
-                EXPECT_FALSE(member->IsCalculable());
-                EXPECT_NE(member->GetFormulaText().Find("not available in this version"), -1);
-                double capacity = 0.0;
-                EXPECT_FALSE(values.TryGetValue(MVAR_V_ALLOW_PER_LENGTH, &capacity));
-                continue;
-            }
             const double m = values.GetValue(MVAR_M), v = values.GetValue(MVAR_V), d = values.GetValue(MVAR_D);
             const double p = values.GetValue(MVAR_P), an = values.GetValue(MVAR_AN);
             const double r = m / (v * d);
@@ -284,11 +279,67 @@ TEST_F(Msjc02MasonrySectionTest, Msjc2011CapacitiesWithItsFmFsAndShearOverTheNet
             EXPECT_NEAR(values.GetValue(MVAR_V_ALLOW_PER_LENGTH), std::min(fvm, limit) * d, 1e-9);
             EXPECT_TRUE(member->IsCalculable());
         }
+    }
+}
+
+TEST_F(Msjc02MasonrySectionTest, Tms402ShearCapacityOverTheActualDepthAndTheStemShearCheck)
+{
+    // The whole stem of masonry. By hand from each group's store, TMS 402-13 and -16 8.3.5 without
+    // shear steel: r = M/(V·dv) with dv the actual depth (the wall thickness dT), taken positive;
+    // Fvm = ½·(4 − 1.75·r)·√f'm + 0.25·P/An with r at most 1.0; Fv = Fvm·γg, γg 1.0 (no shear
+    // wall), at most 3√f'm up to r 0.25, 2√f'm from 1.0 and the straight line between;
+    // Vallow,pl = Fv·d. The stem's shear check compares the largest shear, at the base, with
+    // Vallow,pl there. The titles name TMS 402-16 under IBC 2018 only.
+    struct Edition {
+        int buildingCode;
+        const char* shear; // nullptr: not compared
+    };
+    const Edition editions[] = {{BUILDING_CODE_IBC_2015, "Shear Capacity (TMS 402-13 8.3.5)"},
+                                {BUILDING_CODE_IBC_2018, "Shear Capacity (TMS 402-16 8.3.5)"},
+                                {BUILDING_CODE_IBC_2021, nullptr}};
+    for (int i = 0; i < Wall().m_StemSections.GetCount(); ++i)
+        Wall().m_StemSections[i]->m_Type = STEM_MASONRY;
+    Wall().InvalidateCachedValues();
+    const double rootFpm = std::sqrt(1500.0);
+    for (const Edition& edition : editions) {
+        SCOPED_TRACE(edition.buildingCode);
+        SetBuildingCode(edition.buildingCode);
+        CResultsCIP results;
+        results.Calculate(Inputs());
+        ASSERT_GT(results.GetStrengthResultsCount(), 0);
+        const CStemResults& stem = results.GetStrengthResults(0)->stem;
+        const std::vector<CStemEqnMgr*> shears = MasonryCapacities(stem.GetShearResults().GetCapacity());
+        ASSERT_FALSE(shears.empty());
+        double largestShear = 0.0, capacityThere = 0.0;
+        for (CStemEqnMgr* manager : shears) {
+            CSimpleVariableValueCollection& values = manager->GetMasonryGroup()->GetValues();
+            const double m = values.GetValue(MVAR_M), v = values.GetValue(MVAR_V), d = values.GetValue(MVAR_D);
+            const double dv = values.GetValue(MVAR_D_TOTAL), p = values.GetValue(MVAR_P), an = values.GetValue(MVAR_AN);
+            EXPECT_GT(dv, d) << "the thickness, not the depth of the steel";
+            const double r = std::fabs(m / (v * dv));
+            const double fvm = 0.5 * (4.0 - 1.75 * std::min(r, 1.0)) * rootFpm + 0.25 * p / an;
+            const double limit = r <= 0.25 ? 3.0 * rootFpm : (r >= 1.0 ? 2.0 * rootFpm : (2.0 + (1.0 - r) / 0.75) * rootFpm);
+            const double vAllow = std::min(fvm, limit) * d;
+            EXPECT_EQ(values.GetValue(MVAR_FVS_ALLOW), 0.0);
+            EXPECT_NEAR(values.GetValue(MVAR_V_ALLOW_PER_LENGTH), vAllow, 1e-9);
+            if (v > largestShear) {
+                largestShear = v;
+                capacityThere = vAllow;
+            }
+            CEquationDisplayGroup* display = manager->BuildDisplayGroup();
+            ASSERT_NE(display, nullptr);
+            if (edition.shear != nullptr) {
+                EXPECT_EQ(display->GetTitle(), edition.shear);
+            }
+            EXPECT_TRUE(display->GetEquation(0)->IsCalculable());
+        }
+        // At the base M/(V·dv) is above 1.0: Vallow,pl = ½·2.25·√f'm·d.
+        ASSERT_GT(largestShear, 1.0);
         const CExtremeCheck* shearCheck = results.GetGoverningChecks().FindGoverningCheck(CHECK_STEM_SHEAR);
         ASSERT_NE(shearCheck, nullptr);
-        if (!edition.shearCalculated) {
-            EXPECT_FALSE(shearCheck->passed) << "no masonry shear capacity to compare with";
-            EXPECT_TRUE(shearCheck->requiredDescription == "Can't calc" || shearCheck->capacityDescription == "Can't calc");
-        }
+        EXPECT_NE(shearCheck->requiredDescription, "Can't calc");
+        EXPECT_NE(shearCheck->capacityDescription, "Can't calc");
+        EXPECT_NEAR(shearCheck->ratio, largestShear / capacityThere, 1e-9);
+        EXPECT_TRUE(shearCheck->passed) << shearCheck->ratio;
     }
 }

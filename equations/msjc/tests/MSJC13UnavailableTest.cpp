@@ -1,6 +1,5 @@
 #include "equations/common/groups/MasonryEquationGroupFactory.h"
 #include "equations/msjc/MSJC13EquationFactory.h"
-#include "equations/msjc/MSJC13UnavailableEqns.h"
 #include "equations/msjc/tests/MSJC02TestSupport.h"
 #include "framework/equations/EquationDisplayGroup.h"
 #include "framework/equations/LogicalEquationGroup.h"
@@ -26,9 +25,9 @@ const char kNotAvailable[] = "The equations of this masonry edition are not avai
 
 } // namespace
 
-TEST_F(MSJC13UnavailableTest, EveryIdentifierOfTheBlockSaysItIsNotAvailable)
+TEST_F(MSJC13UnavailableTest, EveryOtherIdentifierOfTheBlockSaysItIsNotAvailable)
 {
-    for (int id : {11000, 11009, 11016}) {
+    for (int id : {11000, 11008, 11010, 11016}) {
         CRecordingProvider values{{MVAR_FPM, 1500.0}};
         const std::unique_ptr<CEquation> equation = CalculateEquation(CreateMSJC13Equation, id, values);
         ASSERT_NE(equation, nullptr) << id;
@@ -39,30 +38,9 @@ TEST_F(MSJC13UnavailableTest, EveryIdentifierOfTheBlockSaysItIsNotAvailable)
         EXPECT_EQ(equation->GetNotCalculableVariables(), Texts({"equation not available"}));
         EXPECT_TRUE(values.GetWrites().empty()) << id << " publishes nothing";
     }
-    const std::unique_ptr<CEquation> vallow(CreateMSJC13Equation(11009));
-    EXPECT_NE(dynamic_cast<C8_3_5VallowEqn_MSJC13*>(vallow.get()), nullptr);
     for (int id : {10999, 11017}) {
         EXPECT_FALSE(IsMSJC13EquationId(id)) << id;
         EXPECT_EQ(CreateMSJC13Equation(id), nullptr) << id;
-    }
-}
-
-TEST_F(MSJC13UnavailableTest, TheShearCapacityGroupsOf2013ShowWhyTheyHaveNoValue)
-{
-    for (int code : {MASONRY_MSJC13, MASONRY_TMS402_16}) {
-        SCOPED_TRACE(code);
-        const std::unique_ptr<CLogicalEquationGroup> group(CreateMasonryEquationGroup(code, 2));
-        CRecordingProvider values{{MVAR_M, 2000.0}, {MVAR_V, 500.0}, {MVAR_D, 5.25}, {MVAR_FPM, 1500.0}, {MVAR_AN, 7.625}, {MVAR_FY, 60000.0}};
-        group->Calculate(&values);
-        CEquationDisplayGroup shown;
-        ASSERT_TRUE(group->FillDisplayGroup(2, &shown));
-        ASSERT_EQ(shown.GetEquationCount(), 1);
-        const CEquation* member = shown.GetEquation(0);
-        EXPECT_NE(dynamic_cast<const C8_3_5VallowEqn_MSJC13*>(member), nullptr);
-        EXPECT_EQ(member->GetFormulaText(), kNotAvailable);
-        EXPECT_FALSE(member->IsCalculable());
-        double capacity = 0.0;
-        EXPECT_FALSE(group->GetValues().TryGetValue(MVAR_V_ALLOW_PER_LENGTH, &capacity));
     }
 }
 
