@@ -18,7 +18,7 @@ constexpr std::size_t kHeaderStart = 8;
 constexpr std::size_t kRectangleBytes = 17;
 
 // The first `count` bytes of the compressed data, or nothing when they cannot be inflated.
-std::optional<std::string> Inflated(const std::string& compressed, std::size_t count)
+std::optional<std::string> Inflated(std::string_view compressed, std::size_t count)
 {
     std::string out(count, '\0');
     z_stream stream{};
@@ -47,27 +47,39 @@ std::uint32_t Bits(const std::string& bytes, int start, int count)
     return value;
 }
 
+// The 17 bytes from byte 8 on, as stored or inflated; a compressed movie may be shorter than
+// the rectangle it holds.
+std::optional<std::string> RectangleBytes(std::string_view movie)
+{
+    if (movie.size() < kHeaderStart)
+        return std::nullopt;
+    const std::string_view signature = movie.substr(0, 3);
+    if (signature == "ZWS")
+        return std::nullopt;
+    if (signature == "CWS")
+        return Inflated(movie.substr(kHeaderStart), kRectangleBytes);
+    if (movie.size() < kHeaderStart + kRectangleBytes)
+        return std::nullopt;
+    return std::string(movie.substr(kHeaderStart, kRectangleBytes));
+}
+
 } // namespace
+
+std::optional<CSize> SwfFrameSize(std::string_view movie)
+{
+    const std::optional<std::string> rectangle = RectangleBytes(movie);
+    if (!rectangle)
+        return std::nullopt;
+    const int nbits = static_cast<unsigned char>((*rectangle)[0]) >> 3;
+    const std::uint32_t xMax = Bits(*rectangle, 5 + nbits, nbits);
+    const std::uint32_t yMax = Bits(*rectangle, 5 + 3 * nbits, nbits);
+    return CSize(static_cast<int>(xMax / 20), static_cast<int>(yMax / 20));
+}
 
 std::optional<CSize> ReadSwfFrameSize(const std::string& path)
 {
     const std::optional<std::string> file = ReadFileContents(path);
-    if (!file || file->size() < kHeaderStart + kRectangleBytes)
-        return std::nullopt;
-    const std::string signature = file->substr(0, 3);
-    std::string rectangle = file->substr(kHeaderStart, kRectangleBytes);
-    if (signature == "ZWS")
-        return std::nullopt;
-    if (signature == "CWS") {
-        const std::optional<std::string> inflated = Inflated(file->substr(kHeaderStart), kRectangleBytes);
-        if (!inflated)
-            return std::nullopt;
-        rectangle = *inflated;
-    }
-    const int nbits = static_cast<unsigned char>(rectangle[0]) >> 3;
-    const std::uint32_t xMax = Bits(rectangle, 5 + nbits, nbits);
-    const std::uint32_t yMax = Bits(rectangle, 5 + 3 * nbits, nbits);
-    return CSize(static_cast<int>(xMax / 20), static_cast<int>(yMax / 20));
+    return file ? SwfFrameSize(*file) : std::nullopt;
 }
 
 namespace {

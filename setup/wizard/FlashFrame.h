@@ -8,11 +8,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 class FormComponent;
 
 // The movie's frame size in pixels from its header (twips / 20): "FWS" as stored, "CWS"
-// inflated first; nothing for a missing, short or damaged file or an "ZWS" one.
+// inflated first; nothing for a short or damaged movie or a "ZWS" one.
+std::optional<CSize> SwfFrameSize(std::string_view movie);
+// The same for the movie file; nothing for a missing one.
 std::optional<CSize> ReadSwfFrameSize(const std::string& path);
 // The player control the setup ships ("flash.ocx" in the dialog folder).
 void SetShippedFlashPath(const std::string& path);

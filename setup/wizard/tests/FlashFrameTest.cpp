@@ -76,9 +76,13 @@ TEST_F(FlashFrameTest, TheFrameSizeComesFromTheHeaderStoredOrCompressed)
     const std::string movie = MovieHeader();
     std::string damaged = Compressed(movie);
     damaged[10] = static_cast<char>(damaged[10] ^ 0x5A);
+    // An empty rectangle packs into fewer bytes than it holds.
+    const std::string empty = Compressed(movie.substr(0, 8) + std::string(17, '\0'));
+    ASSERT_LT(empty.size(), 25U);
     const std::pair<std::string, std::optional<CSize>> cases[] = {
         {movie, CSize(550, 400)},
         {Compressed(movie), CSize(550, 400)},
+        {empty, CSize(0, 0)},
         {"ZWS" + movie.substr(3), std::nullopt},
         {movie.substr(0, 24), std::nullopt},
         {damaged, std::nullopt},
