@@ -217,6 +217,12 @@ TEST_F(BalloonWindowTest, WithoutAnAnchorTheBalloonSitsInTheWorkAreasCornerWitho
     CRgn whole;
     whole.CreateRoundRectRgn(0, 0, size.cx, size.cy, 7, 7);
     EXPECT_EQ(balloon.region(), whole);
+
+    // An empty (or blank) text hides the text: the balloon holds the title and the close button.
+    inactive.showBalloonMessage(" \t ", "Title", TSxTrayIconInfoFlags::niifError);
+    const BalloonLayout& titleOnly = current().layout();
+    EXPECT_FALSE(titleOnly.textVisible);
+    EXPECT_EQ(titleOnly.size, CSize(titleOnly.title.right + 17 + 11, titleOnly.title.bottom + 8 + 10));
 }
 
 TEST_F(BalloonWindowTest, FadingInPassesItsOpacitiesEveryFiveMilliseconds)
@@ -283,6 +289,29 @@ TEST_F(BalloonWindowTest, TheAnchorWindowMovedMinimisedHiddenOrClosedClosesTheBa
         EXPECT_FALSE(IsWindow(window));
         ResetDialogEngine();
     }
+}
+
+TEST_F(BalloonWindowTest, AWindowTakingActivationOverTheBalloonClosesIt)
+{
+    CWnd* wizard = page(CPoint(100, 100));
+    wizard->SetActiveWindow();
+    ShowBalloonAt("Title", "Text", TSxTrayIconInfoFlags::niifInfo, nullptr, false, 255, 0, BalloonAnchor{nullptr, wizard->GetSafeHwnd()});
+    const TSxBalloonForm& balloon = current();
+    const CRect place = rectOf(balloon);
+    CWnd beside;
+    CWnd over;
+    ASSERT_TRUE(beside.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, CRect(place.right + 10, place.top, place.right + 60, place.bottom), nullptr, 0));
+    ASSERT_TRUE(over.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, CRect(place.left + 20, place.top + 5, place.left + 60, place.top + 40), nullptr, 0));
+
+    // Activation that leaves the anchor for a window beside the balloon leaves it be.
+    beside.SetActiveWindow();
+    EXPECT_EQ(TheBalloonManager().current(), &balloon);
+    wizard->SetActiveWindow();
+    EXPECT_EQ(TheBalloonManager().current(), &balloon);
+    over.SetActiveWindow();
+    EXPECT_EQ(TheBalloonManager().current(), nullptr);
+    EXPECT_FALSE(balloon.IsWindowVisible());
+    RunUntilIdle();
 }
 
 TEST_F(BalloonWindowTest, ClickingTheBodyReportsTheClickAndTheCloseButtonDoesNot)
@@ -417,6 +446,7 @@ TEST_F(BalloonWindowTest, AClientFormBelowTheTextWidensAndLengthensTheBalloon)
         const int y = layout.title.bottom + 8;
         // Below the text and 4 pixels apart, or where the text would start; 70 high (the edit's
         // bottom); as wide as the balloon less twice the text's left.
+        EXPECT_EQ(layout.textVisible, *c.text != '\0');
         const int clientTop = layout.textVisible ? layout.text.bottom + 4 : y;
         EXPECT_EQ(layout.size.cx, c.width);
         EXPECT_EQ(layout.client, CRect(10, clientTop, c.width - 10, clientTop + 70));

@@ -2,6 +2,10 @@
 #include "setup/wizard/ShellTools.h"
 
 #include "platform/gdi/RecordingDC.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/wnd/NullBackend.h"
+#include "platform/wnd/WindowClass.h"
+#include "platform/wnd/Wnd.h"
 #include "setup/machine/tests/MachineFixture.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +117,60 @@ TEST_F(ShellToolsTest, VersionsAndVisualStylesFollowTheProfile)
     EXPECT_TRUE(IsWindowsVersion(6, 0, true));
     EXPECT_TRUE(IsWindowsVersion(6, 1, false));
     EXPECT_FALSE(IsWindowsVersion(6, 2, true));
+}
+
+TEST_F(ShellToolsTest, TopLevelWindowsAreFramedWindowsAndDialogsThatAreNoPages)
+{
+    CScopedNullBackend backend;
+    if (FindWindowClass("#32770") == nullptr)
+        RegisterWindowClass({"#32770", 0, nullptr, std::nullopt});
+    const auto make = [](CWnd& wnd, LPCTSTR className, DWORD style, DWORD exStyle, CWnd* parent) {
+        ASSERT_TRUE(wnd.CreateEx(exStyle, className, "Setup", style, CRect(0, 0, 100, 100), parent, 0));
+    };
+    CWnd frame, bordered, plain, modalFrame, dialog, page, button, inPlain;
+    make(frame, nullptr, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, nullptr);
+    make(bordered, nullptr, WS_POPUP | WS_BORDER, 0, nullptr);
+    make(plain, nullptr, WS_POPUP, 0, nullptr);
+    make(modalFrame, nullptr, WS_POPUP, WS_EX_DLGMODALFRAME, nullptr);
+    // A dialog owned by the frame, with a property page (a child dialog, captioned all the same)
+    // holding a button.
+    make(dialog, "#32770", WS_POPUP | WS_CAPTION, 0, &frame);
+    make(page, "#32770", WS_CHILD | WS_CAPTION, 0, &dialog);
+    make(button, nullptr, WS_CHILD | WS_BORDER, 0, &page);
+    make(inPlain, nullptr, WS_CHILD, 0, &plain);
+
+    struct Case {
+        const char* name;
+        HWND window;
+        bool topLevel;
+        HWND topLevelWindow;
+    };
+    const Case cases[] = {
+        {"frame", frame, true, frame},
+        {"bordered popup", bordered, true, bordered},
+        {"plain popup", plain, false, nullptr},
+        {"modal frame", modalFrame, true, modalFrame},
+        {"owned dialog", dialog, true, dialog},
+        {"property page", page, false, dialog},
+        {"button on the page", button, false, dialog},
+        {"child of a plain popup", inPlain, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IsTopLevelWindow(c.window), c.topLevel);
+        EXPECT_EQ(GetTopLevelWindow(c.window), c.topLevelWindow);
+    }
+
+    frame.SetActiveWindow();
+    EXPECT_TRUE(ForceForegroundWindow(frame));
+    EXPECT_TRUE(ForceForegroundWindow(dialog));
+    EXPECT_EQ(GetActiveWindow(), dialog.GetSafeHwnd());
+    const HWND gone = modalFrame.GetSafeHwnd();
+    modalFrame.DestroyWindow();
+    EXPECT_FALSE(IsTopLevelWindow(gone));
+    EXPECT_EQ(GetTopLevelWindow(gone), nullptr);
+    EXPECT_FALSE(ForceForegroundWindow(gone));
+    EXPECT_EQ(GetActiveWindow(), dialog.GetSafeHwnd());
 }
 
 TEST_F(ShellToolsTest, TheGradientIsPaintedInBandsOfAtMostAHundred)

@@ -135,6 +135,26 @@ TEST_F(TrayIconTest, MouseActionsArriveInThePlatformsOrderAndBalloonsEndForGood)
     EXPECT_EQ(shown(window, id)->icon, &Log);
 }
 
+TEST_F(TrayIconTest, AShellRestartBringsActiveIconsBackAndTheSessionsEndRemovesTheIcon)
+{
+    TTrayIcon tray;
+    tray.setVisible(true);
+    TSxTrayIcon active;
+    active.setActive(true);
+    TSxTrayIcon inactive;
+    TheShellNotifyArea().restartShell();
+    EXPECT_NE(shown(tray.window(), tray.record().uID), nullptr);
+    EXPECT_NE(shown(active.window(), 0), nullptr);
+    EXPECT_EQ(shown(inactive.window(), 0), nullptr);
+    EXPECT_EQ(TheShellNotifyArea().icons().size(), 2U);
+
+    EXPECT_EQ(::SendMessage(tray.window(), WM_QUERYENDSESSION, 0, 0), 1);
+    ::SendMessage(tray.window(), WM_ENDSESSION, FALSE, 0);
+    EXPECT_NE(shown(tray.window(), tray.record().uID), nullptr);
+    ::SendMessage(tray.window(), WM_ENDSESSION, TRUE, 0);
+    EXPECT_EQ(shown(tray.window(), tray.record().uID), nullptr);
+}
+
 TEST_F(TrayIconTest, ARightClickPopsTheMenuUpAtTheCursorAndADoubleClickTakesItsDefault)
 {
     Log.clear();
@@ -196,12 +216,25 @@ TEST_F(TrayIconTest, TheBalloonGoesToTheShellWhileItsTextFitsAndOtherwiseIsDrawn
     tray.setTip(std::string(200, 'p'));
     EXPECT_EQ(shown(window, 0)->tip, std::string(126, 'p'));
 
+    Log.clear();
+    tray.onBalloonShow = [] { Log.push_back("show"); };
+    tray.onBalloonHide = [] { Log.push_back("hide"); };
+    tray.onBalloonTimeout = [] { Log.push_back("timeout"); };
+    tray.onBalloonUserClick = [] { Log.push_back("click"); };
     tray.showBalloonMessage(std::string(255, 'a'), std::string(80, 'T'), TSxTrayIconInfoFlags::niifWarning);
     EXPECT_EQ(shown(window, 0)->balloon.text, std::string(254, 'a'));
     EXPECT_EQ(shown(window, 0)->balloon.title, std::string(62, 'T'));
     EXPECT_EQ(shown(window, 0)->balloon.flags, NIIF_WARNING);
     EXPECT_EQ(shown(window, 0)->balloon.timeout, 10000U);
     EXPECT_EQ(TheBalloonManager().current(), nullptr);
+    // The shell's notices reach the balloon events.
+    TheShellNotifyArea().balloonTimesOut(window, 0);
+    tray.showBalloonMessage("Done", "Setup", TSxTrayIconInfoFlags::niifApplication);
+    EXPECT_EQ(shown(window, 0)->balloon.flags, NIIF_INFO);
+    TheShellNotifyArea().clickBalloon(window, 0);
+    EXPECT_EQ(Log, (std::vector<std::string>{"show", "timeout", "show", "click"}));
+    for (auto* event : {&tray.onBalloonShow, &tray.onBalloonHide, &tray.onBalloonTimeout, &tray.onBalloonUserClick})
+        *event = nullptr;
 
     tray.showBalloonMessage(std::string(256, 'a'), "Title", TSxTrayIconInfoFlags::niifInfo);
     EXPECT_FALSE(shown(window, 0)->balloonShown);
