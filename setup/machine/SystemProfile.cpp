@@ -211,6 +211,7 @@ const std::vector<Setting>& settings()
         number("Display.TaskbarSize", &SystemProfile::taskbarSize, 1),
         flag("Display.TaskbarAutoHide", &SystemProfile::taskbarAutoHide),
         flag("Display.TaskbarAlwaysOnTop", &SystemProfile::taskbarAlwaysOnTop),
+        flag("Display.ToolTipAnimation", &SystemProfile::toolTipAnimation),
         folderName("User.Name", &SystemProfile::userName),
         text("User.Domain", &SystemProfile::userDomain),
         keyName("User.Sid", &SystemProfile::userSid),

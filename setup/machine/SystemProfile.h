@@ -65,6 +65,8 @@ struct SystemProfile {
     // An auto-hidden taskbar shows 2 pixels at its edge until the cursor reaches it.
     bool taskbarAutoHide = false;
     bool taskbarAlwaysOnTop = true;
+    // Tool tips fade in and out (the balloons follow it).
+    bool toolTipAnimation = true;
 
     std::string userName;
     std::string userDomain;

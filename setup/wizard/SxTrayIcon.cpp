@@ -27,7 +27,8 @@ DWORD ShellInfoFlags(TSxTrayIconInfoFlags kind)
 } // namespace
 
 TSxTrayIcon::TSxTrayIcon()
-    : window_(std::make_unique<TrayMessageWindow>([this](UINT message, WPARAM wParam, LPARAM lParam) { return trayWndProc(message, wParam, lParam); }))
+    : window_(std::make_unique<TrayMessageWindow>([this](UINT message, WPARAM wParam, LPARAM lParam) { return trayWndProc(message, wParam, lParam); })),
+      fadeEffect_(TheMachine().profile().toolTipAnimation)
 {
 }
 

@@ -95,5 +95,6 @@ private:
     std::string infoText_;
     std::string infoTitle_;
     TSxTrayIconInfoFlags infoFlags_ = TSxTrayIconInfoFlags::niifNone;
-    bool fadeEffect_ = true;
+    // Starts as the system's tool-tip animation.
+    bool fadeEffect_;
 };

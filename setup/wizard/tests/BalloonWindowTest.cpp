@@ -245,6 +245,24 @@ TEST_F(BalloonWindowTest, FadingInPassesItsOpacitiesEveryFiveMilliseconds)
     EXPECT_EQ(steps[20], std::make_pair(255, start + 100));
 }
 
+TEST_F(BalloonWindowTest, BalloonsFadeAsTheSystemsToolTipsDo)
+{
+    for (const bool animation : {true, false}) {
+        SCOPED_TRACE(animation);
+        openMachine(animation ? "" : "Display.ToolTipAnimation=FALSE\n");
+        TSxTrayIcon icon;
+        icon.setUseOwnInfo(true);
+        icon.showBalloonMessage("Text", "Title", TSxTrayIconInfoFlags::niifInfo);
+        // Tray-anchored (it has no rectangle): 0, 10, ..., 250, 255; without the animation it
+        // shows at once, never transparent.
+        if (animation)
+            EXPECT_EQ(fade(current()).size(), 27U);
+        else
+            EXPECT_TRUE(backend.Peer(current().GetSafeHwnd())->Opacities().empty());
+        TheBalloonManager().reset();
+    }
+}
+
 TEST_F(BalloonWindowTest, TheTimeOutHidesTheBalloonWithItsFadeAndZeroNeverDoes)
 {
     TSxTrayIcon& icon = activeTray();
