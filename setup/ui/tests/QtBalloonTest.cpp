@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 namespace {
 
 // Custom content: a line of text and a menu behind the balloon's popup button.
@@ -85,6 +87,28 @@ TEST_F(QtBalloonTest, AnAeroBalloonOverATrayIconHasItsGradientOutlineAndStem)
     EXPECT_EQ(RgbAt(image, 200, 1), qRgb(255, 255, 255) & 0xFFFFFF);
     EXPECT_EQ(RgbAt(image, 200, 0), 0U);
     EXPECT_TRUE(MatchesGolden(image, std::string(ZV_TEST_DATA_DIR) + "/balloon.png", ZV_TEST_OUTPUT_DIR));
+}
+
+TEST_F(QtBalloonTest, TheWindowTakesTheBalloonsOutlineAndOpacity)
+{
+    TSxTrayIcon tray;
+    tray.setActive(true);
+    show(tray);
+    const TSxBalloonForm& balloon = *TheBalloonManager().current();
+    const auto* window = static_cast<const QWidget*>(GetClientWidget(balloon.GetSafeHwnd()));
+    ASSERT_NE(window, nullptr);
+    const int width = balloon.layout().size.cx;
+    const int height = balloon.layout().size.cy;
+    // Stem position 1: the body above the bottom 19 rows, and the stem at the right.
+    EXPECT_TRUE(window->mask().contains(QPoint(width / 2, height / 2)));
+    EXPECT_TRUE(window->mask().contains(QPoint(width - 21, height - 3)));
+    EXPECT_FALSE(window->mask().contains(QPoint(width / 2, height - 3)));
+    EXPECT_FALSE(window->mask().contains(QPoint(0, 0)));
+    EXPECT_DOUBLE_EQ(window->windowOpacity(), 1.0);
+
+    ShowBalloonAt("Title", "Text", TSxTrayIconInfoFlags::niifInfo, nullptr, false, 102, 0, BalloonAnchor{});
+    const auto* faint = static_cast<const QWidget*>(GetClientWidget(TheBalloonManager().current()->GetSafeHwnd()));
+    EXPECT_NEAR(faint->windowOpacity(), 0.4, 0.01);
 }
 
 TEST_F(QtBalloonTest, ABalloonWithoutAnchorEndsItsGradientInTheLastRowInsideTheOutline)
