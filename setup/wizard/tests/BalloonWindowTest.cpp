@@ -332,6 +332,25 @@ TEST_F(BalloonWindowTest, AWindowTakingActivationOverTheBalloonClosesIt)
     RunUntilIdle();
 }
 
+TEST_F(BalloonWindowTest, WhileABalloonIsBuiltNoOtherIsShownAndNothingClosesIt)
+{
+    TSxTrayIcon& icon = activeTray();
+    int shows = 0;
+    icon.onBalloonShow = [&] {
+        ++shows;
+        icon.showBalloonMessage("Second", "Second", TSxTrayIconInfoFlags::niifInfo);
+        CloseActiveBalloon(true);
+    };
+    icon.showBalloonMessage("First", "First", TSxTrayIconInfoFlags::niifInfo);
+    EXPECT_EQ(shows, 1);
+    const TSxBalloonForm& balloon = current();
+    EXPECT_FALSE(balloon.closing());
+    CString caption;
+    balloon.GetWindowText(caption);
+    EXPECT_EQ(caption, "First");
+    icon.onBalloonShow = nullptr;
+}
+
 TEST_F(BalloonWindowTest, ClickingTheBodyReportsTheClickAndTheCloseButtonDoesNot)
 {
     TSxTrayIcon& icon = activeTray();
