@@ -153,7 +153,8 @@ void CResultsCIP::Calculate(CUserInputsCIP& inputs)
     m_missingResults.DeleteAllGroups();
 
     const CCriteria& criteria = inputs.m_Criteria;
-    m_tms402_16 = criteria.m_BuildingCode == BUILDING_CODE_IBC_2018;
+    // IBC 2021 adopts TMS 402-16 as IBC 2018 does, so its masonry titles cite it too.
+    m_tms402_16 = ::GetMasonryCode(criteria.m_BuildingCode, true) == MASONRY_CODE_TMS_402_16;
     m_aci19 = criteria.m_BuildingCode == BUILDING_CODE_IBC_2021;
     SetTms402_16References(m_tms402_16);
     SetACI19ModeForACI14(m_aci19);

@@ -289,14 +289,14 @@ TEST_F(Msjc02MasonrySectionTest, Tms402ShearCapacityOverTheActualDepthAndTheStem
     // Fvm = ½·(4 − 1.75·r)·√f'm + 0.25·P/An with r at most 1.0; Fv = Fvm·γg, γg 1.0 (no shear
     // wall), at most 3√f'm up to r 0.25, 2√f'm from 1.0 and the straight line between;
     // Vallow,pl = Fv·d. The stem's shear check compares the largest shear, at the base, with
-    // Vallow,pl there. The titles name TMS 402-16 under IBC 2018 only.
+    // Vallow,pl there. The titles name TMS 402-16 under IBC 2018 and 2021, which adopt it.
     struct Edition {
         int buildingCode;
-        const char* shear; // nullptr: not compared
+        const char* shear;
     };
     const Edition editions[] = {{BUILDING_CODE_IBC_2015, "Shear Capacity (TMS 402-13 8.3.5)"},
                                 {BUILDING_CODE_IBC_2018, "Shear Capacity (TMS 402-16 8.3.5)"},
-                                {BUILDING_CODE_IBC_2021, nullptr}};
+                                {BUILDING_CODE_IBC_2021, "Shear Capacity (TMS 402-16 8.3.5)"}};
     for (int i = 0; i < Wall().m_StemSections.GetCount(); ++i)
         Wall().m_StemSections[i]->m_Type = STEM_MASONRY;
     Wall().InvalidateCachedValues();
@@ -328,9 +328,7 @@ TEST_F(Msjc02MasonrySectionTest, Tms402ShearCapacityOverTheActualDepthAndTheStem
             }
             CEquationDisplayGroup* display = manager->BuildDisplayGroup();
             ASSERT_NE(display, nullptr);
-            if (edition.shear != nullptr) {
-                EXPECT_EQ(display->GetTitle(), edition.shear);
-            }
+            EXPECT_EQ(display->GetTitle(), edition.shear);
             EXPECT_TRUE(display->GetEquation(0)->IsCalculable());
         }
         // At the base M/(V·dv) is above 1.0: Vallow,pl = ½·2.25·√f'm·d.

@@ -179,17 +179,22 @@ TEST_F(ResultsCIPTest, EachObjectReappliesTheCodeFlagsItRanWith)
     tms.Calculate(Inputs());
     EXPECT_TRUE(IsTms402_16References());
     EXPECT_FALSE(IsACI19ModeForACI14());
+    SetBuildingCode(BUILDING_CODE_IBC_2015);
+    CResultsCIP msjc13;
+    msjc13.Calculate(Inputs());
+    EXPECT_FALSE(IsTms402_16References()) << "IBC 2015 adopts TMS 402-13";
+    EXPECT_FALSE(IsACI19ModeForACI14());
     SetBuildingCode(BUILDING_CODE_IBC_2021);
     CResultsCIP aci19;
     aci19.Calculate(Inputs());
-    EXPECT_FALSE(IsTms402_16References());
+    EXPECT_TRUE(IsTms402_16References()) << "IBC 2021 adopts TMS 402-16 too";
     EXPECT_TRUE(IsACI19ModeForACI14());
     {
-        const CResultsCIP::CCodeFlagsScope scope(tms);
-        EXPECT_TRUE(IsTms402_16References());
+        const CResultsCIP::CCodeFlagsScope scope(msjc13);
+        EXPECT_FALSE(IsTms402_16References());
         EXPECT_FALSE(IsACI19ModeForACI14());
     }
-    EXPECT_FALSE(IsTms402_16References()) << "restored";
+    EXPECT_TRUE(IsTms402_16References()) << "restored";
     EXPECT_TRUE(IsACI19ModeForACI14());
     SetTms402_16References(false);
     ResetACI19ModeForACI14();
