@@ -2,6 +2,7 @@
 
 #include "embedded/ComponentImages.h"
 #include "platform/gdi/BitmapResources.h"
+#include "platform/wnd/ListItems.h"
 #include "platform/wnd/Menu.h"
 #include "setup/engine/Components.h"
 #include "setup/engine/UiTextTable.h"
@@ -108,4 +109,22 @@ bool PopupComponentMenu(CTreeCtrl& tree, HTREEITEM node, CPoint screenPoint, CWn
     const UINT command = menu.TrackPopupMenu(TPM_RETURNCMD, screenPoint.x, screenPoint.y, &owner);
     RunComponentMenuCommand(tree, node, command);
     return true;
+}
+
+void FillComponentCheckListBox(CCheckListBox& list)
+{
+    list.ResetContent();
+    for (const ComponentCheckItem& item : FillComponentCheckList())
+        list.SetCheck(list.AddString(ToWindowText(item.text)), item.checked ? 1 : 0);
+}
+
+void ReadComponentCheckListBox(const CCheckListBox& list)
+{
+    std::vector<ComponentCheckItem> items;
+    for (int index = 0; index < list.GetCount(); ++index) {
+        CString text;
+        ListItems::Text(list.GetSafeHwnd(), index, text);
+        items.push_back({FromWindowText(text), list.GetCheck(index) == 1});
+    }
+    ReadComponentCheckList(items);
 }

@@ -45,48 +45,51 @@
 
 namespace {
 
+// When a slot is wired: always, for bound controls only, or for bound and Tag-1 ones.
+enum class Wired { Always, Bound, BoundOrTagOne };
+
 struct WiredSlot {
     std::string_view className;
     std::string_view slot;
     std::string_view handler;
-    bool boundOnly;
+    Wired when;
 };
 
 // The slots each class's events arrive through and the handlers they are wired to.
 constexpr std::array<WiredSlot, 33> kWiredSlots{{
-    {"TFileListBox", "OnChange", "FileListBox1Change", false},
-    {"TPTShellList", "OnChange", "PTShellList1Change", false},
-    {"TPTShellList", "OnFolderChanged", "PTShellList1FolderChanged", false},
-    {"TDirectoryListBox", "OnChange", "DirectoryListBox1Change", false},
-    {"TPTShellTree", "OnChange", "PTShellTree1Change", false},
-    {"TDriveComboBox", "OnChange", "DriveComboBox1Change", false},
-    {"TPTShellCombo", "OnChange", "PTShellCombo1Change", false},
-    {"TLabel", "OnClick", "Label1Click", false},
-    {"TAeroButton", "OnClick", "AeroButton1Click", false},
-    {"TButton", "OnClick", "Button1Click", false},
-    {"TAeroBackButton", "OnClick", "AeroBackButton1Click", false},
-    {"TAeroPngButton", "OnClick", "AeroPngButton1Click", false},
-    {"TRzBmpButton", "OnClick", "Button1Click", false},
-    {"TSpeedButton", "OnClick", "SpeedButton1Click", false},
-    {"TBitBtn", "OnClick", "BitBtn1Click", false},
-    {"TImage", "OnClick", "Image1Click", false},
-    {"TShape", "OnMouseUp", "Shape1MouseUp", false},
-    {"TRzCheckBox", "OnClick", "CheckBox1Click", false},
-    {"TRzRadioButton", "OnClick", "RadioButton1Click", false},
-    {"TListBox", "OnClick", "ListBox1Click", false},
-    {"TMemo", "OnChange", "Memo1Change", true},
-    {"TRichEdit", "OnChange", "RichEdit1Change", true},
-    {"THtmlViewer", "OnMetaRefresh", "htmlLite1MetaRefresh", false},
-    {"THtmlViewer", "OnHotSpotClick", "htmlLite1HotSpotClick", false},
-    {"TCheckListBox", "OnClick", "CheckListBox1Click", false},
-    {"TCheckListBox", "OnClickCheck", "CheckListBox1ClickCheck", true},
-    {"TComboBox", "OnChange", "ComboBox1Change", false},
-    {"TComboBox", "OnClick", "ComboBox1Click", true},
-    {"TEdit", "OnChange", "Edit1Change", false},
-    {"TMaskEdit", "OnChange", "MaskEdit1Change", false},
-    {"TMaskEdit", "OnKeyUp", "MaskEdit1KeyUp", false},
-    {"TTrackBar", "OnChange", "TrackBar1Change", false},
-    {"TTreeView", "OnChange", "TreeView1Change", false},
+    {"TFileListBox", "OnChange", "FileListBox1Change", Wired::Always},
+    {"TPTShellList", "OnChange", "PTShellList1Change", Wired::Always},
+    {"TPTShellList", "OnFolderChanged", "PTShellList1FolderChanged", Wired::Always},
+    {"TDirectoryListBox", "OnChange", "DirectoryListBox1Change", Wired::Always},
+    {"TPTShellTree", "OnChange", "PTShellTree1Change", Wired::Always},
+    {"TDriveComboBox", "OnChange", "DriveComboBox1Change", Wired::Always},
+    {"TPTShellCombo", "OnChange", "PTShellCombo1Change", Wired::Always},
+    {"TLabel", "OnClick", "Label1Click", Wired::Always},
+    {"TAeroButton", "OnClick", "AeroButton1Click", Wired::Always},
+    {"TButton", "OnClick", "Button1Click", Wired::Always},
+    {"TAeroBackButton", "OnClick", "AeroBackButton1Click", Wired::Always},
+    {"TAeroPngButton", "OnClick", "AeroPngButton1Click", Wired::Always},
+    {"TRzBmpButton", "OnClick", "Button1Click", Wired::Always},
+    {"TSpeedButton", "OnClick", "SpeedButton1Click", Wired::Always},
+    {"TBitBtn", "OnClick", "BitBtn1Click", Wired::Always},
+    {"TImage", "OnClick", "Image1Click", Wired::Always},
+    {"TShape", "OnMouseUp", "Shape1MouseUp", Wired::Always},
+    {"TRzCheckBox", "OnClick", "CheckBox1Click", Wired::Always},
+    {"TRzRadioButton", "OnClick", "RadioButton1Click", Wired::Always},
+    {"TListBox", "OnClick", "ListBox1Click", Wired::Always},
+    {"TMemo", "OnChange", "Memo1Change", Wired::Bound},
+    {"TRichEdit", "OnChange", "RichEdit1Change", Wired::Bound},
+    {"THtmlViewer", "OnMetaRefresh", "htmlLite1MetaRefresh", Wired::Always},
+    {"THtmlViewer", "OnHotSpotClick", "htmlLite1HotSpotClick", Wired::Always},
+    {"TCheckListBox", "OnClick", "CheckListBox1Click", Wired::Always},
+    {"TCheckListBox", "OnClickCheck", "CheckListBox1ClickCheck", Wired::BoundOrTagOne},
+    {"TComboBox", "OnChange", "ComboBox1Change", Wired::Always},
+    {"TComboBox", "OnClick", "ComboBox1Click", Wired::Bound},
+    {"TEdit", "OnChange", "Edit1Change", Wired::Always},
+    {"TMaskEdit", "OnChange", "MaskEdit1Change", Wired::Always},
+    {"TMaskEdit", "OnKeyUp", "MaskEdit1KeyUp", Wired::Always},
+    {"TTrackBar", "OnChange", "TrackBar1Change", Wired::Always},
+    {"TTreeView", "OnChange", "TreeView1Change", Wired::Always},
 }};
 
 constexpr std::string_view kMissingVariable = "$VESKNX$";
@@ -429,6 +432,8 @@ void FillComponent(FillContext& context, FormComponent& component, const std::st
         return;
     case FormControlKind::CheckListBox:
         FillList(context, component, bound, isBound);
+        if (auto* list = dynamic_cast<CCheckListBox*>(component.window()); list != nullptr && component.tag() == 1)
+            FillComponentCheckListBox(*list);
         context.postFill.push_back(&component);
         return;
     case FormControlKind::ProgressBar:
@@ -611,7 +616,8 @@ void FillDialogFromVariables(const std::string& key)
             const std::string bound = component->hint().empty() ? std::string(kMissingVariable) : GetExpandedVariableOrMarker(component->hint());
             const bool isBound = bound != kMissingVariable;
             for (const WiredSlot& wired : kWiredSlots)
-                if (SameText(component->className(), wired.className) && (!wired.boundOnly || isBound))
+                if (SameText(component->className(), wired.className)
+                    && (wired.when == Wired::Always || isBound || (wired.when == Wired::BoundOrTagOne && component->tag() == 1)))
                     component->setEventHandler(wired.slot, std::string(wired.handler));
             ApplyCharsetOverride(*component, false);
             ApplyDoubleBuffering(context, *component);

@@ -225,9 +225,25 @@ void TPoolTemplate::registerHandlers()
             writeValue(sender, sender.property("Text").value_or(""), source);
             applyDialogActions();
         };
+    handlers_["CHECKLISTBOX1CLICK"] = [this](FormComponent& sender) {
+        auto* list = dynamic_cast<CCheckListBox*>(sender.window());
+        if (DialogFillingFlag() || list == nullptr || list->GetCurSel() < 0)
+            return;
+        if (sender.tag() == 1) {
+            CString text;
+            ListItems::Text(list->GetSafeHwnd(), list->GetCurSel(), text);
+            currentComponent = FromWindowText(text);
+            refreshInfoTexts();
+        }
+        applyDialogActions();
+    };
     handlers_["CHECKLISTBOX1CLICKCHECK"] = [this, listValue](FormComponent& sender) {
-        if (sender.tag() != 1)
+        if (sender.tag() != 1) {
             writeValue(sender, listValue(sender, true), "CheckListBox1ClickCheck");
+        } else if (auto* list = dynamic_cast<CCheckListBox*>(sender.window())) {
+            ReadComponentCheckListBox(*list);
+            refreshInfoTexts();
+        }
         applyDialogActions();
     };
     handlers_["TREEVIEW1CHANGE"] = [this](FormComponent& sender) {

@@ -1,6 +1,8 @@
 #include "setup/wizard/tests/DialogText.h"
 #include "setup/wizard/tests/WizardFixture.h"
 
+#include "platform/wnd/ListBox.h"
+#include "platform/wnd/ListItems.h"
 #include "platform/wnd/NullControls.h"
 #include "platform/wnd/TreeCtrl.h"
 #include "setup/engine/Components.h"
@@ -114,6 +116,45 @@ TEST_F(ComponentTreeTest, AUserClickOnANodesIconOpensThePopupAndOneOnItsTextSele
     EXPECT_EQ(backend.ShownPopups().size(), 1U);
     EXPECT_EQ(treeCtrl->GetSelectedItem(), node("A"));
     EXPECT_EQ(GetVariable("PICKED"), "A");
+}
+
+// A Tag-1 check list is the flat form of the tree: its entries are the components, its checks
+// choose them (a locked one stays), and the entry chosen is the current component.
+TEST_F(ComponentTreeTest, ATagOneCheckListChoosesTheComponentsByItsChecks)
+{
+    ClearComponents();
+    DefineComponent("A", "Alpha", true);
+    DefineComponent("A\\B", "Beta", false);
+    DefineComponent("A\\C", "Gamma", true);
+    SetComponentLocked("A\\C", true);
+    const std::string children = Child("Checks1", "TCheckListBox", "    Tag = 1\n    Left = 10\n    Top = 10\n    Width = 200\n    Height = 100\n")
+        + Child("About1", "TStaticText", "    Tag = 2\n    Left = 220\n    Top = 10\n    Width = 200\n    Height = 40\n");
+    ASSERT_NE(TheDialogEngine().loadDialog("2", writeDialog("list", DialogText(children))), -1);
+    FillDialogFromVariables("2");
+    std::string resultText;
+    TheDialogEngine().showDialog("2", resultText, false);
+    TPoolTemplate& page = *TheDialogEngine().getDialog("2", true);
+    const HWND list = page.component("Checks1")->window()->GetSafeHwnd();
+    const auto entries = [&] {
+        std::vector<std::pair<std::string, bool>> all;
+        for (int index = 0; index < ListItems::Count(list); ++index)
+            all.push_back({std::string(ListItems::Item(list, index)->text), ListItems::Item(list, index)->checked});
+        return all;
+    };
+    const auto states = [] { return std::vector<bool>{GetComponentState("A"), GetComponentState("A\\B"), GetComponentState("A\\C")}; };
+    EXPECT_EQ(entries(), (std::vector<std::pair<std::string, bool>>{{"A", true}, {"A\\B", false}, {"A\\C", true}}));
+    EXPECT_EQ(states(), (std::vector<bool>{true, false, true}));
+
+    UserSelectListItem(list, 1);
+    EXPECT_EQ(page.currentComponent, "A\\B");
+    EXPECT_EQ(page.getComponentPropertyText("About1", "Caption"), "Beta");
+
+    // Unchecking A clears it and its sub-components but the locked one; checking A\B after it
+    // chooses that one again.
+    UserToggleListCheck(list, 0);
+    EXPECT_EQ(states(), (std::vector<bool>{false, false, true}));
+    UserToggleListCheck(list, 1);
+    EXPECT_EQ(states(), (std::vector<bool>{false, true, true}));
 }
 
 } // namespace
