@@ -128,6 +128,17 @@ CString CTreeCtrl::GetItemText(HTREEITEM item) const
     return record != nullptr ? record->text : CString();
 }
 
+BOOL CTreeCtrl::SetItemText(HTREEITEM item, LPCTSTR text)
+{
+    TTreeState* state = TreeOf(m_hWnd);
+    TTreeItem* record = state != nullptr ? state->Find(item) : nullptr;
+    if (record == nullptr)
+        return FALSE;
+    record->text = text != nullptr ? text : "";
+    ShowControlChange(m_hWnd, CONTROL_ITEMS);
+    return TRUE;
+}
+
 BOOL CTreeCtrl::GetItemImage(HTREEITEM item, int& image, int& selectedImage) const
 {
     TTreeState* state = TreeOf(m_hWnd);

@@ -83,6 +83,7 @@ public:
     BOOL SetItemData(HTREEITEM item, DWORD_PTR data);
     DWORD_PTR GetItemData(HTREEITEM item) const;
     CString GetItemText(HTREEITEM item) const;
+    BOOL SetItemText(HTREEITEM item, LPCTSTR text);
     BOOL GetItemImage(HTREEITEM item, int& image, int& selectedImage) const;
     BOOL SetItemImage(HTREEITEM item, int image, int selectedImage);
     BOOL Expand(HTREEITEM item, UINT code);

@@ -34,6 +34,7 @@
 #include "setup/wizard/ProgressDisplay.h"
 #include "setup/wizard/PropertyText.h"
 #include "setup/wizard/RecordedTextTable.h"
+#include "setup/wizard/TreeNodeData.h"
 #include "setup/wizard/WindowText.h"
 
 #include <algorithm>
@@ -360,15 +361,30 @@ void FillProgress(FormComponent& component)
     }
 }
 
-// A Tag-1 tree holds the components and opens their popup.
+// The nodes' texts from their design, expanded.
+void ExpandNodeTexts(CTreeCtrl& tree, HTREEITEM node, const std::vector<DesignedTreeNode>& designed)
+{
+    for (const DesignedTreeNode& design : designed) {
+        if (node == nullptr)
+            return;
+        tree.SetItemText(node, ToWindowText(ExpandVariables(design.text)));
+        ExpandNodeTexts(tree, tree.GetChildItem(node), design.children);
+        node = tree.GetNextSiblingItem(node);
+    }
+}
+
+// A tree shows its designed nodes expanded; a Tag-1 tree holds the components instead and
+// opens their popup.
 void FillTree(FormComponent& component)
 {
     auto* tree = dynamic_cast<CTreeCtrl*>(component.window());
     if (tree == nullptr)
         return;
     tree->ModifyStyle(0, TVS_SHOWSELALWAYS);
-    if (component.tag() != 1)
+    if (component.tag() != 1) {
+        ExpandNodeTexts(*tree, tree->GetRootItem(), DesignedTreeNodes(component));
         return;
+    }
     component.setEventHandler("OnMouseUp", "TreeView1MouseUp");
     component.setEventHandler("OnKeyUp", "TreeView1KeyUp");
     FillComponentTreeView(*tree);

@@ -24,6 +24,7 @@
 #include "setup/wizard/FormContainerWnd.h"
 #include "setup/wizard/GlassButtons.h"
 #include "setup/wizard/PropertyText.h"
+#include "setup/wizard/TreeNodeData.h"
 #include "setup/wizard/WindowText.h"
 
 #include <algorithm>
@@ -72,6 +73,12 @@ CBitmap PictureOfData(const std::string& data)
     if (data.empty() || data.size() < 1U + static_cast<unsigned char>(data[0]))
         return {};
     return PictureOfPng(data.substr(1 + static_cast<unsigned char>(data[0])));
+}
+
+void InsertDesignedNodes(CTreeCtrl& tree, const std::vector<DesignedTreeNode>& nodes, HTREEITEM parent)
+{
+    for (const DesignedTreeNode& node : nodes)
+        InsertDesignedNodes(tree, node.children, tree.InsertItem(ToWindowText(node.text), parent));
 }
 
 } // namespace
@@ -391,6 +398,7 @@ void FormComponent::createWindow(CWnd& parentWindow, unsigned id)
     case FormControlKind::TreeView: {
         auto tree = std::make_unique<CTreeCtrl>();
         tree->Create(style | WS_BORDER, rect, &parentWindow, id);
+        InsertDesignedNodes(*tree, DesignedTreeNodes(*this), TVI_ROOT);
         window_ = std::move(tree);
         break;
     }

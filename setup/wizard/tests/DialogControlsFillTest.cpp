@@ -8,6 +8,7 @@
 #include "platform/wnd/SliderCtrl.h"
 #include "platform/wnd/SpinButtonCtrl.h"
 #include "platform/wnd/TabCtrl.h"
+#include "platform/wnd/TreeCtrl.h"
 #include "setup/base/SetupErrors.h"
 #include "setup/engine/EngineState.h"
 #include "setup/engine/VariableManager.h"
@@ -81,6 +82,30 @@ TEST_F(DialogControlsFillTest, ABoundTrackBarWhoseValueIsNoIntegerStopsTheFill)
     FillDialogFromVariables("1");
     EXPECT_EQ(window<CSliderCtrl>(dialog, "Track1").GetPos(), 0);  // kept inside its range
     EXPECT_EQ(dialog.getComponentPropertyText("Edit1", "Text"), "C:\\Brontile");
+}
+
+// A tree designed with nodes shows them with their texts expanded from the design at every
+// fill, and a choice writes the node's text.
+TEST_F(DialogControlsFillTest, ATreesDesignedNodesShowTheirTextsExpandedAtEveryFill)
+{
+    // "$A$" holding "B", as UTF-16 node records.
+    const std::string nodes = "    Items.NodeData = {\n"
+                              "      01000000 1F000000 00000000 00000000 FFFFFFFF FFFFFFFF 00000000 01000000 03 240041002400\n"
+                              "      1B000000 00000000 00000000 FFFFFFFF FFFFFFFF 00000000 00000000 01 4200}\n";
+    Variables().SetItem("A", "one");
+    TPoolTemplate& dialog = load(Child("Tree1", "TTreeView", "    Hint = 'PICKED'\n" + nodes + At(10, 100)));
+    auto& tree = window<CTreeCtrl>(dialog, "Tree1");
+    const HTREEITEM root = tree.GetRootItem();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(tree.GetItemText(root), "one");
+    EXPECT_EQ(tree.GetItemText(tree.GetChildItem(root)), "B");
+    EXPECT_EQ(tree.GetNextSiblingItem(root), nullptr);
+
+    Variables().SetItem("A", "two");
+    FillDialogFromVariables("1");
+    EXPECT_EQ(tree.GetItemText(root), "two");
+    UserSelectTreeItem(tree.GetSafeHwnd(), tree.GetChildItem(root));
+    EXPECT_EQ(GetVariable("PICKED"), "B");
 }
 
 TEST_F(DialogControlsFillTest, APageControlShowsTheSheetOfItsChosenTab)
