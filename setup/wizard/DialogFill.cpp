@@ -30,6 +30,8 @@
 #include "setup/wizard/DialogFilling.h"
 #include "setup/wizard/FlashFrame.h"
 #include "setup/wizard/FolderComponents.h"
+#include "setup/wizard/FormColours.h"
+#include "setup/wizard/GlassFrame.h"
 #include "setup/wizard/HtmlPages.h"
 #include "setup/wizard/ProgressDisplay.h"
 #include "setup/wizard/PropertyText.h"
@@ -172,6 +174,7 @@ struct FillContext {
     std::vector<FormComponent*> postFill;
     std::string lastRefreshedPage;
     bool glassActive = false;  // glass of the dialog, composition asked
+    bool sheetOfGlass = false;
     bool forcedDoubleBuffer = false;
 };
 
@@ -432,6 +435,31 @@ void FillHtmlViewer(const FillContext& context, FormComponent& component)
     viewer->LoadFromString("Add an index.htm file to your project to display it here, along with any other additional support/linked files.");
 }
 
+// A glowing label is bold in the classic look while it glows; on Windows 10 and later one in
+// the window-text colour on glass turns white on a sheet of glass or with "DARK" (under "MICA"
+// on Windows 11 with "DARK" only).
+void AdaptGlowLabel(const FillContext& context, FormComponent& label)
+{
+    const std::string style = label.fontProperty("Font.Style").value_or("[]");
+    if ((!IsVistaOrLater() || !VisualStylesEnabled()) && SameText(label.property("Glow").value_or("False"), "True")
+        && style.find("fsBold") == std::string::npos)
+        label.setFontProperty("Font.Style", style.size() > 2 ? style.substr(0, style.size() - 1) + ",fsBold]" : "[fsBold]");
+    if (!IsWindows10OrLater() || !context.glassActive || !SameText(label.fontProperty("Font.Color").value_or("clWindowText"), "clWindowText"))
+        return;
+    const bool mica = SameText(GetVariable("MICA"), "TRUE") && IsWindows11OrLater();
+    if (SameText(GetVariable("DARK"), "TRUE") || (context.sheetOfGlass && !mica))
+        label.setFontProperty("Font.Color", "clWhite");
+}
+
+// In the classic look a black check box or radio button that is not transparent becomes so.
+void AdaptCheckToClassicLook(FormComponent& check)
+{
+    const std::string colour = check.property("Color").value_or("clBtnFace");
+    const bool black = SameText(colour, "clBlack") || (!colour.starts_with("cl") && FormColour(colour) == 0U);
+    if (!IsCompositionEnabled() && black && !SameText(check.property("Transparent").value_or("False"), "True"))
+        check.setProperty("Transparent", "True");
+}
+
 void FillComponent(FillContext& context, FormComponent& component, const std::string& bound, bool isBound)
 {
     const std::string& className = component.className();
@@ -484,6 +512,7 @@ void FillComponent(FillContext& context, FormComponent& component, const std::st
         return;
     case FormControlKind::CheckBox:
     case FormControlKind::RadioButton:
+        AdaptCheckToClassicLook(component);
         if (isBound)
             component.setProperty("Checked", TextIsTrue(bound) ? "True" : "False");
         break;
@@ -508,11 +537,13 @@ void FillComponent(FillContext& context, FormComponent& component, const std::st
     default:
         break;
     }
-    if (!HasCaption(component))
-        return;
-    component.setProperty("Caption", FilledCaption(context.dialogKey, component.name(), component.property("Caption").value_or("")));
-    if (component.tag() == 1 && (SameText(className, "TGlowLabel") || SameText(className, "TStaticText")))
-        component.setProperty("Caption", GetExpandedVariableOrEmpty("PROGRESSTEXT"));
+    if (HasCaption(component)) {
+        component.setProperty("Caption", FilledCaption(context.dialogKey, component.name(), component.property("Caption").value_or("")));
+        if (component.tag() == 1 && (SameText(className, "TGlowLabel") || SameText(className, "TStaticText")))
+            component.setProperty("Caption", GetExpandedVariableOrEmpty("PROGRESSTEXT"));
+    }
+    if (SameText(className, "TGlowLabel"))
+        AdaptGlowLabel(context, component);
 }
 
 // Publishes the initial choice of trees and check lists through the template's handlers.
@@ -619,6 +650,7 @@ void FillDialogFromVariables(const std::string& key)
     FormComponent& form = dialog->form();
     FillContext context{form.hint(), TheDialogEngine().dialogFolder(), {}, dialog->lastRefreshedPage};
     context.glassActive = IsGlassActive(dialog->glassFrame, false);
+    context.sheetOfGlass = dialog->glassFrame.sheetOfGlass;
     context.forcedDoubleBuffer = SameText(GetCompilerVariable(TheEngineState().script.compilerVariables, "FORCE_DOUBLEBUFFER"), "True");
     {
         const DialogFillingScope filling;

@@ -270,23 +270,45 @@ std::vector<std::string> FormComponent::lines(std::string_view name) const
     return text ? SplitLines(*text) : std::vector<std::string>();
 }
 
+const FormComponent& FormComponent::fontSource() const
+{
+    if (parent_ != nullptr && !SameText(property("ParentFont").value_or("True"), "False") && !storedProperty("Font.Name"))
+        return parent_->fontSource();
+    return *this;
+}
+
 CFont FormComponent::font() const
 {
     LOGFONT logFont;
     std::strncpy(logFont.lfFaceName, "MS Shell Dlg", LF_FACESIZE - 1);
     logFont.lfHeight = -11;
     logFont.lfWeight = 400;
-    if (parent_ != nullptr && !SameText(property("ParentFont").value_or("True"), "False") && !storedProperty("Font.Name"))
-        return parent_->font();
-    if (const std::optional<std::string> face = storedProperty("Font.Name"))
+    const FormComponent& source = fontSource();
+    if (const std::optional<std::string> face = source.storedProperty("Font.Name"))
         std::strncpy(logFont.lfFaceName, face->c_str(), LF_FACESIZE - 1);
-    logFont.lfHeight = IntegerOf(storedProperty("Font.Height"), logFont.lfHeight);
-    const std::string style = storedProperty("Font.Style").value_or("[]");
+    logFont.lfHeight = IntegerOf(source.storedProperty("Font.Height"), logFont.lfHeight);
+    const std::string style = source.storedProperty("Font.Style").value_or("[]");
     if (style.find("fsBold") != std::string::npos)
         logFont.lfWeight = 700;
     logFont.lfItalic = style.find("fsItalic") != std::string::npos;
     logFont.lfUnderline = style.find("fsUnderline") != std::string::npos;
     return CFont(logFont);
+}
+
+void FormComponent::setFontProperty(std::string_view name, const std::string& text)
+{
+    const FormComponent& source = fontSource();
+    if (&source != this) {
+        for (const char* fontProperty : {"Font.Name", "Font.Height", "Font.Style", "Font.Color", "Font.Charset"})
+            if (const std::optional<std::string> value = source.storedProperty(fontProperty); value && !storedProperty(fontProperty))
+                setProperty(fontProperty, *value);
+        setProperty("ParentFont", "False");
+    }
+    setProperty(name, text);
+    if (window_ != nullptr && window_->GetSafeHwnd() != nullptr) {
+        CFont shown = font();
+        window_->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(&shown), TRUE);
+    }
 }
 
 namespace {

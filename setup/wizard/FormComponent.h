@@ -54,6 +54,12 @@ public:
     // Font.Name, Font.Height and Font.Style, each the nearest parent's when the component has
     // none; the dialog font at the root.
     CFont font() const;
+    // A Font property ("Font.Color", "Font.Style") of the font the component shows, by the
+    // same rule.
+    std::optional<std::string> fontProperty(std::string_view name) const { return fontSource().storedProperty(name); }
+    // Sets a Font property as a program does at run time: the component takes the font it
+    // shows as its own first (ParentFont False), and its window shows the changed font.
+    void setFontProperty(std::string_view name, const std::string& text);
     // Draws a drawn component on its parent's device: a shape, a gauge, or an image's PNG
     // picture (at its place, centred or stretched).
     void draw(CDC& dc) const;
@@ -65,6 +71,9 @@ public:
 
 private:
     std::optional<std::string> storedProperty(std::string_view name) const;
+    // The component whose Font properties this one shows: itself, or under ParentFont and
+    // without a face of its own its parent's.
+    const FormComponent& fontSource() const;
     std::optional<std::string> windowProperty(std::string_view name) const;
     bool setWindowProperty(std::string_view name, const std::string& text);
     void fillWindow();

@@ -54,19 +54,23 @@ void PaintFormSurface(CDC& dc, const FormComponent& component, const CRect& clie
             child->draw(dc);
 }
 
-HBRUSH FormSurfaceControlBrush(const FormComponent& component, CBrush& brush, CDC* dc, UINT ctlColor, HBRUSH standard)
+HBRUSH FormSurfaceControlBrush(const FormComponent& component, CBrush& brush, CDC* dc, CWnd* control, UINT ctlColor, HBRUSH standard)
 {
     if (ctlColor != CTLCOLOR_STATIC)
         return standard;
     const COLORREF colour = FormColour(component.property("Color").value_or("clBtnFace")).value_or(GetSysColor(COLOR_BTNFACE));
     brush = CBrush(colour);
     dc->SetBkColor(colour);
+    for (const auto& child : component.children())
+        if (child->kind() == FormControlKind::Label && control != nullptr && child->window() != nullptr
+            && child->window()->GetSafeHwnd() == control->GetSafeHwnd())
+            dc->SetTextColor(FormColour(child->fontProperty("Font.Color").value_or("clWindowText")).value_or(GetSysColor(COLOR_WINDOWTEXT)));
     return &brush;
 }
 
 HBRUSH FormContainerWnd::OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor)
 {
-    return FormSurfaceControlBrush(component_, brush_, dc, ctlColor, CWnd::OnCtlColor(dc, window, ctlColor));
+    return FormSurfaceControlBrush(component_, brush_, dc, window, ctlColor, CWnd::OnCtlColor(dc, window, ctlColor));
 }
 
 void FormContainerWnd::OnPaint()

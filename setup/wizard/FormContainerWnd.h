@@ -10,8 +10,9 @@ class FormComponent;
 
 // Paints the component's surface: its colour, a group box's frame, its drawn children.
 void PaintFormSurface(CDC& dc, const FormComponent& component, const CRect& client);
-// Statics and check boxes on the surface show its colour behind their text (`brush` holds it).
-HBRUSH FormSurfaceControlBrush(const FormComponent& component, CBrush& brush, CDC* dc, UINT ctlColor, HBRUSH standard);
+// Statics and check boxes on the surface show its colour behind their text (`brush` holds it);
+// its labels write in their font's colour.
+HBRUSH FormSurfaceControlBrush(const FormComponent& component, CBrush& brush, CDC* dc, CWnd* control, UINT ctlColor, HBRUSH standard);
 
 class FormContainerWnd : public CWnd {
 public:

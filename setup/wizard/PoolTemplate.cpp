@@ -444,7 +444,7 @@ HBRUSH TPoolTemplate::OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor)
         listBrush_ = CBrush(colour);
         return &listBrush_;
     }
-    return FormSurfaceControlBrush(*form_, controlBrush_, dc, ctlColor, CWnd::OnCtlColor(dc, window, ctlColor));
+    return FormSurfaceControlBrush(*form_, controlBrush_, dc, window, ctlColor, CWnd::OnCtlColor(dc, window, ctlColor));
 }
 
 void TPoolTemplate::OnTimer(UINT_PTR id)

@@ -192,7 +192,7 @@ void TFixedForm::OnClose()
 
 HBRUSH TFixedForm::OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor)
 {
-    return FormSurfaceControlBrush(*form_, brush_, dc, ctlColor, CWnd::OnCtlColor(dc, window, ctlColor));
+    return FormSurfaceControlBrush(*form_, brush_, dc, window, ctlColor, CWnd::OnCtlColor(dc, window, ctlColor));
 }
 
 TRetryQuestion::TRetryQuestion(const std::string& formText, CWnd* owner, std::vector<std::pair<std::string, int>> texts, bool answersItself)

@@ -4,6 +4,7 @@
 #include "platform/ui/WindowStyles.h"
 #include "platform/wnd/AnimateCtrl.h"
 #include "platform/wnd/ComboBox.h"
+#include "platform/wnd/ControlColors.h"
 #include "platform/wnd/ListCtrl.h"
 #include "platform/wnd/SliderCtrl.h"
 #include "platform/wnd/SpinButtonCtrl.h"
@@ -205,6 +206,56 @@ TEST_F(DialogControlsFillTest, TheTitleSuffixIsThereOnceAndGoesWithTheLogoSwitch
     TheEngineState().logo = true;
     FillDialogFromVariables("1");
     EXPECT_EQ(dialog.form().property("Caption"), "Acme Setup");
+}
+
+// A glowing label turns bold in the classic look and white on Windows 10 glass that asks for
+// it; a black check box turns transparent in the classic look.
+TEST_F(DialogControlsFillTest, GlowingLabelsAndCheckBoxesFollowTheLookOfTheSystem)
+{
+    const std::string sheet = "  GlassFrame.Enabled = True\n  GlassFrame.SheetOfGlass = True\n";
+    const std::string margins = "  GlassFrame.Enabled = True\n  GlassFrame.Top = 20\n";
+    struct Case {
+        const char* name;
+        const char* profile;
+        std::string form;
+        const char* dark;
+        const char* mica;
+        bool bold;
+        bool white;
+        bool transparent;
+    };
+    const std::vector<Case> cases = {
+        {"Windows 10 sheet", "", sheet, "", "", false, true, false},
+        {"Windows 10 margins", "", margins, "", "", false, false, false},
+        {"Windows 10 margins, dark", "", margins, "true", "", false, true, false},
+        {"Windows 11 sheet under mica", "Windows.Build=22631\n", sheet, "", "TRUE", false, false, false},
+        {"Windows 11 sheet under mica, dark", "Windows.Build=22631\n", sheet, "TRUE", "TRUE", false, true, false},
+        {"Windows 10 sheet, mica", "", sheet, "", "TRUE", false, true, false},
+        {"Windows 7 sheet", "Windows.Major=6\nWindows.Minor=1\nWindows.Build=7601\n", sheet, "", "", false, false, false},
+        {"no visual styles", "Display.VisualStyles=FALSE\n", "", "", "", true, false, false},
+        {"no composition", "Display.Composition=FALSE\n", sheet, "", "", false, false, true},
+        {"Windows XP", "Windows.Major=5\nWindows.Minor=1\nWindows.Build=2600\n", "", "", "", true, false, true},
+    };
+    const std::string children = Child("Glow1", "TGlowLabel", "    Caption = 'Welcome'\n    Glow = True\n" + At(10))
+        + Child("Navy1", "TGlowLabel", "    Caption = 'Navy'\n    ParentFont = False\n    Font.Color = clNavy\n    Font.Name = 'Tahoma'\n" + At(40))
+        + Child("Check1", "TRzCheckBox", "    Caption = 'Black'\n    Color = clBlack\n" + At(70))
+        + Child("Check2", "TRzCheckBox", "    Caption = 'Face'\n" + At(100));
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        resetWizard();
+        openMachine(std::string(each.profile));
+        TheDialogEngine().createDialogHost("C:\\Temp\\Setup");
+        Variables().SetItem("DARK", each.dark);
+        Variables().SetItem("MICA", each.mica);
+        TPoolTemplate& dialog = load(each.form + children);
+        FillDialogFromVariables("1");
+        const TControlColors glow = QueryControlColors(dialog.component("Glow1")->window()->GetSafeHwnd());
+        EXPECT_EQ(glow.font.GetLogFontRecord().lfWeight, each.bold ? 700 : 400);
+        EXPECT_EQ(glow.text, each.white ? RGB(255, 255, 255) : RGB(0, 0, 0));
+        EXPECT_EQ(QueryControlColors(dialog.component("Navy1")->window()->GetSafeHwnd()).text, RGB(0, 0, 128));
+        EXPECT_EQ(dialog.getComponentPropertyText("Check1", "Transparent"), each.transparent ? "True" : "");
+        EXPECT_EQ(dialog.getComponentPropertyText("Check2", "Transparent"), "");
+    }
 }
 
 TEST_F(DialogControlsFillTest, AnAnimationPlaysItsClipAndOneWithoutAClipIsLeftStill)
