@@ -125,6 +125,9 @@ void ApplyCharsetOverride(FormComponent& component, bool isDialog)
     const bool filled = std::any_of(kCharsetClasses.begin(), kCharsetClasses.end(), [&](std::string_view name) { return SameText(name, component.className()); });
     if (isDialog || filled)
         component.setProperty("Font.Charset", std::to_string(GetCharsetOverride()));
+    // A web page viewer has a character set of its own.
+    if (SameText(component.className(), "THtmlViewer"))
+        component.setProperty("CharSet", std::to_string(GetCharsetOverride()));
 }
 
 bool TranslationActive()

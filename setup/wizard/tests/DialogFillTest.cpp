@@ -161,9 +161,12 @@ TEST_F(DialogFillTest, TheCharacterSetOverrideAndImagesNamedLikeFiles)
     writeHostFile(drive() / "Temp" / "logo.png", std::string("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02\x08\x02\x00\x00\x00\xfd\xd4\x9a\x73\x00\x00\x00\x10\x49\x44\x41\x54\x78\xda\x63\xf8\xcf\xc0\x00\x44\x0c\x10\x0a\x00\x1f\xee\x03\xfd\x63\x5e\xbb\x5b\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82", 73));
     Variables().SetItem("Logo1", "C:\\Temp\\logo.png");
     TPoolTemplate& dialog = load(Child("Label1", "TLabel", "    Caption = 'x'\n" + Place(10)) + Child("Next1", "TButton", "    Caption = 'Next'\n" + Place(40))
-        + Child("Logo1", "TImage", "    Left = 10\n    Top = 70\n    Width = 32\n    Height = 32\n"));
+        + Child("Logo1", "TImage", "    Left = 10\n    Top = 70\n    Width = 32\n    Height = 32\n")
+        + Child("Page1", "THtmlViewer", "    Left = 10\n    Top = 110\n    Width = 200\n    Height = 100\n"));
     EXPECT_EQ(text(dialog, "Label1", "Font.Charset"), "161");
     EXPECT_EQ(text(dialog, "Next1", "Font.Charset"), "");
+    EXPECT_EQ(text(dialog, "Page1", "CharSet"), "161");
+    EXPECT_EQ(text(dialog, "Page1", "Font.Charset"), "");
     EXPECT_EQ(dialog.form().property("Font.Charset"), "161");
     CRecordingDC dc;
     dialog.component("Logo1")->draw(dc);
