@@ -1,17 +1,13 @@
 #include "setup/wizard/ComponentTree.h"
 
-#include "embedded/ComponentImages.h"
-#include "platform/gdi/BitmapResources.h"
 #include "platform/wnd/ListItems.h"
 #include "platform/wnd/Menu.h"
 #include "setup/engine/Components.h"
 #include "setup/engine/UiTextTable.h"
+#include "setup/wizard/HiddenMainForm.h"
 #include "setup/wizard/WindowText.h"
 
 namespace {
-
-// The strip of the component tree's pictures: 0 not selected, 1 selected, 2 to 5 the menu's.
-constexpr UINT kComponentImages = 0x7E000001;
 
 void InsertNodes(CTreeCtrl& tree, const std::vector<ComponentNode>& nodes, HTREEITEM parent)
 {
@@ -40,10 +36,7 @@ void SelectAncestors(CTreeCtrl& tree, HTREEITEM node)
 
 void FillComponentTreeView(CTreeCtrl& tree)
 {
-    static const bool registered = RegisterBitmapResource(kComponentImages, kComponentImagesPng);
-    (void)registered;
-    CImageList images;
-    images.Create(kComponentImages, 16, 0, RGB(255, 0, 255));
+    CImageList images = ComponentImages();
     tree.SetImageList(&images, TVSIL_NORMAL);
     tree.DeleteAllItems();
     InsertNodes(tree, FillComponentTree(), TVI_ROOT);

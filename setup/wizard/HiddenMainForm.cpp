@@ -1,5 +1,9 @@
 #include "setup/wizard/HiddenMainForm.h"
 
+#include "embedded/ComponentImages.h"
+#include "embedded/TaskbarOverlay.h"
+#include "embedded/ThumbnailButtons.h"
+#include "platform/gdi/BitmapResources.h"
 #include "platform/win32/MessageBoxCodes.h"
 #include "setup/engine/EngineState.h"
 #include "setup/engine/MainQueue.h"
@@ -14,8 +18,21 @@
 #include "platform/wnd/Wnd.h"
 
 #include <memory>
+#include <span>
 
 namespace {
+
+constexpr UINT kComponentImages = 0x7E000001;
+constexpr UINT kOverlayIcons = 0x7E000002;
+constexpr UINT kThumbnailImages = 0x7E000003;
+
+CImageList EmbeddedImageList(UINT id, std::span<const BYTE> png, int size)
+{
+    RegisterBitmapResource(id, png);
+    CImageList images;
+    images.Create(id, size, 0, RGB(255, 0, 255));
+    return images;
+}
 
 constexpr const char* kTimerWin7 = "TimerWin7";
 constexpr const char* kWin7Timer = "Win7Timer";
@@ -29,8 +46,10 @@ void TimerWin7Timer()
     // Without a wizard window the next show starts the timer again.
     if (list == nullptr || window == nullptr)
         return;
-    if (list->button(window).thumbnailButtons.empty())
-        list->addThumbnailButton(window, {0, "About Varnoset"});
+    if (list->button(window).thumbnailButtons.empty()) {
+        list->setThumbnailImages(window, ThumbnailImages());
+        list->addThumbnailButton(window, {0, 0, "About Varnoset"});
+    }
     if (TaskbarOverlayShown())
         SetTaskbarOverlayIcon(true, true);
     if (TaskbarProgressInterrupted())
@@ -50,6 +69,24 @@ std::unique_ptr<TSxTrayIcon>& TrayExInstance()
 }
 
 } // namespace
+
+CImageList ComponentImages()
+{
+    static const CImageList images = EmbeddedImageList(kComponentImages, kComponentImagesPng, 16);
+    return images;
+}
+
+CImageList OverlayIcons()
+{
+    static const CImageList icons = EmbeddedImageList(kOverlayIcons, kTaskbarOverlayPng, 32);
+    return icons;
+}
+
+CImageList ThumbnailImages()
+{
+    static const CImageList images = EmbeddedImageList(kThumbnailImages, kThumbnailButtonsPng, 24);
+    return images;
+}
 
 void InstallHiddenFormTimers()
 {

@@ -6,10 +6,19 @@
 // each new shortcut the start-pin option for no pinning once its file exists. The thumbnail
 // button shows the about box with the progress paused.
 
+#include "platform/gdi/ImageList.h"
+
 inline constexpr unsigned kThumbnailClicked = 0x1800;
 
 class TTrayIcon;
 class TSxTrayIcon;
+
+// The form's image lists: the component tree's strip of six 16 x 16 pictures (not selected,
+// selected and the menu's four), the 32 x 32 icons whose first is the taskbar's overlay icon,
+// and the 24 x 24 pictures of the thumbnail toolbar.
+CImageList ComponentImages();
+CImageList OverlayIcons();
+CImageList ThumbnailImages();
 
 void InstallHiddenFormTimers();
 // A template window was made or shown: on Windows 7 and later `TimerWin7` starts (once the

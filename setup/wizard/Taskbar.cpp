@@ -37,11 +37,12 @@ void TaskbarList::setProgressValue(HWND window, std::uint64_t completed, std::ui
     button.total = total;
 }
 
-void TaskbarList::setOverlayIcon(HWND window, bool shown, const std::string& description)
+void TaskbarList::setOverlayIcon(HWND window, const CImageList& icon, const std::string& description)
 {
     TaskbarButton& button = buttons_[window];
-    button.overlay = shown;
-    button.overlayDescription = shown ? description : "";
+    button.overlay = !icon.IsEmpty();
+    button.overlayIcon = icon;
+    button.overlayDescription = button.overlay ? description : "";
 }
 
 void TaskbarList::clickThumbnailButton(HWND window, UINT id) const
@@ -111,7 +112,7 @@ void SetTaskbarOverlayIcon(bool show, bool reapply)
     else
         Memory().overlayShown = show;
     if (const HWND window = TheEngineState().wizardWindow)
-        list->setOverlayIcon(window, show, show ? GetVariable("TITLE") : "");
+        list->setOverlayIcon(window, show ? OverlayIcons() : CImageList(), show ? GetVariable("TITLE") : "");
 }
 
 bool TaskbarOverlayShown()

@@ -3,6 +3,7 @@
 // and total, and its overlay icon. There is no taskbar list before Windows 7. The state and
 // overlay functions follow "PROGRESSMODE" and remember what they were last told.
 
+#include "platform/gdi/ImageList.h"
 #include "platform/win32/WinTypes.h"
 
 #include <cstdint>
@@ -14,6 +15,7 @@ enum class TaskbarProgress { None, Indeterminate, Normal, Error, Paused };
 
 struct ThumbnailButton {
     UINT id = 0;
+    int image = -1; // of the window's thumbnail images
     std::string tooltip;
 };
 
@@ -22,7 +24,9 @@ struct TaskbarButton {
     std::uint64_t completed = 0;
     std::uint64_t total = 0;
     bool overlay = false;
+    CImageList overlayIcon; // its first image, while shown
     std::string overlayDescription;
+    CImageList thumbnailImages;
     std::vector<ThumbnailButton> thumbnailButtons;
 };
 
@@ -30,8 +34,9 @@ class TaskbarList {
 public:
     void setProgressState(HWND window, TaskbarProgress state) { buttons_[window].state = state; }
     void setProgressValue(HWND window, std::uint64_t completed, std::uint64_t total);
-    // No description removes the icon.
-    void setOverlayIcon(HWND window, bool shown, const std::string& description);
+    // The first image of the list with its description; an empty list removes the icon.
+    void setOverlayIcon(HWND window, const CImageList& icon, const std::string& description);
+    void setThumbnailImages(HWND window, const CImageList& images) { buttons_[window].thumbnailImages = images; }
     void addThumbnailButton(HWND window, ThumbnailButton button) { buttons_[window].thumbnailButtons.push_back(std::move(button)); }
     // The user clicks a thumbnail button: its window gets the click as a command.
     void clickThumbnailButton(HWND window, UINT id) const;

@@ -58,6 +58,10 @@ TEST_F(HiddenMainFormTest, TheWizardWindowGetsItsThumbnailButtonWhoseClickShowsT
     const TaskbarButton button = CreateTaskbarList()->button(window);
     ASSERT_EQ(button.thumbnailButtons.size(), 1U);
     EXPECT_EQ(button.thumbnailButtons[0].tooltip, "About Varnoset");
+    // Its picture is the first of the form's 24 x 24 thumbnail pictures.
+    EXPECT_EQ(button.thumbnailButtons[0].image, 0);
+    EXPECT_EQ(button.thumbnailImages.GetImageSize(), CSize(24, 24));
+    EXPECT_GE(button.thumbnailImages.GetImageCount(), 1);
 
     auto noting = std::make_unique<ModeNotingBoxes>();
     ModeNotingBoxes& shownBoxes = *noting;

@@ -117,7 +117,13 @@ TEST_F(ProgressDisplayTest, InterruptionsSaveTheModeOnceAndResumingPutsItBack)
     Variables().SetItem("TITLE", "Brontile 4");
     SetTaskbarOverlayIcon(false, true);
     EXPECT_TRUE(button().overlay);
+    EXPECT_EQ(button().overlayIcon.GetImageSize(), CSize(32, 32));
+    EXPECT_GE(button().overlayIcon.GetImageCount(), 1);
     EXPECT_EQ(button().overlayDescription, "Brontile 4");
+    SetTaskbarOverlayIcon(false, false);
+    EXPECT_FALSE(button().overlay);
+    EXPECT_TRUE(button().overlayIcon.IsEmpty());
+    EXPECT_EQ(button().overlayDescription, "");
 
     // Before Windows 7 there is no taskbar list: the mode stays.
     ResetTaskbar();
