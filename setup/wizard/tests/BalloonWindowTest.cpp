@@ -180,6 +180,19 @@ TEST_F(BalloonWindowTest, ATrayBalloonOnTheBottomTaskbarStandsAboveAndLeftOfTheI
     EXPECT_EQ(balloon.region(), expected);
 }
 
+TEST_F(BalloonWindowTest, AnAutoHiddenTaskbarComesOutBeforeTheBalloonPointsAtItsIcon)
+{
+    openMachine("Display.TaskbarAutoHide=TRUE\n");
+    SetCursorPos(500, 300);
+    TSxTrayIcon& icon = activeTray();
+    icon.showBalloonMessage("Short text", "Setup", TSxTrayIconInfoFlags::niifInfo);
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    EXPECT_EQ(cursor, CPoint(500, 1078));
+    // The bar is out: the icon's box is (1721, 1053, 1738, 1069) as on a bar that stays.
+    EXPECT_EQ(rectOf(current()).BottomRight(), CPoint(1729 + 21, 1060));
+}
+
 TEST_F(BalloonWindowTest, TheStemFollowsTheTaskbarEdgeAndTheAnchorsPlace)
 {
     openMachine("Display.TaskbarEdge=Left\n");

@@ -121,6 +121,18 @@ TEST_F(TrayIconTest, MouseActionsArriveInThePlatformsOrderAndBalloonsEndForGood)
         TheShellNotifyArea().mouse(window, id, message);
     EXPECT_EQ(Log, (std::vector<std::string>{"down left", "click", "up left", "double", "up right"}));
 
+    // The other icon clicks only on a release after its own press.
+    TSxTrayIcon sx;
+    sx.setActive(true);
+    Log.clear();
+    sx.onMouseDown = [](TMouseButton button, TShiftState, int, int) { Log.push_back(button == TMouseButton::mbLeft ? "down left" : "down"); };
+    sx.onMouseUp = [](TMouseButton button, TShiftState, int, int) { Log.push_back(button == TMouseButton::mbLeft ? "up left" : "up"); };
+    sx.onClick = [] { Log.push_back("click"); };
+    sx.onDblClick = [] { Log.push_back("double"); };
+    for (UINT message : {WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDBLCLK})
+        TheShellNotifyArea().mouse(sx.window(), 0, message);
+    EXPECT_EQ(Log, (std::vector<std::string>{"up left", "down left", "click", "up left", "double"}));
+
     tray.setBalloonHint("Copying files");
     tray.showBalloonTip();
     EXPECT_TRUE(shown(window, id)->balloonShown);
@@ -294,6 +306,21 @@ TEST_F(TrayIconTest, SystemTrayShowsTheIconAndHidesTheWizardUntilItsClick)
     run("System Tray", {"FALSE", "FALSE", "FALSE", "TRUE"});
     EXPECT_EQ(shown(tray.window(), tray.record().uID), nullptr);
     EXPECT_FALSE(CreateTaskbarList()->button(wizard).overlay);
+
+    // A refused icon leaves the overlay off and the wizard where it is.
+    TheShellNotifyArea().failNextCalls(2);
+    run("System Tray", {"TRUE", "FALSE", "FALSE", "FALSE"});
+    EXPECT_EQ(shown(tray.window(), tray.record().uID), nullptr);
+    EXPECT_FALSE(CreateTaskbarList()->button(wizard).overlay);
+    EXPECT_TRUE(CWnd::FromHandle(wizard)->IsWindowVisible());
+    run("System Tray", {"FALSE", "FALSE", "FALSE", "TRUE"});
+
+    // The second parameter shows the icon and leaves the wizard on the screen.
+    run("System Tray", {"FALSE", "TRUE", "FALSE", "FALSE"});
+    ASSERT_NE(shown(tray.window(), tray.record().uID), nullptr);
+    EXPECT_TRUE(CreateTaskbarList()->button(wizard).overlay);
+    EXPECT_TRUE(CWnd::FromHandle(wizard)->IsWindowVisible());
+    run("System Tray", {"FALSE", "FALSE", "FALSE", "TRUE"});
 
     // Silent: no icon, but the window is hidden.
     TheEngineState().silentRun = true;
