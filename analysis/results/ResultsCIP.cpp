@@ -3,6 +3,7 @@
 #include "analysis/checks/CheckIds.h"
 #include "analysis/results/AppliedLoadCombinationSet.h"
 #include "analysis/results/ConcMasonryLoadCombPairMgr.h"
+#include "analysis/stem/StemMomentCapacityShare.h"
 #include "equations/common/ACI19Mode.h"
 #include "equations/common/ConcreteVariables.h"
 #include "framework/core/Hints.h"
@@ -169,6 +170,7 @@ void CResultsCIP::Calculate(CUserInputsCIP& inputs)
     std::optional<CCrackedSectionCache> stemSections;
     if (inputs.m_LoadSets.GetCount() > 1)
         stemSections.emplace(inputs.m_Wall);
+    CStemMomentCapacityShare stemCapacities;
     for (int i = 0; i < inputs.m_LoadSets.GetCount(); ++i) {
         CLoadSet* loadSet = inputs.m_LoadSets.GetAt(i);
         if (loadSet == nullptr)
@@ -178,7 +180,7 @@ void CResultsCIP::Calculate(CUserInputsCIP& inputs)
         m_forceCalcs.Add(std::move(forces));
         added.Calculate(inputs.m_Criteria, inputs.m_Wall, *loadSet, concreteForm, stabilityForm);
         CalculateStability(inputs, *loadSet, added, checks, stemSections ? &*stemSections : nullptr);
-        CalculateStrength(inputs, i, added, checks);
+        CalculateStrength(inputs, i, added, checks, stemCapacities);
     }
     FindGoverningChecks(checks);
     BuildResultsTables(inputs);
@@ -220,7 +222,7 @@ void CResultsCIP::CalculateStability(const CUserInputsCIP& inputs, const CLoadSe
 }
 
 void CResultsCIP::CalculateStrength(const CUserInputsCIP& inputs, int loadSetIndex, const CForceCalcs& forces,
-                                    CDesignCheckCollection& checks)
+                                    CDesignCheckCollection& checks, CStemMomentCapacityShare& stemCapacities)
 {
     const CCriteria& criteria = inputs.m_Criteria;
     const CLoadSet& loadSet = *inputs.m_LoadSets.GetAt(loadSetIndex);
@@ -251,7 +253,7 @@ void CResultsCIP::CalculateStrength(const CUserInputsCIP& inputs, int loadSetInd
         const CAppliedLoadCombination& combination = results->concreteCombination;
         CStemResults& stem = results->stem;
         stem.Calculate(index, inputs, forces, combination, results->masonryCombination, results->name,
-                       m_stemDevLengths);
+                       m_stemDevLengths, &stemCapacities);
         results->heel.Calculate(index, inputs, forces, combination, stem.GetConcreteForces());
         results->toe.Calculate(index, inputs, forces, combination, stem.GetConcreteForces(),
                                results->heel.GetForces());

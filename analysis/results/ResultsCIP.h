@@ -18,6 +18,7 @@
 #include <vector>
 
 class CLoadSet;
+class CStemMomentCapacityShare;
 class CTzqConditions;
 
 // The checks the run adds itself, so that a load set without results never reads as a pass:
@@ -106,7 +107,7 @@ private:
                             CDesignCheckCollection& checks,
                             const CDeflectionCalculator::CGeometryProvider* stemSections);
     void CalculateStrength(const CUserInputsCIP& inputs, int loadSetIndex, const CForceCalcs& forces,
-                           CDesignCheckCollection& checks);
+                           CDesignCheckCollection& checks, CStemMomentCapacityShare& stemCapacities);
     // Passes on the checks the missing-results manager added since it held `first` groups.
     void AppendMissingChecks(int first, CDesignCheckCollection& checks) const;
     void FindGoverningChecks(const CDesignCheckCollection& checks);

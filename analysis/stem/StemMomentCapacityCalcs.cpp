@@ -6,6 +6,7 @@
 #include "analysis/stem/StemDevelopmentCalcEqnMgr.h"
 #include "analysis/stem/StemForces.h"
 #include "analysis/stem/StemHeightText.h"
+#include "analysis/stem/StemMomentCapacityShare.h"
 #include "analysis/stem/StemVariables.h"
 #include "equations/common/ConcreteVariables.h"
 #include "framework/concrete/ConcMember.h"
@@ -259,26 +260,49 @@ double AxialForceAt(const CStemForces* forces, double height)
     return forces->stemDiagram.GetResultAt(forces->stemBaseElevation + height).axial;
 }
 
-} // namespace
-
-CStemMomentCapacityCalcs::CStemMomentCapacityCalcs()
+// Lists the points' groups, each titled with its height and, with two curtains, its side.
+void BuildMomentCapacityDisplay(CStemMomentCapacityCalcs::TWorkedOut& worked, bool singleCurtain)
 {
-    m_display.SetOwnsGroups(false);
+    for (const std::unique_ptr<CStemMomentCapacityPoint>& point : worked.points) {
+        const CString at = FormatStemHeight("    @ %s from base", point->height);
+        for (const bool positive : {false, true}) {
+            if (positive && singleCurtain)
+                continue;
+            CStemMomentCapacityEqnMgr& manager = point->GetManager(positive);
+            if (!manager.HasGroup())
+                continue;
+            CEquationDisplayGroup* group = manager.BuildDisplayGroup();
+            if (group == nullptr)
+                continue;
+            CString title = group->GetTitle() + at;
+            if (positive)
+                title += kPositiveBendingText;
+            else if (!singleCurtain)
+                title += kNegativeBendingText;
+            group->SetTitle(title);
+            worked.display.AddGroup(group);
+        }
+    }
 }
 
-void CStemMomentCapacityCalcs::Calculate(const CRetWall& wall, const CCriteria& criteria,
-                                         const CStemDevLengthCalcs& developments, const CStemForces* concreteForces,
-                                         const CStemForces* masonryForces)
+std::shared_ptr<CStemMomentCapacityCalcs::TWorkedOut> NoMomentCapacities()
 {
-    m_points.clear();
-    m_display.RemoveAll(false);
-    m_maxNegative = m_maxPositive = 0.0;
-    m_calculable = false;
+    auto worked = std::make_shared<CStemMomentCapacityCalcs::TWorkedOut>();
+    worked->display.SetOwnsGroups(false);
+    return worked;
+}
+
+std::shared_ptr<const CStemMomentCapacityCalcs::TWorkedOut> WorkOutMomentCapacities(const CRetWall& wall, const CCriteria& criteria,
+                                                                    const CStemDevLengthCalcs& developments,
+                                                                    const CStemForces* concreteForces,
+                                                                    const CStemForces* masonryForces)
+{
+    const std::shared_ptr<CStemMomentCapacityCalcs::TWorkedOut> worked = NoMomentCapacities();
     const std::unique_ptr<CConcMember> member = wall.CreateStemConcreteMember();
     if (member == nullptr)
-        return;
-    m_stemLength = member->GetLength();
-    m_calculable = true;
+        return worked;
+    worked->stemLength = member->GetLength();
+    worked->calculable = true;
     const TStemCodes codes = GetStemCodes(wall, criteria);
     const bool pinned = wall.m_HasLateralSupport && wall.m_StemBaseIsPinned;
 
@@ -306,44 +330,64 @@ void CStemMomentCapacityCalcs::Calculate(const CRetWall& wall, const CCriteria& 
             manager.SetSection(section);
             manager.SetAxialForce(axial);
             manager.SetPinnedBase(pinned);
-            manager.SetStemLength(m_stemLength);
+            manager.SetStemLength(worked->stemLength);
             manager.SetCodeAndCalculate(codes.For(section->isMasonry));
             manager.SetSection(nullptr);
             if (!manager.HasGroup())
-                m_calculable = false;
+                worked->calculable = false;
             double* yield = positive ? point->positiveYield : point->negativeYield;
             // A yield check the group does not work out is unknown, not 0.
             if (!manager.ReadResult(VAR_C_OVER_D_YIELD_CHECK, -1, yield[0]))
                 yield[0] = DBL_MAX;
             manager.ReadResult(VAR_YIELD_LIMIT, -1, yield[1]);
-            double& maximum = positive ? m_maxPositive : m_maxNegative;
+            double& maximum = positive ? worked->maxPositive : worked->maxNegative;
             maximum = std::max(maximum, manager.GetCapacity());
         }
-        m_points.push_back(std::move(point));
+        worked->points.push_back(std::move(point));
     }
-    BuildDisplay(wall.m_ReinforcementLayout == LAYOUT_SINGLE_CURTAIN);
+    BuildMomentCapacityDisplay(*worked, wall.m_ReinforcementLayout == LAYOUT_SINGLE_CURTAIN);
+    return worked;
+}
+
+} // namespace
+
+CStemMomentCapacityCalcs::CStemMomentCapacityCalcs() : m_worked(NoMomentCapacities()) {}
+
+void CStemMomentCapacityCalcs::Calculate(const CRetWall& wall, const CCriteria& criteria,
+                                         const CStemDevLengthCalcs& developments, const CStemForces* concreteForces,
+                                         const CStemForces* masonryForces, CStemMomentCapacityShare* share)
+{
+    if (share != nullptr) {
+        if (std::shared_ptr<const TWorkedOut> shared = share->Find(concreteForces, masonryForces)) {
+            m_worked = std::move(shared);
+            return;
+        }
+    }
+    m_worked = WorkOutMomentCapacities(wall, criteria, developments, concreteForces, masonryForces);
+    if (share != nullptr)
+        share->Add(concreteForces, masonryForces, m_worked);
 }
 
 double CStemMomentCapacityCalcs::GetMomentCapacityAt(bool positive, double height) const
 {
-    if (m_points.empty() || height < 0.0 || height > m_stemLength)
+    if (m_worked->points.empty() || height < 0.0 || height > m_worked->stemLength)
         return 0.0;
     // An end point without a calculation for the direction counts as no capacity.
     std::vector<TCapacityAt> capacities;
-    if (!m_points.front()->HasCalculation(positive))
-        capacities.push_back({m_points.front()->height, 0.0});
-    for (const std::unique_ptr<CStemMomentCapacityPoint>& point : m_points) {
+    if (!m_worked->points.front()->HasCalculation(positive))
+        capacities.push_back({m_worked->points.front()->height, 0.0});
+    for (const std::unique_ptr<CStemMomentCapacityPoint>& point : m_worked->points) {
         if (point->HasCalculation(positive))
             capacities.push_back({point->height, point->GetManager(positive).GetCapacity()});
     }
-    if (!m_points.back()->HasCalculation(positive))
-        capacities.push_back({m_points.back()->height, 0.0});
+    if (!m_worked->points.back()->HasCalculation(positive))
+        capacities.push_back({m_worked->points.back()->height, 0.0});
     return LookUpCapacity(capacities, height);
 }
 
 void CStemMomentCapacityCalcs::GetCapacityPointHeights(bool positive, CDoubleArray& heights) const
 {
-    for (const std::unique_ptr<CStemMomentCapacityPoint>& point : m_points) {
+    for (const std::unique_ptr<CStemMomentCapacityPoint>& point : m_worked->points) {
         if (point->HasCalculation(positive))
             heights.Add(point->height);
     }
@@ -351,11 +395,11 @@ void CStemMomentCapacityCalcs::GetCapacityPointHeights(bool positive, CDoubleArr
 
 void CStemMomentCapacityCalcs::GetPlotPoints(TPlotPointArray& points, int curve) const
 {
-    for (const std::unique_ptr<CStemMomentCapacityPoint>& point : m_points) {
+    for (const std::unique_ptr<CStemMomentCapacityPoint>& point : m_worked->points) {
         if (point->HasCalculation(false))
             points.Add(CPlotPoint2D(-point->negativeBending.GetCapacity(), point->height));
     }
-    for (auto it = m_points.rbegin(); it != m_points.rend(); ++it) {
+    for (auto it = m_worked->points.rbegin(); it != m_worked->points.rend(); ++it) {
         if ((*it)->HasCalculation(true))
             points.Add(CPlotPoint2D((*it)->positiveBending.GetCapacity(), (*it)->height));
     }
@@ -363,10 +407,10 @@ void CStemMomentCapacityCalcs::GetPlotPoints(TPlotPointArray& points, int curve)
 
 void CStemMomentCapacityCalcs::GetPlotExtents(double& xMin, double& xMax, double& yMin, double& yMax) const
 {
-    xMin = -m_maxNegative;
-    xMax = m_maxPositive;
+    xMin = -m_worked->maxNegative;
+    xMax = m_worked->maxPositive;
     yMin = 0.0;
-    yMax = m_stemLength;
+    yMax = m_worked->stemLength;
 }
 
 void CStemMomentCapacityCalcs::GetPlotTitles(CString& title, CString& xTitle, CString& yTitle) const
@@ -374,29 +418,4 @@ void CStemMomentCapacityCalcs::GetPlotTitles(CString& title, CString& xTitle, CS
     title = "Moment Capacity";
     xTitle = "Capacity";
     yTitle = "Offset";
-}
-
-void CStemMomentCapacityCalcs::BuildDisplay(bool singleCurtain)
-{
-    m_display.RemoveAll(false);
-    for (const std::unique_ptr<CStemMomentCapacityPoint>& point : m_points) {
-        const CString at = FormatStemHeight("    @ %s from base", point->height);
-        for (const bool positive : {false, true}) {
-            if (positive && singleCurtain)
-                continue;
-            CStemMomentCapacityEqnMgr& manager = point->GetManager(positive);
-            if (!manager.HasGroup())
-                continue;
-            CEquationDisplayGroup* group = manager.BuildDisplayGroup();
-            if (group == nullptr)
-                continue;
-            CString title = group->GetTitle() + at;
-            if (positive)
-                title += kPositiveBendingText;
-            else if (!singleCurtain)
-                title += kNegativeBendingText;
-            group->SetTitle(title);
-            m_display.AddGroup(group);
-        }
-    }
 }

@@ -16,6 +16,7 @@ class CCriteria;
 class CRetWall;
 class CStemDevLengthCalcs;
 class CStemForces;
+class CStemMomentCapacityShare;
 
 // The kinds of point; the flag marks one side of a section change whose sides differ.
 enum ETStemCapacityPointKind : int {
@@ -51,10 +52,22 @@ class CStemMomentCapacityCalcs : public CPlotPointProvider {
 public:
     CStemMomentCapacityCalcs();
 
+    // What a calculation works out; the capacities of equal inputs share it.
+    struct TWorkedOut {
+        std::vector<std::unique_ptr<CStemMomentCapacityPoint>> points;
+        CDisplayGroupedEquationCollection display;
+        double maxNegative = 0.0;
+        double maxPositive = 0.0;
+        double stemLength = 0.0;
+        bool calculable = false;
+    };
+
     // The development calculations give the required lengths of each bar set; either force
-    // set may be NULL (no axial force).
+    // set may be NULL (no axial force). With a share, capacities it holds for the same axial
+    // forces are taken from it, and new ones are added to it.
     void Calculate(const CRetWall& wall, const CCriteria& criteria, const CStemDevLengthCalcs& developments,
-                   const CStemForces* concreteForces, const CStemForces* masonryForces);
+                   const CStemForces* concreteForces, const CStemForces* masonryForces,
+                   CStemMomentCapacityShare* share = nullptr);
 
     // 0 outside the stem and without points. Where two points share a height (the sides of a
     // section change), above it the upper side's point counts, below it the lower side's, and
@@ -63,16 +76,19 @@ public:
     // The heights of the points calculated for the direction, in point order.
     void GetCapacityPointHeights(bool positive, CDoubleArray& heights) const;
 
-    int GetPointCount() const { return static_cast<int>(m_points.size()); }
-    const CStemMomentCapacityPoint& GetPoint(int index) const { return *m_points[static_cast<std::size_t>(index)]; }
+    int GetPointCount() const { return static_cast<int>(m_worked->points.size()); }
+    const CStemMomentCapacityPoint& GetPoint(int index) const
+    {
+        return *m_worked->points[static_cast<std::size_t>(index)];
+    }
     // False when the stem carries bars or sections for which the codes have no capacity group,
     // or when there is no stem member: its capacities cannot be compared with a demand.
-    bool IsCalculable() const { return m_calculable; }
-    double GetMaxNegativeCapacity() const { return m_maxNegative; }
-    double GetMaxPositiveCapacity() const { return m_maxPositive; }
-    double GetStemLength() const { return m_stemLength; }
+    bool IsCalculable() const { return m_worked->calculable; }
+    double GetMaxNegativeCapacity() const { return m_worked->maxNegative; }
+    double GetMaxPositiveCapacity() const { return m_worked->maxPositive; }
+    double GetStemLength() const { return m_worked->stemLength; }
     // Lists the groups of the points' managers, which own them.
-    const CDisplayGroupedEquationCollection& GetDisplayCollection() const { return m_display; }
+    const CDisplayGroupedEquationCollection& GetDisplayCollection() const { return m_worked->display; }
 
     int IsPlotAvailable() const override { return 1; }
     void GetPlotPoints(TPlotPointArray& points, int curve) const override;
@@ -82,12 +98,6 @@ public:
     BOOL IsVertical() const override { return TRUE; }
 
 private:
-    void BuildDisplay(bool singleCurtain);
-
-    std::vector<std::unique_ptr<CStemMomentCapacityPoint>> m_points;
-    CDisplayGroupedEquationCollection m_display;
-    double m_maxNegative = 0.0;
-    double m_maxPositive = 0.0;
-    double m_stemLength = 0.0;
-    bool m_calculable = false;
+    // Never NULL; never changed once calculated, so that other capacities may share it.
+    std::shared_ptr<const TWorkedOut> m_worked;
 };

@@ -32,10 +32,10 @@ CStemMomentResults::CStemMomentResults() : CDummyPageResultObject(VALUE_COUNT)
 
 void CStemMomentResults::Calculate(const CRetWall& wall, const CCriteria& criteria,
                                    const CStemDevLengthCalcs& developments, CStemForces* concreteForces,
-                                   CStemForces* masonryForces)
+                                   CStemForces* masonryForces, CStemMomentCapacityShare* capacities)
 {
     m_plot.SetForces(concreteForces, masonryForces);
-    m_capacity.Calculate(wall, criteria, developments, concreteForces, masonryForces);
+    m_capacity.Calculate(wall, criteria, developments, concreteForces, masonryForces, capacities);
     m_checkPoints.Calculate(concreteForces, masonryForces, m_capacity, wall, criteria);
 
     const TDemandCapacity governing = m_checkPoints.GetGoverningPointOfBothSides();

@@ -15,6 +15,7 @@ class CCriteria;
 class CRetWall;
 class CStemDevLengthCalcs;
 class CStemForces;
+class CStemMomentCapacityShare;
 
 class CStemMomentResults : public CDummyPageResultObject {
     DECLARE_DYNCREATE(CStemMomentResults)
@@ -33,9 +34,11 @@ public:
     CStemMomentResults();
 
     // The concrete forces are those of the strength combination, the masonry forces those of
-    // the masonry combination (the same when the stem has no masonry).
+    // the masonry combination (the same when the stem has no masonry). The capacities may come
+    // from the share, or go into it.
     void Calculate(const CRetWall& wall, const CCriteria& criteria, const CStemDevLengthCalcs& developments,
-                   CStemForces* concreteForces, CStemForces* masonryForces);
+                   CStemForces* concreteForces, CStemForces* masonryForces,
+                   CStemMomentCapacityShare* capacities = nullptr);
 
     // The values are 0.0 before a calculation and after an edit of the page.
     const CStemMomentCapacityCalcs& GetCapacity() const { return m_capacity; }

@@ -14,7 +14,7 @@ CStemResults::~CStemResults() = default;
 void CStemResults::Calculate(int combinationIndex, const CUserInputsCIP& inputs, const CForceCalcs& forces,
                              const CAppliedLoadCombination& concreteCombination,
                              const CAppliedLoadCombination& masonryCombination, const CString& label,
-                             const CStemDevLengthCalcs& developments)
+                             const CStemDevLengthCalcs& developments, CStemMomentCapacityShare* capacities)
 {
     const CRetWall& wall = inputs.m_Wall;
     const CCriteria& criteria = inputs.m_Criteria;
@@ -23,7 +23,7 @@ void CStemResults::Calculate(int combinationIndex, const CUserInputsCIP& inputs,
         m_masonryForces.Calculate(wall, criteria, forces, masonryCombination);
     else
         m_masonryForces.CalculateAs(m_concreteForces, wall, criteria, forces, concreteCombination);
-    m_momentResults.Calculate(wall, criteria, developments, &m_concreteForces, &m_masonryForces);
+    m_momentResults.Calculate(wall, criteria, developments, &m_concreteForces, &m_masonryForces, capacities);
     m_shearResults.Calculate(wall, criteria, &m_concreteForces, &m_masonryForces);
     m_minSteel.Calculate(inputs, m_concreteForces, *this);
     m_maxSteel.Calculate(inputs, m_concreteForces);

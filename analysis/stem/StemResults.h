@@ -23,6 +23,7 @@
 class CAppliedLoadCombination;
 class CForceCalcs;
 class CStemDevLengthCalcs;
+class CStemMomentCapacityShare;
 class CUserInputsCIP;
 
 class CStemResults : public CWallCapacityProvider {
@@ -32,10 +33,11 @@ public:
     CStemResults& operator=(const CStemResults&) = delete;
     ~CStemResults() override;
 
+    // The moment capacities may come from the share of the run's other strength results.
     void Calculate(int combinationIndex, const CUserInputsCIP& inputs, const CForceCalcs& forces,
                    const CAppliedLoadCombination& concreteCombination,
                    const CAppliedLoadCombination& masonryCombination, const CString& label,
-                   const CStemDevLengthCalcs& developments);
+                   const CStemDevLengthCalcs& developments, CStemMomentCapacityShare* capacities = nullptr);
 
     double GetMomentCapacityAt(double height, bool positive) const override;
     // Interpolated in the shear capacity of that side; 0.0 outside its points.

@@ -1,6 +1,7 @@
 #include "analysis/results/ForceCalcs.h"
 #include "analysis/stem/StemDevLengthCalcs.h"
 #include "analysis/stem/StemForces.h"
+#include "analysis/stem/StemMomentCapacityShare.h"
 #include "analysis/stem/StemMomentResults.h"
 #include "analysis/tests/stem/StemWallTest.h"
 #include "framework/equations/EquationDisplayGroup.h"
@@ -213,4 +214,47 @@ TEST_F(StemMomentResultsTest, TheCheckPointPlotOutlinesTheCapacitiesWhereTheStem
     plot.GetPlotExtents(xMin, xMax, yMin, yMax);
     EXPECT_GT(xMax, 0.0);
     EXPECT_LT(xMin, 0.0);
+}
+
+// The capacities depend on a combination only through the stem's axial forces: results whose
+// forces bear the same ones share one calculation, and any other axial force gets its own.
+TEST_F(StemMomentResultsTest, ResultsShareTheirCapacitiesOnlyUnderTheSameAxialForces)
+{
+    m_forceCalcs.Calculate(Criteria(), Wall(), LoadSet(), LCF_NORMAL, LCF_NORMAL);
+    m_developments.Calculate(Wall(), Criteria());
+    CAppliedLoadCombination factored;
+    factored.SetFactor(LS_EARTH, kGammaH);
+    CAppliedLoadCombination service;
+    service.SetFactor(LS_EARTH, 1.0);
+    CStemForces factoredForces;
+    CStemForces serviceForces;
+    CStemForces loadedForces;
+    factoredForces.Calculate(Wall(), Criteria(), m_forceCalcs, factored);
+    serviceForces.Calculate(Wall(), Criteria(), m_forceCalcs, service);
+    loadedForces.Calculate(Wall(), Criteria(), m_forceCalcs, factored);
+    CArray<TResultPt, const TResultPt&>& stations = loadedForces.stemDiagram.results;
+    ASSERT_GT(stations.GetSize(), 1);
+    TResultPt top = stations[stations.GetSize() - 1];
+    top.axial = -1000.0;
+    stations.SetAt(stations.GetSize() - 1, top);
+
+    CStemMomentCapacityShare share;
+    CStemMomentResults first;
+    CStemMomentResults second;
+    CStemMomentResults loaded;
+    first.Calculate(Wall(), Criteria(), m_developments, &factoredForces, &factoredForces, &share);
+    second.Calculate(Wall(), Criteria(), m_developments, &serviceForces, &serviceForces, &share);
+    loaded.Calculate(Wall(), Criteria(), m_developments, &loadedForces, &loadedForces, &share);
+
+    ASSERT_GT(first.GetCapacity().GetPointCount(), 0);
+    EXPECT_EQ(&second.GetCapacity().GetPoint(0), &first.GetCapacity().GetPoint(0));
+    EXPECT_NE(&loaded.GetCapacity().GetPoint(0), &first.GetCapacity().GetPoint(0));
+    // Each still weighs its own demand: 1.6H and 1.0H at the base against the full capacity.
+    for (const auto& [results, gammaH] :
+         {std::pair<const CStemMomentResults*, double>{&first, kGammaH}, {&second, 1.0}}) {
+        EXPECT_NEAR(results->GetValue(CStemMomentResults::VALUE_GOVERNING_CAPACITY), kPhiMn, 0.05) << gammaH;
+        EXPECT_NEAR(results->GetValue(CStemMomentResults::VALUE_BASE_NEGATIVE_MOMENT),
+                    -FactoredMoment(0.0) / kGammaH * gammaH, 0.05)
+            << gammaH;
+    }
 }
