@@ -12,13 +12,11 @@ auto FindBinding(Cells& cells, int id)
 
 } // namespace
 
-void CVariableValuePtrCollection::Bind(int id, CGuardedDouble* cell)
+void CVariableValuePtrCollection::Rebind(int id, CGuardedDouble* cell)
 {
-    const auto binding = (m_boundMask & MaskBit(id)) != 0 ? FindBinding(m_cells, id) : m_cells.end();
-    if (binding == m_cells.end()) {
+    const auto binding = FindBinding(m_cells, id);
+    if (binding == m_cells.end())
         m_cells.push_back({id, cell});
-        m_boundMask |= MaskBit(id);
-    }
     else
         binding->cell = cell;
 }

@@ -20,7 +20,15 @@ public:
     CVariableValuePtrCollection& operator=(const CVariableValuePtrCollection&) = delete;
 
     // Makes the cell the storage of the identifier, replacing an earlier binding.
-    void Bind(int id, CGuardedDouble* cell);
+    void Bind(int id, CGuardedDouble* cell)
+    {
+        if ((m_boundMask & MaskBit(id)) != 0) {
+            Rebind(id, cell);
+            return;
+        }
+        m_cells.push_back({id, cell});
+        m_boundMask |= MaskBit(id);
+    }
     // The cell bound to the identifier, NULL when none is.
     CGuardedDouble* FindCell(int id) const;
 
@@ -37,6 +45,8 @@ public:
     void GetVariableIds(CArray<int, int>& ids) const override;
 
 private:
+    // Bind where the identifier's bit is set: it may be bound already.
+    void Rebind(int id, CGuardedDouble* cell);
     static std::uint64_t MaskBit(int id) { return std::uint64_t{1} << (static_cast<unsigned>(id) & 63u); }
 
     struct TBinding {

@@ -18,7 +18,9 @@ double CDeflectionCalculator::CalculateDeflection(double x, const CMomentProvide
     GetStations(geometry, stations);
     // The ends of the steps up to x: the stations, and x where it falls inside a step. Each
     // end's moment and stiffness are worked out once: the steps on either side share them.
-    std::vector<double> ends{stations[0]};
+    std::vector<double> ends;
+    ends.reserve(static_cast<std::size_t>(stations.GetSize()));
+    ends.push_back(stations[0]);
     for (INT_PTR i = 1; i < stations.GetSize() && !(x < stations[i - 1]); ++i)
         ends.push_back(std::min(stations[i], x));
     std::vector<double> endMoments;

@@ -52,7 +52,8 @@ public:
 private:
     bool OnHeap() const { return m_capacity > N; }
 
-    void Grow()
+    // Out of line, so that an append that fits saves no registers for it.
+    [[gnu::noinline]] void Grow()
     {
         const std::uint32_t capacity = 2 * m_capacity;
         T* heap = TAllocator().allocate(capacity);

@@ -160,26 +160,40 @@ void StartSlab()
     ZV_POISON_BLOCK(t_next, t_left);
 }
 
-} // namespace
-
-namespace SlabBlocks {
-
-void* Allocate(std::size_t size)
+std::byte* Cut(std::size_t length)
 {
-    if (IsLarge(size))
-        return ::operator new(size);
-    const std::size_t length = BlockLength(size);
-    // A thread that has ended cuts no more: the block gets a slab of its own.
-    if (t_ended)
-        return NewSlab(1) + 1;
-    if (length > t_left)
-        StartSlab();
     std::byte* block = t_next;
     t_next += length;
     t_left -= length;
     ZV_UNPOISON_BLOCK(block, length);
     ++t_cut;
     return block;
+}
+
+// Out of line, so that the common cut from the current slab saves no registers for it.
+[[gnu::noinline]] void* CutElsewhere(std::size_t size, std::size_t length)
+{
+    if (IsLarge(size))
+        return ::operator new(size);
+    // A thread that has ended cuts no more: the block gets a slab of its own.
+    if (t_ended)
+        return NewSlab(1) + 1;
+    StartSlab();
+    return Cut(length);
+}
+
+} // namespace
+
+namespace SlabBlocks {
+
+void* Allocate(std::size_t size)
+{
+    const std::size_t length = BlockLength(size);
+    // All but a small block that fits the current slab go the long way: t_left is 0 before the
+    // thread's first slab and once the thread has ended.
+    if (length > t_left || length > kLargestCut)
+        return CutElsewhere(size, length);
+    return Cut(length);
 }
 
 void Release(void* block, std::size_t size) noexcept
