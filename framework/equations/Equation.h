@@ -87,7 +87,7 @@ public:
     virtual int GetId() const = 0;
     // The stored formula text: a note's line, or what Compute left there.
     virtual CString GetFormulaText() const { return GetStoredFormulaText(); }
-    virtual CString GetQualifier() const { return m_qualifier; }
+    virtual CString GetQualifier() const { return m_rare != nullptr ? m_rare->qualifier : CString(); }
     virtual CString GetEquationNumber() const { return CString(); }
     virtual double GetSecondaryValue() const { return 0.0; }
     virtual bool IsSatisfied() const { return m_satisfied; }
@@ -196,7 +196,7 @@ protected:
         m_formulaText = CString();
         m_formulaBuilder = std::move(text);
     }
-    void SetQualifier(CString text) { m_qualifier = std::move(text); }
+    void SetQualifier(CString text) { RareParts().qualifier = std::move(text); }
     // A check sets exactly one of its two flags.
     void SetCheckResult(bool passed) { (passed ? m_satisfied : m_violated) = true; }
 
@@ -214,7 +214,8 @@ private:
     };
 
     // What few equations have, made on first need: a fetching or publishing order of their own
-    // (positions in m_cells), problems, and sub-equations and notes owned, in the order made.
+    // (positions in m_cells), problems, sub-equations and notes owned, in the order made, and a
+    // qualifier.
     struct TRareParts {
         static void* operator new(std::size_t size) { return SlabBlocks::Allocate(size); }
         static void operator delete(void* block, std::size_t size) noexcept { SlabBlocks::Release(block, size); }
@@ -223,6 +224,7 @@ private:
         TSlabVector<std::size_t> publishingOrder;
         TSlabVector<TCalculationProblem> problems;
         TSlabVector<std::unique_ptr<CEquation>> ownedEquations;
+        CString qualifier;
     };
 
     TRareParts& RareParts();
@@ -238,7 +240,6 @@ private:
     CEquationList m_displayedItems;
     CString m_formulaText;
     CDeferredText m_formulaBuilder;
-    CString m_qualifier;
     bool m_satisfied = false;
     bool m_violated = false;
     bool m_calculated = false;

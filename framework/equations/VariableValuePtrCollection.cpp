@@ -55,33 +55,44 @@ CVariableValueProvider::EHeld CVariableValuePtrCollection::FindValue(int id, dou
     return EHeld::VALUE;
 }
 
+CVariableValuePtrCollection::TRareParts& CVariableValuePtrCollection::RareParts()
+{
+    if (m_rare == nullptr)
+        m_rare = std::make_unique<TRareParts>();
+    return *m_rare;
+}
+
 bool CVariableValuePtrCollection::HoldsUntrustedValue(int id) const
 {
-    return std::find(m_untrusted.begin(), m_untrusted.end(), id) != m_untrusted.end();
+    return m_rare != nullptr && std::find(m_rare->untrusted.begin(), m_rare->untrusted.end(), id) !=
+                                    m_rare->untrusted.end();
 }
 
 void CVariableValuePtrCollection::MarkUntrusted(int id)
 {
     if (!HoldsUntrustedValue(id))
-        m_untrusted.push_back(id);
+        RareParts().untrusted.push_back(id);
 }
 
 void CVariableValuePtrCollection::MarkTrusted(int id)
 {
-    const auto mark = std::find(m_untrusted.begin(), m_untrusted.end(), id);
-    if (mark != m_untrusted.end())
-        m_untrusted.erase(mark);
+    if (m_rare == nullptr)
+        return;
+    TSlabVector<int>& untrusted = m_rare->untrusted;
+    const auto mark = std::find(untrusted.begin(), untrusted.end(), id);
+    if (mark != untrusted.end())
+        untrusted.erase(mark);
 }
 
 void CVariableValuePtrCollection::SetValue(int id, double value)
 {
     CGuardedDouble* cell = FindCell(id);
     if (cell == nullptr) {
-        cell = m_ownedCells.emplace_back(std::make_unique<CGuardedDouble>()).get();
+        cell = RareParts().ownedCells.emplace_back(std::make_unique<CGuardedDouble>()).get();
         Bind(id, cell);
     }
     *cell = value;
-    if (!m_untrusted.empty())
+    if (m_rare != nullptr && !m_rare->untrusted.empty())
         MarkTrusted(id);
 }
 

@@ -60,7 +60,16 @@ private:
     // One bit per identifier modulo 64: a clear bit means the identifier is not bound, so
     // most misses and new bindings need no search.
     std::uint64_t m_boundMask = 0;
-    TSlabVector<std::unique_ptr<CGuardedDouble>> m_ownedCells;
-    // Rarely more than a few: a list is smaller than a tree.
-    TSlabVector<int> m_untrusted;
+
+    // What few collections have, made on first need: cells of their own, and the identifiers
+    // whose values are untrusted (rarely more than a few: a list is smaller than a tree).
+    struct TRareParts {
+        static void* operator new(std::size_t size) { return SlabBlocks::Allocate(size); }
+        static void operator delete(void* block, std::size_t size) noexcept { SlabBlocks::Release(block, size); }
+
+        TSlabVector<std::unique_ptr<CGuardedDouble>> ownedCells;
+        TSlabVector<int> untrusted;
+    };
+    TRareParts& RareParts();
+    std::unique_ptr<TRareParts> m_rare;
 };

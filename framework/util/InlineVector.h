@@ -64,10 +64,12 @@ private:
         m_capacity = capacity;
     }
 
+    // Before the records, so that a list read only for its size, or deleted, is read in its
+    // first bytes.
+    std::uint32_t m_size = 0;
+    std::uint32_t m_capacity = N;
     union {
         T m_inline[N];
         T* m_heap;
     };
-    std::uint32_t m_size = 0;
-    std::uint32_t m_capacity = N;
 };
