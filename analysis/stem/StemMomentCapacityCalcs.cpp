@@ -374,6 +374,7 @@ double CStemMomentCapacityCalcs::GetMomentCapacityAt(bool positive, double heigh
         return 0.0;
     // An end point without a calculation for the direction counts as no capacity.
     std::vector<TCapacityAt> capacities;
+    capacities.reserve(m_worked->points.size() + 2);
     if (!m_worked->points.front()->HasCalculation(positive))
         capacities.push_back({m_worked->points.front()->height, 0.0});
     for (const std::unique_ptr<CStemMomentCapacityPoint>& point : m_worked->points) {

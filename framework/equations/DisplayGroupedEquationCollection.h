@@ -3,6 +3,7 @@
 // results view shows. It deletes its groups when it owns them; it never owns equations.
 
 #include "framework/equations/PointerList.h"
+#include "framework/util/SlabAllocator.h"
 #include "platform/mfc/OwningPtrArray.h"
 #include "platform/mfc/String.h"
 
@@ -15,6 +16,9 @@ public:
     CDisplayGroupedEquationCollection(const CDisplayGroupedEquationCollection&) = delete;
     CDisplayGroupedEquationCollection& operator=(const CDisplayGroupedEquationCollection&) = delete;
     virtual ~CDisplayGroupedEquationCollection();
+    // A recalculation makes one for every equation manager and deletes them with its results.
+    static void* operator new(std::size_t size) { return SlabBlocks::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { SlabBlocks::Release(block, size); }
 
     // NULL is ignored by both.
     void AddEquation(CEquation* equation) { m_equations.Add(equation); }
@@ -34,7 +38,9 @@ public:
 
 private:
     CPointerList<CEquation> m_equations;
-    COwningPtrArray<CEquationDisplayGroup> m_groups;
+    COwningPtrArray<CEquationDisplayGroup,
+                    CArray<CEquationDisplayGroup*, CEquationDisplayGroup*, TSlabAllocator<CEquationDisplayGroup*>>>
+        m_groups;
     bool m_ownsGroups = true;
 };
 

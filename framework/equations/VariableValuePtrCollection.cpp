@@ -88,7 +88,7 @@ void CVariableValuePtrCollection::SetValue(int id, double value)
 {
     CGuardedDouble* cell = FindCell(id);
     if (cell == nullptr) {
-        cell = RareParts().ownedCells.emplace_back(std::make_unique<CGuardedDouble>()).get();
+        cell = &RareParts().ownedCells.emplace_back(std::make_unique<TRareParts::TOwnedCell>())->cell;
         Bind(id, cell);
     }
     *cell = value;

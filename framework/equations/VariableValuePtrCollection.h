@@ -67,7 +67,12 @@ private:
         static void* operator new(std::size_t size) { return SlabBlocks::Allocate(size); }
         static void operator delete(void* block, std::size_t size) noexcept { SlabBlocks::Release(block, size); }
 
-        TSlabVector<std::unique_ptr<CGuardedDouble>> ownedCells;
+        struct TOwnedCell {
+            static void* operator new(std::size_t size) { return SlabBlocks::Allocate(size); }
+            static void operator delete(void* block, std::size_t size) noexcept { SlabBlocks::Release(block, size); }
+            CGuardedDouble cell;
+        };
+        TSlabVector<std::unique_ptr<TOwnedCell>> ownedCells;
         TSlabVector<int> untrusted;
     };
     TRareParts& RareParts();

@@ -137,6 +137,7 @@ void CLineElementInternalForceCalculator::GetStations(double from, double to, st
     // The ends exactly: interpolated, the last can fall short of to and miss a load there.
     const int count = std::max(divisionCount, 2);
     stations.clear();
+    stations.reserve(static_cast<std::size_t>(count) + 2 + 2 * static_cast<std::size_t>(loadPositions.GetSize()));
     stations.push_back(from);
     for (int i = 1; i < count - 1; ++i)
         stations.push_back(from + (to - from) * i / (count - 1));

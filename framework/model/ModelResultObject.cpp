@@ -5,7 +5,7 @@
 #include <cassert>
 
 CModelResultObject::CModelResultObject(int cachedValueCount)
-    : m_values(static_cast<std::size_t>(cachedValueCount), 0.0), m_stale(static_cast<std::size_t>(cachedValueCount), true)
+    : m_cache(static_cast<std::size_t>(cachedValueCount))
 {
 }
 
@@ -17,25 +17,22 @@ void CModelResultObject::Update(int, CSubject*, int hint, DWORD_PTR, DWORD_PTR)
 
 double CModelResultObject::GetValue(int valueId) const
 {
-    if (valueId < 0 || static_cast<std::size_t>(valueId) >= m_values.size())
+    if (valueId < 0 || static_cast<std::size_t>(valueId) >= m_cache.size())
         return GetDescribedValue(valueId);
-    const auto i = static_cast<std::size_t>(valueId);
-    if (m_stale[i]) {
-        m_values[i] = 0.0;
-        m_stale[i] = false;
-    }
-    return m_values[i];
+    TCachedValue& cached = m_cache[static_cast<std::size_t>(valueId)];
+    if (cached.stale)
+        cached = {0.0, false};
+    return cached.value;
 }
 
 void CModelResultObject::StoreValue(int valueId, double value)
 {
-    assert(valueId >= 0 && static_cast<std::size_t>(valueId) < m_values.size() && "a cached value");
-    const auto i = static_cast<std::size_t>(valueId);
-    m_values[i] = value;
-    m_stale[i] = false;
+    assert(valueId >= 0 && static_cast<std::size_t>(valueId) < m_cache.size() && "a cached value");
+    m_cache[static_cast<std::size_t>(valueId)] = {value, false};
 }
 
 void CModelResultObject::MarkValuesStale()
 {
-    m_stale.assign(m_stale.size(), true);
+    for (TCachedValue& cached : m_cache)
+        cached.stale = true;
 }

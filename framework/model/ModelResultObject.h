@@ -31,7 +31,7 @@ public:
     // served under it, else 0.0.
     double GetValue(int valueId) const override;
     // True from construction or an edit until the value is stored or read.
-    bool IsStale(int valueId) const { return m_stale.at(static_cast<std::size_t>(valueId)); }
+    bool IsStale(int valueId) const { return m_cache.at(static_cast<std::size_t>(valueId)).stale; }
 
     CModelPropertyPage* GetPropertyPage() const { return m_Properties.Get(); }
 
@@ -45,7 +45,12 @@ protected:
     void MarkValuesStale();
 
 private:
-    mutable std::vector<double> m_values;
-    mutable std::vector<bool> m_stale;
+    struct TCachedValue {
+        double value = 0.0;
+        bool stale = true;
+    };
+    // One list, so that the thousands of result objects a recalculation makes cost one
+    // allocation each.
+    mutable std::vector<TCachedValue> m_cache;
     CLazyPropertyPage m_Properties;
 };
