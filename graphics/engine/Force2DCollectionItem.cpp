@@ -97,7 +97,7 @@ void CGraphicsEngine::CForce2DCollectionItem::DrawPointForce(const TDrawing& dra
         arrow.SetPoints(tail.x, tail.y, head.x, head.y);
     else
         arrow.SetPoints(head.x, head.y, tail.x, tail.y);
-    arrow.SetHeadLengthInches(1.5 * m_arrowSize);
+    arrow.SetHeadLengthInches(kPointForceHeadScale * m_arrowSize);
     arrow.m_color = m_color;
     arrow.m_penStyle = m_penStyle;
     arrow.Draw();

@@ -44,6 +44,9 @@ public:
 
     using TEngineGroup = std::vector<CGraphicsEngine*>;
 
+    // A point force's arrowhead is this many times the style's arrow size long.
+    static constexpr double kPointForceHeadScale = 1.5;
+
     CGraphicsEngine();
     virtual ~CGraphicsEngine();
     CGraphicsEngine(const CGraphicsEngine&) = delete;

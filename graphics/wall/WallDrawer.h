@@ -114,6 +114,12 @@ private:
     // How far the heel's load texts reach before the stem's face, unfactored or factored,
     // whichever is wider: the heel's view leaves that room on its left. 0 without results.
     int MeasureHeelLoadTexts(CDC* dc);
+    // How far under the footing's bottom item 90's dimension of the resultant's place stands:
+    // below the resultant's arrowhead, its label, level with its line, clear of the footing.
+    int ResultantDimensionDrop(CDC* dc);
+    // That dimension's label, before the toe's end of its line (or of its arrows outside).
+    void DrawResultantDimensionLabel(CDC* dc, const CGraphicsEngine& engine, const CPoint2D& toe, double resultantX,
+                                     int drop);
     // How far under the footing's bottom item 90's eccentricity dimension stands: under the
     // resultant's arrow and label, with its own label above its line.
     int EccentricityDimensionDrop(CDC* dc);

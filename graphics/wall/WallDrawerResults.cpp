@@ -11,14 +11,17 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DeviceUnits.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
 constexpr double kLeastResultant = 1e-8;
 constexpr double kResultantArrowSize = 0.35;
 constexpr double kDimensionOffset = 0.1;
-// Inches between the resultant's label and the eccentricity's label, and under the latter's line.
+// Inches between item 90's dimension labels and what stands above them (the footing, the
+// resultant's label), and under the eccentricity's line.
 constexpr double kEccentricityGap = 0.05;
 
 CPoint2D At(const CRealPoint& point)
@@ -110,9 +113,13 @@ void CWallDrawer::DrawResultOverlay(CDC* dc, int itemId, bool before)
     case 90:
         if (!before) {
             const CPoint2D resultant = forces->bearing.bearingResultant.location;
-            engine.DrawDimensionNow(dc, toeTop, CPoint2D(resultant.x, 0.0),
-                                    FormatTzqQuantity(TQ_FOOTING_WIDTH, resultant.x), GetFont(fontDimension),
-                                    GetColor(colorDimension), 0, 0);
+            // Along the footing's base from the toe's bottom corner, under the resultant's
+            // arrowhead; its label, which the dimension would centre over the resultant's arrow,
+            // stands before the toe.
+            const int drop = ResultantDimensionDrop(dc);
+            engine.DrawDimensionNow(dc, toeBottom, CPoint2D(resultant.x, toeBottom.y), "", GetFont(fontDimension),
+                                    GetColor(colorDimension), 0, drop);
+            DrawResultantDimensionLabel(dc, engine, toeBottom, resultant.x, drop);
             const double centre = toeBottom.x + wall.GetFootingWidth() / 2.0;
             const CPoint2D a(std::min(centre, resultant.x), toeBottom.y);
             const CPoint2D b(std::max(centre, resultant.x), toeBottom.y);
@@ -124,6 +131,30 @@ void CWallDrawer::DrawResultOverlay(CDC* dc, int itemId, bool before)
         break;
     default: break;
     }
+}
+
+int CWallDrawer::ResultantDimensionDrop(CDC* dc)
+{
+    const int gap = TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSY) * kEccentricityGap);
+    const int arrowhead = TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * GetStyle().arrowSize *
+                                             CGraphicsEngine::kPointForceHeadScale);
+    const int halfLabel = CGraphicText("0", dc, GetFont(fontDimension)).GetHeight() / 2;
+    return gap + std::max(arrowhead, halfLabel);
+}
+
+void CWallDrawer::DrawResultantDimensionLabel(CDC* dc, const CGraphicsEngine& engine, const CPoint2D& toe,
+                                              double resultantX, int drop)
+{
+    const CPoint start = engine.WorldToDevice(CRealPoint(toe.x, toe.y));
+    const CPoint end = engine.WorldToDevice(CRealPoint(resultantX, toe.y));
+    // A dimension shorter than three arrowheads has its arrows outside, two arrowheads long.
+    const int arrowhead = TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * GetStyle().arrowSize);
+    const int outside = std::abs(end.x - start.x) < 3 * arrowhead ? 2 * arrowhead : 0;
+    CGraphicText label(FormatTzqQuantity(TQ_FOOTING_WIDTH, resultantX), dc, GetFont(fontDimension));
+    label.m_textColor = GetColor(colorDimension);
+    label.m_anchor = CGraphicText::anchorMiddleRight;
+    label.DrawAt(std::min(start.x, end.x) - outside - TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * kEccentricityGap),
+                 start.y + drop);
 }
 
 int CWallDrawer::EccentricityDimensionDrop(CDC* dc)

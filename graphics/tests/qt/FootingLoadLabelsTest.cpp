@@ -1,6 +1,7 @@
 // The footing's drawings with real fonts: the heel's load drawings as the detailed report prints
 // them (3.25 x 1.5 in on a 600-dpi page), whose load texts stand before the stem's face, and the
-// bearing drawings printed and on screen; every text stays inside its drawing's frame.
+// bearing drawings printed and on screen; every text stays inside its drawing's frame, and the
+// resultant's place is dimensioned along the footing's base.
 
 #include "graphics/wall/WallDrawer.h"
 
@@ -8,6 +9,7 @@
 #include "graphics/tests/wall/DefaultProjectDrawingTest.h"
 #include "graphics/wall/WallDrawingItems.h"
 #include "platform/gdi/DeviceUnits.h"
+#include "model/wall/RetWall.h"
 #include "platform/qt/ImageDC.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +27,8 @@ struct TTextBox {
     CRect box;
     // The box without the text's leading blanks.
     CRect inked;
+    // Tenths of a degree.
+    int escapement = 0;
 };
 
 // A printer's page (or a screen, under 600 dots per inch) as an image that keeps the box of every
@@ -37,12 +41,14 @@ public:
 
     BOOL TextOut(int x, int y, const CString& text) override
     {
+        if (text.IsEmpty())
+            return CImageDC::TextOut(x, y, text);
         const CRect box(CPoint(x, y), GetTextExtent(text));
         CRect inked = box;
         const std::string written(text);
         const std::size_t blanks = std::min(written.find_first_not_of(' '), written.size());
         inked.left += GetTextExtent(CString(written.substr(0, blanks).c_str())).cx;
-        m_boxes.push_back({written, box, inked});
+        m_boxes.push_back({written, box, inked, static_cast<int>(GetCurrentFont().GetLogFontRecord().lfEscapement)});
         return CImageDC::TextOut(x, y, text);
     }
 
@@ -168,5 +174,48 @@ TEST_F(FootingLoadLabelsTest, TheHeelsNeglectedBearingNoteStaysClearOfTheOtherTe
             }
             EXPECT_EQ(notes, 1) << dpi << " dpi, " << id;
         }
+    }
+}
+
+TEST_F(FootingLoadLabelsTest, TheResultantsPlaceIsDimensionedLevelUnderTheFooting)
+{
+    // Item 90 as the report's bearing page prints it (2.5 x 1.5 in at 600 dots per inch) and as
+    // the bearing tab shows it (2.5 x 2.0 in at 96). The resultant acts 1.373 in on the heel's
+    // side of the footing's middle, 59 in from the toe: 60.37 in, 5.03 ft.
+    struct TSize {
+        int dpi;
+        double width;
+        double height;
+    };
+    const CRealPoint toe = Wall().GetPoint(CRetWall::POINT_TOE_BOTTOM);
+    for (const TSize& size : {TSize{kPrinterDpi, 2.5, 1.5}, TSize{96, 2.5, 2.0}}) {
+        const int dpi = size.dpi;
+        const CRect frame(dpi, dpi, dpi + TruncToDeviceUnits(size.width * dpi), dpi + TruncToDeviceUnits(size.height * dpi));
+        CTextBoxDC dc(CSize(frame.right + dpi, frame.bottom + dpi), dpi);
+        m_drawer.Draw(&dc, frame, 90, 0);
+        const CGraphicsEngine& engine = m_drawer.GetEngine(36);
+        const CPoint start = engine.WorldToDevice(toe);
+        const CPoint end = engine.WorldToDevice(CRealPoint(60.373, toe.y));
+        const auto label = std::find_if(dc.Boxes().begin(), dc.Boxes().end(),
+                                        [](const TTextBox& text) { return text.text == "5.03 ft"; });
+        ASSERT_NE(label, dc.Boxes().end()) << dpi << " dpi";
+        EXPECT_EQ(label->escapement, 0) << dpi << " dpi: written level";
+        EXPECT_GT(label->box.top, start.y) << dpi << " dpi: under the footing's bottom";
+        // No line of the wall or of the resultant's arrow runs through the label.
+        const COLORREF wall = m_drawer.GetColor(CWallDrawer::colorConcreteLightOutline);
+        const COLORREF force = m_drawer.GetColor(CWallDrawer::colorForcePressure);
+        int crossings = 0;
+        for (int y = label->box.top; y < label->box.bottom; ++y)
+            for (int x = label->box.left; x < label->box.right; ++x)
+                crossings += dc.GetPixel(x, y) == wall || dc.GetPixel(x, y) == force ? 1 : 0;
+        EXPECT_EQ(crossings, 0) << dpi << " dpi";
+        // The dimension's line runs level at the label's height from the toe to the resultant
+        // (its arrows' tips and tails leave a pixel or two).
+        const COLORREF dimension = m_drawer.GetColor(CWallDrawer::colorDimension);
+        const int y = label->box.CenterPoint().y;
+        int inked = 0;
+        for (int x = start.x; x <= end.x; ++x)
+            inked += dc.GetPixel(x, y) == dimension ? 1 : 0;
+        EXPECT_GE(inked, 9 * (end.x - start.x) / 10) << dpi << " dpi, at row " << y;
     }
 }
