@@ -22,8 +22,8 @@ public:
         // The toe: the sum of the factored vertical forces; the heel: the signed heel moment.
         VALUE_THIRD = 2,
     };
-    // The tags of the reactions in the factored list.
-    enum ETag { TAG_MOMENT_REACTION = 0, TAG_SHEAR_REACTION = 1 };
+    // The tags of the reactions in the factored list; the loads keep the unset tag 0.
+    enum ETag { TAG_SHEAR_REACTION = 1, TAG_MOMENT_REACTION = 2 };
 
     // Owned.
     CForce2DCollection unfactoredForces;

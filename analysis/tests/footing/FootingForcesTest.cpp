@@ -89,6 +89,9 @@ TEST_F(FootingForcesTest, ToeBearsThePressureOfItsCombinationsFactoredResultant)
         ASSERT_EQ(toe.factoredForces.GetCount(), 5);
         EXPECT_EQ(toe.factoredForces.GetAt(3)->tag, CFootingForces::TAG_SHEAR_REACTION);
         EXPECT_EQ(toe.factoredForces.GetAt(4)->tag, CFootingForces::TAG_MOMENT_REACTION);
+        // Found by their tags among the loads, which keep the unset tag.
+        EXPECT_EQ(toe.factoredForces.FindByTag(CFootingForces::TAG_SHEAR_REACTION), toe.factoredForces.GetAt(3));
+        EXPECT_EQ(toe.factoredForces.FindByTag(CFootingForces::TAG_MOMENT_REACTION), toe.factoredForces.GetAt(4));
         ExpectInEquilibriumAbout(toe, {48.0, 6.0});
         EXPECT_EQ(toe.GetValue(3), 0.0);
     }
