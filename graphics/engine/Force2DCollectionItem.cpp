@@ -198,13 +198,23 @@ void CGraphicsEngine::CForce2DCollectionItem::DrawArbitraryForce(const TDrawing&
     diagram.Draw(drawing.dc, scaled, force.endPosition, force.startPosition);
 }
 
+int CGraphicsEngine::MomentArcRadius(CDC* dc, double arrowLength)
+{
+    return TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * arrowLength * 0.75);
+}
+
+int CGraphicsEngine::MomentLabelDistance(CDC* dc, double arrowLength)
+{
+    return TruncToDeviceUnits(MomentArcRadius(dc, arrowLength) * 1.25);
+}
+
 // A curved arrow around the moment's point, its label at whichever of four places beside it lies
 // farthest from the reference point, the arc opening toward the label.
 void CGraphicsEngine::CForce2DCollectionItem::DrawMoment(const TDrawing& drawing, const CMoment2D& moment) const
 {
     CDC* dc = drawing.dc;
-    const int radius = TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * m_arrowLength * 0.75);
-    const int distance = TruncToDeviceUnits(radius * 1.25);
+    const int radius = MomentArcRadius(dc, m_arrowLength);
+    const int distance = MomentLabelDistance(dc, m_arrowLength);
     const CPointEx at(WorldToDevice(CRealPoint(moment.location.x, moment.location.y), drawing.originX,
                                     drawing.originY, drawing.scale));
     const CString label = moment.GetLabelText();

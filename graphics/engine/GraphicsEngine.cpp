@@ -345,9 +345,7 @@ void CGraphicsEngine::DrawItem(CDC* dc, CDrawItem& item, const CPoint& origin, d
 void CGraphicsEngine::Draw(CDC* dc, CRect rect, double marginInches)
 {
     g_leaderLabelRow = 1;
-    rect.DeflateRect(TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * marginInches),
-                     TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSY) * marginInches));
-    if (rect.Width() < 0 || rect.Height() < 0)
+    if (!LessMargin(dc, rect, marginInches))
         return;
     CPoint origin(0, 0);
     double scale = 0.0;
@@ -361,6 +359,24 @@ void CGraphicsEngine::Draw(CDC* dc, CRect rect, double marginInches)
         DrawItem(dc, *item, origin, scale);
     m_lastOrigin = origin;
     m_lastScale = scale;
+}
+
+bool CGraphicsEngine::PreviewDevicePoint(CDC* dc, CRect rect, double marginInches, const CRealPoint& point,
+                                         CPoint& device) const
+{
+    CPoint origin(0, 0);
+    double scale = 0.0;
+    if (!LessMargin(dc, rect, marginInches) || !ComputeFit(dc, rect, origin, scale))
+        return false;
+    device = ToDevice(point, origin.x, origin.y, scale, m_angle);
+    return true;
+}
+
+bool CGraphicsEngine::LessMargin(CDC* dc, CRect& rect, double marginInches)
+{
+    rect.DeflateRect(TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * marginInches),
+                     TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSY) * marginInches));
+    return rect.Width() >= 0 && rect.Height() >= 0;
 }
 
 void CGraphicsEngine::DrawDimensionNow(CDC* dc, const CPoint2D& a, const CPoint2D& b, const CString& label,

@@ -46,6 +46,10 @@ public:
 
     // A point force's arrowhead is this many times the style's arrow size long.
     static constexpr double kPointForceHeadScale = 1.5;
+    // The radius of a moment's arc drawn with that arrow length (inches), and how far from its
+    // point it writes its label, beside the arc.
+    static int MomentArcRadius(CDC* dc, double arrowLength);
+    static int MomentLabelDistance(CDC* dc, double arrowLength);
 
     CGraphicsEngine();
     virtual ~CGraphicsEngine();
@@ -87,6 +91,9 @@ public:
     // Fits the items into the rectangle less the margin (inches) and draws them. Nothing is
     // drawn when the margin leaves a negative rectangle or the items cannot be fitted.
     void Draw(CDC* dc, CRect rect, double marginInches);
+    // Where Draw into that rectangle would put the world point, before it draws; false when it
+    // would draw nothing.
+    bool PreviewDevicePoint(CDC* dc, CRect rect, double marginInches, const CRealPoint& point, CPoint& device) const;
 
     // The world bounding box of the items moved by the offsets, with the extents group's when
     // asked, cut to the window; false when there is nothing to bound. Points that are not finite
@@ -160,6 +167,8 @@ public:
 private:
     void Add(std::unique_ptr<CDrawItem> item);
     bool ComputeFit(CDC* dc, const CRect& rect, CPoint& origin, double& scale) const;
+    // The rectangle less the margin (inches); false when that leaves a negative rectangle.
+    static bool LessMargin(CDC* dc, CRect& rect, double marginInches);
     void MeasureLeaderLabels(CDC* dc);
     void DrawItem(CDC* dc, CDrawItem& item, const CPoint& origin, double scale) const;
     std::unique_ptr<CForce2DCollectionItem> MakeForceCollectionItem(const CForce2DCollection* forces, COLORREF color,

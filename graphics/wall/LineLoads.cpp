@@ -55,29 +55,50 @@ int TextGap(CDC* dc)
     return TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * 0.07);
 }
 
+// A single load's own labels: its intensities at its end and at its start, with their unit.
+struct TEndLabels {
+    CString end;
+    CString start;
+};
+
+TEndLabels EndLabels(const CLineForce2D& load, const CQuantity& quantity)
+{
+    TEndLabels labels;
+    quantity.Format(labels.end, load.endIntensity, TRUE, 2);
+    quantity.Format(labels.start, load.startIntensity, TRUE, 2);
+    return labels;
+}
+
 } // namespace
 
-int MeasureLineLoadTexts(CDC* dc, const CForce2DCollection* loads, const CQuantity* quantity, CFont* font,
-                         bool upward)
+TLineLoadTextReach MeasureLineLoadTexts(CDC* dc, const CForce2DCollection* loads, const CQuantity* quantity,
+                                        CFont* font, bool upward)
 {
+    TLineLoadTextReach reach;
     if (loads == nullptr || quantity == nullptr)
-        return 0;
+        return reach;
     const std::vector<const CForce2D*> chosen = ChooseLoads(*loads, upward);
-    if (chosen.size() == 1)
-        return 0;
-    int widest = 0;
     for (const CForce2D* force : chosen) {
-        if (const auto* load = dynamic_cast<const CLineForce2D*>(force)) {
-            CGraphicText label(dc, font);
-            label.SetText(LineLoadText(*load, *quantity));
-            widest = std::max(widest, label.GetWidth());
+        const auto* load = dynamic_cast<const CLineForce2D*>(force);
+        if (load == nullptr)
+            continue;
+        if (chosen.size() != 1) {
+            const int width = CGraphicText(LineLoadText(*load, *quantity), dc, font).GetWidth();
+            reach.rowTexts = std::max(reach.rowTexts, width + TextGap(dc));
+        } else if (load->startIntensity != load->endIntensity) {
+            // Each stands a quarter of the first one's height out from its end.
+            const TEndLabels labels = EndLabels(*load, *quantity);
+            CGraphicText end(labels.end, dc, font);
+            const int width = std::max(end.GetWidth(), CGraphicText(labels.start, dc, font).GetWidth());
+            reach.endLabels = width + end.GetHeight() / 4;
         }
     }
-    return widest > 0 ? widest + TextGap(dc) : 0;
+    return reach;
 }
 
 void DrawLineLoads(CDC* dc, const CForce2DCollection* loads, int x1, int y1, int x2, int y2, const CRange1D* range,
-                   const CQuantity* quantity, COLORREF color, CFont* font, bool upward, bool labelsAtSecondPoint)
+                   const CQuantity* quantity, COLORREF color, CFont* font, bool upward, bool labelsAtSecondPoint,
+                   int extraTextGap)
 {
     if (loads == nullptr || range == nullptr || quantity == nullptr || range->first == range->second || x1 == x2)
         return;
@@ -87,7 +108,7 @@ void DrawLineLoads(CDC* dc, const CForce2DCollection* loads, int x1, int y1, int
     const double span = std::fabs(range->first - range->second);
     const double width = std::abs(x1 - x2);
     const auto deviceX = [&](double x) { return x1 + TruncToDeviceUnits((x - range->first) / span * width); };
-    const int textGap = TextGap(dc);
+    const int textGap = TextGap(dc) + extraTextGap;
 
     int y = y2;
     for (const CForce2D* force : chosen) {
@@ -103,11 +124,8 @@ void DrawLineLoads(CDC* dc, const CForce2DCollection* loads, int x1, int y1, int
         symbol.m_labelFont = font;
         CString text;
         if (single) {
-            CString end;
-            CString start;
-            quantity->Format(end, load->endIntensity, TRUE, 2);
-            quantity->Format(start, load->startIntensity, TRUE, 2);
-            symbol.SetLabels(end, start);
+            const TEndLabels labels = EndLabels(*load, *quantity);
+            symbol.SetLabels(labels.end, labels.start);
             if (load->startIntensity == load->endIntensity)
                 symbol.m_singleLabel = 1;
         } else {

@@ -14,9 +14,16 @@ class CRange1D;
 // second. Only loads that act upward (or, without upward, downward) are drawn. A single such
 // load carries its own labels; otherwise each row gets one text before the first point (or
 // beyond the second), which names the load. The quantity formats the intensities.
+// The rows' texts stand the extra device units further out, clear of what is drawn there.
 void DrawLineLoads(CDC* dc, const CForce2DCollection* loads, int x1, int y1, int x2, int y2, const CRange1D* range,
-                   const CQuantity* quantity, COLORREF color, CFont* font, bool upward, bool labelsAtSecondPoint);
-// How far the texts DrawLineLoads writes for those loads reach from the member's end, the gap
-// included: 0 when it writes none (a single load carries its own labels).
-int MeasureLineLoadTexts(CDC* dc, const CForce2DCollection* loads, const CQuantity* quantity, CFont* font,
-                         bool upward);
+                   const CQuantity* quantity, COLORREF color, CFont* font, bool upward, bool labelsAtSecondPoint,
+                   int extraTextGap = 0);
+// How far the texts DrawLineLoads writes for those loads reach beyond the member's ends (device
+// units; 0 where it writes none): the rows' texts, the gap included, at the end they stand at,
+// and a single varying load's labels at either end (a uniform one's stands in its middle).
+struct TLineLoadTextReach {
+    int rowTexts = 0;
+    int endLabels = 0;
+};
+TLineLoadTextReach MeasureLineLoadTexts(CDC* dc, const CForce2DCollection* loads, const CQuantity* quantity,
+                                        CFont* font, bool upward);

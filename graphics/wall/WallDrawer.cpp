@@ -2,6 +2,7 @@
 
 #include "graphics/wall/WallDrawingItems.h"
 #include "model/project/UserInputsCIP.h"
+#include "model/wall/RetWall.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DeviceUnits.h"
 
@@ -82,12 +83,14 @@ void CWallDrawer::DrawView(CDC* dc, const CRect& rect, int itemId, INT_PTR param
         return;
     const CRect engineRect =
         view.inner ? CalcSubRect(&rect, dc, 0.0, 0.0, 0.0, 0.0, 0.0, 0.1, 1.0, 0.9) : rect;
-    // The heel's view is fitted clear of its load texts, which stand before the stem's face; its
-    // cut-away part still reaches the rectangle's left edge.
+    // The toe's and the heel's views are fitted clear of what stands beyond their ends.
     CRect fitRect = engineRect;
-    if (view.cut == ECutView::heel)
-        fitRect.left += std::max(0, MeasureHeelLoadTexts(dc) + kFitRounding -
-                                        TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * view.margin));
+    if (view.cut == ECutView::toe || view.cut == ECutView::heel) {
+        const TFootingTextRoom room = MeasureFootingTexts(dc, view.cut == ECutView::toe);
+        const int margin = TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * view.margin);
+        fitRect.left += std::max(0, room.left + kFitRounding - margin);
+        fitRect.right -= std::max(0, room.right + kFitRounding - margin);
+    }
     // The bearing drawings' arrows and texts hang under the footing, beyond the margin.
     if (view.clearsBearingTexts)
         fitRect.bottom -= std::max(0, MeasureBearingDepth(dc) + kFitRounding -
@@ -107,14 +110,15 @@ void CWallDrawer::DrawView(CDC* dc, const CRect& rect, int itemId, INT_PTR param
         GetEngine(second).m_master = &engine;
     }
     // The cut views set their window before the hook, so that it sees this draw's fit.
-    AddCutoffViews(engine, engineRect, view);
+    AddCutoffViews(dc, engine, engineRect, fitRect, view);
     DrawPage(dc, rect, itemId, param, true);
     engine.Draw(dc, fitRect, view.margin);
     if (second >= 0)
         GetEngine(second).Draw(dc, fitRect, view.margin);
 }
 
-void CWallDrawer::AddCutoffViews(CGraphicsEngine& engine, const CRect& rect, const TViewSpec& view)
+void CWallDrawer::AddCutoffViews(CDC* dc, CGraphicsEngine& engine, const CRect& rect, const CRect& fitRect,
+                                 const TViewSpec& view)
 {
     using W = CRetWall;
     const CRetWall* wall = GetWall();
@@ -131,21 +135,39 @@ void CWallDrawer::AddCutoffViews(CGraphicsEngine& engine, const CRect& rect, con
                       W::POINT_ELEVATION_TOP_RIGHT, true, rect.right, line, fill, true);
         break;
     case ECutView::toe:
-        AddCutoffView(engine, wall, rect, W::POINT_TOE_BOTTOM, W::POINT_STEM_TOE_BASE, W::POINT_TOE_BOTTOM,
-                      W::POINT_STEM_TOE_BASE, W::POINT_STEM_TOE_BASE, W::POINT_HEEL_BOTTOM, true, rect.right, line,
-                      fill, true);
-        break;
-    case ECutView::heel:
-        AddCutoffView(engine, wall, rect, W::POINT_STEM_HEEL_BASE, W::POINT_HEEL_BOTTOM, W::POINT_HEEL_BOTTOM,
-                      W::POINT_HEEL_TOP, W::POINT_STEM_HEEL_BASE, W::POINT_TOE_BOTTOM, true, rect.left, line, fill,
-                      true);
-        break;
+    case ECutView::heel: AddFootingCutView(dc, engine, rect, fitRect, view); break;
     case ECutView::stemBase:
         AddCutoffView(engine, wall, rect, W::POINT_STEM_TOE_BASE, W::POINT_STEM_HEEL_BASE, W::POINT_STEM_TOE_BASE,
                       W::POINT_STEM_TOP_HEEL, W::POINT_STEM_HEEL_BASE, W::POINT_STEM_TOE_BASE, false, rect.bottom,
                       line, fill, true);
         break;
     }
+}
+
+void CWallDrawer::AddFootingCutView(CDC* dc, CGraphicsEngine& engine, const CRect& rect, const CRect& fitRect,
+                                    const TViewSpec& view)
+{
+    using W = CRetWall;
+    const CRetWall* wall = GetWall();
+    const bool toe = view.cut == ECutView::toe;
+    // The toe's window runs from its end to the stem's face, the heel's from the face to its end.
+    const int face = toe ? W::POINT_STEM_TOE_BASE : W::POINT_STEM_HEEL_BASE;
+    const int xMin = toe ? W::POINT_TOE_BOTTOM : W::POINT_STEM_HEEL_BASE;
+    const int xMax = toe ? W::POINT_STEM_TOE_BASE : W::POINT_HEEL_BOTTOM;
+    const int yMin = toe ? W::POINT_TOE_BOTTOM : W::POINT_HEEL_BOTTOM;
+    const int yMax = toe ? W::POINT_STEM_TOE_BASE : W::POINT_HEEL_TOP;
+    // The clip and the break line stand at the face where this draw's fit puts it, so that
+    // nothing of the wall beyond the cut runs under the texts and reactions there.
+    engine.SetExtentsWindow(wall->GetPoint(xMin).x, wall->GetPoint(xMax).x, wall->GetPoint(yMin).y,
+                            wall->GetPoint(yMax).y);
+    CPoint cut;
+    if (!engine.PreviewDevicePoint(dc, fitRect, view.margin, wall->GetPoint(face), cut))
+        cut.x = toe ? rect.right : rect.left;
+    // A clip's right edge is outside it, its left inside: the heel's starts past the stem's face.
+    CRect clip = rect;
+    (toe ? clip.right : clip.left) = toe ? cut.x : cut.x + 1;
+    AddCutoffView(engine, wall, clip, xMin, xMax, yMin, yMax, face, toe ? W::POINT_HEEL_BOTTOM : W::POINT_TOE_BOTTOM,
+                  true, cut.x, GetColor(colorDimension), GetColor(colorConcreteFill), true);
 }
 
 void CWallDrawer::DrawCalculationList(CDC* dc, const CRect& rect, int itemId, INT_PTR param,

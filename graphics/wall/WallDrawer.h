@@ -12,6 +12,7 @@
 
 #include <vector>
 
+class CFootingForces;
 struct TResultantComponents;
 
 class CWallDrawer : public CWallDrawer_ {
@@ -84,7 +85,12 @@ private:
     void DrawView(CDC* dc, const CRect& rect, int itemId, INT_PTR param, const TViewSpec& view);
     void DrawCalculationList(CDC* dc, const CRect& rect, int itemId, INT_PTR param, const TDrawingItem& item);
     void DrawNote(CDC* dc, const CRect& rect, const TDrawingItem& item);
-    void AddCutoffViews(CGraphicsEngine& engine, const CRect& rect, const TViewSpec& view);
+    // The fit rectangle is the rectangle less the room the view leaves for its texts.
+    void AddCutoffViews(CDC* dc, CGraphicsEngine& engine, const CRect& rect, const CRect& fitRect,
+                        const TViewSpec& view);
+    // The toe's or the heel's view, cut at the stem's face: the wall beyond is not drawn.
+    void AddFootingCutView(CDC* dc, CGraphicsEngine& engine, const CRect& rect, const CRect& fitRect,
+                           const TViewSpec& view);
     bool Holds(TDrawingCondition condition) const;
     // Items 17, 18, 44, 45, 91 and 127: a report item of the results made, drawn whole into the
     // rectangle and dropped, or nothing when its results are missing.
@@ -111,9 +117,17 @@ private:
     // loads along its top and, one thickness lower, its bottom, and the factored reactions at
     // the stem's face.
     void DrawFootingLoads(CDC* dc, const CRect& rect, int itemId, const CStrengthResults& strength);
-    // How far the heel's load texts reach before the stem's face, unfactored or factored,
-    // whichever is wider: the heel's view leaves that room on its left. 0 without results.
-    int MeasureHeelLoadTexts(CDC* dc);
+    // How far the toe's or the heel's texts, reactions and thickness dimension reach beyond its
+    // left and right ends (device units), unfactored or factored, whichever is wider: its view
+    // leaves that room, so that both views of a footing stand alike. 0 without results.
+    struct TFootingTextRoom {
+        int left = 0;
+        int right = 0;
+    };
+    TFootingTextRoom MeasureFootingTexts(CDC* dc, bool toe);
+    // How far the factored reactions' moment reaches before the stem's face: its arc's radius,
+    // or 0 without a moment.
+    int MomentArcClearance(CDC* dc, const CFootingForces& forces);
     // How far under the footing's bottom item 90's dimension of the resultant's place stands:
     // below the resultant's arrowhead, its label, level with its line, clear of the footing.
     int ResultantDimensionDrop(CDC* dc);

@@ -3,12 +3,15 @@
 #include "analysis/forces/ForcePlace.h"
 #include "analysis/results/StrengthResults.h"
 #include "framework/drawing/GraphicText.h"
+#include "framework/forces/Moment2D.h"
+#include "framework/forces/PointForce2D.h"
 #include "framework/geometry/Range1D.h"
 #include "graphics/wall/LineLoads.h"
 #include "model/project/UserInputsCIP.h"
 #include "model/units/TzqQuantityManager.h"
 #include "model/wall/RetWall.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/DeviceUnits.h"
 
 #include <algorithm>
 
@@ -17,6 +20,14 @@ namespace {
 constexpr int kToeViewEngine = 38;
 constexpr int kHeelViewEngine = 41;
 constexpr double kReactionArrowSize = 0.35;
+// Inches between the neglected bearing's note and the footing's bottom line.
+constexpr double kNoteGap = 0.03;
+
+const CFootingForces& ForcesOf(const CStrengthResults& strength, bool toe)
+{
+    return toe ? static_cast<const CFootingForces&>(strength.toe.GetForces())
+               : static_cast<const CFootingForces&>(strength.heel.GetForces());
+}
 
 } // namespace
 
@@ -26,8 +37,7 @@ void CWallDrawer::DrawFootingLoads(CDC* dc, const CRect& rect, int itemId, const
     const bool toe = itemId == 94 || itemId == 95;
     const bool factored = itemId == 95 || itemId == 100;
     const CRetWall& wall = *GetWall();
-    const CFootingForces& forces = toe ? static_cast<const CFootingForces&>(strength.toe.GetForces())
-                                       : static_cast<const CFootingForces&>(strength.heel.GetForces());
+    const CFootingForces& forces = ForcesOf(strength, toe);
     CString heading = "Unfactored Loads";
     if (factored)
         heading.Format("%s", strength.name.GetString());
@@ -42,21 +52,24 @@ void CWallDrawer::DrawFootingLoads(CDC* dc, const CRect& rect, int itemId, const
     const CRange1D range(from.x, to.x);
     const CForce2DCollection& loads = factored ? forces.factoredForces : forces.unfactoredForces;
     const CQuantity* pressure = GetForceQuantity(TQ_SOIL_PRESSURE);
+    // The heel's texts stand before the stem's face, clear of the moment's arc around it.
+    const int clearance = !toe && factored ? MomentArcClearance(dc, forces) : 0;
     CSavedDC saved(dc);
     DrawLineLoads(dc, &loads, a.x, a.y, b.x, b.y, &range, pressure, GetColor(colorForcePressure), GetFont(fontForce),
-                  false, false);
+                  false, false, clearance);
     DrawLineLoads(dc, &loads, a.x, a.y + below, b.x, b.y + below, &range, pressure, GetColor(colorForcePressure),
-                  GetFont(fontForce), true, false);
+                  GetFont(fontForce), true, false, clearance);
     if (!toe && GetInputs()->m_Criteria.m_NeglectBearingAtHeel) {
         CGraphicText note(" (neglect bearing pressure)", dc, GetFont(fontForce));
         note.m_textColor = GetColor(colorForcePressure);
         note.m_anchor = CGraphicText::anchorTopLeft;
-        // Moved back from the stem's face only as far as it would run out of the rectangle. One
-        // that would run past the heel's end, over the heel's thickness dimension, stands under
-        // the heading instead: lower, the factored view's reactions hang under the stem's face.
+        // Under the footing from the stem's face, a little below its line, moved back only as far
+        // as it would run out of the rectangle. One that would run past the heel's end, over the
+        // heel's thickness dimension, stands under the heading instead, as in the factored view,
+        // whose reactions stand at the stem's face under the footing.
         const int left = std::max(rect.left, std::min(a.x, rect.right - note.GetWidth()));
-        if (left + note.GetWidth() <= b.x) {
-            note.DrawAt(left, a.y + below);
+        if (!factored && left + note.GetWidth() <= b.x) {
+            note.DrawAt(left, a.y + below + TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSY) * kNoteGap));
         } else {
             note.m_anchor = CGraphicText::anchorTopCentre;
             note.DrawAt(rect.CenterPoint().x, headingBottom);
@@ -73,16 +86,46 @@ void CWallDrawer::DrawFootingLoads(CDC* dc, const CRect& rect, int itemId, const
     }
 }
 
-int CWallDrawer::MeasureHeelLoadTexts(CDC* dc)
+int CWallDrawer::MomentArcClearance(CDC* dc, const CFootingForces& forces)
 {
+    return forces.factoredForces.FindByTag(CFootingForces::TAG_MOMENT_REACTION) != nullptr
+               ? CGraphicsEngine::MomentArcRadius(dc, kReactionArrowSize)
+               : 0;
+}
+
+CWallDrawer::TFootingTextRoom CWallDrawer::MeasureFootingTexts(CDC* dc, bool toe)
+{
+    TFootingTextRoom room;
     const CStrengthResults* strength = GetSelectedStrengthResults();
     if (strength == nullptr)
-        return 0;
-    const CFootingForces& forces = strength->heel.GetForces();
+        return room;
+    const CFootingForces& forces = ForcesOf(*strength, toe);
     const CQuantity* pressure = GetForceQuantity(TQ_SOIL_PRESSURE);
-    int widest = 0;
-    for (const CForce2DCollection* loads : {&forces.unfactoredForces, &forces.factoredForces})
-        for (const bool upward : {false, true})
-            widest = std::max(widest, MeasureLineLoadTexts(dc, loads, pressure, GetFont(fontForce), upward));
-    return widest;
+    CFont* font = GetFont(fontForce);
+    // The rows' texts stand before the first point, on the left; a single load's labels beyond
+    // both ends.
+    for (const CForce2DCollection* loads : {&forces.unfactoredForces, &forces.factoredForces}) {
+        const int clearance = !toe && loads == &forces.factoredForces ? MomentArcClearance(dc, forces) : 0;
+        for (const bool upward : {false, true}) {
+            const TLineLoadTextReach reach = MeasureLineLoadTexts(dc, loads, pressure, font, upward);
+            room.left = std::max({room.left, reach.rowTexts > 0 ? reach.rowTexts + clearance : 0, reach.endLabels});
+            room.right = std::max(room.right, reach.endLabels);
+        }
+    }
+    // The thickness dimension at the free end, the toe's left and the heel's right: its line one
+    // dimension text height out, its label beside the line, within two of its heights.
+    int& freeEnd = toe ? room.left : room.right;
+    freeEnd = std::max(freeEnd, TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * kDimensionTextHeight) +
+                                    2 * CGraphicText("0", dc, GetFont(fontDimension)).GetHeight());
+    // The reactions at the stem's face, the toe's right end and the heel's left: the shear's
+    // label centred on it, the moment's beside its arc away from the footing.
+    int& face = toe ? room.right : room.left;
+    if (const auto* shear = dynamic_cast<const CPointForce2D*>(
+            forces.factoredForces.FindByTag(CFootingForces::TAG_SHEAR_REACTION)))
+        face = std::max(face, CGraphicText(shear->GetLabelText(), dc, font).GetWidth() / 2);
+    if (const auto* moment =
+            dynamic_cast<const CMoment2D*>(forces.factoredForces.FindByTag(CFootingForces::TAG_MOMENT_REACTION)))
+        face = std::max(face, CGraphicsEngine::MomentLabelDistance(dc, kReactionArrowSize) +
+                                  CGraphicText(moment->GetLabelText(), dc, font).GetWidth());
+    return room;
 }

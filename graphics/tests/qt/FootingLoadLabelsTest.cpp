@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -29,7 +31,29 @@ struct TTextBox {
     CRect inked;
     // Tenths of a degree.
     int escapement = 0;
+    COLORREF color = 0;
 };
+
+// The box a text turned counter-clockwise by the escapement (tenths of a degree) about its
+// written box's top left covers.
+CRect Turned(const CRect& box, int escapement)
+{
+    if (escapement == 0)
+        return box;
+    const double angle = escapement / 10.0 * std::numbers::pi / 180.0;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    CRect turned(box.left, box.top, box.left, box.top);
+    for (const CPoint corner : {CPoint(box.Width(), 0), CPoint(0, box.Height()), CPoint(box.Width(), box.Height())}) {
+        const int x = box.left + static_cast<int>(std::lround(corner.x * c + corner.y * s));
+        const int y = box.top + static_cast<int>(std::lround(corner.y * c - corner.x * s));
+        turned.left = std::min<int>(turned.left, x);
+        turned.right = std::max<int>(turned.right, x);
+        turned.top = std::min<int>(turned.top, y);
+        turned.bottom = std::max<int>(turned.bottom, y);
+    }
+    return turned;
+}
 
 // A printer's page (or a screen, under 600 dots per inch) as an image that keeps the box of every
 // text written on it.
@@ -43,12 +67,18 @@ public:
     {
         if (text.IsEmpty())
             return CImageDC::TextOut(x, y, text);
-        const CRect box(CPoint(x, y), GetTextExtent(text));
+        // Where the alignment puts it: from the point by default, ending or centred there, or
+        // standing on it.
+        const CSize extent = GetTextExtent(text);
+        const UINT align = GetTextAlign();
+        const int left = (align & TA_CENTER) == TA_CENTER ? x - extent.cx / 2 : (align & TA_RIGHT) ? x - extent.cx : x;
+        const CRect box(CPoint(left, (align & TA_BOTTOM) ? y - extent.cy : y), extent);
         CRect inked = box;
         const std::string written(text);
         const std::size_t blanks = std::min(written.find_first_not_of(' '), written.size());
         inked.left += GetTextExtent(CString(written.substr(0, blanks).c_str())).cx;
-        m_boxes.push_back({written, box, inked, static_cast<int>(GetCurrentFont().GetLogFontRecord().lfEscapement)});
+        const int escapement = GetCurrentFont().GetLogFontRecord().lfEscapement;
+        m_boxes.push_back({written, Turned(box, escapement), Turned(inked, escapement), escapement, GetTextColor()});
         return CImageDC::TextOut(x, y, text);
     }
 
@@ -72,20 +102,81 @@ protected:
 
 } // namespace
 
-TEST_F(FootingLoadLabelsTest, TheHeelsTextsStayBetweenTheDrawingsEdges)
+TEST_F(FootingLoadLabelsTest, TheToesAndHeelsTextsStayInsideTheirFramesApartAndOffTheWall)
 {
-    // The frame sits an inch into a larger page, so that a text beyond either edge is seen.
-    const CRect frame(kPrinterDpi, kPrinterDpi, kPrinterDpi + 3.25 * kPrinterDpi, kPrinterDpi + 1.5 * kPrinterDpi);
-    for (const int id : {99, 100}) {
-        CTextBoxDC dc(CSize(frame.right + kPrinterDpi, frame.bottom + kPrinterDpi), kPrinterDpi);
-        m_drawer.Draw(&dc, frame, id, 0);
-        int loadTexts = 0;
-        for (const TTextBox& text : dc.Boxes()) {
-            loadTexts += text.text.find(" psf (") != std::string::npos ? 1 : 0;
-            EXPECT_GE(text.box.left, frame.left) << id << ": " << text.text;
-            EXPECT_LE(text.box.right, frame.right) << id << ": " << text.text;
+    // The load drawings as the detailed report prints them (3.25 x 1.5 in at 600 dots per inch)
+    // and at their screen size (3 x 1.75 in at 96), each frame an inch into a larger page. The
+    // load texts are written in the force colour; none runs over the wall's outline, its bars or
+    // the dimensions and break lines.
+    struct TSize {
+        int dpi;
+        double width;
+        double height;
+    };
+    for (const TSize& size : {TSize{kPrinterDpi, 3.25, 1.5}, TSize{96, 3.0, 1.75}}) {
+        const int dpi = size.dpi;
+        const CRect frame(dpi, dpi, dpi + TruncToDeviceUnits(size.width * dpi), dpi + TruncToDeviceUnits(size.height * dpi));
+        for (const int id : {94, 95, 99, 100}) {
+            CTextBoxDC dc(CSize(frame.right + dpi, frame.bottom + dpi), dpi);
+            m_drawer.Draw(&dc, frame, id, 0);
+            // The device's colours, set by the drawing.
+            const COLORREF force = m_drawer.GetColor(CWallDrawer::colorForcePressure);
+            const std::vector<COLORREF> lines = {m_drawer.GetColor(CWallDrawer::colorConcreteOutline),
+                                                 m_drawer.GetColor(CWallDrawer::colorRebarSide),
+                                                 m_drawer.GetColor(CWallDrawer::colorDimension)};
+            const std::vector<TTextBox>& texts = dc.Boxes();
+            int loadTexts = 0;
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const TTextBox& text = texts[i];
+                loadTexts += text.text.find(" psf (") != std::string::npos ? 1 : 0;
+                CRect inside;
+                inside.IntersectRect(text.box, frame);
+                EXPECT_TRUE(inside == text.box) << dpi << " dpi, " << id << ": " << text.text;
+                for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                    CRect both;
+                    EXPECT_FALSE(both.IntersectRect(text.inked, texts[j].inked))
+                        << dpi << " dpi, " << id << ": " << text.text << " and " << texts[j].text;
+                }
+                if (text.color == force) {
+                    int crossings = 0;
+                    for (int y = text.inked.top; y < text.inked.bottom; ++y)
+                        for (int x = text.inked.left; x < text.inked.right; ++x)
+                            crossings += std::count(lines.begin(), lines.end(), dc.GetPixel(x, y)) > 0 ? 1 : 0;
+                    EXPECT_EQ(crossings, 0) << dpi << " dpi, " << id << ": " << text.text;
+                }
+            }
+            EXPECT_EQ(loadTexts, 2) << dpi << " dpi, " << id << ": the concrete's and the soil's weight";
         }
-        EXPECT_EQ(loadTexts, 2) << id << ": the concrete's and the soil's weight";
+    }
+}
+
+TEST_F(FootingLoadLabelsTest, TheFactoredDrawingsShowEachLoadOnceAndTheReactionsAtTheStemsFace)
+{
+    // By hand, the toe's factored loads (1.2 D + 1.6 H) over its 4 ft: the bearing from
+    // 1137 psf at its end to 1086 psf at the stem's face up, 180 + 360 psf down; the face holds
+    // (1111.5 - 540) x 4 lb/ft of shear, 2.28 k/ft from the pressures unrounded (1136.8 and
+    // 1085.6 psf), and (1086 x 4^2 / 2 + 51 x 4 / 2 x 8 / 3 - 540 x 4^2 / 2) lb ft/ft,
+    // 4.64 ft k/ft. The heel's 1.2 x (150 + 900) psf over 5 ft: 6.3 k/ft and 15.75 ft k/ft.
+    struct TReactions {
+        int id;
+        const char* bearing;
+        const char* shear;
+        const char* moment;
+    };
+    const CRect frame(kPrinterDpi, kPrinterDpi, kPrinterDpi + 3.25 * kPrinterDpi, kPrinterDpi + 1.5 * kPrinterDpi);
+    for (const TReactions& expected : {TReactions{95, "1137 psf", "2.28 k/ft", "4.64 ft\xB7k/ft"},
+                                       TReactions{100, nullptr, "6.3 k/ft", "15.75 ft\xB7k/ft"}}) {
+        CTextBoxDC dc(CSize(frame.right + kPrinterDpi, frame.bottom + kPrinterDpi), kPrinterDpi);
+        m_drawer.Draw(&dc, frame, expected.id, 0);
+        const auto count = [&](const char* text) {
+            return std::count_if(dc.Boxes().begin(), dc.Boxes().end(),
+                                 [text](const TTextBox& box) { return box.text == text; });
+        };
+        if (expected.bearing != nullptr) {
+            EXPECT_EQ(count(expected.bearing), 1) << expected.id << ": the bearing drawn once";
+        }
+        EXPECT_EQ(count(expected.shear), 1) << expected.id;
+        EXPECT_EQ(count(expected.moment), 1) << expected.id;
     }
 }
 
