@@ -2,6 +2,7 @@
 
 #include "platform/gdi/BitmapResources.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/SysColors.h"
 #include "platform/wnd/AnimateCtrl.h"
 #include "platform/wnd/Button.h"
 #include "platform/wnd/ComboBox.h"
@@ -611,6 +612,10 @@ void FormComponent::draw(CDC& dc) const
         drawGauge(dc);
         return;
     }
+    if (SameText(className_, "TBevel")) {
+        drawBevel(dc);
+        return;
+    }
     if (!SameText(className_, "TShape"))
         return;
     const CBrush brush(FormColour(storedProperty("Brush.Color").value_or("clWhite")).value_or(RGB(255, 255, 255)));
@@ -620,6 +625,36 @@ void FormComponent::draw(CDC& dc) const
     dc.Rectangle(bounds());
     dc.SelectObject(oldBrush);
     dc.SelectObject(oldPen);
+}
+
+// A raised bevel is light above and left of its shadow, a lowered one (the default) the other way
+// round: two lines along one edge, a box, or a frame of two boxes one pixel apart (etched).
+void FormComponent::drawBevel(CDC& dc) const
+{
+    const CRect rect = bounds();
+    const bool raised = SameText(storedProperty("Style").value_or("bsLowered"), "bsRaised");
+    const COLORREF first = GetSysColor(raised ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW);
+    const COLORREF second = GetSysColor(raised ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT);
+    const std::string shape = storedProperty("Shape").value_or("bsBox");
+    const auto lines = [&dc, first, second](CRect line, CSize step) {
+        dc.FillSolidRect(line, first);
+        line.OffsetRect(step.cx, step.cy);
+        dc.FillSolidRect(line, second);
+    };
+    if (SameText(shape, "bsTopLine"))
+        lines(CRect(rect.left, rect.top, rect.right, rect.top + 1), CSize(0, 1));
+    else if (SameText(shape, "bsBottomLine"))
+        lines(CRect(rect.left, rect.bottom - 2, rect.right, rect.bottom - 1), CSize(0, 1));
+    else if (SameText(shape, "bsLeftLine"))
+        lines(CRect(rect.left, rect.top, rect.left + 1, rect.bottom), CSize(1, 0));
+    else if (SameText(shape, "bsRightLine"))
+        lines(CRect(rect.right - 2, rect.top, rect.right - 1, rect.bottom), CSize(1, 0));
+    else if (SameText(shape, "bsBox"))
+        dc.Draw3dRect(rect, first, second);
+    else if (SameText(shape, "bsFrame")) {
+        dc.Draw3dRect(CRect(rect.left + 1, rect.top + 1, rect.right, rect.bottom), second, second);
+        dc.Draw3dRect(CRect(rect.left, rect.top, rect.right - 1, rect.bottom - 1), first, first);
+    }
 }
 
 // A one-pixel frame (unless BorderStyle is bsNone) around the back colour, and the done part

@@ -60,8 +60,8 @@ public:
     // Sets a Font property as a program does at run time: the component takes the font it
     // shows as its own first (ParentFont False), and its window shows the changed font.
     void setFontProperty(std::string_view name, const std::string& text);
-    // Draws a drawn component on its parent's device: a shape, a gauge, or an image's PNG
-    // picture (at its place, centred or stretched).
+    // Draws a drawn component on its parent's device: a shape, a gauge, a bevel, or an image's
+    // PNG picture (at its place, centred or stretched).
     void draw(CDC& dc) const;
     // An image's picture from the bytes of a PNG file (none for other bytes).
     void setPicture(const std::string& png);
@@ -78,6 +78,7 @@ private:
     bool setWindowProperty(std::string_view name, const std::string& text);
     void fillWindow();
     void drawGauge(CDC& dc) const;
+    void drawBevel(CDC& dc) const;
     void createGlassButton(CWnd& parentWindow, DWORD style, unsigned id);
     void createTabSheet(CWnd& tabsWindow, DWORD style, unsigned id);
     // A tab sheet's place among its page control's sheets.

@@ -1,5 +1,6 @@
 #include "setup/wizard/Transition.h"
 
+#include "platform/gdi/RecordingDC.h"
 #include "platform/wnd/WindowEffects.h"
 #include "setup/engine/MainQueue.h"
 #include "setup/engine/VariableManager.h"
@@ -147,6 +148,54 @@ TEST_F(TransitionTest, TheSnapshotTakesTheDialogsOwnControlsDrawnOnesFirstAndALa
     // The edit, which no hook drew and the null backend does not render, is the window colour.
     EXPECT_EQ(canvas.Pixel(350, 20), kOpaqueWhite);
     EXPECT_EQ(canvas.Pixel(250, 20), 0U);
+}
+
+TEST_F(TransitionTest, ABevelDrawsItsLinesLightAndShadowRaisedOrTheOtherWayRoundLowered)
+{
+    constexpr COLORREF light = RGB(255, 255, 255); // the button highlight
+    constexpr COLORREF shadow = RGB(160, 160, 160); // the button shadow
+    struct Line {
+        CRect rect;
+        COLORREF colour;
+    };
+    struct Case {
+        const char* properties;
+        std::vector<Line> lines;
+    };
+    // A bevel at (10, 20), 100 x 30.
+    const Case cases[] = {
+        {"    Shape = bsTopLine\n    Style = bsRaised\n", {{CRect(10, 20, 110, 21), light}, {CRect(10, 21, 110, 22), shadow}}},
+        {"    Shape = bsTopLine\n", {{CRect(10, 20, 110, 21), shadow}, {CRect(10, 21, 110, 22), light}}},
+        {"    Shape = bsBottomLine\n", {{CRect(10, 48, 110, 49), shadow}, {CRect(10, 49, 110, 50), light}}},
+        {"    Shape = bsLeftLine\n    Style = bsRaised\n", {{CRect(10, 20, 11, 50), light}, {CRect(11, 20, 12, 50), shadow}}},
+        {"    Shape = bsRightLine\n", {{CRect(108, 20, 109, 50), shadow}, {CRect(109, 20, 110, 50), light}}},
+        {"    Shape = bsSpacer\n", {}},
+    };
+    const std::string place = "    Left = 10\n    Top = 20\n    Width = 100\n    Height = 30\n";
+    for (const Case& c : cases) {
+        const std::unique_ptr<TPoolTemplate> form = page("old", Child("Bevel1", "TBevel", place + c.properties));
+        CRecordingDC dc;
+        form->component("Bevel1")->draw(dc);
+        ASSERT_EQ(dc.Calls().size(), c.lines.size()) << c.properties;
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            EXPECT_EQ(dc.Calls()[i].op, EDrawOp::FillSolidRect) << c.properties;
+            EXPECT_EQ(dc.Calls()[i].rect, c.lines[i].rect) << c.properties;
+            EXPECT_EQ(dc.Calls()[i].color, c.lines[i].colour) << c.properties;
+        }
+    }
+    // A box (the default shape) is shadow above and left, light below and right; a frame is etched.
+    const std::unique_ptr<TPoolTemplate> form =
+        page("old", Child("Box", "TBevel", place) + Child("Frame", "TBevel", place + "    Shape = bsFrame\n"));
+    CRecordingDC dc;
+    form->component("Box")->draw(dc);
+    form->component("Frame")->draw(dc);
+    ASSERT_EQ(dc.Calls().size(), 3U);
+    EXPECT_EQ(dc.Calls()[0].rect, CRect(10, 20, 110, 50));
+    EXPECT_EQ(std::make_pair(dc.Calls()[0].color, dc.Calls()[0].color2), std::make_pair(shadow, light));
+    EXPECT_EQ(dc.Calls()[1].rect, CRect(11, 21, 110, 50));
+    EXPECT_EQ(std::make_pair(dc.Calls()[1].color, dc.Calls()[1].color2), std::make_pair(light, light));
+    EXPECT_EQ(dc.Calls()[2].rect, CRect(10, 20, 109, 49));
+    EXPECT_EQ(std::make_pair(dc.Calls()[2].color, dc.Calls()[2].color2), std::make_pair(shadow, shadow));
 }
 
 TEST_F(TransitionTest, NothingRunsBetweenDialogsWithAnEmptyClient)
