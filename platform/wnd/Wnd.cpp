@@ -381,9 +381,26 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     constexpr UINT kNoClientSize = 0x0800;
     constexpr UINT kNoClientMove = 0x1000;
     const HWND self = m_hWnd;
+    if (RecordOf(this) == nullptr)
+        return FALSE;
+    // The window may change the place, the size and the flags first.
+    WINDOWPOS changing;
+    changing.hwnd = self;
+    changing.hwndInsertAfter = HandleOf(insertAfter);
+    changing.x = x;
+    changing.y = y;
+    changing.cx = cx;
+    changing.cy = cy;
+    changing.flags = flags;
+    ::SendMessage(self, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&changing));
     TWindowRecord* window = RecordOf(this);
     if (window == nullptr)
         return FALSE;
+    x = changing.x;
+    y = changing.y;
+    cx = changing.cx;
+    cy = changing.cy;
+    flags = changing.flags;
     const CRect oldRect = window->rect;
     const CRect oldClient = ClientRectOf(*window);
     const CPoint oldOrigin = ClientOriginInParent(*window);

@@ -141,6 +141,35 @@ TEST_F(QtHostWindowTest, TheDesktopKeepsTheMinimumSizeAndItsResizesReachTheWindo
     EXPECT_EQ(moves[0].lParam, MAKELPARAM(clientOrigin.x(), clientOrigin.y()));
 }
 
+// Refuses every size change.
+class CFixedSizeWnd : public CLogWnd {
+public:
+    using CLogWnd::CLogWnd;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_WINDOWPOSCHANGING)
+            reinterpret_cast<WINDOWPOS*>(lParam)->flags |= SWP_NOSIZE;
+        return CLogWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(QtHostWindowTest, AWindowThatRefusesTheDesktopsResizeKeepsItsSizeOnScreen)
+{
+    CFixedSizeWnd main(log, "main");
+    main.CreateEx(0, nullptr, "main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(50, 50, 450, 350), nullptr, 0);
+    user.WaitActive(&main);
+    auto* widget = static_cast<QWidget*>(GetClientWidget(main.m_hWnd));
+    const QSize before = widget->size();
+    log.clear();
+    widget->resize(before.width() + 100, before.height() + 50);
+    user.Settle();
+    CRect rect;
+    main.GetWindowRect(&rect);
+    EXPECT_EQ(rect.Size(), CSize(400, 300));
+    EXPECT_EQ(widget->size(), before);
+    EXPECT_TRUE(SentOf(log, WM_SIZE).empty());
+}
+
 // Answers the erase without erasing; the first paint fills the client yellow, later ones
 // only the left half green.
 class CHalfPainterWnd : public CWnd {

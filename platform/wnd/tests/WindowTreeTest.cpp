@@ -233,6 +233,39 @@ TEST_F(WindowTreeTest, MovingAndResizingSendThePositionMessages)
     EXPECT_EQ(client, CRect(0, 0, 118, 78));
 }
 
+// Keeps its size whatever it is asked; moves wherever.
+class CFixedSizeWnd : public CLogWnd {
+public:
+    using CLogWnd::CLogWnd;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_WINDOWPOSCHANGING) {
+            auto* position = reinterpret_cast<WINDOWPOS*>(lParam);
+            asked = CRect(CPoint(position->x, position->y), CSize(position->cx, position->cy));
+            position->flags |= SWP_NOSIZE;
+        }
+        return CLogWnd::WindowProc(message, wParam, lParam);
+    }
+    CRect asked;
+};
+
+TEST_F(WindowTreeTest, AWindowMayRefuseASizeBeforeItsPositionChanges)
+{
+    CLogWnd parent(log, "parent");
+    parent.CreateTopLevel(CRect(0, 0, 300, 300));
+    CFixedSizeWnd window(log, "window");
+    window.CreateChild(parent, CRect(0, 0, 100, 100), 1);
+    log.clear();
+    window.MoveWindow(10, 20, 120, 80);
+    EXPECT_EQ(window.asked, CRect(10, 20, 130, 100));
+    CRect rect;
+    window.GetWindowRect(&rect);
+    parent.ScreenToClient(&rect);
+    EXPECT_EQ(rect, CRect(10, 20, 110, 120));
+    EXPECT_EQ(Filtered(log, {WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_SIZE, WM_MOVE}, {"changing", "changed", "size", "move"}),
+              (std::vector<std::string>{"window:changing", "window:changed", "window:move"}));
+}
+
 TEST_F(WindowTreeTest, TextAndFontBelongToTheWindow)
 {
     CLogWnd window(log, "window");
