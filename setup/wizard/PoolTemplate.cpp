@@ -97,6 +97,9 @@ TPoolTemplate::TPoolTemplate(const std::string& path)
 {
     form_ = BuildComponent(FormStreamReader::readDialogFile(ReadDialogBytes(path)), nullptr);
     form_->setProperty("Hint", ExtractFileName(path));
+    // The template's own design: no size change.
+    if (form_->eventHandler("OnCanResize").empty())
+        form_->setEventHandler("OnCanResize", "FormCanResize");
     glassFrame = ReadGlassFrame(*form_);
     const std::string actionFile = path + ".zubf";
     const std::optional<std::string> actions = ReadFileContents(actionFile);

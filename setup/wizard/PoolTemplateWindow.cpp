@@ -33,6 +33,8 @@
 namespace {
 
 constexpr UINT kAboutCommand = 1025;
+// SC_MOVE by dragging.
+constexpr WPARAM kMoveByDragging = 0xF012;
 
 // Focus in one of these keeps the arrow keys for itself.
 constexpr std::string_view kArrowKeyClasses[] = {"TMaskEdit", "TEdit", "TMemo", "TListBox", "TComboBox", "TPageControl", "TRichEdit",
@@ -343,8 +345,26 @@ void TPoolTemplate::OnMove(int, int)
     resetGlassFrame();
 }
 
+void TPoolTemplate::OnLButtonDown(UINT flags, CPoint point)
+{
+    // A dialog file may bind FormMouseDown: a press on glass drags the window.
+    if (SameText(form_->eventHandler("OnMouseDown"), "FormMouseDown") && glassFrame.enabled) {
+        CRect client;
+        GetClientRect(&client);
+        if (IsOnGlass(glassFrame, client, point)) {
+            ::ReleaseCapture();
+            SendMessage(WM_SYSCOMMAND, kMoveByDragging);
+            return;
+        }
+    }
+    CWnd::OnLButtonDown(flags, point);
+}
+
 LRESULT TPoolTemplate::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // FormCanResize: while it is bound, nothing changes the dialog's size.
+    if (message == WM_WINDOWPOSCHANGING && SameText(form_->eventHandler("OnCanResize"), "FormCanResize"))
+        reinterpret_cast<WINDOWPOS*>(lParam)->flags |= SWP_NOSIZE;
     if (message == WM_NCHITTEST)
         return hitTest(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
     if (message == WM_NCRBUTTONUP) {

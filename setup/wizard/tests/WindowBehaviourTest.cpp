@@ -154,6 +154,37 @@ TEST_F(WindowBehaviourTest, GlassMarginsDragTheWindowAndTheInnerRectangleDoesNot
     }
 }
 
+TEST_F(WindowBehaviourTest, ADialogBindingFormMouseDownIsDraggedByAPressOnItsGlass)
+{
+    const std::string margins = "  GlassFrame.Enabled = True\n  GlassFrame.Left = 10\n  GlassFrame.Top = 20\n";
+    struct Case {
+        std::string form;
+        CPoint point;
+        bool drags;
+    };
+    const Case cases[] = {{margins + "  OnMouseDown = FormMouseDown\n", {5, 100}, true}, {margins + "  OnMouseDown = FormMouseDown\n", {100, 100}, false},
+        {margins, {5, 100}, false}, {kSheetOfGlass + "  OnMouseDown = FormMouseDown\n", {100, 100}, true}};
+    for (const Case& c : cases) {
+        TPoolTemplate& dialog = show(kNextButton, c.form);
+        // As the press reaches the form when nothing answered its hit test as glass.
+        dialog.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.point.x, c.point.y));
+        EXPECT_EQ(RecordedWindowEffects(dialog.GetSafeHwnd())->moveRequests, c.drags ? 1 : 0) << c.form << c.point.x;
+        ResetDialogEngine();
+    }
+}
+
+TEST_F(WindowBehaviourTest, NothingChangesTheSizeOfADialog)
+{
+    TPoolTemplate& dialog = show(kNextButton);
+    CRect before;
+    dialog.GetWindowRect(&before);
+    dialog.SetWindowPos(nullptr, 10, 20, before.Width() + 50, before.Height() + 30, SWP_NOZORDER);
+    CRect after;
+    dialog.GetWindowRect(&after);
+    EXPECT_EQ(after, CRect(CPoint(10, 20), before.Size()));
+    EXPECT_EQ(dialog.form().eventHandler("OnCanResize"), "FormCanResize");
+}
+
 TEST_F(WindowBehaviourTest, MarginsLargerThanTheClientMakeEveryPointGlass)
 {
     TPoolTemplate& dialog = show("", "  GlassFrame.Enabled = True\n  GlassFrame.Left = 400\n  GlassFrame.Right = 400\n");
