@@ -76,6 +76,9 @@ inline constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
 inline constexpr UINT WM_MOUSEWHEEL = 0x020A;
 inline constexpr UINT WM_CAPTURECHANGED = 0x0215;
 inline constexpr UINT WM_MOUSELEAVE = 0x02A3;
+// The window paints its client into the device of wParam (a CDC*); lParam holds PRF_ flags.
+inline constexpr UINT WM_PRINTCLIENT = 0x0318;
+inline constexpr LPARAM PRF_CLIENT = 0x0004;
 // The layer's own: a bar updates its items' states at idle time.
 inline constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
 inline constexpr UINT WM_QUERYENDSESSION = 0x0011;
