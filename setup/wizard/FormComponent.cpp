@@ -24,6 +24,7 @@
 #include "setup/wizard/FolderComponents.h"
 #include "setup/wizard/FormContainerWnd.h"
 #include "setup/wizard/GlassButtons.h"
+#include "setup/wizard/GlowLabel.h"
 #include "setup/wizard/PropertyText.h"
 #include "setup/wizard/TreeNodeData.h"
 #include "setup/wizard/WindowText.h"
@@ -337,6 +338,12 @@ void FormComponent::createWindow(CWnd& parentWindow, unsigned id)
     const std::string caption = storedProperty(IsTextProperty(kind_, "Text") ? "Text" : "Caption").value_or("");
     switch (kind_) {
     case FormControlKind::Label: {
+        if (SameText(className_, "TGlowLabel")) {
+            auto label = std::make_unique<TGlowLabelWnd>(*this);
+            label->Create(nullptr, ToWindowText(caption), style, rect, &parentWindow, id);
+            window_ = std::move(label);
+            break;
+        }
         auto label = std::make_unique<CStatic>();
         label->Create(ToWindowText(caption), style, rect, &parentWindow, id);
         window_ = std::move(label);

@@ -68,6 +68,19 @@ HBRUSH FormSurfaceControlBrush(const FormComponent& component, CBrush& brush, CD
     return &brush;
 }
 
+void PaintParentBackground(CWnd& control, CDC& dc)
+{
+    CWnd* parent = control.GetParent();
+    if (parent == nullptr)
+        return;
+    CPoint origin(0, 0);
+    control.ClientToScreen(&origin);
+    parent->ScreenToClient(&origin);
+    const CPoint before = dc.OffsetViewportOrg(-origin.x, -origin.y);
+    parent->SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(&dc), PRF_CLIENT);
+    dc.SetViewportOrg(before.x, before.y);
+}
+
 HBRUSH FormContainerWnd::OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor)
 {
     return FormSurfaceControlBrush(component_, brush_, dc, window, ctlColor, CWnd::OnCtlColor(dc, window, ctlColor));
@@ -97,6 +110,12 @@ BOOL FormContainerWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 
 LRESULT FormContainerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_PRINTCLIENT) {
+        CRect client;
+        GetClientRect(&client);
+        PaintFormSurface(*reinterpret_cast<CDC*>(wParam), component_, client);
+        return 0;
+    }
     // A track bar's or up-down's moves go on as its notifications do.
     if ((message == WM_HSCROLL || message == WM_VSCROLL) && lParam != 0)
         if (CWnd* parent = GetParent())

@@ -1,7 +1,8 @@
 #pragma once
 // The window of a panel, a group box or the dialog itself: painted in its component's colour
-// (a group box framed with its title), with the drawn components it holds painted on it; a
-// panel or group box hands its children's notifications (and scroll messages) to its parent.
+// (a group box framed with its title), with the drawn components it holds painted on it, also
+// into a device it is given (WM_PRINTCLIENT); a panel or group box hands its children's
+// notifications (and scroll messages) to its parent.
 
 #include "platform/gdi/GdiObjects.h"
 #include "platform/wnd/Wnd.h"
@@ -13,6 +14,9 @@ void PaintFormSurface(CDC& dc, const FormComponent& component, const CRect& clie
 // Statics and check boxes on the surface show its colour behind their text (`brush` holds it);
 // its labels write in their font's colour.
 HBRUSH FormSurfaceControlBrush(const FormComponent& component, CBrush& brush, CDC* dc, CWnd* control, UINT ctlColor, HBRUSH standard);
+// What the control's parent paints behind the control, drawn on the control's device: the
+// parent paints its client there (WM_PRINTCLIENT), moved so that the control's place is at 0, 0.
+void PaintParentBackground(CWnd& control, CDC& dc);
 
 class FormContainerWnd : public CWnd {
 public:

@@ -1,9 +1,12 @@
 #include "setup/wizard/GlassButtons.h"
 
 #include "platform/gdi/DC.h"
+#include "platform/gdi/SysColors.h"
 #include "platform/wnd/Messages.h"
 #include "platform/wnd/PaintDC.h"
 #include "platform/wnd/VirtualKeys.h"
+#include "setup/wizard/FormContainerWnd.h"
+#include "setup/wizard/GlassFrame.h"
 #include "setup/wizard/PoolTemplate.h"
 
 #include <algorithm>
@@ -106,14 +109,28 @@ std::string StripAccelChars(const std::string& text)
 
 bool IsOnGlassMargin(const TPoolTemplate& form, const CRect& control)
 {
-    const TGlassFrame& glass = form.glassFrame;
-    if (glass.sheetOfGlass)
-        return true;
     CRect client;
     form.GetClientRect(&client);
-    const CRect free(glass.left, glass.top, client.Width() - glass.right, client.Height() - glass.bottom);
-    const auto inside = [&free](CPoint point) { return point.x >= free.left && point.x <= free.right && point.y >= free.top && point.y <= free.bottom; };
-    return !(inside(control.TopLeft()) && inside(control.BottomRight()));
+    return GlassReachesControl(form.glassFrame, client, control);
+}
+
+bool IsControlOnGlass(const CWnd& control)
+{
+    const CWnd* form = control.GetTopLevelParent();
+    const auto* holder = dynamic_cast<const TGlassFrameHolder*>(form);
+    if (holder == nullptr || !VisualStylesEnabled() || !IsCompositionEnabled())
+        return false;
+    const TGlassFrame& glass = holder->glassFrame;
+    const bool extended = glass.sheetOfGlass || glass.left != 0 || glass.top != 0 || glass.right != 0 || glass.bottom != 0;
+    if (!glass.enabled || !extended)
+        return false;
+    CRect client;
+    form->GetClientRect(&client);
+    CRect place;
+    control.GetClientRect(&place);
+    control.ClientToScreen(&place);
+    form->ScreenToClient(&place);
+    return GlassReachesControl(glass, client, place);
 }
 
 CBitmap GreyscalePicture(const CBitmap& picture)
@@ -186,12 +203,32 @@ CBitmap TAeroPngButtonWnd::CurrentPicture() const
     return normal;
 }
 
+// Behind the picture: the glass colour where the dialog paints its glass and the button reaches
+// it, else what the parent paints there.
+void TAeroPngButtonWnd::paintBackground(CDC& dc)
+{
+    CRect client;
+    GetClientRect(&client);
+    const auto* form = dynamic_cast<const TPoolTemplate*>(GetParent());
+    CRect place = client;
+    if (form != nullptr) {
+        ClientToScreen(&place);
+        form->ScreenToClient(&place);
+    }
+    if (form != nullptr && NeedsGlassFallback() && IsOnGlassMargin(*form, place)) {
+        dc.FillSolidRect(client, GetSysColor(form->windowIsActive ? COLOR_GRADIENTACTIVECAPTION : COLOR_GRADIENTINACTIVECAPTION));
+        return;
+    }
+    PaintParentBackground(*this, dc);
+}
+
 void TAeroPngButtonWnd::OnPaint()
 {
     CPaintDC paint(this);
     CDC& dc = *paint.GetDC();
     CRect client;
     GetClientRect(&client);
+    paintBackground(dc);
     const CBitmap picture = CurrentPicture();
     if (!picture.IsEmpty()) {
         CRect image = client;

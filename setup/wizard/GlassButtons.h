@@ -16,6 +16,9 @@ std::string StripAccelChars(const std::string& text);
 // Whether the control (its rectangle in the form's client) reaches the form's glass: always on
 // a sheet of glass, else when a corner lies outside the glass-free rectangle.
 bool IsOnGlassMargin(const TPoolTemplate& form, const CRect& control);
+// The glass controls' test: the visual styles and composition on, and the extended glass frame
+// of the control's form reaching it.
+bool IsControlOnGlass(const CWnd& control);
 
 // The PNG library's effects on a picture: grey, and the luminance moved by `delta` on the
 // 0-240 scale of hue, luminance and saturation.
@@ -58,6 +61,7 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void paintBackground(CDC& dc);
     void Click();
     void SetPressed(bool pressed);
 

@@ -61,6 +61,15 @@ bool IsOnGlass(const TGlassFrame& frame, const CRect& client, CPoint point)
     return point.x < left || point.x > right || point.y < top || point.y > bottom;
 }
 
+bool GlassReachesControl(const TGlassFrame& frame, const CRect& client, const CRect& control)
+{
+    if (frame.sheetOfGlass)
+        return true;
+    const CRect free(frame.left, frame.top, client.Width() - frame.right, client.Height() - frame.bottom);
+    const auto inside = [&free](CPoint point) { return point.x >= free.left && point.x <= free.right && point.y >= free.top && point.y <= free.bottom; };
+    return !(inside(control.TopLeft()) && inside(control.BottomRight()));
+}
+
 CRect GetGlassArea(const TGlassFrame& frame, const CRect& client, int part)
 {
     if (!frame.enabled)

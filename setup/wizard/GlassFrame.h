@@ -17,6 +17,13 @@ struct TGlassFrame {
     bool sheetOfGlass = false;
 };
 
+// A form whose client may hold glass (a dialog, the preparing window): its glass frame.
+class TGlassFrameHolder {
+public:
+    virtual ~TGlassFrameHolder() = default;
+    TGlassFrame glassFrame;
+};
+
 // The GlassFrame.* properties of the form.
 TGlassFrame ReadGlassFrame(const FormComponent& form);
 
@@ -25,6 +32,9 @@ TGlassFrame ReadGlassFrame(const FormComponent& form);
 CRect GlassInnerRect(const TGlassFrame& frame, const CRect& client);
 // Whether a client point lies on glass (outside the inner rectangle of an enabled frame).
 bool IsOnGlass(const TGlassFrame& frame, const CRect& client, CPoint point);
+// Whether the glass reaches the control (its rectangle in the client): always on a sheet of
+// glass, else when a corner of it lies outside the glass-free rectangle.
+bool GlassReachesControl(const TGlassFrame& frame, const CRect& client, const CRect& control);
 // Part 0 left, 1 top, 2 right, 3 bottom margin, 4 the whole sheet; empty when it does not apply.
 CRect GetGlassArea(const TGlassFrame& frame, const CRect& client, int part);
 

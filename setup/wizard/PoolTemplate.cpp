@@ -423,21 +423,32 @@ void TPoolTemplate::OnLButtonUp(UINT flags, CPoint point)
 void TPoolTemplate::OnPaint()
 {
     CPaintDC dc(this);
+    paintClient(*dc.GetDC());
+}
+
+void TPoolTemplate::paintClient(CDC& dc)
+{
     if (paintOverride) {
-        paintOverride(*dc.GetDC());
+        paintOverride(dc);
         return;
     }
     CRect client;
     GetClientRect(&client);
-    PaintFormSurface(*dc.GetDC(), *form_, client);
-    paintGlass(*dc.GetDC());
+    PaintFormSurface(dc, *form_, client);
+    paintGlass(dc);
 }
 
 HBRUSH TPoolTemplate::OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor)
 {
+    const auto found = window != nullptr ? byId_.find(static_cast<unsigned>(window->GetDlgCtrlID())) : byId_.end();
+    // A transparent label shows what the dialog paints behind it (its glass too).
+    if (ctlColor == CTLCOLOR_STATIC && found != byId_.end() && found->second->kind() == FormControlKind::Label &&
+        SameText(found->second->property("Transparent").value_or("False"), "True")) {
+        dc->SetBkMode(TRANSPARENT);
+        return GetStockBrush(NULL_BRUSH);
+    }
     // A list box takes its own colours on glass and the platform's elsewhere.
-    const auto found = ctlColor == CTLCOLOR_LISTBOX && window != nullptr ? byId_.find(static_cast<unsigned>(window->GetDlgCtrlID())) : byId_.end();
-    if (found != byId_.end() && SameText(found->second->className(), "TListBox")) {
+    if (ctlColor == CTLCOLOR_LISTBOX && found != byId_.end() && SameText(found->second->className(), "TListBox")) {
         if (!glassFrame.enabled)
             return nullptr;
         const FormComponent& list = *found->second;

@@ -19,7 +19,7 @@
 // The MaxLength that marks a memo's text as read to its end.
 inline constexpr int kMaxLengthReadToEnd = 2147483647;
 
-class TPoolTemplate : public CWnd {
+class TPoolTemplate : public CWnd, public TGlassFrameHolder {
 public:
     // Reads the dialog file and its action file (the path with ".zubf") and makes the hidden
     // window; raises FormStreamError or DialogLoadError when the dialog cannot be made, and
@@ -50,7 +50,6 @@ public:
     bool hiddenByEngine = false;
     std::vector<std::string> actionLines;
     std::string currentComponent;
-    TGlassFrame glassFrame;
     bool windowIsActive = false;
     bool doubleBuffered = false;
     // While set, paints the client instead of the dialog (a transition's frames).
@@ -100,6 +99,8 @@ private:
     static constexpr UINT_PTR kTimerWin11 = 2;
     bool hasBorder() const;
     void formKeyDown(UINT key);
+    // The surface, its drawn components and the glass (or a transition's frame).
+    void paintClient(CDC& dc);
     // Glass painted by the dialog where there is no composition.
     void paintGlass(CDC& dc);
     void resetGlassFrame();

@@ -365,6 +365,10 @@ LRESULT TPoolTemplate::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     // FormCanResize: while it is bound, nothing changes the dialog's size.
     if (message == WM_WINDOWPOSCHANGING && SameText(form_->eventHandler("OnCanResize"), "FormCanResize"))
         reinterpret_cast<WINDOWPOS*>(lParam)->flags |= SWP_NOSIZE;
+    if (message == WM_PRINTCLIENT) {
+        paintClient(*reinterpret_cast<CDC*>(wParam));
+        return 0;
+    }
     if (message == WM_NCHITTEST)
         return hitTest(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
     if (message == WM_NCRBUTTONUP) {

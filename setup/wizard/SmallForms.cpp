@@ -180,9 +180,23 @@ BOOL TFixedForm::OnCommand(WPARAM wParam, LPARAM lParam)
 void TFixedForm::OnPaint()
 {
     CPaintDC dc(this);
+    paintClient(*dc.GetDC());
+}
+
+void TFixedForm::paintClient(CDC& dc)
+{
     CRect client;
     GetClientRect(&client);
-    PaintFormSurface(*dc.GetDC(), *form_, client);
+    PaintFormSurface(dc, *form_, client);
+}
+
+LRESULT TFixedForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PRINTCLIENT) {
+        paintClient(*reinterpret_cast<CDC*>(wParam));
+        return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
 }
 
 void TFixedForm::OnClose()
@@ -393,16 +407,14 @@ void TSetupInit::formShow()
     control("GlowLabel1").setProperty("Caption", UiText(24));
 }
 
-void TSetupInit::OnPaint()
+void TSetupInit::paintClient(CDC& dc)
 {
-    CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    PaintFormSurface(*dc.GetDC(), *form_, client);
-    dc.GetDC()->FillSolidRect(client, GetSysColor(COLOR_GRADIENTACTIVECAPTION));
+    dc.FillSolidRect(client, GetSysColor(COLOR_GRADIENTACTIVECAPTION));
     for (const auto& child : form_->children())
         if (child->kind() == FormControlKind::Drawn)
-            child->draw(*dc.GetDC());
+            child->draw(dc);
 }
 
 // Texts stand on the glass, in their own colour (white from Windows 10 on).

@@ -50,6 +50,9 @@ protected:
     BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
     void OnClose() override;
     HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The form's surface and its drawn controls (also into a device given by WM_PRINTCLIENT).
+    virtual void paintClient(CDC& dc);
 
     std::unique_ptr<FormComponent> form_;
     std::vector<FormComponent*> byId_;
@@ -122,10 +125,9 @@ public:
 };
 
 // The preparing window: a sheet of glass with the glowing text and the logo, and a progress bar.
-class TSetupInit : public TFixedForm {
+class TSetupInit : public TFixedForm, public TGlassFrameHolder {
 public:
     TSetupInit();
-    TGlassFrame glassFrame;
     // Writes the logo into the support folder as "varnoset.png" and shows that file.
     void loadLogo(const std::string& supportFolder);
     // Shows "varnoset.png" of the support folder again (a copy that does not decode: none).
@@ -133,7 +135,7 @@ public:
 
 protected:
     void formShow() override;
-    void OnPaint() override;
+    void paintClient(CDC& dc) override;
     HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor) override;
 };
 

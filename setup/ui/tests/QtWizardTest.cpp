@@ -152,6 +152,39 @@ TEST_F(QtWizardTest, ASlideToTheLeftAtHalfWayShowsTheOldPageMovedByHalfAndTheNew
     EXPECT_TRUE(MatchesGolden(image, std::string(ZV_TEST_DATA_DIR) + "/slide-left-half.png", ZV_TEST_OUTPUT_DIR));
 }
 
+TEST_F(QtWizardTest, ControlsOnTheGlassStandOnItAndAGlowingLabelGlows)
+{
+    // Glass over the top 60 pixels; a bevel line below it.
+    const std::unique_ptr<TPoolTemplate> dialog = makeDialog(
+        "object F: TPoolTemplate\n  ClientWidth = 300\n  ClientHeight = 100\n  GlassFrame.Enabled = True\n  GlassFrame.Top = 60\n"
+        "  object Label1: TLabel\n    Left = 10\n    Top = 10\n    Width = 100\n    Height = 16\n    Caption = 'On glass'\n    Transparent = True\n  end\n"
+        "  object GlowLabel1: TGlowLabel\n    Left = 120\n    Top = 4\n    Width = 120\n    Height = 30\n    AutoSize = False\n"
+        "    Caption = 'Glowing'\n    Transparent = True\n    Glow = True\n    GlowSize = 10\n  end\n"
+        "  object Back: TAeroBackButton\n    Left = 250\n    Top = 10\n    Width = 34\n    Height = 34\n  end\n"
+        "  object Bevel1: TBevel\n    Left = 10\n    Top = 80\n    Width = 280\n    Height = 2\n    Shape = bsTopLine\n  end\n"
+        "end\n");
+    dialog->SetWindowPos(nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    dialog->ShowWindow(SW_SHOW);
+    dialog->SendMessage(WM_ACTIVATE, WA_ACTIVE);
+    user.Settle();
+    const QImage image = user.Grab(dialog.get());
+    const QRgb glass = qRgb(185, 209, 234) & 0xFFFFFF;
+    // The label's background and the back button's corner are the glass behind them.
+    EXPECT_EQ(Pixel(image, 100, 12), glass);
+    EXPECT_EQ(Pixel(image, 251, 11), glass);
+    // The lowered bevel: its shadow line, then its light one.
+    EXPECT_EQ(Pixel(image, 100, 80), qRgb(160, 160, 160) & 0xFFFFFF);
+    EXPECT_EQ(Pixel(image, 100, 81), qRgb(255, 255, 255) & 0xFFFFFF);
+    // The text stands 6 pixels in from the label's corner (at 126, 10) with a light haze around
+    // it: just above the letters the glass is lighter than elsewhere.
+    int lightest = 0;
+    for (int x = 126; x < 170; ++x)
+        lightest = std::max(lightest, qRed(image.pixel(x, 11)) - qRed(glass));
+    EXPECT_GT(lightest, 25);
+    EXPECT_EQ(Pixel(image, 122, 40), glass);
+    EXPECT_TRUE(MatchesGolden(image, std::string(ZV_TEST_DATA_DIR) + "/glass-page.png", ZV_TEST_OUTPUT_DIR));
+}
+
 TEST_F(QtWizardTest, TheSnapshotOfADialogHoldsItsNativeControlsAsTheToolkitDrawsThem)
 {
     const std::unique_ptr<TPoolTemplate> dialog = makeDialog(

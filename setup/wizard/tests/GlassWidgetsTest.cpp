@@ -1,5 +1,6 @@
 #include "setup/wizard/GlassButtons.h"
 
+#include "platform/gdi/RecordingDC.h"
 #include "platform/wnd/VirtualKeys.h"
 #include "setup/wizard/PoolTemplate.h"
 #include "setup/wizard/tests/DialogText.h"
@@ -62,6 +63,60 @@ TEST_F(GlassWidgetsTest, AGlowingLabelGrowsByItsGlowMarginOnEverySideButNotWhenR
     // The stored label's margin comes off when its glow goes.
     form->component("Stored")->setProperty("GlowSize", "0");
     EXPECT_EQ(form->component("Stored")->bounds(), CRect(56, 16, 144, 24));
+}
+
+TEST_F(GlassWidgetsTest, AGlowingLabelGlowsOnlyOnGlassWithItsTextMovedOffTheEdgesItIsAlignedWith)
+{
+    // 100 x 30 at (20, 10), in the glass of the top 60 pixels unless moved below them; the
+    // margin of a glow of 10 is 6.
+    const std::string label = "    Left = 20\n    Width = 100\n    Height = 30\n    AutoSize = False\n    Caption = 'Ready'\n";
+    const std::string glowing = label + "    Glow = True\n    GlowSize = 10\n";
+    struct Case {
+        std::string profile;
+        std::string properties;
+        CPoint textAt;
+        bool glows;
+    };
+    const Case cases[] = {
+        {"", "    Top = 10\n" + glowing, {6, 6}, true},
+        {"", "    Top = 10\n    Alignment = taRightJustify\n" + glowing, {-6, 6}, true},
+        {"", "    Top = 10\n    Alignment = taCenter\n" + glowing, {0, 6}, true},
+        {"", "    Top = 100\n" + glowing, {6, 6}, false},
+        {"", "    Top = 10\n" + label, {0, 0}, false},
+        {"Display.Composition=FALSE\n", "    Top = 10\n" + glowing, {6, 6}, false},
+    };
+    for (const Case& c : cases) {
+        openMachine(c.profile);
+        const std::unique_ptr<TPoolTemplate> form = dialog(Child("Glow1", "TGlowLabel", c.properties), "  GlassFrame.Enabled = True\n  GlassFrame.Top = 60\n");
+        form->ShowWindow(SW_SHOW);
+        CWnd& window = *form->component("Glow1")->window();
+        window.UpdateWindow();
+        const CRecordingDC& painted = backend.Peer(window.GetSafeHwnd())->PaintDC();
+        const std::vector<TDrawCall> texts = painted.CallsOf(EDrawOp::DrawText);
+        ASSERT_EQ(texts.size(), 1U) << c.properties;
+        EXPECT_EQ(texts[0].rect, CRect(c.textAt, CSize(100, 30))) << c.properties;
+        EXPECT_EQ(texts[0].text.str(), "Ready");
+        EXPECT_EQ(painted.CallsOf(EDrawOp::DrawBitmap).size(), c.glows ? 1U : 0U) << c.profile << c.properties;
+    }
+
+    // A disabled label is embossed: light one pixel down and right, then the shadow in place.
+    // A transparent one stands on what the dialog paints there, its glass.
+    const std::unique_ptr<TPoolTemplate> form = dialog(
+        Child("Glow1", "TGlowLabel", "    Top = 10\n    Enabled = False\n    Transparent = True\n" + glowing), "  GlassFrame.Enabled = True\n  GlassFrame.Top = 60\n");
+    form->ShowWindow(SW_SHOW);
+    CWnd& window = *form->component("Glow1")->window();
+    window.UpdateWindow();
+    const CRecordingDC& painted = backend.Peer(window.GetSafeHwnd())->PaintDC();
+    const std::vector<TDrawCall> texts = painted.CallsOf(EDrawOp::DrawText);
+    ASSERT_EQ(texts.size(), 2U);
+    EXPECT_EQ(texts[0].rect.TopLeft(), CPoint(7, 7));
+    EXPECT_EQ(texts[0].textColor, RGB(255, 255, 255));
+    EXPECT_EQ(texts[1].rect.TopLeft(), CPoint(6, 6));
+    EXPECT_EQ(texts[1].textColor, RGB(160, 160, 160));
+    const std::vector<TDrawCall> fills = painted.CallsOf(EDrawOp::FillSolidRect);
+    ASSERT_FALSE(fills.empty());
+    EXPECT_EQ(fills.back().color, RGB(185, 209, 234));
+    EXPECT_EQ(fills.back().viewportOrg, CPoint(-20, -10));
 }
 
 TEST_F(GlassWidgetsTest, APngButtonWithoutItsOwnPicturesShowsTheNormalOneGreyDarkerOrLighter)
