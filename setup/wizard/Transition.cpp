@@ -87,6 +87,27 @@ void RenderWindowedControl(TPoolTemplate& form, FormComponent& control, TTranspa
         canvas.CopyOpaque(pixels, bounds.left, bounds.top);
 }
 
+// The dialog's own visible controls: the drawn ones and labels, then those with windows.
+void RenderControls(TPoolTemplate& form, TTransparentCanvas& canvas, const TTransitionHooks& hooks)
+{
+    for (const bool graphicPass : {true, false}) {
+        for (const auto& child : form.form().children()) {
+            FormComponent& control = *child;
+            const CRect bounds = control.bounds();
+            if (!TakesPartInPicture(control) || IsGraphicControl(control) != graphicPass || !IsShown(control) || bounds.Width() < 1 ||
+                bounds.Height() < 1)
+                continue;
+            const TransitionControlHook& hook = graphicPass ? hooks.graphicControl : hooks.winControl;
+            if (hook && hook(control, canvas))
+                continue;
+            if (graphicPass)
+                RenderGraphicControl(form, control, canvas);
+            else if (control.window() != nullptr)
+                RenderWindowedControl(form, control, canvas);
+        }
+    }
+}
+
 } // namespace
 
 float Ease(float x, BYTE easing)
@@ -260,22 +281,11 @@ void SnapshotForm(TPoolTemplate& form, TTransparentCanvas& canvas, const TTransi
         form.ShowWindow(SW_SHOWNA);
         form.UpdateWindow();
     }
-    for (const bool graphicPass : {true, false}) {
-        for (const auto& child : form.form().children()) {
-            FormComponent& control = *child;
-            const CRect bounds = control.bounds();
-            if (!TakesPartInPicture(control) || IsGraphicControl(control) != graphicPass || !IsShown(control) || bounds.Width() < 1 ||
-                bounds.Height() < 1)
-                continue;
-            const TransitionControlHook& hook = graphicPass ? hooks.graphicControl : hooks.winControl;
-            if (hook && hook(control, canvas))
-                continue;
-            if (graphicPass)
-                RenderGraphicControl(form, control, canvas);
-            else if (control.window() != nullptr)
-                RenderWindowedControl(form, control, canvas);
-        }
-    }
+    // With the visual styles of Vista and later control by control, else the client as drawn.
+    if (IsVistaOrLater() && VisualStylesEnabled())
+        RenderControls(form, canvas, hooks);
+    else
+        canvas.CopyOpaque(RenderWindowPixels(form.GetSafeHwnd()), 0, 0);
     if (!wasVisible) {
         form.ShowWindow(SW_HIDE);
         SetWindowLayeredAlpha(form.GetSafeHwnd(), std::nullopt);

@@ -70,7 +70,8 @@ private:
 void RunFormTransition(TPoolTemplate& from, TPoolTemplate& to, DWORD duration, bool restore, const TTransitionHooks& hooks,
     const CRect& area, BYTE easing, BYTE kind);
 // The dialog's controls rendered onto the canvas (of its client size): the drawn ones, then
-// the windowed ones, each only when its parent is the dialog itself.
+// the windowed ones, each only when its parent is the dialog itself; before Vista or without
+// visual styles the dialog's client as it is drawn.
 void SnapshotForm(TPoolTemplate& form, TTransparentCanvas& canvas, const TTransitionHooks& hooks);
 // The dialog's glass areas in the active caption's gradient colour.
 void PaintGlassFallback(const TPoolTemplate& form, TTransparentCanvas& canvas);

@@ -200,6 +200,16 @@ TEST_F(QtWizardTest, TheSnapshotOfADialogHoldsItsNativeControlsAsTheToolkitDraws
     for (int x = 12; x < 60; ++x)
         dark = dark || (canvas.Pixel(x, 20) & 0xFF) < 128;
     EXPECT_TRUE(dark);
+
+    // Without visual styles the picture is the whole client, the form's surface too.
+    openMachine("Display.VisualStyles=FALSE\n");
+    const std::unique_ptr<TPoolTemplate> classic = makeDialog(
+        "object F: TPoolTemplate\n  ClientWidth = 200\n  ClientHeight = 60\n  Color = clYellow\nend\n");
+    classic->ShowWindow(SW_SHOW);
+    user.Settle();
+    TTransparentCanvas whole(200, 60);
+    SnapshotForm(*classic, whole, {});
+    EXPECT_EQ(whole.Pixel(5, 5), 0xFFFFFF00U);
 }
 
 TEST_F(QtWizardTest, TheRetryQuestionsAndThePreparingWindowLookAsDesigned)

@@ -148,6 +148,16 @@ TEST_F(TransitionTest, TheSnapshotTakesTheDialogsOwnControlsDrawnOnesFirstAndALa
     // The edit, which no hook drew and the null backend does not render, is the window colour.
     EXPECT_EQ(canvas.Pixel(350, 20), kOpaqueWhite);
     EXPECT_EQ(canvas.Pixel(250, 20), 0U);
+
+    // Without visual styles (and before Vista) the picture is the dialog's client as drawn.
+    for (const char* profile : {"Display.VisualStyles=FALSE\n", "Windows.Major=5\nWindows.Minor=1\nWindows.Build=2600\n"}) {
+        openMachine(profile);
+        asked.clear();
+        const std::unique_ptr<TPoolTemplate> classic = page("classic", Child("Label2", "TLabel", "    Left = 10\n    Top = 60\n    Width = 40\n    Height = 13\n"));
+        classic->ShowWindow(SW_SHOW);
+        SnapshotForm(*classic, canvas, {record, record});
+        EXPECT_TRUE(asked.empty()) << profile;
+    }
 }
 
 TEST_F(TransitionTest, ABevelDrawsItsLinesLightAndShadowRaisedOrTheOtherWayRoundLowered)
