@@ -20,6 +20,7 @@
 #include "setup/wizard/FormContainerWnd.h"
 #include "setup/wizard/FormTextReader.h"
 #include "setup/wizard/PoolTemplate.h"
+#include "setup/wizard/PropertyText.h"
 #include "setup/wizard/Taskbar.h"
 #include "setup/wizard/WindowText.h"
 
@@ -298,15 +299,29 @@ void TzubProxyEx::answerAlone()
     endModal(kModalOk);
 }
 
+bool ShowPictureOfTheWindowsVersion(TFixedForm& form)
+{
+    const SystemProfile& profile = TheMachine().profile();
+    const bool xpOrLater = profile.major > 5 || (profile.major == 5 && profile.minor != 0);
+    form.control("Image1").setProperty("Visible", BooleanText(xpOrLater));
+    form.control("Image2").setProperty("Visible", BooleanText(!xpOrLater));
+    form.control("Image1").invalidate();
+    form.control("Image2").invalidate();
+    return xpOrLater;
+}
+
 TSetLanguage::TSetLanguage()
     : TFixedForm(FixedFormText("TSetLanguage", 350, 127, "clBtnFace",
-                     FixedControl("Image1", "TImage", 16, 16, 32, 32) + FixedControl("Label1", "TLabel", 56, 16, 273, 33, "    WordWrap = True\n") +
+                     FixedControl("Image1", "TImage", 16, 16, 32, 32) + FixedControl("Image2", "TImage", 16, 16, 32, 32) +
+                         FixedControl("Label1", "TLabel", 56, 16, 273, 33, "    WordWrap = True\n") +
                          FixedControl("LangCombo", "TComboBox", 56, 56, 273, 21) +
                          FixedControl("BitBtn1", "TBitBtn", 176, 88, 75, 25, "    Default = True\n    ModalResult = mrOk\n") +
                          FixedControl("BitBtn2", "TBitBtn", 256, 88, 75, 25, "    Cancel = True\n    ModalResult = mrCancel\n")),
           nullptr)
 {
     control("Image1").setPicture(EmbeddedPng(kFormLanguagePng));
+    control("Image2").setPicture(EmbeddedPng(kFormLanguagePng));
+    ShowPictureOfTheWindowsVersion(*this);
 }
 
 void TSetLanguage::formShow()
@@ -353,6 +368,7 @@ bool TSetupSplash::loadPicture(const std::string& bytes)
 TSetupInit::TSetupInit()
     : TFixedForm(FixedFormText("TSetupInit", 369, 89, "clBtnFace",
                      FixedControl("Image1", "TImage", 16, 16, 32, 32, "    Visible = False\n") +
+                         FixedControl("Image2", "TImage", 16, 16, 32, 32, "    Visible = False\n") +
                          FixedControl("GlowLabel1", "TGlowLabel", 50, 10, 309, 45, "    Visible = False\n    Glow = True\n    GlowSize = 10\n    WordWrap = True\n    AutoSize = False\n    Transparent = True\n") +
                          FixedControl("Label1", "TLabel", 56, 16, 297, 33,
                              "    Visible = False\n    WordWrap = True\n    Caption = 'Varnoset is preparing the Varnoset Wizard which will install this application. Please wait.'\n") +
@@ -364,13 +380,18 @@ TSetupInit::TSetupInit()
     glassFrame.enabled = true;
     glassFrame.sheetOfGlass = true;
     const SystemProfile& profile = TheMachine().profile();
-    const bool xpOrLater = profile.major > 5 || (profile.major == 5 && profile.minor != 0);
     if (IsWindows10OrLater()) {
         control("Label1").setProperty("Font.Color", "clWhite");
         control("GlowLabel1").setProperty("Font.Color", "clWhite");
     }
-    if (xpOrLater) {
+    control("Image1").setPicture(EmbeddedPng(kVarnosetPng));
+    control("Image2").setPicture(EmbeddedPng(kVarnosetPng));
+    if (ShowPictureOfTheWindowsVersion(*this)) {
+        // The logo takes the place of the picture.
         control("GlowLabel1").setProperty("Visible", "True");
+        control("Image1").setProperty("Visible", "False");
+        form_->setProperty("DoubleBuffered", BooleanText(!NeedsGlassFallback()));
+        control("ProgressBar").setProperty("DoubleBuffered", "False");
         control("AeroPngImage1").setPicture(EmbeddedPng(kVarnosetPng));
         control("AeroPngImage1").setProperty("Visible", "True");
     } else {

@@ -103,6 +103,10 @@ protected:
     void answerAlone() override;
 };
 
+// Of the form's two pictures Image1 shows from Windows XP on, Image2 on older systems; true for
+// Windows XP and later.
+bool ShowPictureOfTheWindowsVersion(TFixedForm& form);
+
 // "Select Setup Language": OK with the language chosen in LangCombo, or Cancel.
 class TSetLanguage : public TFixedForm {
 public:

@@ -163,6 +163,17 @@ TEST_F(SmallFormsTest, ThePreparingWindowStandsBelowAndRightOfTheSplashOrCentred
     EXPECT_EQ(caption(preparing, ""), "");
     EXPECT_EQ(preparing.control("GlowLabel1").property("Caption"), UiText(24));
     EXPECT_EQ(preparing.control("Label1").property("Visible"), "False");
+    // The logo stands in for both pictures; the language choice shows the newer one.
+    EXPECT_EQ(preparing.control("Image1").property("Visible"), "False");
+    EXPECT_EQ(preparing.control("Image2").property("Visible"), "False");
+    TSetLanguage language;
+    EXPECT_EQ(language.control("Image1").property("Visible"), "True");
+    EXPECT_EQ(language.control("Image2").property("Visible"), "False");
+    // Double buffered unless the window paints its glass itself; the bar never.
+    EXPECT_EQ(preparing.form().property("DoubleBuffered"), "True");
+    EXPECT_EQ(preparing.control("ProgressBar").property("DoubleBuffered"), "False");
+    openMachine("Display.Composition=FALSE\n");
+    EXPECT_EQ(TSetupInit().form().property("DoubleBuffered"), "False");
 }
 
 TEST_F(SmallFormsTest, OnWindows2000ThePreparingWindowShowsItsPlainTextAndNoLogo)
@@ -175,6 +186,12 @@ TEST_F(SmallFormsTest, OnWindows2000ThePreparingWindowShowsItsPlainTextAndNoLogo
     EXPECT_EQ(preparing.control("Label1").property("Visible"), "True");
     EXPECT_EQ(preparing.control("GlowLabel1").property("Visible"), "False");
     EXPECT_EQ(preparing.control("AeroPngImage1").property("Visible"), "False");
+    // The picture for older systems, here and in the language choice.
+    EXPECT_EQ(preparing.control("Image2").property("Visible"), "True");
+    EXPECT_EQ(preparing.control("Image1").property("Visible"), "False");
+    TSetLanguage language;
+    EXPECT_EQ(language.control("Image2").property("Visible"), "True");
+    EXPECT_EQ(language.control("Image1").property("Visible"), "False");
 }
 
 TEST_F(SmallFormsTest, TheLogoFileIsWrittenAndAnUnwritablePlaceIsAnError)
@@ -217,13 +234,13 @@ TEST_F(SmallFormsTest, TheStartUpWindowsStandAsTheSplashPictureAsksAndTheBarCoun
 TEST_F(SmallFormsTest, TheLanguageChoiceOffersTheNamesWithThePreselectedOneAndCancelChoosesNothing)
 {
     TheMainQueue().post([] {
-        // OK, the fourth control of the form.
+        // OK, the fifth control of the form.
         CWnd* form = CWnd::GetActiveWindow();
         ASSERT_NE(form, nullptr);
         CString caption;
         form->GetWindowText(caption);
         EXPECT_EQ(caption.str(), "Select Setup Language");
-        form->PostMessage(WM_COMMAND, MAKEWPARAM(103, BN_CLICKED), reinterpret_cast<LPARAM>(form->GetDlgItem(103)->GetSafeHwnd()));
+        form->PostMessage(WM_COMMAND, MAKEWPARAM(104, BN_CLICKED), reinterpret_cast<LPARAM>(form->GetDlgItem(104)->GetSafeHwnd()));
     });
     EXPECT_EQ(ChooseSetupLanguage({"English", "Deutsch"}, "deutsch"), "Deutsch");
     // Nobody answers: the window's loop ends as Cancel.

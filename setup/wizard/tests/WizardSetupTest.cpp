@@ -147,7 +147,7 @@ TEST_F(WizardSetupTest, TheLanguageChoiceSetsTheLanguageAndItsCancelEndsTheRun)
         {{10, {"LANGUAGE_DIALOG", "TRUE", "LOCALIZATION_PRECEDENCE", "USER"}}}));
     WriteTranslatedLibrary(setup);
     // The form of the language the precedence leads to, with that language selected: the user
-    // picks French (the form's OK and Cancel are its controls 103 and 104).
+    // picks French (the form's OK and Cancel are its controls 104 and 105).
     const auto answer = [this](int button) {
         backend.QueueUserAction([this, button] {
             CWnd* form = CWnd::GetActiveWindow();
@@ -155,7 +155,7 @@ TEST_F(WizardSetupTest, TheLanguageChoiceSetsTheLanguageAndItsCancelEndsTheRun)
             CString caption;
             form->GetWindowText(caption);
             EXPECT_EQ(caption.str(), "Caption German");
-            auto* combo = dynamic_cast<CComboBox*>(form->GetDlgItem(102));
+            auto* combo = dynamic_cast<CComboBox*>(form->GetDlgItem(103));
             ASSERT_NE(combo, nullptr);
             CString selected;
             combo->GetLBText(combo->GetCurSel(), selected);
@@ -167,12 +167,12 @@ TEST_F(WizardSetupTest, TheLanguageChoiceSetsTheLanguageAndItsCancelEndsTheRun)
             user.Click(rect.CenterPoint());
         });
     };
-    answer(103);
+    answer(104);
     ASSERT_EQ(run(setup, {"/l=C:\\setup.log"}), SetupExit::Completed) << errors;
     EXPECT_EQ(GetVariable("LANGUAGE"), "French");
     EXPECT_EQ(UiText(89), "Caption French");
 
-    answer(104);
+    answer(105);
     EXPECT_EQ(run(setup, {"/l=C:\\setup.log"}), SetupExit::Stopped);
     EXPECT_EQ(errors, "Setup cancelled\n");
     EXPECT_TRUE(boxes().shown.empty());
