@@ -548,7 +548,10 @@ void FormComponent::createGlassButton(CWnd& parentWindow, DWORD style, unsigned 
             button->SetImage(kind, PictureOfPng(storedProperty(property).value_or("")));
     }
     const CRect placed = button->GetSafeHwnd() != nullptr ? bounds() : CRect();
+    // Double buffered only off the glass.
+    const bool onGlass = button->GetSafeHwnd() != nullptr && IsControlOnGlass(*button);
     window_ = std::move(button);
+    setProperty("DoubleBuffered", BooleanText(!onGlass));
     if (!placed.IsRectEmpty()) {
         CRect rect;
         window_->GetWindowRect(&rect);

@@ -63,6 +63,12 @@ TEST_F(GlassWidgetsTest, AGlowingLabelGrowsByItsGlowMarginOnEverySideButNotWhenR
     // The stored label's margin comes off when its glow goes.
     form->component("Stored")->setProperty("GlowSize", "0");
     EXPECT_EQ(form->component("Stored")->bounds(), CRect(56, 16, 144, 24));
+
+    // An auto-sized one is its caption measured again (4 characters of 8 pixels, a line of 11
+    // on the test device) and the margin around it.
+    const std::unique_ptr<TPoolTemplate> sized = dialog(Child("Auto", "TGlowLabel", "    Left = 50\n    Top = 10\n    Width = 100\n    Height = 20\n    Caption = 'Glow'\n"));
+    sized->component("Auto")->setProperty("Glow", "True");
+    EXPECT_EQ(sized->component("Auto")->bounds(), CRect(44, 4, 50 + 32 + 6, 10 + 11 + 6));
 }
 
 TEST_F(GlassWidgetsTest, AGlowingLabelGlowsOnlyOnGlassWithItsTextMovedOffTheEdgesItIsAlignedWith)
@@ -216,6 +222,21 @@ TEST_F(GlassWidgetsTest, AButtonIsOnTheGlassMarginWhenACornerLeavesTheGlassFreeR
     EXPECT_TRUE(IsOnGlassMargin(*form, CRect(10, client.bottom - 50, 40, client.bottom - 20)));
     form->glassFrame.sheetOfGlass = true;
     EXPECT_TRUE(IsOnGlassMargin(*form, CRect(10, 60, 40, 90)));
+
+    // A PNG button is double buffered only off the glass, and glass needs composition.
+    struct Case {
+        const char* profile;
+        const char* top;
+        bool onGlass;
+    };
+    for (const Case c : {Case{"", "10", true}, Case{"", "60", false}, Case{"Display.Composition=FALSE\n", "10", false}}) {
+        openMachine(c.profile);
+        const std::unique_ptr<TPoolTemplate> page =
+            dialog(Child("Png1", "TAeroPngButton", std::string("    Left = 10\n    Top = ") + c.top + "\n    Width = 30\n    Height = 30\n"),
+                "  GlassFrame.Enabled = True\n  GlassFrame.Top = 50\n");
+        EXPECT_EQ(IsControlOnGlass(*page->component("Png1")->window()), c.onGlass) << c.profile << c.top;
+        EXPECT_EQ(page->component("Png1")->property("DoubleBuffered"), c.onGlass ? "False" : "True") << c.profile << c.top;
+    }
 }
 
 TEST_F(GlassWidgetsTest, AGlassSheetSetsTheFormsGlassUnlessTheFormsTagIsOne)
