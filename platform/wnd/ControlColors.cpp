@@ -5,6 +5,7 @@
 #include "platform/ui/WindowStyles.h"
 #include "platform/wnd/Button.h"
 #include "platform/wnd/Controls.h"
+#include "platform/wnd/WindowClass.h"
 #include "platform/wnd/Wnd.h"
 
 HBRUSH DefaultControlColors(CDC* dc, UINT ctlColor)
@@ -32,7 +33,7 @@ int ControlColorKind(HWND control)
         return (record->style & (ES_READONLY | WS_DISABLED)) ? CTLCOLOR_STATIC : CTLCOLOR_EDIT;
     if (IsWindowOfClass(control, WC_LISTBOX))
         return CTLCOLOR_LISTBOX;
-    return -1;
+    return record->windowClass != nullptr ? record->windowClass->controlColorKind : -1;
 }
 
 TControlColors QueryControlColors(HWND control)

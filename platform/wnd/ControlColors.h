@@ -27,7 +27,8 @@ struct TControlColors {
 // device when one is given).
 HBRUSH DefaultControlColors(CDC* dc, UINT ctlColor);
 // The kind of colour message the control sends (CTLCOLOR_): check boxes and group boxes are
-// statics, as a read-only edit is; -1 for a window that asks for none.
+// statics, as a read-only edit is; a window of another class the kind its class names (-1 for
+// one that asks for none).
 int ControlColorKind(HWND control);
 // Asks the control's parent what to paint the control with.
 TControlColors QueryControlColors(HWND control);

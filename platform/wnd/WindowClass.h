@@ -1,6 +1,7 @@
 #pragma once
 // Window classes: the class style (double clicks), the cursor the default WM_SETCURSOR
-// shows and the brush the default WM_ERASEBKGND fills with.
+// shows, the brush the default WM_ERASEBKGND fills with, and the control colours its windows
+// ask their parent for, as a control of the platform would.
 
 #include "platform/gdi/GdiObjects.h"
 #include "platform/mfc/String.h"
@@ -16,6 +17,9 @@ struct TWindowClass {
     UINT style = 0;
     HCURSOR cursor = nullptr;
     std::optional<CBrush> background;
+    // CTLCOLOR_STATIC and the like for a class painted by its program that asks as that control
+    // does (QueryControlColors); -1 for none.
+    int controlColorKind = -1;
 };
 
 // Registers a class with that style, cursor and background (NULL: none) and answers its name;

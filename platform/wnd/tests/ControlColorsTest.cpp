@@ -7,6 +7,7 @@
 #include "platform/wnd/Edit.h"
 #include "platform/wnd/ListBox.h"
 #include "platform/wnd/NullBackend.h"
+#include "platform/wnd/WindowClass.h"
 #include "testsupport/LogWnd.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,20 @@ TEST_F(ControlColorsTest, TheParentsAnswerIsWhatTheControlPaintsWith)
     ASSERT_EQ(parent.m_asked.size(), 3U);
     EXPECT_EQ(parent.m_asked[0], std::make_pair(CTLCOLOR_STATIC, static_cast<CWnd*>(&body)));
     EXPECT_EQ(parent.m_asked[2], std::make_pair(CTLCOLOR_EDIT, static_cast<CWnd*>(&edit)));
+
+    // A window the program paints asks as a static when its class says so, else not at all.
+    TWindowClass labelClass;
+    labelClass.name = "PaintedLabel";
+    labelClass.controlColorKind = CTLCOLOR_STATIC;
+    RegisterWindowClass(labelClass);
+    CWnd painted;
+    painted.Create("PaintedLabel", "Painted", WS_CHILD | WS_VISIBLE, CRect(0, 60, 100, 80), &parent, 4);
+    CWnd other;
+    other.Create(nullptr, "Other", WS_CHILD | WS_VISIBLE, CRect(0, 80, 100, 100), &parent, 5);
+    EXPECT_EQ(QueryControlColors(painted.m_hWnd).text, RGB(255, 255, 255));
+    EXPECT_EQ(QueryControlColors(other.m_hWnd).text, RGB(0, 0, 0));
+    ASSERT_EQ(parent.m_asked.size(), 4U);
+    EXPECT_EQ(parent.m_asked[3], std::make_pair(CTLCOLOR_STATIC, &painted));
 }
 
 } // namespace
