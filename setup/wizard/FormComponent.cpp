@@ -340,7 +340,7 @@ void FormComponent::createWindow(CWnd& parentWindow, unsigned id)
     case FormControlKind::Label: {
         if (SameText(className_, "TGlowLabel")) {
             auto label = std::make_unique<TGlowLabelWnd>(*this);
-            label->Create(nullptr, ToWindowText(caption), style, rect, &parentWindow, id);
+            label->Create(ToWindowText(caption), style, rect, parentWindow, id);
             window_ = std::move(label);
             break;
         }

@@ -4,9 +4,10 @@
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/TextGlow.h"
 #include "platform/wnd/Messages.h"
+#include "platform/wnd/ControlColors.h"
 #include "platform/wnd/PaintDC.h"
+#include "platform/wnd/WindowClass.h"
 #include "setup/base/TextCase.h"
-#include "setup/wizard/FormColours.h"
 #include "setup/wizard/FormComponent.h"
 #include "setup/wizard/FormContainerWnd.h"
 #include "setup/wizard/GlassButtons.h"
@@ -15,6 +16,8 @@
 #include <algorithm>
 
 namespace {
+
+constexpr const char* kGlowLabelClass = "TGlowLabel";
 
 bool Flag(const FormComponent& label, std::string_view name, bool fallback)
 {
@@ -25,18 +28,6 @@ bool Flag(const FormComponent& label, std::string_view name, bool fallback)
 bool Is(const FormComponent& label, std::string_view name, std::string_view fallback, std::string_view word)
 {
     return SameText(label.property(name).value_or(std::string(fallback)), word);
-}
-
-// The label's colour of that property, else its parents', as far as it takes them on.
-COLORREF InheritedColour(const FormComponent& label, std::string_view name, std::string_view parentSwitch, COLORREF fallback)
-{
-    for (const FormComponent* component = &label; component != nullptr; component = component->parent()) {
-        if (const std::optional<std::string> colour = component->property(name))
-            return FormColour(*colour).value_or(fallback);
-        if (Is(*component, parentSwitch, "True", "False"))
-            break;
-    }
-    return fallback;
 }
 
 // The text without its last character (a whole UTF-8 sequence).
@@ -72,16 +63,30 @@ CString ShortenedToFit(CDC& dc, const CString& text, const CRect& rect, UINT for
 
 } // namespace
 
+BOOL TGlowLabelWnd::Create(const CString& caption, DWORD style, const CRect& rect, CWnd& parent, UINT id)
+{
+    static const bool registered = [] {
+        TWindowClass labelClass;
+        labelClass.name = kGlowLabelClass;
+        labelClass.controlColorKind = CTLCOLOR_STATIC;
+        RegisterWindowClass(labelClass);
+        return true;
+    }();
+    return registered && CWnd::Create(kGlowLabelClass, caption, style, rect, &parent, id);
+}
+
 void TGlowLabelWnd::OnPaint()
 {
     CPaintDC paint(this);
     CDC& dc = *paint.GetDC();
     CRect client;
     GetClientRect(&client);
-    if (Flag(component_, "Transparent", false))
-        PaintParentBackground(*this, dc);
+    // The colours and font a static would get from the parent; a hollow brush shows the parent.
+    const TControlColors colours = QueryControlColors(GetSafeHwnd());
+    if (colours.brush)
+        dc.FillSolidRect(client, *colours.brush);
     else
-        dc.FillSolidRect(client, InheritedColour(component_, "Color", "ParentColor", GetSysColor(COLOR_BTNFACE)));
+        PaintParentBackground(*this, dc);
 
     const bool accelerators = Flag(component_, "ShowAccelChar", true);
     CString text;
@@ -93,8 +98,7 @@ void TGlowLabelWnd::OnPaint()
         format |= DT_CENTER;
     else if (Is(component_, "Alignment", "taLeftJustify", "taRightJustify"))
         format |= DT_RIGHT;
-    const CFont font = component_.font();
-    const CFont oldFont = dc.SelectObject(font);
+    const CFont oldFont = dc.SelectObject(colours.font);
     const std::string ellipsis = component_.property("EllipsisPosition").value_or("epNone");
     if (!SameText(ellipsis, "epNone") && !Flag(component_, "AutoSize", true)) {
         format |= SameText(ellipsis, "epPathEllipsis") ? DT_PATH_ELLIPSIS : DT_END_ELLIPSIS;
@@ -110,7 +114,7 @@ void TGlowLabelWnd::OnPaint()
         rect.OffsetRect(0, Is(component_, "Layout", "tlTop", "tlBottom") ? room : room / 2);
     }
     if (IsWindowEnabled()) {
-        dc.SetTextColor(InheritedColour(component_, "Font.Color", "ParentFont", GetSysColor(COLOR_WINDOWTEXT)));
+        dc.SetTextColor(colours.text);
         drawGlowText(dc, text, rect, format);
     } else {
         CRect embossed = rect;
