@@ -185,6 +185,24 @@ TEST_F(QtWizardTest, ControlsOnTheGlassStandOnItAndAGlowingLabelGlows)
     EXPECT_TRUE(MatchesGolden(image, std::string(ZV_TEST_DATA_DIR) + "/glass-page.png", ZV_TEST_OUTPUT_DIR));
 }
 
+TEST_F(QtWizardTest, PicturesThatDoNotDecodeShowNothing)
+{
+    // A PNG header of 2 x 2 pixels followed by data that is no image.
+    const std::string broken = "89504E470D0A1A0A0000000D49484452000000020000000208020000"
+                               "00FDD49A730000000449444154DEADBEEF00000000";
+    const std::unique_ptr<TPoolTemplate> dialog = makeDialog(
+        "object F: TPoolTemplate\n  ClientWidth = 100\n  ClientHeight = 40\n"
+        "  object Image1: TImage\n    Left = 10\n    Top = 10\n    Width = 16\n    Height = 16\n    Picture.Data = {0954506E67496D616765" + broken + "}\n  end\n"
+        "  object Png1: TAeroPngButton\n    Left = 40\n    Top = 4\n    Width = 30\n    Height = 30\n    PngImage.Data = {" + broken + "}\n  end\n"
+        "end\n");
+    dialog->ShowWindow(SW_SHOW);
+    user.Settle();
+    const QImage image = user.Grab(dialog.get());
+    const QRgb face = qRgb(240, 240, 240) & 0xFFFFFF;
+    for (const QPoint point : {QPoint(11, 11), QPoint(18, 18), QPoint(55, 19)})
+        EXPECT_EQ(Pixel(image, point.x(), point.y()), face) << point.x() << "," << point.y();
+}
+
 TEST_F(QtWizardTest, TheSnapshotOfADialogHoldsItsNativeControlsAsTheToolkitDrawsThem)
 {
     const std::unique_ptr<TPoolTemplate> dialog = makeDialog(
