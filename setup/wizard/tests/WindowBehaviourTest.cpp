@@ -10,6 +10,7 @@
 #include "setup/engine/EngineState.h"
 #include "setup/engine/VariableManager.h"
 #include "setup/wizard/HiddenMainForm.h"
+#include "setup/wizard/Taskbar.h"
 #include "setup/wizard/tests/DialogText.h"
 #include "setup/wizard/tests/WizardFixture.h"
 
@@ -24,6 +25,7 @@ protected:
     void TearDown() override
     {
         TheTrayState() = {};
+        ResetTaskbar();
         WizardFixture::TearDown();
     }
 
@@ -223,6 +225,34 @@ TEST_F(WindowBehaviourTest, MinimisingWithAVisibleTrayIconHidesTheWizard)
     dialog.SendMessage(WM_CLOSE);
     EXPECT_TRUE(dialog.IsWindowVisible());
     EXPECT_FALSE(TheTrayState().wizardHidden);
+}
+
+TEST_F(WindowBehaviourTest, ActivationPaintsTheGlassInItsColourAndPutsTheOverlayBack)
+{
+    TPoolTemplate& dialog = show(kNextButton, "  GlassFrame.Enabled = True\n  GlassFrame.Top = 40\n");
+    Variables().SetItem("TITLE", "Brontile 4");
+    SetTaskbarOverlayIcon(true, false);
+    TaskbarList& taskbar = *CreateTaskbarList();
+    struct Case {
+        UINT state;
+        COLORREF glass;
+        bool overlay;
+    };
+    for (const Case c : {Case{WA_INACTIVE, RGB(215, 228, 242), false}, Case{WA_ACTIVE, RGB(185, 209, 234), true}}) {
+        // The shell lost the overlay meanwhile.
+        taskbar.setOverlayIcon(dialog.GetSafeHwnd(), CImageList(), "");
+        CRecordingDC& painted = backend.Peer(dialog.GetSafeHwnd())->PaintDC();
+        painted.Clear();
+        dialog.SendMessage(WM_ACTIVATE, c.state);
+        dialog.UpdateWindow();
+        EXPECT_EQ(dialog.windowIsActive, c.state != WA_INACTIVE);
+        const std::vector<TDrawCall> fills = painted.CallsOf(EDrawOp::FillSolidRect);
+        ASSERT_FALSE(fills.empty()) << c.state;
+        EXPECT_EQ(fills.back().color, c.glass) << c.state;
+        EXPECT_EQ(fills.back().rect.bottom, 40) << c.state;
+        EXPECT_EQ(taskbar.button(dialog.GetSafeHwnd()).overlay, c.overlay) << c.state;
+    }
+    EXPECT_EQ(taskbar.button(dialog.GetSafeHwnd()).overlayDescription, "Brontile 4");
 }
 
 TEST_F(WindowBehaviourTest, TheTopStripOfABorderlessGlassSheetOpensTheSystemMenuAndItsChoiceIsCarriedOut)
