@@ -585,7 +585,14 @@ void FormComponent::adjustGlowBounds()
         CClientDC dc(window_.get());
         CFont labelFont = font();
         const CFont oldFont = dc->SelectObject(labelFont);
-        const CSize size = dc->GetTextExtent(ToWindowText(property("Caption").value_or(" ").empty() ? " " : *property("Caption")));
+        const bool accelerators = IsTrueText(storedProperty("ShowAccelChar"), true);
+        CString caption = ToWindowText(property("Caption").value_or(""));
+        if (caption.IsEmpty() || (accelerators && caption == "&"))
+            caption = " ";
+        // A word-wrapped caption breaks within the label's width.
+        CRect measured(0, 0, rect.Width(), 0);
+        dc->DrawText(caption, measured, DT_CALCRECT | (IsTrueText(storedProperty("WordWrap"), false) ? DT_WORDBREAK : 0) | (accelerators ? 0 : DT_NOPREFIX));
+        const CSize size = measured.Size();
         dc->SelectObject(oldFont);
         const bool rightJustified = SameText(storedProperty("Alignment").value_or(""), "taRightJustify");
         rect = rightJustified ? CRect(rect.right - size.cx, rect.top, rect.right, rect.top + size.cy) : CRect(rect.TopLeft(), size);

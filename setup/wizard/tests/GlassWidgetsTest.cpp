@@ -69,6 +69,12 @@ TEST_F(GlassWidgetsTest, AGlowingLabelGrowsByItsGlowMarginOnEverySideButNotWhenR
     const std::unique_ptr<TPoolTemplate> sized = dialog(Child("Auto", "TGlowLabel", "    Left = 50\n    Top = 10\n    Width = 100\n    Height = 20\n    Caption = 'Glow'\n"));
     sized->component("Auto")->setProperty("Glow", "True");
     EXPECT_EQ(sized->component("Auto")->bounds(), CRect(44, 4, 50 + 32 + 6, 10 + 11 + 6));
+    // Word-wrapped, it breaks within its width: "Glow Glow Glow" (112 pixels) in 100 is two
+    // lines, the wider one 72.
+    const std::unique_ptr<TPoolTemplate> wrapped = dialog(Child("Auto", "TGlowLabel",
+        "    Left = 50\n    Top = 10\n    Width = 100\n    Height = 20\n    WordWrap = True\n    Caption = 'Glow Glow Glow'\n"));
+    wrapped->component("Auto")->setProperty("Glow", "True");
+    EXPECT_EQ(wrapped->component("Auto")->bounds(), CRect(44, 4, 50 + 72 + 6, 10 + 22 + 6));
 }
 
 TEST_F(GlassWidgetsTest, AGlowingLabelGlowsOnlyOnGlassWithItsTextMovedOffTheEdgesItIsAlignedWith)
