@@ -3,8 +3,10 @@
 // (each copy with its own dead-load factor) and 1 to 8 stem sections. Each case runs in a
 // process of its own, so that the peak memory printed is the case's own; the ratios are to the
 // first case of the same axis. For a profiler, one case runs in the program's own process
-// (with the number of recalculations made, to divide a counter's total by):
-//     zv_analysis_RecalculationScaleBenchmark load-cases|combinations|sections FACTOR
+// (with the number of recalculations made, to divide a counter's total by; with a count, it
+// makes exactly that many after its warm-up, however long they take, so that two builds'
+// totals under a simulator compare):
+//     zv_analysis_RecalculationScaleBenchmark load-cases|combinations|sections FACTOR [COUNT]
 // To show that a change to the calculation's speed keeps its results, `dump` prints every
 // equation of every strength result and the safety factors and wall-top displacement of every
 // stability result of every case (each after a few recalculations, so that it is built in
@@ -210,16 +212,23 @@ struct TTimes {
     int recalculations;
 };
 
-TTimes TimeCase(const TScaleCase& scaleCase)
+// Without a count, as many as the time budget allows, at most kMostRecalculations.
+TTimes TimeCase(const TScaleCase& scaleCase, int count = 0)
 {
     TTimes times{};
-    WithCaseProject(scaleCase, [&times](CTzqProjectCIP& project) {
+    WithCaseProject(scaleCase, [&times, count](CTzqProjectCIP& project) {
         for (int i = 0; i < kWarmUp; ++i)
             project.Calculate();
         std::vector<double> durations;
         const auto budgetStart = std::chrono::steady_clock::now();
-        while (static_cast<int>(durations.size()) < kMostRecalculations &&
-               std::chrono::duration<double>(std::chrono::steady_clock::now() - budgetStart).count() < kTimeBudgetSeconds) {
+        const auto more = [&] {
+            if (count > 0)
+                return static_cast<int>(durations.size()) < count;
+            return static_cast<int>(durations.size()) < kMostRecalculations &&
+                   std::chrono::duration<double>(std::chrono::steady_clock::now() - budgetStart).count() <
+                       kTimeBudgetSeconds;
+        };
+        while (more()) {
             const auto start = std::chrono::steady_clock::now();
             project.Calculate();
             durations.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
@@ -274,17 +283,18 @@ int main(int argc, char** argv)
             DumpCase(scaleCase);
         return 0;
     }
-    if (argc == 3) {
+    if (argc == 3 || argc == 4) {
         for (int axis = 0; axis < 3; ++axis) {
             if (std::string(argv[1]) != kAxisArguments[axis])
                 continue;
-            const TTimes times = TimeCase({static_cast<EAxis>(axis), std::atoi(argv[2])});
+            const TTimes times =
+                TimeCase({static_cast<EAxis>(axis), std::atoi(argv[2])}, argc == 4 ? std::atoi(argv[3]) : 0);
             std::printf("%s %s: %d strength results, median %.3f ms, min %.3f ms, %d recalculations\n", argv[1], argv[2],
                         times.strengthResults, times.medianMicroseconds / 1000.0, times.minMicroseconds / 1000.0,
                         times.recalculations);
             return 0;
         }
-        std::fprintf(stderr, "usage: %s [dump | load-cases|combinations|sections FACTOR]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [dump | load-cases|combinations|sections FACTOR [COUNT]]\n", argv[0]);
         return 2;
     }
     std::printf("%-27s %6s %9s %12s %9s %8s %9s %8s\n", "case", "factor", "strength", "median (ms)", "min (ms)",
