@@ -43,6 +43,9 @@ void CDisplayGroupedEquationCollection::RemoveAll(bool deleteGroups)
 void CDisplayGroupedEquationCollection::ReplaceInGroupTitles(const CString& from, const CString& to)
 {
     for (CEquationDisplayGroup* group : m_groups) {
+        // Most titles name nothing to replace: they are left as they are, uncopied.
+        if (group->GetTitle().Find(from) < 0)
+            continue;
         CString title = group->GetTitle();
         title.Replace(from, to);
         group->SetTitle(title);

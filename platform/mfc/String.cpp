@@ -272,12 +272,17 @@ int CString::Replace(const char* oldText, const char* newText)
 {
     if (oldText == nullptr || *oldText == '\0')
         return 0;
-    const std::string from(oldText);
-    const std::string to(newText != nullptr ? newText : "");
+    // The texts may lie in this one: it is only read until the result replaces it.
+    const std::string_view from(oldText);
+    const std::string_view to(newText != nullptr ? newText : "");
+    std::size_t at = m_text.find(from);
+    // Nothing to replace costs no copy.
+    if (at == std::string::npos)
+        return 0;
     int count = 0;
     std::string result;
     std::size_t position = 0;
-    for (std::size_t at; (at = m_text.find(from, position)) != std::string::npos; position = at + from.size()) {
+    for (; at != std::string::npos; position = at + from.size(), at = m_text.find(from, position)) {
         result.append(m_text, position, at - position);
         result += to;
         ++count;
