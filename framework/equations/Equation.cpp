@@ -228,11 +228,11 @@ const CGuardedDouble& CEquation::GetCell(int index) const
 
 void CEquation::DeclareCells(std::initializer_list<TCellDeclaration> cells)
 {
+    TCell* cell = m_cells.Append(cells.size());
     for (const TCellDeclaration& declared : cells) {
         assert(declared.roles <= UINT8_MAX && declared.allowed.size() <= UINT16_MAX);
-        m_cells.push_back({&declared.cell, declared.allowed.data(), declared.id,
-                           static_cast<std::uint16_t>(declared.allowed.size()), static_cast<std::uint8_t>(declared.roles),
-                           false});
+        *cell++ = {&declared.cell, declared.allowed.data(), declared.id, static_cast<std::uint16_t>(declared.allowed.size()),
+                   static_cast<std::uint8_t>(declared.roles), false};
         if (declared.roles & CELL_BOUND)
             m_variables.Bind(declared.id, &declared.cell);
     }

@@ -40,6 +40,16 @@ public:
     T& operator[](std::size_t index) { return data()[index]; }
     const T& operator[](std::size_t index) const { return data()[index]; }
 
+    // Appends room for count more records, which the caller writes; the first of them.
+    T* Append(std::size_t count)
+    {
+        while (m_size + count > m_capacity)
+            Grow();
+        T* first = data() + m_size;
+        m_size += static_cast<std::uint32_t>(count);
+        return first;
+    }
+
     void push_back(const T& value)
     {
         // The value may be one of the records that growing moves.
