@@ -81,6 +81,7 @@ inline constexpr DWORD SS_BITMAP = 0x000E;
 inline constexpr DWORD SS_ETCHEDHORZ = 0x0010;
 inline constexpr DWORD SS_TYPEMASK = 0x001F;
 inline constexpr DWORD SS_NOPREFIX = 0x0080;
+inline constexpr DWORD SS_NOTIFY = 0x0100;
 
 inline constexpr DWORD TVS_HASBUTTONS = 0x0001;
 inline constexpr DWORD TVS_HASLINES = 0x0002;

@@ -1,6 +1,8 @@
 #include "platform/wnd/Button.h"
 
 #include "platform/ui/WindowStyles.h"
+#include "platform/wnd/Messages.h"
+#include "platform/wnd/WindowTree.h"
 
 BOOL CButton::Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
@@ -34,6 +36,22 @@ void SetButtonCheck(HWND button, int check)
 BOOL CStatic::Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
     return CWnd::Create(WC_STATIC, text, style, rect, parent, id);
+}
+
+void StaticClickInput(HWND window, UINT message, LPARAM lParam)
+{
+    const TWindowRecord* record = WindowSystem().Find(window);
+    if (record == nullptr || !(record->style & SS_NOTIFY))
+        return;
+    if (message == WM_LBUTTONDOWN) {
+        ::SetCapture(window);
+        return;
+    }
+    if (message != WM_LBUTTONUP || ::GetCapture() != window)
+        return;
+    ::ReleaseCapture();
+    if (ClientRectOf(*record).PtInRect(PointFromLParam(lParam)))
+        NotifyParent(window, STN_CLICKED);
 }
 
 DWORD ButtonKind(HWND button)

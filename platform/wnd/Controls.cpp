@@ -1,6 +1,7 @@
 #include "platform/wnd/Controls.h"
 
 #include "platform/ui/WindowStyles.h"
+#include "platform/wnd/Button.h"
 #include "platform/wnd/ComboBox.h"
 #include "platform/wnd/Edit.h"
 #include "platform/wnd/TreeCtrl.h"
@@ -78,6 +79,8 @@ void ControlInput(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (IsWindowOfClass(control, WC_TREEVIEW))
         TreeInputNotifications(control, message, wParam);
+    if (IsWindowOfClass(control, WC_STATIC))
+        StaticClickInput(control, message, lParam);
     if (const TWindowRecord* record = WindowSystem().Find(control))
         record->peer->DefaultInput(message, wParam, lParam);
 }

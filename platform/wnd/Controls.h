@@ -51,7 +51,7 @@ LRESULT NotifyParent(HWND control, NMHDR& header);
 // Registers the controls' window classes (done by the window system).
 void RegisterControlClasses();
 // The default processing of an input message of a control: its notifications of it (a tree's
-// clicks and keys), then the toolkit's work.
+// clicks and keys, a notifying static's clicks), then the toolkit's work.
 void ControlInput(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
 // The layer's part of a control's default processing of a message, after the generic one.
 void ControlDefault(HWND control, UINT message, WPARAM wParam, LPARAM lParam);

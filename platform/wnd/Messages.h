@@ -182,6 +182,7 @@ inline constexpr int CN_UPDATE_COMMAND_UI = -1;
 
 // Control notification codes.
 inline constexpr UINT BN_CLICKED = 0;
+inline constexpr UINT STN_CLICKED = 0;
 inline constexpr UINT LBN_SELCHANGE = 1;
 inline constexpr UINT LBN_DBLCLK = 2;
 inline constexpr UINT CBN_SELCHANGE = 1;

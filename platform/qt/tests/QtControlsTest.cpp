@@ -121,6 +121,10 @@ TEST_F(QtControlsTest, EachChangeOfTheUserNotifiesOnceAndIsReadBack)
     check.Create("Contact me", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(10, 130, 150, 150), &parent, 15);
     CCheckListBox checks;
     checks.Create(WS_CHILD | WS_VISIBLE | LBS_NOSEL, CRect(160, 130, 300, 250), &parent, 16);
+    CStatic link;
+    link.Create("Read more", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(10, 260, 150, 280), &parent, 17);
+    CStatic caption;
+    caption.Create("Name:", WS_CHILD | WS_VISIBLE, CRect(160, 260, 300, 280), &parent, 18);
     for (const char* text : {"one", "two", "three"}) {
         list.AddString(text);
         combo.AddString(text);
@@ -147,6 +151,11 @@ TEST_F(QtControlsTest, EachChangeOfTheUserNotifiesOnceAndIsReadBack)
          [&] { return check.GetCheck() == BST_CHECKED; }},
         {"a click on a check list's box", [&] { user.Click(&checks, EntryPoint(checks, 1, 8)); }, 16, CLBN_CHKCHANGE, 1,
          [&] { return checks.GetCheck(1) == 1 && checks.GetCheck(0) == 0; }},
+        {"a click on a notifying static", [&] { user.Click(&link, CPoint(20, 10)); }, 17, STN_CLICKED, 1,
+         [&] { return ::GetCapture() == nullptr; }},
+        {"a press on a notifying static released off it", [&] { user.Press(&link, CPoint(20, 10)); user.Release(&parent, CPoint(400, 250)); },
+         17, STN_CLICKED, 0, [&] { return ::GetCapture() == nullptr; }},
+        {"a click on a plain static", [&] { user.Click(&caption, CPoint(20, 10)); }, 18, STN_CLICKED, 0, [] { return true; }},
     };
     ExpectOneNotificationPerChange(cases, log);
 

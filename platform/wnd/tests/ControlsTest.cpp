@@ -41,6 +41,8 @@ struct TControls {
         combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL, CRect(210, 0, 300, 200), &parent, 14);
         check.Create("Contact me", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(0, 100, 100, 120), &parent, 15);
         checks.Create(WS_CHILD | WS_VISIBLE | LBS_NOSEL, CRect(110, 110, 200, 200), &parent, 16);
+        link.Create("Read more", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(0, 210, 100, 230), &parent, 17);
+        caption.Create("Name:", WS_CHILD | WS_VISIBLE, CRect(0, 240, 100, 260), &parent, 18);
         for (const char* text : {"one", "two", "three"}) {
             list.AddString(text);
             combo.AddString(text);
@@ -54,6 +56,8 @@ struct TControls {
     CComboBox combo;
     CButton check;
     CCheckListBox checks;
+    CStatic link;
+    CStatic caption;
 };
 
 TEST_F(ControlsTest, EachChangeOfTheUserNotifiesOnceAndIsReadBack)
@@ -80,6 +84,13 @@ TEST_F(ControlsTest, EachChangeOfTheUserNotifiesOnceAndIsReadBack)
          [&] { return controls.checks.GetCheck(1) == 1 && controls.checks.GetCurSel() == -1; }},
         {"Space in a check list", [&] { controls.checks.SetFocus(); user.KeyPress(VK_SPACE); }, 16, CLBN_CHKCHANGE, 1,
          [&] { return controls.checks.GetCheck(0) == 1; }},
+        {"a click on a notifying static", [&] { user.Click(CPoint(50, 220)); }, 17, STN_CLICKED, 1,
+         [&] { return ::GetCapture() == nullptr; }},
+        {"a press on a notifying static released off it", [&] { user.Press(CPoint(50, 220)); user.Release(CPoint(300, 280)); }, 17,
+         STN_CLICKED, 0, [&] { return ::GetCapture() == nullptr; }},
+        {"a press off a notifying static released on it", [&] { user.Press(CPoint(300, 280)); user.Release(CPoint(50, 220)); }, 17,
+         STN_CLICKED, 0, [] { return true; }},
+        {"a click on a plain static", [&] { user.Click(CPoint(50, 250)); }, 18, STN_CLICKED, 0, [] { return true; }},
     };
     ExpectOneNotificationPerChange(cases, log);
 }
