@@ -338,6 +338,8 @@ void FormComponent::createWindow(CWnd& parentWindow, unsigned id)
     const std::string caption = storedProperty(IsTextProperty(kind_, "Text") ? "Text" : "Caption").value_or("");
     switch (kind_) {
     case FormControlKind::Label: {
+        // A label's click reaches its OnClick.
+        style |= SS_NOTIFY;
         if (SameText(className_, "TGlowLabel")) {
             auto label = std::make_unique<TGlowLabelWnd>(*this);
             label->Create(ToWindowText(caption), style, rect, parentWindow, id);
@@ -729,6 +731,16 @@ FormComponent* FindComponent(FormComponent& root, std::string_view name)
     for (const auto& child : root.children())
         if (FormComponent* found = FindComponent(*child, name))
             return found;
+    return nullptr;
+}
+
+FormComponent* DrawnComponentAt(const FormComponent& parent, CPoint point)
+{
+    const auto& children = parent.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if ((*child)->kind() == FormControlKind::Drawn && IsTrueText((*child)->property("Visible"), true)
+            && IsTrueText((*child)->property("Enabled"), true) && (*child)->bounds().PtInRect(point))
+            return child->get();
     return nullptr;
 }
 

@@ -111,5 +111,8 @@ bool IsEditableCombo(const FormComponent& combo);
 
 // The component of the tree (its root included) whose name is `name` by the case rule.
 FormComponent* FindComponent(FormComponent& root, std::string_view name);
+// The drawn component of the parent that shows at the point of the parent's client, the one
+// made last on top; none when no visible, enabled one is there.
+FormComponent* DrawnComponentAt(const FormComponent& parent, CPoint point);
 // Every component below the root, parents before their children, in file order.
 std::vector<FormComponent*> AllComponents(FormComponent& root);

@@ -3,6 +3,7 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/TextGlow.h"
+#include "platform/wnd/Button.h"
 #include "platform/wnd/Messages.h"
 #include "platform/wnd/ControlColors.h"
 #include "platform/wnd/PaintDC.h"
@@ -148,6 +149,7 @@ void TGlowLabelWnd::drawGlowText(CDC& dc, const CString& text, CRect rect, UINT 
 LRESULT TGlowLabelWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
+    StaticClickInput(GetSafeHwnd(), message, lParam);
     if (message == WM_SETTEXT || message == WM_ENABLE)
         Invalidate();
     return result;

@@ -3,7 +3,8 @@
 // background its parent answers as for a static. Its text is laid out as a label's (alignment,
 // layout, word wrap, ellipsis, hot-key prefix unless ShowAccelChar is False, an empty caption
 // measured as a blank); a disabled label is drawn embossed. With its glow the text stands the
-// glow's margin in from the edges it is aligned with.
+// glow's margin in from the edges it is aligned with. Under SS_NOTIFY it tells its parent its
+// clicks as a static does.
 
 #include "platform/wnd/Wnd.h"
 

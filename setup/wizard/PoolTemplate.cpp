@@ -36,6 +36,7 @@
 #include "setup/wizard/WindowText.h"
 
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -377,6 +378,10 @@ BOOL TPoolTemplate::OnCommand(WPARAM wParam, LPARAM)
         if (code == BN_CLICKED)
             raise(component, "OnClick");
         break;
+    case FormControlKind::Label:
+        if (code == STN_CLICKED)
+            raise(component, "OnClick");
+        break;
     case FormControlKind::Edit:
     case FormControlKind::Memo:
         if (code == EN_CHANGE)
@@ -418,6 +423,35 @@ void TPoolTemplate::OnLButtonUp(UINT flags, CPoint point)
         if (child->kind() == FormControlKind::Drawn && child->bounds().PtInRect(point))
             raise(*child, "OnMouseUp");
     CWnd::OnLButtonUp(flags, point);
+}
+
+void TPoolTemplate::trackDrawnClick(const MSG& msg)
+{
+    const CPoint point = PointFromLParam(msg.lParam);
+    if (msg.message == WM_LBUTTONDOWN) {
+        const FormComponent* surface = surfaceOf(msg.hwnd);
+        pressedDrawn_ = surface != nullptr ? DrawnComponentAt(*surface, point) : nullptr;
+        if (pressedDrawn_ != nullptr)
+            ::SetCapture(msg.hwnd);
+        return;
+    }
+    FormComponent* pressed = std::exchange(pressedDrawn_, nullptr);
+    if (pressed == nullptr || ::GetCapture() != msg.hwnd)
+        return;
+    ::ReleaseCapture();
+    const FormComponent* surface = surfaceOf(msg.hwnd);
+    if (surface != nullptr && DrawnComponentAt(*surface, point) == pressed)
+        raise(*pressed, "OnClick");
+}
+
+FormComponent* TPoolTemplate::surfaceOf(HWND window)
+{
+    if (window == GetSafeHwnd())
+        return form_.get();
+    for (FormComponent* component : AllComponents(*form_))
+        if (component->window() != nullptr && component->window()->GetSafeHwnd() == window)
+            return component;
+    return nullptr;
 }
 
 void TPoolTemplate::OnPaint()

@@ -128,6 +128,11 @@ private:
     // The event of the slot of the component, when a handler is named for it.
     void raise(FormComponent& component, std::string_view slot);
     void click(FormComponent& sender, bool passEmptyFolder);
+    // A drawn component is clicked as a control without a window is: a left press on it holds
+    // the mouse for the window it is drawn on, and the release over it raises its OnClick.
+    void trackDrawnClick(const MSG& msg);
+    // The component whose window that is, the dialog itself included; none for other windows.
+    FormComponent* surfaceOf(HWND window);
     // A read-only memo whose last line has been in view (its toolkit's report) is marked read
     // to its end, MaxLength 2147483647, for dialog actions to test; only while the dialog shows.
     void watchReadToEnd(FormComponent& memo);
@@ -152,6 +157,7 @@ private:
     CBrush controlBrush_;
     CBrush listBrush_;
     HTREEITEM clickedTreeNode_ = nullptr; // the node whose icon a click hit, while it is raised
+    FormComponent* pressedDrawn_ = nullptr; // the drawn component a left press is held on
     FormComponent* separatorShape_ = nullptr; // "VeskSmartShape", made once
 };
 

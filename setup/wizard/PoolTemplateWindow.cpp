@@ -289,6 +289,8 @@ void TPoolTemplate::paintGlass(CDC& dc)
 
 BOOL TPoolTemplate::PreTranslateMessage(MSG* msg)
 {
+    if (msg->message == WM_LBUTTONDOWN || msg->message == WM_LBUTTONUP)
+        trackDrawnClick(*msg);
     if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RIGHT || msg->wParam == VK_LEFT))
         formKeyDown(static_cast<UINT>(msg->wParam));
     return CWnd::PreTranslateMessage(msg);

@@ -185,6 +185,33 @@ TEST_F(QtWizardTest, ControlsOnTheGlassStandOnItAndAGlowingLabelGlows)
     EXPECT_TRUE(MatchesGolden(image, std::string(ZV_TEST_DATA_DIR) + "/glass-page.png", ZV_TEST_OUTPUT_DIR));
 }
 
+TEST_F(QtWizardTest, AClickOnALabelAGlowingLabelOrAPictureEndsTheDialogWithItsName)
+{
+    const std::string place = "    Width = 100\n    Height = 20\n    Tag = 5\n";
+    const std::unique_ptr<TPoolTemplate> dialog = makeDialog(
+        "object F: TPoolTemplate\n  ClientWidth = 300\n  ClientHeight = 120\n"
+        "  object Link1: TLabel\n    Left = 10\n    Top = 10\n" + place + "    Caption = 'Read more'\n    OnClick = Label1Click\n  end\n"
+        "  object Glow1: TGlowLabel\n    Left = 10\n    Top = 40\n" + place + "    AutoSize = False\n    Caption = 'Glowing'\n"
+        "    OnClick = GlowLabel1Click\n  end\n"
+        "  object Picture1: TImage\n    Left = 150\n    Top = 10\n" + place + "    OnClick = Image1Click\n  end\n"
+        "end\n");
+    dialog->ShowWindow(SW_SHOW);
+    ASSERT_TRUE(user.WaitActive(dialog.get()));
+    struct Case {
+        CWnd* window;
+        CPoint point;
+        const char* name;
+    };
+    for (const Case& c : {Case{dialog->component("Link1")->window(), CPoint(20, 8), "Link1"},
+             Case{dialog->component("Glow1")->window(), CPoint(20, 8), "Glow1"}, Case{dialog.get(), CPoint(200, 20), "Picture1"}}) {
+        dialog->resultCode = -1;
+        dialog->resultText.clear();
+        user.Click(c.window, c.point);
+        EXPECT_EQ(dialog->resultCode, 12) << c.name;
+        EXPECT_EQ(dialog->resultText, c.name);
+    }
+}
+
 TEST_F(QtWizardTest, PicturesThatDoNotDecodeShowNothing)
 {
     // A PNG header of 2 x 2 pixels followed by data that is no image.

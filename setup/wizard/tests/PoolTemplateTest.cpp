@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace {
 
 class PoolTemplateTest : public WizardFixture {
@@ -161,5 +163,53 @@ TEST_F(PoolTemplateTest, BrowsingChangesTheTargetFolderKeepingItsNewTail)
         boxes().pickedFolders = {expected.picked};
         dialog.runHandler(expected.handler, *dialog.component(expected.component));
         EXPECT_EQ(dialog.getComponentPropertyText("Edit1", "Text"), expected.text) << expected.picked;
+    }
+}
+
+TEST_F(PoolTemplateTest, AClickOnALabelAGlowingLabelOrAPictureReachesItsHandler)
+{
+    const std::string at = "    Width = 80\n    Height = 20\n";
+    const std::string children = Child("Link1", "TLabel", "    Tag = 5\n    Caption = 'Read more'\n    Left = 10\n    Top = 10\n" + at)
+        + Child("Glow1", "TGlowLabel", "    Tag = 5\n    Caption = 'Glowing'\n    AutoSize = False\n    OnClick = GlowLabel1Click\n    Left = 10\n    Top = 40\n" + at)
+        + Child("Glow2", "TGlowLabel", "    Tag = 5\n    Caption = 'No handler'\n    AutoSize = False\n    Left = 10\n    Top = 70\n" + at)
+        + Child("Picture1", "TImage", "    Tag = 5\n    Left = 10\n    Top = 100\n" + at)
+        + Child("Picture2", "TImage", "    Tag = 5\n    Enabled = False\n    Left = 10\n    Top = 130\n" + at)
+        + Child("Panel1", "TPanel", "    Left = 200\n    Top = 100\n    Width = 150\n    Height = 100\n"
+                                    "    object Picture3: TImage\n      Tag = 5\n      Left = 20\n      Top = 20\n" + at + "    end\n");
+    TPoolTemplate& dialog = load(DialogText(children));
+    // The middle of a component on the screen: a window's, or a drawn one's on its parent's window.
+    const auto middle = [&dialog](const char* name) {
+        const FormComponent& component = *dialog.component(name);
+        CRect rect = component.bounds();
+        CWnd& surface = component.parent() == &dialog.form() ? static_cast<CWnd&>(dialog) : *component.parent()->window();
+        if (component.window() != nullptr)
+            component.window()->GetWindowRect(&rect);
+        else
+            surface.ClientToScreen(&rect);
+        return rect.CenterPoint();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::int64_t code;
+        const char* resultText;
+    };
+    const Case cases[] = {
+        {"a label", [&] { user.Click(middle("Link1")); }, 12, "Link1"},
+        {"a glowing label whose file names its handler", [&] { user.Click(middle("Glow1")); }, 12, "Glow1"},
+        {"a glowing label without a handler", [&] { user.Click(middle("Glow2")); }, -1, ""},
+        {"a picture", [&] { user.Click(middle("Picture1")); }, 12, "Picture1"},
+        {"a disabled picture", [&] { user.Click(middle("Picture2")); }, -1, ""},
+        {"a picture in a panel", [&] { user.Click(middle("Picture3")); }, 12, "Picture3"},
+        {"a press on a picture released off it", [&] { user.Press(middle("Picture1")); user.Release(middle("Link1")); }, -1, ""},
+        {"a press on a label released off it", [&] { user.Press(middle("Link1")); user.Release(middle("Picture1")); }, -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend.QueueUserAction(c.act);
+        std::string resultText;
+        EXPECT_EQ(showModal(resultText), c.code);
+        EXPECT_EQ(resultText, c.resultText);
+        EXPECT_EQ(::GetCapture(), nullptr);
     }
 }
