@@ -177,7 +177,6 @@ struct FillContext {
     std::vector<FormComponent*> postFill;
     std::string lastRefreshedPage;
     bool glassActive = false;  // glass of the dialog, composition asked
-    bool sheetOfGlass = false;
     bool forcedDoubleBuffer = false;
 };
 
@@ -439,8 +438,7 @@ void FillHtmlViewer(const FillContext& context, FormComponent& component)
 }
 
 // A glowing label is bold in the classic look while it glows; on Windows 10 and later one in
-// the window-text colour on glass turns white on a sheet of glass or with "DARK" (under "MICA"
-// on Windows 11 with "DARK" only).
+// the window-text colour on glass turns white with "DARK".
 void AdaptGlowLabel(const FillContext& context, FormComponent& label)
 {
     const std::string style = label.fontProperty("Font.Style").value_or("[]");
@@ -449,8 +447,9 @@ void AdaptGlowLabel(const FillContext& context, FormComponent& label)
         label.setFontProperty("Font.Style", style.size() > 2 ? style.substr(0, style.size() - 1) + ",fsBold]" : "[fsBold]");
     if (!IsWindows10OrLater() || !context.glassActive || !SameText(label.fontProperty("Font.Color").value_or("clWindowText"), "clWindowText"))
         return;
-    const bool mica = SameText(GetVariable("MICA"), "TRUE") && IsWindows11OrLater();
-    if (SameText(GetVariable("DARK"), "TRUE") || (context.sheetOfGlass && !mica))
+    // A sheet of glass alone keeps the text dark: white suits the desktop's dark blur behind it
+    // on Windows 10, but here the glass is painted light.
+    if (SameText(GetVariable("DARK"), "TRUE"))
         label.setFontProperty("Font.Color", "clWhite");
 }
 
@@ -653,7 +652,6 @@ void FillDialogFromVariables(const std::string& key)
     FormComponent& form = dialog->form();
     FillContext context{form.hint(), TheDialogEngine().dialogFolder(), {}, dialog->lastRefreshedPage};
     context.glassActive = IsGlassActive(dialog->glassFrame, false);
-    context.sheetOfGlass = dialog->glassFrame.sheetOfGlass;
     context.forcedDoubleBuffer = SameText(GetCompilerVariable(TheEngineState().script.compilerVariables, "FORCE_DOUBLEBUFFER"), "True");
     {
         const DialogFillingScope filling;

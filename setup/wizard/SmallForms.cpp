@@ -380,10 +380,8 @@ TSetupInit::TSetupInit()
     glassFrame.enabled = true;
     glassFrame.sheetOfGlass = true;
     const SystemProfile& profile = TheMachine().profile();
-    if (IsWindows10OrLater()) {
-        control("Label1").setProperty("Font.Color", "clWhite");
-        control("GlowLabel1").setProperty("Font.Color", "clWhite");
-    }
+    // The texts stay in the window-text colour: white suits the desktop's dark blur behind the
+    // window on Windows 10, but here the glass is painted light.
     control("Image1").setPicture(EmbeddedPng(kVarnosetPng));
     control("Image2").setPicture(EmbeddedPng(kVarnosetPng));
     if (ShowPictureOfTheWindowsVersion(*this)) {
@@ -438,7 +436,7 @@ void TSetupInit::paintClient(CDC& dc)
             child->draw(dc);
 }
 
-// Texts stand on the glass, in their own colour (white from Windows 10 on).
+// Texts stand on the glass, in their own colour.
 HBRUSH TSetupInit::OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor)
 {
     if (ctlColor != CTLCOLOR_STATIC)

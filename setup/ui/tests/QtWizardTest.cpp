@@ -285,9 +285,9 @@ TEST_F(QtWizardTest, TheRetryQuestionsAndThePreparingWindowLookAsDesigned)
          },
             "retry-download.png", {{QPoint(300, 285), qRgb(255, 255, 255)}, {QPoint(16, 120), qRgb(220, 220, 220)}, {QPoint(288, 120), qRgb(220, 220, 220)}},
             QRect(24, 64, 130, 13), qRgb(0, 0, 0)},
-        // White text on the glass from Windows 10 on.
+        // Dark text, with its light glow, on the light glass.
         {[] { return std::make_unique<TSetupInit>(); }, "preparing.png", {{QPoint(360, 5), qRgb(185, 209, 234)}}, QRect(50, 10, 309, 45),
-            qRgb(255, 255, 255)},
+            qRgb(0, 0, 0)},
     };
     for (const Case& c : cases) {
         const std::unique_ptr<TFixedForm> form = c.make();

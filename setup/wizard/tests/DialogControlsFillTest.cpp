@@ -225,12 +225,14 @@ TEST_F(DialogControlsFillTest, GlowingLabelsAndCheckBoxesFollowTheLookOfTheSyste
         bool transparent;
     };
     const std::vector<Case> cases = {
-        {"Windows 10 sheet", "", sheet, "", "", false, true, false},
+        // A sheet of glass alone keeps the text dark on the light glass painted here.
+        {"Windows 10 sheet", "", sheet, "", "", false, false, false},
+        {"Windows 10 sheet, dark", "", sheet, "TRUE", "", false, true, false},
         {"Windows 10 margins", "", margins, "", "", false, false, false},
         {"Windows 10 margins, dark", "", margins, "true", "", false, true, false},
         {"Windows 11 sheet under mica", "Windows.Build=22631\n", sheet, "", "TRUE", false, false, false},
         {"Windows 11 sheet under mica, dark", "Windows.Build=22631\n", sheet, "TRUE", "TRUE", false, true, false},
-        {"Windows 10 sheet, mica", "", sheet, "", "TRUE", false, true, false},
+        {"Windows 10 sheet, mica", "", sheet, "", "TRUE", false, false, false},
         {"Windows 7 sheet", "Windows.Major=6\nWindows.Minor=1\nWindows.Build=7601\n", sheet, "", "", false, false, false},
         {"no visual styles", "Display.VisualStyles=FALSE\n", "", "", "", true, false, false},
         {"no composition", "Display.Composition=FALSE\n", sheet, "", "", false, false, true},
