@@ -108,11 +108,15 @@ void CGraphicDimension::DrawLabel(const TLayout& layout)
     const int height = layout.labelSize.cy;
     int x = layout.middle.x - TruncToDeviceUnits((width * c + height * s) / 2.0);
     int y = layout.middle.y - TruncToDeviceUnits((height * c - width * s) / 2.0);
-    if (layout.arrowsOutside && std::fabs(c) < kHalfRootTwo)
+    const bool besideSteepLine = layout.arrowsOutside && std::fabs(c) < kHalfRootTwo;
+    if (besideSteepLine)
         x = layout.middle.x + m_tickLength;
     if (layout.labelOutside) {
-        x += TruncToDeviceUnits(TruncToDeviceUnits(-0.6 * height) * s);
-        y -= TruncToDeviceUnits(TruncToDeviceUnits(0.7 * height) * c);
+        // Off the line, and as far again as the ticks reach, which a short line's label spans;
+        // beside a steep line it already stands a whole tick off.
+        const int tick = besideSteepLine || (m_tickAtFirst == 0 && m_tickAtSecond == 0) ? 0 : halfTick;
+        x += TruncToDeviceUnits(TruncToDeviceUnits(-0.6 * height) * s) - TruncToDeviceUnits(tick * s);
+        y -= TruncToDeviceUnits(TruncToDeviceUnits(0.7 * height) * c) + TruncToDeviceUnits(tick * c);
     }
     m_dc->SetTextColor(m_color);
     m_dc->SetBkMode(TRANSPARENT);

@@ -1,8 +1,8 @@
 #pragma once
 // CGraphicDimension: a linear dimension between two points: two arrows, end ticks and a
 // label. A long dimension has its arrows inside with the label in a gap between them along
-// the line; a short one has its arrows outside pointing in and its label beside the line, or
-// at one of the places the label position names.
+// the line; a short one has its arrows outside pointing in and its label beside the line, clear
+// of its ticks, or at one of the places the label position names.
 
 #include "framework/drawing/GraphicArrow.h"
 #include "framework/drawing/PointEx.h"

@@ -159,12 +159,14 @@ void CWallDrawer::DrawResultantDimensionLabel(CDC* dc, const CGraphicsEngine& en
 
 int CWallDrawer::EccentricityDimensionDrop(CDC* dc)
 {
-    // A short dimension's label stands 1.2 of its heights above its line, centred on it.
+    // A short dimension's label stands 1.2 of its heights and half a tick above its line,
+    // centred on it.
     const int inch = dc->GetDeviceCaps(LOGPIXELSY);
     const int resultantLabel = CGraphicText("0", dc, GetFont(fontForce)).GetHeight();
     const int ownLabel = CGraphicText("e", dc, GetFont(fontDimension)).GetHeight();
+    const int halfTick = TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * GetStyle().dimensionTextGap) / 2;
     return TruncToDeviceUnits(inch * (kResultantArrowSize + kEccentricityGap)) + resultantLabel +
-           TruncToDeviceUnits(1.2 * ownLabel);
+           TruncToDeviceUnits(1.2 * ownLabel) + halfTick;
 }
 
 int CWallDrawer::MeasureBearingDepth(CDC* dc)

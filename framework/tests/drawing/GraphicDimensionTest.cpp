@@ -24,15 +24,18 @@ TEST(GraphicDimension, ArrowsAndLabelByLength)
         std::vector<CPoint> tips;   // the heads' tips, in order
         CPoint labelAt;
         LONG escapement;
+        bool ticks = true;
     };
-    // head 10, label "Label" 40 x 16
+    // head 10, ticks 10, label "Label" 40 x 16
     const TCase cases[] = {
         // 100 >= 2 x 10 + 40: arrows inside from (30, 50) and (70, 50), the label in the gap
         {"inside", {0, 50}, {100, 50}, {{0, 50}, {100, 50}}, {30, 42}, 0},
-        // 55 < 60: two arrows over the whole length, the label lifted off the line
-        {"short", {0, 0}, {55, 0}, {{0, 0}, {55, 0}}, {7, -19}, 0},
+        // 55 < 60: two arrows over the whole length, the label lifted off the line by 0.7 of its
+        // height and the ticks' half (5): its bottom 3 above their tops
+        {"short", {0, 0}, {55, 0}, {{0, 0}, {55, 0}}, {7, -24}, 0},
+        {"short, without ticks", {0, 0}, {55, 0}, {{0, 0}, {55, 0}}, {7, -19}, 0, false},
         // 20 < 30: arrows outside
-        {"outside", {0, 0}, {20, 0}, {{0, 0}, {20, 0}}, {-10, -19}, 0},
+        {"outside", {0, 0}, {20, 0}, {{0, 0}, {20, 0}}, {-10, -24}, 0},
         {"vertical", {50, 100}, {50, 0}, {{50, 100}, {50, 0}}, {42, 70}, 900},
     };
     for (const TCase& c : cases) {
@@ -40,6 +43,7 @@ TEST(GraphicDimension, ArrowsAndLabelByLength)
         CFont font = DimensionFont();
         CGraphicDimension dimension(&dc);
         dimension.m_labelFont = &font;
+        dimension.m_tickAtFirst = dimension.m_tickAtSecond = c.ticks ? 1 : 0;
         dimension.SetPoints(c.first.x, c.first.y, c.second.x, c.second.y);
         dimension.Draw();
         const std::vector<TDrawCall> heads = dc.CallsOf(EDrawOp::FillRgn);

@@ -1,7 +1,7 @@
 // The footing's drawings with real fonts: the heel's load drawings as the detailed report prints
 // them (3.25 x 1.5 in on a 600-dpi page), whose load texts stand before the stem's face, and the
-// bearing drawings printed and on screen; every text stays inside its drawing's frame, and the
-// resultant's place is dimensioned along the footing's base.
+// bearing drawings printed and on screen; every text stays inside its drawing's frame and off
+// its lines, and the resultant's place is dimensioned along the footing's base.
 
 #include "graphics/wall/WallDrawer.h"
 
@@ -56,10 +56,13 @@ CRect Turned(const CRect& box, int escapement)
 }
 
 // A printer's page (or a screen, under 600 dots per inch) as an image that keeps the box of every
-// text written on it.
+// text written on it; blind, it writes none, so that what lies in a text's box is the drawing.
 class CTextBoxDC : public CImageDC {
 public:
-    CTextBoxDC(CSize size, int pixelsPerInch) : CImageDC(size, pixelsPerInch), m_printing(pixelsPerInch >= kPrinterDpi) {}
+    CTextBoxDC(CSize size, int pixelsPerInch, bool blind = false)
+        : CImageDC(size, pixelsPerInch), m_printing(pixelsPerInch >= kPrinterDpi), m_blind(blind)
+    {
+    }
 
     BOOL IsPrinting() const override { return m_printing ? TRUE : FALSE; }
 
@@ -79,15 +82,40 @@ public:
         inked.left += GetTextExtent(CString(written.substr(0, blanks).c_str())).cx;
         const int escapement = GetCurrentFont().GetLogFontRecord().lfEscapement;
         m_boxes.push_back({written, Turned(box, escapement), Turned(inked, escapement), escapement, GetTextColor()});
-        return CImageDC::TextOut(x, y, text);
+        return m_blind ? TRUE : CImageDC::TextOut(x, y, text);
     }
 
     const std::vector<TTextBox>& Boxes() const { return m_boxes; }
 
 private:
     bool m_printing;
+    bool m_blind;
     std::vector<TTextBox> m_boxes;
 };
+
+// A drawing's size at a resolution; its frame stands an inch into a page an inch larger on
+// every side.
+struct TDrawingSize {
+    int dpi;
+    double width;
+    double height;
+
+    CRect Frame() const
+    {
+        return CRect(dpi, dpi, dpi + TruncToDeviceUnits(width * dpi), dpi + TruncToDeviceUnits(height * dpi));
+    }
+    CSize Page() const { return CSize(Frame().right + dpi, Frame().bottom + dpi); }
+};
+
+// How many of the box's pixels have one of the colours.
+int CountPixels(const CImageDC& dc, const CRect& box, const std::vector<COLORREF>& colors)
+{
+    int count = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            count += std::count(colors.begin(), colors.end(), dc.GetPixel(x, y)) > 0 ? 1 : 0;
+    return count;
+}
 
 class FootingLoadLabelsTest : public DefaultProjectDrawingTest {
 protected:
@@ -108,16 +136,11 @@ TEST_F(FootingLoadLabelsTest, TheToesAndHeelsTextsStayInsideTheirFramesApartAndO
     // and at their screen size (3 x 1.75 in at 96), each frame an inch into a larger page. The
     // load texts are written in the force colour; none runs over the wall's outline, its bars or
     // the dimensions and break lines.
-    struct TSize {
-        int dpi;
-        double width;
-        double height;
-    };
-    for (const TSize& size : {TSize{kPrinterDpi, 3.25, 1.5}, TSize{96, 3.0, 1.75}}) {
+    for (const TDrawingSize& size : {TDrawingSize{kPrinterDpi, 3.25, 1.5}, TDrawingSize{96, 3.0, 1.75}}) {
         const int dpi = size.dpi;
-        const CRect frame(dpi, dpi, dpi + TruncToDeviceUnits(size.width * dpi), dpi + TruncToDeviceUnits(size.height * dpi));
+        const CRect frame = size.Frame();
         for (const int id : {94, 95, 99, 100}) {
-            CTextBoxDC dc(CSize(frame.right + dpi, frame.bottom + dpi), dpi);
+            CTextBoxDC dc(size.Page(), dpi);
             m_drawer.Draw(&dc, frame, id, 0);
             // The device's colours, set by the drawing.
             const COLORREF force = m_drawer.GetColor(CWallDrawer::colorForcePressure);
@@ -138,11 +161,7 @@ TEST_F(FootingLoadLabelsTest, TheToesAndHeelsTextsStayInsideTheirFramesApartAndO
                         << dpi << " dpi, " << id << ": " << text.text << " and " << texts[j].text;
                 }
                 if (text.color == force) {
-                    int crossings = 0;
-                    for (int y = text.inked.top; y < text.inked.bottom; ++y)
-                        for (int x = text.inked.left; x < text.inked.right; ++x)
-                            crossings += std::count(lines.begin(), lines.end(), dc.GetPixel(x, y)) > 0 ? 1 : 0;
-                    EXPECT_EQ(crossings, 0) << dpi << " dpi, " << id << ": " << text.text;
+                    EXPECT_EQ(CountPixels(dc, text.inked, lines), 0) << dpi << " dpi, " << id << ": " << text.text;
                 }
             }
             EXPECT_EQ(loadTexts, 2) << dpi << " dpi, " << id << ": the concrete's and the soil's weight";
@@ -163,10 +182,11 @@ TEST_F(FootingLoadLabelsTest, TheFactoredDrawingsShowEachLoadOnceAndTheReactions
         const char* shear;
         const char* moment;
     };
-    const CRect frame(kPrinterDpi, kPrinterDpi, kPrinterDpi + 3.25 * kPrinterDpi, kPrinterDpi + 1.5 * kPrinterDpi);
+    const TDrawingSize size{kPrinterDpi, 3.25, 1.5};
+    const CRect frame = size.Frame();
     for (const TReactions& expected : {TReactions{95, "1137 psf", "2.28 k/ft", "4.64 ft\xB7k/ft"},
                                        TReactions{100, nullptr, "6.3 k/ft", "15.75 ft\xB7k/ft"}}) {
-        CTextBoxDC dc(CSize(frame.right + kPrinterDpi, frame.bottom + kPrinterDpi), kPrinterDpi);
+        CTextBoxDC dc(size.Page(), kPrinterDpi);
         m_drawer.Draw(&dc, frame, expected.id, 0);
         const auto count = [&](const char* text) {
             return std::count_if(dc.Boxes().begin(), dc.Boxes().end(),
@@ -232,16 +252,11 @@ TEST_F(FootingLoadLabelsTest, TheHeelsNeglectedBearingNoteStaysClearOfTheOtherTe
     // their report size on a 600-dpi page: the note inside the frame, apart from the other texts,
     // and no pixel of the dimensions' colour within its inked part (the cut-away's break line,
     // in that colour too, may run by its leading blank).
-    struct TSize {
-        int dpi;
-        double width;
-        double height;
-    };
-    for (const TSize& size : {TSize{96, 3.0, 1.75}, TSize{kPrinterDpi, 3.25, 1.5}}) {
+    for (const TDrawingSize& size : {TDrawingSize{96, 3.0, 1.75}, TDrawingSize{kPrinterDpi, 3.25, 1.5}}) {
         const int dpi = size.dpi;
-        const CRect frame(dpi, dpi, dpi + TruncToDeviceUnits(size.width * dpi), dpi + TruncToDeviceUnits(size.height * dpi));
+        const CRect frame = size.Frame();
         for (const int id : {99, 100}) {
-            CTextBoxDC dc(CSize(frame.right + dpi, frame.bottom + dpi), dpi);
+            CTextBoxDC dc(size.Page(), dpi);
             m_drawer.Draw(&dc, frame, id, 0);
             const COLORREF dimension = m_drawer.GetColor(CWallDrawer::colorDimension);
             int notes = 0;
@@ -257,11 +272,7 @@ TEST_F(FootingLoadLabelsTest, TheHeelsNeglectedBearingNoteStaysClearOfTheOtherTe
                     EXPECT_TRUE(&other == &note || !both.IntersectRect(note.inked, other.box))
                         << dpi << " dpi, " << id << ": " << other.text;
                 }
-                int crossings = 0;
-                for (int y = note.inked.top; y < note.inked.bottom; ++y)
-                    for (int x = note.inked.left; x < note.inked.right; ++x)
-                        crossings += dc.GetPixel(x, y) == dimension ? 1 : 0;
-                EXPECT_EQ(crossings, 0) << dpi << " dpi, " << id;
+                EXPECT_EQ(CountPixels(dc, note.inked, {dimension}), 0) << dpi << " dpi, " << id;
             }
             EXPECT_EQ(notes, 1) << dpi << " dpi, " << id;
         }
@@ -273,16 +284,11 @@ TEST_F(FootingLoadLabelsTest, TheResultantsPlaceIsDimensionedLevelUnderTheFootin
     // Item 90 as the report's bearing page prints it (2.5 x 1.5 in at 600 dots per inch) and as
     // the bearing tab shows it (2.5 x 2.0 in at 96). The resultant acts 1.373 in on the heel's
     // side of the footing's middle, 59 in from the toe: 60.37 in, 5.03 ft.
-    struct TSize {
-        int dpi;
-        double width;
-        double height;
-    };
     const CRealPoint toe = Wall().GetPoint(CRetWall::POINT_TOE_BOTTOM);
-    for (const TSize& size : {TSize{kPrinterDpi, 2.5, 1.5}, TSize{96, 2.5, 2.0}}) {
+    for (const TDrawingSize& size : {TDrawingSize{kPrinterDpi, 2.5, 1.5}, TDrawingSize{96, 2.5, 2.0}}) {
         const int dpi = size.dpi;
-        const CRect frame(dpi, dpi, dpi + TruncToDeviceUnits(size.width * dpi), dpi + TruncToDeviceUnits(size.height * dpi));
-        CTextBoxDC dc(CSize(frame.right + dpi, frame.bottom + dpi), dpi);
+        const CRect frame = size.Frame();
+        CTextBoxDC dc(size.Page(), dpi);
         m_drawer.Draw(&dc, frame, 90, 0);
         const CGraphicsEngine& engine = m_drawer.GetEngine(36);
         const CPoint start = engine.WorldToDevice(toe);
@@ -295,11 +301,7 @@ TEST_F(FootingLoadLabelsTest, TheResultantsPlaceIsDimensionedLevelUnderTheFootin
         // No line of the wall or of the resultant's arrow runs through the label.
         const COLORREF wall = m_drawer.GetColor(CWallDrawer::colorConcreteLightOutline);
         const COLORREF force = m_drawer.GetColor(CWallDrawer::colorForcePressure);
-        int crossings = 0;
-        for (int y = label->box.top; y < label->box.bottom; ++y)
-            for (int x = label->box.left; x < label->box.right; ++x)
-                crossings += dc.GetPixel(x, y) == wall || dc.GetPixel(x, y) == force ? 1 : 0;
-        EXPECT_EQ(crossings, 0) << dpi << " dpi";
+        EXPECT_EQ(CountPixels(dc, label->box, {wall, force}), 0) << dpi << " dpi";
         // The dimension's line runs level at the label's height from the toe to the resultant
         // (its arrows' tips and tails leave a pixel or two).
         const COLORREF dimension = m_drawer.GetColor(CWallDrawer::colorDimension);
@@ -308,5 +310,28 @@ TEST_F(FootingLoadLabelsTest, TheResultantsPlaceIsDimensionedLevelUnderTheFootin
         for (int x = start.x; x <= end.x; ++x)
             inked += dc.GetPixel(x, y) == dimension ? 1 : 0;
         EXPECT_GE(inked, 9 * (end.x - start.x) / 10) << dpi << " dpi, at row " << y;
+    }
+}
+
+TEST_F(FootingLoadLabelsTest, TheBearingDrawingsLabelsStandClearOfTheirLines)
+{
+    // The bearing page's drawings as the report prints them (2.5 x 1.5 in at 600 dots per inch)
+    // and as the bearing tab shows them (2 x 2 in at 96), their texts left unwritten: no line of
+    // a dimension (its ticks and arrows), of a force or of the wall runs through a text's box.
+    // The eccentricity's dimension is far shorter than its label "e = 1.37 in", which spans both
+    // its end ticks.
+    for (const TDrawingSize& size : {TDrawingSize{kPrinterDpi, 2.5, 1.5}, TDrawingSize{96, 2.0, 2.0}}) {
+        const int dpi = size.dpi;
+        const CRect frame = size.Frame();
+        for (const int id : {89, 90, 92}) {
+            CTextBoxDC dc(size.Page(), dpi, true);
+            m_drawer.Draw(&dc, frame, id, 0);
+            const std::vector<COLORREF> lines = {m_drawer.GetColor(CWallDrawer::colorDimension),
+                                                 m_drawer.GetColor(CWallDrawer::colorForcePressure),
+                                                 m_drawer.GetColor(CWallDrawer::colorConcreteLightOutline)};
+            EXPECT_FALSE(dc.Boxes().empty()) << dpi << " dpi, " << id;
+            for (const TTextBox& text : dc.Boxes())
+                EXPECT_EQ(CountPixels(dc, text.inked, lines), 0) << dpi << " dpi, " << id << ": " << text.text;
+        }
     }
 }
