@@ -6,6 +6,7 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DeviceUnits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -108,14 +109,16 @@ void CGraphicDimension::DrawLabel(const TLayout& layout)
     const int height = layout.labelSize.cy;
     int x = layout.middle.x - TruncToDeviceUnits((width * c + height * s) / 2.0);
     int y = layout.middle.y - TruncToDeviceUnits((height * c - width * s) / 2.0);
+    // Beside a short steep line, on its right: the turned label's left edge a tick length off.
     const bool besideSteepLine = layout.arrowsOutside && std::fabs(c) < kHalfRootTwo;
     if (besideSteepLine)
-        x = layout.middle.x + m_tickLength;
+        x = layout.middle.x + m_tickLength -
+            static_cast<int>(std::lround(std::min({0.0, width * c, height * s, width * c + height * s})));
     if (layout.labelOutside) {
-        // Off the line, and as far again as the ticks reach, which a short line's label spans;
-        // beside a steep line it already stands a whole tick off.
+        // Off the line, and as far again as the ticks reach, which a short line's label spans.
         const int tick = besideSteepLine || (m_tickAtFirst == 0 && m_tickAtSecond == 0) ? 0 : halfTick;
-        x += TruncToDeviceUnits(TruncToDeviceUnits(-0.6 * height) * s) - TruncToDeviceUnits(tick * s);
+        if (!besideSteepLine)
+            x += TruncToDeviceUnits(TruncToDeviceUnits(-0.6 * height) * s) - TruncToDeviceUnits(tick * s);
         y -= TruncToDeviceUnits(TruncToDeviceUnits(0.7 * height) * c) + TruncToDeviceUnits(tick * c);
     }
     m_dc->SetTextColor(m_color);

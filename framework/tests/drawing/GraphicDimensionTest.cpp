@@ -37,6 +37,10 @@ TEST(GraphicDimension, ArrowsAndLabelByLength)
         // 20 < 30: arrows outside
         {"outside", {0, 0}, {20, 0}, {{0, 0}, {20, 0}}, {-10, -24}, 0},
         {"vertical", {50, 100}, {50, 0}, {{50, 100}, {50, 0}}, {42, 70}, 900},
+        // 20 < 30, steep: right of the line, the turned label's left edge a tick (10) off it,
+        // centred along it, whichever way it reads
+        {"steep, outside, up", {50, 20}, {50, 0}, {{50, 20}, {50, 0}}, {60, 30}, 900},
+        {"steep, outside, down", {50, 0}, {50, 20}, {{50, 0}, {50, 20}}, {76, -10}, 2700},
     };
     for (const TCase& c : cases) {
         CRecordingDC dc;
