@@ -13,6 +13,7 @@
 #include <vector>
 
 class CFootingForces;
+class CPointForce2D;
 struct TResultantComponents;
 
 class CWallDrawer : public CWallDrawer_ {
@@ -128,6 +129,11 @@ private:
     // How far the factored reactions' moment reaches before the stem's face: its arc's radius,
     // or 0 without a moment.
     int MomentArcClearance(CDC* dc, const CFootingForces& forces);
+    // Where a shear whose arrow stands among the load rows writes its label: beside the arrow's
+    // tail past the stem's face, clear of the moment's arc.
+    CGraphicsEngine::TManualForceLabelPosSpec ShearLabelBesideTail(CDC* dc, const CGraphicsEngine& engine,
+                                                                   const CFootingForces& forces,
+                                                                   const CPointForce2D& shear, bool toe);
     // How far under the footing's bottom item 90's dimension of the resultant's place stands:
     // below the resultant's arrowhead, its label, level with its line, clear of the footing.
     int ResultantDimensionDrop(CDC* dc);

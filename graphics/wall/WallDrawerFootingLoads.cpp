@@ -22,11 +22,25 @@ constexpr int kHeelViewEngine = 41;
 constexpr double kReactionArrowSize = 0.35;
 // Inches between the neglected bearing's note and the footing's bottom line.
 constexpr double kNoteGap = 0.03;
+// Inches between a shear's label beside its arrow and the arrow's tail, and the moment's arc.
+constexpr double kShearLabelGap = 0.07;
 
 const CFootingForces& ForcesOf(const CStrengthResults& strength, bool toe)
 {
     return toe ? static_cast<const CFootingForces&>(strength.toe.GetForces())
                : static_cast<const CFootingForces&>(strength.heel.GetForces());
+}
+
+const CPointForce2D* ShearReaction(const CFootingForces& forces)
+{
+    return dynamic_cast<const CPointForce2D*>(forces.factoredForces.FindByTag(CFootingForces::TAG_SHEAR_REACTION));
+}
+
+// A shear that acts down on the footing has its arrow over its point at the stem's face, the
+// tail, where its label would stand, among the load rows' last arrows.
+bool LabelledBesideTail(const CPointForce2D& shear)
+{
+    return shear.forceY < 0.0;
 }
 
 } // namespace
@@ -81,9 +95,39 @@ void CWallDrawer::DrawFootingLoads(CDC* dc, const CRect& rect, int itemId, const
         for (const int tag : {CFootingForces::TAG_MOMENT_REACTION, CFootingForces::TAG_SHEAR_REACTION})
             if (CForce2D* reaction = forces.factoredForces.FindByTag(tag))
                 reactions.Add(reaction);
+        const CPointForce2D* shear = ShearReaction(forces);
+        if (shear != nullptr && LabelledBesideTail(*shear))
+            engine.m_manualForceLabelPositions.push_back(ShearLabelBesideTail(dc, engine, forces, *shear, toe));
         engine.DrawForceCollectionNow(dc, &reactions, GetColor(colorForcePressure), kReactionArrowSize,
                                       GetFont(fontForce), PS_SOLID);
+        engine.m_manualForceLabelPositions.clear();
     }
+}
+
+CGraphicsEngine::TManualForceLabelPosSpec CWallDrawer::ShearLabelBesideTail(CDC* dc, const CGraphicsEngine& engine,
+                                                                            const CFootingForces& forces,
+                                                                            const CPointForce2D& shear, bool toe)
+{
+    // The tail stands an arrow's length over the shear's point; the label beside it, on the side
+    // of the face away from the footing, is raised as far as it would reach down to the arc.
+    int raise = 0;
+    if (const auto* moment =
+            dynamic_cast<const CMoment2D*>(forces.factoredForces.FindByTag(CFootingForces::TAG_MOMENT_REACTION))) {
+        const int tail = engine.WorldToDevice(CRealPoint(shear.location.x, shear.location.y)).y -
+                         TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * kReactionArrowSize);
+        const int arcTop = engine.WorldToDevice(CRealPoint(moment->location.x, moment->location.y)).y -
+                           CGraphicsEngine::MomentArcRadius(dc, kReactionArrowSize);
+        const int halfLabel = CGraphicText(shear.GetLabelText(), dc, GetFont(fontForce)).GetHeight() / 2;
+        const int gap = TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSY) * kShearLabelGap);
+        raise = std::max(0, tail + halfLabel + gap - arcTop);
+    }
+    CGraphicsEngine::TManualForceLabelPosSpec place;
+    place.tag = CFootingForces::TAG_SHEAR_REACTION;
+    place.dx = toe ? kShearLabelGap : -kShearLabelGap;
+    // Half a unit more, which the placing truncates.
+    place.dy = (raise + 0.5) / dc->GetDeviceCaps(LOGPIXELSY);
+    place.anchorCode = toe ? 0 : 2;
+    return place;
 }
 
 int CWallDrawer::MomentArcClearance(CDC* dc, const CFootingForces& forces)
@@ -118,11 +162,14 @@ CWallDrawer::TFootingTextRoom CWallDrawer::MeasureFootingTexts(CDC* dc, bool toe
     freeEnd = std::max(freeEnd, TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * kDimensionTextHeight) +
                                     2 * CGraphicText("0", dc, GetFont(fontDimension)).GetHeight());
     // The reactions at the stem's face, the toe's right end and the heel's left: the shear's
-    // label centred on it, the moment's beside its arc away from the footing.
+    // label centred on it or beside its arrow, the moment's beside its arc away from the footing.
     int& face = toe ? room.right : room.left;
-    if (const auto* shear = dynamic_cast<const CPointForce2D*>(
-            forces.factoredForces.FindByTag(CFootingForces::TAG_SHEAR_REACTION)))
-        face = std::max(face, CGraphicText(shear->GetLabelText(), dc, font).GetWidth() / 2);
+    if (const CPointForce2D* shear = ShearReaction(forces)) {
+        const int width = CGraphicText(shear->GetLabelText(), dc, font).GetWidth();
+        face = std::max(face, LabelledBesideTail(*shear)
+                                  ? TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * kShearLabelGap) + width
+                                  : width / 2);
+    }
     if (const auto* moment =
             dynamic_cast<const CMoment2D*>(forces.factoredForces.FindByTag(CFootingForces::TAG_MOMENT_REACTION)))
         face = std::max(face, CGraphicsEngine::MomentLabelDistance(dc, kReactionArrowSize) +

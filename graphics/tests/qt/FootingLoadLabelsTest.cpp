@@ -133,20 +133,21 @@ protected:
 TEST_F(FootingLoadLabelsTest, TheToesAndHeelsTextsStayInsideTheirFramesApartAndOffTheWall)
 {
     // The load drawings as the detailed report prints them (3.25 x 1.5 in at 600 dots per inch)
-    // and at their screen size (3 x 1.75 in at 96), each frame an inch into a larger page. The
-    // load texts are written in the force colour; none runs over the wall's outline, its bars or
-    // the dimensions and break lines.
+    // and at their screen size (3 x 1.75 in at 96), each frame an inch into a larger page, their
+    // texts left unwritten: no load text runs over the wall's outline, its bars, the dimensions
+    // and break lines, or the loads' and reactions' arrows and arcs. The toe's shear acts down at
+    // the stem's face, its arrow's tail among the load rows' last arrows.
     for (const TDrawingSize& size : {TDrawingSize{kPrinterDpi, 3.25, 1.5}, TDrawingSize{96, 3.0, 1.75}}) {
         const int dpi = size.dpi;
         const CRect frame = size.Frame();
         for (const int id : {94, 95, 99, 100}) {
-            CTextBoxDC dc(size.Page(), dpi);
+            CTextBoxDC dc(size.Page(), dpi, true);
             m_drawer.Draw(&dc, frame, id, 0);
             // The device's colours, set by the drawing.
             const COLORREF force = m_drawer.GetColor(CWallDrawer::colorForcePressure);
             const std::vector<COLORREF> lines = {m_drawer.GetColor(CWallDrawer::colorConcreteOutline),
                                                  m_drawer.GetColor(CWallDrawer::colorRebarSide),
-                                                 m_drawer.GetColor(CWallDrawer::colorDimension)};
+                                                 m_drawer.GetColor(CWallDrawer::colorDimension), force};
             const std::vector<TTextBox>& texts = dc.Boxes();
             int loadTexts = 0;
             for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -176,16 +177,22 @@ TEST_F(FootingLoadLabelsTest, TheFactoredDrawingsShowEachLoadOnceAndTheReactions
     // (1111.5 - 540) x 4 lb/ft of shear, 2.28 k/ft from the pressures unrounded (1136.8 and
     // 1085.6 psf), and (1086 x 4^2 / 2 + 51 x 4 / 2 x 8 / 3 - 540 x 4^2 / 2) lb ft/ft,
     // 4.64 ft k/ft. The heel's 1.2 x (150 + 900) psf over 5 ft: 6.3 k/ft and 15.75 ft k/ft.
+    // The shear acts at the face's middle, its arrow 0.35 in long, and its label stands within
+    // 0.1 in of the arrow's tail: over the toe, under the heel.
     struct TReactions {
         int id;
         const char* bearing;
         const char* shear;
         const char* moment;
+        int engine;
+        int face;
+        int tailDirection;
     };
     const TDrawingSize size{kPrinterDpi, 3.25, 1.5};
     const CRect frame = size.Frame();
-    for (const TReactions& expected : {TReactions{95, "1137 psf", "2.28 k/ft", "4.64 ft\xB7k/ft"},
-                                       TReactions{100, nullptr, "6.3 k/ft", "15.75 ft\xB7k/ft"}}) {
+    for (const TReactions& expected :
+         {TReactions{95, "1137 psf", "2.28 k/ft", "4.64 ft\xB7k/ft", 38, CRetWall::POINT_TOE_FACE_TOP, -1},
+          TReactions{100, nullptr, "6.3 k/ft", "15.75 ft\xB7k/ft", 41, CRetWall::POINT_HEEL_FACE_TOP, 1}}) {
         CTextBoxDC dc(size.Page(), kPrinterDpi);
         m_drawer.Draw(&dc, frame, expected.id, 0);
         const auto count = [&](const char* text) {
@@ -197,6 +204,15 @@ TEST_F(FootingLoadLabelsTest, TheFactoredDrawingsShowEachLoadOnceAndTheReactions
         }
         EXPECT_EQ(count(expected.shear), 1) << expected.id;
         EXPECT_EQ(count(expected.moment), 1) << expected.id;
+        const CRealPoint face = Wall().GetPoint(expected.face);
+        CPoint tail = m_drawer.GetEngine(expected.engine).WorldToDevice(CRealPoint(face.x, face.y / 2.0));
+        tail.y += expected.tailDirection * TruncToDeviceUnits(0.35 * kPrinterDpi);
+        const auto shear = std::find_if(dc.Boxes().begin(), dc.Boxes().end(),
+                                        [&](const TTextBox& box) { return box.text == expected.shear; });
+        ASSERT_NE(shear, dc.Boxes().end()) << expected.id;
+        CRect near = shear->box;
+        near.InflateRect(kPrinterDpi / 10, kPrinterDpi / 10);
+        EXPECT_TRUE(near.PtInRect(tail)) << expected.id << ": the tail (" << tail.x << ", " << tail.y << ") by its label";
     }
 }
 
