@@ -5,10 +5,15 @@
 #include "model/wall/RetWall.h"
 #include "model/wall/StemPiece.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/DeviceUnits.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
+
+// Inches: a footing bar's call-out is written no lower than this where the footing has room.
+constexpr double kLeastCalloutHeight = 0.1;
 
 CString BarText(const char* format, int size, double spacing)
 {
@@ -16,6 +21,24 @@ CString BarText(const char* format, int size, double spacing)
     text.Format(format, GetRebarSize(static_cast<ETRebarSize>(size)).GetName(),
                 FormatTzqQuantity(TQ_BAR_SPACING, spacing).GetString());
     return text;
+}
+
+// The font, a pixel lower at a time, until the text fits the room; a font of the device's own
+// height stays as it is.
+CFont FittedFont(CDC* dc, LOGFONT logFont, const CString& text, CSize room)
+{
+    const int sign = logFont.lfHeight < 0 ? -1 : 1;
+    for (;;) {
+        CFont font(logFont);
+        const CFont previous = dc->SelectObject(font);
+        const CSize extent = dc->GetTextExtent(text);
+        dc->SelectObject(previous);
+        const int height = std::abs(logFont.lfHeight);
+        if ((extent.cx <= room.cx && extent.cy <= room.cy) || height <= 1)
+            return font;
+        logFont.lfHeight = sign * (height - 1);
+        logFont.lfWidth = logFont.lfWidth * (height - 1) / height;
+    }
 }
 
 } // namespace
@@ -144,11 +167,23 @@ void CWallDrawer::DrawFootingBarCallout(CDC* dc, const CGraphicsEngine& engine, 
     at.x += shift;
     at.y += shift;
     const CPoint p = engine.WorldToDevice(at);
+    const CString text = toe ? BarText("%s @ %s", wall.m_ToeBarSize, wall.m_ToeBarSpacing)
+                             : BarText("%s @ %s", wall.m_HeelBarSize, wall.m_HeelBarSpacing);
     CSavedDC saved(dc);
+    // In the bar labels' font, lower on a small drawing: no higher than a third of the footing's
+    // drawn thickness (unless that is less than a legible height) nor than the room to its far
+    // face, and no longer than the bar's run to the break line at the stem's face.
+    if (m_style.labelFont != nullptr) {
+        const CPoint farFace = engine.WorldToDevice(CRealPoint(at.x, toe ? wall.m_FootingThickness : 0.0));
+        const CPoint face = engine.WorldToDevice(wall.GetPoint(toe ? W::POINT_TOE_FACE_TOP : W::POINT_HEEL_FACE_TOP));
+        const int breakLine = TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * m_style.breakWidth);
+        const int legible = TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSY) * kLeastCalloutHeight);
+        const int share = std::max(legible, engine.ToDeviceLength(wall.m_FootingThickness) / 3);
+        const CSize room(std::abs(face.x - p.x) - breakLine, std::min(share, std::abs(farFace.y - p.y)));
+        dc->SelectObject(FittedFont(dc, m_style.labelFont->GetLogFontRecord(), text, room));
+    }
     dc->SetTextAlign(toe ? TA_BOTTOM : TA_RIGHT);
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(GetColor(colorRebarSide));
-    dc->TextOut(p.x, p.y,
-                toe ? BarText("%s @ %s", wall.m_ToeBarSize, wall.m_ToeBarSpacing)
-                    : BarText("%s @ %s", wall.m_HeelBarSize, wall.m_HeelBarSpacing));
+    dc->TextOut(p.x, p.y, text);
 }

@@ -5,6 +5,7 @@
 
 #include "graphics/wall/WallDrawer.h"
 
+#include "framework/drawing/GraphicText.h"
 #include "framework/drawing/ZvtDrawingManager.h"
 #include "graphics/tests/wall/DefaultProjectDrawingTest.h"
 #include "graphics/wall/WallDrawingItems.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -134,9 +136,10 @@ TEST_F(FootingLoadLabelsTest, TheToesAndHeelsTextsStayInsideTheirFramesApartAndO
 {
     // The load drawings as the detailed report prints them (3.25 x 1.5 in at 600 dots per inch)
     // and at their screen size (3 x 1.75 in at 96), each frame an inch into a larger page, their
-    // texts left unwritten: no load text runs over the wall's outline, its bars, the dimensions
-    // and break lines, or the loads' and reactions' arrows and arcs. The toe's shear acts down at
-    // the stem's face, its arrow's tail among the load rows' last arrows.
+    // texts left unwritten: none runs over the wall's outline, its bars, the dimensions and break
+    // lines, or the loads' and reactions' arrows and arcs. The toe's shear acts down at the
+    // stem's face, its arrow's tail among the load rows' last arrows; the heel is drawn thinner
+    // than its bars' call-out in a screen font.
     for (const TDrawingSize& size : {TDrawingSize{kPrinterDpi, 3.25, 1.5}, TDrawingSize{96, 3.0, 1.75}}) {
         const int dpi = size.dpi;
         const CRect frame = size.Frame();
@@ -144,10 +147,10 @@ TEST_F(FootingLoadLabelsTest, TheToesAndHeelsTextsStayInsideTheirFramesApartAndO
             CTextBoxDC dc(size.Page(), dpi, true);
             m_drawer.Draw(&dc, frame, id, 0);
             // The device's colours, set by the drawing.
-            const COLORREF force = m_drawer.GetColor(CWallDrawer::colorForcePressure);
             const std::vector<COLORREF> lines = {m_drawer.GetColor(CWallDrawer::colorConcreteOutline),
                                                  m_drawer.GetColor(CWallDrawer::colorRebarSide),
-                                                 m_drawer.GetColor(CWallDrawer::colorDimension), force};
+                                                 m_drawer.GetColor(CWallDrawer::colorDimension),
+                                                 m_drawer.GetColor(CWallDrawer::colorForcePressure)};
             const std::vector<TTextBox>& texts = dc.Boxes();
             int loadTexts = 0;
             for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -161,9 +164,7 @@ TEST_F(FootingLoadLabelsTest, TheToesAndHeelsTextsStayInsideTheirFramesApartAndO
                     EXPECT_FALSE(both.IntersectRect(text.inked, texts[j].inked))
                         << dpi << " dpi, " << id << ": " << text.text << " and " << texts[j].text;
                 }
-                if (text.color == force) {
-                    EXPECT_EQ(CountPixels(dc, text.inked, lines), 0) << dpi << " dpi, " << id << ": " << text.text;
-                }
+                EXPECT_EQ(CountPixels(dc, text.inked, lines), 0) << dpi << " dpi, " << id << ": " << text.text;
             }
             EXPECT_EQ(loadTexts, 2) << dpi << " dpi, " << id << ": the concrete's and the soil's weight";
         }
@@ -348,6 +349,41 @@ TEST_F(FootingLoadLabelsTest, TheBearingDrawingsLabelsStandClearOfTheirLines)
             EXPECT_FALSE(dc.Boxes().empty()) << dpi << " dpi, " << id;
             for (const TTextBox& text : dc.Boxes())
                 EXPECT_EQ(CountPixels(dc, text.inked, lines), 0) << dpi << " dpi, " << id << ": " << text.text;
+        }
+    }
+}
+
+TEST_F(FootingLoadLabelsTest, TheFootingBarsCalloutsStandInsideTheFootingInTheBarLabelsFont)
+{
+    // The toe's and the heel's load drawings at report size (600 dots per inch) and at screen
+    // size (96): each writes its bars' "#5 @ 12 in" once, inside the footing's drawn thickness
+    // and over no more than half of it (a legible 0.1 in on the screen's thin heel); on paper
+    // no higher than the bar labels' font writes it, nor lower than 0.1 in, not in a few pixels.
+    struct TCallout {
+        int id;
+        int engine;
+    };
+    for (const TDrawingSize& size : {TDrawingSize{kPrinterDpi, 3.25, 1.5}, TDrawingSize{96, 3.0, 1.75}}) {
+        const int dpi = size.dpi;
+        for (const TCallout& callout : {TCallout{94, 38}, TCallout{95, 38}, TCallout{99, 41}, TCallout{100, 41}}) {
+            CTextBoxDC dc(size.Page(), dpi, true);
+            m_drawer.Draw(&dc, size.Frame(), callout.id, 0);
+            std::vector<TTextBox> written;
+            std::copy_if(dc.Boxes().begin(), dc.Boxes().end(), std::back_inserter(written),
+                         [](const TTextBox& text) { return text.text == "#5 @ 12 in"; });
+            ASSERT_EQ(written.size(), 1u) << dpi << " dpi, " << callout.id;
+            const CRect& box = written.front().box;
+            const CGraphicsEngine& engine = m_drawer.GetEngine(callout.engine);
+            const int top = engine.WorldToDevice(CRealPoint(0.0, Wall().m_FootingThickness)).y;
+            const int bottom = engine.WorldToDevice(CRealPoint(0.0, 0.0)).y;
+            EXPECT_GT(box.top, top) << dpi << " dpi, " << callout.id;
+            EXPECT_LT(box.bottom, bottom) << dpi << " dpi, " << callout.id;
+            EXPECT_LE(box.Height(), std::max((bottom - top) / 2, dpi / 10)) << dpi << " dpi, " << callout.id;
+            if (dpi == kPrinterDpi) {
+                const int labelHeight = CGraphicText("#", &dc, m_drawer.GetFont(CWallDrawer::fontAnnotation)).GetHeight();
+                EXPECT_LE(box.Height(), labelHeight) << callout.id;
+                EXPECT_GE(box.Height(), dpi / 10) << callout.id;
+            }
         }
     }
 }
