@@ -3,6 +3,7 @@
 #include "platform/gdi/LogFont.h"
 #include "platform/mfc/Windows1252.h"
 #include "platform/mfc/WindowTextCodePage.h"
+#include "platform/qt/SymbolEncoding.h"
 
 #include <QFontInfo>
 #include <QRawFont>
@@ -50,18 +51,10 @@ const TSubstitute& SubstituteFor(const char* face)
     return kSubstitutes[0];
 }
 
-// The Adobe Symbol encoding's Greek letters, from 'A' to 'Z' and 'a' to 'z'.
-constexpr char16_t kSymbolUpper[26] = {0x391, 0x392, 0x3A7, 0x394, 0x395, 0x3A6, 0x393, 0x397, 0x399, 0x3D1, 0x39A, 0x39B, 0x39C,
-                                       0x39D, 0x39F, 0x3A0, 0x398, 0x3A1, 0x3A3, 0x3A4, 0x3A5, 0x3C2, 0x3A9, 0x39E, 0x3A8, 0x396};
-constexpr char16_t kSymbolLower[26] = {0x3B1, 0x3B2, 0x3C7, 0x3B4, 0x3B5, 0x3C6, 0x3B3, 0x3B7, 0x3B9, 0x3D5, 0x3BA, 0x3BB, 0x3BC,
-                                       0x3BD, 0x3BF, 0x3C0, 0x3B8, 0x3C1, 0x3C3, 0x3C4, 0x3C5, 0x3D6, 0x3C9, 0x3BE, 0x3C8, 0x3B6};
-
 char32_t MapSymbol(unsigned char byte, int map)
 {
-    if (map == kSymbolMap && byte >= 'A' && byte <= 'Z')
-        return kSymbolUpper[byte - 'A'];
-    if (map == kSymbolMap && byte >= 'a' && byte <= 'z')
-        return kSymbolLower[byte - 'a'];
+    if (map == kSymbolMap)
+        return SymbolToCodePoint(byte);
     if (map == kWingdingsMap && byte == 0xFC)
         return 0x2714;
     if (map == kWingdingsMap && byte == 0xFB)
@@ -153,8 +146,11 @@ TResolvedFont Resolve(const LOGFONT& logFont, int pixelsPerInch)
     font.setUnderline(logFont.lfUnderline != 0);
     font.setStrikeOut(logFont.lfStrikeOut != 0);
     font.setHintingPreference(QFont::PreferNoHinting);
+    // The Symbol face's stand-in has its Greek letters but not all its operators (therefore,
+    // dot): those alone come from another face.
+    const int merging = substitute.map == kSymbolMap ? 0 : QFont::NoFontMerging;
     font.setStyleStrategy(static_cast<QFont::StyleStrategy>(
-        (logFont.lfQuality == NONANTIALIASED_QUALITY ? QFont::NoAntialias : QFont::PreferAntialias) | QFont::NoFontMerging));
+        (logFont.lfQuality == NONANTIALIASED_QUALITY ? QFont::NoAntialias : QFont::PreferAntialias) | merging));
     const TDesignMetrics design = DesignMetrics(font);
     const int cell = logFont.lfHeight == 0 ? 16 : logFont.lfHeight;
     resolved.em = cell < 0 ? -cell : EmForCellHeight(cell, design);

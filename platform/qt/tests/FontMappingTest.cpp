@@ -3,6 +3,8 @@
 #include "platform/qt/ImageDC.h"
 
 #include <QFontInfo>
+#include <QGlyphRun>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -99,8 +101,32 @@ TEST(FontMapping, TextCrossesToQtAsWindows1252)
     EXPECT_EQ(FromQString(QString::fromUtf8("5 \u00B0 \u20AC")), "5 \xB0 \x80");
     TResolvedFont symbol = ResolveFont(Face("Symbol", 12), 96);
     EXPECT_EQ(TextForFont("gf", symbol), QString::fromUtf8("\u03B3\u03C6"));
+    // The Symbol font's operators, as its published encoding places them: >= <= therefore
+    // times divide radical dot not-equal approximately infinity plus-minus degree minus.
+    EXPECT_EQ(TextForFont("\xB3\xA3\\\xB4\xB8\xD6\xD7\xB9\xBB\xA5\xB1\xB0-", symbol),
+              QString::fromUtf8("\u2265\u2264\u2234\u00D7\u00F7\u221A\u22C5\u2260\u2248\u221E\u00B1\u00B0\u2212"));
+    EXPECT_EQ(TextForFont("(1)=\xF0", symbol), QString::fromUtf8("(1)=\u00F0")) << "kept where the font has nothing";
     TResolvedFont wingdings = ResolveFont(Face("Wingdings", 12), 96);
     EXPECT_EQ(TextForFont("\xFC\xFB", wingdings), QString::fromUtf8("\u2714\u2718"));
+}
+
+TEST(FontMapping, EverySymbolTheFormulasUseHasAGlyph)
+{
+    // Greek letters, >= <= therefore arrow dot fraction bar and the horizontal extender.
+    const TResolvedFont& symbol = ResolveFont(Face("Symbol", -20), 96);
+    const QString text = TextForFont("abfglmpqrsy\xB3\xA3\\\xAE\xD7\xA4\xBE", symbol);
+    QTextLayout layout(text, symbol.font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        for (const quint32 index : run.glyphIndexes()) {
+            EXPECT_NE(index, 0u) << "a character of " << run.rawFont().familyName().toStdString() << " drawn as a missing glyph";
+            ++glyphs;
+        }
+    }
+    EXPECT_EQ(glyphs, text.size());
 }
 
 } // namespace
