@@ -54,9 +54,10 @@ void CEquation::Calculate(CVariableValueProvider* inputs)
     GetInputs(inputs);
     m_result = Compute();
     if (std::isnan(m_result) && !m_undefinedValueAllowed) {
-        const auto published = std::find_if(m_cells.begin(), m_cells.end(),
+        const std::span<const TCell> cells = m_variables.GetCells();
+        const auto published = std::find_if(cells.begin(), cells.end(),
                                             [](const TCell& cell) { return (cell.roles & CELL_PUBLISHED) != 0; });
-        AddProblem(published != m_cells.end() ? published->id : -1, ECalculationProblem::UNDEFINED_RESULT);
+        AddProblem(published != cells.end() ? published->id : -1, ECalculationProblem::UNDEFINED_RESULT);
     }
     OnCalculated(inputs);
     m_calculated = true;
@@ -64,12 +65,13 @@ void CEquation::Calculate(CVariableValueProvider* inputs)
 
 bool CEquation::GetInputs(CVariableValueProvider* inputs)
 {
+    const std::span<TCell> cells = m_variables.GetCells();
     if (m_rare != nullptr && !m_rare->fetchingOrder.empty()) {
         for (std::size_t index : m_rare->fetchingOrder)
-            FetchCell(m_cells[index], inputs);
+            FetchCell(cells[index], inputs);
         return true;
     }
-    for (TCell& cell : m_cells) {
+    for (TCell& cell : cells) {
         if (cell.roles & CELL_FETCHED)
             FetchCell(cell, inputs);
     }
@@ -110,12 +112,13 @@ void CEquation::OnCalculated(CVariableValueProvider* sink)
     for (CEquation* sub : m_subEquations)
         sub->OnCalculated(sink);
     const bool trusted = IsCalculable();
+    const std::span<const TCell> cells = m_variables.GetCells();
     if (m_rare != nullptr && !m_rare->publishingOrder.empty()) {
         for (std::size_t index : m_rare->publishingOrder)
-            Publish(sink, m_cells[index], trusted);
+            Publish(sink, cells[index], trusted);
         return;
     }
-    for (const TCell& cell : m_cells) {
+    for (const TCell& cell : cells) {
         if (cell.roles & CELL_PUBLISHED)
             Publish(sink, cell, trusted);
     }
@@ -223,19 +226,12 @@ const CGuardedDouble& CEquation::GetCell(int index) const
 {
     if (index < 0 || index >= GetCellCount())
         throw CInvalidArgException();
-    return *m_cells[static_cast<std::size_t>(index)].cell;
+    return *m_variables.GetCells()[static_cast<std::size_t>(index)].cell;
 }
 
 void CEquation::DeclareCells(std::initializer_list<TCellDeclaration> cells)
 {
-    TCell* cell = m_cells.Append(cells.size());
-    for (const TCellDeclaration& declared : cells) {
-        assert(declared.roles <= UINT8_MAX && declared.allowed.size() <= UINT16_MAX);
-        *cell++ = {&declared.cell, declared.allowed.data(), declared.id, static_cast<std::uint16_t>(declared.allowed.size()),
-                   static_cast<std::uint8_t>(declared.roles), false};
-        if (declared.roles & CELL_BOUND)
-            m_variables.Bind(declared.id, &declared.cell);
-    }
+    m_variables.Declare(cells);
 }
 
 void CEquation::DeclareFetchingOrder(TCellList cells)
@@ -259,16 +255,17 @@ TSlabVector<std::size_t> CEquation::DeclaredOrder(TCellList cells) const
 
 std::size_t CEquation::FindDeclaredCell(const CGuardedDouble& cell) const
 {
+    const std::span<const TCell> cells = m_variables.GetCells();
     const auto declared =
-        std::find_if(m_cells.begin(), m_cells.end(), [&cell](const TCell& listed) { return listed.cell == &cell; });
-    assert(declared != m_cells.end() && "only declared cells can be named");
-    return static_cast<std::size_t>(declared - m_cells.begin());
+        std::find_if(cells.begin(), cells.end(), [&cell](const TCell& listed) { return listed.cell == &cell; });
+    assert(declared != cells.end() && "only declared cells can be named");
+    return static_cast<std::size_t>(declared - cells.begin());
 }
 
 void CEquation::TakeValue(CGuardedDouble& to, const CGuardedDouble& from)
 {
     to = from;
-    SetTrust(to, !m_variables.HoldsUntrustedValue(m_cells[FindDeclaredCell(from)].id));
+    SetTrust(to, !m_variables.HoldsUntrustedValue(m_variables.GetCells()[FindDeclaredCell(from)].id));
 }
 
 void CEquation::TakeValue(CGuardedDouble& to, const CEquation& sub)
@@ -279,7 +276,7 @@ void CEquation::TakeValue(CGuardedDouble& to, const CEquation& sub)
 
 void CEquation::SetTrust(const CGuardedDouble& cell, bool trusted)
 {
-    const TCell& declared = m_cells[FindDeclaredCell(cell)];
+    const TCell& declared = m_variables.GetCells()[FindDeclaredCell(cell)];
     assert((declared.roles & CELL_BOUND) && "only a bound cell is read by sub-equations");
     if (trusted)
         m_variables.MarkTrusted(declared.id);
@@ -289,7 +286,7 @@ void CEquation::SetTrust(const CGuardedDouble& cell, bool trusted)
 
 void CEquation::RequireInput(const CGuardedDouble& cell)
 {
-    const TCell& declared = m_cells[FindDeclaredCell(cell)];
+    const TCell& declared = m_variables.GetCells()[FindDeclaredCell(cell)];
     assert((declared.roles & CELL_FETCHED) && "only a fetched cell is an input");
     if (declared.missing)
         AddProblem(declared.id, ECalculationProblem::MISSING_INPUT);

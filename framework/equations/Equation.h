@@ -12,7 +12,6 @@
 #include "framework/equations/GuardedDouble.h"
 #include "framework/equations/SubEquation.h"
 #include "framework/equations/VariableValuePtrCollection.h"
-#include "framework/util/InlineVector.h"
 #include "framework/util/SlabAllocator.h"
 #include "framework/util/SlabBlocks.h"
 #include "platform/mfc/Array.h"
@@ -25,30 +24,6 @@
 #include <span>
 #include <utility>
 #include <vector>
-
-// Roles of a declared cell; combine with |.
-enum ECellRole : unsigned {
-    CELL_LOCAL = 0,     // an intermediate value, reachable only by position
-    CELL_BOUND = 1,     // the storage of its identifier in the equation's variables
-    CELL_FETCHED = 2,   // given its value from the inputs by GetInputs
-    CELL_INPUT = CELL_BOUND | CELL_FETCHED,
-    CELL_PUBLISHED = 4, // written to the sink by OnCalculated
-    // A fetched value the computation uses on every path: without it the equation is not
-    // calculable (still computed, with 0.0).
-    CELL_REQUIRED = 8,
-    CELL_REQUIRED_INPUT = CELL_INPUT | CELL_REQUIRED,
-    // A fetched size that the computation divides by or scales with (a bar diameter): 0.0, a
-    // negative value or one that is not a number makes the equation not calculable.
-    CELL_POSITIVE = 16,
-};
-
-struct TCellDeclaration {
-    CGuardedDouble& cell;
-    int id = -1;
-    unsigned roles = CELL_LOCAL;
-    // The values a fetched flag or code may take (compared exactly); empty for any value.
-    std::span<const double> allowed = {};
-};
 
 // Why an equation's values cannot be trusted.
 enum class ECalculationProblem {
@@ -144,7 +119,7 @@ public:
     // The declared cells in their fixed order, from 0; shared checks address cells this way.
     // An index outside raises CInvalidArgException.
     const CGuardedDouble& GetCell(int index) const;
-    int GetCellCount() const { return static_cast<int>(m_cells.size()); }
+    int GetCellCount() const { return static_cast<int>(m_variables.GetCells().size()); }
 
 protected:
     using TCellList = std::initializer_list<std::reference_wrapper<CGuardedDouble>>;
@@ -201,20 +176,10 @@ protected:
     void SetCheckResult(bool passed) { (passed ? m_satisfied : m_violated) = true; }
 
 private:
-    // Packed: a recalculation keeps thousands of equations, each with its table of cells.
-    struct TCell {
-        CGuardedDouble* cell;
-        const double* allowedValues;
-        int id;
-        std::uint16_t allowedCount;
-        std::uint8_t roles;
-        bool missing; // fetched, but not given
-
-        std::span<const double> Allowed() const { return {allowedValues, allowedCount}; }
-    };
+    using TCell = CVariableValuePtrCollection::TCell;
 
     // What few equations have, made on first need: a fetching or publishing order of their own
-    // (positions in m_cells), problems, sub-equations and notes owned, in the order made, and a
+    // (positions among the declared cells), problems, sub-equations and notes owned, in the order made, and a
     // qualifier.
     struct TRareParts {
         static void* operator new(std::size_t size) { return SlabBlocks::Allocate(size); }
@@ -244,9 +209,8 @@ private:
     bool m_violated = false;
     bool m_calculated = false;
     bool m_undefinedValueAllowed = false;
+    // The declared cells too.
     CVariableValuePtrCollection m_variables;
     double m_result = 0.0;
-    // Most equations declare at most 6 cells.
-    CInlineVector<TCell, 6, TSlabAllocator<TCell>> m_cells;
     std::unique_ptr<TRareParts> m_rare;
 };

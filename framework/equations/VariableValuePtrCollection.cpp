@@ -1,32 +1,59 @@
 #include "framework/equations/VariableValuePtrCollection.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstring>
 
-namespace {
-
-template <class Cells>
-auto FindBinding(Cells& cells, int id)
+CVariableValuePtrCollection::~CVariableValuePtrCollection()
 {
-    return std::find_if(cells.begin(), cells.end(), [id](const auto& binding) { return binding.id == id; });
+    SlabBlocks::Release(m_cells, m_cellCount * sizeof(TCell));
 }
 
-} // namespace
-
-void CVariableValuePtrCollection::Rebind(int id, CGuardedDouble* cell)
+// The cells lie in a block of exactly their number, made anew for each step: most equations
+// declare theirs in one or two.
+void CVariableValuePtrCollection::Declare(std::initializer_list<TCellDeclaration> cells)
 {
-    const auto binding = FindBinding(m_cells, id);
-    if (binding == m_cells.end())
-        m_cells.push_back({id, cell});
-    else
-        binding->cell = cell;
+    const std::size_t count = m_cellCount + cells.size();
+    assert(count <= UINT32_MAX && "an equation declares a few dozen cells at most");
+    auto* all = static_cast<TCell*>(SlabBlocks::Allocate(count * sizeof(TCell)));
+    if (m_cellCount != 0)
+        std::memcpy(static_cast<void*>(all), m_cells, m_cellCount * sizeof(TCell));
+    SlabBlocks::Release(m_cells, m_cellCount * sizeof(TCell));
+    TCell* cell = all + m_cellCount;
+    std::uint64_t bound = 0;
+    for (const TCellDeclaration& declared : cells) {
+        assert(declared.roles <= UINT8_MAX && declared.allowed.size() <= UINT16_MAX && "a packed cell holds them");
+        *cell++ = {&declared.cell, declared.allowed.data(), declared.id, static_cast<std::uint16_t>(declared.allowed.size()),
+                   static_cast<std::uint8_t>(declared.roles), false};
+        bound |= (declared.roles & CELL_BOUND) ? MaskBit(declared.id) : 0;
+    }
+    m_cells = all;
+    m_cellCount = static_cast<std::uint32_t>(count);
+    m_boundMask |= bound;
+}
+
+void CVariableValuePtrCollection::Bind(int id, CGuardedDouble* cell)
+{
+    Declare({{*cell, id, CELL_BOUND}});
 }
 
 CGuardedDouble* CVariableValuePtrCollection::FindCell(int id) const
 {
     if ((m_boundMask & MaskBit(id)) == 0)
         return nullptr;
-    const auto binding = FindBinding(m_cells, id);
-    return binding == m_cells.end() ? nullptr : binding->cell;
+    // The last binding replaced those before it.
+    for (const TCell* cell = m_cells + m_cellCount; cell != m_cells;) {
+        --cell;
+        if (cell->id == id && (cell->roles & CELL_BOUND))
+            return cell->cell;
+    }
+    if (m_rare != nullptr) {
+        for (const std::unique_ptr<TRareParts::TOwnedCell>& owned : m_rare->ownedCells) {
+            if (owned->id == id)
+                return &owned->cell;
+        }
+    }
+    return nullptr;
 }
 
 bool CVariableValuePtrCollection::TryGetValue(int id, double* value) const
@@ -88,8 +115,10 @@ void CVariableValuePtrCollection::SetValue(int id, double value)
 {
     CGuardedDouble* cell = FindCell(id);
     if (cell == nullptr) {
-        cell = &RareParts().ownedCells.emplace_back(std::make_unique<TRareParts::TOwnedCell>())->cell;
-        Bind(id, cell);
+        TRareParts::TOwnedCell& owned =
+            *RareParts().ownedCells.emplace_back(std::make_unique<TRareParts::TOwnedCell>(id, CGuardedDouble()));
+        m_boundMask |= MaskBit(id);
+        cell = &owned.cell;
     }
     *cell = value;
     if (m_rare != nullptr && !m_rare->untrusted.empty())
@@ -104,6 +133,20 @@ void CVariableValuePtrCollection::SetUntrustedValue(int id, double value)
 
 void CVariableValuePtrCollection::GetVariableIds(CArray<int, int>& ids) const
 {
-    for (const TBinding& binding : m_cells)
-        ids.Add(binding.id);
+    const INT_PTR first = ids.GetSize();
+    const auto add = [&ids, first](int id) {
+        for (INT_PTR i = first; i < ids.GetSize(); ++i) {
+            if (ids[i] == id)
+                return;
+        }
+        ids.Add(id);
+    };
+    for (const TCell& cell : GetCells()) {
+        if (cell.roles & CELL_BOUND)
+            add(cell.id);
+    }
+    if (m_rare != nullptr) {
+        for (const std::unique_ptr<TRareParts::TOwnedCell>& owned : m_rare->ownedCells)
+            add(owned->id);
+    }
 }

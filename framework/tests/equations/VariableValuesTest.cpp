@@ -112,8 +112,8 @@ TEST(VariableValuePtrCollection, ListsBoundAndOwnedIdentifiersAndRebindingReplac
     EXPECT_EQ(variables.GetValue(3), 2.0);
 }
 
-// Identifiers 64 apart, past the inline room too: each keeps its own cell, and one never
-// bound is not found however many share its remainder.
+// A dozen identifiers 64 apart: each keeps its own cell, and one never bound is not found
+// however many share its remainder.
 TEST(VariableValuePtrCollection, IdentifiersSixtyFourApartStayApart)
 {
     CGuardedDouble cells[12];
