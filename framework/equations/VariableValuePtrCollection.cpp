@@ -9,16 +9,19 @@ CVariableValuePtrCollection::~CVariableValuePtrCollection()
     SlabBlocks::Release(m_cells, m_cellCount * sizeof(TCell));
 }
 
-// The cells lie in a block of exactly their number, made anew for each step: most equations
-// declare theirs in one or two.
+// The cells lie in a block of exactly their number. An equation declares its cells in a few
+// steps while it is made, with nothing cut in between as a rule, so the block grows in place.
 void CVariableValuePtrCollection::Declare(std::initializer_list<TCellDeclaration> cells)
 {
     const std::size_t count = m_cellCount + cells.size();
     assert(count <= UINT32_MAX && "an equation declares a few dozen cells at most");
-    auto* all = static_cast<TCell*>(SlabBlocks::Allocate(count * sizeof(TCell)));
-    if (m_cellCount != 0)
-        std::memcpy(static_cast<void*>(all), m_cells, m_cellCount * sizeof(TCell));
-    SlabBlocks::Release(m_cells, m_cellCount * sizeof(TCell));
+    TCell* all = m_cells;
+    if (all == nullptr || !SlabBlocks::Extend(all, m_cellCount * sizeof(TCell), count * sizeof(TCell))) {
+        all = static_cast<TCell*>(SlabBlocks::Allocate(count * sizeof(TCell)));
+        if (m_cellCount != 0)
+            std::memcpy(static_cast<void*>(all), m_cells, m_cellCount * sizeof(TCell));
+        SlabBlocks::Release(m_cells, m_cellCount * sizeof(TCell));
+    }
     TCell* cell = all + m_cellCount;
     std::uint64_t bound = 0;
     for (const TCellDeclaration& declared : cells) {

@@ -196,6 +196,19 @@ void* Allocate(std::size_t size)
     return Cut(length);
 }
 
+bool Extend(void* block, std::size_t size, std::size_t newSize)
+{
+    const std::size_t length = BlockLength(size);
+    const std::size_t newLength = BlockLength(newSize);
+    if (IsLarge(size) || IsLarge(newSize) || static_cast<std::byte*>(block) + length != t_next ||
+        newLength - length > t_left || newLength < length)
+        return false;
+    ZV_UNPOISON_BLOCK(t_next, newLength - length);
+    t_next += newLength - length;
+    t_left -= newLength - length;
+    return true;
+}
+
 void Release(void* block, std::size_t size) noexcept
 {
     if (block == nullptr)

@@ -14,6 +14,10 @@ namespace SlabBlocks {
 
 // A block of at least the size, aligned as operator new aligns; a large one comes from the heap.
 void* Allocate(std::size_t size);
+// Grows a block that Allocate gave for the size to the new size where it lies: true when it was
+// the last block this thread cut and its slab has the room; else false, and the block is as it
+// was. Either way the block keeps its address, and is released with the size it has.
+bool Extend(void* block, std::size_t size, std::size_t newSize);
 // Returns a block that Allocate gave for the same size (the size tells a slab's block from the
 // heap's); NULL does nothing.
 void Release(void* block, std::size_t size) noexcept;

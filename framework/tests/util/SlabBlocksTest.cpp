@@ -110,3 +110,30 @@ TEST(SlabBlocks, BlocksMayBeReleasedOnAnotherThreadWhileTheirSlabIsCut)
     cutter.join();
     EXPECT_EQ(released, kBlocks);
 }
+
+// A block grows where it lies only while it is the last one cut and stays small; what it held
+// is kept either way.
+TEST(SlabBlocks, OnlyTheLastBlockCutGrowsInPlace)
+{
+    // Near a slab's end there is no room after a block: cut until there is.
+    std::vector<unsigned char*> spare;
+    unsigned char* first = nullptr;
+    for (;;) {
+        first = static_cast<unsigned char*>(SlabBlocks::Allocate(24));
+        std::memset(first, 5, 24);
+        if (SlabBlocks::Extend(first, 24, 200))
+            break;
+        spare.push_back(first);
+    }
+    std::memset(first + 24, 6, 176);
+    auto* second = static_cast<unsigned char*>(SlabBlocks::Allocate(16));
+    EXPECT_GE(second, first + 200) << "the grown block's room is not cut again";
+    EXPECT_FALSE(SlabBlocks::Extend(first, 200, 400)) << "another block was cut after it";
+    EXPECT_FALSE(SlabBlocks::Extend(second, 16, 5000)) << "a large block comes from the heap";
+    EXPECT_TRUE(std::all_of(first, first + 24, [](unsigned char byte) { return byte == 5; }));
+    EXPECT_TRUE(std::all_of(first + 24, first + 200, [](unsigned char byte) { return byte == 6; }));
+    SlabBlocks::Release(second, 16);
+    SlabBlocks::Release(first, 200);
+    for (unsigned char* block : spare)
+        SlabBlocks::Release(block, 24);
+}
