@@ -60,6 +60,7 @@ void CEquation::Calculate(CVariableValueProvider* inputs)
         AddProblem(published != cells.end() ? published->id : -1, ECalculationProblem::UNDEFINED_RESULT);
     }
     OnCalculated(inputs);
+    m_calculable = IsCalculable();
     m_calculated = true;
 }
 
@@ -138,6 +139,15 @@ double CEquation::GetValue() const
 }
 
 bool CEquation::IsCalculable() const
+{
+    if (m_calculated) {
+        assert(m_calculable == HasNoProblems() && "no problem is found after the calculation");
+        return m_calculable;
+    }
+    return HasNoProblems();
+}
+
+bool CEquation::HasNoProblems() const
 {
     if (m_rare != nullptr && !m_rare->problems.empty())
         return false;

@@ -199,6 +199,8 @@ private:
     std::size_t FindDeclaredCell(const CGuardedDouble& cell) const;
     TSlabVector<std::size_t> DeclaredOrder(TCellList cells) const;
     void AddProblem(int id, ECalculationProblem kind);
+    // Neither the equation nor a sub-equation it ran has a problem.
+    bool HasNoProblems() const;
     void AppendNotCalculableVariables(std::vector<CString>& names) const;
 
     CEquationList m_subEquations;
@@ -209,6 +211,9 @@ private:
     bool m_violated = false;
     bool m_calculated = false;
     bool m_undefinedValueAllowed = false;
+    // Once calculated, nothing changes it: a parent asks its sub-equations without going down
+    // their trees again.
+    bool m_calculable = false;
     // The declared cells too.
     CVariableValuePtrCollection m_variables;
     double m_result = 0.0;
