@@ -111,7 +111,16 @@ void CSimpleVariableValueCollection::CopyValuesFrom(const CVariableValueProvider
     }
 }
 
-// Into an empty store the source's tables are copied whole; else each value is set in turn.
+// Into a store whose identifiers are the source's first ones, in the same order (an empty one
+// too), the source's tables are copied whole: setting each value in turn would end alike, as it
+// does when a group's values go back into the store it was given. Else each is set in turn.
+bool CSimpleVariableValueCollection::BeginsWithMyIds(const CSimpleVariableValueCollection& source) const
+{
+    return m_values.size() <= source.m_values.size() &&
+           std::equal(m_values.begin(), m_values.end(), source.m_values.begin(),
+                      [](const TEntry& mine, const TEntry& theirs) { return mine.id == theirs.id; });
+}
+
 void CSimpleVariableValueCollection::MergeFrom(const CSimpleVariableValueCollection& source)
 {
     if (&source == this)
@@ -123,7 +132,7 @@ void CSimpleVariableValueCollection::MergeFrom(const CSimpleVariableValueCollect
             ++mark;
     }
     m_untrusted.insert(source.m_untrusted.begin(), source.m_untrusted.end());
-    if (m_values.empty()) {
+    if (BeginsWithMyIds(source)) {
         m_values.reserve(source.m_slots.size() / 2);
         m_values.assign(source.m_values.begin(), source.m_values.end());
         m_slots = source.m_slots;

@@ -40,6 +40,8 @@ private:
     };
 
     void MergeFrom(const CSimpleVariableValueCollection& source);
+    // Whether the source's values begin with an entry of each of this store's identifiers, in order.
+    bool BeginsWithMyIds(const CSimpleVariableValueCollection& source) const;
     // The position of the identifier's entry; -1 when it has none.
     int Find(int id) const;
     void Append(int id, double value);

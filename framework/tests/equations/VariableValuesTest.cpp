@@ -197,6 +197,40 @@ TEST(SimpleVariableValueCollection, CopyValuesFromAnotherStoreMergesValuesAndTru
     EXPECT_EQ(empty.GetValue(5), 51.0);
 }
 
+// A group's values go back into the store it copied them from: the store ends as the group's,
+// in the group's order and with its trust, whatever it held before, and is searched and grown
+// as before.
+TEST(SimpleVariableValueCollection, CopyValuesFromAStoreThatBeganAsThisOneTakesItsValuesInItsOrder)
+{
+    CSimpleVariableValueCollection given;
+    given.SetValue(3, 30.0);
+    given.SetUntrustedValue(8, 80.0);
+    CSimpleVariableValueCollection group;
+    group.CopyValuesFrom(&given);
+    group.SetValue(8, 81.0);
+    for (int id = 100; id < 140; ++id)
+        group.SetValue(id, id + 0.5);
+    group.SetUntrustedValue(3, 31.0);
+
+    given.CopyValuesFrom(&group);
+    CArray<int, int> ids;
+    given.GetVariableIds(ids);
+    ASSERT_EQ(ids.GetSize(), 42);
+    EXPECT_EQ(ids[0], 3);
+    EXPECT_EQ(ids[1], 8);
+    EXPECT_EQ(ids[41], 139);
+    EXPECT_EQ(given.GetValue(3), 31.0);
+    EXPECT_TRUE(given.HoldsUntrustedValue(3));
+    EXPECT_EQ(given.GetValue(8), 81.0);
+    EXPECT_FALSE(given.HoldsUntrustedValue(8));
+    EXPECT_EQ(given.GetValue(120), 120.5);
+    for (int id = 200; id < 300; ++id)
+        given.SetValue(id, -id);
+    EXPECT_EQ(given.GetValue(139), 139.5);
+    EXPECT_EQ(given.GetValue(299), -299.0);
+    EXPECT_EQ(given.GetCount(), 142);
+}
+
 // Identifiers of every kind, many more than the first table holds, and ones that share their
 // low bits: each keeps its own value, overwrites land, and emptying leaves none behind.
 TEST(SimpleVariableValueCollection, ManyIdentifiersKeepTheirOwnValues)
