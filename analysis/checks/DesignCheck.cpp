@@ -73,7 +73,7 @@ const CModelDescription& CDesignCheckGroup::GetDescription() const
 }
 
 CDesignCheck* CDesignCheckGroup::CreateCheck(int checkId, const CString& name, bool passed, double ratio,
-                                             const CString& capacityDescription, const CString& requiredDescription,
+                                             CString capacityDescription, CString requiredDescription,
                                              int combinationIndex, int groupId, const CString& label,
                                              const CString& extraText)
 {
@@ -82,8 +82,8 @@ CDesignCheck* CDesignCheckGroup::CreateCheck(int checkId, const CString& name, b
     check->name = name;
     check->passed = passed;
     check->ratio = ratio;
-    check->capacityDescription = capacityDescription;
-    check->requiredDescription = requiredDescription;
+    check->capacityDescription = std::move(capacityDescription);
+    check->requiredDescription = std::move(requiredDescription);
     check->combinationIndex = combinationIndex;
     check->groupId = groupId;
     check->label = label;
@@ -148,8 +148,8 @@ void CDesignCheckManager::AddCheck(CDesignCheckGroup* group, int checkId, const 
     if (swap)
         std::swap(capacityText, requiredText);
     const bool passed = std::fabs(ratio) <= 1.0;
-    group->CreateCheck(checkId, name, passed, ratio, capacityText, requiredText, combinationIndex, group->groupId,
-                       label, extraText);
+    group->CreateCheck(checkId, name, passed, ratio, std::move(capacityText), std::move(requiredText), combinationIndex,
+                       group->groupId, label, extraText);
 }
 
 CDesignCheckGroup* CDesignCheckManager::AddGroup(std::unique_ptr<CDesignCheckGroup> group)

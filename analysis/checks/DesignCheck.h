@@ -68,9 +68,10 @@ public:
     const CModelDescription& GetDescription() const override;
     void Serialize(CArchive& ar) override { SerializeWholeRecord(ar); }
 
-    CDesignCheck* CreateCheck(int checkId, const CString& name, bool passed, double ratio,
-                              const CString& capacityDescription, const CString& requiredDescription,
-                              int combinationIndex, int groupId, const CString& label, const CString& extraText);
+    // The two descriptions made for the check are taken over, not copied.
+    CDesignCheck* CreateCheck(int checkId, const CString& name, bool passed, double ratio, CString capacityDescription,
+                              CString requiredDescription, int combinationIndex, int groupId, const CString& label,
+                              const CString& extraText);
     // Takes the check over.
     void AddCheck(std::unique_ptr<CDesignCheck> check) { m_checks.Add(std::move(check)); }
     int GetCheckCount() const { return static_cast<int>(m_checks.GetSize()); }

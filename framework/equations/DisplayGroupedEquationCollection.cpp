@@ -40,7 +40,7 @@ void CDisplayGroupedEquationCollection::RemoveAll(bool deleteGroups)
         m_groups.RemoveAll();
 }
 
-void CDisplayGroupedEquationCollection::ReplaceInGroupTitles(const CString& from, const CString& to)
+void CDisplayGroupedEquationCollection::ReplaceInGroupTitles(const char* from, const char* to)
 {
     for (CEquationDisplayGroup* group : m_groups) {
         // Most titles name nothing to replace: they are left as they are, uncopied.

@@ -31,7 +31,7 @@ public:
 
     // Empties both lists; deletes the groups when asked.
     void RemoveAll(bool deleteGroups);
-    void ReplaceInGroupTitles(const CString& from, const CString& to);
+    void ReplaceInGroupTitles(const char* from, const char* to);
 
     bool OwnsGroups() const { return m_ownsGroups; }
     void SetOwnsGroups(bool owns) { m_ownsGroups = owns; }
