@@ -162,6 +162,13 @@ private:
     // their components above 1e-8, and item 90's resultant and eccentricity; nothing without
     // force calcs.
     void DrawResultOverlay(CDC* dc, int itemId, bool before);
+    // Where a height of the load-case drawings is dimensioned: before the toe's end, after the
+    // heel's end, or on the heel's plane, where the resultant's arrow comes in from the right.
+    enum class EHeightPlace { beforeToe, afterHeel, onHeelPlane };
+    // A plumb dimension of the height between two levels (inches up from the footing's bottom)
+    // at that place, its label reading up beside it, clear of its ticks, on the side away from
+    // the wall (on the heel's plane, over the heel, away from the arrow), and over the footing.
+    void DrawHeightDimension(CDC* dc, const CGraphicsEngine& engine, EHeightPlace place, double from, double to);
     // The horizontal and vertical parts of a resultant that have a force, as arrows.
     void DrawComponents(CDC* dc, CGraphicsEngine& engine, TResultantComponents& components);
     // A stem of sections on the screen: each section's rectangle answers clicks in the drawing

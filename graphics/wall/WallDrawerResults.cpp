@@ -20,9 +20,10 @@ namespace {
 constexpr double kLeastResultant = 1e-8;
 constexpr double kResultantArrowSize = 0.35;
 constexpr double kDimensionOffset = 0.1;
-// Inches between item 90's dimension labels and what stands above them (the footing, the
-// resultant's label), and under the eccentricity's line.
-constexpr double kEccentricityGap = 0.05;
+// Inches between a dimension's label drawn apart from it and what stands next to it (the
+// footing, the resultant's arrow and label, the dimension's ticks), and under item 90's
+// eccentricity line.
+constexpr double kLabelGap = 0.05;
 
 CPoint2D At(const CRealPoint& point)
 {
@@ -37,7 +38,6 @@ void CWallDrawer::DrawResultOverlay(CDC* dc, int itemId, bool before)
     if (forces == nullptr)
         return;
     const CRetWall& wall = *GetWall();
-    const CPoint2D heel = At(wall.GetPoint(CRetWall::POINT_HEEL_BOTTOM));
     const CPoint2D toeTop = At(wall.GetPoint(CRetWall::POINT_TOE_TOP));
     const CPoint2D toeBottom = At(wall.GetPoint(CRetWall::POINT_TOE_BOTTOM));
     const double footingTop = toeTop.y;
@@ -45,18 +45,14 @@ void CWallDrawer::DrawResultOverlay(CDC* dc, int itemId, bool before)
     if (item == nullptr || item->view.engine < 0)
         return;
     CGraphicsEngine& engine = GetEngine(item->view.engine);
-    const auto height = [&](const CPoint2D& from, const CPointForce2D& resultant, double base, int dx) {
-        engine.DrawDimensionNow(dc, from, resultant.location,
-                                FormatTzqQuantity(TQ_WALL_HEIGHT, std::abs(resultant.location.y - base)),
-                                GetFont(fontDimension), GetColor(colorDimension), dx, 0);
-    };
+    using P = EHeightPlace;
     switch (itemId) {
     case 48:
         if (!before) {
             CBackfillPressure::CLayeredPlace& place = forces->backfill.heelPlane;
             if (place.resultant.GetMagnitude() > kLeastResultant)
                 DrawComponents(dc, engine, place.components);
-            height(heel, place.resultant, heel.y, 0);
+            DrawHeightDimension(dc, engine, P::onHeelPlane, toeBottom.y, place.resultant.location.y);
         }
         break;
     case 50: {
@@ -72,29 +68,26 @@ void CWallDrawer::DrawResultOverlay(CDC* dc, int itemId, bool before)
                                           GetFont(fontForce), PS_SOLID);
             }
         } else {
-            height(toeTop, place.resultant, footingTop, 0);
+            DrawHeightDimension(dc, engine, P::beforeToe, footingTop, place.resultant.location.y);
         }
         break;
     }
     case 55:
         if (!before) {
             const CLineForce2D& line = forces->passive.toe.diagram;
-            const CPoint2D end(heel.x, line.end.y);
-            engine.DrawDimensionNow(dc, line.start, end,
-                                    FormatTzqQuantity(TQ_WALL_HEIGHT, std::hypot(end.x - line.start.x, end.y - line.start.y)),
-                                    GetFont(fontDimension), GetColor(colorDimension), 0, 0);
+            DrawHeightDimension(dc, engine, P::afterHeel, line.start.y, line.end.y);
         }
         break;
     case 56:
         if (!before)
-            height(heel, forces->passive.toe.resultant, heel.y, 0);
+            DrawHeightDimension(dc, engine, P::afterHeel, toeBottom.y, forces->passive.toe.resultant.location.y);
         break;
     case 76:
     case 78:
         if (!before) {
             const CPointForce2D& resultant =
                 itemId == 76 ? forces->areaSurcharge.fullHeight.resultant : forces->areaSurcharge.stem.resultant;
-            height(toeBottom, resultant, toeBottom.y, -static_cast<int>(kDimensionOffset * dc->GetDeviceCaps(LOGPIXELSX)));
+            DrawHeightDimension(dc, engine, P::beforeToe, toeBottom.y, resultant.location.y);
         }
         break;
     case 83:
@@ -103,9 +96,9 @@ void CWallDrawer::DrawResultOverlay(CDC* dc, int itemId, bool before)
             CSeismicForce::CSeismicPlace& place = itemId == 83 ? forces->seismic.heelPlane : forces->seismic.stem;
             if (place.resultant.GetMagnitude() > kLeastResultant) {
                 if (itemId == 83)
-                    height(heel, place.resultant, heel.y, 0);
+                    DrawHeightDimension(dc, engine, P::onHeelPlane, toeBottom.y, place.resultant.location.y);
                 else
-                    height(toeTop, place.resultant, footingTop, 0);
+                    DrawHeightDimension(dc, engine, P::beforeToe, footingTop, place.resultant.location.y);
                 DrawComponents(dc, engine, place.components);
             }
         }
@@ -135,7 +128,7 @@ void CWallDrawer::DrawResultOverlay(CDC* dc, int itemId, bool before)
 
 int CWallDrawer::ResultantDimensionDrop(CDC* dc)
 {
-    const int gap = TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSY) * kEccentricityGap);
+    const int gap = TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSY) * kLabelGap);
     const int arrowhead = TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * GetStyle().arrowSize *
                                              CGraphicsEngine::kPointForceHeadScale);
     const int halfLabel = CGraphicText("0", dc, GetFont(fontDimension)).GetHeight() / 2;
@@ -153,7 +146,7 @@ void CWallDrawer::DrawResultantDimensionLabel(CDC* dc, const CGraphicsEngine& en
     CGraphicText label(FormatTzqQuantity(TQ_FOOTING_WIDTH, resultantX), dc, GetFont(fontDimension));
     label.m_textColor = GetColor(colorDimension);
     label.m_anchor = CGraphicText::anchorMiddleRight;
-    label.DrawAt(std::min(start.x, end.x) - outside - TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * kEccentricityGap),
+    label.DrawAt(std::min(start.x, end.x) - outside - TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * kLabelGap),
                  start.y + drop);
 }
 
@@ -165,13 +158,50 @@ int CWallDrawer::EccentricityDimensionDrop(CDC* dc)
     const int resultantLabel = CGraphicText("0", dc, GetFont(fontForce)).GetHeight();
     const int ownLabel = CGraphicText("e", dc, GetFont(fontDimension)).GetHeight();
     const int halfTick = TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * GetStyle().dimensionTextGap) / 2;
-    return TruncToDeviceUnits(inch * (kResultantArrowSize + kEccentricityGap)) + resultantLabel +
+    return TruncToDeviceUnits(inch * (kResultantArrowSize + kLabelGap)) + resultantLabel +
            TruncToDeviceUnits(1.2 * ownLabel) + halfTick;
 }
 
 int CWallDrawer::MeasureBearingDepth(CDC* dc)
 {
-    return EccentricityDimensionDrop(dc) + TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSY) * kEccentricityGap);
+    return EccentricityDimensionDrop(dc) + TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSY) * kLabelGap);
+}
+
+void CWallDrawer::DrawHeightDimension(CDC* dc, const CGraphicsEngine& engine, EHeightPlace place, double from,
+                                      double to)
+{
+    const CRetWall& wall = *GetWall();
+    const int end = place == EHeightPlace::beforeToe ? CRetWall::POINT_TOE_BOTTOM : CRetWall::POINT_HEEL_BOTTOM;
+    const double x = wall.GetPoint(end).x;
+    const double bottom = std::min(from, to);
+    const double top = std::max(from, to);
+    const int inch = dc->GetDeviceCaps(LOGPIXELSX);
+    // Off the wall's end, so that its ticks and arrows stay off the footing's outline.
+    const int offset = place == EHeightPlace::onHeelPlane ? 0 : TruncToDeviceUnits(inch * kDimensionOffset);
+    const int dx = place == EHeightPlace::beforeToe ? -offset : offset;
+    engine.DrawDimensionNow(dc, CPoint2D(x, bottom), CPoint2D(x, top), "", GetFont(fontDimension),
+                            GetColor(colorDimension), dx, 0);
+
+    const CPoint low = engine.WorldToDevice(CRealPoint(x, bottom));
+    const CPoint high = engine.WorldToDevice(CRealPoint(x, top));
+    const int footingTop = engine.WorldToDevice(wall.GetPoint(CRetWall::POINT_TOE_TOP)).y;
+    const int gap = TruncToDeviceUnits(inch * kLabelGap);
+    const int halfTick = TruncToDeviceUnits(inch * GetStyle().dimensionTextGap) / 2;
+    CSavedDC saved(dc);
+    LOGFONT turned = GetFont(fontDimension)->GetLogFontRecord();
+    turned.lfEscapement = 900;
+    dc->SelectObject(CFont(turned));
+    const CString label = FormatTzqQuantity(TQ_WALL_HEIGHT, top - bottom);
+    // Along the line and across it.
+    const CSize size = dc->GetTextExtent(label);
+    const int lineX = low.x + dx;
+    const int left = place == EHeightPlace::afterHeel ? lineX + halfTick + gap : lineX - halfTick - gap - size.cy;
+    // Centred on the dimension's middle, but over the footing, never beside it.
+    const int lower = std::min((low.y + high.y + size.cx) / 2, footingTop - gap);
+    dc->SetTextColor(GetColor(colorDimension));
+    dc->SetBkMode(TRANSPARENT);
+    // A text turned to read up stands on the point it is written at.
+    dc->TextOut(left, lower, label);
 }
 
 void CWallDrawer::DrawComponents(CDC* dc, CGraphicsEngine& engine, TResultantComponents& components)
