@@ -61,8 +61,8 @@ public:
     // The heel, toe and footing S/T bars' labels in the footing label area, their leaders on
     // the section engine's drawing, drawn into the rectangle.
     void DrawFootingBarLabels(CDC* dc, const CRect& rect, CGraphicsEngine& section);
-    // "#4 @ 12 in" at the toe's or the heel's bars, beside their last but one point, in the bar
-    // labels' font made smaller to fit inside a small drawing's footing.
+    // "#4 @ 12 in" at the toe's or the heel's bars, beside their end at the toe's or the heel's
+    // end, in the bar labels' font made smaller to fit inside a small drawing's footing.
     void DrawFootingBarCallout(CDC* dc, const CGraphicsEngine& engine, bool toe);
     // The outlines of a stem of sections, in light or plain outline colours and the first or
     // second concrete fill; nothing for a single stem.

@@ -162,7 +162,9 @@ void CWallDrawer::DrawFootingBarCallout(CDC* dc, const CGraphicsEngine& engine, 
     double offset = 0.0;
     if (!wall.GetLineSet(toe ? W::ENTITY_TOE_BARS : W::ENTITY_HEEL_BARS, points, offset) || points.GetSize() < 2)
         return;
-    CRealPoint at = points[points.GetSize() - 2];
+    // At the bar's end at the toe's or the heel's end of the footing (a hooked heel bar turns
+    // down at the toe's end, out of the heel's view).
+    CRealPoint at = points[0];
     const double shift = toe ? offset : -offset;
     at.x += shift;
     at.y += shift;

@@ -283,3 +283,47 @@ TEST_F(FootingLoadLabelsTest, TheFootingBarsCalloutsStandInsideTheFootingInTheBa
         }
     }
 }
+
+TEST_F(FootingLoadLabelsTest, AHookedHeelBarsCalloutStandsInTheHeelsViewWhereAStraightOnesDoes)
+{
+    // Heel bars hooked down run from the heel's end to the toe's, where they turn down, out of
+    // the heel's view. Their call-out stands where that of bars across the footing's width
+    // does: in the heel's view, between the stem's face and the heel's end, inside the footing.
+    struct TCallout {
+        std::string what;
+        CRect box;
+        // The heel's footing between the stem's face and the heel's end, as the drawing fitted it.
+        CRect heel;
+    };
+    const auto callouts = [&] {
+        std::vector<TCallout> drawn;
+        for (const TDrawingSize& size : {TDrawingSize{kPrinterDpi, 3.25, 1.5}, TDrawingSize{96, 3.0, 1.75}}) {
+            for (const int id : {99, 100}) {
+                CTextBoxDC dc(size.Page(), size.dpi, true);
+                m_drawer.Draw(&dc, size.Frame(), id, 0);
+                const auto text = std::find_if(dc.Boxes().begin(), dc.Boxes().end(),
+                                               [](const TTextBox& each) { return each.text == "#5 @ 12 in"; });
+                const CGraphicsEngine& engine = m_drawer.GetEngine(41);
+                const CPoint face = engine.WorldToDevice(Wall().GetPoint(CRetWall::POINT_HEEL_FACE_TOP));
+                const CPoint end = engine.WorldToDevice(Wall().GetPoint(CRetWall::POINT_HEEL_BOTTOM));
+                drawn.push_back({std::to_string(size.dpi) + " dpi, " + std::to_string(id),
+                                 text == dc.Boxes().end() ? CRect() : text->box, CRect(face, end)});
+            }
+        }
+        return drawn;
+    };
+    const std::vector<TCallout> straight = callouts();
+    Edit(Wall(), Wall().m_HeelBarEmbedment, HEEL_BARS_HOOK_DOWN);
+    Project().Calculate();
+    SetUpDrawer(m_drawer);
+    const std::vector<TCallout> hooked = callouts();
+    ASSERT_EQ(hooked.size(), straight.size());
+    for (std::size_t i = 0; i < hooked.size(); ++i) {
+        const TCallout& callout = hooked[i];
+        EXPECT_TRUE(callout.box == straight[i].box) << callout.what;
+        EXPECT_GT(callout.box.left, callout.heel.left) << callout.what;
+        EXPECT_LE(callout.box.right, callout.heel.right) << callout.what;
+        EXPECT_GT(callout.box.top, callout.heel.top) << callout.what;
+        EXPECT_LT(callout.box.bottom, callout.heel.bottom) << callout.what;
+    }
+}
