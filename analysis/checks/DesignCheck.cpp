@@ -72,14 +72,14 @@ const CModelDescription& CDesignCheckGroup::GetDescription() const
     return description;
 }
 
-CDesignCheck* CDesignCheckGroup::CreateCheck(int checkId, const CString& name, bool passed, double ratio,
+CDesignCheck* CDesignCheckGroup::CreateCheck(int checkId, CString name, bool passed, double ratio,
                                              CString capacityDescription, CString requiredDescription,
                                              int combinationIndex, int groupId, const CString& label,
                                              const CString& extraText)
 {
     auto check = std::make_unique<CDesignCheck>();
     check->checkId = checkId;
-    check->name = name;
+    check->name = std::move(name);
     check->passed = passed;
     check->ratio = ratio;
     check->capacityDescription = std::move(capacityDescription);
@@ -98,7 +98,7 @@ CDesignCheck* CDesignCheckGroup::GetCheck(int index) const
     return index >= 0 && index < GetCheckCount() ? m_checks.GetAt(index) : nullptr;
 }
 
-void CDesignCheckManager::AddCheck(CDesignCheckGroup* group, int checkId, const CString& name, double capacity,
+void CDesignCheckManager::AddCheck(CDesignCheckGroup* group, int checkId, CString name, double capacity,
                                    double required, int display, int combinationIndex, const CString& label,
                                    bool swap, const CString& extraText)
 {
@@ -148,8 +148,8 @@ void CDesignCheckManager::AddCheck(CDesignCheckGroup* group, int checkId, const 
     if (swap)
         std::swap(capacityText, requiredText);
     const bool passed = std::fabs(ratio) <= 1.0;
-    group->CreateCheck(checkId, name, passed, ratio, std::move(capacityText), std::move(requiredText), combinationIndex,
-                       group->groupId, label, extraText);
+    group->CreateCheck(checkId, std::move(name), passed, ratio, std::move(capacityText), std::move(requiredText),
+                       combinationIndex, group->groupId, label, extraText);
 }
 
 CDesignCheckGroup* CDesignCheckManager::AddGroup(std::unique_ptr<CDesignCheckGroup> group)

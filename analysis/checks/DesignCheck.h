@@ -68,8 +68,8 @@ public:
     const CModelDescription& GetDescription() const override;
     void Serialize(CArchive& ar) override { SerializeWholeRecord(ar); }
 
-    // The two descriptions made for the check are taken over, not copied.
-    CDesignCheck* CreateCheck(int checkId, const CString& name, bool passed, double ratio, CString capacityDescription,
+    // The name and the two descriptions made for the check are taken over, not copied.
+    CDesignCheck* CreateCheck(int checkId, CString name, bool passed, double ratio, CString capacityDescription,
                               CString requiredDescription, int combinationIndex, int groupId, const CString& label,
                               const CString& extraText);
     // Takes the check over.
@@ -104,7 +104,7 @@ public:
     // below 0 counts as 0; one that cannot be calculated (the largest double, or NaN on either
     // side) fails with that ratio and the text "Can't calc". A display of 0 or more is a
     // quantity id, -N a number with N decimals.
-    void AddCheck(CDesignCheckGroup* group, int checkId, const CString& name, double capacity, double required,
+    void AddCheck(CDesignCheckGroup* group, int checkId, CString name, double capacity, double required,
                   int display, int combinationIndex, const CString& label, bool swap, const CString& extraText);
     // Takes the group over.
     CDesignCheckGroup* AddGroup(std::unique_ptr<CDesignCheckGroup> group);

@@ -7,6 +7,7 @@
 #include "platform/mfc/String.h"
 
 #include <span>
+#include <utility>
 
 class CEquation;
 
@@ -24,7 +25,7 @@ public:
     CEquation* GetEquation(int index) const { return m_equations.GetAt(index); }
 
     const CString& GetTitle() const { return m_title; }
-    void SetTitle(const CString& title) { m_title = title; }
+    void SetTitle(CString title) { m_title = std::move(title); }
 
 private:
     CPointerList<CEquation> m_equations;
