@@ -59,9 +59,10 @@ void CEquation::Calculate(CVariableValueProvider* inputs)
                                             [](const TCell& cell) { return (cell.roles & CELL_PUBLISHED) != 0; });
         AddProblem(published != cells.end() ? published->id : -1, ECalculationProblem::UNDEFINED_RESULT);
     }
-    OnCalculated(inputs);
-    m_calculable = IsCalculable();
+    // Publishing adds no problem: the equation is known calculable or not before it publishes.
+    m_calculable = HasNoProblems();
     m_calculated = true;
+    OnCalculated(inputs);
 }
 
 bool CEquation::GetInputs(CVariableValueProvider* inputs)
