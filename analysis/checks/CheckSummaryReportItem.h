@@ -1,7 +1,7 @@
 #pragma once
 // The report table of the governing checks: per check group a title row, then one row per
 // check with its pass or fail mark, ratio, name, provided and required values and the load
-// combination that governs.
+// combination that governs, each column at least as wide as what it holds.
 
 #include "framework/report/ReportTable.h"
 #include "framework/report/TextCellFormat.h"

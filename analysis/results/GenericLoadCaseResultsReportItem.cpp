@@ -24,7 +24,8 @@ int CeilDiv(int a, int b)
 CGenericLoadCaseResultsReportItem::CGenericLoadCaseResultsReportItem()
 {
     m_values.SetTextFlags(DT_RIGHT);
-    m_headings.SetTextFlags(DT_RIGHT);
+    // A heading wider than its column wraps at its blanks; the values keep their lines.
+    m_headings.SetTextFlags(DT_RIGHT | DT_WORDBREAK);
     PlainCells().SetBorderSides(CCellFormat::BORDER_NONE);
     ShadedCells().SetBorderSides(CCellFormat::BORDER_NONE);
     ShadedCells().SetFillColor(kHeadingShade);
@@ -155,5 +156,6 @@ std::unique_ptr<CReportTable> CGenericLoadCaseResultsReportItem::MakeTable(const
             table->SetCell(r, j + 1, std::make_unique<CTextCell>(value, &m_values), &PlainCells());
         }
     }
+    table->FitColumnsToCells();
     return table;
 }

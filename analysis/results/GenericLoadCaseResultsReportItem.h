@@ -1,7 +1,8 @@
 #pragma once
 // Prints a results container: its value columns as four lists of labelled values side by
 // side, and its per-combination columns as tables of at most ten columns, one row per
-// combination.
+// combination: each column at least as wide as its values and its headings' words, a heading
+// wrapped at its blanks where the table's width leaves its column narrower.
 
 #include "framework/report/ReportItemContainer.h"
 #include "framework/report/TextCellFormat.h"

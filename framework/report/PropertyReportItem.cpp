@@ -2,9 +2,9 @@
 
 #include "framework/properties/PropertyItem2.h"
 #include "framework/properties/PropertyProvider2.h"
-#include "framework/report/TextFitting.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -19,6 +19,7 @@ bool IsListed(const CPropertyItem2* item)
 CPropertyReportItem::CPropertyReportItem()
 {
     m_cells.SetBorderSides(CCellFormat::BORDER_NONE);
+    m_textFormat.SetTextFlags(DT_WORDBREAK);
 }
 
 void CPropertyReportItem::SetTextFont(const CLogFont* font)
@@ -79,21 +80,52 @@ void CPropertyReportItem::Rebuild()
         SetColumnWidth(1, kValueColumnWidth * longestLabel / longestValue, false);
         SetColumnWidth(2, kValueColumnWidth, false);
     }
-    const double total = GetTotalColumnWidth();
-    if (m_widthLimit > 0.0 && total > m_widthLimit) {
-        for (int column = 1; column <= 2; ++column)
-            SetColumnWidth(column, GetColumn(column).width * m_widthLimit / total, false);
-    }
-    // The columns only widen when drawn, so a text wrapped to its column's width shows whole.
-    const double inset = m_textFormat.GetLeftMargin() + m_textFormat.GetRightMargin() + 2.0 * m_cells.GetHorizontalPadding();
-    const double labelRoom = GetColumn(1).width - inset;
-    const double valueRoom = GetColumn(2).width - inset;
     for (int row = 1; row <= GetRowCount(); ++row) {
         const CPropertyItem2* item = listed[static_cast<std::size_t>(row - 1)];
-        SetCell(row, 1, std::make_unique<CTextCell>(WrapToWidth(m_textFormat.GetFont(), item->GetLabel(), labelRoom), &m_textFormat),
-                &m_cells);
-        SetCell(row, 2,
-                std::make_unique<CTextCell>(WrapToWidth(m_textFormat.GetFont(), item->GetValueText(), valueRoom), &m_textFormat),
-                &m_cells);
+        SetCell(row, 1, std::make_unique<CTextCell>(item->GetLabel(), &m_textFormat), &m_cells);
+        SetCell(row, 2, std::make_unique<CTextCell>(item->GetValueText(), &m_textFormat), &m_cells);
     }
+    const double total = GetTotalColumnWidth();
+    if (m_widthLimit > 0.0 && total > m_widthLimit) {
+        SplitWidth(m_widthLimit);
+        return;
+    }
+    // Spread over the columns as the drawing would, so that the texts wrap where they stand.
+    if (m_widthLimit > 0.0) {
+        for (int column = 1; column <= 2; ++column)
+            SetColumnWidth(column, GetColumn(column).width + (m_widthLimit - total) / 2.0, false);
+    }
+    CReportTable::SetContentWidth(GetTotalColumnWidth());
+}
+
+void CPropertyReportItem::SplitWidth(double width)
+{
+    constexpr double kStep = 1.0 / 32.0;
+    const double ratioSplit = GetColumn(1).width * width / GetTotalColumnWidth();
+    // Each column keeps room for its widest word.
+    SetColumnWidth(1, 0.0, false);
+    SetColumnWidth(2, 0.0, false);
+    FitColumnsToCells();
+    const double leastLabel = GetColumn(1).width;
+    const double mostLabel = std::max(leastLabel, width - GetColumn(2).width);
+    const auto tryLabelWidth = [this, width](double label) {
+        SetColumnWidth(1, label, false);
+        SetColumnWidth(2, width - label, false);
+        CReportTable::SetContentWidth(width);
+        double height = 0.0;
+        for (int row = 1; row <= GetRowCount(); ++row)
+            height += GetRowHeight(row);
+        return height;
+    };
+    double best = std::clamp(ratioSplit, leastLabel, mostLabel);
+    double least = tryLabelWidth(best);
+    for (double label = leastLabel; label <= mostLabel; label += kStep) {
+        const double height = tryLabelWidth(label);
+        const bool nearer = std::abs(label - ratioSplit) < std::abs(best - ratioSplit);
+        if (height < least - 1e-9 || (height < least + 1e-9 && nearer)) {
+            least = height;
+            best = label;
+        }
+    }
+    tryLabelWidth(best);
 }

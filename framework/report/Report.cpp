@@ -39,12 +39,8 @@ bool CReport::Paginate(int& pageCount)
     CReportItemImpl::ForgetAllSizes();
     Rebuild();
     m_beginDrawingPending = TRUE;
-    const double width = kPageWidth - 2.0 * kSideMargin;
-    double height = kPageHeight - kTopMargin - kBottomMargin;
-    for (CReportItem* frame : {static_cast<CReportItem*>(m_header), static_cast<CReportItem*>(m_footer)}) {
-        if (frame != nullptr)
-            height -= frame->GetSize(0).height;
-    }
+    const double width = kContentWidth;
+    const double height = GetContentHeight();
     if (!(width > 0.0) || !(height > 0.0))
         return false;
 
@@ -79,6 +75,16 @@ bool CReport::Paginate(int& pageCount)
     }
     pageCount = m_pageCount = pages + 1;
     return true;
+}
+
+double CReport::GetContentHeight() const
+{
+    double height = kPageHeight - kTopMargin - kBottomMargin;
+    for (CReportItem* frame : {static_cast<CReportItem*>(m_header), static_cast<CReportItem*>(m_footer)}) {
+        if (frame != nullptr)
+            height -= frame->GetSize(0).height;
+    }
+    return height;
 }
 
 double CReport::ContinueOnNewPages(CReportItem& item, DWORD piece, double pageHeight, int& pages)

@@ -28,6 +28,8 @@ public:
     static constexpr double kTopMargin = 0.5;
     static constexpr double kBottomMargin = 0.5;
     static constexpr double kSideMargin = 0.5;
+    // What a page leaves its items across.
+    static constexpr double kContentWidth = kPageWidth - 2.0 * kSideMargin;
 
     CReport();
     ~CReport() override;
@@ -57,6 +59,8 @@ public:
     CReportItemImpl* GetHeader() const { return m_header; }
     CReportItemImpl* GetFooter() const { return m_footer; }
 
+    // What a page leaves its items down, between the margins, the header and the footer.
+    double GetContentHeight() const;
     // Rebuilds the items and lays them out on pages afresh. FALSE when the margins, header
     // and footer leave no room (pageCount is not written then).
     bool Paginate(int& pageCount);

@@ -1,11 +1,14 @@
 #include "framework/report/ReportItem.h"
 
+#include "framework/report/TextFitting.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DeviceUnits.h"
 #include "platform/gdi/GroupBox.h"
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -30,6 +33,11 @@ TSizeInches MeasuredSize(double width, double height)
 bool IsTitleAbove(int style)
 {
     return style == CReportItemImpl::TITLE_ABOVE || style == CReportItemImpl::TITLE_UNDERLINED;
+}
+
+int LineCount(const CString& text)
+{
+    return 1 + static_cast<int>(std::count(text.GetString(), text.GetString() + text.GetLength(), '\n'));
 }
 
 } // namespace
@@ -76,6 +84,7 @@ BOOL CReportItemImpl::FitPiece(DWORD& piece, double& height)
 
 void CReportItemImpl::SetWidth(double width)
 {
+    m_width = width;
     SetContentWidth(width - GetTitleAndPaddingSize().width);
 }
 
@@ -127,7 +136,7 @@ TSizeInches CReportItemImpl::GetTitleAndPaddingSize()
     if (!GetTitle(0).IsEmpty()) {
         const double titleHeight = m_titleFont.GetHeightInches();
         if (IsTitleAbove(m_titleStyle)) {
-            size.height += titleHeight;
+            size.height += titleHeight * LineCount(GetTitleLines(0));
         } else if (m_titleStyle == TITLE_GROUP_BOX) {
             size.width += 3.0 * titleHeight;
             size.height += 3.0 * titleHeight;
@@ -140,10 +149,23 @@ TSizeInches CReportItemImpl::GetTitleAndPaddingSize()
 
 double CReportItemImpl::GetTitleTextWidth()
 {
-    double width = 0.0;
-    double height = 0.0;
-    m_titleFont.GetScreenTextExtent(GetTitle(0), &width, &height);
-    return width;
+    double widest = 0.0;
+    std::istringstream lines(GetTitleLines(0).str());
+    for (std::string line; std::getline(lines, line);) {
+        double width = 0.0;
+        double height = 0.0;
+        m_titleFont.GetScreenTextExtent(CString(line.c_str()), &width, &height);
+        widest = std::max(widest, width);
+    }
+    return widest;
+}
+
+CString CReportItemImpl::GetTitleLines(DWORD piece)
+{
+    const CString title = GetTitle(piece);
+    if (!IsTitleAbove(m_titleStyle) || !(m_width > 0.0))
+        return title;
+    return WrapToWidth(m_titleFont, title, m_width);
 }
 
 std::optional<CFont> CReportItemImpl::GetTitleFont(CDC* dc)
@@ -162,7 +184,7 @@ void CReportItemImpl::GetDrawRects(CDC* dc, const CRect& rect, const CFont* font
     content = rect;
     if (!GetTitle(0).IsEmpty()) {
         if (IsTitleAbove(m_titleStyle)) {
-            title.bottom = rect.top + m_titleFont.GetLogFont(dc)->lfHeight;
+            title.bottom = rect.top + m_titleFont.GetLogFont(dc)->lfHeight * LineCount(GetTitleLines(0));
             content.top = title.bottom;
         } else if (m_titleStyle == TITLE_GROUP_BOX) {
             CRect frame = rect;
@@ -182,7 +204,7 @@ void CReportItemImpl::DrawTitle(CDC* dc, const CFont* font, const CRect& title, 
     const CFont previousFont = dc->SelectObject(*font);
     const COLORREF previousColor = dc->SetTextColor(m_titleColor);
     CRect band = title;
-    dc->DrawText(GetTitle(piece), band, m_titleTextFlags);
+    dc->DrawText(GetTitleLines(piece), band, m_titleTextFlags);
     dc->SetTextColor(previousColor);
     dc->SelectObject(previousFont);
     if (m_titleStyle != TITLE_UNDERLINED)

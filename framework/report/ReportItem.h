@@ -11,9 +11,10 @@
 //
 // CReportItem is the protocol by which reports hold items; CReportItemImpl is the base of every
 // item class, with a title (above the content, underlined, or in a group-box frame), padding
-// and gaps; a CIndivisibleItem is laid out whole. No operation throws: a measured size that is
-// not a finite, non-negative number counts as 0, and a device without a resolution draws
-// nothing.
+// and gaps; a title above the content that is wider than the item's width wraps at its
+// blanks onto as many lines as it needs. A CIndivisibleItem is laid out whole. No operation
+// throws: a measured size that is not a finite, non-negative number counts as 0, and a device
+// without a resolution draws nothing.
 
 #include "framework/core/Subject.h"
 #include "framework/drawing/SizeInches.h"
@@ -98,7 +99,7 @@ public:
 
     // The room title and padding take round the content.
     TSizeInches GetTitleAndPaddingSize();
-    // The width of the title's text on the screen.
+    // The width of the title's text on the screen, its widest line when it wraps.
     double GetTitleTextWidth();
     // The title font made for the device and selected into it; none without a title.
     std::optional<CFont> GetTitleFont(CDC* dc);
@@ -120,6 +121,11 @@ protected:
     CLogFont m_titleFont;
 
 private:
+    // The piece's title as it is written: broken into lines to the width given, when it stands
+    // above the content.
+    CString GetTitleLines(DWORD piece);
+
+    double m_width = 0.0;  // none given yet
     double m_horizontalGap = 0.0;
     double m_verticalGap = 0.0;
     int m_titleStyle = TITLE_UNDERLINED;

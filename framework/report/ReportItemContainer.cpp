@@ -91,8 +91,9 @@ void CReportItemContainer::SetContentWidth(double width)
     m_contentWidth = width;
     if (sideBySide)
         return;
+    // The width they are drawn in: the spacing is kept clear on both sides.
     for (CContainedItemDescriptor& child : m_children)
-        child.item->SetWidth(width);
+        child.item->SetWidth(width - 2.0 * m_spacing);
 }
 
 CString CReportItemContainer::GetTitle(DWORD piece)

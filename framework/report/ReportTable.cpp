@@ -74,7 +74,7 @@ void CReportTable::FitColumnsToCells()
                 if (slot.cell == nullptr || (slot.columnSpan > 1) != merged)
                     continue;
                 const CCellFormat& format = slot.format != nullptr ? *slot.format : GetDefaultCellFormat();
-                const double needed = slot.cell->GetWidth() + 2.0 * format.GetHorizontalPadding();
+                const double needed = slot.cell->GetWidth() + 2.0 * format.GetHorizontalPadding() + kDeviceRounding;
                 const std::size_t last = std::min(column + slot.columnSpan, m_columns.size()) - 1;
                 double given = 0.0;
                 for (std::size_t spanned = column; spanned <= last; ++spanned)
@@ -220,7 +220,8 @@ BOOL CReportTable::FitPiece(DWORD& piece, double& height)
     const double free = height;
     const int rows = GetRowCount();
     const int start = piece == 0 ? 1 : LastUnitOf(piece) + 1;
-    const double headerHeight = std::accumulate(m_headerRowHeights.begin(), m_headerRowHeights.end(), 0.0);
+    // As tall as every piece draws them, so that a page never holds more than its height.
+    const double headerHeight = GetHeaderHeight();
     const auto makePiece = [](int first, int last) {
         return MakeWordPair(static_cast<WORD>(first), static_cast<WORD>(last));
     };
@@ -288,6 +289,28 @@ void CReportTable::DrawContent(CDC* dc, CRect rect, DWORD piece)
     DrawRows(dc, headerBand, 1, GetHeaderRowCount(), widths, true);
     DrawRows(dc, bodyBand, first, last, widths, false);
     dc->SelectObject(previous);
+}
+
+void CReportTable::SetContentWidth(double width)
+{
+    // The columns at a resolution fine enough to stand for their widths in inches.
+    constexpr int kFineUnitsPerInch = 9600;
+    const std::vector<int> widths = GetColumnWidths(TruncToDeviceUnits(width * kFineUnitsPerInch), kFineUnitsPerInch);
+    for (TGrid* grid : {&m_header, &m_body}) {
+        for (auto& row : *grid) {
+            for (std::size_t column = 0; column < row.size(); ++column) {
+                TSlot& slot = row[column];
+                if (slot.cell == nullptr)
+                    continue;
+                const std::size_t last = std::min(column + slot.columnSpan, widths.size());
+                const int spanned = std::accumulate(widths.begin() + column, widths.begin() + last, 0);
+                const CCellFormat& format = slot.format != nullptr ? *slot.format : GetDefaultCellFormat();
+                slot.cell->SetRoom(static_cast<double>(spanned) / kFineUnitsPerInch - 2.0 * format.GetHorizontalPadding() -
+                                   kDeviceRounding);
+            }
+        }
+    }
+    ForgetSize();
 }
 
 void CReportTable::DrawRows(CDC* dc, const CRect& band, int first, int last, const std::vector<int>& widths,

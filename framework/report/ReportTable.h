@@ -21,6 +21,9 @@ public:
     static constexpr double kDefaultColumnWidth = 0.75;
     static constexpr double kDefaultRowHeight = 0.05;
     static constexpr COLORREF kDefaultGridColor = RGB(200, 200, 200);
+    // A column drawn on the screen may come out up to this much narrower than its share of the
+    // width in inches: truncated to whole pixels, and its stretch share too.
+    static constexpr double kDeviceRounding = 3.0 / 96.0;
 
     struct TSlot {
         std::unique_ptr<CTableCell> cell;
@@ -48,8 +51,9 @@ public:
     void SetHeaderRow(int row, double inches);
     // A negative width leaves the width; fixed = false leaves the column's mark.
     void SetColumnWidth(int column, double inches, bool fixed);
-    // Widens the columns until every cell has the width it asks for with its padding: a cell
-    // of one column widens its column, then a merged cell the last column it spans.
+    // Widens the columns until every cell has the width it asks for with its padding, and
+    // what a device may take off a column: a cell of one column widens its column, then a
+    // merged cell the last column it spans.
     void FitColumnsToCells();
     // Positions outside the table are ignored.
     void SetHeaderCell(int row, int column, std::unique_ptr<CTableCell> cell, const CCellFormat* format);
@@ -86,14 +90,17 @@ public:
     // The columns' device widths in that many device units at that resolution.
     std::vector<int> GetColumnWidths(int available, int pixelsPerInch) const;
 
-    // The header rows by their least heights, then as many body rows as fit after the last
-    // piece (title and padding not counted).
+    // The header rows as tall as their cells make them, then as many body rows as fit after
+    // the last piece (title and padding not counted).
     BOOL FitPiece(DWORD& piece, double& height) override;
     // The columns' widths; the header rows and the piece's rows.
     TSizeInches MeasureContent(DWORD piece) override;
     // The header rows and the piece's rows, scaled to fill the rectangle but never taller
     // than their measure.
     void DrawContent(CDC* dc, CRect rect, DWORD piece) override;
+    // Every cell is given the room its columns have when the table is drawn that wide, less
+    // its padding and what a device's whole units may take off a column.
+    void SetContentWidth(double width) override;
 
 private:
     using TGrid = std::vector<std::vector<TSlot>>;

@@ -14,10 +14,23 @@ const CTextCellFormat& CTextCell::Format() const
     return m_format != nullptr ? *m_format : GetDefaultTextCellFormat();
 }
 
+bool CTextCell::BreaksWords() const
+{
+    return (Format().GetTextFlags() & DT_WORDBREAK) != 0;
+}
+
+void CTextCell::SetRoom(double inches)
+{
+    if (!BreaksWords())
+        return;
+    const CTextCellFormat& format = Format();
+    m_lines = WrapToWidth(format.GetFont(), m_text, inches - format.GetLeftMargin() - format.GetRightMargin());
+}
+
 void CTextCell::Draw(CDC* dc, const CRect& content)
 {
     // Blanks show nothing; shortened in a narrow cell they would show as an ellipsis.
-    if (m_text.str().find_first_not_of(' ') == std::string::npos)
+    if (m_lines.str().find_first_not_of(' ') == std::string::npos)
         return;
     const CTextCellFormat& format = Format();
     const CSize pixelsPerInch = GetPixelsPerInch(dc);
@@ -37,19 +50,20 @@ void CTextCell::Draw(CDC* dc, const CRect& content)
     }
     dc->SelectObject(font);
     CRect measured = text;
-    dc->DrawText(m_text, measured, DT_CALCRECT | DT_NOPREFIX);
+    dc->DrawText(m_lines, measured, DT_CALCRECT | DT_NOPREFIX);
     const int excess = measured.Height() - text.Height();
     if (excess > 0 && text.Height() < content.Height()) {
         text.top -= excess / 2;
         text.bottom += excess - excess / 2;
     }
-    dc->DrawText(m_text, text, format.GetTextFlags() | DT_NOPREFIX | DT_END_ELLIPSIS);
+    // Broken where it was measured, never again by the device.
+    dc->DrawText(m_lines, text, (format.GetTextFlags() & ~DT_WORDBREAK) | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
 double CTextCell::GetHeight()
 {
     const CTextCellFormat& format = Format();
-    const int lines = 1 + static_cast<int>(std::count(m_text.GetString(), m_text.GetString() + m_text.GetLength(), '\n'));
+    const int lines = 1 + static_cast<int>(std::count(m_lines.GetString(), m_lines.GetString() + m_lines.GetLength(), '\n'));
     return lines * format.GetTextHeight() + format.GetTopMargin() + format.GetBottomMargin();
 }
 
@@ -57,9 +71,13 @@ double CTextCell::GetWidth()
 {
     const CTextCellFormat& format = Format();
     double widest = 0.0;
-    std::istringstream lines(m_text.str());
-    for (std::string line; std::getline(lines, line);)
-        widest = std::max(widest, LineWidthOnAnyDevice(format.GetFont(), CString(line.c_str())));
+    if (BreaksWords()) {
+        widest = WidestWordWidth(format.GetFont(), m_text);
+    } else {
+        std::istringstream lines(m_text.str());
+        for (std::string line; std::getline(lines, line);)
+            widest = std::max(widest, LineWidthOnAnyDevice(format.GetFont(), CString(line.c_str())));
+    }
     return widest + format.GetLeftMargin() + format.GetRightMargin();
 }
 

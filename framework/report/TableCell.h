@@ -20,28 +20,37 @@ public:
     virtual double GetHeight() = 0;
     // 0 for a cell that takes whatever width it is given.
     virtual double GetWidth() { return 0.0; }
+    // The width its table gives its content, in inches, once the table's width is known.
+    virtual void SetRoom(double inches) {}
 };
 
 class CTextCell : public CTableCell {
 public:
     // The format is not owned; NULL writes in the default text format.
-    CTextCell(const CString& text, const CTextCellFormat* format) : m_text(text), m_format(format) {}
+    CTextCell(const CString& text, const CTextCellFormat* format) : m_text(text), m_lines(text), m_format(format) {}
 
-    const CString& GetText() const { return m_text; }
+    // The text as it is written: broken into lines to its room when its format word-breaks.
+    const CString& GetText() const { return m_lines; }
     const CTextCellFormat* GetFormat() const { return m_format; }
 
     // Inside the format's margins, in its font and colour; a text taller than the room
     // between the margins spreads into them, half above and half below.
     void Draw(CDC* dc, const CRect& content) override;
-    // One text height a line (no word wrapping is measured) and the top and bottom margins.
+    // One text height a line and the top and bottom margins.
     double GetHeight() override;
-    // The widest line and the left and right margins.
+    // The widest line, or the widest word when the format word-breaks, and the left and
+    // right margins.
     double GetWidth() override;
+    // A format with DT_WORDBREAK breaks the text at its blanks so that every line fits the
+    // room less the margins; the lines are measured and written as they were broken.
+    void SetRoom(double inches) override;
 
 private:
     const CTextCellFormat& Format() const;
+    bool BreaksWords() const;
 
     CString m_text;
+    CString m_lines;
     const CTextCellFormat* m_format;
 };
 

@@ -16,11 +16,14 @@ double LineWidthOnAnyDevice(const CLogFont& font, const CString& line)
     return std::max(screen, magnified / kMagnification);
 }
 
-CString WrapToWidth(const CLogFont& font, const CString& text, double inches)
+namespace {
+
+// One line of text broken at its blanks.
+std::string WrapLine(const CLogFont& font, const std::string& text, double inches)
 {
-    if (LineWidthOnAnyDevice(font, text) <= inches)
+    if (LineWidthOnAnyDevice(font, CString(text.c_str())) <= inches)
         return text;
-    std::istringstream words(text.str());
+    std::istringstream words(text);
     std::string wrapped;
     std::string line;
     for (std::string word; words >> word;) {
@@ -32,5 +35,26 @@ CString WrapToWidth(const CLogFont& font, const CString& text, double inches)
         wrapped += line + "\n";
         line = word;
     }
-    return CString((wrapped + line).c_str());
+    return wrapped + line;
+}
+
+} // namespace
+
+CString WrapToWidth(const CLogFont& font, const CString& text, double inches)
+{
+    std::istringstream lines(text.str());
+    std::string wrapped;
+    bool first = true;
+    for (std::string line; std::getline(lines, line); first = false)
+        wrapped += (first ? "" : "\n") + WrapLine(font, line, inches);
+    return CString(wrapped.c_str());
+}
+
+double WidestWordWidth(const CLogFont& font, const CString& text)
+{
+    std::istringstream words(text.str());
+    double widest = 0.0;
+    for (std::string word; words >> word;)
+        widest = std::max(widest, LineWidthOnAnyDevice(font, CString(word.c_str())));
+    return widest;
 }

@@ -12,3 +12,7 @@ double LineWidthOnAnyDevice(const CLogFont& font, const CString& line);
 // The text broken into lines at blanks so that each line fits the width; a word wider than
 // the width keeps a line of its own.
 CString WrapToWidth(const CLogFont& font, const CString& text, double inches);
+
+// The width of the text's widest word: the least width it wraps to without a word standing
+// wider than its line.
+double WidestWordWidth(const CLogFont& font, const CString& text);

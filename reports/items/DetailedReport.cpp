@@ -236,12 +236,20 @@ void CDetailedReport::BuildSummaryPage()
     criteria->SetTextFont(&format.GetFont(5));
     criteria->SetHeaderFont(&format.GetFont(6));
     criteria->SetPropertyProvider(m_data.criteria);
-    checks->AddBorrowedItem(*criteria);
     // The criteria take what the page leaves beside the summary, so that the row is not narrowed.
-    const double row = CReport::kPageWidth - 2.0 * CReport::kSideMargin - 2.0 * checks->GetHorizontalGap() -
-                       checks->GetTitleAndPaddingSize().width - 3.0 * checks->GetSpacing();
+    const double row = CReport::kContentWidth - 2.0 * checks->GetHorizontalGap() - checks->GetTitleAndPaddingSize().width -
+                       3.0 * checks->GetSpacing();
     criteria->SetWidth(row - summary->GetSize(0).width - 2.0 * summary->GetHorizontalGap() - 2.0 * criteria->GetHorizontalGap());
+    // A row is never split: criteria too long to stand beside the summary on a page follow it
+    // across the page instead, and go on on the next page as tables do.
+    const double rowHeight = checks->GetTitleAndPaddingSize().height + 2.0 * checks->GetSpacing() +
+                             2.0 * checks->GetVerticalGap() + criteria->GetSize(0).height;
+    const bool beside = rowHeight <= GetContentHeight();
+    if (beside)
+        checks->AddBorrowedItem(*criteria);
     Place(checks);
+    if (!beside)
+        Place(criteria);
 
     CReportItemContainer* loads = Container(true);
     CRemoteDrawReportItem* loadDrawing = Drawing(28, 5.0, 2.0, CRemoteDrawReportItem::kNoParam, false);

@@ -115,7 +115,7 @@ TEST(GenericLoadCaseResultsReportItemTest, TableHeadingsRowsAndFormats)
 
     const auto* heading = static_cast<const CTextCell*>(table.GetHeaderSlot(1, 2)->cell.get());
     EXPECT_STREQ(heading->GetFormat()->GetFont().lfFaceName, "Arial Narrow");
-    EXPECT_EQ(heading->GetFormat()->GetTextFlags(), DT_RIGHT);
+    EXPECT_EQ(heading->GetFormat()->GetTextFlags(), DT_RIGHT | DT_WORDBREAK);
     const auto* name = static_cast<const CTextCell*>(table.GetSlot(1, 1)->cell.get());
     EXPECT_STREQ(name->GetFormat()->GetFont().lfFaceName, "Arial");
     EXPECT_EQ(name->GetFormat()->GetTextFlags(), DT_LEFT);

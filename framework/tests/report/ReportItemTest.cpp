@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -62,6 +63,31 @@ TEST(ReportItem, TheWholeItemIsAsWideAsItsTitleAndKeepsItsSize)
     EXPECT_DOUBLE_EQ(item.GetSize(0).width, 3.0);
     EXPECT_DOUBLE_EQ(item.GetSize(0).height, 4.0);
     EXPECT_EQ(item.m_measured, 3);
+}
+
+TEST(ReportItem, ATitleAboveWiderThanTheItemWrapsAtItsBlanks)
+{
+    // 8 units a character at 96 dpi: 3.0 in hold 36 characters.
+    CRecordingScreen screen;
+    CFixedItem item(2.0, 1.0);
+    item.SetTitle("Main vertical stem bars - Development Length Calculation (13.3.6.1\xBB)", nullptr,
+                  CReportItemImpl::TITLE_ABOVE, 0, 0);
+    item.SetWidth(3.0);
+    EXPECT_NEAR(item.GetTitleAndPaddingSize().height, 3 * kTitleHeight, 1e-12);
+    const TSizeInches size = item.GetSize(0);
+    EXPECT_DOUBLE_EQ(size.width, 30.0 / 12.0) << "its widest line, \"Development Length Calculation\"";
+    EXPECT_NEAR(size.height, 1.0 + 3 * kTitleHeight, 1e-12);
+
+    CRecordingDC dc;
+    item.Draw(&dc, CRect(0, 0, 288, 150), 0);
+    const std::vector<TDrawCall> titles = dc.DrawnTexts();
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(titles[0].text, "Main vertical stem bars -\nDevelopment Length Calculation\n(13.3.6.1\xBB)");
+    EXPECT_EQ(titles[0].rect.Height(), 3 * 16) << "a band of three title lines";
+
+    // A title that fits keeps its line.
+    item.SetTitle("Main vertical stem bars", nullptr, CReportItemImpl::TITLE_ABOVE, 0, 0);
+    EXPECT_NEAR(item.GetTitleAndPaddingSize().height, kTitleHeight, 1e-12);
 }
 
 // An item whose content changes between measurements.

@@ -221,16 +221,20 @@ TEST(PropertyReportItem, WrapsATextWiderThanItsColumnAtItsBlanks)
     EXPECT_DOUBLE_EQ(table.GetRowHeight(1), 3 * line);
     EXPECT_DOUBLE_EQ(table.GetRowHeight(2), 4 * line);
 
-    // Given 1.5 in, both columns narrow in their ratio (10.5 and 7.5 characters) and the texts
-    // wrap again; a word longer than its column keeps a line of its own.
+    // Given 1.5 in, the columns keep room for their widest words ("criteria", "Retaining") and
+    // the texts wrap again, a word a line where the label column leaves no more.
     table.SetContentWidth(1.5);
     EXPECT_DOUBLE_EQ(table.GetColumn(1).width + table.GetColumn(2).width, 1.5);
-    EXPECT_EQ(table.GetText(1, 1), "Use basic\ncriteria\nfrom\ncommon\nproject");
+    EXPECT_EQ(table.GetText(1, 1), "Use\nbasic\ncriteria\nfrom\ncommon\nproject");
     EXPECT_EQ(table.GetText(2, 2), "IBC\nRetaining\nWall\nStandard");
-    // Room enough: the widths of the ratio rule.
+    EXPECT_DOUBLE_EQ(table.GetRowHeight(1), 6 * line);
+    // Room enough: both columns grow by the same, as a drawn table stretches them, and no text wraps.
     table.SetContentWidth(6.0);
-    EXPECT_DOUBLE_EQ(table.GetColumn(2).width, 1.0);
-    EXPECT_EQ(table.GetText(1, 1), "Use basic\ncriteria from\ncommon project");
+    EXPECT_DOUBLE_EQ(table.GetColumn(1).width + table.GetColumn(2).width, 6.0);
+    EXPECT_NEAR(table.GetColumn(1).width - table.GetColumn(2).width, 38.0 / 27.0 - 1.0, 1e-9);
+    EXPECT_EQ(table.GetText(1, 1), "Use basic criteria from common project");
+    EXPECT_EQ(table.GetText(2, 2), "IBC Retaining Wall Standard");
+    EXPECT_DOUBLE_EQ(table.GetRowHeight(2), line);
 }
 
 TEST(NotesReportItem, TheBlankColumnWithoutBulletsWritesNothing)

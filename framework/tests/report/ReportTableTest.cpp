@@ -133,12 +133,14 @@ TEST(ReportTableTest, ColumnsWidenToTheCellsTheyHold)
     // the difference going to the last column.
     table.SetCell(3, 1, std::make_unique<CTextCell>(CString(std::string(48, 'x').c_str()), &text), nullptr);
     table.MergeCells(3, 1, 3, 3, false);
+    // Each need also holds what a device's whole units may take off a column.
+    constexpr double r = CReportTable::kDeviceRounding;
     table.FitColumnsToCells();
-    EXPECT_NEAR(table.GetColumn(1).width, 1.3, 1e-9);
-    EXPECT_NEAR(table.GetColumn(2).width, 1.1, 1e-9);
-    EXPECT_NEAR(table.GetColumn(3).width, 0.75 + 0.95, 1e-9);
+    EXPECT_NEAR(table.GetColumn(1).width, 1.3 + r, 1e-9);
+    EXPECT_NEAR(table.GetColumn(2).width, 1.1 + r, 1e-9);
+    EXPECT_NEAR(table.GetColumn(3).width, 0.75 + 0.95 - r, 1e-9);
     table.FitColumnsToCells();
-    EXPECT_NEAR(table.GetTotalColumnWidth(), 4.1, 1e-9) << "fitting twice changes nothing";
+    EXPECT_NEAR(table.GetTotalColumnWidth(), 4.1 + r, 1e-9) << "fitting twice changes nothing";
 }
 
 TEST(ReportTableTest, FormatDefaults)
@@ -226,7 +228,7 @@ TEST(ReportTableTest, ARowIsAsTallAsItsTallestCellWithPadding)
     table.SetRowHeights(0.5);
     EXPECT_DOUBLE_EQ(table.GetRowHeight(1), 0.5) << "a taller least height wins";
 
-    // A header row of least height 0.05 with 0.2 in text cells: measured at 0.2, fitted at 0.05.
+    // A header row of least height 0.05 with 0.2 in text cells: measured and fitted at 0.2.
     const CTextCellFormat heading = TextFormat(0.2);
     table.SetRowHeights(0.1);
     table.SetHeaderCell(1, 1, std::make_unique<CTextCell>("Head", &heading), nullptr);
@@ -237,7 +239,7 @@ TEST(ReportTableTest, ARowIsAsTallAsItsTallestCellWithPadding)
     double height = 10.0;
     EXPECT_TRUE(table.FitPiece(piece, height));
     EXPECT_EQ(piece, Piece(1, 2));
-    EXPECT_NEAR(height, 0.05 + 0.36 + 0.1, 1e-12);
+    EXPECT_NEAR(height, 0.2 + 0.36 + 0.1, 1e-12);
 }
 
 TEST(ReportTableTest, PiecesEndBetweenRowsAndTellWhetherRowsRemain)

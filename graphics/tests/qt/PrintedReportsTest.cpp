@@ -2,22 +2,15 @@
 // inch, the detailed report and the full-page drawing: where their parts fall, and what an
 // independent reader finds in the PDF's text.
 
-#include "graphics/wall/WallDrawer.h"
+#include "graphics/tests/qt/DetailedReportTest.h"
 
 #include "analysis/results/ResultsCIP.h"
-#include "framework/preferences/UserPreferences.h"
-#include "framework/project/ProjectInfo.h"
-#include "graphics/tests/wall/DefaultProjectDrawingTest.h"
 #include "platform/mfc/Windows1252.h"
 #include "platform/qt/PdfDC.h"
-#include "reports/items/DetailedReport.h"
-#include "reports/items/DetailedReportData.h"
 #include "testsupport/CommandOutput.h"
-#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -40,26 +33,8 @@ bool IsStrengthSection(const std::string& title)
     return false;
 }
 
-class PrintedReportsTest : public DefaultProjectDrawingTest {
+class PrintedReportsTest : public DetailedReportTest {
 protected:
-    void SetUp() override
-    {
-        DefaultProjectDrawingTest::SetUp();
-        SetUpDrawer(m_drawer);
-        m_info.m_Title = "North Wall";
-        CDetailedReport::TData data;
-        ASSERT_TRUE(GetDetailedReportData(Project(), data));
-        data.notes = &m_info;
-        m_report.SetPrintSettings(&m_preferences, &m_info, 1, &m_drawer, &m_drawer);
-        m_report.SetData(data);
-    }
-
-    static std::string OutputPath(const char* name)
-    {
-        const std::filesystem::path folder = std::filesystem::path(ZV_TEST_OUTPUT_DIR) / "printed";
-        std::filesystem::create_directories(folder);
-        return (folder / name).string();
-    }
     // The report paginated and printed page by page; the PDF's path.
     std::string Print(int& pageCount)
     {
@@ -74,11 +49,6 @@ protected:
         EXPECT_TRUE(dc.EndDoc());
         return pdf;
     }
-
-    CUserPreferences m_preferences;
-    CProjectInfo m_info;
-    CWallDrawer m_drawer;
-    CDetailedReport m_report;
 };
 
 } // namespace

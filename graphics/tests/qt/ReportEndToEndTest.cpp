@@ -1,20 +1,15 @@
 // The default project analysed as the program does it, its detailed report printed through the
 // report view and Qt's print loop into a 600-dpi Letter PDF, read back with poppler's tools.
 
-#include "framework/preferences/UserPreferences.h"
-#include "framework/project/ProjectInfo.h"
+#include "graphics/tests/qt/DetailedReportTest.h"
+
 #include "framework/report/ReportView.h"
 #include "framework/util/IntArray.h"
-#include "graphics/tests/wall/DefaultProjectDrawingTest.h"
-#include "graphics/wall/WallDrawer.h"
 #include "platform/qt/QtWindowBackend.h"
 #include "platform/ui/HeadlessUserInterface.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/wnd/WinApp.h"
-#include "reports/items/DetailedReport.h"
-#include "reports/items/DetailedReportData.h"
 #include "testsupport/CommandOutput.h"
-#include "testsupport/TestPaths.h"
 #include "testsupport/qt/QtUser.h"
 
 #include <QDialog>
@@ -76,19 +71,12 @@ size_t Count(const std::string& text, const std::string& part)
     return count;
 }
 
-class ReportEndToEndTest : public DefaultProjectDrawingTest {
+class ReportEndToEndTest : public DetailedReportTest {
 protected:
     void SetUp() override
     {
-        DefaultProjectDrawingTest::SetUp();
-        SetUpDrawer(m_drawer);
-        m_info.m_Title = "North Wall";
-        CDetailedReport::TData data;
-        ASSERT_TRUE(GetDetailedReportData(Project(), data));
-        data.notes = &m_info;
-        m_report.SetData(data);
-        m_report.SetPrintSettings(&m_preferences, &m_info, 1, &m_drawer, &m_drawer);
-        m_report.GetCommonFormat()->SetFontsFrom(*GetPrinterGraphicsPreferences());
+        DetailedReportTest::SetUp();
+        UsePrinterFonts();
 
         m_frame.Create(nullptr, "Walls", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 100, 700, 500), nullptr, 0);
         m_app.m_pMainWnd = &m_frame;
@@ -102,7 +90,7 @@ protected:
     {
         m_app.m_pMainWnd = nullptr;
         m_frame.DestroyWindow();
-        DefaultProjectDrawingTest::TearDown();
+        DetailedReportTest::TearDown();
     }
 
     CResultsCIP& Results() { return *DefaultProjectDrawingTest::Results(); }
@@ -134,10 +122,6 @@ protected:
     CWinApp m_app{"Walls"};
     CWnd m_frame;
     CReportView* m_view = nullptr;
-    CWallDrawer m_drawer;
-    CUserPreferences m_preferences;
-    CProjectInfo m_info;
-    CDetailedReport m_report;
 };
 
 } // namespace

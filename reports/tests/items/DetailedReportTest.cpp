@@ -108,12 +108,15 @@ TEST_F(DetailedReportTest, AllOptionsOnBuildEverySectionOfTheDefaultProject)
     const std::vector<std::string> titles = PlacedTitles();
     ASSERT_GE(titles.size(), 4u);
     EXPECT_EQ(titles[0], "Design Detail");
-    EXPECT_EQ(ChildTitles(m_report.GetItem(1)), (std::vector<std::string>{"Check Summary", "Criteria"}));
-    EXPECT_EQ(ChildTitles(m_report.GetItem(2)), (std::vector<std::string>{"Loads", "Load Combinations"}));
+    // The recording screen's wide characters leave the criteria too narrow a room beside the
+    // summary to stand on one page, so they follow it across the page.
+    EXPECT_EQ(ChildTitles(m_report.GetItem(1)), (std::vector<std::string>{"Check Summary"}));
+    EXPECT_EQ(titles[2], "Criteria");
+    EXPECT_EQ(ChildTitles(m_report.GetItem(3)), (std::vector<std::string>{"Loads", "Load Combinations"}));
     EXPECT_EQ(Count("Notes"), 0) << "the default project has no notes";
-    EXPECT_EQ(titles[3], "Strength Check Results Summary");
-    EXPECT_EQ(titles[4], "Stability Check Results Summary");
-    const std::vector<std::string> forces(titles.begin() + 5, titles.begin() + 9);
+    EXPECT_EQ(titles[4], "Strength Check Results Summary");
+    EXPECT_EQ(titles[5], "Stability Check Results Summary");
+    const std::vector<std::string> forces(titles.begin() + 6, titles.begin() + 10);
     EXPECT_EQ(forces,
               (std::vector<std::string>{"Backfill Pressure", "Passive Pressure", "Wall/Soil Weights", "Bearing Pressure"}));
     for (const char* absent : {"Backfill Pressure (Water Layer)", "Water Pressure", "Uniform Surcharge Pressure",

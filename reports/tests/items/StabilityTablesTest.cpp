@@ -198,8 +198,8 @@ TEST(StabilityTables, ChecksNotPerformedAndNoDisplacementSayWhy)
     overturning.Build();
     EXPECT_EQ(Rows(overturning),
               (std::vector<std::string>{"Check not performed; wall has lateral support.", "", "", "", ""}));
-    // The 46 characters of 1/12 in widen the 3.0 in column.
-    EXPECT_DOUBLE_EQ(TotalWidth(overturning), 46.0 / 12.0);
+    // The 46 characters of 1/12 in widen the 3.0 in column, with room for a device's rounding.
+    EXPECT_DOUBLE_EQ(TotalWidth(overturning), 46.0 / 12.0 + CReportTable::kDeviceRounding);
     CSlidingReportItem sliding(r.get(), true);
     sliding.Build();
     EXPECT_EQ(Rows(sliding)[0], "Check not performed; restrained against sliding.");
@@ -212,7 +212,7 @@ TEST(StabilityTables, ChecksNotPerformedAndNoDisplacementSayWhy)
     CWallTopDisplacementReportItem moved(r.get(), true);
     moved.Build();
     // The 54 characters of the last label widen the first column; the numbers fit the second.
-    EXPECT_DOUBLE_EQ(TotalWidth(moved), 54.0 / 12.0 + 0.75);
+    EXPECT_DOUBLE_EQ(TotalWidth(moved), 54.0 / 12.0 + CReportTable::kDeviceRounding + 0.75);
     const std::vector<std::string> rows = Rows(moved);
     EXPECT_EQ(rows[4], "Total deflection at top of wall (positive towards toe)|" +
                            std::string(FormatReportQuantity(TQ_WALL_DEFLECTION, 0.0625, 3)));

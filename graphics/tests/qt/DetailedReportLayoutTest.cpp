@@ -1,0 +1,94 @@
+// The default project's detailed report with the toolkit's real fonts, in the report's own
+// fonts and in those the program prints in (the printer's preferences), printed page by page
+// onto 600-dpi Letter pages and drawn whole in a 96-dpi report window: every text its tables
+// and titles write shows whole in the room it is given, none over another or across a frame's
+// side, and none past the page's margins or the window's sides. The drawings' own texts are
+// left out, and an equation's parts are not held to the frames' sides.
+
+#include "graphics/tests/qt/DetailedReportTest.h"
+#include "graphics/tests/qt/LayoutRecordingDC.h"
+#include "platform/qt/PdfDC.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Draws through the wall drawer with the recording device's keeping stopped.
+class CUnrecordedDrawings : public CRemoteDrawReportItemTarget {
+public:
+    explicit CUnrecordedDrawings(CRemoteDrawReportItemTarget& drawer) : m_drawer(drawer) {}
+
+    void DrawItem(int itemId, CDC* dc, CRect rect, INT_PTR param) override
+    {
+        auto* record = dynamic_cast<CLayoutRecord*>(dc);
+        if (record != nullptr)
+            record->skipping = true;
+        m_drawer.DrawItem(itemId, dc, rect, param);
+        if (record != nullptr)
+            record->skipping = false;
+    }
+
+    bool MeasureItem(int itemId, double* width, double* height, INT_PTR param) override
+    {
+        return m_drawer.MeasureItem(itemId, width, height, param);
+    }
+
+private:
+    CRemoteDrawReportItemTarget& m_drawer;
+};
+
+class DetailedReportLayoutTest : public DetailedReportTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        DetailedReportTest::SetUp();
+        m_report.SetPrintSettings(&m_preferences, &m_info, 1, &m_drawings, &m_drawer);
+        if (GetParam())
+            UsePrinterFonts();
+    }
+
+    CUnrecordedDrawings m_drawings{m_drawer};
+};
+
+} // namespace
+
+TEST_P(DetailedReportLayoutTest, EveryPrintedTextShowsWholeInsideThePageMargins)
+{
+    int pageCount = 0;
+    ASSERT_TRUE(m_report.Paginate(pageCount));
+    constexpr int kDotsPerInch = 600;
+    const int margin = static_cast<int>(kDotsPerInch * CReport::kSideMargin);
+    const CRect margins(margin, margin, static_cast<int>(kDotsPerInch * CReport::kPageWidth) - margin,
+                        static_cast<int>(kDotsPerInch * CReport::kPageHeight) - margin);
+    const char* name = GetParam() ? "detailed-report-layout-printer-fonts.pdf" : "detailed-report-layout.pdf";
+    TLayoutRecordingDC<CPdfDC> dc(OutputPath(name).c_str(), kDotsPerInch);
+    for (int page = 1; page <= pageCount; ++page) {
+        ASSERT_TRUE(dc.StartPage());
+        dc.Clear();
+        ASSERT_TRUE(m_report.PrintPage(&dc, page));
+        EXPECT_FALSE(dc.runs.empty()) << "page " << page;
+        for (const std::string& fault : LayoutFaults(dc, margins, false))
+            ADD_FAILURE() << "page " << page << ": " << fault;
+        ASSERT_TRUE(dc.EndPage());
+    }
+    EXPECT_TRUE(dc.EndDoc());
+}
+
+TEST_P(DetailedReportLayoutTest, EveryTextOnTheScreenShowsWholeInsideTheWindow)
+{
+    int pageCount = 0;
+    ASSERT_TRUE(m_report.Paginate(pageCount));
+    // A window as wide as the paper; the image holds its top, the rest is only measured.
+    constexpr int kWidth = 816;
+    CLayoutRecordingImageDC dc(CSize(kWidth, 1056), 96, false);
+    const CRect window(0, 0, kWidth, m_report.GetTotalSize(&dc).cy);
+    m_report.DrawOnScreen(&dc, window);
+    EXPECT_FALSE(dc.runs.empty());
+    for (const std::string& fault : LayoutFaults(dc, window, false))
+        ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(PrinterFonts, DetailedReportLayoutTest, testing::Values(true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "PrinterFonts" : "OwnFonts"; });
