@@ -61,6 +61,11 @@ bool CSimpleVariableValueCollection::TryGetValue(int id, double* value) const
     return true;
 }
 
+CVariableValueProvider::EHeld CSimpleVariableValueCollection::FindValue(int id, double* value) const
+{
+    return TryGetValue(id, value) ? EHeld::VALUE : EHeld::NONE;
+}
+
 void CSimpleVariableValueCollection::SetValue(int id, double value)
 {
     const int position = Find(id);

@@ -17,6 +17,8 @@ public:
     CSimpleVariableValueCollection& operator=(const CSimpleVariableValueCollection&) = delete;
 
     bool TryGetValue(int id, double* value) const override;
+    // A store's values are always set: one look-up answers.
+    EHeld FindValue(int id, double* value) const override;
     // Maps the identifier or overwrites its value.
     void SetValue(int id, double value) override;
     bool HoldsUntrustedValue(int id) const override;
