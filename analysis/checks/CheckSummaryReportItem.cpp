@@ -107,6 +107,6 @@ void CCheckSummaryReportItem::SetChecks(const CExtremeCheckManager& manager)
             ++row;
         }
     }
-    // The widths above are the least: every name and value shows whole.
-    FitColumnsToCells();
+    // The widths above are the least: every name and value shows whole, clear of the next.
+    FitColumnsToCells(kColumnGap);
 }

@@ -13,6 +13,8 @@ public:
     // The pass and fail marks, 48 x 48 pixels; registered by the first table made.
     static constexpr UINT kPassedBitmap = 510;
     static constexpr UINT kFailedBitmap = 511;
+    // Kept clear after the widest text of a column.
+    static constexpr double kColumnGap = 0.1;
 
     CCheckSummaryReportItem();
 

@@ -65,10 +65,11 @@ bool CReport::Paginate(int& pageCount)
         }
         m_pages.back()->AddItem(&item, piece);
         if (pieceHeight >= 0.0) {
-            used += pieceHeight + 2.0 * verticalGap;
+            // What the page draws: a piece's fitted height leaves out its title and padding.
+            used += PieceHeight(item, piece, width) + 2.0 * verticalGap;
             ++placed;
         } else {
-            used = ContinueOnNewPages(item, piece, height, pages) + 2.0 * verticalGap;
+            used = ContinueOnNewPages(item, piece, width, height, pages) + 2.0 * verticalGap;
             placed = 1;
         }
         ++i;
@@ -87,7 +88,7 @@ double CReport::GetContentHeight() const
     return height;
 }
 
-double CReport::ContinueOnNewPages(CReportItem& item, DWORD piece, double pageHeight, int& pages)
+double CReport::ContinueOnNewPages(CReportItem& item, DWORD piece, double pageWidth, double pageHeight, int& pages)
 {
     double pieceHeight = -1.0;
     while (pieceHeight < 0.0) {
@@ -100,7 +101,7 @@ double CReport::ContinueOnNewPages(CReportItem& item, DWORD piece, double pageHe
         if (piece == previous)
             return pageHeight;
     }
-    return pieceHeight;
+    return PieceHeight(item, piece, pageWidth);
 }
 
 bool CReport::PrintPage(CDC* dc, int page)

@@ -85,7 +85,7 @@ protected:
 private:
     // After an item that ends below the free height: its next pieces on new pages, until one
     // ends on its page. Answers the height used on the last page.
-    double ContinueOnNewPages(CReportItem& item, DWORD piece, double pageHeight, int& pages);
+    double ContinueOnNewPages(CReportItem& item, DWORD piece, double pageWidth, double pageHeight, int& pages);
 
     CArray<CReportItem*, CReportItem*> m_items;
     std::vector<std::unique_ptr<CReportPage>> m_pages;

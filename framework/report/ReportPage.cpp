@@ -7,9 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// What a piece takes down the page for that width: the item's own height when it has one.
 double PieceHeight(CReportItem& item, DWORD piece, double width)
 {
     double height = 0.0;
@@ -17,8 +14,6 @@ double PieceHeight(CReportItem& item, DWORD piece, double width)
         height = item.GetSize(piece).height;
     return std::isfinite(height) && height > 0.0 ? height : 0.0;
 }
-
-} // namespace
 
 void CReportPage::Draw(CDC* dc, const CRect& rect)
 {

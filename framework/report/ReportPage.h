@@ -11,6 +11,10 @@
 class CDC;
 class CReportItem;
 
+// What a piece takes down a page that wide, gaps not counted: the item's own height when it
+// has one, else the piece's size with its title and padding.
+double PieceHeight(CReportItem& item, DWORD piece, double width);
+
 // One piece on a page; the item is the report's.
 struct CPageItem {
     CReportItem* item = nullptr;

@@ -65,16 +65,16 @@ void CReportTable::SetColumnWidth(int column, double inches, bool fixed)
         descriptor.fixed = true;
 }
 
-void CReportTable::FitColumnsToCells()
+void CReportTable::FitColumnsToCells(double gap)
 {
-    const auto fit = [this](TGrid& grid, bool merged) {
+    const auto fit = [this, gap](TGrid& grid, bool merged) {
         for (auto& row : grid) {
             for (std::size_t column = 0; column < row.size(); ++column) {
                 TSlot& slot = row[column];
                 if (slot.cell == nullptr || (slot.columnSpan > 1) != merged)
                     continue;
                 const CCellFormat& format = slot.format != nullptr ? *slot.format : GetDefaultCellFormat();
-                const double needed = slot.cell->GetWidth() + 2.0 * format.GetHorizontalPadding() + kDeviceRounding;
+                const double needed = slot.cell->GetWidth() + 2.0 * format.GetHorizontalPadding() + kDeviceRounding + gap;
                 const std::size_t last = std::min(column + slot.columnSpan, m_columns.size()) - 1;
                 double given = 0.0;
                 for (std::size_t spanned = column; spanned <= last; ++spanned)
@@ -217,7 +217,8 @@ std::vector<int> CReportTable::GetColumnWidths(int available, int pixelsPerInch)
 
 BOOL CReportTable::FitPiece(DWORD& piece, double& height)
 {
-    const double free = height;
+    // Every piece is drawn under the title, as a container's children are.
+    const double free = height - GetTitleAndPaddingSize().height;
     const int rows = GetRowCount();
     const int start = piece == 0 ? 1 : LastUnitOf(piece) + 1;
     // As tall as every piece draws them, so that a page never holds more than its height.

@@ -51,10 +51,10 @@ public:
     void SetHeaderRow(int row, double inches);
     // A negative width leaves the width; fixed = false leaves the column's mark.
     void SetColumnWidth(int column, double inches, bool fixed);
-    // Widens the columns until every cell has the width it asks for with its padding, and
-    // what a device may take off a column: a cell of one column widens its column, then a
+    // Widens the columns until every cell has the width it asks for with its padding, the gap
+    // and what a device may take off a column: a cell of one column widens its column, then a
     // merged cell the last column it spans.
-    void FitColumnsToCells();
+    void FitColumnsToCells(double gap = 0.0);
     // Positions outside the table are ignored.
     void SetHeaderCell(int row, int column, std::unique_ptr<CTableCell> cell, const CCellFormat* format);
     void SetCell(int row, int column, std::unique_ptr<CTableCell> cell, const CCellFormat* format);
@@ -91,7 +91,7 @@ public:
     std::vector<int> GetColumnWidths(int available, int pixelsPerInch) const;
 
     // The header rows as tall as their cells make them, then as many body rows as fit after
-    // the last piece (title and padding not counted).
+    // the last piece below the title and padding (the height answered leaves them out).
     BOOL FitPiece(DWORD& piece, double& height) override;
     // The columns' widths; the header rows and the piece's rows.
     TSizeInches MeasureContent(DWORD piece) override;

@@ -64,7 +64,8 @@ double CTextCell::GetHeight()
 {
     const CTextCellFormat& format = Format();
     const int lines = 1 + static_cast<int>(std::count(m_lines.GetString(), m_lines.GetString() + m_lines.GetLength(), '\n'));
-    return lines * format.GetTextHeight() + format.GetTopMargin() + format.GetBottomMargin();
+    const double line = std::max(format.GetTextHeight(), LineHeightOnAnyDevice(format.GetFont()));
+    return lines * line + format.GetTopMargin() + format.GetBottomMargin();
 }
 
 double CTextCell::GetWidth()

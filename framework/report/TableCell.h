@@ -36,7 +36,8 @@ public:
     // Inside the format's margins, in its font and colour; a text taller than the room
     // between the margins spreads into them, half above and half below.
     void Draw(CDC* dc, const CRect& content) override;
-    // One text height a line and the top and bottom margins.
+    // One text height a line, or the height a device gives a line of the font where that is
+    // more, and the top and bottom margins.
     double GetHeight() override;
     // The widest line, or the widest word when the format word-breaks, and the left and
     // right margins.

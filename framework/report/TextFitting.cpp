@@ -4,16 +4,32 @@
 #include <sstream>
 #include <string>
 
-double LineWidthOnAnyDevice(const CLogFont& font, const CString& line)
+namespace {
+
+// The line's extent on the screen as it is and at eight times its size, each side the larger.
+TSizeInches ExtentOnAnyDevice(const CLogFont& font, const CString& line)
 {
     constexpr double kMagnification = 8.0;
     CLogFont measured(font);
-    double screen = 0.0;
-    measured.GetScreenTextExtent(line, &screen, nullptr);
+    TSizeInches screen;
+    measured.GetScreenTextExtent(line, &screen.width, &screen.height);
     measured.SetHeight(font.GetHeightInches() * kMagnification);
-    double magnified = 0.0;
-    measured.GetScreenTextExtent(line, &magnified, nullptr);
-    return std::max(screen, magnified / kMagnification);
+    TSizeInches magnified;
+    measured.GetScreenTextExtent(line, &magnified.width, &magnified.height);
+    return {std::max(screen.width, magnified.width / kMagnification),
+            std::max(screen.height, magnified.height / kMagnification)};
+}
+
+} // namespace
+
+double LineWidthOnAnyDevice(const CLogFont& font, const CString& line)
+{
+    return ExtentOnAnyDevice(font, line).width;
+}
+
+double LineHeightOnAnyDevice(const CLogFont& font)
+{
+    return ExtentOnAnyDevice(font, "X").height;
 }
 
 namespace {

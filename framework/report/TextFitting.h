@@ -1,6 +1,7 @@
 #pragma once
 // Fitting table texts to widths in inches, measured so that they fit on any device.
 
+#include "framework/drawing/SizeInches.h"
 #include "platform/gdi/LogFont.h"
 #include "platform/mfc/String.h"
 
@@ -8,6 +9,9 @@
 // so the line is measured on the screen as it is and at eight times its size, and the wider of
 // the two is taken.
 double LineWidthOnAnyDevice(const CLogFont& font, const CString& line);
+// The height a device gives one line of the font, measured the same way: a font's line may be
+// taller than its height.
+double LineHeightOnAnyDevice(const CLogFont& font);
 
 // The text broken into lines at blanks so that each line fits the width; a word wider than
 // the width keeps a line of its own.

@@ -141,6 +141,11 @@ TEST(ReportTableTest, ColumnsWidenToTheCellsTheyHold)
     EXPECT_NEAR(table.GetColumn(3).width, 0.75 + 0.95 - r, 1e-9);
     table.FitColumnsToCells();
     EXPECT_NEAR(table.GetTotalColumnWidth(), 4.1 + r, 1e-9) << "fitting twice changes nothing";
+    // A gap of 0.1 in widens columns 1 and 2; the merged row's 4.2 in are then held already.
+    table.FitColumnsToCells(0.1);
+    EXPECT_NEAR(table.GetColumn(1).width, 1.4 + r, 1e-9);
+    EXPECT_NEAR(table.GetColumn(2).width, 1.2 + r, 1e-9);
+    EXPECT_NEAR(table.GetColumn(3).width, 1.7 - r, 1e-9);
 }
 
 TEST(ReportTableTest, FormatDefaults)
@@ -471,9 +476,10 @@ TEST(ReportTableTest, ATableSplitOverPagesRepeatsItsHeaderAndTitle)
     int pages = 0;
     ASSERT_TRUE(report.Paginate(pages));
     ASSERT_EQ(pages, 2);
-    // 8.75 in between header and footer hold the header row and 17 rows of 0.5 in.
-    EXPECT_EQ(report.GetPage(1)->GetItems().at(0).piece, Piece(1, 17));
-    EXPECT_EQ(report.GetPage(2)->GetItems().at(0).piece, Piece(18, 30));
+    // 8.75 in between header and footer hold the title (0.17 in), the header row and 16 rows
+    // of 0.5 in: every piece is drawn under its title.
+    EXPECT_EQ(report.GetPage(1)->GetItems().at(0).piece, Piece(1, 16));
+    EXPECT_EQ(report.GetPage(2)->GetItems().at(0).piece, Piece(17, 30));
     for (int page = 1; page <= 2; ++page) {
         CPaperDC dc(96, 8.5, 11.0);
         ASSERT_TRUE(report.PrintPage(&dc, page));
@@ -482,8 +488,8 @@ TEST(ReportTableTest, ATableSplitOverPagesRepeatsItsHeaderAndTitle)
             texts.push_back(call.text);
         EXPECT_NE(std::find(texts.begin(), texts.end(), "Results"), texts.end()) << "page " << page;
         EXPECT_NE(std::find(texts.begin(), texts.end(), "Name"), texts.end()) << "page " << page;
-        EXPECT_NE(std::find(texts.begin(), texts.end(), page == 1 ? "row 17" : "row 30"), texts.end());
-        EXPECT_EQ(std::find(texts.begin(), texts.end(), page == 1 ? "row 18" : "row 17"), texts.end());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), page == 1 ? "row 16" : "row 30"), texts.end());
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), page == 1 ? "row 17" : "row 16"), texts.end());
     }
 }
 

@@ -3,7 +3,7 @@
 // onto 600-dpi Letter pages and drawn whole in a 96-dpi report window: every text its tables
 // and titles write shows whole in the room it is given, none over another or across a frame's
 // side, and none past the page's margins or the window's sides. The drawings' own texts are
-// left out, and an equation's parts are not held to the frames' sides.
+// left out.
 
 #include "graphics/tests/qt/DetailedReportTest.h"
 #include "graphics/tests/qt/LayoutRecordingDC.h"
@@ -49,6 +49,10 @@ protected:
             UsePrinterFonts();
     }
 
+    // An equation's parts are not held to the frames' sides; in the report's own, larger fonts
+    // a calculation line may also run past the page, as equations keep their lines.
+    static THandSetChecks HandSetChecks() { return {false, GetParam()}; }
+
     CUnrecordedDrawings m_drawings{m_drawer};
 };
 
@@ -69,7 +73,7 @@ TEST_P(DetailedReportLayoutTest, EveryPrintedTextShowsWholeInsideThePageMargins)
         dc.Clear();
         ASSERT_TRUE(m_report.PrintPage(&dc, page));
         EXPECT_FALSE(dc.runs.empty()) << "page " << page;
-        for (const std::string& fault : LayoutFaults(dc, margins, false))
+        for (const std::string& fault : LayoutFaults(dc, margins, HandSetChecks()))
             ADD_FAILURE() << "page " << page << ": " << fault;
         ASSERT_TRUE(dc.EndPage());
     }
@@ -86,9 +90,9 @@ TEST_P(DetailedReportLayoutTest, EveryTextOnTheScreenShowsWholeInsideTheWindow)
     const CRect window(0, 0, kWidth, m_report.GetTotalSize(&dc).cy);
     m_report.DrawOnScreen(&dc, window);
     EXPECT_FALSE(dc.runs.empty());
-    for (const std::string& fault : LayoutFaults(dc, window, false))
+    for (const std::string& fault : LayoutFaults(dc, window, HandSetChecks()))
         ADD_FAILURE() << fault;
 }
 
-INSTANTIATE_TEST_SUITE_P(PrinterFonts, DetailedReportLayoutTest, testing::Values(true),
+INSTANTIATE_TEST_SUITE_P(OwnAndPrinterFonts, DetailedReportLayoutTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "PrinterFonts" : "OwnFonts"; });

@@ -18,7 +18,7 @@
 struct TTextRun {
     std::string text;
     CRect extent;
-    // Written by DrawText, as table cells and titles are (an equation sets its parts by hand).
+    // Laid out by DrawText, as table cells and titles are (an equation sets its parts by hand).
     bool laidOut = false;
 };
 
@@ -69,7 +69,8 @@ public:
                     cut.push_back({line, width, rect.Width(), false});
             }
         }
-        m_laidOut = true;
+        // A single line is an equation's part (an operator, a mark) set where the equation puts it.
+        m_laidOut = (format & DT_SINGLELINE) == 0;
         const int height = TDevice::DrawText(text, rect, format);
         m_laidOut = false;
         return height;
@@ -128,10 +129,14 @@ private:
     bool m_printing;
 };
 
+// Which rules hold for the texts set by hand (an equation's parts) as well as for laid-out ones.
+struct THandSetChecks {
+    bool frames = true;  // an equation's brackets are vertical lines of its own
+    bool area = true;
+};
+
 // The faults of what the device wrote, one message each; area is where every text must stay.
-// Without handSetTextsCross, only laid-out texts are held to the frames' sides: an equation's
-// brackets are vertical lines of its own.
-inline std::vector<std::string> LayoutFaults(const CLayoutRecord& dc, const CRect& area, bool handSetTextsCross)
+inline std::vector<std::string> LayoutFaults(const CLayoutRecord& dc, const CRect& area, THandSetChecks handSet)
 {
     std::vector<std::string> faults;
     const auto describe = [](const TTextRun& run) {
@@ -149,11 +154,12 @@ inline std::vector<std::string> LayoutFaults(const CLayoutRecord& dc, const CRec
         const TTextRun& run = dc.runs[i];
         if (run.text.size() > 3 && run.text.compare(run.text.size() - 3, 3, "...") == 0)
             faults.push_back(describe(run) + " cut short");
-        if (run.extent.left < area.left || run.extent.right > area.right || run.extent.top < area.top ||
-            run.extent.bottom > area.bottom)
+        const bool outside = run.extent.left < area.left || run.extent.right > area.right ||
+                             run.extent.top < area.top || run.extent.bottom > area.bottom;
+        if (outside && (run.laidOut || handSet.area))
             faults.push_back(describe(run) + " leaves its area");
         for (const auto& [x, range] : dc.frameSides) {
-            if (!run.laidOut && !handSetTextsCross)
+            if (!run.laidOut && !handSet.frames)
                 break;
             const bool across = run.extent.left < x && x < run.extent.right;
             const bool beside = run.extent.top < range.second && range.first < run.extent.bottom;
@@ -165,7 +171,8 @@ inline std::vector<std::string> LayoutFaults(const CLayoutRecord& dc, const CRec
         for (std::size_t j = i + 1; j < dc.runs.size(); ++j) {
             const TTextRun& other = dc.runs[j];
             CRect both;
-            if (other.laidOut && both.IntersectRect(run.extent, other.extent))
+            // Rows drawn in whole units may share a unit.
+            if (other.laidOut && both.IntersectRect(run.extent, other.extent) && both.Height() > 1)
                 faults.push_back(describe(run) + " and " + describe(other) + " overlap");
         }
     }
