@@ -131,6 +131,17 @@ TEST(ReportPagination, ItemsAreLaidOutPieceByPiece)
              return items;
          },
          {{{0, 0}, {1, 0}}, {{2, 0}}}},
+        // The column's title (0.17 in) is drawn with its children: 8.17 and 0.7 overfill 8.75.
+        {"a titled column counts its title", true,
+         [] {
+             TItems items;
+             auto column = ColumnOfHeights({4.0, 4.0});
+             column->SetTitle("Results", nullptr, CReportItemImpl::TITLE_UNDERLINED, 0, 0);
+             items.push_back(std::move(column));
+             items.push_back(Whole(0.7));
+             return items;
+         },
+         {{{0, 0}}, {{1, 0}}}},
         {"framed: 5 and 5 need two pages", true,
          [] {
              TItems items;
