@@ -5,6 +5,7 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DeviceUnits.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -77,8 +78,8 @@ void CGraphicDataPlot::FillStyle(CFont* tickLabelFont, CFont* axisTitleFont)
 }
 
 // Room for the tick labels at the left, the title at the top, the tick labels and the axis
-// title at the bottom, and a tenth of the width at the right.
-CRect CGraphicDataPlot::PlotAreaIn(const CRect& rect, CDC* dc)
+// title at the bottom, and a tenth of the width at the right, or what the y title needs there.
+CRect CGraphicDataPlot::PlotAreaIn(const CRect& rect, CDC* dc, int yTitleReach)
 {
     const int tickHeight = m_tickLabelFont.GetLogFont(dc)->lfHeight;
     const int axisHeight = m_axisTitleFont.GetLogFont(dc)->lfHeight;
@@ -87,7 +88,7 @@ CRect CGraphicDataPlot::PlotAreaIn(const CRect& rect, CDC* dc)
     plot.left += 3 * tickHeight;
     plot.top += titleHeight;
     plot.bottom -= tickHeight + axisHeight;
-    plot.right -= TruncToDeviceUnits(0.1 * rect.Width());
+    plot.right -= std::max(TruncToDeviceUnits(0.1 * rect.Width()), yTitleReach);
     return plot;
 }
 
@@ -117,7 +118,7 @@ void CGraphicDataPlot::Draw(CDC* dc, CRect rect, const CPlotPointProvider* provi
     provider->GetPlotExtents(xMin, xMax, yMin, yMax);
     background.SetRange(xMin, xMax, yMin, yMax, provider->IsVertical() != FALSE, provider->IsHorizontal() != FALSE);
 
-    m_plotArea = PlotAreaIn(rect, dc);
+    m_plotArea = PlotAreaIn(rect, dc, m_drawYTitle ? background.YTitleReach(dc, &axisTitleFont) : 0);
     TScale scale;
     scale.sx = m_plotArea.Width() / (xMax - xMin);
     scale.sy = m_plotArea.Height() / (yMax - yMin);

@@ -65,7 +65,7 @@ private:
     };
 
     void FillStyle(CFont* tickLabelFont, CFont* axisTitleFont);
-    CRect PlotAreaIn(const CRect& rect, CDC* dc);
+    CRect PlotAreaIn(const CRect& rect, CDC* dc, int yTitleReach);
     void DrawFills(CDC* dc, const CPlotPointProvider& provider, const TScale& scale, double xMin, double yMin) const;
     void DrawCurves(CDC* dc, const CPlotPointProvider& provider, const TScale& scale) const;
     void DrawTitle(CDC* dc, const CRect& rect, const CString& title);

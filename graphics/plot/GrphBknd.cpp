@@ -5,7 +5,9 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DeviceUnits.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -160,38 +162,94 @@ void CGrphBknd::DrawFrames(CDC* dc, const CRect& outer, const TGraphBackgroundSt
     }
 }
 
+// Where one label's room is smaller than it needs, only every second, third, ... label from the
+// first is drawn.
+int CGrphBknd::LabelStep(int divisions, double spacing, int needed)
+{
+    int every = 1;
+    while (every < divisions && needed > every * spacing)
+        ++every;
+    return every;
+}
+
 void CGrphBknd::DrawTickLabels(CDC* dc, const CRect& outer, const TGraphBackgroundStyle& style) const
 {
     dc->SelectObject(*style.tickLabelFont);
     dc->SetBkMode(TRANSPARENT);
+    if (m_horizontalDivisions > 0)
+        DrawYTickLabels(dc, outer);
+    if (m_verticalDivisions > 0)
+        DrawXTickLabels(dc, outer);
+}
+
+// Each label centred on its grid line, but for the end ones, moved into the plot's height clear
+// of the title and the x labels; shown labels are a label and a half high apart at least.
+void CGrphBknd::DrawYTickLabels(CDC* dc, const CRect& outer) const
+{
+    const int n = m_horizontalDivisions;
+    const int textHeight = dc->GetTextExtent("0").cy;
+    const int every = LabelStep(n, static_cast<double>(m_plot.Height()) / n, textHeight + textHeight / 2 + 1);
+    const int h = TruncToDeviceUnits(static_cast<double>(m_plot.Height()) * every / (n + 1));
     CString text;
-    if (m_horizontalDivisions > 0) {
-        const int n = m_horizontalDivisions;
-        const int h = TruncToDeviceUnits(static_cast<double>(m_plot.Height()) / (n + 1));
-        for (int i = 0; i <= n; ++i) {
-            const int y = GridY(i);
-            m_yQuantity->Format(text, m_yMax - (m_yMax - m_yMin) * i / n, FALSE, 2);
-            text = " " + text;
-            CRect box(outer.left, y - TruncToDeviceUnits(h * 0.5), m_plot.left, y - TruncToDeviceUnits(h * -0.5));
-            UINT format = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
-            if (m_tickLabelsOnRight) {
-                box.left = m_plot.right;
-                box.right = outer.right;
-                format = DT_VCENTER | DT_SINGLELINE;
-            }
-            dc->DrawText(text, box, format);
+    for (int i = 0; i <= n; i += every) {
+        const int y = GridY(i);
+        m_yQuantity->Format(text, m_yMax - (m_yMax - m_yMin) * i / n, FALSE, 2);
+        text = " " + text;
+        CRect box(outer.left, y - TruncToDeviceUnits(h * 0.5), m_plot.left, y - TruncToDeviceUnits(h * -0.5));
+        const int textTop = y - textHeight / 2;
+        box.OffsetRect(0, std::max(0, m_plot.top - textTop) + std::min(0, m_plot.bottom - (textTop + textHeight)));
+        UINT format = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
+        if (m_tickLabelsOnRight) {
+            box.left = m_plot.right;
+            box.right = outer.right;
+            format = DT_VCENTER | DT_SINGLELINE;
         }
+        dc->DrawText(text, box, format);
     }
-    if (m_verticalDivisions > 0) {
-        const int m = m_verticalDivisions;
-        const int w = TruncToDeviceUnits(static_cast<double>(m_plot.Width()) / (m + 1));
-        for (int j = 0; j <= m; ++j) {
-            const int x = GridX(j);
-            m_xQuantity->Format(text, m_xMin + (m_xMax - m_xMin) * j / m, FALSE, 2);
-            CRect box(x - TruncToDeviceUnits(w * 0.5), m_plot.bottom, x - TruncToDeviceUnits(w * -0.5), outer.bottom);
-            dc->DrawText(text, box, DT_CENTER);
-        }
+}
+
+// Each label centred on its grid line in the room between its shown neighbours, which is the
+// widest label and a space at least.
+void CGrphBknd::DrawXTickLabels(CDC* dc, const CRect& outer) const
+{
+    const int m = m_verticalDivisions;
+    std::vector<CString> labels(static_cast<size_t>(m) + 1);
+    int widest = 0;
+    for (int j = 0; j <= m; ++j) {
+        m_xQuantity->Format(labels[j], m_xMin + (m_xMax - m_xMin) * j / m, FALSE, 2);
+        widest = std::max(widest, static_cast<int>(dc->GetTextExtent(labels[j]).cx));
     }
+    const double spacing = static_cast<double>(m_plot.Width()) / m;
+    const int every = LabelStep(m, spacing, widest + static_cast<int>(dc->GetTextExtent(" ").cx));
+    const int w = TruncToDeviceUnits(every * spacing);
+    for (int j = 0; j <= m; j += every) {
+        const int x = GridX(j);
+        CRect box(x - TruncToDeviceUnits(w * 0.5), m_plot.bottom, x - TruncToDeviceUnits(w * -0.5), outer.bottom);
+        dc->DrawText(labels[j], box, DT_CENTER);
+    }
+}
+
+CString CGrphBknd::YTitleText() const
+{
+    return m_yTitle + " (" + UnitName(*m_yQuantity) + ")";
+}
+
+int CGrphBknd::YTitleOffset(CDC* dc) const
+{
+    const int pixelsPerInch = dc->GetDeviceCaps(LOGPIXELSX);
+    int offset = TruncToDeviceUnits(0.05 * pixelsPerInch);
+    if (m_tickLabelsOnRight)
+        offset += TruncToDeviceUnits(0.2 * pixelsPerInch);
+    return offset;
+}
+
+int CGrphBknd::YTitleReach(CDC* dc, CFont* axisTitleFont) const
+{
+    if (dc == nullptr || axisTitleFont == nullptr || m_yQuantity == nullptr)
+        return 0;
+    CGraphicText text(dc, axisTitleFont);
+    text.SetText(YTitleText());
+    return YTitleOffset(dc) + text.GetWidth();
 }
 
 // "title (unit)": the x title centred below the tick labels, the y title beside the plot.
@@ -205,11 +263,7 @@ void CGrphBknd::DrawAxisTitles(CDC* dc, const TGraphBackgroundStyle& style) cons
     text.DrawAt((m_plot.left + m_plot.right) / 2, (2 * (m_plot.bottom + tickHeight) + titleHeight) / 2);
     if (!style.drawYTitle)
         return;
-    const int pixelsPerInch = dc->GetDeviceCaps(LOGPIXELSX);
-    int x = m_plot.right + TruncToDeviceUnits(0.05 * pixelsPerInch);
-    if (m_tickLabelsOnRight)
-        x += TruncToDeviceUnits(0.2 * pixelsPerInch);
     text.m_anchor = CGraphicText::anchorMiddleLeft;
-    text.SetText(m_yTitle + " (" + UnitName(*m_yQuantity) + ")");
-    text.DrawAt(x, (m_plot.top + m_plot.bottom) / 2);
+    text.SetText(YTitleText());
+    text.DrawAt(m_plot.right + YTitleOffset(dc), (m_plot.top + m_plot.bottom) / 2);
 }

@@ -55,6 +55,9 @@ public:
     // next at or above; 0 for a value that is not finite and above 0.
     static double NiceNumber(double x, bool round);
 
+    // How far right of the plot area the y title reaches in that font; 0 without a quantity.
+    int YTitleReach(CDC* dc, CFont* axisTitleFont) const;
+
     const CRect& GetPlotRect() const { return m_plot; }
     double GetXMin() const { return m_xMin; }
     double GetXMax() const { return m_xMax; }
@@ -66,7 +69,12 @@ private:
     void DrawGrid(CDC* dc, const TGraphBackgroundStyle& style) const;
     void DrawFrames(CDC* dc, const CRect& outer, const TGraphBackgroundStyle& style) const;
     void DrawTickLabels(CDC* dc, const CRect& outer, const TGraphBackgroundStyle& style) const;
+    void DrawYTickLabels(CDC* dc, const CRect& outer) const;
+    void DrawXTickLabels(CDC* dc, const CRect& outer) const;
+    static int LabelStep(int divisions, double spacing, int needed);
     void DrawAxisTitles(CDC* dc, const TGraphBackgroundStyle& style) const;
+    CString YTitleText() const;
+    int YTitleOffset(CDC* dc) const;
     int GridY(int i) const;
     int GridX(int j) const;
 

@@ -78,16 +78,56 @@ TEST_F(GraphicDataPlotTest, TickLabelsStandBesideTheirGridLines)
     std::vector<std::pair<CString, CRect>> labels;
     for (const TDrawCall& call : m_dc.DrawnTexts())
         labels.emplace_back(call.text, call.rect);
-    // y from 8 down to -4 in steps of 2, boxes trunc(252 / 7) = 36 high about each line; x from 0
-    // to 100 (exact: the curve belongs to a horizontal member), boxes trunc(312 / 7) = 44 wide.
+    // y from 8 down to -4 in steps of 2, boxes trunc(252 / 7) = 36 high about each line, the end
+    // ones moved in by half a 16-unit line to keep inside 16 .. 268; x from 0 to 100 (exact: the
+    // curve belongs to a horizontal member), boxes as wide as the grid spacing, trunc(312 / 6).
     ASSERT_GE(labels.size(), 14u);
-    EXPECT_EQ(labels[0], std::make_pair(CString(" 8"), CRect(0, -2, 48, 34)));
-    EXPECT_EQ(labels[6], std::make_pair(CString(" -4"), CRect(0, 250, 48, 286)));
-    EXPECT_EQ(labels[7], std::make_pair(CString("0"), CRect(26, 268, 70, 300)));
+    EXPECT_EQ(labels[0], std::make_pair(CString(" 8"), CRect(0, 6, 48, 42)));
+    EXPECT_EQ(labels[1], std::make_pair(CString(" 6"), CRect(0, 40, 48, 76)));
+    EXPECT_EQ(labels[6], std::make_pair(CString(" -4"), CRect(0, 242, 48, 278)));
+    EXPECT_EQ(labels[7], std::make_pair(CString("0"), CRect(22, 268, 74, 300)));
     EXPECT_EQ(labels[13].first, "100");
     const auto texts = m_dc.DrawnTexts();
     EXPECT_EQ(texts[0].format, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
     EXPECT_EQ(texts[7].format, DT_CENTER);
+}
+
+TEST_F(GraphicDataPlotTest, CrowdedTickLabelsShowEverySecondOrThird)
+{
+    // Into (0, 0, 200, 150): a plot area of 132 x 102. Along x "16.67" and a space (48 units)
+    // need three 22-unit spacings; along y a line and a half (25 units) two 17-unit ones.
+    m_plot.Draw(&m_dc, CRect(0, 0, 200, 150), &m_provider);
+    std::vector<CString> texts;
+    for (const TDrawCall& call : m_dc.DrawnTexts())
+        texts.push_back(call.text);
+    EXPECT_EQ(texts, (std::vector<CString>{" 8", " 4", " 0", " -4", "0", "50", "100", "Stem Moment"}));
+    EXPECT_EQ(m_dc.DrawnTexts()[4].rect, CRect(15, 118, 81, 150)) << "three spacings wide";
+}
+
+TEST_F(GraphicDataPlotTest, TheYTitleGetsTheRoomItNeedsAtTheRight)
+{
+    const CString unit = GetDummyQuantity().GetUnitName(GetDummyQuantity().GetUnit());
+    const struct {
+        const char* title;
+        int plotRight;
+    } cases[] = {
+        // A tenth of 400 holds 0.05 in (4 units) and "H ()" (32).
+        {"H", 360},
+        {"Height", 400 - 4 - 8 * (9 + unit.GetLength())},
+    };
+    for (const auto& c : cases) {
+        m_dc.Clear();
+        m_plot.SetDrawYTitle(true);
+        m_provider.yTitle = c.title;
+        Draw();
+        CRect plot;
+        m_plot.GetPlotRect(&plot);
+        EXPECT_EQ(plot.right, c.plotRight) << c.title;
+        const auto outs = m_dc.CallsOf(EDrawOp::TextOut);
+        ASSERT_FALSE(outs.empty()) << c.title;
+        EXPECT_EQ(outs.back().text, CString(c.title) + " (" + unit + ")");
+        EXPECT_EQ(outs.back().points.at(0).x, plot.right + 4) << c.title;
+    }
 }
 
 TEST_F(GraphicDataPlotTest, AZeroLineOnlyWhereZeroLiesInside)

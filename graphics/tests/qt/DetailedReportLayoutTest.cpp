@@ -3,7 +3,7 @@
 // onto 600-dpi Letter pages and drawn whole in a 96-dpi report window: every text its tables
 // and titles write shows whole in the room it is given, none over another or across a frame's
 // side, and none past the page's margins or the window's sides. The drawings' own texts are
-// left out.
+// left out but for the charts', which are held to the rules in each chart's room.
 
 #include "graphics/tests/qt/DetailedReportTest.h"
 #include "graphics/tests/qt/LayoutRecordingDC.h"
@@ -12,10 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
-// Draws through the wall drawer with the recording device's keeping stopped.
+// Draws through the wall drawer with the recording device's keeping stopped, but for the
+// charts: the texts of each chart are kept apart and held to stricter rules, for none is laid
+// out by the report: none over another, cut or outside the chart's room.
 class CUnrecordedDrawings : public CRemoteDrawReportItemTarget {
 public:
     explicit CUnrecordedDrawings(CRemoteDrawReportItemTarget& drawer) : m_drawer(drawer) {}
@@ -23,11 +26,25 @@ public:
     void DrawItem(int itemId, CDC* dc, CRect rect, INT_PTR param) override
     {
         auto* record = dynamic_cast<CLayoutRecord*>(dc);
-        if (record != nullptr)
+        if (record == nullptr) {
+            m_drawer.DrawItem(itemId, dc, rect, param);
+            return;
+        }
+        if (!IsChart(itemId)) {
             record->skipping = true;
-        m_drawer.DrawItem(itemId, dc, rect, param);
-        if (record != nullptr)
+            m_drawer.DrawItem(itemId, dc, rect, param);
             record->skipping = false;
+            return;
+        }
+        CLayoutRecord page = *record;
+        record->Clear();
+        m_drawer.DrawItem(itemId, dc, rect, param);
+        for (TTextRun& run : record->runs)
+            run.laidOut = true;
+        rect.OffsetRect(dc->GetViewportOrg().x, dc->GetViewportOrg().y);
+        for (const std::string& fault : LayoutFaults(*record, rect, {}))
+            chartFaults.push_back("chart " + std::to_string(itemId) + ": " + fault);
+        *record = page;
     }
 
     bool MeasureItem(int itemId, double* width, double* height, INT_PTR param) override
@@ -35,7 +52,14 @@ public:
         return m_drawer.MeasureItem(itemId, width, height, param);
     }
 
+    std::vector<std::string> chartFaults;
+
 private:
+    static bool IsChart(int itemId)
+    {
+        return itemId == 106 || itemId == 107 || itemId == 112 || itemId == 113 || itemId == 118 || itemId == 119;
+    }
+
     CRemoteDrawReportItemTarget& m_drawer;
 };
 
@@ -75,6 +99,9 @@ TEST_P(DetailedReportLayoutTest, EveryPrintedTextShowsWholeInsideThePageMargins)
         EXPECT_FALSE(dc.runs.empty()) << "page " << page;
         for (const std::string& fault : LayoutFaults(dc, margins, HandSetChecks()))
             ADD_FAILURE() << "page " << page << ": " << fault;
+        for (const std::string& fault : m_drawings.chartFaults)
+            ADD_FAILURE() << "page " << page << ": " << fault;
+        m_drawings.chartFaults.clear();
         ASSERT_TRUE(dc.EndPage());
     }
     EXPECT_TRUE(dc.EndDoc());
@@ -91,6 +118,8 @@ TEST_P(DetailedReportLayoutTest, EveryTextOnTheScreenShowsWholeInsideTheWindow)
     m_report.DrawOnScreen(&dc, window);
     EXPECT_FALSE(dc.runs.empty());
     for (const std::string& fault : LayoutFaults(dc, window, HandSetChecks()))
+        ADD_FAILURE() << fault;
+    for (const std::string& fault : m_drawings.chartFaults)
         ADD_FAILURE() << fault;
 }
 

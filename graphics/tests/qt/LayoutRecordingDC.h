@@ -81,7 +81,11 @@ public:
         const CSize size = this->GetTextExtent(text);
         const UINT horizontal = this->GetTextAlign() & (TA_CENTER | TA_RIGHT);
         const int left = horizontal == TA_CENTER ? x - size.cx / 2 : horizontal == TA_RIGHT ? x - size.cx : x;
-        Keep(text, CRect(left, y - size.cy, left + size.cx, y + size.cy));
+        // From the top a text runs down; from its bottom up; about its baseline either way.
+        const UINT vertical = this->GetTextAlign() & (TA_BOTTOM | TA_BASELINE);
+        const int top = vertical == TA_TOP ? y : y - size.cy;
+        const int bottom = vertical == TA_BOTTOM ? y : y + size.cy;
+        Keep(text, CRect(left, top, left + size.cx, bottom));
         return TDevice::TextOut(x, y, text);
     }
 
