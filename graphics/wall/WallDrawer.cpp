@@ -14,15 +14,6 @@ constexpr COLORREF kNoteWhite = RGB(255, 255, 255);
 // The fit's truncations can put a point one device unit before its rectangle's edge.
 constexpr int kFitRounding = 1;
 
-CRect PartOf(const CRect& rect, CDC* dc, const TPageItem& part)
-{
-    double inches[4] = {};
-    double fractions[4] = {};
-    for (int i = 0; i < 4; ++i)
-        (part.edges[i].inches ? inches[i] : fractions[i]) = part.edges[i].value;
-    return CZvtDrawingManager::CalcSubRect(&rect, dc, inches[0], inches[1], inches[2], inches[3], fractions[0],
-                                           fractions[1], fractions[2], fractions[3]);
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "graphics/wall/WallDrawingItems.h"
 
+#include "framework/drawing/ZvtDrawingManager.h"
+
 #include <array>
 #include <initializer_list>
 #include <utility>
@@ -232,4 +234,14 @@ const TDrawingItem* FindDrawingItem(int id)
     if (id < 0 || id >= kDrawingItemCount)
         return nullptr;
     return &items[static_cast<size_t>(id)];
+}
+
+CRect PartOf(const CRect& page, CDC* dc, const TPageItem& part)
+{
+    double inches[4] = {};
+    double fractions[4] = {};
+    for (int i = 0; i < 4; ++i)
+        (part.edges[i].inches ? inches[i] : fractions[i]) = part.edges[i].value;
+    return CZvtDrawingManager::CalcSubRect(&page, dc, inches[0], inches[1], inches[2], inches[3], fractions[0],
+                                           fractions[1], fractions[2], fractions[3]);
 }

@@ -8,6 +8,9 @@
 
 #include <vector>
 
+class CDC;
+class CRect;
+
 // A yes-or-no fact of the selected load case.
 using TDrawingCondition = bool (CTzqConditions::*)() const;
 
@@ -33,6 +36,9 @@ struct TPageItem {
     // NULL: always.
     TDrawingCondition condition = nullptr;
 };
+
+// Where a page draws one of its parts: its share of the page's rectangle on the device.
+CRect PartOf(const CRect& page, CDC* dc, const TPageItem& part);
 
 // The cut views narrow their engine to one region of the wall.
 enum class ECutView { none, elevation, toe, heel, stemBase };

@@ -140,7 +140,7 @@ TEST_F(FootingLoadLabelsTest, TheBearingPagesDrawingsKeepTheirTextsInsideTheirFr
                 continue;
             ++drawings;
             CTextBoxDC dc(CSize(page.right + dpi, page.bottom + dpi), dpi);
-            const CRect frame = PartFrame(page, &dc, part);
+            const CRect frame = PartOf(page, &dc, part);
             m_drawer.Draw(&dc, frame, part.id, 0);
             const std::vector<TTextBox>& texts = dc.Boxes();
             EXPECT_FALSE(texts.empty()) << part.id;

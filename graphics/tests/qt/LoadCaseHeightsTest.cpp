@@ -58,7 +58,7 @@ protected:
                                            [&](const TPageItem& each) { return each.id == height.item; });
             ASSERT_NE(part, items->parts.end()) << what;
             CTextBoxDC dc(CSize(page.right + dpi, page.bottom + dpi), dpi, true);
-            const CRect frame = PartFrame(page, &dc, *part);
+            const CRect frame = PartOf(page, &dc, *part);
             m_drawer.Draw(&dc, frame, height.item, 0);
 
             const auto label = std::find_if(dc.Boxes().begin(), dc.Boxes().end(),

@@ -2,7 +2,6 @@
 // The wall drawings' tests with real fonts: a page that keeps the box of every text written on
 // it, the drawings' frames on such a page, and a count of the pixels of some colours in a box.
 
-#include "framework/drawing/ZvtDrawingManager.h"
 #include "graphics/wall/WallDrawingItems.h"
 #include "platform/gdi/DeviceUnits.h"
 #include "platform/qt/ImageDC.h"
@@ -108,13 +107,3 @@ inline int CountPixels(const CImageDC& dc, const CRect& box, const std::vector<C
     return count;
 }
 
-// Where a page draws one of its parts: its share of the page's rectangle.
-inline CRect PartFrame(const CRect& page, CDC* dc, const TPageItem& part)
-{
-    double inches[4] = {};
-    double fractions[4] = {};
-    for (int i = 0; i < 4; ++i)
-        (part.edges[i].inches ? inches[i] : fractions[i]) = part.edges[i].value;
-    return CZvtDrawingManager::CalcSubRect(&page, dc, inches[0], inches[1], inches[2], inches[3], fractions[0],
-                                           fractions[1], fractions[2], fractions[3]);
-}
