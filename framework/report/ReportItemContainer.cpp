@@ -88,6 +88,9 @@ TSizeInches CReportItemContainer::MeasureContent(DWORD piece)
 
 void CReportItemContainer::SetContentWidth(double width)
 {
+    // Children may measure otherwise at another width.
+    if (width != m_contentWidth)
+        ForgetSize();
     m_contentWidth = width;
     if (sideBySide)
         return;

@@ -9,15 +9,14 @@ namespace {
 // The line's extent on the screen as it is and at eight times its size, each side the larger.
 TSizeInches ExtentOnAnyDevice(const CLogFont& font, const CString& line)
 {
-    constexpr double kMagnification = 8.0;
     CLogFont measured(font);
     TSizeInches screen;
     measured.GetScreenTextExtent(line, &screen.width, &screen.height);
-    measured.SetHeight(font.GetHeightInches() * kMagnification);
+    measured.SetHeight(font.GetHeightInches() * kFineMagnification);
     TSizeInches magnified;
     measured.GetScreenTextExtent(line, &magnified.width, &magnified.height);
-    return {std::max(screen.width, magnified.width / kMagnification),
-            std::max(screen.height, magnified.height / kMagnification)};
+    return {std::max(screen.width, magnified.width / kFineMagnification),
+            std::max(screen.height, magnified.height / kFineMagnification)};
 }
 
 } // namespace

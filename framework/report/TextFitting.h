@@ -5,6 +5,9 @@
 #include "platform/gdi/LogFont.h"
 #include "platform/mfc/String.h"
 
+// A printer's finer units stand for it at this many times the size on the screen.
+constexpr double kFineMagnification = 8.0;
+
 // The width of one line: the screen sets small text to whole pixels, a printer to finer ones,
 // so the line is measured on the screen as it is and at eight times its size, and the wider of
 // the two is taken.

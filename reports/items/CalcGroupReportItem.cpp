@@ -1,9 +1,11 @@
 #include "reports/items/CalcGroupReportItem.h"
 
+#include "framework/report/TextFitting.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DeviceUnits.h"
 #include "platform/gdi/FontEx.h"
 #include "reports/equations/GraphicEquation.h"
+#include "reports/equations/GraphicExpressionFormat.h"
 #include "reports/items/CalcGroup.h"
 
 #include <algorithm>
@@ -14,14 +16,27 @@ constexpr double kMarkGap = 0.16;
 constexpr double kMarkHeight = 0.2;
 constexpr double kPrintedWidthFactor = 1.15;
 
-// The typeset equation of the line, as the line wants it split.
-CGraphicEquation* PrepareLine(CGraphicEquation& equation, const CCalcEquation& line, CGraphicExpressionFormat* format)
+// The typeset equation of the line, split at its equals signs or not.
+CGraphicEquation* PrepareLine(CGraphicEquation& equation, const CCalcEquation& line, CGraphicExpressionFormat* format,
+                              bool splitAtEquals)
 {
     equation.SetFormat(format);
-    equation.m_splitAtEquals = line.GetSplitAtEquals() ? 1 : 0;
+    equation.m_splitAtEquals = splitAtEquals ? 1 : 0;
     equation.m_splitLongLines = 0;
     equation.SetEquation(line.GetText());
     return &equation;
+}
+
+// The width of the line on one line, in the format at the given magnification.
+double OneLineWidth(const CCalcEquation& line, const CGraphicExpressionFormat& format, double magnification)
+{
+    CGraphicExpressionFormat measured(format);
+    measured.m_equationFont.SetHeight(format.m_equationFont.GetHeightInches() * magnification);
+    CGraphicEquation equation;
+    double width = 0.0;
+    double height = 0.0;
+    PrepareLine(equation, line, &measured, false)->GetSize(width, height);
+    return width / magnification;
 }
 
 } // namespace
@@ -44,6 +59,28 @@ CRect CCalcGroupReportItem::GetMarkBox(const CPoint& topLeft, double width, doub
     return CRect(topLeft.x + lineWidth + gapX, middle - gapY, topLeft.x + lineWidth + 2 * gapX, middle + gapY);
 }
 
+void CCalcGroupReportItem::SetContentWidth(double width)
+{
+    if (width == m_room)
+        return;
+    m_room = width;
+    ForgetSize();
+}
+
+// The screen sets small text to whole pixels and a printer to finer ones, so the line is
+// measured as it is and at eight times its size, and the wider is taken; on a printer its
+// mark stands 15% of its width further right.
+bool CCalcGroupReportItem::SplitsAtEquals(const CCalcEquation& line) const
+{
+    if (line.GetSplitAtEquals() || !(m_room > 0.0))
+        return line.GetSplitAtEquals();
+    const double width = OneLineWidth(line, *m_format, 1.0);
+    double needed = std::max(width, OneLineWidth(line, *m_format, kFineMagnification));
+    if (line.GetCheckState() != CCalcEquation::CHECK_NONE)
+        needed = std::max(needed, width * kPrintedWidthFactor + 2.0 * kMarkGap);
+    return needed > m_room;
+}
+
 TSizeInches CCalcGroupReportItem::MeasureContent(DWORD)
 {
     TSizeInches size;
@@ -57,7 +94,7 @@ TSizeInches CCalcGroupReportItem::MeasureContent(DWORD)
             continue;
         double width = 0.0;
         double height = 0.0;
-        PrepareLine(equation, *line, m_format)->GetSize(width, height);
+        PrepareLine(equation, *line, m_format, SplitsAtEquals(*line))->GetSize(width, height);
         size.width = std::max(size.width, width);
         size.height += height;
         ++lines;
@@ -79,7 +116,7 @@ void CCalcGroupReportItem::DrawContent(CDC* dc, CRect rect, DWORD)
         const CCalcEquation* line = m_group->GetEquation(i);
         if (line == nullptr || line->GetGraphicEquation() == nullptr)
             continue;
-        CGraphicEquation* equation = PrepareLine(*line->GetGraphicEquation(), *line, m_format);
+        CGraphicEquation* equation = PrepareLine(*line->GetGraphicEquation(), *line, m_format, SplitsAtEquals(*line));
         equation->Draw(dc, CRect(rect.left, top, rect.right, rect.bottom));
         double width = 0.0;
         double height = 0.0;

@@ -1,9 +1,11 @@
 #pragma once
 // CCalcGroupReportItem: a group of calculation lines on the page, one typeset equation below
-// the other, a green tick or a red cross behind each check. Placed whole.
+// the other, a green tick or a red cross behind each check. Placed whole. A line that with its
+// mark would run past the width the item is given is split at its equals signs.
 
 #include "framework/report/ReportItem.h"
 
+class CCalcEquation;
 class CCalcGroup;
 class CGraphicExpressionFormat;
 
@@ -24,6 +26,8 @@ public:
     // counted.
     TSizeInches MeasureContent(DWORD piece) override;
     void DrawContent(CDC* dc, CRect rect, DWORD piece) override;
+    // The room of the lines; 0 (the default) leaves each line as it asks to be split.
+    void SetContentWidth(double width) override;
 
     // The box of a line's mark: a square of 0.16 in, 0.16 in right of the line of that size
     // (inches) whose top-left corner is given, centred on it; on a printer the line counts
@@ -32,9 +36,11 @@ public:
                             bool printing);
 
 private:
+    bool SplitsAtEquals(const CCalcEquation& line) const;
     void DrawMark(CDC* dc, const CRect& box, int checkState) const;
 
     const CCalcGroup* m_group;
     CGraphicExpressionFormat* m_format;
     double m_lineSpacing = 0.15;
+    double m_room = 0.0;
 };

@@ -1,8 +1,8 @@
 // The default project's detailed report with the toolkit's real fonts, in the report's own
 // fonts and in those the program prints in (the printer's preferences), printed page by page
-// onto 600-dpi Letter pages and drawn whole in a 96-dpi report window: every text its tables
-// and titles write shows whole in the room it is given, none over another or across a frame's
-// side, and none past the page's margins or the window's sides. The drawings' own texts are
+// onto 600-dpi Letter pages and drawn whole in a 96-dpi report window: every text its tables,
+// titles and calculation lines write shows whole in the room it is given, none over another or
+// across a frame's side, and none past the page's margins or the window's sides. The drawings' own texts are
 // left out but for the charts', which are held to the rules in each chart's room.
 
 #include "graphics/tests/qt/DetailedReportTest.h"
@@ -42,7 +42,7 @@ public:
         for (TTextRun& run : record->runs)
             run.laidOut = true;
         rect.OffsetRect(dc->GetViewportOrg().x, dc->GetViewportOrg().y);
-        for (const std::string& fault : LayoutFaults(*record, rect, {}))
+        for (const std::string& fault : LayoutFaults(*record, rect))
             chartFaults.push_back("chart " + std::to_string(itemId) + ": " + fault);
         *record = page;
     }
@@ -73,10 +73,6 @@ protected:
             UsePrinterFonts();
     }
 
-    // An equation's parts are not held to the frames' sides; in the report's own, larger fonts
-    // a calculation line may also run past the page, as equations keep their lines.
-    static THandSetChecks HandSetChecks() { return {false, GetParam()}; }
-
     CUnrecordedDrawings m_drawings{m_drawer};
 };
 
@@ -97,7 +93,7 @@ TEST_P(DetailedReportLayoutTest, EveryPrintedTextShowsWholeInsideThePageMargins)
         dc.Clear();
         ASSERT_TRUE(m_report.PrintPage(&dc, page));
         EXPECT_FALSE(dc.runs.empty()) << "page " << page;
-        for (const std::string& fault : LayoutFaults(dc, margins, HandSetChecks()))
+        for (const std::string& fault : LayoutFaults(dc, margins))
             ADD_FAILURE() << "page " << page << ": " << fault;
         for (const std::string& fault : m_drawings.chartFaults)
             ADD_FAILURE() << "page " << page << ": " << fault;
@@ -117,7 +113,7 @@ TEST_P(DetailedReportLayoutTest, EveryTextOnTheScreenShowsWholeInsideTheWindow)
     const CRect window(0, 0, kWidth, m_report.GetTotalSize(&dc).cy);
     m_report.DrawOnScreen(&dc, window);
     EXPECT_FALSE(dc.runs.empty());
-    for (const std::string& fault : LayoutFaults(dc, window, HandSetChecks()))
+    for (const std::string& fault : LayoutFaults(dc, window))
         ADD_FAILURE() << fault;
     for (const std::string& fault : m_drawings.chartFaults)
         ADD_FAILURE() << fault;

@@ -133,14 +133,8 @@ private:
     bool m_printing;
 };
 
-// Which rules hold for the texts set by hand (an equation's parts) as well as for laid-out ones.
-struct THandSetChecks {
-    bool frames = true;  // an equation's brackets are vertical lines of its own
-    bool area = true;
-};
-
 // The faults of what the device wrote, one message each; area is where every text must stay.
-inline std::vector<std::string> LayoutFaults(const CLayoutRecord& dc, const CRect& area, THandSetChecks handSet)
+inline std::vector<std::string> LayoutFaults(const CLayoutRecord& dc, const CRect& area)
 {
     std::vector<std::string> faults;
     const auto describe = [](const TTextRun& run) {
@@ -160,11 +154,9 @@ inline std::vector<std::string> LayoutFaults(const CLayoutRecord& dc, const CRec
             faults.push_back(describe(run) + " cut short");
         const bool outside = run.extent.left < area.left || run.extent.right > area.right ||
                              run.extent.top < area.top || run.extent.bottom > area.bottom;
-        if (outside && (run.laidOut || handSet.area))
+        if (outside)
             faults.push_back(describe(run) + " leaves its area");
         for (const auto& [x, range] : dc.frameSides) {
-            if (!run.laidOut && !handSet.frames)
-                break;
             const bool across = run.extent.left < x && x < run.extent.right;
             const bool beside = run.extent.top < range.second && range.first < run.extent.bottom;
             if (across && beside)

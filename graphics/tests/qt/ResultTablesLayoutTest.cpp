@@ -49,7 +49,7 @@ TEST_P(ResultTablesLayoutTest, EveryTextShowsWholeInsideItsFrame)
 
     ASSERT_FALSE(dc.runs.empty()) << c.what;
     ASSERT_GE(dc.frameSides.size(), 2u) << c.what;
-    for (const std::string& fault : LayoutFaults(dc, CRect(0, 0, side, side), {}))
+    for (const std::string& fault : LayoutFaults(dc, CRect(0, 0, side, side)))
         ADD_FAILURE() << c.what << ": " << fault;
 }
 

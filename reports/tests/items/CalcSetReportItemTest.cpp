@@ -238,3 +238,52 @@ TEST(CalcGroupReportItem, TheMarkStandsRightOfItsLineCentredOnIt)
             << c.what;
     }
 }
+
+TEST(CalcGroupReportItem, ALineThatWithItsMarkRunsPastItsRoomSplitsAtItsEqualsSigns)
+{
+    CRecordingScreen screen;
+    const char* text = "V = 2*a*d = 2*(1.0)*(7.5 in) = 15 in";
+    CShownEqn plain(text), check(text);
+    check.m_holds = true;
+    TCollection calculations;
+    calculations.Add("", {&plain});
+    calculations.Add("", {&check});
+    CCalcSetReportItem item(nullptr, 15151, 0.0, 0.0, 0);
+    item.m_wrap = true;
+    item.SetCalculations(&calculations.collection);
+    CGraphicExpressionFormat& format = item.GetManager().GetFormat();
+    const TSizeInches one = LineSize(text, format);
+    const TSizeInches split = LineSize(text, format, true);
+    ASSERT_LT(split.width, one.width);
+    ASSERT_GT(split.height, one.height);
+
+    // A check's mark stands 0.16 in beyond 1.15 times the line's width, 0.16 in wide.
+    const double withMark = 1.15 * one.width + 0.32;
+    struct TCase {
+        const char* what;
+        int group;
+        double room;
+        bool splits;
+    };
+    const TCase cases[] = {
+        {"no room given", 0, 0.0, false},
+        {"as wide as the line", 0, one.width, false},
+        {"narrower than the line", 0, one.width - 0.01, true},
+        {"as wide as the line and its mark", 1, withMark, false},
+        {"too narrow for the mark", 1, withMark - 0.01, true},
+    };
+    for (const TCase& c : cases) {
+        CCalcGroupReportItem& group = GroupItem(item, c.group);
+        group.SetContentWidth(c.room);
+        const TSizeInches expected = c.splits ? split : one;
+        const TSizeInches measured = group.MeasureContent(0);
+        EXPECT_NEAR(measured.width, expected.width, 1e-9) << c.what;
+        EXPECT_NEAR(measured.height, expected.height, 1e-9) << c.what;
+    }
+
+    // The item measures afresh when it is given a narrower width.
+    item.SetWidth(10.0);
+    const double wide = item.GetSize(0).height;
+    item.SetWidth(one.width);
+    EXPECT_NEAR(item.GetSize(0).height - wide, 2.0 * (split.height - one.height), 1e-9);
+}
