@@ -31,6 +31,26 @@ CStringArray LinesOf(const CString& title)
     return lines;
 }
 
+// A one-line title wider than the room breaks into two at the last space that lets its first
+// line fit, else at its first space.
+CStringArray LinesWithin(CDC* dc, const CString& title, int width)
+{
+    CStringArray lines = LinesOf(title);
+    if (lines.GetSize() != 1 || dc->GetTextExtent(title).cx <= width)
+        return lines;
+    int split = -1;
+    for (int i = 0; i < title.GetLength(); ++i) {
+        if (title[i] == ' ' && (split < 0 || dc->GetTextExtent(title.Left(i)).cx <= width))
+            split = i;
+    }
+    if (split < 0)
+        return lines;
+    lines.RemoveAll();
+    lines.Add(title.Left(split));
+    lines.Add(title.Mid(split + 1));
+    return lines;
+}
+
 // The client area less the strip: the frame around the windows.
 CRect ContentBeside(const CRect& client, const CRect& strip, int position)
 {
@@ -341,7 +361,7 @@ void CCustomTabSwitchedWnd::DrawTab(CDC* dc, int index)
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(!selected && hovered ? kHoverTextColor : RGB(0, 0, 0));
     const UINT align = (IsHorizontal() ? DT_LEFT : DT_CENTER) | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
-    const CStringArray lines = LinesOf(tab.title);
+    const CStringArray lines = IsHorizontal() ? LinesOf(tab.title) : LinesWithin(dc, tab.title, text.Width() - margin);
     if (lines.GetSize() < 2) {
         dc->DrawText(tab.title, text, align);
     } else {

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -154,6 +155,50 @@ TEST_F(QtTabStripTest, AMissingImageStripLeavesTheTabsWithoutImages)
     // Where the image would be, the tab's shading, as left of it on the same row.
     EXPECT_EQ(image.pixelColor(selected.left + 4 + 8, 4 + 16), image.pixelColor(selected.left + 2, 4 + 16));
     EXPECT_NE(image.pixelColor(selected.left + 4 + 8, 4 + 16), QColor(51, 102, 153));
+}
+
+// The main strip of a project's views: on the left, 0.75 in wide, 32-pixel images.
+TEST_F(QtContainerWindowsTest, ATitleTooWideForATabOnTheLeftBreaksIntoTwoLinesInsideIt)
+{
+    CCustomTabSwitchedWnd tabs;
+    tabs.m_tabPosition = CCustomTabSwitchedWnd::tabsLeft;
+    tabs.m_stripWidth = 0.75;
+    tabs.m_imageSize = 32;
+    tabs.Create(&parent, 1);
+    tabs.MoveWindow(0, 0, 400, 300);
+    for (const char* title : {"Input View", "Force Calcs View"})
+        tabs.AddTab(new CWnd, TRUE, title, title, TRUE);
+    tabs.SetActiveTab(0);
+    const QImage image = Painted(tabs);
+    // Below the images (4 + 32 + 4), the rows and columns where text is drawn.
+    const auto isText = [](QColor color) { return color.red() < 100 && color.green() < 100 && color.blue() < 100; };
+    for (const int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        const CRect& rect = tabs.GetTabs()[static_cast<std::size_t>(index)].rect;
+        std::vector<int> textRows;
+        int leftmost = rect.right;
+        int rightmost = rect.left;
+        for (int y = rect.top + 40; y < rect.bottom; ++y) {
+            bool row = false;
+            for (int x = rect.left; x < rect.right; ++x) {
+                if (!isText(image.pixelColor(x, y)))
+                    continue;
+                row = true;
+                leftmost = std::min(leftmost, x);
+                rightmost = std::max(rightmost, x);
+            }
+            if (row)
+                textRows.push_back(y);
+        }
+        ASSERT_FALSE(textRows.empty());
+        // Clear of the outline and the tab's margins on both sides: nothing cut.
+        EXPECT_GT(leftmost, rect.left + 2);
+        EXPECT_LT(rightmost, rect.right - 3);
+        // One line, or two with a gap between them.
+        const bool gap = std::adjacent_find(textRows.begin(), textRows.end(),
+                                            [](int a, int b) { return b - a > 1; }) != textRows.end();
+        EXPECT_EQ(gap, index == 1);
+    }
 }
 
 TEST_F(QtContainerWindowsTest, TheFloatingButtonShadesInwardAroundItsArrow)
