@@ -81,7 +81,10 @@ protected:
 TEST_P(DetailedReportLayoutTest, EveryPrintedTextShowsWholeInsideThePageMargins)
 {
     int pageCount = 0;
+    // The drawer measures for the printer while the report is paginated, as the report's view has it.
+    m_drawer.m_preparingPrint = 1;
     ASSERT_TRUE(m_report.Paginate(pageCount));
+    m_drawer.m_preparingPrint = 0;
     constexpr int kDotsPerInch = 600;
     const int margin = static_cast<int>(kDotsPerInch * CReport::kSideMargin);
     const CRect margins(margin, margin, static_cast<int>(kDotsPerInch * CReport::kPageWidth) - margin,
