@@ -3,6 +3,7 @@
 #include "framework/drawing/DeviceGeometry.h"
 #include "framework/drawing/GraphicText.h"
 #include "framework/drawing/GraphicTextBox.h"
+#include "framework/drawing/PointEx.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DeviceUnits.h"
 
@@ -22,6 +23,14 @@ int AlongBy(int start, int end, double t)
 int Halfway(int a, int b)
 {
     return TruncToDeviceUnits(a + 0.5 * (static_cast<double>(b) - a));
+}
+
+// How far a point moves going `distance` on from `to` along the line from `from`.
+CPoint Onward(int fromX, int fromY, int toX, int toY, int distance)
+{
+    CPointEx moved;
+    moved.SetAlongLine(CPointEx(fromX, fromY), toX, toY, distance);
+    return CPoint(moved.x - toX, moved.y - toY);
 }
 
 } // namespace
@@ -182,20 +191,22 @@ void CGraphicDistributedLoad::DrawEndLabels()
         side = {-quarter, 0, {{8, 2}, {2, 8}}};
     else if (s <= -kHalfRootTwo)
         side = {0, -quarter, {{6, 8}, {8, 6}}};
+    if (m_labelSide != 0 && m_labelSide != 1)
+        side.dx = side.dy = 0;
+    const CPoint firstOut = Onward(m_x4, m_y4, m_x3, m_y3, m_firstLabelGap);
+    const CPoint secondOut = Onward(m_x3, m_y3, m_x4, m_y4, m_secondLabelGap);
+    const CPoint at1(m_x1 + side.dx + firstOut.x, m_y1 + side.dy + firstOut.y);
+    const CPoint at2(m_x2 + side.dx + secondOut.x, m_y2 + side.dy + secondOut.y);
     if (m_labelSide == 0 || m_labelSide == 1) {
         first.m_anchor = side.anchors[m_labelSide][0];
         second.m_anchor = side.anchors[m_labelSide][1];
         // Labels that would cover each other (a short load) stand on the other side of their
         // ends instead, facing away from each other.
-        const CPoint at1(m_x1 + side.dx, m_y1 + side.dy);
-        const CPoint at2(m_x2 + side.dx, m_y2 + side.dy);
         if (CRect both; both.IntersectRect(first.GetBoxAt(at1.x, at1.y), second.GetBoxAt(at2.x, at2.y))) {
             first.m_anchor = side.anchors[1 - m_labelSide][0];
             second.m_anchor = side.anchors[1 - m_labelSide][1];
         }
-    } else {
-        side.dx = side.dy = 0;
     }
-    first.DrawAt(m_x1 + side.dx, m_y1 + side.dy);
-    second.DrawAt(m_x2 + side.dx, m_y2 + side.dy);
+    first.DrawAt(at1.x, at1.y);
+    second.DrawAt(at2.x, at2.y);
 }

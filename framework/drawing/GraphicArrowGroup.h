@@ -76,6 +76,10 @@ public:
     // The longer end arrow, inches.
     double m_maxLength = 1.0;
     int m_labelOnHeadLine = 0;
+    // Device units each end's label stands further out along the head line, away from the
+    // other end, clear of what is drawn by that end.
+    int m_firstLabelGap = 0;
+    int m_secondLabelGap = 0;
     // Borrowed.
     CFont* m_labelFont = nullptr;
 

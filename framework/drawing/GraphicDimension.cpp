@@ -102,15 +102,25 @@ void CGraphicDimension::DrawLabel(const TLayout& layout)
         DrawLevelLabel(layout);
         return;
     }
-    // Along the line in the turned font, centred on the middle.
     const double c = std::cos(layout.angle);
     const double s = std::sin(layout.angle);
+    const bool besideSteepLine = layout.arrowsOutside && std::fabs(c) < kHalfRootTwo;
+    if (besideSteepLine && m_levelLabelOnLeft) {
+        // Its right edge a tick length off the line; level with the middle, but no higher
+        // than the upper end, over which other things may stand.
+        CGraphicText text(m_label, m_dc, m_labelFont);
+        text.m_textColor = m_color;
+        text.m_anchor = CGraphicText::anchorTopRight;
+        text.DrawAt(layout.middle.x - m_tickLength,
+                    std::max(layout.middle.y - text.GetHeight() / 2, std::min(layout.first.y, layout.second.y)));
+        return;
+    }
+    // Along the line in the turned font, centred on the middle.
     const int width = layout.labelSize.cx;
     const int height = layout.labelSize.cy;
     int x = layout.middle.x - TruncToDeviceUnits((width * c + height * s) / 2.0);
     int y = layout.middle.y - TruncToDeviceUnits((height * c - width * s) / 2.0);
     // Beside a short steep line, on its right: the turned label's left edge a tick length off.
-    const bool besideSteepLine = layout.arrowsOutside && std::fabs(c) < kHalfRootTwo;
     if (besideSteepLine)
         x = layout.middle.x + m_tickLength -
             static_cast<int>(std::lround(std::min({0.0, width * c, height * s, width * c + height * s})));

@@ -37,6 +37,9 @@ public:
     int m_horizontalLabel = 0;
     // 1: arrows outside whatever the length.
     int m_arrowsOutside = 0;
+    // 1: a short steep line's label stands level on its left, from its upper end down, rather
+    // than turned on its right.
+    int m_levelLabelOnLeft = 0;
     int m_labelPosition = labelAlong;
 
 private:

@@ -29,6 +29,7 @@ void CGraphicsEngine::CDimensionSetDrawItemBase::DrawDimension(CDC* dc, int orig
     CPointEx second(WorldToDevice(b, originX, originY, scale));
     const int pixelsPerInch = dc->GetDeviceCaps(LOGPIXELSX);
     const int offset = level == 0 ? 0 : (2 * level - 1) * TruncToDeviceUnits(pixelsPerInch * m_textHeight);
+    const int measuredX = std::min(first.x, second.x);
     switch (side) {
     case CGraphicsEntityProvider::placeAlong: {
         // Off the line, on the side away from the device point of world (0, 0).
@@ -60,6 +61,9 @@ void CGraphicsEngine::CDimensionSetDrawItemBase::DrawDimension(CDC* dc, int orig
         dimension.m_arrowsOutside = 1;
     if (m_labelAtSecondTail)
         dimension.m_labelPosition = CGraphicDimension::labelAtSecondTail;
+    // A line moved out to the left has its label on that side, off what it measures.
+    if (std::max(first.x, second.x) < measuredX)
+        dimension.m_levelLabelOnLeft = 1;
     dimension.Draw();
 }
 

@@ -75,6 +75,19 @@ CGraphicsEngine::CForce2DCollectionItem::FindManualPosition(int tag) const
     return found;
 }
 
+void CGraphicsEngine::CForce2DCollectionItem::PlaceManually(CDC* dc, int tag, CPoint& place, int& anchor) const
+{
+    const TManualForceLabelPosSpec* manual = FindManualPosition(tag);
+    if (manual == nullptr)
+        return;
+    place.x += TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * manual->dx);
+    place.y -= TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSY) * manual->dy);
+    if (manual->anchorCode == 0)
+        anchor = CGraphicText::anchorMiddleLeft;
+    else if (manual->anchorCode == 2)
+        anchor = CGraphicText::anchorMiddleRight;
+}
+
 // The arrow stands on the side of its point away from the reference point and runs in the
 // force's direction; a label that starts with '-' turns its head round.
 void CGraphicsEngine::CForce2DCollectionItem::DrawPointForce(const TDrawing& drawing, const CPointForce2D& force) const
@@ -110,14 +123,7 @@ void CGraphicsEngine::CForce2DCollectionItem::DrawPointForce(const TDrawing& dra
                  : s > diagonal   ? CGraphicText::anchorTopCentre
                                   : CGraphicText::anchorBottomCentre;
     CPoint place = tail;
-    if (const TManualForceLabelPosSpec* manual = FindManualPosition(force.tag)) {
-        place.x += TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * manual->dx);
-        place.y -= TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSY) * manual->dy);
-        if (manual->anchorCode == 0)
-            anchor = CGraphicText::anchorMiddleLeft;
-        else if (manual->anchorCode == 2)
-            anchor = CGraphicText::anchorMiddleRight;
-    }
+    PlaceManually(dc, force.tag, place, anchor);
     drawing.text->m_anchor = anchor;
     drawing.text->SetText(label);
     drawing.text->DrawAt(place.x, place.y);
@@ -252,7 +258,10 @@ void CGraphicsEngine::CForce2DCollectionItem::DrawMoment(const TDrawing& drawing
     arrow.m_clockwise = clockwise ? 1 : 0;
     arrow.Draw();
 
-    drawing.text->m_anchor = chosen.anchor;
+    CPoint place(chosen.x, chosen.y);
+    int anchor = chosen.anchor;
+    PlaceManually(dc, moment.tag, place, anchor);
+    drawing.text->m_anchor = anchor;
     drawing.text->SetText(label);
-    drawing.text->DrawAt(chosen.x, chosen.y);
+    drawing.text->DrawAt(place.x, place.y);
 }

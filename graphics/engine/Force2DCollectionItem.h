@@ -38,6 +38,8 @@ private:
     void DrawMoment(const TDrawing& drawing, const CMoment2D& moment) const;
     // The last hand-made label position of the tag, or NULL.
     const TManualForceLabelPosSpec* FindManualPosition(int tag) const;
+    // The label's place and anchor moved as the tag's hand-made position says, if it has one.
+    void PlaceManually(CDC* dc, int tag, CPoint& place, int& anchor) const;
 
     const CForce2DCollection* m_forces;
     CGraphicsEngine* m_engine;

@@ -25,6 +25,7 @@ TEST(GraphicDimension, ArrowsAndLabelByLength)
         CPoint labelAt;
         LONG escapement;
         bool ticks = true;
+        bool levelOnLeft = false;
     };
     // head 10, ticks 10, label "Label" 40 x 16
     const TCase cases[] = {
@@ -41,6 +42,10 @@ TEST(GraphicDimension, ArrowsAndLabelByLength)
         // centred along it, whichever way it reads
         {"steep, outside, up", {50, 20}, {50, 0}, {{50, 20}, {50, 0}}, {60, 30}, 900},
         {"steep, outside, down", {50, 0}, {50, 20}, {{50, 0}, {50, 20}}, {76, -10}, 2700},
+        // level on the left instead: its right edge a tick off the line, at 40, level with the
+        // middle (10 - 8); on a line shorter than its height no higher than the upper end
+        {"steep, outside, level on the left", {50, 20}, {50, 0}, {{50, 20}, {50, 0}}, {0, 2}, 0, true, true},
+        {"steep, outside, level on the left, short", {50, 0}, {50, 10}, {{50, 0}, {50, 10}}, {0, 0}, 0, true, true},
     };
     for (const TCase& c : cases) {
         CRecordingDC dc;
@@ -48,6 +53,7 @@ TEST(GraphicDimension, ArrowsAndLabelByLength)
         CGraphicDimension dimension(&dc);
         dimension.m_labelFont = &font;
         dimension.m_tickAtFirst = dimension.m_tickAtSecond = c.ticks ? 1 : 0;
+        dimension.m_levelLabelOnLeft = c.levelOnLeft ? 1 : 0;
         dimension.SetPoints(c.first.x, c.first.y, c.second.x, c.second.y);
         dimension.Draw();
         const std::vector<TDrawCall> heads = dc.CallsOf(EDrawOp::FillRgn);

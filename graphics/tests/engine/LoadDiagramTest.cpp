@@ -232,6 +232,22 @@ TEST_F(LoadDiagramTest, AMomentOnTheReferenceLabelsToItsRight)
     EXPECT_EQ(m_dc.CallsOf(EDrawOp::TextOut).at(0).points[0], CPoint(271, 192));
 }
 
+TEST_F(LoadDiagramTest, AMomentsManualPositionMovesItsLabelAndLeavesItsArc)
+{
+    auto moment = std::make_unique<CMoment2D>(1000.0, CPoint2D(40, 0), nullptr);
+    moment->label = "M";
+    moment->tag = 7;
+    m_forces.Add(moment.release());
+    SetReference(0, 0);
+    // A quarter of an inch (24 units) lower than right of its arc, its anchor kept.
+    m_engine.m_manualForceLabelPositions = {{7, 0.0, -0.25, 1}};
+    Draw(200, 200);
+    const auto arcs = m_dc.CallsOf(EDrawOp::Arc);
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_EQ(arcs[0].points, (std::vector<CPoint>{{240, 225}, {240, 175}}));
+    EXPECT_EQ(m_dc.CallsOf(EDrawOp::TextOut).at(0).points[0], CPoint(271, 192 + 24));
+}
+
 TEST_F(LoadDiagramTest, AnArbitraryLoadFollowsItsIntensityAlongItsBaseLine)
 {
     // Intensity p from position 0 at world (0, 0) to 10 at world (0, -100); drawn at origin (0, 0)
