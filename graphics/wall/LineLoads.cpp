@@ -98,7 +98,7 @@ TLineLoadTextReach MeasureLineLoadTexts(CDC* dc, const CForce2DCollection* loads
 
 void DrawLineLoads(CDC* dc, const CForce2DCollection* loads, int x1, int y1, int x2, int y2, const CRange1D* range,
                    const CQuantity* quantity, COLORREF color, CFont* font, bool upward, bool labelsAtSecondPoint,
-                   int extraTextGap)
+                   TLineLoadEndGaps gaps)
 {
     if (loads == nullptr || range == nullptr || quantity == nullptr || range->first == range->second || x1 == x2)
         return;
@@ -108,7 +108,8 @@ void DrawLineLoads(CDC* dc, const CForce2DCollection* loads, int x1, int y1, int
     const double span = std::fabs(range->first - range->second);
     const double width = std::abs(x1 - x2);
     const auto deviceX = [&](double x) { return x1 + TruncToDeviceUnits((x - range->first) / span * width); };
-    const int textGap = TextGap(dc) + extraTextGap;
+    const int textGap = TextGap(dc) + (labelsAtSecondPoint ? gaps.second : gaps.first);
+    const auto gapAt = [&](int x) { return std::abs(x - x1) <= std::abs(x - x2) ? gaps.first : gaps.second; };
 
     int y = y2;
     for (const CForce2D* force : chosen) {
@@ -122,6 +123,8 @@ void DrawLineLoads(CDC* dc, const CForce2DCollection* loads, int x1, int y1, int
         symbol.SetValues(load->endIntensity, load->startIntensity);
         symbol.m_color = color;
         symbol.m_labelFont = font;
+        symbol.m_firstLabelGap = gapAt(deviceX(load->end.x));
+        symbol.m_secondLabelGap = gapAt(deviceX(load->start.x));
         CString text;
         if (single) {
             const TEndLabels labels = EndLabels(*load, *quantity);

@@ -14,10 +14,15 @@ class CRange1D;
 // second. Only loads that act upward (or, without upward, downward) are drawn. A single such
 // load carries its own labels; otherwise each row gets one text before the first point (or
 // beyond the second), which names the load. The quantity formats the intensities.
-// The rows' texts stand the extra device units further out, clear of what is drawn there.
+// The texts at each end (the rows' texts, a single load's label) stand that end's gap (device
+// units) further out, clear of what is drawn there.
+struct TLineLoadEndGaps {
+    int first = 0;
+    int second = 0;
+};
 void DrawLineLoads(CDC* dc, const CForce2DCollection* loads, int x1, int y1, int x2, int y2, const CRange1D* range,
                    const CQuantity* quantity, COLORREF color, CFont* font, bool upward, bool labelsAtSecondPoint,
-                   int extraTextGap = 0);
+                   TLineLoadEndGaps gaps = {});
 // How far the texts DrawLineLoads writes for those loads reach beyond the member's ends (device
 // units; 0 where it writes none): the rows' texts, the gap included, at the end they stand at,
 // and a single varying load's labels at either end (a uniform one's stands in its middle).

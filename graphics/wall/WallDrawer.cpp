@@ -14,6 +14,21 @@ constexpr COLORREF kNoteWhite = RGB(255, 255, 255);
 // The fit's truncations can put a point one device unit before its rectangle's edge.
 constexpr int kFitRounding = 1;
 
+// The wall's points that bound the toe's or the heel's view: the toe's runs from its end to the
+// stem's face, the heel's from the face to its end.
+struct TFootingWindow {
+    int xMin;
+    int xMax;
+    int yMin;
+    int yMax;
+};
+
+TFootingWindow FootingWindow(bool toe)
+{
+    using W = CRetWall;
+    return toe ? TFootingWindow{W::POINT_TOE_BOTTOM, W::POINT_STEM_TOE_BASE, W::POINT_TOE_BOTTOM, W::POINT_STEM_TOE_BASE}
+               : TFootingWindow{W::POINT_STEM_HEEL_BASE, W::POINT_HEEL_BOTTOM, W::POINT_HEEL_BOTTOM, W::POINT_HEEL_TOP};
+}
 
 } // namespace
 
@@ -74,20 +89,14 @@ void CWallDrawer::DrawView(CDC* dc, const CRect& rect, int itemId, INT_PTR param
         return;
     const CRect engineRect =
         view.inner ? CalcSubRect(&rect, dc, 0.0, 0.0, 0.0, 0.0, 0.0, 0.1, 1.0, 0.9) : rect;
-    // The toe's and the heel's views are fitted clear of what stands beyond their ends.
-    CRect fitRect = engineRect;
-    if (view.cut == ECutView::toe || view.cut == ECutView::heel) {
-        const TFootingTextRoom room = MeasureFootingTexts(dc, view.cut == ECutView::toe);
-        const int margin = TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * view.margin);
-        fitRect.left += std::max(0, room.left + kFitRounding - margin);
-        fitRect.right -= std::max(0, room.right + kFitRounding - margin);
-    }
+    CGraphicsEngine& engine = GetEngine(view.engine);
+    FillEngine(view.engine, 0.0);
+    const bool footing = view.cut == ECutView::toe || view.cut == ECutView::heel;
+    CRect fitRect = footing ? FitFootingView(dc, engine, engineRect, view) : engineRect;
     // The bearing drawings' arrows and texts hang under the footing, beyond the margin.
     if (view.clearsBearingTexts)
         fitRect.bottom -= std::max(0, MeasureBearingDepth(dc) + kFitRounding -
                                           TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSY) * view.margin));
-    CGraphicsEngine& engine = GetEngine(view.engine);
-    FillEngine(view.engine, 0.0);
     engine.SetDrawRect(fitRect, view.margin);
     int second = -1;
     if (view.second == ESecondEngine::loadSet && GetProvider(providerLoadSet) != nullptr)
@@ -106,6 +115,42 @@ void CWallDrawer::DrawView(CDC* dc, const CRect& rect, int itemId, INT_PTR param
     engine.Draw(dc, fitRect, view.margin);
     if (second >= 0)
         GetEngine(second).Draw(dc, fitRect, view.margin);
+}
+
+CRect CWallDrawer::FitFootingView(CDC* dc, CGraphicsEngine& engine, const CRect& rect, const TViewSpec& view)
+{
+    // Fitted clear of what stands beyond the footing's ends.
+    const bool toe = view.cut == ECutView::toe;
+    const int margin = TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * view.margin);
+    const auto fit = [&](bool shortThickness) {
+        const TFootingTextRoom room = MeasureFootingTexts(dc, toe, shortThickness);
+        CRect fitRect = rect;
+        fitRect.left += std::max(0, room.left + kFitRounding - margin);
+        fitRect.right -= std::max(0, room.right + kFitRounding - margin);
+        return fitRect;
+    };
+    const CRect fitRect = fit(false);
+    if (!toe)
+        return fitRect;
+    // Whether the toe's thickness dimension comes out short depends on that fit; a short one
+    // reaches further out, and the toe is fitted again for it, which keeps it short.
+    SetFootingWindow(engine, toe);
+    CPoint top;
+    CPoint bottom;
+    const CRetWall* wall = GetWall();
+    if (engine.PreviewDevicePoint(dc, fitRect, view.margin, wall->GetPoint(CRetWall::POINT_TOE_TOP), top) &&
+        engine.PreviewDevicePoint(dc, fitRect, view.margin, wall->GetPoint(CRetWall::POINT_TOE_BOTTOM), bottom) &&
+        ThicknessDimensionShort(dc, bottom.y - top.y))
+        return fit(true);
+    return fitRect;
+}
+
+void CWallDrawer::SetFootingWindow(CGraphicsEngine& engine, bool toe)
+{
+    const CRetWall* wall = GetWall();
+    const TFootingWindow window = FootingWindow(toe);
+    engine.SetExtentsWindow(wall->GetPoint(window.xMin).x, wall->GetPoint(window.xMax).x,
+                            wall->GetPoint(window.yMin).y, wall->GetPoint(window.yMax).y);
 }
 
 void CWallDrawer::AddCutoffViews(CDC* dc, CGraphicsEngine& engine, const CRect& rect, const CRect& fitRect,
@@ -141,24 +186,20 @@ void CWallDrawer::AddFootingCutView(CDC* dc, CGraphicsEngine& engine, const CRec
     using W = CRetWall;
     const CRetWall* wall = GetWall();
     const bool toe = view.cut == ECutView::toe;
-    // The toe's window runs from its end to the stem's face, the heel's from the face to its end.
     const int face = toe ? W::POINT_STEM_TOE_BASE : W::POINT_STEM_HEEL_BASE;
-    const int xMin = toe ? W::POINT_TOE_BOTTOM : W::POINT_STEM_HEEL_BASE;
-    const int xMax = toe ? W::POINT_STEM_TOE_BASE : W::POINT_HEEL_BOTTOM;
-    const int yMin = toe ? W::POINT_TOE_BOTTOM : W::POINT_HEEL_BOTTOM;
-    const int yMax = toe ? W::POINT_STEM_TOE_BASE : W::POINT_HEEL_TOP;
+    const TFootingWindow window = FootingWindow(toe);
     // The clip and the break line stand at the face where this draw's fit puts it, so that
     // nothing of the wall beyond the cut runs under the texts and reactions there.
-    engine.SetExtentsWindow(wall->GetPoint(xMin).x, wall->GetPoint(xMax).x, wall->GetPoint(yMin).y,
-                            wall->GetPoint(yMax).y);
+    SetFootingWindow(engine, toe);
     CPoint cut;
     if (!engine.PreviewDevicePoint(dc, fitRect, view.margin, wall->GetPoint(face), cut))
         cut.x = toe ? rect.right : rect.left;
     // A clip's right edge is outside it, its left inside: the heel's starts past the stem's face.
     CRect clip = rect;
     (toe ? clip.right : clip.left) = toe ? cut.x : cut.x + 1;
-    AddCutoffView(engine, wall, clip, xMin, xMax, yMin, yMax, face, toe ? W::POINT_HEEL_BOTTOM : W::POINT_TOE_BOTTOM,
-                  true, cut.x, GetColor(colorDimension), GetColor(colorConcreteFill), true);
+    AddCutoffView(engine, wall, clip, window.xMin, window.xMax, window.yMin, window.yMax, face,
+                  toe ? W::POINT_HEEL_BOTTOM : W::POINT_TOE_BOTTOM, true, cut.x, GetColor(colorDimension),
+                  GetColor(colorConcreteFill), true);
 }
 
 void CWallDrawer::DrawCalculationList(CDC* dc, const CRect& rect, int itemId, INT_PTR param,

@@ -5,6 +5,7 @@
 // or what the item hook alone draws, calling the hook before and after.
 
 #include "graphics/wall/WallDrawer_.h"
+#include "graphics/wall/LineLoads.h"
 #include "graphics/wall/WallDrawingItems.h"
 
 #include "framework/forces/Force2DCollection.h"
@@ -13,6 +14,7 @@
 #include <vector>
 
 class CFootingForces;
+class CMoment2D;
 class CPointForce2D;
 struct TResultantComponents;
 
@@ -90,6 +92,10 @@ private:
     // The fit rectangle is the rectangle less the room the view leaves for its texts.
     void AddCutoffViews(CDC* dc, CGraphicsEngine& engine, const CRect& rect, const CRect& fitRect,
                         const TViewSpec& view);
+    // The rectangle the toe's or the heel's view is fitted into, the room for its texts left.
+    CRect FitFootingView(CDC* dc, CGraphicsEngine& engine, const CRect& rect, const TViewSpec& view);
+    // The engine's window on the toe or the heel alone.
+    void SetFootingWindow(CGraphicsEngine& engine, bool toe);
     // The toe's or the heel's view, cut at the stem's face: the wall beyond is not drawn.
     void AddFootingCutView(CDC* dc, CGraphicsEngine& engine, const CRect& rect, const CRect& fitRect,
                            const TViewSpec& view);
@@ -126,15 +132,26 @@ private:
         int left = 0;
         int right = 0;
     };
-    TFootingTextRoom MeasureFootingTexts(CDC* dc, bool toe);
-    // How far the factored reactions' moment reaches before the stem's face: its arc's radius,
-    // or 0 without a moment.
-    int MomentArcClearance(CDC* dc, const CFootingForces& forces);
+    // With the toe's thickness dimension drawn short, its arrows outside.
+    TFootingTextRoom MeasureFootingTexts(CDC* dc, bool toe, bool shortThickness);
+    // How much further out the load texts at the footing's two ends stand, clear of what is
+    // drawn there.
+    TLineLoadEndGaps FootingTextGaps(CDC* dc, const CFootingForces& forces, bool toe, bool factored,
+                                     bool shortThickness);
+    // Whether the thickness dimension of a footing drawn that thick (device units) has its
+    // arrows outside.
+    bool ThicknessDimensionShort(CDC* dc, int thickness);
+    // How far the footing's thickness dimension and its label reach out from its free end.
+    int ThicknessDimensionReach(CDC* dc, bool toe, bool shortThickness);
     // Where a shear whose arrow stands among the load rows writes its label: beside the arrow's
     // tail past the stem's face, clear of the moment's arc.
     CGraphicsEngine::TManualForceLabelPosSpec ShearLabelBesideTail(CDC* dc, const CGraphicsEngine& engine,
                                                                    const CFootingForces& forces,
                                                                    const CPointForce2D& shear, bool toe);
+    // Where the factored moment writes its label: beside its arc, lowered as far as it would
+    // rise over the footing's top, where the load rows' texts stand.
+    CGraphicsEngine::TManualForceLabelPosSpec MomentLabelUnderRows(CDC* dc, const CGraphicsEngine& engine,
+                                                                   const CMoment2D& moment, int top);
     // How far under the footing's bottom item 90's dimension of the resultant's place stands:
     // below the resultant's arrowhead, its label, level with its line, clear of the footing.
     int ResultantDimensionDrop(CDC* dc);

@@ -36,6 +36,11 @@ const CPointForce2D* ShearReaction(const CFootingForces& forces)
     return dynamic_cast<const CPointForce2D*>(forces.factoredForces.FindByTag(CFootingForces::TAG_SHEAR_REACTION));
 }
 
+const CMoment2D* MomentReaction(const CFootingForces& forces)
+{
+    return dynamic_cast<const CMoment2D*>(forces.factoredForces.FindByTag(CFootingForces::TAG_MOMENT_REACTION));
+}
+
 // A shear that acts down on the footing has its arrow over its point at the stem's face, the
 // tail, where its label would stand, among the load rows' last arrows.
 bool LabelledBesideTail(const CPointForce2D& shear)
@@ -66,13 +71,15 @@ void CWallDrawer::DrawFootingLoads(CDC* dc, const CRect& rect, int itemId, const
     const CRange1D range(from.x, to.x);
     const CForce2DCollection& loads = factored ? forces.factoredForces : forces.unfactoredForces;
     const CQuantity* pressure = GetForceQuantity(TQ_SOIL_PRESSURE);
-    // The heel's texts stand before the stem's face, clear of the moment's arc around it.
-    const int clearance = !toe && factored ? MomentArcClearance(dc, forces) : 0;
+    // Measured as the dimension and the view's fit measure it, between the two points.
+    const bool shortThickness =
+        toe && ThicknessDimensionShort(dc, engine.WorldToDevice(wall.GetPoint(W::POINT_TOE_BOTTOM)).y - a.y);
+    const TLineLoadEndGaps gaps = FootingTextGaps(dc, forces, toe, factored, shortThickness);
     CSavedDC saved(dc);
     DrawLineLoads(dc, &loads, a.x, a.y, b.x, b.y, &range, pressure, GetColor(colorForcePressure), GetFont(fontForce),
-                  false, false, clearance);
+                  false, false, gaps);
     DrawLineLoads(dc, &loads, a.x, a.y + below, b.x, b.y + below, &range, pressure, GetColor(colorForcePressure),
-                  GetFont(fontForce), true, false, clearance);
+                  GetFont(fontForce), true, false, gaps);
     if (!toe && GetInputs()->m_Criteria.m_NeglectBearingAtHeel) {
         CGraphicText note(" (neglect bearing pressure)", dc, GetFont(fontForce));
         note.m_textColor = GetColor(colorForcePressure);
@@ -98,6 +105,8 @@ void CWallDrawer::DrawFootingLoads(CDC* dc, const CRect& rect, int itemId, const
         const CPointForce2D* shear = ShearReaction(forces);
         if (shear != nullptr && LabelledBesideTail(*shear))
             engine.m_manualForceLabelPositions.push_back(ShearLabelBesideTail(dc, engine, forces, *shear, toe));
+        if (const CMoment2D* moment = MomentReaction(forces))
+            engine.m_manualForceLabelPositions.push_back(MomentLabelUnderRows(dc, engine, *moment, a.y));
         engine.DrawForceCollectionNow(dc, &reactions, GetColor(colorForcePressure), kReactionArrowSize,
                                       GetFont(fontForce), PS_SOLID);
         engine.m_manualForceLabelPositions.clear();
@@ -111,8 +120,7 @@ CGraphicsEngine::TManualForceLabelPosSpec CWallDrawer::ShearLabelBesideTail(CDC*
     // The tail stands an arrow's length over the shear's point; the label beside it, on the side
     // of the face away from the footing, is raised as far as it would reach down to the arc.
     int raise = 0;
-    if (const auto* moment =
-            dynamic_cast<const CMoment2D*>(forces.factoredForces.FindByTag(CFootingForces::TAG_MOMENT_REACTION))) {
+    if (const CMoment2D* moment = MomentReaction(forces)) {
         const int tail = engine.WorldToDevice(CRealPoint(shear.location.x, shear.location.y)).y -
                          TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * kReactionArrowSize);
         const int arcTop = engine.WorldToDevice(CRealPoint(moment->location.x, moment->location.y)).y -
@@ -130,14 +138,61 @@ CGraphicsEngine::TManualForceLabelPosSpec CWallDrawer::ShearLabelBesideTail(CDC*
     return place;
 }
 
-int CWallDrawer::MomentArcClearance(CDC* dc, const CFootingForces& forces)
+CGraphicsEngine::TManualForceLabelPosSpec CWallDrawer::MomentLabelUnderRows(CDC* dc, const CGraphicsEngine& engine,
+                                                                            const CMoment2D& moment, int top)
 {
-    return forces.factoredForces.FindByTag(CFootingForces::TAG_MOMENT_REACTION) != nullptr
-               ? CGraphicsEngine::MomentArcRadius(dc, kReactionArrowSize)
-               : 0;
+    // The label stands level with the moment's point, centred on it.
+    const int middle = engine.WorldToDevice(CRealPoint(moment.location.x, moment.location.y)).y;
+    const int halfLabel = CGraphicText(moment.GetLabelText(), dc, GetFont(fontForce)).GetHeight() / 2;
+    const int lower = std::max(0, top - (middle - halfLabel));
+    CGraphicsEngine::TManualForceLabelPosSpec place;
+    place.tag = CFootingForces::TAG_MOMENT_REACTION;
+    // Half a unit more, which the placing truncates.
+    place.dy = -(lower + 0.5) / dc->GetDeviceCaps(LOGPIXELSY);
+    return place;
 }
 
-CWallDrawer::TFootingTextRoom CWallDrawer::MeasureFootingTexts(CDC* dc, bool toe)
+TLineLoadEndGaps CWallDrawer::FootingTextGaps(CDC* dc, const CFootingForces& forces, bool toe, bool factored,
+                                              bool shortThickness)
+{
+    // The toe's thickness dimension drawn short, with its arrows and ticks reaching over and
+    // under the footing, a dimension text height before the toe's end; the moment's arc around
+    // the stem's face, the toe's second point and the heel's first.
+    const int pixelsPerInch = dc->GetDeviceCaps(LOGPIXELSX);
+    const int dimension = shortThickness ? TruncToDeviceUnits(pixelsPerInch * kDimensionTextHeight) +
+                                               TruncToDeviceUnits(pixelsPerInch * GetStyle().dimensionTextGap) / 2
+                                         : 0;
+    const int arc = factored && MomentReaction(forces) != nullptr
+                        ? CGraphicsEngine::MomentArcRadius(dc, kReactionArrowSize)
+                        : 0;
+    return toe ? TLineLoadEndGaps{dimension, arc} : TLineLoadEndGaps{arc, 0};
+}
+
+bool CWallDrawer::ThicknessDimensionShort(CDC* dc, int thickness)
+{
+    // Its arrows stand outside a line shorter than three of their heads.
+    return thickness < 3 * TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * GetStyle().arrowSize);
+}
+
+int CWallDrawer::ThicknessDimensionReach(CDC* dc, bool toe, bool shortThickness)
+{
+    // Its line one dimension text height out; its label turned beside the line, within two of
+    // its heights, or, the toe's short one, level before it a tick length off.
+    const int pixelsPerInch = dc->GetDeviceCaps(LOGPIXELSX);
+    const int line = TruncToDeviceUnits(pixelsPerInch * kDimensionTextHeight);
+    if (!(toe && shortThickness))
+        return line + 2 * CGraphicText("0", dc, GetFont(fontDimension)).GetHeight();
+    int from = 0;
+    int to = 0;
+    int placement = 0;
+    int level = 0;
+    CString label;
+    GetWall()->GetPointToPointDimension(CRetWall::DIMENSION_TOE_THICKNESS, from, to, label, placement, level);
+    return line + TruncToDeviceUnits(pixelsPerInch * GetStyle().dimensionTextGap) +
+           CGraphicText(label, dc, GetFont(fontDimension)).GetWidth();
+}
+
+CWallDrawer::TFootingTextRoom CWallDrawer::MeasureFootingTexts(CDC* dc, bool toe, bool shortThickness)
 {
     TFootingTextRoom room;
     const CStrengthResults* strength = GetSelectedStrengthResults();
@@ -149,18 +204,18 @@ CWallDrawer::TFootingTextRoom CWallDrawer::MeasureFootingTexts(CDC* dc, bool toe
     // The rows' texts stand before the first point, on the left; a single load's labels beyond
     // both ends.
     for (const CForce2DCollection* loads : {&forces.unfactoredForces, &forces.factoredForces}) {
-        const int clearance = !toe && loads == &forces.factoredForces ? MomentArcClearance(dc, forces) : 0;
+        const TLineLoadEndGaps gaps =
+            FootingTextGaps(dc, forces, toe, loads == &forces.factoredForces, shortThickness);
         for (const bool upward : {false, true}) {
             const TLineLoadTextReach reach = MeasureLineLoadTexts(dc, loads, pressure, font, upward);
-            room.left = std::max({room.left, reach.rowTexts > 0 ? reach.rowTexts + clearance : 0, reach.endLabels});
-            room.right = std::max(room.right, reach.endLabels);
+            for (const int texts : {reach.rowTexts, reach.endLabels})
+                room.left = std::max(room.left, texts > 0 ? texts + gaps.first : 0);
+            room.right = std::max(room.right, reach.endLabels > 0 ? reach.endLabels + gaps.second : 0);
         }
     }
-    // The thickness dimension at the free end, the toe's left and the heel's right: its line one
-    // dimension text height out, its label beside the line, within two of its heights.
+    // The thickness dimension at the free end, the toe's left and the heel's right.
     int& freeEnd = toe ? room.left : room.right;
-    freeEnd = std::max(freeEnd, TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * kDimensionTextHeight) +
-                                    2 * CGraphicText("0", dc, GetFont(fontDimension)).GetHeight());
+    freeEnd = std::max(freeEnd, ThicknessDimensionReach(dc, toe, shortThickness));
     // The reactions at the stem's face, the toe's right end and the heel's left: the shear's
     // label centred on it or beside its arrow, the moment's beside its arc away from the footing.
     int& face = toe ? room.right : room.left;
@@ -170,8 +225,7 @@ CWallDrawer::TFootingTextRoom CWallDrawer::MeasureFootingTexts(CDC* dc, bool toe
                                   ? TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * kShearLabelGap) + width
                                   : width / 2);
     }
-    if (const auto* moment =
-            dynamic_cast<const CMoment2D*>(forces.factoredForces.FindByTag(CFootingForces::TAG_MOMENT_REACTION)))
+    if (const CMoment2D* moment = MomentReaction(forces))
         face = std::max(face, CGraphicsEngine::MomentLabelDistance(dc, kReactionArrowSize) +
                                   CGraphicText(moment->GetLabelText(), dc, font).GetWidth());
     return room;

@@ -36,17 +36,26 @@ protected:
 
 TEST_F(FootingLoadLabelsTest, TheToesAndHeelsTextsStayInsideTheirFramesApartAndOffTheWall)
 {
-    // The load drawings as the detailed report prints them (3.25 x 1.5 in at 600 dots per inch)
-    // and at their screen size (3 x 1.75 in at 96), each frame an inch into a larger page, their
-    // texts left unwritten: none runs over the wall's outline, its bars, the dimensions and break
-    // lines, or the loads' and reactions' arrows and arcs. The toe's shear acts down at the
-    // stem's face, its arrow's tail among the load rows' last arrows; the heel is drawn thinner
-    // than its bars' call-out in a screen font.
-    for (const TDrawingSize& size : {TDrawingSize{kPrinterDpi, 3.25, 1.5}, TDrawingSize{96, 3.0, 1.75}}) {
-        const int dpi = size.dpi;
-        const CRect frame = size.Frame();
+    // The load drawings at the detailed report's own size (3.25 x 1.5 in at 600 dots per inch)
+    // and at their screen size (3 x 1.75 in at 96), and in the narrower frames the report's
+    // pages give them printed (1.955 x 1.5 in) and on screen (2.3 x 1.54 in), each frame an
+    // inch into a larger page, their texts left unwritten: none runs over the wall's outline,
+    // its bars, the dimensions and break lines, or the loads' and reactions' arrows and arcs.
+    // The toe's shear acts down at the stem's face, its arrow's tail among the load rows' last
+    // arrows; the heel is drawn thinner than its bars' call-out in a screen font. In the narrow
+    // frames the toe's thickness dimension comes out short, its arrows reaching over and under
+    // the footing, and the heel's moment label stands under the rows' texts.
+    struct TFrame {
+        TDrawingSize size;
+        // The footing drawn too thin there to hold its bars' call-out, left out of the check.
+        bool calloutUnchecked = false;
+    };
+    for (const TFrame& drawn : {TFrame{{kPrinterDpi, 3.25, 1.5}}, TFrame{{96, 3.0, 1.75}},
+                                TFrame{{kPrinterDpi, 1.955, 1.5}}, TFrame{{96, 2.3, 1.54}, true}}) {
+        const int dpi = drawn.size.dpi;
+        const CRect frame = drawn.size.Frame();
         for (const int id : {94, 95, 99, 100}) {
-            CTextBoxDC dc(size.Page(), dpi, true);
+            CTextBoxDC dc(drawn.size.Page(), dpi, true);
             m_drawer.Draw(&dc, frame, id, 0);
             // The device's colours, set by the drawing.
             const std::vector<COLORREF> lines = {m_drawer.GetColor(CWallDrawer::colorConcreteOutline),
@@ -57,16 +66,19 @@ TEST_F(FootingLoadLabelsTest, TheToesAndHeelsTextsStayInsideTheirFramesApartAndO
             int loadTexts = 0;
             for (std::size_t i = 0; i < texts.size(); ++i) {
                 const TTextBox& text = texts[i];
+                const std::string where = std::to_string(dpi) + " dpi, " + std::to_string(frame.Width()) + " wide, " +
+                                          std::to_string(id) + ": " + text.text;
                 loadTexts += text.text.find(" psf (") != std::string::npos ? 1 : 0;
                 CRect inside;
                 inside.IntersectRect(text.box, frame);
-                EXPECT_TRUE(inside == text.box) << dpi << " dpi, " << id << ": " << text.text;
+                EXPECT_TRUE(inside == text.box) << where;
                 for (std::size_t j = i + 1; j < texts.size(); ++j) {
                     CRect both;
-                    EXPECT_FALSE(both.IntersectRect(text.inked, texts[j].inked))
-                        << dpi << " dpi, " << id << ": " << text.text << " and " << texts[j].text;
+                    EXPECT_FALSE(both.IntersectRect(text.inked, texts[j].inked)) << where << " and " << texts[j].text;
                 }
-                EXPECT_EQ(CountPixels(dc, text.inked, lines), 0) << dpi << " dpi, " << id << ": " << text.text;
+                if (!(drawn.calloutUnchecked && text.text == "#5 @ 12 in")) {
+                    EXPECT_EQ(CountPixels(dc, text.inked, lines), 0) << where;
+                }
             }
             EXPECT_EQ(loadTexts, 2) << dpi << " dpi, " << id << ": the concrete's and the soil's weight";
         }
@@ -162,10 +174,12 @@ TEST_F(FootingLoadLabelsTest, TheBearingPagesDrawingsKeepTheirTextsInsideTheirFr
 TEST_F(FootingLoadLabelsTest, TheHeelsNeglectedBearingNoteStaysClearOfTheOtherTextsAndTheDimension)
 {
     // The heel's load drawings at their screen size (3 x 1.75 in) on a 96-dpi screen and at
-    // their report size on a 600-dpi page: the note inside the frame, apart from the other texts,
-    // and no pixel of the dimensions' colour within its inked part (the cut-away's break line,
-    // in that colour too, may run by its leading blank).
-    for (const TDrawingSize& size : {TDrawingSize{96, 3.0, 1.75}, TDrawingSize{kPrinterDpi, 3.25, 1.5}}) {
+    // their report size on a 600-dpi page, and in the report's narrower frames on each: the
+    // note inside the frame, apart from the other texts, and no pixel of the dimensions' colour
+    // within its inked part (the cut-away's break line, in that colour too, may run by its
+    // leading blank).
+    for (const TDrawingSize& size : {TDrawingSize{96, 3.0, 1.75}, TDrawingSize{kPrinterDpi, 3.25, 1.5},
+                                     TDrawingSize{96, 2.3, 1.54}, TDrawingSize{kPrinterDpi, 1.955, 1.5}}) {
         const int dpi = size.dpi;
         const CRect frame = size.Frame();
         for (const int id : {99, 100}) {
@@ -327,3 +341,4 @@ TEST_F(FootingLoadLabelsTest, AHookedHeelBarsCalloutStandsInTheHeelsViewWhereASt
         EXPECT_LT(callout.box.bottom, callout.heel.bottom) << callout.what;
     }
 }
+

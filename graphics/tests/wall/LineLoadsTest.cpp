@@ -132,6 +132,30 @@ TEST_F(LineLoadsTest, TheTextsPlaceByDirectionAndEnd)
     }
 }
 
+TEST_F(LineLoadsTest, EachEndsGapMovesTheTextsStandingThereFurtherOut)
+{
+    // Gaps of 10 units at the first point (device x 100) and 20 at the second (500).
+    const TLineLoadEndGaps gaps{10, 20};
+    const auto textPoints = [&](bool upward, bool labelsAtSecondPoint, TLineLoadEndGaps used) {
+        m_dc.Clear();
+        DrawLineLoads(&m_dc, &m_loads, 100, 300, 500, 300, &m_range, &m_psf, kLoadRed, &m_font, upward,
+                      labelsAtSecondPoint, used);
+        std::vector<CPoint> points;
+        for (const TDrawCall& text : Texts())
+            points.push_back(text.points[0]);
+        return points;
+    };
+    // A single varying load: its start's label at the first point, its end's at the second.
+    AddLineLoad(m_loads, 0.0, 120.0, 100.0, 200.0, "");
+    const std::vector<CPoint> single = textPoints(false, false, {});
+    ASSERT_EQ(single.size(), 2u);
+    EXPECT_EQ(textPoints(false, false, gaps), (std::vector<CPoint>{single[0] + CSize(20, 0), single[1] - CSize(10, 0)}));
+    // Two loads: their texts before the first point or beyond the second.
+    AddLineLoad(m_loads, 0.0, 120.0, 50.0, 50.0, "N");
+    EXPECT_EQ(textPoints(false, false, gaps).front(), CPoint(94 - 10 - 88, 300 - 16));
+    EXPECT_EQ(textPoints(false, true, gaps).front(), CPoint(506 + 20, 300 - 16));
+}
+
 TEST_F(LineLoadsTest, OtherLoadsCountForTheStackButAreNotDrawn)
 {
     m_loads.AddPointForce(0.0, 500.0, CPoint2D(10, 0), nullptr, 1, "");
