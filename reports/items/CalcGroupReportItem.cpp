@@ -39,6 +39,20 @@ double OneLineWidth(const CCalcEquation& line, const CGraphicExpressionFormat& f
     return width / magnification;
 }
 
+// Whether the line is split in that room. The screen sets small text to whole pixels and a
+// printer to finer ones, so the line is measured as it is and at eight times its size, and the
+// wider is taken; on a printer its mark stands 15% of its width further right.
+bool SplitsInRoom(const CCalcEquation& line, const CGraphicExpressionFormat& format, double room)
+{
+    if (line.GetSplitAtEquals() || !(room > 0.0))
+        return line.GetSplitAtEquals();
+    const double width = OneLineWidth(line, format, 1.0);
+    double needed = std::max(width, OneLineWidth(line, format, kFineMagnification));
+    if (line.GetCheckState() != CCalcEquation::CHECK_NONE)
+        needed = std::max(needed, width * kPrintedWidthFactor + 2.0 * kMarkGap);
+    return needed > room;
+}
+
 } // namespace
 
 CCalcGroupReportItem::CCalcGroupReportItem(const CCalcGroup* group, CGraphicExpressionFormat* format)
@@ -64,21 +78,19 @@ void CCalcGroupReportItem::SetContentWidth(double width)
     if (width == m_room)
         return;
     m_room = width;
+    m_splitAtEquals.clear();
+    for (int i = 0; m_group != nullptr && i < m_group->GetEquationCount(); ++i) {
+        const CCalcEquation* line = m_group->GetEquation(i);
+        m_splitAtEquals.push_back(line != nullptr && SplitsInRoom(*line, *m_format, width));
+    }
     ForgetSize();
 }
 
-// The screen sets small text to whole pixels and a printer to finer ones, so the line is
-// measured as it is and at eight times its size, and the wider is taken; on a printer its
-// mark stands 15% of its width further right.
-bool CCalcGroupReportItem::SplitsAtEquals(const CCalcEquation& line) const
+bool CCalcGroupReportItem::SplitsAtEquals(int index, const CCalcEquation& line) const
 {
-    if (line.GetSplitAtEquals() || !(m_room > 0.0))
-        return line.GetSplitAtEquals();
-    const double width = OneLineWidth(line, *m_format, 1.0);
-    double needed = std::max(width, OneLineWidth(line, *m_format, kFineMagnification));
-    if (line.GetCheckState() != CCalcEquation::CHECK_NONE)
-        needed = std::max(needed, width * kPrintedWidthFactor + 2.0 * kMarkGap);
-    return needed > m_room;
+    if (index < static_cast<int>(m_splitAtEquals.size()))
+        return m_splitAtEquals[static_cast<std::size_t>(index)];
+    return line.GetSplitAtEquals();
 }
 
 TSizeInches CCalcGroupReportItem::MeasureContent(DWORD)
@@ -94,7 +106,7 @@ TSizeInches CCalcGroupReportItem::MeasureContent(DWORD)
             continue;
         double width = 0.0;
         double height = 0.0;
-        PrepareLine(equation, *line, m_format, SplitsAtEquals(*line))->GetSize(width, height);
+        PrepareLine(equation, *line, m_format, SplitsAtEquals(i, *line))->GetSize(width, height);
         size.width = std::max(size.width, width);
         size.height += height;
         ++lines;
@@ -116,7 +128,7 @@ void CCalcGroupReportItem::DrawContent(CDC* dc, CRect rect, DWORD)
         const CCalcEquation* line = m_group->GetEquation(i);
         if (line == nullptr || line->GetGraphicEquation() == nullptr)
             continue;
-        CGraphicEquation* equation = PrepareLine(*line->GetGraphicEquation(), *line, m_format, SplitsAtEquals(*line));
+        CGraphicEquation* equation = PrepareLine(*line->GetGraphicEquation(), *line, m_format, SplitsAtEquals(i, *line));
         equation->Draw(dc, CRect(rect.left, top, rect.right, rect.bottom));
         double width = 0.0;
         double height = 0.0;

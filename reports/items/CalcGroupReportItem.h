@@ -5,6 +5,8 @@
 
 #include "framework/report/ReportItem.h"
 
+#include <vector>
+
 class CCalcEquation;
 class CCalcGroup;
 class CGraphicExpressionFormat;
@@ -36,11 +38,14 @@ public:
                             bool printing);
 
 private:
-    bool SplitsAtEquals(const CCalcEquation& line) const;
+    // Whether the line of that index is split at its equals signs.
+    bool SplitsAtEquals(int index, const CCalcEquation& line) const;
     void DrawMark(CDC* dc, const CRect& box, int checkState) const;
 
     const CCalcGroup* m_group;
     CGraphicExpressionFormat* m_format;
     double m_lineSpacing = 0.15;
     double m_room = 0.0;
+    // Whether each line is split in the room, by index; empty: as the lines ask.
+    std::vector<bool> m_splitAtEquals;
 };
