@@ -5,6 +5,17 @@
 #include "platform/gdi/DC.h"
 #include "reports/items/CalcSetReportItem.h"
 
+#include <algorithm>
+
+namespace {
+
+// A list set smaller to fit is measured again at most this often, each time at least this
+// much smaller.
+constexpr int kMostFittings = 6;
+constexpr double kSmallestFitStep = 0.97;
+
+} // namespace
+
 void CEngineeringDrawingManager::SetFonts(const CLogFont& equationFont, const CLogFont& headerFont,
                                           COLORREF equationColor, COLORREF headerColor)
 {
@@ -43,11 +54,30 @@ void CEngineeringDrawingManager::DrawCalculations(CDC* dc, const CRect& rect,
 {
     if (dc == nullptr || source == nullptr)
         return;
+    const CSize pixelsPerInch = GetPixelsPerInch(dc);
+    if (pixelsPerInch.cx <= 0 || pixelsPerInch.cy <= 0)
+        return;
+    const double roomWidth = static_cast<double>(rect.Width()) / pixelsPerInch.cx;
+    const double roomHeight = static_cast<double>(rect.Height()) / pixelsPerInch.cy;
     CCalcSetReportItem item(target, itemId, width, height, param);
-    item.SetFirstFont(m_equationFont);
-    item.SetSecondFont(m_equationHeaderFont);
     item.GetManager().m_equationColor = m_equationColor;
     item.GetManager().m_groupTitleColor = m_equationHeaderColor;
-    item.SetCalculations(source);
+    // Lines split to the rectangle's width; on paper, where nothing scrolls, a list still
+    // taller than its rectangle is set in smaller fonts until it fits.
+    double scale = 1.0;
+    for (int attempt = 0; attempt < kMostFittings; ++attempt) {
+        CLogFont equationFont = m_equationFont;
+        CLogFont headerFont = m_equationHeaderFont;
+        equationFont.SetHeight(m_equationFont.GetHeightInches() * scale);
+        headerFont.SetHeight(m_equationHeaderFont.GetHeightInches() * scale);
+        item.SetFirstFont(equationFont);
+        item.SetSecondFont(headerFont);
+        item.SetCalculations(source);
+        item.SetWidth(roomWidth);
+        const double needed = item.GetSize(0).height;
+        if (!dc->IsPrinting() || needed <= roomHeight)
+            break;
+        scale *= std::min(roomHeight / needed, kSmallestFitStep);
+    }
     item.Draw(dc, rect, 0);
 }

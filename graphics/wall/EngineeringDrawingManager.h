@@ -25,7 +25,8 @@ public:
     void AddCutoffView(CGraphicsEngine& engine, const CGraphicsEntityProvider* provider, const CRect& clip,
                        int xMinPoint, int xMaxPoint, int yMinPoint, int yMaxPoint, int cutPointA, int cutPointB,
                        bool vertical, int limit, COLORREF lineColor, COLORREF fillColor, bool filled);
-    // The source as a calculation item in the rectangle, in the equation fonts and colours;
+    // The source as a calculation item in the rectangle, in the equation fonts and colours, its
+    // lines split to the rectangle's width and, on paper, its fonts made smaller until it fits;
     // nothing without a source.
     virtual void DrawCalculations(CDC* dc, const CRect& rect, const CDisplayGroupedEquationCollection* source,
                                   int itemId, double width, double height, CRemoteDrawReportItemTarget* target,

@@ -342,3 +342,28 @@ TEST_F(FootingLoadLabelsTest, AHookedHeelBarsCalloutStandsInTheHeelsViewWhereASt
     }
 }
 
+
+TEST_F(FootingLoadLabelsTest, TheToesAndHeelsCheckListsPrintedInTheReportsSmallerFramesStayInsideThem)
+{
+    // The lists measure about 5.3 x 9.0 in in the printing fonts; the report's page gives them
+    // about 4.4 x 8.6 in beside the load drawings. Their lines split and, still too tall, they
+    // are set smaller: no text leaves the frame (into the loads' frames or the page's foot).
+    const TDrawingSize size{kPrinterDpi, 4.4, 8.5};
+    for (const int id : {97, 102}) {
+        CTextBoxDC dc(size.Page(), size.dpi);
+        m_drawer.Draw(&dc, size.Frame(), id, 0);
+        const std::vector<TTextBox>& texts = dc.Boxes();
+        ASSERT_GT(texts.size(), 100U) << id;
+        int bottom = size.Frame().top;
+        for (const TTextBox& text : texts) {
+            if (text.text.find_first_not_of(' ') == std::string::npos)
+                continue;
+            CRect inside;
+            inside.IntersectRect(text.inked, size.Frame());
+            EXPECT_TRUE(inside == text.inked) << id << ": " << text.text;
+            bottom = std::max<int>(bottom, text.box.bottom);
+        }
+        // Set smaller no more than it must: the list still fills most of its frame.
+        EXPECT_GT(bottom, size.Frame().top + size.Frame().Height() * 3 / 4) << id;
+    }
+}
