@@ -237,13 +237,16 @@ void CWallDrawer::DrawCheckHeightLines(CDC* dc, int itemId, const CStrengthResul
                                            ? static_cast<const CStemCheckPointMgr&>(strength.stem.GetMomentResults().GetCheckPoints())
                                            : strength.stem.GetShearResults().GetCheckPoints();
     const CGraphicsEngine& stem = GetEngine(kStemViewEngine);
+    // A check's height is above the stem's base; the face is asked for at a level above the
+    // footing's bottom.
+    const double base = wall.GetPoint(CRetWall::POINT_STEM_HEEL_BASE).y;
     CSavedDC saved(dc);
     dc->SelectObject(CPen(PS_DOT, 1, kCheckHeightCyan));
     for (const bool positive : {true, false}) {
         for (const std::unique_ptr<CStemCheckPoint>& point : checks.GetPoints(positive)) {
             const double r = point->height / stemHeight;
             CPoint2D face;
-            wall.GetStemBackFacePointAtHeight(face, point->height);
+            wall.GetStemBackFacePointAtHeight(face, base + point->height);
             dc->MoveTo(stem.WorldToDevice(CRealPoint(face.x, face.y)));
             dc->LineTo(m_plotArea.left,
                        m_plotArea.bottom - static_cast<int>((m_plotArea.bottom - m_plotArea.top) * r));

@@ -126,10 +126,19 @@ TEST_F(WallDrawerStemItemsTest, TheCapacityPlotKeepsItsAreaForTheCheckHeightLine
         if (call.pen.GetColor() == RGB(0, 200, 200) && call.pen.GetStyle() == PS_DOT)
             lines.push_back(call);
     ASSERT_EQ(lines.size(), points);
+    // Each line joins the stem's heel face and the plot's side at the same share of the stem's
+    // height: from its base (0) to its top (1).
+    const CGraphicsEngine& stem = m_drawer.GetEngine(45);
+    const CPoint base = stem.WorldToDevice(Wall().GetPoint(CRetWall::POINT_STEM_HEEL_BASE));
+    const CPoint top = stem.WorldToDevice(Wall().GetPoint(5));
+    ASSERT_LT(top.y, base.y);
     for (const TDrawCall& line : lines) {
         EXPECT_EQ(line.points[1].x, area.left);
         EXPECT_GE(line.points[1].y, area.top);
         EXPECT_LE(line.points[1].y, area.bottom);
+        const double atStem = static_cast<double>(base.y - line.points[0].y) / (base.y - top.y);
+        const double atPlot = static_cast<double>(area.bottom - line.points[1].y) / area.Height();
+        EXPECT_NEAR(atStem, atPlot, 0.02);
     }
 }
 
