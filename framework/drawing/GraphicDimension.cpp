@@ -21,6 +21,13 @@ CPointEx Beyond(const CPointEx& from, const CPointEx& point, int distance)
     return moved;
 }
 
+// How far the line and the arrows keep off the label: a quarter of the text's height; nothing
+// off an empty one.
+int LabelClearance(const CSize& label)
+{
+    return label.cx > 0 ? label.cy / 4 : 0;
+}
+
 } // namespace
 
 CGraphicDimension::CGraphicDimension(CDC* dc) : CGraphicArrow(dc)
@@ -52,17 +59,18 @@ void CGraphicDimension::Draw()
 
     const double head = m_headLength;
     const int length = layout.first.DistanceTo(m_x2, m_y2);
+    const int clearance = LabelClearance(layout.labelSize);
     if (length < 3.0 * head || m_arrowsOutside) {
         layout.firstTail = Beyond(layout.second, layout.first, TruncToDeviceUnits(2.0 * head));
         layout.secondTail = Beyond(layout.first, layout.second, TruncToDeviceUnits(2.0 * head));
         layout.arrowsOutside = true;
         layout.labelOutside = true;
-    } else if (length < 2.0 * head + layout.labelSize.cx) {
+    } else if (length < 2.0 * head + layout.labelSize.cx + 2 * clearance) {
         layout.firstTail = layout.second;
         layout.secondTail = layout.first;
         layout.labelOutside = true;
     } else {
-        const int inset = (length - layout.labelSize.cx) / 2;
+        const int inset = (length - layout.labelSize.cx) / 2 - clearance;
         layout.firstTail = Beyond(layout.second, layout.first, -inset);
         layout.secondTail = Beyond(layout.first, layout.second, -inset);
     }

@@ -29,12 +29,15 @@ TEST(GraphicDimension, ArrowsAndLabelByLength)
     };
     // head 10, ticks 10, label "Label" 40 x 16
     const TCase cases[] = {
-        // 100 >= 2 x 10 + 40: arrows inside from (30, 50) and (70, 50), the label in the gap
+        // 100 >= 2 x 10 + 40 + 2 x 4: arrows inside from (26, 50) and (74, 50), the label in the
+        // gap a quarter of its height clear of each
         {"inside", {0, 50}, {100, 50}, {{0, 50}, {100, 50}}, {30, 42}, 0},
         // 55 < 60: two arrows over the whole length, the label lifted off the line by 0.7 of its
         // height and the ticks' half (5): its bottom 3 above their tops
         {"short", {0, 0}, {55, 0}, {{0, 0}, {55, 0}}, {7, -24}, 0},
         {"short, without ticks", {0, 0}, {55, 0}, {{0, 0}, {55, 0}}, {7, -19}, 0, false},
+        // 65 fits the label but not its clearance: lifted off as a short one's
+        {"short of the clearance", {0, 0}, {65, 0}, {{0, 0}, {65, 0}}, {12, -24}, 0},
         // 20 < 30: arrows outside
         {"outside", {0, 0}, {20, 0}, {{0, 0}, {20, 0}}, {-10, -24}, 0},
         {"vertical", {50, 100}, {50, 0}, {{50, 100}, {50, 0}}, {42, 70}, 900},
@@ -77,12 +80,15 @@ TEST(GraphicDimension, ArrowTailsByLength)
     struct TCase {
         CPoint first, second;
         std::vector<std::vector<CPoint>> shafts;  // each arrow's shaft: from the head's base to its tail
+        const char* label = "Label";
     };
     const TCase cases[] = {
-        {{0, 50}, {100, 50}, {{{10, 50}, {30, 50}}, {{90, 50}, {70, 50}}}},
+        {{0, 50}, {100, 50}, {{{10, 50}, {26, 50}}, {{90, 50}, {74, 50}}}},
+        // no label, no gap
+        {{0, 50}, {100, 50}, {{{10, 50}, {50, 50}}, {{90, 50}, {50, 50}}}, ""},
         {{0, 0}, {55, 0}, {{{10, 0}, {55, 0}}, {{45, 0}, {0, 0}}}},
         {{0, 0}, {20, 0}, {{{-10, 0}, {-20, 0}}, {{30, 0}, {40, 0}}}},
-        {{50, 100}, {50, 0}, {{{50, 90}, {50, 70}}, {{50, 10}, {50, 30}}}},
+        {{50, 100}, {50, 0}, {{{50, 90}, {50, 74}}, {{50, 10}, {50, 26}}}},
     };
     for (const TCase& c : cases) {
         CRecordingDC dc;
@@ -90,6 +96,7 @@ TEST(GraphicDimension, ArrowTailsByLength)
         CGraphicDimension dimension(&dc);
         dimension.m_labelFont = &font;
         dimension.m_tickAtFirst = dimension.m_tickAtSecond = 0;
+        dimension.m_label = c.label;
         dimension.SetPoints(c.first.x, c.first.y, c.second.x, c.second.y);
         dimension.Draw();
         std::vector<std::vector<CPoint>> shafts;
