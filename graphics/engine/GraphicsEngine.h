@@ -157,7 +157,8 @@ public:
     double m_leaderStep = 0.0;
     CRealPoint m_fixedReferencePoint;
     bool m_useFixedReferencePoint = false;
-    // Leaders end at the left of their labels; else they come in from the right.
+    // Leaders end at the left of their labels, but for those whose point lies past the column's
+    // right; else they all come in from the right.
     bool m_leadersAttachLeft = true;
     CGraphicsEngine* m_master = nullptr;
     // World units added to this engine's extents.

@@ -38,10 +38,13 @@ void CGraphicsEngine::CGeneralLeaderLabelDrawItem::Draw(CDC* dc, int originX, in
 
     const int gap = TruncToDeviceUnits(pixelsPerInch * 0.05);
     const int knee = TruncToDeviceUnits(pixelsPerInch * 0.125);
+    // On the right when the engine says so, or when the target lies past the right's corner,
+    // so that the leader does not run back through its text.
+    const int rightCorner = x + m_engine->GetWidestLeaderLabel() + knee;
     int corner = x - gap - knee;
     int end = x - gap;
-    if (!m_engine->m_leadersAttachLeft) {
-        corner = x + m_engine->GetWidestLeaderLabel() + knee;
+    if (!m_engine->m_leadersAttachLeft || target.x > rightCorner) {
+        corner = rightCorner;
         end = x + GetTextWidth(dc) + gap;
     }
     const CPen previousPen = dc->SelectObject(CPen(PS_SOLID, 1, m_leaderColor));

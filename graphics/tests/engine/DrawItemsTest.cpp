@@ -412,6 +412,22 @@ TEST_F(EngineItemTest, LeadersFromTheRightTurnPastTheWidestLabel)
                                                                     {{592, 124}, {584, 124}}}));
 }
 
+TEST_F(EngineItemTest, ALeaderFromAPointPastTheColumnComesInFromTheRight)
+{
+    // (200, 650) before the column, (900, 650) past its corner 12 after the widest label (32)
+    // at 500: that one alone turns on the right.
+    m_provider.points[1] = CRealPoint(2, 1);
+    m_provider.points[2] = CRealPoint(9, 1);
+    m_engine.m_leaderLabelArea = CRect(500, 100, 900, 400);
+    m_engine.AddLeaderLabel(&m_provider, 1, "ABCD", 0, 0);
+    m_engine.AddLeaderLabel(&m_provider, 2, "AB", 0, 0);
+    Draw();
+    EXPECT_EQ(LinesOf(m_dc), (std::vector<std::pair<CPoint, CPoint>>{{{200, 650}, {484, 108}},
+                                                                    {{484, 108}, {496, 108}},
+                                                                    {{900, 650}, {544, 124}},
+                                                                    {{544, 124}, {520, 124}}}));
+}
+
 TEST_F(EngineItemTest, BreakLinesStandAtTheLimitOrTheExtentsEdge)
 {
     // A at (500, 750) and B at (500, 250): B above A.
