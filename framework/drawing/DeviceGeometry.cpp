@@ -2,6 +2,7 @@
 
 #include "platform/gdi/DeviceUnits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -68,6 +69,22 @@ double NormalizeAngle(double angle)
     if (angle > turn)
         return angle - std::ceil(turns - 1.0) * turn;
     return angle;
+}
+
+CRect TurnedBox(const CRect& box, double angle)
+{
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    CRect turned(box.left, box.top, box.left, box.top);
+    for (const CPoint corner : {CPoint(box.Width(), 0), CPoint(0, box.Height()), CPoint(box.Width(), box.Height())}) {
+        const int x = box.left + static_cast<int>(std::lround(corner.x * c + corner.y * s));
+        const int y = box.top + static_cast<int>(std::lround(corner.y * c - corner.x * s));
+        turned.left = std::min<int>(turned.left, x);
+        turned.right = std::max<int>(turned.right, x);
+        turned.top = std::min<int>(turned.top, y);
+        turned.bottom = std::max<int>(turned.bottom, y);
+    }
+    return turned;
 }
 
 void CenterRectOnPoint(CRect& rect, int x, int y)

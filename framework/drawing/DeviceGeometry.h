@@ -26,6 +26,9 @@ DWORD MakeWordPair(WORD high, WORD low);
 // stays as it is.
 double NormalizeAngle(double angle);
 
+// The box a text written into the box covers when its font turns it counter-clockwise by the
+// angle about the box's top left, corners rounded.
+CRect TurnedBox(const CRect& box, double angle);
 // Moves the rectangle so that its centre is on the point.
 void CenterRectOnPoint(CRect& rect, int x, int y);
 // Shrinks the rectangle about its centre to the width-to-height ratio; unchanged for a ratio

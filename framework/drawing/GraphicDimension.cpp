@@ -28,6 +28,15 @@ int LabelClearance(const CSize& label)
     return label.cx > 0 ? label.cy / 4 : 0;
 }
 
+// The top left of a label of that size, turned to the angle, with its middle at the point.
+CPoint TurnedLabelCentredAt(const CSize& label, double angle, const CPointEx& middle)
+{
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    return CPoint(middle.x - TruncToDeviceUnits((label.cx * c + label.cy * s) / 2.0),
+                  middle.y - TruncToDeviceUnits((label.cy * c - label.cx * s) / 2.0));
+}
+
 } // namespace
 
 CGraphicDimension::CGraphicDimension(CDC* dc) : CGraphicArrow(dc)
@@ -45,6 +54,7 @@ void CGraphicDimension::SetPoints(int x1, int y1, int x2, int y2)
 
 void CGraphicDimension::Draw()
 {
+    m_labelBox = CRect();
     if (m_dc == nullptr || m_labelFont == nullptr || (m_x1 == m_x2 && m_y1 == m_y2))
         return;
     CSavedDC saved(m_dc);
@@ -104,10 +114,17 @@ void CGraphicDimension::DrawLabel(const TLayout& layout)
                             : m_labelPosition == labelAtSecondTail ? layout.secondTail
                                                                    : layout.firstTail;
         text.DrawAt(at.x, at.y);
+        m_labelBox = text.GetBoxAt(at.x, at.y);
         return;
     }
     if (layout.arrowsOutside && m_labelPosition == labelAlong && m_horizontalLabel) {
         DrawLevelLabel(layout);
+        return;
+    }
+    if (layout.arrowsOutside && m_labelPosition == labelBeyondFirstTail) {
+        const int along = LabelClearance(layout.labelSize) + layout.labelSize.cx / 2;
+        DrawTurnedLabel(layout, TurnedLabelCentredAt(layout.labelSize, layout.angle,
+                                                     Beyond(layout.second, layout.firstTail, along)));
         return;
     }
     const double c = std::cos(layout.angle);
@@ -119,15 +136,18 @@ void CGraphicDimension::DrawLabel(const TLayout& layout)
         CGraphicText text(m_label, m_dc, m_labelFont);
         text.m_textColor = m_color;
         text.m_anchor = CGraphicText::anchorTopRight;
-        text.DrawAt(layout.middle.x - m_tickLength,
-                    std::max(layout.middle.y - text.GetHeight() / 2, std::min(layout.first.y, layout.second.y)));
+        const CPoint at(layout.middle.x - m_tickLength,
+                        std::max(layout.middle.y - text.GetHeight() / 2, std::min(layout.first.y, layout.second.y)));
+        text.DrawAt(at.x, at.y);
+        m_labelBox = text.GetBoxAt(at.x, at.y);
         return;
     }
     // Along the line in the turned font, centred on the middle.
     const int width = layout.labelSize.cx;
     const int height = layout.labelSize.cy;
-    int x = layout.middle.x - TruncToDeviceUnits((width * c + height * s) / 2.0);
-    int y = layout.middle.y - TruncToDeviceUnits((height * c - width * s) / 2.0);
+    const CPoint centred = TurnedLabelCentredAt(layout.labelSize, layout.angle, layout.middle);
+    int x = centred.x;
+    int y = centred.y;
     // Beside a short steep line, on its right: the turned label's left edge a tick length off.
     if (besideSteepLine)
         x = layout.middle.x + m_tickLength -
@@ -139,9 +159,15 @@ void CGraphicDimension::DrawLabel(const TLayout& layout)
             x += TruncToDeviceUnits(TruncToDeviceUnits(-0.6 * height) * s) - TruncToDeviceUnits(tick * s);
         y -= TruncToDeviceUnits(TruncToDeviceUnits(0.7 * height) * c) + TruncToDeviceUnits(tick * c);
     }
+    DrawTurnedLabel(layout, CPoint(x, y));
+}
+
+void CGraphicDimension::DrawTurnedLabel(const TLayout& layout, const CPoint& at)
+{
     m_dc->SetTextColor(m_color);
     m_dc->SetBkMode(TRANSPARENT);
-    m_dc->TextOut(x, y, m_label);
+    m_dc->TextOut(at.x, at.y, m_label);
+    m_labelBox = TurnedBox(CRect(at, layout.labelSize), layout.angle);
 }
 
 void CGraphicDimension::DrawLevelLabel(const TLayout& layout)
@@ -161,4 +187,5 @@ void CGraphicDimension::DrawLevelLabel(const TLayout& layout)
     const int choice = steep ? anchor / 3 : anchor % 3;
     const CPointEx& at = choice == 0 ? (firstLeads ? first : second) : choice == 2 ? (firstLeads ? second : first) : middle;
     text.DrawAt(at.x, at.y);
+    m_labelBox = text.GetBoxAt(at.x, at.y);
 }

@@ -12,9 +12,11 @@ class CGraphicDimension : public CGraphicArrow {
 public:
     // Where the label of a dimension with its arrows outside goes: along the line; centred half
     // a tick from the middle toward the first or the second point; at the second arrow's tail
-    // (its left edge there) or centred on the first arrow's tail.
+    // (its left edge there) or centred on the first arrow's tail; or along the line beyond the
+    // first arrow's tail, clear of what passes between the arrows.
     enum ELabelPosition {
-        labelAlong = 0, labelTowardFirst = 1, labelTowardSecond = 2, labelAtSecondTail = 3, labelAtFirstTail = 4
+        labelAlong = 0, labelTowardFirst = 1, labelTowardSecond = 2, labelAtSecondTail = 3, labelAtFirstTail = 4,
+        labelBeyondFirstTail = 5
     };
 
     explicit CGraphicDimension(CDC* dc);
@@ -22,6 +24,8 @@ public:
     void SetPoints(int x1, int y1, int x2, int y2);
     // Nothing without a device, without a label font or between equal points.
     void Draw();
+    // The box its label covered in the last Draw; empty when it drew none.
+    const CRect& GetLabelBox() const { return m_labelBox; }
 
     CString m_label = "Label";
     int m_x1 = 0;
@@ -55,4 +59,8 @@ private:
 
     void DrawLabel(const TLayout& layout);
     void DrawLevelLabel(const TLayout& layout);
+    // Writes the label turned along the line, its box's corner at the point.
+    void DrawTurnedLabel(const TLayout& layout, const CPoint& at);
+
+    CRect m_labelBox;
 };

@@ -12,19 +12,19 @@
 
 CGraphicsEngine::CDimensionSetDrawItemBase::CDimensionSetDrawItemBase(double angle, COLORREF color, double textHeight,
                                                                       double arrowSize, double tickLength,
-                                                                      bool arrowsOutside, bool labelAtSecondTail,
+                                                                      bool arrowsOutside, int labelPosition,
                                                                       CFont* font)
     : CDrawItem(angle), m_color(color), m_textHeight(textHeight), m_arrowSize(arrowSize), m_tickLength(tickLength),
-      m_arrowsOutside(arrowsOutside), m_labelAtSecondTail(labelAtSecondTail), m_font(font)
+      m_arrowsOutside(arrowsOutside), m_labelPosition(labelPosition), m_font(font)
 {
 }
 
-void CGraphicsEngine::CDimensionSetDrawItemBase::DrawDimension(CDC* dc, int originX, int originY, double scale,
-                                                               const CRealPoint& a, const CRealPoint& b, int level,
-                                                               int side, const CString* label, bool withTicks) const
+CRect CGraphicsEngine::CDimensionSetDrawItemBase::DrawDimension(CDC* dc, int originX, int originY, double scale,
+                                                                const CRealPoint& a, const CRealPoint& b, int level,
+                                                                int side, const CString* label, bool withTicks) const
 {
     if (m_font == nullptr || level < 0 || level > 19)
-        return;
+        return CRect();
     CPointEx first(WorldToDevice(a, originX, originY, scale));
     CPointEx second(WorldToDevice(b, originX, originY, scale));
     const int pixelsPerInch = dc->GetDeviceCaps(LOGPIXELSX);
@@ -48,7 +48,7 @@ void CGraphicsEngine::CDimensionSetDrawItemBase::DrawDimension(CDC* dc, int orig
     default: break;
     }
     if (first == second)
-        return;
+        return CRect();
     CGraphicDimension dimension(dc);
     dimension.m_labelFont = m_font;
     dimension.SetPoints(first.x, first.y, second.x, second.y);
@@ -59,20 +59,20 @@ void CGraphicsEngine::CDimensionSetDrawItemBase::DrawDimension(CDC* dc, int orig
         dimension.m_label = *label;
     if (m_arrowsOutside)
         dimension.m_arrowsOutside = 1;
-    if (m_labelAtSecondTail)
-        dimension.m_labelPosition = CGraphicDimension::labelAtSecondTail;
+    dimension.m_labelPosition = m_labelPosition;
     // A line moved out to the left has its label on that side, off what it measures.
     if (std::max(first.x, second.x) < measuredX)
         dimension.m_levelLabelOnLeft = 1;
     dimension.Draw();
+    return dimension.GetLabelBox();
 }
 
 CGraphicsEngine::CDimensionDrawItem::CDimensionDrawItem(double angle, const CGraphicsEntityProvider* provider,
-                                                        const TAnswer& answer, COLORREF color, double textHeight,
-                                                        double arrowSize, double tickLength, bool arrowsOutside,
-                                                        bool labelAtSecondTail, CFont* font)
-    : CDimensionSetDrawItemBase(angle, color, textHeight, arrowSize, tickLength, arrowsOutside, labelAtSecondTail, font),
-      m_provider(provider), m_answer(answer)
+                                                        int dimensionId, const TAnswer& answer, COLORREF color,
+                                                        double textHeight, double arrowSize, double tickLength,
+                                                        bool arrowsOutside, int labelPosition, CFont* font)
+    : CDimensionSetDrawItemBase(angle, color, textHeight, arrowSize, tickLength, arrowsOutside, labelPosition, font),
+      m_provider(provider), m_dimensionId(dimensionId), m_answer(answer)
 {
 }
 
@@ -103,5 +103,6 @@ void CGraphicsEngine::CDimensionDrawItem::Draw(CDC* dc, int originX, int originY
         second.y += m_answer.offset;
     else if (m_answer.side == CGraphicsEntityProvider::placeAbove || m_answer.side == CGraphicsEntityProvider::placeBelow)
         second.x += m_answer.offset;
-    DrawDimension(dc, originX, originY, scale, first, second, m_answer.level, m_answer.side, &m_answer.label, true);
+    m_labelBox = DrawDimension(dc, originX, originY, scale, first, second, m_answer.level, m_answer.side,
+                               &m_answer.label, true);
 }

@@ -9,16 +9,17 @@
 class CGraphicsEngine::CDimensionSetDrawItemBase : public CGraphicsEngine::CDrawItem {
 public:
     CDimensionSetDrawItemBase(double angle, COLORREF color, double textHeight, double arrowSize, double tickLength,
-                              bool arrowsOutside, bool labelAtSecondTail, CFont* font);
+                              bool arrowsOutside, int labelPosition, CFont* font);
 
     int GetItemType() const override { return typeDimension; }
     bool ClipsToEngineRect() const override { return false; }
 
     // Sets the dimension line off the points by side (a CGraphicsEntityProvider::EPlacement) at
     // (2 level - 1) text heights (none at level 0) and draws it; nothing without a font, for a
-    // level outside 0-19 or when the moved points coincide.
-    void DrawDimension(CDC* dc, int originX, int originY, double scale, const CRealPoint& a, const CRealPoint& b,
-                       int level, int side, const CString* label, bool withTicks) const;
+    // level outside 0-19 or when the moved points coincide. Answers its label's box, empty for
+    // none.
+    CRect DrawDimension(CDC* dc, int originX, int originY, double scale, const CRealPoint& a, const CRealPoint& b,
+                        int level, int side, const CString* label, bool withTicks) const;
 
 protected:
     COLORREF m_color;
@@ -27,7 +28,8 @@ protected:
     double m_arrowSize;
     double m_tickLength;
     bool m_arrowsOutside;
-    bool m_labelAtSecondTail;
+    // A CGraphicDimension::ELabelPosition.
+    int m_labelPosition;
     // Borrowed.
     CFont* m_font;
 };
@@ -46,16 +48,26 @@ public:
         double offset = 0.0;
     };
 
-    CDimensionDrawItem(double angle, const CGraphicsEntityProvider* provider, const TAnswer& answer, COLORREF color,
-                       double textHeight, double arrowSize, double tickLength, bool arrowsOutside,
-                       bool labelAtSecondTail, CFont* font);
+    CDimensionDrawItem(double angle, const CGraphicsEntityProvider* provider, int dimensionId, const TAnswer& answer,
+                       COLORREF color, double textHeight, double arrowSize, double tickLength, bool arrowsOutside,
+                       int labelPosition, CFont* font);
 
     // The provider's answer, asked in the order length, placed points, points; false for none.
     static bool AskProvider(const CGraphicsEntityProvider& provider, int dimensionId, TAnswer& answer);
 
     void Draw(CDC* dc, int originX, int originY, double scale) override;
+    // Where its label stood in the last Draw; empty when it drew none.
+    const CRect& GetLabelBox() const { return m_labelBox; }
+    // Whether it is the provider's dimension of that id.
+    bool Is(const CGraphicsEntityProvider* provider, int dimensionId) const
+    {
+        return provider == m_provider && dimensionId == m_dimensionId;
+    }
+    void SetLabelPosition(int labelPosition) { m_labelPosition = labelPosition; }
 
 private:
     const CGraphicsEntityProvider* m_provider;
+    int m_dimensionId;
     TAnswer m_answer;
+    CRect m_labelBox;
 };

@@ -95,14 +95,23 @@ void CGraphicsEngine::AddPointSet(const CGraphicsEntityProvider* provider, int e
 }
 
 void CGraphicsEngine::AddDimension(const CGraphicsEntityProvider* provider, int dimensionId, COLORREF color,
-                                   double textHeight, CFont* font, bool arrowsOutside, bool labelAtSecondTail)
+                                   double textHeight, CFont* font, bool arrowsOutside, int labelPosition)
 {
     CDimensionDrawItem::TAnswer answer;
     if (m_style == nullptr || !CDimensionDrawItem::AskProvider(*provider, dimensionId, answer))
         return;
-    Add(std::make_unique<CDimensionDrawItem>(m_angle, provider, answer, color, textHeight, m_style->arrowSize,
-                                             m_style->dimensionTextGap, arrowsOutside, labelAtSecondTail,
+    Add(std::make_unique<CDimensionDrawItem>(m_angle, provider, dimensionId, answer, color, textHeight, m_style->arrowSize,
+                                             m_style->dimensionTextGap, arrowsOutside, labelPosition,
                                              font != nullptr ? font : m_style->dimensionFont));
+}
+
+void CGraphicsEngine::SetDimensionLabelPosition(const CGraphicsEntityProvider* provider, int dimensionId,
+                                                int labelPosition)
+{
+    for (const auto& item : m_items)
+        if (auto* dimension = dynamic_cast<CDimensionDrawItem*>(item.get()); dimension != nullptr &&
+                                                                             dimension->Is(provider, dimensionId))
+            dimension->SetLabelPosition(labelPosition);
 }
 
 void CGraphicsEngine::AddLeaderLabel(const CGraphicsEntityProvider* provider, int pointId, const CString& text,
@@ -345,6 +354,7 @@ void CGraphicsEngine::DrawItem(CDC* dc, CDrawItem& item, const CPoint& origin, d
 void CGraphicsEngine::Draw(CDC* dc, CRect rect, double marginInches)
 {
     g_leaderLabelRow = 1;
+    m_dimensionLabelBoxes.clear();
     if (!LessMargin(dc, rect, marginInches))
         return;
     CPoint origin(0, 0);
@@ -355,8 +365,12 @@ void CGraphicsEngine::Draw(CDC* dc, CRect rect, double marginInches)
     MeasureLeaderLabels(dc);
     std::stable_sort(m_items.begin(), m_items.end(),
                      [](const auto& a, const auto& b) { return a->GetItemType() < b->GetItemType(); });
-    for (const auto& item : m_items)
+    for (const auto& item : m_items) {
         DrawItem(dc, *item, origin, scale);
+        const auto* dimension = dynamic_cast<const CDimensionDrawItem*>(item.get());
+        if (dimension != nullptr && !dimension->GetLabelBox().IsRectEmpty())
+            m_dimensionLabelBoxes.push_back(dimension->GetLabelBox());
+    }
     m_lastOrigin = origin;
     m_lastScale = scale;
 }

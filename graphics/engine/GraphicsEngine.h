@@ -70,9 +70,11 @@ public:
     void AddPointSet(const CGraphicsEntityProvider* provider, int entityId, COLORREF fillColor, COLORREF outlineColor);
     // Asks the provider for the dimension by length, between placed points, then between
     // points along them, and adds the first it answers; nothing when it answers none. A null
-    // font: the style's dimension font.
+    // font: the style's dimension font. The label position is a CGraphicDimension::ELabelPosition.
     void AddDimension(const CGraphicsEntityProvider* provider, int dimensionId, COLORREF color, double textHeight,
-                      CFont* font, bool arrowsOutside, bool labelAtSecondTail);
+                      CFont* font, bool arrowsOutside, int labelPosition);
+    // Where the labels of the provider's dimension of that id that it holds go.
+    void SetDimensionLabelPosition(const CGraphicsEntityProvider* provider, int dimensionId, int labelPosition);
     void AddLeaderLabel(const CGraphicsEntityProvider* provider, int pointId, const CString& text, COLORREF textColor,
                         COLORREF leaderColor);
     // A break line across the two points, at the limit (device units) or at the extents' edge.
@@ -137,6 +139,8 @@ public:
     const CRect& GetDrawRect() const { return m_drawRect; }
     double GetMargin() const { return m_margin; }
     int GetWidestLeaderLabel() const { return m_widestLeaderLabel; }
+    // The boxes of the labels its dimensions wrote in the last Draw, for leaders to keep off.
+    const std::vector<CRect>& GetDimensionLabelBoxes() const { return m_dimensionLabelBoxes; }
     bool HasExtentsWindow() const { return m_extentsWindowOn; }
     bool HasClipRect() const { return m_clipOn; }
     const CRect& GetClipRect() const { return m_clipRect; }
@@ -188,5 +192,6 @@ private:
     CPoint m_lastOrigin;
     double m_lastScale = 0.0;
     int m_widestLeaderLabel = 0;
+    std::vector<CRect> m_dimensionLabelBoxes;
     bool m_fitValid = false;
 };

@@ -2,6 +2,7 @@
 
 #include "framework/drawing/GraphicText.h"
 #include "framework/drawing/GraphicsEntityProvider.h"
+#include "graphics/engine/LeaderRoute.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DeviceUnits.h"
 
@@ -47,9 +48,20 @@ void CGraphicsEngine::CGeneralLeaderLabelDrawItem::Draw(CDC* dc, int originX, in
         corner = rightCorner;
         end = x + GetTextWidth(dc) + gap;
     }
+    // The slanted run keeps a gap off the dimensions' labels of the engine and of its master.
+    std::vector<CRect> labels;
+    for (const CGraphicsEngine* engine : {m_engine, static_cast<const CGraphicsEngine*>(m_engine->m_master)}) {
+        if (engine == nullptr)
+            continue;
+        for (CRect box : engine->GetDimensionLabelBoxes()) {
+            box.InflateRect(gap, gap);
+            labels.push_back(box);
+        }
+    }
     const CPen previousPen = dc->SelectObject(CPen(PS_SOLID, 1, m_leaderColor));
     dc->MoveTo(target);
-    dc->LineTo(corner, y);
+    for (const CPoint& point : RouteClearOf(target, CPoint(corner, y), labels))
+        dc->LineTo(point);
     dc->LineTo(end, y);
     dc->SelectObject(previousPen);
 }

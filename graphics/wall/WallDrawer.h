@@ -110,6 +110,13 @@ private:
     void DrawSideDrawing(CDC* dc, const CRect& rect, bool before);
     // The section on the stem's axis in the footing; the materials on paper.
     void PrepareCrossSection(CDC* dc);
+    // The heel's thickness has its label beyond its upper arrow when the footing bars' labels
+    // start below the footing's top: their leaders then run level between its arrows.
+    void PlaceHeelThicknessLabel(CDC* dc, CGraphicsEngine& section);
+    // Where the footing bars' labels stand: the footing label area, raised when their rows would
+    // run past its bottom; and the rows' height.
+    CRect FootingBarLabelsArea() const;
+    int FootingBarLabelRowHeight() const;
     // The no-slide mark, the toe's and the backfill's soil, the lateral support.
     void FinishCrossSection(CDC* dc);
     // The stem's outlines, bars and call-outs on the elevation of the first or second curtain.

@@ -140,16 +140,26 @@ void CWallDrawer::DrawFootingBarLabels(CDC* dc, const CRect& rect, CGraphicsEngi
                               BarText("Footing S/T Bars:  %s @ %s", wall.m_TransverseBarSize,
                                       wall.m_TransverseBarSpacing),
                               text, leader);
+    labels.m_leaderLabelArea = FootingBarLabelsArea();
+    labels.Draw(dc, rect, 0.0);
+}
+
+int CWallDrawer::FootingBarLabelRowHeight() const
+{
+    return m_style.labelFont != nullptr ? std::abs(m_style.labelFont->GetLogFontRecord().lfHeight) : 0;
+}
+
+CRect CWallDrawer::FootingBarLabelsArea() const
+{
     // The labels stand in rows of a font height down from the area's top; rows that would run
     // past its bottom raise the area by what they lack.
+    const CRetWall& wall = *GetWall();
     CRect area = m_footingLabelArea;
     const int rows = (wall.m_HasHeelReinforcement ? 1 : 0) + (wall.m_HasToeReinforcement ? 1 : 0) +
                      (wall.m_HasTransverseBars ? 1 : 0);
-    const int rowHeight = m_style.labelFont != nullptr ? std::abs(m_style.labelFont->GetLogFontRecord().lfHeight) : 0;
-    if (rows * rowHeight > area.Height())
-        area.top = area.bottom - rows * rowHeight;
-    labels.m_leaderLabelArea = area;
-    labels.Draw(dc, rect, 0.0);
+    if (rows * FootingBarLabelRowHeight() > area.Height())
+        area.top = area.bottom - rows * FootingBarLabelRowHeight();
+    return area;
 }
 
 void CWallDrawer::DrawFootingBarCallout(CDC* dc, const CGraphicsEngine& engine, bool toe)

@@ -1,5 +1,6 @@
 #include "graphics/wall/WallDrawer.h"
 
+#include "framework/drawing/GraphicDimension.h"
 #include "framework/geometry/Point2D.h"
 #include "analysis/results/ForceCalcs.h"
 #include "model/loads/LoadSet.h"
@@ -27,7 +28,7 @@ void CWallDrawer::DrawLoadCaseSection(CDC* dc, int itemId, bool before)
     const auto dimensions = [&](std::initializer_list<int> ids) {
         for (const int id : ids)
             engine.AddDimension(loadSet, id, GetColor(colorDimension), kDimensionTextHeight, GetFont(fontDimension),
-                                false, false);
+                                false, CGraphicDimension::labelAlong);
     };
     using L = CLoadSet;
     switch (itemId) {

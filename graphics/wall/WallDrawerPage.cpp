@@ -1,5 +1,6 @@
 #include "graphics/wall/WallDrawer.h"
 
+#include "framework/drawing/GraphicDimension.h"
 #include "graphics/wall/TitleBlock.h"
 #include "model/droplists/InputDropListProviders.h"
 #include "model/loads/LoadSet.h"
@@ -208,7 +209,7 @@ void CWallDrawer::PrepareCrossSection(CDC* dc)
             engine.AddLineSet(piece, CStemPiece::ENTITY_BARS, GetColor(colorRebarSide), PS_SOLID, nullptr);
             for (const int dimension : {CStemPiece::ENTITY_HEIGHT_DIMENSION, CStemPiece::ENTITY_THICKNESS_DIMENSION})
                 engine.AddDimension(piece, dimension, GetColor(colorDimension), kDimensionTextHeight,
-                                    GetFont(fontDimension), false, false);
+                                    GetFont(fontDimension), false, CGraphicDimension::labelAlong);
         }
         engine.AddPointSet(&wall, W::ENTITY_HORIZONTAL_BAR_DOTS, GetColor(colorRebarEnd), CGraphicsEngine::kSameAsFill);
     } else {
@@ -220,11 +221,24 @@ void CWallDrawer::PrepareCrossSection(CDC* dc)
             engine.AddPointSet(&wall, dots, GetColor(colorRebarEnd), CGraphicsEngine::kSameAsFill);
         if (const CLoadSet* tallest = GetInputs()->FindLoadSetWithGreatestBackfillHeight())
             engine.AddDimension(tallest, CLoadSet::DIMENSION_STEM_ABOVE_BACKFILL, GetColor(colorDimension),
-                                kDimensionTextHeight, GetFont(fontDimension), false, false);
+                                kDimensionTextHeight, GetFont(fontDimension), false, CGraphicDimension::labelAlong);
     }
+    PlaceHeelThicknessLabel(dc, engine);
     AddStemBarLabels(engine, false, true, true, true);
     if (dc->IsPrinting())
         DrawMaterialsText(dc, m_materialsArea);
+}
+
+void CWallDrawer::PlaceHeelThicknessLabel(CDC* dc, CGraphicsEngine& section)
+{
+    using W = CRetWall;
+    CPoint heelTop;
+    const bool levelLeaders =
+        section.PreviewDevicePoint(dc, section.GetDrawRect(), section.GetMargin(), GetWall()->GetPoint(W::POINT_HEEL_TOP),
+                                   heelTop) &&
+        FootingBarLabelsArea().top + FootingBarLabelRowHeight() / 2 > heelTop.y;
+    if (levelLeaders)
+        section.SetDimensionLabelPosition(GetWall(), W::DIMENSION_HEEL_THICKNESS, CGraphicDimension::labelBeyondFirstTail);
 }
 
 void CWallDrawer::FinishCrossSection(CDC* dc)

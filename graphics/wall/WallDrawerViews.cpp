@@ -4,6 +4,7 @@
 #include "graphics/wall/WallDrawer_.h"
 
 #include "analysis/results/ResultsCIP.h"
+#include "framework/drawing/GraphicDimension.h"
 #include "graphics/engine/ClosedOutlineDrawItem.h"
 #include "model/loads/LoadSet.h"
 #include "model/wall/RetWall.h"
@@ -209,10 +210,11 @@ void CWallDrawer_::FillEngine(int index, double angle)
                                     GetColor(outline.fill), CGraphicsEngine::CClosedOutlineDrawItem::fillSolid);
     }
     for (const int dimension : contents->wallDimensions)
-        engine.AddDimension(wall, dimension, GetColor(colorDimension), 0.15, GetFont(fontDimension), false, false);
+        engine.AddDimension(wall, dimension, GetColor(colorDimension), 0.15, GetFont(fontDimension), false,
+                            CGraphicDimension::labelAlong);
     if (contents->loadSetDimension && m_loadSet != nullptr)
         engine.AddDimension(m_loadSet, CLoadSet::DIMENSION_BACKFILL_SURFACE_AT_HEEL_END, GetColor(colorDimension), 0.15,
-                            GetFont(fontDimension), false, false);
+                            GetFont(fontDimension), false, CGraphicDimension::labelAlong);
     for (const TViewBarLines& lines : contents->barLines)
         engine.AddLineSet(wall, lines.entity, GetColor(lines.color), PS_SOLID, nullptr);
     if (contents->barEnds)

@@ -88,6 +88,17 @@ TEST(DeviceGeometry, WordPairs)
     EXPECT_EQ(MakeWordPair(0xFFFF, 0xFFFF), 0xFFFFFFFFu);
 }
 
+TEST(DeviceGeometry, TurnedTextBoxes)
+{
+    // A 40 x 16 text at (10, 10): turned up (a quarter turn) it rises from its corner, its
+    // height to the right; turned down it falls, its height to the left; half a turn, up-left.
+    const CRect box(10, 10, 50, 26);
+    EXPECT_EQ(TurnedBox(box, 0.0), box);
+    EXPECT_EQ(TurnedBox(box, std::numbers::pi / 2.0), CRect(10, -30, 26, 10));
+    EXPECT_EQ(TurnedBox(box, -std::numbers::pi / 2.0), CRect(-6, 10, 10, 50));
+    EXPECT_EQ(TurnedBox(box, std::numbers::pi), CRect(-30, -6, 10, 10));
+}
+
 TEST(DeviceGeometry, RectanglesCentredAndFitted)
 {
     CRect rect(0, 0, 10, 20);

@@ -68,6 +68,9 @@ TEST(GraphicDimension, ArrowsAndLabelByLength)
         EXPECT_EQ(texts[0].text, "Label");
         EXPECT_EQ(texts[0].points[0], c.labelAt) << c.what;
         EXPECT_EQ(texts[0].font.GetLogFontRecord().lfEscapement, c.escapement) << c.what;
+        if (c.escapement == 0) {
+            EXPECT_EQ(dimension.GetLabelBox(), CRect(c.labelAt, CSize(40, 16))) << c.what;
+        }
         EXPECT_EQ(texts[0].textColor, RGB(128, 128, 128));
         EXPECT_EQ(texts[0].bkMode, TRANSPARENT);
         EXPECT_EQ(dc.GetCurrentFont(), CFont()) << "the device's font is back";
@@ -120,29 +123,34 @@ TEST(GraphicDimension, TicksStandAcrossTheLine)
     EXPECT_EQ(lines[2].points, (std::vector<CPoint>{{0, 45}, {0, 55}}));
 }
 
-TEST(GraphicDimension, LabelPlacesOfADimensionWithItsArrowsOutside)
+TEST(GraphicDimension, LabelPlacesAndBoxesOfADimensionWithItsArrowsOutside)
 {
     struct TCase {
         int position;
         int horizontal;
         int anchor;
         CPoint first, second;
-        CPoint topLeft;  // of the label, 40 x 16, in the unturned font
+        CPoint topLeft;  // where the label, 40 x 16, is written
+        CRect box;       // what it covers
+        LONG escapement = 0;
     };
     const TCase cases[] = {
         // middle (10, 0); half a tick (5) toward the first point, centred
-        {CGraphicDimension::labelTowardFirst, 0, 4, {0, 0}, {20, 0}, {5 - 20, 0 - 8}},
-        {CGraphicDimension::labelTowardSecond, 0, 4, {0, 0}, {20, 0}, {15 - 20, 0 - 8}},
+        {CGraphicDimension::labelTowardFirst, 0, 4, {0, 0}, {20, 0}, {5 - 20, 0 - 8}, {-15, -8, 25, 8}},
+        {CGraphicDimension::labelTowardSecond, 0, 4, {0, 0}, {20, 0}, {15 - 20, 0 - 8}, {-5, -8, 35, 8}},
         // the second tail (40, 0), left edge there, middle row
-        {CGraphicDimension::labelAtSecondTail, 0, 4, {0, 0}, {20, 0}, {40, -8}},
-        {CGraphicDimension::labelAtFirstTail, 0, 4, {0, 0}, {20, 0}, {-20 - 20, -8}},
+        {CGraphicDimension::labelAtSecondTail, 0, 4, {0, 0}, {20, 0}, {40, -8}, {40, -8, 80, 8}},
+        {CGraphicDimension::labelAtFirstTail, 0, 4, {0, 0}, {20, 0}, {-20 - 20, -8}, {-40, -8, 0, 8}},
         // level labels: a flat line's right column goes to the tail further left (-20, 0)
-        {CGraphicDimension::labelAlong, 1, 2, {0, 0}, {20, 0}, {-20 - 40, 0}},
-        {CGraphicDimension::labelAlong, 1, 0, {0, 0}, {20, 0}, {40, 0}},
-        {CGraphicDimension::labelAlong, 1, 4, {0, 0}, {20, 0}, {10 - 20, -8}},
+        {CGraphicDimension::labelAlong, 1, 2, {0, 0}, {20, 0}, {-20 - 40, 0}, {-60, 0, -20, 16}},
+        {CGraphicDimension::labelAlong, 1, 0, {0, 0}, {20, 0}, {40, 0}, {40, 0, 80, 16}},
+        {CGraphicDimension::labelAlong, 1, 4, {0, 0}, {20, 0}, {10 - 20, -8}, {-10, -8, 30, 8}},
         // a steep line's top row goes to the higher tail (0, -20)
-        {CGraphicDimension::labelAlong, 1, 1, {0, 0}, {0, 20}, {-20, -20}},
-        {CGraphicDimension::labelAlong, 1, 7, {0, 0}, {0, 20}, {-20, 40 - 16}},
+        {CGraphicDimension::labelAlong, 1, 1, {0, 0}, {0, 20}, {-20, -20}, {-20, -20, 20, -4}},
+        {CGraphicDimension::labelAlong, 1, 7, {0, 0}, {0, 20}, {-20, 40 - 16}, {-20, 24, 20, 40}},
+        // beyond the first tail (50, -20): turned down the line, centred on it, a quarter of its
+        // height (4) past the tail
+        {CGraphicDimension::labelBeyondFirstTail, 0, 4, {50, 0}, {50, 20}, {58, -64}, {42, -64, 58, -24}, 2700},
     };
     for (const TCase& c : cases) {
         CRecordingDC dc;
@@ -157,7 +165,8 @@ TEST(GraphicDimension, LabelPlacesOfADimensionWithItsArrowsOutside)
         const std::vector<TDrawCall> texts = dc.CallsOf(EDrawOp::TextOut);
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0].points[0], c.topLeft) << "position " << c.position << " anchor " << c.anchor;
-        EXPECT_EQ(texts[0].font.GetLogFontRecord().lfEscapement, 0);
+        EXPECT_EQ(texts[0].font.GetLogFontRecord().lfEscapement, c.escapement) << "position " << c.position;
+        EXPECT_EQ(dimension.GetLabelBox(), c.box) << "position " << c.position << " anchor " << c.anchor;
     }
 }
 
@@ -171,6 +180,7 @@ TEST(GraphicDimension, NothingWithoutAFontOrALength)
         dimension.SetPoints(5, 5, withFont ? 5 : 50, 5);
         dimension.Draw();
         EXPECT_TRUE(dc.Calls().empty()) << withFont;
+        EXPECT_TRUE(dimension.GetLabelBox().IsRectEmpty()) << withFont;
     }
     CGraphicDimension blind(nullptr);
     blind.m_labelFont = &font;

@@ -1,6 +1,7 @@
 // The draw items on the recording device (96 pixels per inch, 8 units a character), each drawn
 // at an origin and scale chosen so that the device points are easy to work out by hand.
 
+#include "framework/drawing/GraphicDimension.h"
 #include "graphics/engine/ClosedOutlineDrawItem.h"
 #include "graphics/engine/DimensionDrawItem.h"
 #include "graphics/engine/LeaderLabelDrawItem.h"
@@ -284,7 +285,8 @@ TEST_F(DrawItemTest, DimensionsStandOffByLevelAndSide)
         m_provider.dimensions[kEntity] = c.dimension;
         CGraphicsEngine::CDimensionDrawItem::TAnswer answer;
         ASSERT_TRUE(CGraphicsEngine::CDimensionDrawItem::AskProvider(m_provider, kEntity, answer)) << c.what;
-        CGraphicsEngine::CDimensionDrawItem(0.0, &m_provider, answer, kPen, c.textHeight, 0.1, 0.1, false, false, &font)
+        CGraphicsEngine::CDimensionDrawItem(0.0, &m_provider, kEntity, answer, kPen, c.textHeight, 0.1, 0.1, false,
+                                            CGraphicDimension::labelAlong, &font)
             .Draw(&m_dc, 100, 200, 10.0);
         // The dimension line runs between the moved points; its ticks stand on them.
         const auto lines = LinesOf(m_dc);
@@ -319,7 +321,8 @@ TEST_F(DrawItemTest, DimensionsWithoutAFontOrOutsideTheLevelsDrawNothing)
         m_provider.dimensions[kEntity] = c.dimension;
         CGraphicsEngine::CDimensionDrawItem::TAnswer answer;
         ASSERT_TRUE(CGraphicsEngine::CDimensionDrawItem::AskProvider(m_provider, kEntity, answer));
-        CGraphicsEngine::CDimensionDrawItem(0.0, &m_provider, answer, kPen, 0.15, 0.1, 0.1, false, false, c.font)
+        CGraphicsEngine::CDimensionDrawItem(0.0, &m_provider, kEntity, answer, kPen, 0.15, 0.1, 0.1, false,
+                                            CGraphicDimension::labelAlong, c.font)
             .Draw(&m_dc, 100, 200, 10.0);
     }
     EXPECT_TRUE(m_dc.Calls().empty());

@@ -3,6 +3,7 @@
 
 #include "graphics/engine/GraphicsEngine.h"
 
+#include "framework/drawing/GraphicDimension.h"
 #include "framework/forces/Force2DCollection.h"
 #include "graphics/engine/ClosedOutlineDrawItem.h"
 #include "graphics/tests/engine/FakeEntityProvider.h"
@@ -221,7 +222,7 @@ TEST_F(GraphicsEngineTest, AWindowNarrowsTheFitAndTheClipRectangleCutsTheItemsTh
     m_provider.dimensions[kDimension] = {CFakeEntityProvider::TDimension::betweenPoints, 1, 2, 0.0, "10'"};
     m_provider.points[1] = CRealPoint(0, 5);
     m_provider.points[2] = CRealPoint(10, 5);
-    engine.AddDimension(&m_provider, kDimension, kDimensionPurple, 0.15, nullptr, false, false);
+    engine.AddDimension(&m_provider, kDimension, kDimensionPurple, 0.15, nullptr, false, CGraphicDimension::labelAlong);
     engine.SetExtentsWindow(0.0, 5.0, 0.0, 5.0);
     engine.SetClipRect(CRect(0, 0, 500, 1000));
     m_dc.SetViewportOrg(20, 30);
@@ -243,6 +244,29 @@ TEST_F(GraphicsEngineTest, AWindowNarrowsTheFitAndTheClipRectangleCutsTheItemsTh
     EXPECT_FALSE(m_dc.GetClipRegion().has_value()) << "the device's own clip comes back";
 }
 
+TEST_F(GraphicsEngineTest, ADimensionsLabelStandsWhereItIsPlacedAndTheEngineKeepsItsBox)
+{
+    // A steep dimension 20 long, arrows outside, from (1100, 250) down to (1100, 270): its label
+    // beside the line, then, placed beyond its first arrow, above the arrow's tail at 250 - 19.
+    m_provider.dimensions[kDimension] = {CFakeEntityProvider::TDimension::betweenPoints, 1, 2, 0.0, "10'"};
+    m_provider.points[1] = CRealPoint(11, 5);
+    m_provider.points[2] = CRealPoint(11, 4.8);
+    CGraphicsEngine engine;
+    AddOutline(engine);
+    engine.AddDimension(&m_provider, kDimension, kDimensionPurple, 0.15, nullptr, false, CGraphicDimension::labelAlong);
+    const auto drawnBox = [&] {
+        engine.Draw(&m_dc, CRect(0, 0, 1000, 1000), 0.0);
+        EXPECT_EQ(engine.GetDimensionLabelBoxes().size(), 1u);
+        return engine.GetDimensionLabelBoxes().empty() ? CRect() : engine.GetDimensionLabelBoxes()[0];
+    };
+    const CRect beside = drawnBox();
+    EXPECT_GT(beside.bottom, 250);
+    engine.SetDimensionLabelPosition(&m_provider, kBars, CGraphicDimension::labelBeyondFirstTail);
+    EXPECT_EQ(drawnBox(), beside) << "another id leaves it";
+    engine.SetDimensionLabelPosition(&m_provider, kDimension, CGraphicDimension::labelBeyondFirstTail);
+    EXPECT_LE(drawnBox().bottom, 231);
+}
+
 TEST_F(GraphicsEngineTest, ItemsDrawInTheOrderOfTheirKindsAndWithinAKindAsAdded)
 {
     m_provider.lineSet[kBars] = CFakeEntityProvider::Points({{1, 1}, {9, 1}});
@@ -253,7 +277,7 @@ TEST_F(GraphicsEngineTest, ItemsDrawInTheOrderOfTheirKindsAndWithinAKindAsAdded)
     CGraphicsEngine engine;
     engine.m_style = &m_style;
     engine.AddPointSet(&m_provider, kDots, kDotBlue, CGraphicsEngine::kSameAsFill);
-    engine.AddDimension(&m_provider, kDimension, kDimensionPurple, 0.15, nullptr, false, false);
+    engine.AddDimension(&m_provider, kDimension, kDimensionPurple, 0.15, nullptr, false, CGraphicDimension::labelAlong);
     AddOutline(engine);
     engine.AddLineSet(&m_provider, kBars, kBarGreen, PS_SOLID, nullptr);
     engine.Draw(&m_dc, CRect(0, 0, 1000, 1000), 0.0);
@@ -288,7 +312,7 @@ TEST_F(GraphicsEngineTest, FactoriesThatNeedAStyleAddNothingWithoutOne)
     CGraphicsEngine engine;
     engine.AddClosedOutline(&m_provider, kOutline, 0, PS_SOLID, 1, false, 0, 7);
     engine.AddLineSet(&m_provider, kBars, 0, PS_SOLID, nullptr);
-    engine.AddDimension(&m_provider, kDimension, 0, 0.15, &m_font, false, false);
+    engine.AddDimension(&m_provider, kDimension, 0, 0.15, &m_font, false, CGraphicDimension::labelAlong);
     engine.AddLeaderLabel(&m_provider, 1, "A", 0, 0);
     engine.AddCutoff(&m_provider, 1, 2, true, 0, 0, false, 0);
     engine.AddForceCollection(&forces, 0, 0.35, &m_font, PS_SOLID);
@@ -299,7 +323,7 @@ TEST_F(GraphicsEngineTest, FactoriesThatNeedAStyleAddNothingWithoutOne)
     EXPECT_EQ(engine.GetItemCount(), 2) << "line sets with a font and point sets need no style";
 
     engine.m_style = &m_style;
-    engine.AddDimension(&m_provider, 99, 0, 0.15, &m_font, false, false);
+    engine.AddDimension(&m_provider, 99, 0, 0.15, &m_font, false, CGraphicDimension::labelAlong);
     EXPECT_EQ(engine.GetItemCount(), 2) << "an unknown dimension adds nothing";
 }
 

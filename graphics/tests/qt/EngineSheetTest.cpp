@@ -4,6 +4,7 @@
 #include "graphics/engine/ClosedOutlineDrawItem.h"
 #include "graphics/engine/GraphicsEngine.h"
 
+#include "framework/drawing/GraphicDimension.h"
 #include "framework/forces/ArbitraryForce2D.h"
 #include "framework/forces/Force2DCollection.h"
 #include "framework/forces/LineForce2D.h"
@@ -101,8 +102,8 @@ TEST(EngineSheet, EveryItemKind)
     engine.AddClosedOutline(&block, kWall, kBlack, PS_SOLID, 1, false, RGB(240, 240, 240), Outline::fillMasonry);
     engine.AddLineSet(&block, kBars, RGB(150, 150, 255), PS_SOLID, nullptr);
     engine.AddPointSet(&block, kBarEnds, RGB(0, 0, 200), CGraphicsEngine::kSameAsFill);
-    engine.AddDimension(&block, kWidth, RGB(0, 128, 0), 0.15, nullptr, false, false);
-    engine.AddDimension(&block, kHeight, RGB(0, 128, 0), 0.15, nullptr, false, false);
+    engine.AddDimension(&block, kWidth, RGB(0, 128, 0), 0.15, nullptr, false, CGraphicDimension::labelAlong);
+    engine.AddDimension(&block, kHeight, RGB(0, 128, 0), 0.15, nullptr, false, CGraphicDimension::labelAlong);
     engine.AddCutoff(&block, 4, 5, false, 0, RGB(0, 128, 0), false, RGB(240, 240, 240));
     engine.AddForceCollection(&loads, RGB(128, 0, 0), 0.35, &font, PS_SOLID);
 

@@ -1,7 +1,9 @@
 // The footing's drawings with real fonts: the heel's load drawings as the detailed report prints
 // them (3.25 x 1.5 in on a 600-dpi page), whose load texts stand before the stem's face, and the
 // bearing drawings printed and on screen; every text stays inside its drawing's frame and off
-// its lines, and the resultant's place is dimensioned along the footing's base.
+// its lines, and the resultant's place is dimensioned along the footing's base. The detailed
+// report's section, whose footing bars' labels stand level with the footing, keeps its leaders
+// and dimension lines off every label.
 
 #include "graphics/wall/WallDrawer.h"
 
@@ -365,5 +367,35 @@ TEST_F(FootingLoadLabelsTest, TheToesAndHeelsCheckListsPrintedInTheReportsSmalle
         }
         // Set smaller no more than it must: the list still fills most of its frame.
         EXPECT_GT(bottom, size.Frame().top + size.Frame().Height() * 3 / 4) << id;
+    }
+}
+
+TEST_F(FootingLoadLabelsTest, TheDesignDetailsLeadersAndDimensionLinesRunThroughNoLabel)
+{
+    // The detailed report's "Design Detail" (7.5 x 3 in: the section and the stem's elevation)
+    // printed at 600 dots per inch and on a 96-dpi screen, its texts left unwritten: no pixel of a
+    // leader or a dimension lies in a dimension's label or a bar's call-out. The footing bars'
+    // rows stand level with the heel's short thickness dimension, the elevation's leaders come
+    // from the right, and on screen the footing's S/T leader runs past the heel's length.
+    for (const TDrawingSize& size : {TDrawingSize{kPrinterDpi, 7.5, 3.0}, TDrawingSize{96, 7.5, 3.0}}) {
+        const int dpi = size.dpi;
+        CTextBoxDC dc(size.Page(), dpi, true);
+        m_drawer.Draw(&dc, size.Frame(), 27, 0);
+        const COLORREF dimension = m_drawer.GetColor(CWallDrawer::colorDimension);
+        const COLORREF callout = m_drawer.GetColor(CWallDrawer::colorBarLabel);
+        const std::vector<COLORREF> lines = {dimension, m_drawer.GetColor(CWallDrawer::colorBarLabelLeader)};
+        for (const std::string expected : {"14 ft", "13 ft", "12 in", "5 ft", "Heel Bars:", "Toe Bars:", "Footing S/T Bars:"}) {
+            const auto found = std::count_if(dc.Boxes().begin(), dc.Boxes().end(),
+                                             [&](const TTextBox& text) { return text.text.rfind(expected, 0) == 0; });
+            EXPECT_EQ(found, 1) << dpi << " dpi: " << expected;
+        }
+        int labels = 0;
+        for (const TTextBox& text : dc.Boxes()) {
+            if (text.color != dimension && text.color != callout)
+                continue;
+            ++labels;
+            EXPECT_EQ(CountPixels(dc, text.inked, lines), 0) << dpi << " dpi: " << text.text;
+        }
+        EXPECT_GT(labels, 10) << dpi << " dpi";
     }
 }

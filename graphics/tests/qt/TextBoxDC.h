@@ -2,6 +2,7 @@
 // The wall drawings' tests with real fonts: a page that keeps the box of every text written on
 // it, the drawings' frames on such a page, and a count of the pixels of some colours in a box.
 
+#include "framework/drawing/DeviceGeometry.h"
 #include "graphics/wall/WallDrawingItems.h"
 #include "platform/gdi/DeviceUnits.h"
 #include "platform/qt/ImageDC.h"
@@ -28,21 +29,7 @@ struct TTextBox {
 // written box's top left covers.
 inline CRect Turned(const CRect& box, int escapement)
 {
-    if (escapement == 0)
-        return box;
-    const double angle = escapement / 10.0 * std::numbers::pi / 180.0;
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    CRect turned(box.left, box.top, box.left, box.top);
-    for (const CPoint corner : {CPoint(box.Width(), 0), CPoint(0, box.Height()), CPoint(box.Width(), box.Height())}) {
-        const int x = box.left + static_cast<int>(std::lround(corner.x * c + corner.y * s));
-        const int y = box.top + static_cast<int>(std::lround(corner.y * c - corner.x * s));
-        turned.left = std::min<int>(turned.left, x);
-        turned.right = std::max<int>(turned.right, x);
-        turned.top = std::min<int>(turned.top, y);
-        turned.bottom = std::max<int>(turned.bottom, y);
-    }
-    return turned;
+    return escapement == 0 ? box : TurnedBox(box, escapement / 10.0 * std::numbers::pi / 180.0);
 }
 
 // A printer's page (or a screen, under 600 dots per inch) as an image that keeps the box of every
