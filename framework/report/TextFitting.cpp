@@ -60,8 +60,11 @@ CString WrapToWidth(const CLogFont& font, const CString& text, double inches)
     std::istringstream lines(text.str());
     std::string wrapped;
     bool first = true;
-    for (std::string line; std::getline(lines, line); first = false)
-        wrapped += (first ? "" : "\n") + WrapLine(font, line, inches);
+    for (std::string line; std::getline(lines, line); first = false) {
+        if (!first)
+            wrapped += '\n';
+        wrapped += WrapLine(font, line, inches);
+    }
     return CString(wrapped.c_str());
 }
 
