@@ -119,7 +119,7 @@ void CVariableValuePtrCollection::SetValue(int id, double value)
     CGuardedDouble* cell = FindCell(id);
     if (cell == nullptr) {
         TRareParts::TOwnedCell& owned =
-            *RareParts().ownedCells.emplace_back(std::make_unique<TRareParts::TOwnedCell>(id, CGuardedDouble()));
+            *RareParts().ownedCells.emplace_back(std::unique_ptr<TRareParts::TOwnedCell>(new TRareParts::TOwnedCell{id, CGuardedDouble()}));
         m_boundMask |= MaskBit(id);
         cell = &owned.cell;
     }

@@ -162,7 +162,8 @@ bool distributeTriples(const ExtractMediaInputs& inputs, const std::string& base
     }
     const std::string prefix = SameText(base, "data") ? "data\\" : "";
     for (auto triple = triples.begin(); triple != triples.end(); ++triple) {
-        const auto& [inside, subfolder] = *triple;
+        const std::string& inside = triple->first;
+        const std::string& subfolder = triple->second;
         const std::string folder = IncludeTrailingBackslash(IncludeTrailingBackslash(inputs.targetRoot) + subfolder);
         CreateDirectoryTree(folder);
         const std::string target = folder + ExtractFileName(inside);

@@ -2,7 +2,10 @@
 
 #include "setup/base/TextCase.h"
 
-bool FormCollectionItem::operator==(const FormCollectionItem&) const = default;
+bool FormCollectionItem::operator==(const FormCollectionItem& other) const
+{
+    return order == other.order && properties == other.properties;
+}
 
 const FormProperty* FormObject::property(const std::string& propertyName) const
 {

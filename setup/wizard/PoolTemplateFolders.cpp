@@ -15,7 +15,7 @@ void TPoolTemplate::registerFolderHandlers()
         {"DriveComboBox1Change", false}, {"PTShellTree1Change", false}, {"PTShellList1Change", false}, {"PTShellList1FolderChanged", true},
         {"PTShellCombo1Change", false}};
     for (const auto& [name, folderChanged] : handlers)
-        handlers_[UpperCase(name)] = [this, source = std::string(name), folderChanged](FormComponent& sender) {
+        handlers_[UpperCase(name)] = [this, source = std::string(name), folderChanged = folderChanged](FormComponent& sender) {
             if (DialogFillingFlag())
                 return;
             const std::optional<std::string> value = FolderComponentValue(sender, folderChanged);

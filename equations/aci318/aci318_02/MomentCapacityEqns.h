@@ -11,6 +11,9 @@
 #include "equations/common/TwoCellCheckEqn.h"
 #include "framework/equations/SubEquation.h"
 
+// The values the unreinforced flag takes.
+inline constexpr double kUnreinforcedFlagValues[] = {0.0, 1.0};
+
 // What the per-length moment calculation and its check both hold first: φMn per length and
 // the cells of the sub-equations' results. Each input is required by the sub-equation that
 // uses it on the path taken. The edition gives φ of plain concrete (TPhiPlain).
@@ -36,7 +39,6 @@ protected:
         this->ShowEach({m_plainMn, m_phiPlainEqn});
     }
 
-    static constexpr double kReinforcedOrPlain[] = {0.0, 1.0};
     CGuardedDouble m_phiMn, m_mn, m_hPlain, m_smPlain, m_phiPlain, m_a, m_phiMoment, m_unreinforced, m_as, m_fy, m_d, m_s,
         m_h, m_castOnSoil, m_fc;
     CSubEquation<C10_2MomentCapacityphiMnPerLengthEqn_ACI02> m_reinforcedPhiMn;
@@ -72,7 +74,7 @@ protected:
     CMomentCapacityFullCalcPerLengthEqn()
     {
         this->DeclareCells({
-            {this->m_unreinforced, VAR_UNREINFORCED, CELL_INPUT, this->kReinforcedOrPlain},
+            {this->m_unreinforced, VAR_UNREINFORCED, CELL_INPUT, kUnreinforcedFlagValues},
             {this->m_as, VAR_AS_PER_LENGTH, CELL_INPUT},
             {this->m_fy, VAR_FY, CELL_INPUT},
             {this->m_d, VAR_D, CELL_INPUT},
@@ -117,7 +119,7 @@ protected:
     {
         this->DeclareCells({
             {m_mu, VAR_MU_PER_LENGTH, CELL_REQUIRED_INPUT},
-            {this->m_unreinforced, VAR_UNREINFORCED, CELL_INPUT, this->kReinforcedOrPlain},
+            {this->m_unreinforced, VAR_UNREINFORCED, CELL_INPUT, kUnreinforcedFlagValues},
             {this->m_s, VAR_SM, CELL_INPUT},
             {this->m_h, VAR_H, CELL_INPUT},
             {this->m_castOnSoil, VAR_CAST_AGAINST_SOIL, CELL_INPUT},
