@@ -73,7 +73,8 @@ std::optional<std::uint64_t> PeImage::fileOffsetOf(std::uint32_t rva) const
         const std::uint64_t span = std::max(*virtualSize, *rawSize);
         if (rva >= *address && rva - *address < span) {
             const std::uint64_t delta = rva - *address;
-            if (delta >= *rawSize)
+            // A section may claim bytes past the end of a file cut short.
+            if (delta >= *rawSize || *rawOffset + delta >= bytes_.size())
                 return std::nullopt;
             return *rawOffset + delta;
         }

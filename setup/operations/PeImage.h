@@ -23,7 +23,7 @@ public:
 
     // The data directory `index` (0 exports, 2 resources): its RVA, nothing when absent.
     std::optional<std::uint32_t> directoryRva(std::uint32_t index) const;
-    // The file offset of an RVA that lies in a section's file bytes.
+    // The file offset of an RVA that lies in a section's file bytes, within the file.
     std::optional<std::uint64_t> fileOffsetOf(std::uint32_t rva) const;
     // `size` (1 to 4) bytes little-endian at `offset`, nothing past the end of the file.
     std::optional<std::uint32_t> read(std::uint64_t offset, int size) const;
