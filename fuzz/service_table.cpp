@@ -3,12 +3,16 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "platform/win32/WinError.h"
+#include "setup/base/TextCase.h"
 #include "setup/machine/CurrentMachine.h"
 #include "setup/machine/MachineError.h"
 #include "setup/machine/ServiceControlManager.h"
 
+#include <algorithm>
 #include <fstream>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -34,8 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<ServiceControlManager> manager = ServiceControlManager::open("", error);
     FUZZ_CHECK(manager.has_value());
     try {
+        // A name listed twice is one service: once removed, it is gone for its second row too.
+        std::vector<std::string> removed;
         for (const ServiceRunState& service : manager->runStates()) {
             FUZZ_CHECK(service.state >= SERVICE_STOPPED && service.state <= SERVICE_PAUSED);
+            if (std::any_of(removed.begin(), removed.end(), [&](const std::string& name) { return SameText(name, service.name); }))
+                continue;
+            removed.push_back(service.name);
             DWORD state = 0;
             FUZZ_CHECK(manager->queryState(service.name, state) == ERROR_SUCCESS || manager->runStates().empty());
             const DWORD started = manager->start(service.name);
