@@ -182,6 +182,17 @@ TEST(FormStream, EveryValueKindSurvivesTheTextAndBinaryForms)
     EXPECT_EQ(FormStreamReader::readDialogFile(WriteDialogFile(form)), form);
 }
 
+// A name's length byte of 240 or more reads as a flags prefix unless one stands before it.
+TEST(FormStream, ClassNamesOfEveryLengthSurviveTheBinaryForm)
+{
+    for (const std::size_t length : {1U, 239U, 240U, 255U}) {
+        FormObject form = ReadFormText("object Form1: TForm1\n  object Child: TButton\n  end\nend\n");
+        form.className = "T" + std::string(length - 1, 'x');
+        form.children[0].className = form.className;
+        EXPECT_EQ(FormStreamReader::readDialogFile(WriteDialogFile(form)), form) << length;
+    }
+}
+
 TEST(FormStream, BadTextIsRefusedWithItsLine)
 {
     for (const std::string text : {"object A: TA\n  Caption = 'open\nend\n", "object A: TA\n  Left = \nend\n",
