@@ -4,7 +4,20 @@
 #include "model/criteria/BasicCriteriaDescription.h"
 #include "model/units/TzqQuantityManager.h"
 
+#include <climits>
+
 IMPLEMENT_SERIAL(CCommonCriteria, CObject, 0)
+
+namespace {
+
+// The index one set further on; one as large as an index can be names no set either way.
+void StepPastAnEarlierSet(int& index)
+{
+    if (index < INT_MAX)
+        ++index;
+}
+
+} // namespace
 
 CCommonCriteria_::CCommonCriteria_()
 {
@@ -32,11 +45,11 @@ void CCommonCriteria::AfterLoad(int version)
     // Version 1 listed one concrete and one masonry set fewer before the chosen ones. Its
     // building code 7 was the later CSA edition, as version 2's 7 is: both take the common step.
     if (version == 1) {
-        ++m_ConcreteLoadCombSet;
-        ++m_MasonryLoadCombSet;
+        StepPastAnEarlierSet(m_ConcreteLoadCombSet);
+        StepPastAnEarlierSet(m_MasonryLoadCombSet);
     }
     // Versions before 3 had no IBC 2021: their 6 and 7 were the CSA editions.
     if (m_BuildingCode >= BUILDING_CODE_IBC_2021)
         ++m_BuildingCode;
-    ++m_ConcreteLoadCombSet;
+    StepPastAnEarlierSet(m_ConcreteLoadCombSet);
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <limits>
 #include <numbers>
 
@@ -288,6 +290,7 @@ TEST(CommonCriteriaArchive, OlderVersionsNumberedCodesAndSetsOtherwise)
         {2, 7, 2, 0, BUILDING_CODE_CSA_A23_3_04, 3, 0},
         {1, 7, 0, 1, BUILDING_CODE_CSA_A23_3_04, 2, 2},
         {1, 3, 5, 3, BUILDING_CODE_IBC_2012, 7, 4},
+        {1, 3, LONG(INT_MAX), LONG(INT_MAX - 1), BUILDING_CODE_IBC_2012, INT_MAX, INT_MAX},
     };
     for (const TCase& c : cases) {
         Bytes record;
