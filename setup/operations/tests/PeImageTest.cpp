@@ -20,11 +20,11 @@ TEST(PeImage, ALibraryCutAnywhereExportsOnlyWhatItStillHolds)
     for (const char* name : {"register-x86.dll", "register-x64.dll"}) {
         const std::string whole = libraryBytes(name);
         ASSERT_TRUE(PeImage(whole).exportsFunction("DllRegisterServer")) << name;
+        const std::size_t nameAt = whole.find("DllRegisterServer");
         for (std::size_t cut = 0; cut < whole.size(); ++cut) {
             const std::string part = whole.substr(0, cut);
             bool exported = true;
             EXPECT_NO_THROW({ exported = PeImage(part).exportsFunction("DllRegisterServer"); }) << name << " cut at " << cut;
-            const std::size_t nameAt = whole.find("DllRegisterServer");
             if (cut < nameAt + sizeof("DllRegisterServer") - 1) {
                 EXPECT_FALSE(exported) << name << " cut at " << cut;
             }
