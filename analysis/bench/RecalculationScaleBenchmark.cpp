@@ -95,6 +95,7 @@ void AddLoadSets(CUserInputsCIP& inputs, int count)
 {
     for (int k = 1; k < count; ++k) {
         CLoadSet& loadSet = *inputs.AddLoadSet(("Load Case " + std::to_string(k + 1)).c_str());
+        EditInput(loadSet, loadSet.m_HasAxialLoad, BYTE{TRUE});
         EditInput(loadSet, loadSet.m_AxialDeadLoad, 50.0 * k);
     }
 }
