@@ -7,6 +7,10 @@
 #include "framework/forces/PointForce2D.h"
 #include "framework/numerics/FunctionSampling.h"
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 class CArbitraryForce2D : public CForce2D {
 public:
     CArbitraryForce2D() = default;
@@ -60,7 +64,38 @@ public:
     double maxIntensity = 0.0;
 
 private:
+    // An integral of the function over a range of positions, and the range's centroid.
+    struct TIntegral {
+        double from;
+        double to;
+        int stepCount;
+        double value;
+        double centroid;
+    };
+
+    // IntegrateFunction over the range, or the same figures worked out before for this function.
+    double Integral(double from, double to, double* centroid) const;
+
+    // The band's stretch of the line: its positions and end points.
+    struct TCut {
+        double from;
+        double to;
+        CPoint2D first;
+        CPoint2D second;
+    };
+
+    // The resultant of the function from one position to the other along the line between the
+    // points; false, leaving the result as it was, when that line is neither vertical nor
+    // horizontal or its length is not the positions' span.
+    bool ResultantOver(double from, double to, const CPoint2D& first, const CPoint2D& second,
+                       CPointForce2D& result) const;
     void UpdateResultant();
     double GetScaledIntensity(double position) const;
+
+    // Shared by the copies of a load until one is given a new function: a combination scales its
+    // copy and cuts it at the same stations as the others do theirs.
+    mutable std::shared_ptr<std::vector<TIntegral>> m_integrals;
+    // Nothing when the line has no extent in that coordinate or meets the band in no length.
+    std::optional<TCut> CutInRange(BOOL byX, double from, double to) const;
     CForce2D* CreatePartInRange(BOOL byX, double from, double to) const;
 };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -110,4 +111,43 @@ TEST(ArbitraryForce2D, ScaleTranslateLabelsAndCopies)
     EXPECT_EQ(max, "-0.12 k");
     copy->GetDescription(start);
     EXPECT_EQ(start, "Implement this if needed");
+}
+
+TEST(ArbitraryForce2D, CopiesShareTheIntegralsOfTheirFunctionUntilGivenAnother)
+{
+    int evaluations = 0;
+    const IntensityFunction counted = [&evaluations](double depth) {
+        ++evaluations;
+        return 3.0 + depth * depth / 7.0;
+    };
+    const CArbitraryForce2D original(counted, 0, 12, {0, 12}, {0, 0}, nullptr, 1.0);
+    const CPoint2D about(1.5, -2.0);
+    TForceAction first;
+    ASSERT_TRUE(original.GetPartAction(FALSE, 0, 7.25, about, first));
+
+    // A copy scaled as a combination scales it cuts the same band without evaluating the
+    // function again, and acts as a fresh load with that factor would, bit for bit.
+    CArbitraryForce2D copy(original);
+    copy.Scale(1.6);
+    evaluations = 0;
+    TForceAction scaled;
+    ASSERT_TRUE(copy.GetPartAction(FALSE, 0, 7.25, about, scaled));
+    EXPECT_EQ(evaluations, 0);
+    const CArbitraryForce2D fresh([](double depth) { return 3.0 + depth * depth / 7.0; }, 0, 12, {0, 12}, {0, 0},
+                                  nullptr, 1.6);
+    TForceAction expected;
+    ASSERT_TRUE(fresh.GetPartAction(FALSE, 0, 7.25, about, expected));
+    EXPECT_EQ(scaled.forceX, expected.forceX);
+    EXPECT_EQ(scaled.moment, expected.moment);
+    EXPECT_NEAR(scaled.forceX, 1.6 * first.forceX, 1e-12 * std::fabs(scaled.forceX));
+
+    // A new function is integrated afresh, in the copy only: 4 x 12 = 48 lb, below y = 7.25 4 x 7.25 = 29.
+    copy.Set([](double) { return 4.0; }, 0, 12, {0, 12}, {0, 0}, nullptr);
+    EXPECT_NEAR(copy.GetForceX(), 48.0 * 1.6, 1e-9);
+    TForceAction constant;
+    ASSERT_TRUE(copy.GetPartAction(FALSE, 0, 7.25, about, constant));
+    EXPECT_NEAR(constant.forceX, 29.0 * 1.6, 1e-9);
+    TForceAction again;
+    ASSERT_TRUE(original.GetPartAction(FALSE, 0, 7.25, about, again));
+    EXPECT_EQ(again.forceX, first.forceX);
 }

@@ -39,6 +39,10 @@ TEST(PartAction, AddsUpAsThePartWouldBitForBit)
     loads.emplace_back(new CMoment2D(250, {12, 9}, nullptr));
     loads.emplace_back(
         new CArbitraryForce2D([](double depth) { return 3.0 + depth / 5.0; }, 0, 12, {4, 12}, {4, 0}, nullptr, 1.5));
+    loads.emplace_back(
+        new CArbitraryForce2D([](double x) { return 2.0 - x * x / 400.0; }, 5, 35, {-2, 3}, {28, 3}, nullptr, -0.5));
+    // Inclined: no resultant, nor any part's.
+    loads.emplace_back(new CArbitraryForce2D([](double) { return 4.0; }, 0, 50, {0, 0}, {30, 40}, nullptr, 1.0));
     // Inside, across either end, wholly outside, of no width, reversed.
     const struct {
         double from;
