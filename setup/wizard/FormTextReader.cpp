@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -303,7 +304,15 @@ private:
             : suffix == 'C'        ? FormValueKind::Currency
             : suffix == 'D'        ? FormValueKind::Date
                                    : FormValueKind::Extended;
+        // The binary form keeps a Single in four bytes and a Currency in ten-thousandths in eight.
+        if (value.kind == FormValueKind::Single) {
+            if (!(std::fabs(value.number) <= std::numeric_limits<float>::max()))
+                fail("a number out of range");
+            value.number = static_cast<float>(value.number);
+        }
         if (value.kind == FormValueKind::Currency) {
+            if (!(std::fabs(value.number) * 10000.0 < 0x1p63))
+                fail("a number out of range");
             value.integer = std::llround(value.number * 10000.0);
             value.number = static_cast<double>(value.integer) / 10000.0;
         }

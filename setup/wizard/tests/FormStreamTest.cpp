@@ -196,8 +196,21 @@ TEST(FormStream, ClassNamesOfEveryLengthSurviveTheBinaryForm)
 TEST(FormStream, BadTextIsRefusedWithItsLine)
 {
     for (const std::string text : {"object A: TA\n  Caption = 'open\nend\n", "object A: TA\n  Left = \nend\n",
-             "object A: TA\n  Items = ('a'\n", "object A: TA\n  Data = {0F1}\nend\n", "object A: TA\n  Left = 1\n"})
+             "object A: TA\n  Items = ('a'\n", "object A: TA\n  Data = {0F1}\nend\n", "object A: TA\n  Left = 1\n",
+             // Beyond what a Single's four bytes or a Currency's eight hold.
+             "object A: TA\n  Ratio = 1e39s\nend\n", "object A: TA\n  Ratio = -3.5e38s\nend\n",
+             "object A: TA\n  Money = 1e15c\nend\n"})
         EXPECT_THAT(ErrorOf(text), testing::StartsWith("Invalid form text, line")) << text;
+}
+
+// The text's digits are more than the binary form keeps: a Single reads as the nearest float.
+TEST(FormStream, ASingleReadsAsTheFourBytesTheBinaryFormKeeps)
+{
+    const FormObject form = ReadFormText("object A: TA\n  Ratio = 0.1s\n  Top = 3.4e38s\n  Money = 9e14c\nend\n");
+    EXPECT_EQ(form.property("Ratio")->value.number, static_cast<double>(0.1f));
+    EXPECT_EQ(form.property("Top")->value.number, static_cast<double>(3.4e38f));
+    EXPECT_EQ(form.property("Money")->value.integer, 9000000000000000000);
+    EXPECT_EQ(FormStreamReader::readDialogFile(WriteDialogFile(form)), form);
 }
 
 TEST(FormStream, TheConverterWritesADialogFileOfTheTextForm)
