@@ -191,9 +191,10 @@ void PutProperties(std::string& out, const std::vector<FormProperty>& properties
 
 void PutComponent(std::string& out, const FormObject& object)
 {
-    // A class name's length byte of 0xF0 or more would read as a flags prefix: one with no
-    // flags stands before it.
-    if (object.flags != 0 || TextToCodePage(object.className, 1252).size() >= 0xF0) {
+    // A class name's length byte of 0 would read as the end of its parent's children, one of
+    // 0xF0 or more as a flags prefix: a prefix with no flags stands before such a name.
+    const std::size_t classNameLength = TextToCodePage(object.className, 1252).size();
+    if (object.flags != 0 || classNameLength == 0 || classNameLength >= 0xF0) {
         out += static_cast<char>(0xF0 | (object.flags & 0x0F));
         if (object.flags & FormFlagChildPos)
             PutInteger(out, object.childPos.value_or(0));

@@ -182,12 +182,14 @@ TEST(FormStream, EveryValueKindSurvivesTheTextAndBinaryForms)
     EXPECT_EQ(FormStreamReader::readDialogFile(WriteDialogFile(form)), form);
 }
 
-// A name's length byte of 240 or more reads as a flags prefix unless one stands before it.
+// A name's length byte of 240 or more reads as a flags prefix, and a child's of 0 as the end of
+// the children, unless a prefix stands before it.
 TEST(FormStream, ClassNamesOfEveryLengthSurviveTheBinaryForm)
 {
-    for (const std::size_t length : {1U, 239U, 240U, 255U}) {
-        FormObject form = ReadFormText("object Form1: TForm1\n  object Child: TButton\n  end\nend\n");
-        form.className = "T" + std::string(length - 1, 'x');
+    for (const std::size_t length : {0U, 1U, 239U, 240U, 255U}) {
+        FormObject form = ReadFormText("object Form1: TForm1\n  object Child: TButton\n  end\n"
+                                       "  object Other: TButton\n  end\nend\n");
+        form.className = std::string(length, 'T');
         form.children[0].className = form.className;
         EXPECT_EQ(FormStreamReader::readDialogFile(WriteDialogFile(form)), form) << length;
     }
