@@ -91,11 +91,11 @@ private:
                        CPointForce2D& result) const;
     void UpdateResultant();
     double GetScaledIntensity(double position) const;
+    // Nothing when the line has no extent in that coordinate or meets the band in no length.
+    std::optional<TCut> CutInRange(BOOL byX, double from, double to) const;
+    CForce2D* CreatePartInRange(BOOL byX, double from, double to) const;
 
     // Shared by the copies of a load until one is given a new function: a combination scales its
     // copy and cuts it at the same stations as the others do theirs.
     mutable std::shared_ptr<std::vector<TIntegral>> m_integrals;
-    // Nothing when the line has no extent in that coordinate or meets the band in no length.
-    std::optional<TCut> CutInRange(BOOL byX, double from, double to) const;
-    CForce2D* CreatePartInRange(BOOL byX, double from, double to) const;
 };
