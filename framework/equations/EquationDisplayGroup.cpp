@@ -1,5 +1,14 @@
 #include "framework/equations/EquationDisplayGroup.h"
 
+const CString& CEquationDisplayGroup::GetTitle() const
+{
+    if (m_literalTitle != nullptr) {
+        m_title = m_literalTitle;
+        m_literalTitle = nullptr;
+    }
+    return m_title;
+}
+
 void RewriteTitle(CEquationDisplayGroup* group, std::span<const TTitleReplacement> replacements)
 {
     if (group == nullptr)

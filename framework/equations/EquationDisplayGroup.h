@@ -24,12 +24,24 @@ public:
     // NULL outside the list.
     CEquation* GetEquation(int index) const { return m_equations.GetAt(index); }
 
-    const CString& GetTitle() const { return m_title; }
-    void SetTitle(CString title) { m_title = std::move(title); }
+    const CString& GetTitle() const;
+    void SetTitle(CString title)
+    {
+        m_title = std::move(title);
+        m_literalTitle = nullptr;
+    }
+    // A title that lasts as long as the program (a literal): most groups' titles are never
+    // shown, so it is copied only when asked for.
+    void SetLiteralTitle(const char* title)
+    {
+        m_title.Empty();
+        m_literalTitle = title;
+    }
 
 private:
     CPointerList<CEquation> m_equations;
-    CString m_title;
+    mutable CString m_title;
+    mutable const char* m_literalTitle = nullptr;
 };
 
 struct TTitleReplacement {

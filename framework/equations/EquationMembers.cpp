@@ -85,7 +85,7 @@ bool CEquationMembers::FillDisplayGroup(int displayGroupId, CEquationDisplayGrou
                                   [displayGroupId](const TDisplayRow& r) { return r.displayGroupId == displayGroupId; });
     if (row == m_rows.end() || group == nullptr)
         return false;
-    group->SetTitle(row->title);
+    group->SetLiteralTitle(row->title);
     for (int position : std::span<const int>(m_positions).subspan(row->first, row->count)) {
         if (shows(GetMemberId(position)))
             group->AddEquation(GetMember(position));

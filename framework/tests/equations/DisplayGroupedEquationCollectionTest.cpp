@@ -73,3 +73,19 @@ TEST_F(DisplayGroupedEquationCollectionTest, RemoveAllDeletesGroupsOnlyWhenAsked
 
     AddTitled("deleted by the collection");
 }
+
+TEST(EquationDisplayGroup, TheLastTitleGivenStandsWhetherALiteralOrAMadeText)
+{
+    CEquationDisplayGroup group;
+    EXPECT_EQ(group.GetTitle(), "");
+    group.SetTitle(CString("made ") + "title");
+    group.SetLiteralTitle("Literal");
+    EXPECT_EQ(group.GetTitle(), "Literal");
+    group.SetTitle("made");
+    EXPECT_EQ(group.GetTitle(), "made");
+    group.SetLiteralTitle("Literal");
+    group.SetTitle("made before the literal was asked for");
+    EXPECT_EQ(group.GetTitle(), "made before the literal was asked for");
+    group.SetLiteralTitle(nullptr);
+    EXPECT_EQ(group.GetTitle(), "");
+}
