@@ -2,6 +2,7 @@
 
 #include "analysis/stem/StemDevLengthCalcs.h"
 #include "analysis/stem/StemResults.h"
+#include "framework/concrete/ConcMember.h"
 #include "model/project/UserInputsCIP.h"
 
 #include <algorithm>
@@ -110,7 +111,7 @@ TDesignDemand CalculateFreshStemMinSteel(const CUserInputsCIP& inputs, CStemResu
     const CFreshStemMoment fresh(inputs, stem);
     CFreshCapacity capacity(fresh.moment, stem);
     CStemMinSteelChecks minSteel;
-    minSteel.Calculate(inputs, stem.GetConcreteForces(), capacity);
+    minSteel.Calculate(inputs, inputs.m_Wall.CreateStemConcreteMember().get(), stem.GetConcreteForces(), capacity);
     TDesignDemand demand;
     minSteel.GetGoverningPoint(&demand.capacity, &demand.demand);
     return demand;

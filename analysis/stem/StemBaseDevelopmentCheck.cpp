@@ -86,12 +86,12 @@ void CStemDevelopmentCheckEqnMgr::SetConcreteDefaults(CSimpleVariableValueCollec
     values.SetValue(VAR_EXCESS_REDUCTION, 1.0);
 }
 
-void CStemBaseDevelopmentCheck::Calculate(const CUserInputsCIP& inputs, const CStemMomentResults& momentResults)
+void CStemBaseDevelopmentCheck::Calculate(const CUserInputsCIP& inputs, const NSConcrete::CConcMember* member,
+                                          const CStemMomentResults& momentResults)
 {
     const CRetWall& wall = inputs.m_Wall;
     if (wall.GetValue(CRetWall::VALUE_STEM_UNREINFORCED) != 0.0)
         return;
-    const std::unique_ptr<NSConcrete::CConcMember> member = wall.CreateStemConcreteMember();
     if (member == nullptr) {
         StoreValue(VALUE_AVAILABLE_LENGTH, 0.0);
         StoreValue(VALUE_REQUIRED_LENGTH, DBL_MAX);

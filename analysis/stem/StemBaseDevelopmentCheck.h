@@ -10,6 +10,9 @@
 class CSimpleVariableValueCollection;
 class CStemMomentResults;
 class CUserInputsCIP;
+namespace NSConcrete {
+class CConcMember;
+}
 
 class CStemDevelopmentCheckEqnMgr : public CStemEqnMgr {
 public:
@@ -37,8 +40,10 @@ public:
 
     CStemBaseDevelopmentCheck() : CDummyPageResultObject(VALUE_COUNT) {}
 
-    // Nothing for an unreinforced single stem.
-    void Calculate(const CUserInputsCIP& inputs, const CStemMomentResults& momentResults);
+    // Nothing for an unreinforced single stem. The member is the wall's stem as a concrete member,
+    // NULL when it has none.
+    void Calculate(const CUserInputsCIP& inputs, const NSConcrete::CConcMember* member,
+                   const CStemMomentResults& momentResults);
 
     CStemDevelopmentCheckEqnMgr& GetManager() { return m_manager; }
     const CStemDevelopmentCheckEqnMgr& GetManager() const { return m_manager; }

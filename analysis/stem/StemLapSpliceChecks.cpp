@@ -139,11 +139,10 @@ CString CStemLapSpliceCheck::GetTitleText() const
     return text;
 }
 
-void CStemLapSpliceChecks::Calculate(const CUserInputsCIP& inputs)
+void CStemLapSpliceChecks::Calculate(const CUserInputsCIP& inputs, const NSConcrete::CConcMember* member)
 {
     RemoveAllPoints();
     const CRetWall& wall = inputs.m_Wall;
-    const std::unique_ptr<NSConcrete::CConcMember> member = wall.CreateStemConcreteMember();
     if (member == nullptr) {
         if (wall.GetValue(CRetWall::VALUE_STEM_UNREINFORCED) == 0.0) {
             StoreValue(VALUE_REQUIRED_LENGTH, DBL_MAX);

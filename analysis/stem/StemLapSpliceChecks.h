@@ -66,7 +66,8 @@ public:
 
     CStemLapSpliceChecks() : CStemPointChecks(VALUE_COUNT) {}
 
-    void Calculate(const CUserInputsCIP& inputs);
+    // The member is the wall's stem as a concrete member, NULL when it has none.
+    void Calculate(const CUserInputsCIP& inputs, const NSConcrete::CConcMember* member);
     // The governing length pair and spacing pair, each of its own over the laps: the largest
     // ratio of demand to capacity, a lap with a demand and no capacity governing with an
     // infinite ratio. A masonry lap has no spacing pair.

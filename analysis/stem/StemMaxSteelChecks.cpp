@@ -40,7 +40,8 @@ CString CStemMaxSteelCheckPoint::GetTitleText() const
     return FormatFlexuralSteelTitle(height, positiveFlexure);
 }
 
-void CStemMaxSteelChecks::Calculate(const CUserInputsCIP& inputs, const CStemForces& forces)
+void CStemMaxSteelChecks::Calculate(const CUserInputsCIP& inputs, const NSConcrete::CConcMember* member,
+                                    const CStemForces& forces)
 {
     RemoveAllPoints();
     const CCriteria& criteria = inputs.m_Criteria;
@@ -48,7 +49,6 @@ void CStemMaxSteelChecks::Calculate(const CUserInputsCIP& inputs, const CStemFor
     if (concreteCode == CONCRETE_CODE_CSA_A23_3_94 || concreteCode == CONCRETE_CODE_CSA_A23_3_04)
         return;
     const CRetWall& wall = inputs.m_Wall;
-    const std::unique_ptr<NSConcrete::CConcMember> member = wall.CreateStemConcreteMember();
     if (member == nullptr) {
         if (wall.GetValue(CRetWall::VALUE_STEM_UNREINFORCED) == 0.0) {
             StoreValue(VALUE_MINIMUM_STRAIN, DBL_MAX);

@@ -9,6 +9,7 @@
 class CStemForces;
 class CUserInputsCIP;
 namespace NSConcrete {
+class CConcMember;
 class CConcSection;
 }
 
@@ -57,7 +58,8 @@ public:
 
     CStemMaxSteelChecks() : CStemPointChecks(VALUE_COUNT) {}
 
-    void Calculate(const CUserInputsCIP& inputs, const CStemForces& forces);
+    // The member is the wall's stem as a concrete member, NULL when it has none.
+    void Calculate(const CUserInputsCIP& inputs, const NSConcrete::CConcMember* member, const CStemForces& forces);
     // The governing strains over the points: the largest ratio of the minimum strain to the
     // net tensile strain, a point with a minimum and no strain governing with an infinite ratio.
     void GetGoverningValues(double* minimumStrain, double* netTensileStrain) const;

@@ -51,12 +51,11 @@ CString CStemMinSteelCheckPoint::GetTitleText() const
     return FormatFlexuralSteelTitle(height, positiveFlexure);
 }
 
-void CStemMinSteelChecks::Calculate(const CUserInputsCIP& inputs, const CStemForces& forces,
-                                    const CWallCapacityProvider& capacity)
+void CStemMinSteelChecks::Calculate(const CUserInputsCIP& inputs, const NSConcrete::CConcMember* member,
+                                    const CStemForces& forces, const CWallCapacityProvider& capacity)
 {
     RemoveAllPoints();
     const CRetWall& wall = inputs.m_Wall;
-    const std::unique_ptr<NSConcrete::CConcMember> member = wall.CreateStemConcreteMember();
     if (member == nullptr) {
         if (wall.GetValue(CRetWall::VALUE_STEM_UNREINFORCED) == 0.0) {
             StoreValue(VALUE_REQUIRED_AREA, DBL_MAX);

@@ -10,6 +10,7 @@ class CStemForces;
 class CUserInputsCIP;
 class CWallCapacityProvider;
 namespace NSConcrete {
+class CConcMember;
 class CConcSection;
 }
 
@@ -61,7 +62,9 @@ public:
 
     CStemMinSteelChecks() : CStemPointChecks(VALUE_COUNT) {}
 
-    void Calculate(const CUserInputsCIP& inputs, const CStemForces& forces, const CWallCapacityProvider& capacity);
+    // The member is the wall's stem as a concrete member, NULL when it has none.
+    void Calculate(const CUserInputsCIP& inputs, const NSConcrete::CConcMember* member, const CStemForces& forces,
+                   const CWallCapacityProvider& capacity);
     // The governing areas over the points: the largest ratio of required to provided, a point
     // that needs steel and has none governing with an infinite ratio.
     void GetGoverningPoint(double* provided, double* required) const;

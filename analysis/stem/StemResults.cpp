@@ -1,5 +1,6 @@
 #include "analysis/stem/StemResults.h"
 
+#include "framework/concrete/ConcMember.h"
 #include "model/project/TzqConditions.h"
 #include "model/project/UserInputsCIP.h"
 #include "model/units/TzqQuantityManager.h"
@@ -24,12 +25,14 @@ void CStemResults::Calculate(int combinationIndex, const CUserInputsCIP& inputs,
     else
         m_masonryForces.CalculateAs(m_concreteForces, wall, criteria, forces, concreteCombination);
     m_momentResults.Calculate(wall, criteria, developments, &m_concreteForces, &m_masonryForces, capacities);
-    m_shearResults.Calculate(wall, criteria, &m_concreteForces, &m_masonryForces);
-    m_minSteel.Calculate(inputs, m_concreteForces, *this);
-    m_maxSteel.Calculate(inputs, m_concreteForces);
-    m_horizontalSteel.Calculate(inputs);
-    m_baseDevelopment.Calculate(inputs, m_momentResults);
-    m_lapSplice.Calculate(inputs);
+    // The checks read the stem as one concrete member, made once for all of them.
+    const std::unique_ptr<NSConcrete::CConcMember> member = wall.CreateStemConcreteMember();
+    m_shearResults.Calculate(wall, member.get(), criteria, &m_concreteForces, &m_masonryForces);
+    m_minSteel.Calculate(inputs, member.get(), m_concreteForces, *this);
+    m_maxSteel.Calculate(inputs, member.get(), m_concreteForces);
+    m_horizontalSteel.Calculate(inputs, member.get());
+    m_baseDevelopment.Calculate(inputs, member.get(), m_momentResults);
+    m_lapSplice.Calculate(inputs, member.get());
     m_barCutoff.Calculate(inputs, m_concreteForces, *this);
 
     m_stemChecks.quantityManager = GetTzqQuantityManager();

@@ -28,15 +28,14 @@ CStemShearCapacityCalcs::CStemShearCapacityCalcs()
     m_display.SetOwnsGroups(false);
 }
 
-void CStemShearCapacityCalcs::Calculate(const CRetWall& wall, const CCriteria& criteria, const CStemForces* strength,
-                                        const CStemForces* masonry)
+void CStemShearCapacityCalcs::Calculate(const CRetWall& wall, const CConcMember* member, const CCriteria& criteria,
+                                        const CStemForces* strength, const CStemForces* masonry)
 {
     m_points.clear();
     m_positive.clear();
     m_negative.clear();
     m_display.RemoveAll(false);
     m_calculable = false;
-    const std::unique_ptr<CConcMember> member = wall.CreateStemConcreteMember();
     if (member == nullptr || member->GetPieceCount() == 0)
         return;
     m_calculable = true;

@@ -33,8 +33,9 @@ class CStemShearCapacityCalcs : public CPlotPointProvider {
 public:
     CStemShearCapacityCalcs();
 
-    void Calculate(const CRetWall& wall, const CCriteria& criteria, const CStemForces* strength,
-                   const CStemForces* masonry);
+    // The member is the wall's stem as a concrete member, NULL when it has none.
+    void Calculate(const CRetWall& wall, const NSConcrete::CConcMember* member, const CCriteria& criteria,
+                   const CStemForces* strength, const CStemForces* masonry);
 
     // The heights of the points whose manager of that side has a group.
     void CollectPointHeights(bool positive, CDoubleArray& heights) const;

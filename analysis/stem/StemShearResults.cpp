@@ -14,11 +14,11 @@ CStemShearResults::CStemShearResults() : CDummyPageResultObject(VALUE_COUNT)
     m_display.SetOwnsGroups(false);
 }
 
-void CStemShearResults::Calculate(const CRetWall& wall, const CCriteria& criteria, CStemForces* strength,
-                                  CStemForces* masonry)
+void CStemShearResults::Calculate(const CRetWall& wall, const NSConcrete::CConcMember* member,
+                                  const CCriteria& criteria, CStemForces* strength, CStemForces* masonry)
 {
     m_plot.SetForces(strength, masonry);
-    m_capacity.Calculate(wall, criteria, strength, masonry);
+    m_capacity.Calculate(wall, member, criteria, strength, masonry);
     m_checkPoints.Calculate(strength, masonry, m_capacity, wall, criteria);
 
     const TDemandCapacity governing = m_checkPoints.GetGoverningPointOfBothSides();

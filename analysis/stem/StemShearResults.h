@@ -14,6 +14,9 @@
 class CCriteria;
 class CRetWall;
 class CStemForces;
+namespace NSConcrete {
+class CConcMember;
+}
 
 class CStemShearResults : public CDummyPageResultObject {
     DECLARE_DYNCREATE(CStemShearResults)
@@ -27,7 +30,9 @@ public:
 
     CStemShearResults();
 
-    void Calculate(const CRetWall& wall, const CCriteria& criteria, CStemForces* strength, CStemForces* masonry);
+    // The member is the wall's stem as a concrete member, NULL when it has none.
+    void Calculate(const CRetWall& wall, const NSConcrete::CConcMember* member, const CCriteria& criteria,
+                   CStemForces* strength, CStemForces* masonry);
 
     // The values are 0.0 before a calculation and after an edit of the page.
     const CStemShearCapacityCalcs& GetCapacity() const { return m_capacity; }

@@ -97,11 +97,10 @@ void CStemShrinkTempSteelCheckPoint::Calculate(const CRetWall& wall, int codeId,
     values.TryGetValue(VAR_AS_HORZ_MIN_PER_LENGTH, &minimumArea);
 }
 
-void CStemShrinkTempSteelChecks::Calculate(const CUserInputsCIP& inputs)
+void CStemShrinkTempSteelChecks::Calculate(const CUserInputsCIP& inputs, const NSConcrete::CConcMember* member)
 {
     RemoveAllPoints();
     const CRetWall& wall = inputs.m_Wall;
-    const std::unique_ptr<NSConcrete::CConcMember> member = wall.CreateStemConcreteMember();
     if (member == nullptr) {
         if (wall.HasEffectiveHorizontalBars()) {
             for (const int demand : {VALUE_MINIMUM_RATIO, VALUE_MINIMUM_AREA, VALUE_SPACING})

@@ -9,6 +9,9 @@
 
 class CRetWall;
 class CUserInputsCIP;
+namespace NSConcrete {
+class CConcMember;
+}
 
 class CStemShrinkTempSteelCheckEqnMgr : public CStemEqnMgr {
 public:
@@ -72,7 +75,8 @@ public:
 
     CStemShrinkTempSteelChecks() : CStemPointChecks(VALUE_COUNT) {}
 
-    void Calculate(const CUserInputsCIP& inputs);
+    // The member is the wall's stem as a concrete member, NULL when it has none.
+    void Calculate(const CUserInputsCIP& inputs, const NSConcrete::CConcMember* member);
     // Each pair the governing of its own over the points.
     void GetGoverningValues(double* minimumRatio, double* providedRatio, double* providedArea, double* minimumArea,
                             double* maximumSpacing, double* spacing) const;

@@ -78,7 +78,7 @@ protected:
         m_forces.Calculate(Wall(), Criteria(), m_forceCalcs, combination);
         m_developments.Calculate(Wall(), Criteria());
         m_moment.Calculate(Wall(), Criteria(), m_developments, &m_forces, &m_forces);
-        m_shear.Calculate(Wall(), Criteria(), &m_forces, &m_forces);
+        m_shear.Calculate(Wall(), Wall().CreateStemConcreteMember().get(), Criteria(), &m_forces, &m_forces);
     }
 
     // Concrete 72 in high and 12 in thick below, a second section 72 in high above, its bars

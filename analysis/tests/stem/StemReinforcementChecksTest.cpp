@@ -261,7 +261,7 @@ TEST_F(StemReinforcementChecksTest, TheHorizontalRatioPairFollowsTheBuildingCode
         SCOPED_TRACE(c.buildingCode);
         SetBuildingCode(c.buildingCode);
         CStemShrinkTempSteelChecks checks;
-        checks.Calculate(Inputs());
+        checks.Calculate(Inputs(), Wall().CreateStemConcreteMember().get());
         using V = CStemShrinkTempSteelChecks;
         EXPECT_EQ(checks.GetValue(V::VALUE_MINIMUM_RATIO), c.minimum);
         EXPECT_EQ(checks.GetValue(V::VALUE_PROVIDED_RATIO), c.provided);
@@ -304,7 +304,7 @@ TEST_F(StemReinforcementChecksTest, HorizontalSteelIsCheckedAtTheTopWithTheWalls
         Wall().m_SecondLayerHorzBarSpacing = c.secondSpacing;
         Wall().InvalidateCachedValues();
         CStemShrinkTempSteelChecks checks;
-        checks.Calculate(Inputs());
+        checks.Calculate(Inputs(), Wall().CreateStemConcreteMember().get());
         ASSERT_EQ(checks.GetPointCount(), 1);
         const CStemShrinkTempSteelCheckPoint& point = checks.GetPoint(0);
         EXPECT_EQ(point.height, 156.0);
@@ -531,7 +531,7 @@ TEST_F(StemReinforcementChecksTest, BaseDevelopmentTakesTheLayoutsMomentPairAndT
     Wall().m_ReinforcementLayout = LAYOUT_UNREINFORCED;
     Wall().InvalidateCachedValues();
     CStemBaseDevelopmentCheck unchecked;
-    unchecked.Calculate(Inputs(), m_results.GetMomentResults());
+    unchecked.Calculate(Inputs(), Wall().CreateStemConcreteMember().get(), m_results.GetMomentResults());
     EXPECT_TRUE(unchecked.IsStale(CStemBaseDevelopmentCheck::VALUE_REQUIRED_LENGTH));
     EXPECT_EQ(unchecked.GetManager().GetGroupCount(), 0);
 }

@@ -23,7 +23,7 @@ protected:
         CAppliedLoadCombination combination;
         combination.SetFactor(LS_EARTH, gammaH);
         m_forces.Calculate(Wall(), Criteria(), m_forceCalcs, combination);
-        m_results.Calculate(Wall(), Criteria(), &m_forces, &m_forces);
+        m_results.Calculate(Wall(), Wall().CreateStemConcreteMember().get(), Criteria(), &m_forces, &m_forces);
         return m_results;
     }
 
@@ -64,7 +64,7 @@ TEST_F(StemShearResultsTest, ASingleConcreteStemHasTwoCapacityPointsAndGovernsAt
 TEST_F(StemShearResultsTest, FailedForcesGiveADemandThatCannotBeCompared)
 {
     CStemForces failed;
-    m_results.Calculate(Wall(), Criteria(), &failed, &failed);
+    m_results.Calculate(Wall(), Wall().CreateStemConcreteMember().get(), Criteria(), &failed, &failed);
     EXPECT_EQ(m_results.GetValue(CStemShearResults::VALUE_GOVERNING_DEMAND), DBL_MAX);
 }
 
