@@ -126,7 +126,7 @@ protected:
 
 // A table row: the cells and the results' name.
 template <class T>
-class CGenericLoadCaseResultsAccessor : public ILoadCaseDisplayResultsProvider {
+class CGenericLoadCaseResultsAccessor final : public ILoadCaseDisplayResultsProvider {
 public:
     CGenericLoadCaseResultsAccessor(const CResultsRegistry<T>& registry, const T& results)
         : m_cells(registry, results), m_results(results)

@@ -102,8 +102,8 @@ const CModelDescription& CRebarDesignPreferences::GetDescription() const
 void CRebarDesignPreferences::SetLengthQuantity(const CQuantity* quantity)
 {
     for (int item : {ITEM_SPACING_INCREMENT, ITEM_MAXIMUM_SPACING})
-        static_cast<CQuantityPropertyItem2*>(m_Properties->GetItem(item))->SetQuantity(quantity);
-    static_cast<CBarSpacingPropertyItem2*>(m_Properties->GetItem(ITEM_SPACINGS))->SetQuantity(quantity);
+        static_cast<CQuantityPropertyItem2*>(m_Properties->GetGroupItem(item))->SetQuantity(quantity);
+    static_cast<CBarSpacingPropertyItem2*>(m_Properties->GetGroupItem(ITEM_SPACINGS))->SetQuantity(quantity);
 }
 
 double CRebarDesignPreferences::GetWidestSpacingProviding(double barArea, double requiredAreaPerLength) const

@@ -35,7 +35,8 @@ public:
         ~CRebarDesignPreferencesProperties() override;
 
         CPropertyItem2* GetGroup() const { return m_items.front().get(); }
-        CPropertyItem2* GetItem(int index) const { return m_items[static_cast<std::size_t>(index) + 1].get(); }
+        // One of the group's five items, by the identifiers above; the page's own item is the group.
+        CPropertyItem2* GetGroupItem(int index) const { return m_items[static_cast<std::size_t>(index) + 1].get(); }
 
     private:
         std::vector<std::unique_ptr<CPropertyItem2>> m_items;

@@ -161,9 +161,9 @@ TEST(RebarDesignPreferences, ThePageShowsTheSpacingItemsOfTheChosenType)
     const std::vector<CString> labels = {"Bar Sizes", "Bar Spacing Type", "Bar Spacing Increment",
                                          "Maximum Bar Spacing", "Bar Spacings"};
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(page.GetItem(i)->GetLabel(), labels[static_cast<std::size_t>(i)]);
-    EXPECT_EQ(page.GetItem(CRebarDesignPreferences::ITEM_BAR_SIZES)->GetValueText(), "#5, #6, #7, #8, #9, #10");
-    auto hidden = [&page](int item) { return page.GetItem(item)->IsHiddenByMasters() != FALSE; };
+        EXPECT_EQ(page.GetGroupItem(i)->GetLabel(), labels[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(page.GetGroupItem(CRebarDesignPreferences::ITEM_BAR_SIZES)->GetValueText(), "#5, #6, #7, #8, #9, #10");
+    auto hidden = [&page](int item) { return page.GetGroupItem(item)->IsHiddenByMasters() != FALSE; };
     EXPECT_TRUE(hidden(CRebarDesignPreferences::ITEM_SPACING_INCREMENT));
     EXPECT_TRUE(hidden(CRebarDesignPreferences::ITEM_MAXIMUM_SPACING));
     EXPECT_FALSE(hidden(CRebarDesignPreferences::ITEM_SPACINGS));

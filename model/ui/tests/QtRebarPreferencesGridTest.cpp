@@ -51,7 +51,7 @@ TEST(QtRebarPreferencesGrid, TheEllipsisButtonsChooseBarSizesAndSpacingsInTheirD
     user.Settle();
 
     const auto clickButtonOf = [&](int item) {
-        auto* ellipsis = dynamic_cast<CEllipsisPropertyItem2*>(preferences.GetPropertyPage().GetItem(item));
+        auto* ellipsis = dynamic_cast<CEllipsisPropertyItem2*>(preferences.GetPropertyPage().GetGroupItem(item));
         ASSERT_NE(ellipsis, nullptr);
         user.Click(grid, ellipsis->GetButtonRect().CenterPoint());
     };
