@@ -1,7 +1,9 @@
 #include "framework/util/SlabBlocks.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <iterator>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -121,6 +123,27 @@ thread_local bool t_ended = false;
 thread_local TSlab* t_releasing = nullptr;
 thread_local std::size_t t_released = 0;
 
+// A tree deleted long after it was made, as a recalculation deletes the previous results, is
+// read back from memory; its blocks lie together, so when a thread's releases enter a slab, the
+// whole slab is asked for at once, and arrives at the memory's bandwidth rather than object by
+// object at its latency. The slabs asked for last are not asked for again: releases in the
+// slabs of a small tree find them in the cache anyway.
+constexpr std::size_t kCacheLine = 64;
+constexpr std::size_t kSlabsRecentlyFetched = 16;
+thread_local TSlab* t_fetched[kSlabsRecentlyFetched] = {};
+thread_local std::size_t t_fetchedNext = 0;
+
+void FetchSlab(TSlab* slab)
+{
+    if (std::find(std::begin(t_fetched), std::end(t_fetched), slab) != std::end(t_fetched))
+        return;
+    t_fetched[t_fetchedNext] = slab;
+    t_fetchedNext = (t_fetchedNext + 1) % kSlabsRecentlyFetched;
+    const auto* bytes = reinterpret_cast<const std::byte*>(slab);
+    for (std::size_t offset = 0; offset < kSlabSize; offset += kCacheLine)
+        __builtin_prefetch(bytes + offset);
+}
+
 void HandOverReleases()
 {
     if (t_releasing != nullptr)
@@ -227,6 +250,7 @@ void Release(void* block, std::size_t size) noexcept
         static_cast<void>(&t_end);
         HandOverReleases();
         t_releasing = slab;
+        FetchSlab(slab);
     }
     ++t_released;
 }

@@ -5,8 +5,9 @@
 // memory to coalesce block by block; emptied slabs are kept for the next ones, never handed
 // back to the heap. A block may be released on any thread; a thread hands its releases to
 // their slab in runs, so a slab whose last block it released may wait for the thread's next
-// release elsewhere, or its end, to be emptied. A class uses them through its operator new and
-// its sized operator delete.
+// release elsewhere, or its end, to be emptied. Releases that enter a slab fetch it into the
+// cache whole, so that a tree deleted long after it was made is not read object by object from
+// memory. A class uses them through its operator new and its sized operator delete.
 
 #include <cstddef>
 
