@@ -72,7 +72,6 @@ double CReportItemContainer::SpacingTotal(std::size_t children) const
 TSizeInches CReportItemContainer::MeasureContent(DWORD piece)
 {
     const std::vector<CContainedItemDescriptor*> children = ChildrenOf(piece);
-    TSizeInches size;
     double along = 0.0;
     double across = 0.0;
     for (CContainedItemDescriptor* child : children) {
