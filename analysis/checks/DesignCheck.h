@@ -7,7 +7,7 @@
 #include "analysis/checks/CheckValues.h"
 #include "framework/model/ArchivedPtrArray.h"
 #include "framework/properties/PropertyProviderCollection.h"
-#include "framework/util/SlabBlocks.h"
+#include "framework/util/SlabObject.h"
 #include "platform/mfc/Array.h"
 #include "platform/mfc/OwningPtrArray.h"
 #include "platform/mfc/String.h"
@@ -19,7 +19,7 @@ class CQuantityManager;
 // A check with its page (name, passed, ratio, the two texts and the check id) and its stored
 // form; the group id, the label, the extra text and the combination index are neither shown
 // nor stored.
-class CDesignCheck : public CCheckValues {
+class CDesignCheck : public CCheckValues, public CSlabObject {
     DECLARE_SERIAL(CDesignCheck)
 public:
     // The page's items.
@@ -33,9 +33,6 @@ public:
     };
 
     CDesignCheck();
-    // A recalculation makes dozens for each strength result and deletes them with its results.
-    static void* operator new(std::size_t size) { return SlabBlocks::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept { SlabBlocks::Release(block, size); }
 
     const CModelDescription& GetDescription() const override;
     // Version 1: name, passed, ratio, the two texts and the check id.

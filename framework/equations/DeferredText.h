@@ -8,7 +8,7 @@
 // parent's bound cells change when its sub-equations publish). The text asked for later must
 // be the text of the values calculated.
 
-#include "framework/util/SlabBlocks.h"
+#include "framework/util/SlabObject.h"
 #include "platform/mfc/String.h"
 
 #include <concepts>
@@ -35,10 +35,8 @@ public:
     }
 
 private:
-    struct TBuilder {
-        // Made with the equation that keeps it and deleted with it.
-        static void* operator new(std::size_t size) { return SlabBlocks::Allocate(size); }
-        static void operator delete(void* block, std::size_t size) noexcept { SlabBlocks::Release(block, size); }
+    // Made with the equation that keeps it and deleted with it.
+    struct TBuilder : CSlabObject {
         virtual ~TBuilder() = default;
         virtual CString Build() const = 0;
     };

@@ -4,21 +4,20 @@
 
 #include "framework/equations/PointerList.h"
 #include "framework/util/SlabAllocator.h"
+#include "framework/util/SlabObject.h"
 #include "platform/mfc/OwningPtrArray.h"
 #include "platform/mfc/String.h"
 
 class CEquation;
 class CEquationDisplayGroup;
 
-class CDisplayGroupedEquationCollection {
+// A recalculation makes one for every equation manager and deletes them with its results.
+class CDisplayGroupedEquationCollection : public CSlabObject {
 public:
     CDisplayGroupedEquationCollection() = default;
     CDisplayGroupedEquationCollection(const CDisplayGroupedEquationCollection&) = delete;
     CDisplayGroupedEquationCollection& operator=(const CDisplayGroupedEquationCollection&) = delete;
     virtual ~CDisplayGroupedEquationCollection();
-    // A recalculation makes one for every equation manager and deletes them with its results.
-    static void* operator new(std::size_t size) { return SlabBlocks::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept { SlabBlocks::Release(block, size); }
 
     // NULL is ignored by both.
     void AddEquation(CEquation* equation) { m_equations.Add(equation); }

@@ -13,7 +13,7 @@
 #include "framework/equations/SubEquation.h"
 #include "framework/equations/VariableValuePtrCollection.h"
 #include "framework/util/SlabAllocator.h"
-#include "framework/util/SlabBlocks.h"
+#include "framework/util/SlabObject.h"
 #include "platform/mfc/Array.h"
 #include "platform/mfc/String.h"
 
@@ -44,17 +44,14 @@ class CEquation;
 // An equation's list of sub-equations or displayed items, in the slabs beside it.
 using CEquationList = CArray<CEquation*, CEquation*, TSlabAllocator<CEquation*>>;
 
-class CEquation {
+// A recalculation makes thousands and deletes them together with its results.
+class CEquation : public CSlabObject {
 public:
     CEquation();
     CEquation(const CEquation&) = delete;
     CEquation& operator=(const CEquation&) = delete;
     // Deletes the notes and the sub-equations the equation owns.
     virtual ~CEquation();
-
-    // A recalculation makes thousands and deletes them together with its results.
-    static void* operator new(std::size_t size) { return SlabBlocks::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept { SlabBlocks::Release(block, size); }
 
     // Does nothing once calculated: a new calculation uses new equation objects.
     virtual void Calculate(CVariableValueProvider* inputs);
@@ -181,10 +178,7 @@ private:
     // What few equations have, made on first need: a fetching or publishing order of their own
     // (positions among the declared cells), problems, sub-equations and notes owned, in the order made, and a
     // qualifier.
-    struct TRareParts {
-        static void* operator new(std::size_t size) { return SlabBlocks::Allocate(size); }
-        static void operator delete(void* block, std::size_t size) noexcept { SlabBlocks::Release(block, size); }
-
+    struct TRareParts : CSlabObject {
         TSlabVector<std::size_t> fetchingOrder;
         TSlabVector<std::size_t> publishingOrder;
         TSlabVector<TCalculationProblem> problems;

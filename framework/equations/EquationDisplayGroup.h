@@ -3,7 +3,7 @@
 // window or the report. It does not own the equations; their group must outlive it.
 
 #include "framework/equations/PointerList.h"
-#include "framework/util/SlabBlocks.h"
+#include "framework/util/SlabObject.h"
 #include "platform/mfc/String.h"
 
 #include <span>
@@ -11,12 +11,10 @@
 
 class CEquation;
 
-class CEquationDisplayGroup {
+// A recalculation fills thousands, deleted together with its results.
+class CEquationDisplayGroup : public CSlabObject {
 public:
     virtual ~CEquationDisplayGroup() = default;
-    // A recalculation fills thousands, deleted together with its results.
-    static void* operator new(std::size_t size) { return SlabBlocks::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept { SlabBlocks::Release(block, size); }
 
     // NULL is ignored.
     void AddEquation(CEquation* equation) { m_equations.Add(equation); }

@@ -7,6 +7,7 @@
 #include "framework/equations/LogicalEquationGroup.h"
 #include "framework/equations/SimpleVariableValueCollection.h"
 #include "framework/util/SlabAllocator.h"
+#include "framework/util/SlabObject.h"
 #include "platform/mfc/String.h"
 
 #include <memory>
@@ -20,12 +21,10 @@ class CEquationManager {
 public:
     // One group and its values: the inputs the subclass sets, then every value of the
     // group's store after the calculation.
-    class CEquationGroupData {
+    class CEquationGroupData : public CSlabObject {
     public:
         // A shared group is only lent to the record; any other group it owns.
         CEquationGroupData(CLogicalEquationGroup* group, bool owned);
-        static void* operator new(std::size_t size) { return SlabBlocks::Allocate(size); }
-        static void operator delete(void* block, std::size_t size) noexcept { SlabBlocks::Release(block, size); }
 
         CLogicalEquationGroup* GetGroup() const { return m_group; }
         CSimpleVariableValueCollection& GetValues() { return m_values; }

@@ -5,7 +5,7 @@
 
 #include "framework/equations/SimpleVariableValueCollection.h"
 #include "framework/equations/ValueProvider.h"
-#include "framework/util/SlabBlocks.h"
+#include "framework/util/SlabObject.h"
 
 #include <functional>
 
@@ -13,7 +13,8 @@ class CDisplayGroupedEquationCollection;
 class CEquation;
 class CEquationDisplayGroup;
 
-class CLogicalEquationGroup : public CEquationInputProvider {
+// A recalculation makes and deletes its groups together with their equations.
+class CLogicalEquationGroup : public CEquationInputProvider, public CSlabObject {
 public:
     // Builds an equation of a family's libraries from its identifier: a new object the
     // caller owns, or NULL for an identifier the family does not have.
@@ -22,9 +23,6 @@ public:
     using TCreateFunction = std::function<CEquation*(int id)>;
 
     CLogicalEquationGroup() = default;
-    // A recalculation makes and deletes its groups together with their equations.
-    static void* operator new(std::size_t size) { return SlabBlocks::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept { SlabBlocks::Release(block, size); }
     CLogicalEquationGroup(const CLogicalEquationGroup&) = delete;
     CLogicalEquationGroup& operator=(const CLogicalEquationGroup&) = delete;
 

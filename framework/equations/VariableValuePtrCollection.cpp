@@ -1,5 +1,7 @@
 #include "framework/equations/VariableValuePtrCollection.h"
 
+#include "framework/util/SlabBlocks.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstring>
@@ -119,7 +121,7 @@ void CVariableValuePtrCollection::SetValue(int id, double value)
     CGuardedDouble* cell = FindCell(id);
     if (cell == nullptr) {
         TRareParts::TOwnedCell& owned =
-            *RareParts().ownedCells.emplace_back(std::unique_ptr<TRareParts::TOwnedCell>(new TRareParts::TOwnedCell{id, CGuardedDouble()}));
+            *RareParts().ownedCells.emplace_back(std::unique_ptr<TRareParts::TOwnedCell>(new TRareParts::TOwnedCell{{}, id, CGuardedDouble()}));
         m_boundMask |= MaskBit(id);
         cell = &owned.cell;
     }

@@ -7,7 +7,7 @@
 #include "framework/equations/GuardedDouble.h"
 #include "framework/equations/VariableValueProvider.h"
 #include "framework/util/SlabAllocator.h"
-#include "framework/util/SlabBlocks.h"
+#include "framework/util/SlabObject.h"
 #include "platform/mfc/Array.h"
 
 #include <cstddef>
@@ -95,13 +95,8 @@ private:
 
     // What few collections have, made on first need: cells of their own, and the identifiers
     // whose values are untrusted (rarely more than a few: a list is smaller than a tree).
-    struct TRareParts {
-        static void* operator new(std::size_t size) { return SlabBlocks::Allocate(size); }
-        static void operator delete(void* block, std::size_t size) noexcept { SlabBlocks::Release(block, size); }
-
-        struct TOwnedCell {
-            static void* operator new(std::size_t size) { return SlabBlocks::Allocate(size); }
-            static void operator delete(void* block, std::size_t size) noexcept { SlabBlocks::Release(block, size); }
+    struct TRareParts : CSlabObject {
+        struct TOwnedCell : CSlabObject {
             int id;
             CGuardedDouble cell;
         };

@@ -7,7 +7,7 @@
 // their slab in runs, so a slab whose last block it released may wait for the thread's next
 // release elsewhere, or its end, to be emptied. Releases that enter a slab fetch it into the
 // cache whole, so that a tree deleted long after it was made is not read object by object from
-// memory. A class uses them through its operator new and its sized operator delete.
+// memory. A class uses them by deriving from CSlabObject, a container through TSlabAllocator.
 
 #include <cstddef>
 
