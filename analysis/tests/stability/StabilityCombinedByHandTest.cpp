@@ -1,0 +1,180 @@
+#include "analysis/checks/CheckIds.h"
+#include "analysis/results/AppliedLoadCombinationSet.h"
+#include "analysis/results/ForceCalcs.h"
+#include "analysis/stability/StabilityResults.h"
+#include "analysis/tests/DefaultProject.h"
+#include "analysis/tests/ForceExpectations.h"
+#include "loadcombos/AppliedLoadCombination.h"
+
+#include <cmath>
+#include <memory>
+
+// The default wall (see DefaultProject.h) under several loads at once, each number by hand about
+// the toe-bottom corner. Its weights: footing 122.917 at x = 59, stem 135.417 at 53, backfill over
+// the heel 375 at 88, soil over the toe 100 at 24; 733.333 resisting 49829.17. Bearing by
+// hand: P the factored loads' vertical sum, r = (sum of V x - H y) / P from the toe, e = r - 59,
+// and inside the middle third q = P/118 (1 + 6|e|/118).
+// Friction is 0.35 of the net vertical force (what bears, less the backfill's vertical
+// component, which does not count for sliding) times the combination's average vertical load
+// factor over all that bears.
+
+namespace {
+
+struct TCombinedStability {
+    const char* combination;
+    double OTM;
+    double OTMWithSeismic;
+    double ResM;
+    double SF;
+    double SFWithSeismic;
+    double RF;
+    double eccentricity;
+    double maxBearingPressure;
+};
+
+class StabilityCombinedByHandTest : public DefaultProjectTest {
+protected:
+    void SetUp() override
+    {
+        DefaultProjectTest::SetUp();
+        SetBuildingCode(BUILDING_CODE_IBC_2015);
+    }
+
+    // The stability under the named combination of those the load set keeps.
+    std::unique_ptr<CStabilityResults> Calculate(const char* text)
+    {
+        CForceCalcs forces;
+        forces.Calculate(Criteria(), Wall(), LoadSet(), Criteria().m_ConcreteLoadCombinations.GetForm(),
+                         Criteria().m_StabilityLoadCombinations.GetForm());
+        CAppliedLoadCombinationSet set(Criteria().m_StabilityLoadCombinations, false, -1.0);
+        PrepareAppliedLoadCombinations(set, LoadSet(), Criteria());
+        for (int k = 0; k < set.GetCount(); ++k) {
+            if (set.GetCombination(k)->GetText() != text)
+                continue;
+            auto r = std::make_unique<CStabilityResults>();
+            r->CalculateStabilityForLoadCombination(Inputs(), forces, *set.GetCombination(k), k);
+            return r;
+        }
+        ADD_FAILURE() << "no combination " << text;
+        return nullptr;
+    }
+
+    void Check(const TCombinedStability& hand)
+    {
+        SCOPED_TRACE(hand.combination);
+        const auto r = Calculate(hand.combination);
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(Near(r->OTM, hand.OTM)) << "OTM";
+        EXPECT_TRUE(Near(r->OTMWithSeismic, hand.OTMWithSeismic)) << "OTM with seismic";
+        EXPECT_TRUE(Near(r->ResM, hand.ResM)) << "ResM";
+        EXPECT_TRUE(Near(r->SF, hand.SF)) << "SF";
+        EXPECT_TRUE(Near(r->SFWithSeismic, hand.SFWithSeismic)) << "SF with seismic";
+        EXPECT_TRUE(Near(r->RF, hand.RF)) << "RF";
+        EXPECT_TRUE(Near(r->OFS, hand.ResM / hand.OTM)) << "OFS";
+        EXPECT_TRUE(Near(r->OFSWithSeismic, hand.ResM / hand.OTMWithSeismic)) << "OFS with seismic";
+        EXPECT_TRUE(Near(r->AFS, hand.RF / hand.SF)) << "AFS";
+        EXPECT_TRUE(Near(r->AFSWithSeismic, hand.RF / hand.SFWithSeismic)) << "AFS with seismic";
+        EXPECT_TRUE(Near(r->bearingResultantEccentricity, hand.eccentricity)) << "eccentricity";
+        EXPECT_TRUE(Near(r->maxBearingPressure, hand.maxBearingPressure)) << "bearing pressure";
+        EXPECT_TRUE(Near(r->maxBearingResultantEccentricity, 118.0 / 6.0));
+    }
+};
+
+} // namespace
+
+TEST_F(StabilityCombinedByHandTest, CoulombUnderA3To1SlopeWithSurchargeAndKey)
+{
+    // Coulomb with wall friction 25 deg on the vertical heel plane under a slope a = atan(1/3):
+    // Ka = sin^2(90 + 30) / (sin(90 - 25) (1 + sqrt(sin 55 sin(30 - a) / (sin 65 sin(a + 90))))^2)
+    // = 0.400727, over the heel plane from the key bottom (-15) to the surface at the heel end
+    // (120 + 60/3 = 140), H = 155: Pa = 0.5 Ka g H^2 = 278.573 at 25 deg,
+    // (252.473, 117.730) at y = -15 + 155/3 = 36.6667; its vertical part resists at x = 118.
+    // 100 psf: Ka q = 0.278283 over the same 155, 43.1338 at y = 62.5; 100/144 x 60 = 41.6667
+    // down at x = 88. Rankine passive to the key bottom 0.5 x 3 g 63^2 = 344.531 at y = 6.
+    // Key 14 x 15: 18.2292 at x = 53; the slope's wedge over the heel 0.5 x 60 x 20 g = 34.7222
+    // at x = 98. Weights 786.285 with 54198.1 about the toe.
+    Edit(LoadSet(), LoadSet().m_BackfillSlope, std::atan(1.0 / 3.0));
+    Edit(LoadSet(), LoadSet().m_BackfillAnalysisType, BACKFILL_COULOMB_ACTIVE);
+    Edit(LoadSet(), LoadSet().m_SurchargeType, SURCHARGE_PRESSURE);
+    Edit(Wall(), Wall().m_HasKey, TRUE);
+    Edit(Criteria(), Criteria().m_ExtendBackfillPressureToKeyBottom, TRUE);
+    Edit(Criteria(), Criteria().m_UseVertCompForOT, TRUE);
+
+    // OTM 252.473 x 36.6667 + 43.1338 x 62.5; ResM 54198.1 + 117.730 x 118 + 41.6667 x 88 +
+    // 344.531 x 6; friction 0.35 (786.285 + 41.6667). 945.681 bears at r = 63.2387.
+    Check({"1.0D + 1.0L + 1.0H", 11953.1896, 11953.1896, 73824.0690, 295.606342, 295.606342, 634.314236, 4.23874073,
+           9.74155232});
+    // Without the surcharge: 904.015 bears at r = 65.0796. The friction takes the average
+    // factor 904.015 / 945.681 of the net 827.951: 0.35 x 791.472 = 277.015.
+    Check({"1.0D + 1.0H", 9257.32572, 9257.32572, 70157.4024, 252.472520, 252.472520, 344.53125 + 277.015163,
+           6.07957913, 10.0294378});
+}
+
+TEST_F(StabilityCombinedByHandTest, WaterTableAxialLoadAndCoulombPassiveThatBears)
+{
+    // Water 36 above the footing top: dry soil 72 over submerged soil (80 - 62.4 pcf) 48 on the
+    // heel plane: Ka g 72^2/2 = 49.7778 at y = 72, Ka g 72 x 48 = 66.6667 at 24, Ka g' 48^2/2 =
+    // 6.13333 at 16: 120.578 at y = 43.6447; water 0.5 x 62.4/1728 x 48^2 = 41.6 at y = 16.
+    // Axial 2000 and 1000 plf 2 in to the toe of the stem's middle: 166.667 and 83.3333 at x = 51;
+    // the live part bears but does not resist.
+    // Coulomb passive, delta 25 deg, vertical face, level: Kp = sin^2 60 / (sin 115 (1 -
+    // sqrt(sin 55 sin 30 / sin 115))^2) = 7.70361, over 48 - 12 ignored = 36: 0.5 Kp g 36^2 =
+    // 288.885 at -25 deg, 261.819 toward the heel at y = 12, and it bears by its moment.
+    Edit(LoadSet(), LoadSet().m_HasWater, TRUE);
+    Edit(LoadSet(), LoadSet().m_HasAxialLoad, TRUE);
+    Edit(LoadSet(), LoadSet().m_AxialDeadLoad, 2000.0 / 12.0);
+    Edit(LoadSet(), LoadSet().m_AxialLiveLoad, 1000.0 / 12.0);
+    Edit(LoadSet(), LoadSet().m_AxialEccentricity, 2.0);
+    Edit(LoadSet(), LoadSet().m_PassiveAnalysisType, PASSIVE_COULOMB);
+    Edit(LoadSet(), LoadSet().m_PassiveIgnoredDepth, 12.0);
+    Edit(Criteria(), Criteria().m_UseToePassiveForBearing, TRUE);
+
+    // OTM 120.578 x 43.6447 + 41.6 x 16; ResM 49829.17 + 166.667 x 51 + 261.819 x 12; friction
+    // 0.35 (733.333 + 166.667 + 83.3333). 983.333 bears at r = (62579.2 - 5928.18 + 3141.83) /
+    // 983.333 = 60.8063.
+    Check({"1.0D + 1.0F + 1.0L + 1.0H", 5928.17778, 5928.17778, 61470.9962, 162.177778, 162.177778, 605.985792,
+           1.80625599, 9.09869604});
+    // No water, no live load: friction 0.35 x 900; 900 bears at r = 62.4538.
+    Check({"1.0D + 1.0H", 5262.57778, 5262.57778, 61470.9962, 120.577778, 120.577778, 576.819125, 3.45379822,
+           8.96656926});
+}
+
+TEST_F(StabilityCombinedByHandTest, MononobeOkabeUnderA3To1SlopeWithSeismicLateralLoadAndSafetyFactors)
+{
+    // Rankine under a = atan(1/3): Ka = 0.398641 over H = 140, 226.081 parallel to the slope,
+    // (214.479, 71.4931) at y = 140/3.
+    // Mononobe-Okabe, kh 0.2, kv 0.1, delta 25 deg: theta = atan(0.2/0.9) = 12.5288 deg; the root's
+    // operand sin 55 sin(30 - theta - a) / (sin(a + 90) sin(90 - 25 - theta)) = -0.0183134 is
+    // negative, so the root is taken as 0: Kae = sin^2(30 + 90 - theta) / (sin(90 - theta - 25)
+    // cos theta) = 1.17529; Pae = 0.5 Kae g 140^2 (1 - 0.1) = 599.887 less Coulomb's static Pa =
+    // 0.5 x 0.400727 g 140^2 = 227.264 leaves 372.623 at 0.6 x 140 = 84, at 25 deg:
+    // (337.711, 157.477). The lateral load 10 psf over the stem's top 12: 0.833333 at y = 162.
+    // The wedge over the heel 34.7222 at x = 98; passive 200 at y = 16.
+    Edit(LoadSet(), LoadSet().m_BackfillSlope, std::atan(1.0 / 3.0));
+    Edit(LoadSet(), LoadSet().m_HasSeismic, TRUE);
+    Edit(LoadSet(), LoadSet().m_Kv, 0.1);
+    Edit(LoadSet(), LoadSet().m_HasLateralPressure, TRUE);
+    Edit(LoadSet(), LoadSet().m_LateralLoadSource, LATERAL_SEISMIC);
+    Edit(Criteria(), Criteria().m_HasSeismicSafetyFactors, TRUE);
+
+    // 0.7E: the static OTM 214.479 x 46.6667 leaves out 0.7 (0.833333 x 162 + 337.711 x 84);
+    // ResM 49829.17 + 34.7222 x 98 + 3200. 949.783 bears at r = 47.0790, the seismic increment's
+    // vertical part with it. Friction: 0.35 of the net 925.533 (997.026 less the backfill's
+    // 71.4931) times (997.026 - 0.3 x 157.477) / 997.026: 308.587.
+    const TCombinedStability seismic{"1.0D + 1.0H + 0.7E", 10009.0283, 29960.9242, 56431.9444, 214.479178,
+                                     451.460081, 200.0 + 308.587015, 11.9210028, 12.9279313};
+    Check(seismic);
+    const auto r = Calculate(seismic.combination);
+    ASSERT_NE(r, nullptr);
+    // 1.5 against 5.63810 and 1.2 against 1.88352: the seismic pair governs and passes; 1.2
+    // against 1.12654 fails sliding.
+    EXPECT_TRUE(Near(r->checks.GetCheckRatio(CHECK_OVERTURNING), 1.2 / 1.88351815));
+    EXPECT_TRUE(r->overturningPasses);
+    EXPECT_TRUE(Near(r->checks.GetCheckRatio(CHECK_SLIDING), 1.2 / 1.12653817));
+    EXPECT_FALSE(r->slidingPasses);
+    EXPECT_TRUE(Near(r->checks.GetCheckRatio(CHECK_BEARING_PRESSURE), 12.9279313 / (3000.0 / 144.0)));
+
+    // Without 0.7E: 839.549 bears at r = 61.5320; friction 0.35 x 925.533 x 0.842053.
+    Check({"1.0D + 1.0H", 10009.0283, 10009.0283, 56431.9444, 214.479178, 214.479178, 200.0 + 272.771682,
+           2.53199021, 8.03081800});
+}
