@@ -3,6 +3,7 @@
 #include "analysis/stem/StemForces.h"
 #include "analysis/stem/StemHeightText.h"
 #include "analysis/stem/WallCapacityProvider.h"
+#include "equations/common/ComparisonTests.h"
 #include "equations/common/ConcreteVariables.h"
 #include "equations/common/groups/ConcreteEquationGroupFactory.h"
 #include "model/project/UserInputsCIP.h"
@@ -93,7 +94,7 @@ void CStemBarCutoffChecks::Calculate(const CUserInputsCIP& inputs, const CStemFo
         point.Calculate(inputs, forces, &capacity, wall.m_CutoffLength, inputs.m_Criteria.GetConcreteCodeIndex());
         values[VALUE_REQUIRED_EXTENSION] = point.requiredExtension;
         values[VALUE_PROVIDED_EXTENSION] = point.providedExtension;
-        values[VALUE_SHEAR_CAPACITY] = point.shearCapacity;
+        values[VALUE_ALLOWED_SHEAR] = kTwoThirds * point.shearCapacity;
         values[VALUE_SHEAR] = point.shear;
     }
     for (int id = 0; id < VALUE_COUNT; ++id)

@@ -1,7 +1,8 @@
 #pragma once
 // The cut-off of alternate vertical bars of a single stem: whether they extend far enough past
 // the height where the stem moment reaches the capacity of the continuing bars, and whether the
-// shear at the cut-off stays within the shear capacity there. The stem results make the point.
+// shear at the cut-off stays within two thirds of the shear capacity there, as bars may end in a
+// tension zone only then. The stem results make the point.
 
 #include "analysis/stem/StemEqnMgr.h"
 #include "analysis/stem/StemPointChecks.h"
@@ -52,7 +53,7 @@ public:
         // The demands (0, 3) are the largest double when the point could not be calculated.
         VALUE_REQUIRED_EXTENSION = 0,
         VALUE_PROVIDED_EXTENSION = 1,
-        VALUE_SHEAR_CAPACITY = 2,
+        VALUE_ALLOWED_SHEAR = 2, // two thirds of the shear capacity at the cut-off
         VALUE_SHEAR = 3,
         VALUE_COUNT = 4,
     };

@@ -44,7 +44,7 @@ const TStemCheckRow kStemCheckRows[] = {
     {CHECK_STEM_BAR_CUTOFF_EXTENSION, &CTzqConditions::HasStemBarCutoff, &CStemChecks::barCutoffChecks,
      CStemBarCutoffChecks::VALUE_PROVIDED_EXTENSION, CStemBarCutoffChecks::VALUE_REQUIRED_EXTENSION},
     {CHECK_STEM_BAR_CUTOFF_SHEAR, &CTzqConditions::HasStemBarCutoff, &CStemChecks::barCutoffChecks,
-     CStemBarCutoffChecks::VALUE_SHEAR_CAPACITY, CStemBarCutoffChecks::VALUE_SHEAR},
+     CStemBarCutoffChecks::VALUE_ALLOWED_SHEAR, CStemBarCutoffChecks::VALUE_SHEAR},
     {CHECK_STEM_HORZ_BAR_RHO, &CTzqConditions::HasConcreteStemHorizontalBarsAci, &CStemChecks::horizontalSteelChecks,
      CStemShrinkTempSteelChecks::VALUE_PROVIDED_RATIO, CStemShrinkTempSteelChecks::VALUE_MINIMUM_RATIO},
     {CHECK_STEM_HORZ_MIN_STEEL, &CTzqConditions::HasConcreteStemHorizontalBarsCsa, &CStemChecks::horizontalSteelChecks,

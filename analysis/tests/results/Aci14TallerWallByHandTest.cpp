@@ -93,6 +93,10 @@ const THandRatio kRatios[] = {
     // against 12 - 3 = 9 in.
     {CHECK_STEM_BASE_DEVELOPMENT, [](double, double) { return 6.0 / 9.0; }, true},
     {CHECK_STEM_BAR_CUTOFF_EXTENSION, [](double, double) { return Depth(60.0) / kCutoffExtension; }, true},
+    // Bars cut off in a tension zone: Vu at most 2/3 phi Vn there (7.7.3.5a). Vu is read at the
+    // station nearest the cutoff, 35 x 168/99 = 59.394 in (z = 96.606): 179.80 lb/in, against
+    // 2/3 x 0.75 x 2 sqrt(f'c) x 11.482 = 2/3 x 943.35.
+    {CHECK_STEM_BAR_CUTOFF_SHEAR, [](double, double) { return 179.80365 / (2.0 / 3.0 * PhiVc(Depth(60.0))); }, true},
     // #5 at 12 in horizontally in the 16 in base: 0.31 / 12 / 16 = 0.0016146 against 0.0020.
     {CHECK_STEM_HORZ_BAR_RHO, [](double, double) { return 0.0020 / (0.31 / 12.0 / 16.0); }, false},
     {CHECK_STEM_HORZ_BAR_SPACING, [](double, double) { return 12.0 / 18.0; }, true},

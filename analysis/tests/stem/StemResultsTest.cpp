@@ -134,7 +134,8 @@ TEST_F(StemResultsTest, CutOffBarsExtendPastWhereTheMomentReachesTheContinuingBa
         // Read at the station nearest the cut-off (36.24): 50·γH exactly at 36 in.
         EXPECT_NEAR(point.shear, c.gammaH * kHandKaGamma * 72.0 * 72.0 / 2.0, c.gammaH * 0.5);
         EXPECT_NEAR(point.shearCapacity, kHandPhiVc, 0.01);
-        EXPECT_NEAR(Check(CHECK_STEM_BAR_CUTOFF_SHEAR).ratio, point.shear / point.shearCapacity, 1e-9);
+        EXPECT_NEAR(Check(CHECK_STEM_BAR_CUTOFF_SHEAR).ratio, point.shear / (2.0 / 3.0 * point.shearCapacity), 1e-9)
+            << "bars may end in a tension zone where Vu is at most 2/3 phi Vn";
         EXPECT_EQ(Check(CHECK_STEM_BAR_CUTOFF_EXTENSION).ratio, point.requiredExtension / point.providedExtension);
         EXPECT_EQ(point.GetManager().GetDisplayCollection()->GetGroup(0)->GetTitle(),
                   "Cutoff Checks (ACI 318-14 7.7.3.3, 7.7.3.5) - #7  cut off at 3 ft");
