@@ -147,6 +147,19 @@ TEST_F(StemResultsTest, CutOffBarsExtendPastWhereTheMomentReachesTheContinuingBa
     EXPECT_EQ(above.GetManager().GetConcreteGroup()->GetValues().GetValue(VAR_D), 0.0);
 }
 
+TEST_F(StemResultsTest, BarsCutOffWhereTheShearPassesTwoThirdsOfTheCapacityFail)
+{
+    // 5.0H at a cut-off 6 in up: Vu = 5.0 Ka g (108 - 6)^2 / 2 = 501.7 lb/in lies between
+    // 2/3 phi Vc = 414.2 and phi Vc = 621.32, so the bars may not end there.
+    CutOffAlternateBarsAt(6.0);
+    Calculate(5.0);
+    const CStemBarCutoffCheckPoint& point = m_results.GetBarCutoffChecks().GetPoint(0);
+    ASSERT_GT(point.shear, 2.0 / 3.0 * kHandPhiVc);
+    ASSERT_LT(point.shear, kHandPhiVc);
+    EXPECT_FALSE(Check(CHECK_STEM_BAR_CUTOFF_SHEAR).passed);
+    EXPECT_NEAR(Check(CHECK_STEM_BAR_CUTOFF_SHEAR).ratio, point.shear / (2.0 / 3.0 * point.shearCapacity), 1e-9);
+}
+
 TEST_F(StemResultsTest, UnderCSA0404CutOffBarsExtendDvCotThirtyFiveDegrees)
 {
     // d 7.5625 and h 10 at the cut-off: dv = max(0.9·7.5625, 0.72·10) = 7.2 in; 7.2·cot 35° =
