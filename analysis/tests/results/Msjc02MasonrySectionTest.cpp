@@ -3,13 +3,9 @@
 #include "analysis/stem/StemDevLengthCalcs.h"
 #include "analysis/stem/StemLapSpliceChecks.h"
 #include "analysis/tests/DefaultProject.h"
+#include "analysis/tests/results/MasonryEditions.h"
 #include "equations/common/MasonryVariables.h"
 #include "equations/aci318/aci318_02/ACI02EquationFactory.h"
-#include "equations/msjc/MSJC02EquationFactory.h"
-#include "equations/msjc/MSJC05EquationFactory.h"
-#include "equations/msjc/MSJC08EquationFactory.h"
-#include "equations/msjc/MSJC11EquationFactory.h"
-#include "equations/msjc/MSJC13EquationFactory.h"
 #include "equations/testkit/EquationTestKit.h"
 #include "framework/equations/EquationDisplayGroup.h"
 #include "model/criteria/BuildingCode.h"
@@ -30,11 +26,7 @@ protected:
     void SetUp() override
     {
         DefaultProjectTest::SetUp();
-        RegisterMSJC02Equations();
-        RegisterMSJC05Equations();
-        RegisterMSJC08Equations();
-        RegisterMSJC11Equations();
-        RegisterMSJC13Equations();
+        RegisterMasonryEditions();
         RegisterACI02Equations();
         SetBuildingCode(BUILDING_CODE_IBC_2003);
         EditField(Wall(), Wall().m_StemType, STEM_MULTI_SECTION, CRetWall::ITEM_STEM_TYPE);
