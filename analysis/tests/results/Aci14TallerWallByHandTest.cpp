@@ -1,8 +1,7 @@
 #include "analysis/checks/CheckIds.h"
 #include "analysis/results/ResultsCIP.h"
 #include "analysis/tests/DefaultProject.h"
-#include "analysis/tests/results/HandRatios.h"
-#include "model/loads/LoadSetEnumerations.h"
+#include "analysis/tests/results/WallVariantsByHand.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,9 @@
 
 namespace {
 namespace aci14hand {
+
+using wallvariants::ExpectGoverningRatios;
+using wallvariants::THandRatio;
 
 // ACI 318-14 (IBC 2015) by hand, f'c 3000 psi (sqrt 54.772), fy 60000 psi, beta1 0.85, per inch
 // of wall: a = As fy / (0.85 f'c), phi Mn = 0.9 As fy (d - a/2) (22.2, 21.2), eps_t = 0.003 (d/c - 1),
@@ -30,27 +32,6 @@ double StrainT(double as, double d)
 }
 
 double PhiVc(double d) { return 0.75 * 2.0 * kSqrtFc * d; }
-
-struct THandRatio {
-    int checkId;
-    THandRatioOfFactors ratio;
-    bool passes;
-    double tolerance = 1e-4; // relative
-};
-
-// Each check's governing ratio against the largest over the combinations by hand.
-void ExpectGoverningRatios(const CResultsCIP& results, const THandRatio* first, const THandRatio* last)
-{
-    const CExtremeCheckManager& governing = results.GetGoverningChecks();
-    for (const THandRatio* hand = first; hand != last; ++hand) {
-        SCOPED_TRACE(hand->checkId);
-        const double largest = GoverningHandRatio(results, hand->ratio).ratio;
-        const CExtremeCheck* check = governing.FindGoverningCheck(hand->checkId);
-        ASSERT_NE(check, nullptr);
-        EXPECT_NEAR(check->ratio, largest, hand->tolerance * std::max(largest, 1e-3));
-        EXPECT_EQ(check->passed, hand->passes);
-    }
-}
 
 // The taller wall: stem 168 in, battered on the toe side from 10 in at the top to 16 in at the
 // base, backfill 156 in above the footing top (Rankine, Ka 1/3, 100 pcf) under a 100 psf
@@ -104,48 +85,15 @@ const THandRatio kRatios[] = {
 
 } // namespace taller
 
-// The wide-toe footing: 18 in thick, toe 72, stem 10, heel 30 (W 112), toe #7 at 8 in under 3 in
-// cover (d 14.5625), heel #6 at 10 in under 2 in (d 15.625); the default stem, backfill 102 in
-// above the footing top, soil over the toe 30 in; bearing at the heel neglected.
-// Unfactored weights per inch: stem 10 x 156 x 150/1728 = 135.417 at 77, footing 112 x 18 x
-// 150/1728 = 175.0 at 56, soil over the toe 72 x 30 x 100/1728 = 125.0 at 36, backfill over the
-// heel 30 x 102 x 100/1728 = 177.083 at 97: P = 612.5, about the toe corner 41904.17; thrust on
-// the heel plane 120 in high: Ka g 120^2/2 = 138.889 at 40 in.
+// The wide-toe footing (WallVariantsByHand.h): toe d 14.5625, heel d 15.625.
 namespace widetoe {
-
-constexpr double kWidth = 112.0;
-constexpr double kToe = 72.0;
-constexpr double kToeD = 18.0 - 3.0 - 0.875 / 2.0;
-constexpr double kHeelD = 18.0 - 2.0 - 0.75 / 2.0;
-constexpr double kToeAs = 0.60 / 8.0;
-constexpr double kHeelAs = 0.44 / 10.0;
-// Footing and soil over the toe (factored as Dead), lb/in per inch.
-constexpr double kToeLoad = 18.0 * 150.0 / 1728.0 + 30.0 * 100.0 / 1728.0;
-// Footing and backfill over the heel.
-constexpr double kHeelLoad = 30.0 * (18.0 * 150.0 / 1728.0 + 102.0 * 100.0 / 1728.0);
-
-// The trapezoid under the factored resultant: r = (gD 41904.17 - gH 138.889 x 40) / (gD 612.5),
-// e = r - W/2, q = P/W (1 -+ 6e/W) at the toe and the heel end.
-struct TToe {
-    double moment; // about the stem's front face
-    double shearAtD; // at 72 - d = 57.4375 from the toe end
-};
-
-TToe Toe(double gD, double gH)
-{
-    const double P = gD * 612.5;
-    const double r = (gD * 41904.166667 - gH * 138.888889 * 40.0) / P;
-    const double e = r - kWidth / 2.0;
-    const double q0 = P / kWidth * (1.0 - 6.0 * e / kWidth);
-    const double k = (P / kWidth * (1.0 + 6.0 * e / kWidth) - q0) / kWidth;
-    const double w = gD * kToeLoad;
-    const double x = kToe - kToeD;
-    return {q0 * kToe * kToe / 2.0 + k * kToe * kToe * kToe / 6.0 - w * kToe * kToe / 2.0, q0 * x + k * x * x / 2.0 - w * x};
-}
-
-// Heel: gD 30 (1.5625 + 5.9028) = gD 223.96 lb/in down at 15 in from the stem's back face,
-// limited by the stem base moment Ka g 102^3/6 = 3411.8 per gH; shear at the face gD 223.96.
-double HeelMoment(double gD, double gH) { return std::min(gD * kHeelLoad * 15.0, 3411.8056 * gH); }
+using wallvariants::widetoefooting::HeelMoment;
+using wallvariants::widetoefooting::kHeelAs;
+using wallvariants::widetoefooting::kHeelD;
+using wallvariants::widetoefooting::kHeelLoad;
+using wallvariants::widetoefooting::kToeAs;
+using wallvariants::widetoefooting::kToeD;
+using wallvariants::widetoefooting::Toe;
 
 // phi Mn 55404.6 (toe, eps_t 0.018043) and 35895.1 (heel, eps_t 0.035485); phi Vc 1196.43 and
 // 1283.72 lb/in.
@@ -189,29 +137,10 @@ protected:
     void MakeTallerBatteredWall()
     {
         CRetWall& wall = Wall();
-        Edit(LoadSet(), LoadSet().m_BackfillDepth, 120.0);
-        Edit(wall, wall.m_Height, 12.0);
+        wallvariants::MakeTallerStemWithCutoffBars(wall, LoadSet());
         Edit(wall, wall.m_Tapered, TRUE);
         Edit(wall, wall.m_ExtraThicknessAtToe, 6.0);
         Edit(wall, wall.m_ExtraThicknessAtHeel, 0.0);
-        Edit(wall, wall.m_VerticalBarSize, 3); // #6
-        Edit(wall, wall.m_VerticalBarSpacing, 6.0);
-        Edit(wall, wall.m_CutOffAlternateBars, TRUE);
-        Edit(wall, wall.m_CutoffLength, 60.0);
-        Edit(LoadSet(), LoadSet().m_SurchargeType, SURCHARGE_PRESSURE);
-        Edit(LoadSet(), LoadSet().m_SurchargePressure, 100.0 / 144.0);
-    }
-
-    void MakeWideToeFooting()
-    {
-        CRetWall& wall = Wall();
-        Edit(wall, wall.m_FootingThickness, 18.0);
-        Edit(wall, wall.m_ToeLength, 72.0);
-        Edit(wall, wall.m_HeelLength, 30.0);
-        Edit(wall, wall.m_ToeBarSize, 4); // #7
-        Edit(wall, wall.m_ToeBarSpacing, 8.0);
-        Edit(wall, wall.m_HeelBarSize, 3); // #6
-        Edit(wall, wall.m_HeelBarSpacing, 10.0);
     }
 };
 
@@ -224,7 +153,7 @@ TEST_F(Aci14TallerWallByHandTest, BatteredStemWithSurchargeAndCutoffBars)
     ASSERT_DOUBLE_EQ(Wall().GetStemHeight(), 168.0);
     CResultsCIP results;
     results.Calculate(Inputs());
-    ExpectGoverningRatios(results, std::begin(taller::kRatios), std::end(taller::kRatios));
+    ExpectGoverningRatios(results, taller::kRatios);
 
     // Above the base the moment is checked where the capacity changes: at the end of the cut
     // bars' full development, 60 - ld = 40.282 in (#6, psi_s 0.8, cb/db held at 2.5: 3/40 x
@@ -233,29 +162,22 @@ TEST_F(Aci14TallerWallByHandTest, BatteredStemWithSurchargeAndCutoffBars)
     const CStrengthResults& worked = *results.GetStrengthResults(0);
     ASSERT_EQ(Factor(worked, LS_LIVE), 1.6);
     ASSERT_EQ(Factor(worked, LS_EARTH), 1.6);
-    const TStemCheckPoints& points = worked.stem.GetMomentResults().GetCheckPoints().GetPoints(false);
     const double developed = 60.0 - 19.718012;
-    const struct {
-        double height;
-        double capacity;
-    } expected[] = {{0.0, taller::kBasePhiMn}, {developed, PhiMn(taller::kFullAs, taller::Depth(developed))}, {60.0, taller::kCutoffPhiMn}};
-    for (const auto& e : expected) {
-        SCOPED_TRACE(e.height);
-        const auto point = std::find_if(points.begin(), points.end(), [&](const auto& p) { return std::fabs(p->height - e.height) < 1e-3; });
-        ASSERT_NE(point, points.end());
-        EXPECT_NEAR((*point)->capacity, e.capacity, 1e-4 * e.capacity);
-        EXPECT_NEAR((*point)->demand, taller::Moment(e.height), 0.02 * taller::Moment(e.height));
-    }
+    const double developedMn = PhiMn(taller::kFullAs, taller::Depth(developed));
+    const wallvariants::TMomentPoint expected[] = {{0.0, taller::kBasePhiMn, taller::Moment(0.0)},
+                                                   {developed, developedMn, taller::Moment(developed)},
+                                                   {60.0, taller::kCutoffPhiMn, taller::Moment(60.0)}};
+    wallvariants::ExpectMomentCheckPoints(worked, expected);
 }
 
 TEST_F(Aci14TallerWallByHandTest, WideToeThickFootingWithOtherBars)
 {
     using namespace aci14hand;
-    MakeWideToeFooting();
+    wallvariants::MakeWideToeFooting(Wall());
     CResultsCIP results;
     results.Calculate(Inputs());
     ASSERT_GT(results.GetStrengthResultsCount(), 1);
-    ExpectGoverningRatios(results, std::begin(widetoe::kRatios), std::end(widetoe::kRatios));
+    ExpectGoverningRatios(results, widetoe::kRatios);
 
     // Under 1.2D + 1.6H the heel's own moment, 1.2 x 223.96 x 15 = 4031.3, is below the stem
     // base moment 1.6 x 3411.8 = 5458.9, so the heel is designed for its own loads (under
