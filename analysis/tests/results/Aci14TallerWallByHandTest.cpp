@@ -11,8 +11,6 @@
 namespace {
 namespace aci14hand {
 
-using wallvariants::ExpectGoverningRatios;
-using wallvariants::THandRatio;
 
 // ACI 318-14 (IBC 2015) by hand, f'c 3000 psi (sqrt 54.772), fy 60000 psi, beta1 0.85, per inch
 // of wall: a = As fy / (0.85 f'c), phi Mn = 0.9 As fy (d - a/2) (22.2, 21.2), eps_t = 0.003 (d/c - 1),
@@ -63,7 +61,7 @@ const double kCutoffPhiMn = PhiMn(kHalfAs, Depth(60.0));
 // max(d, 12 db) = max(11.482, 9.0) (7.7.3.3).
 constexpr double kCutoffExtension = 60.0 - 5.1289313;
 
-const THandRatio kRatios[] = {
+const THandCheck kRatios[] = {
     {CHECK_STEM_MOMENT, [](double, double) { return Moment(0.0) / kBasePhiMn; }, true},
     {CHECK_STEM_SHEAR, [](double, double) { return 433.33333 / PhiVc(Depth(0.0)); }, true},
     {CHECK_STEM_MAX_STEEL, [](double, double) { return 0.004 / StrainT(kFullAs, Depth(0.0)); }, true},
@@ -97,7 +95,7 @@ using wallvariants::widetoefooting::Toe;
 
 // phi Mn 55404.6 (toe, eps_t 0.018043) and 35895.1 (heel, eps_t 0.035485); phi Vc 1196.43 and
 // 1283.72 lb/in.
-const THandRatio kRatios[] = {
+const THandCheck kRatios[] = {
     {CHECK_TOE_MOMENT, [](double gD, double gH) { return Toe(gD, gH).moment / PhiMn(kToeAs, kToeD); }, true},
     // The analysis reads the shear at its station nearest to 72 - d.
     {CHECK_TOE_SHEAR, [](double gD, double gH) { return Toe(gD, gH).shearAtD / PhiVc(kToeD); }, true, 1e-3},

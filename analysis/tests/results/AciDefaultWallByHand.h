@@ -43,15 +43,7 @@ inline constexpr double kStemPhiVn = 621.32;
 inline constexpr double kToePhiVn = 713.75;
 inline constexpr double kHeelPhiVn = 795.91;
 
-struct TAciHandRatio {
-    int checkId;
-    THandRatioOfFactors ratio;
-    bool passes;
-    // Relative: the toe's shear is read at the analysis' stations, as StrengthRunTest allows.
-    double tolerance = 1e-4;
-};
-
-inline const TAciHandRatio kAciDefaultWallRatios[] = {
+inline const THandCheck kAciDefaultWallRatios[] = {
     {CHECK_TOE_MOMENT, [](double gD, double gH) { return hand::Bearing(gD, gH).ToeMoment() / kToePhiMn; }, true},
     {CHECK_HEEL_MOMENT, [](double gD, double gH) { return std::min(13125.0 * gD, 4050.0 * gH) / kHeelPhiMn; }, true},
     {CHECK_TOE_MIN_STRAIN, [](double, double) { return 0.004 / 0.033445; }, true},
@@ -77,15 +69,7 @@ inline const TAciHandRatio kAciDefaultWallRatios[] = {
 // Each check's governing ratio against the largest over the combinations by hand.
 inline void ExpectAciDefaultWallRatios(const CResultsCIP& results)
 {
-    const CExtremeCheckManager& governing = results.GetGoverningChecks();
-    for (const TAciHandRatio& hand : kAciDefaultWallRatios) {
-        SCOPED_TRACE(hand.checkId);
-        const double largest = GoverningHandRatio(results, hand.ratio).ratio;
-        const CExtremeCheck* check = governing.FindGoverningCheck(hand.checkId);
-        ASSERT_NE(check, nullptr);
-        EXPECT_NEAR(check->ratio, largest, hand.tolerance * std::max(largest, 1e-3));
-        EXPECT_EQ(check->passed, hand.passes);
-    }
+    ExpectGoverningRatios(results, kAciDefaultWallRatios);
 }
 
 // The report's rows of a display group's equations, in order.

@@ -13,8 +13,6 @@
 namespace {
 namespace csa04hand {
 
-using wallvariants::ExpectGoverningRatios;
-using wallvariants::THandRatio;
 
 // CSA A23.3-04 by hand, f'c 3000 psi = 20.685 MPa, fy 60000 psi = 413.7 MPa, phi_c 0.65,
 // phi_s 0.85, per inch of wall: alpha1 = 0.85 - 0.0015 f'c = 0.81897, beta1 = 0.97 - 0.0025 f'c
@@ -74,7 +72,7 @@ constexpr double kCutoffExtension = 60.0 - 30.226958;
 // smaller, dcs 2.375 above 2.5 db).
 const double kLd = StraightLd(0.8, 0.75, 2.0, 6.0, 0.44);
 
-const THandRatio kRatios[] = {
+const THandCheck kRatios[] = {
     {CHECK_STEM_MOMENT, [](double, double) { return Moment(0.0) / kBaseMr; }, true},
     // The yield check's c is the neutral axis by strain compatibility with the steel stress
     // following the strain unlimited: phi_c alpha1 f'c beta1 c = phi_s As Es 0.0035 (d - c)/c,
@@ -140,7 +138,7 @@ double HeelRatio(double gD, double gH)
 
 // Toe Mr 51120.9 (a 2.3951), Vr 969.83 lb/in (dv = 0.9 d = 13.106 in); heel Vr 1021.97
 // (dv 14.0625 in).
-const THandRatio kRatios[] = {
+const THandCheck kRatios[] = {
     {CHECK_TOE_MOMENT, [](double gD, double gH) { return Toe(gD, gH).moment / Mr(kToeAs, kToeD); }, true},
     // The analysis reads the shear at its station nearest to 72 - d.
     {CHECK_TOE_SHEAR, [](double gD, double gH) { return Toe(gD, gH).shearAtD / Vr(kToeD, 18.0); }, true, 1e-3},

@@ -4,6 +4,10 @@
 
 #include "analysis/results/ResultsCIP.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 
 // A ratio by hand from a combination's factors on Dead (gD) and Earth (gH).
@@ -30,4 +34,28 @@ inline TGoverningHandRatio GoverningHandRatio(const CResultsCIP& results, const 
             governing = {value, i};
     }
     return governing;
+}
+
+// A check's governing ratio by hand, and whether it passes.
+struct THandCheck {
+    int checkId;
+    THandRatioOfFactors ratio;
+    bool passes;
+    // Relative; a shear read at the analysis' stations wants more.
+    double tolerance = 1e-4;
+};
+
+// Each check's governing ratio against the largest over the combinations by hand.
+template <std::size_t N>
+void ExpectGoverningRatios(const CResultsCIP& results, const THandCheck (&hands)[N])
+{
+    const CExtremeCheckManager& governing = results.GetGoverningChecks();
+    for (const THandCheck& hand : hands) {
+        SCOPED_TRACE(hand.checkId);
+        const double largest = GoverningHandRatio(results, hand.ratio).ratio;
+        const CExtremeCheck* check = governing.FindGoverningCheck(hand.checkId);
+        ASSERT_NE(check, nullptr);
+        EXPECT_NEAR(check->ratio, largest, hand.tolerance * std::max(largest, 1e-3));
+        EXPECT_EQ(check->passed, hand.passes);
+    }
 }

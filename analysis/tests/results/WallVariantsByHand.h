@@ -84,28 +84,6 @@ inline double HeelMoment(double gD, double gH) { return std::min(gD * kHeelLoad 
 
 } // namespace widetoefooting
 
-struct THandRatio {
-    int checkId;
-    THandRatioOfFactors ratio;
-    bool passes;
-    double tolerance = 1e-4; // relative
-};
-
-// Each check's governing ratio against the largest over the combinations by hand.
-template <std::size_t N>
-void ExpectGoverningRatios(const CResultsCIP& results, const THandRatio (&hands)[N])
-{
-    const CExtremeCheckManager& governing = results.GetGoverningChecks();
-    for (const THandRatio& hand : hands) {
-        SCOPED_TRACE(hand.checkId);
-        const double largest = GoverningHandRatio(results, hand.ratio).ratio;
-        const CExtremeCheck* check = governing.FindGoverningCheck(hand.checkId);
-        ASSERT_NE(check, nullptr);
-        EXPECT_NEAR(check->ratio, largest, hand.tolerance * std::max(largest, 1e-3));
-        EXPECT_EQ(check->passed, hand.passes);
-    }
-}
-
 // A stem moment check point by hand: its height, the capacity there and the demand.
 struct TMomentPoint {
     double height;
