@@ -42,23 +42,10 @@ double StraightLd(double k1k4, double db, double cover, double spacing, double a
     return 1.15 * k1k4 / std::min(dcs, 2.5 * db) * (kFyMPa / std::sqrt(kFcMPa)) * ab;
 }
 
-// The taller stem: 168 in high, 10 in thick, backfill 156 in above the footing top (Rankine,
-// Ka 1/3, 100 pcf) under a 100 psf surcharge (Live), #6 at 6 in (d 7.625) with alternate bars
-// cut off 60 in above the base, on the default 12 in footing. Under 1.2D + 1.6L + 1.6H, with
-// z = 156 - y below the backfill top:
-//   Mf(y) = 1.6 Ka g z^3/6 + 1.6 Ka q z^2/2, Vf(y) = 1.6 Ka g z^2/2 + 1.6 Ka q z;
-//   base: Mf = 19528.9 + 4506.7 = 24035.6 lb in/in, Vf = 433.33 lb/in.
+// The taller stem (WallVariantsByHand.h), 168 in high with alternate bars cut off 60 in above
+// the base, on the default 12 in footing.
 namespace taller {
-
-constexpr double kD = 10.0 - 2.0 - 0.75 / 2.0;
-constexpr double kFullAs = 0.44 / 6.0;
-constexpr double kHalfAs = 0.44 / 12.0;
-
-double Moment(double y)
-{
-    const double z = 156.0 - y;
-    return 1.6 * kKa * kGamma * z * z * z / 6.0 + 1.6 * kKa * (100.0 / 144.0) * z * z / 2.0;
-}
+using namespace wallvariants::tallerstem;
 
 // Mr 24138.2 at the base (a 2.3419), 13163.9 of the bars left above the cutoff; Vr 600.36 lb/in
 // (dv = 0.72 h = 7.2 in, beta 0.19444).

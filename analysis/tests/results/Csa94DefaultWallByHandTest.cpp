@@ -2,11 +2,11 @@
 #include "analysis/results/ResultsCIP.h"
 #include "analysis/tests/DefaultProject.h"
 #include "analysis/tests/footing/FootingHand.h"
+#include "analysis/tests/results/Csa94Project.h"
 #include "analysis/tests/results/DisplayRows.h"
 #include "analysis/tests/results/EveryCheckPasses.h"
 #include "analysis/tests/results/HandRatios.h"
 #include "equations/common/ConcreteVariables.h"
-#include "equations/csa/CSA94EquationFactory.h"
 #include "equations/testkit/EquationTestKit.h"
 #include "framework/equations/EquationDisplayGroup.h"
 
@@ -84,15 +84,7 @@ const TCsa94HandRatio kCsa94Ratios[] = {
     {CHECK_STEM_HORZ_BAR_SPACING, [](double, double) { return 12.0 / (500.0 / 25.4); }},
 };
 
-class Csa94DefaultWallByHandTest : public DefaultProjectTest {
-protected:
-    void SetUp() override
-    {
-        DefaultProjectTest::SetUp();
-        RegisterCSA94Equations();
-        SetBuildingCode(BUILDING_CODE_CSA_A23_3_94);
-    }
-};
+class Csa94DefaultWallByHandTest : public Csa94ProjectTest {};
 
 } // namespace
 

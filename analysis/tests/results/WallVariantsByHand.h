@@ -84,6 +84,25 @@ inline double HeelMoment(double gD, double gH) { return std::min(gD * kHeelLoad 
 
 } // namespace widetoefooting
 
+// The taller stem: 10 in thick, #6 at 6 in under 2 in cover, backfill 156 in above the footing
+// top (Rankine, Ka 1/3, 100 pcf) under the 100 psf surcharge. Under 1.2D + 1.6L + 1.6H, with
+// z = 156 - y below the backfill top:
+//   Mf(y) = 1.6 Ka g z^3/6 + 1.6 Ka q z^2/2, Vf(y) = 1.6 Ka g z^2/2 + 1.6 Ka q z;
+//   base: Mf = 19528.9 + 4506.7 = 24035.6 lb in/in, Vf = 433.33 lb/in.
+namespace tallerstem {
+
+constexpr double kD = 10.0 - 2.0 - 0.75 / 2.0;
+constexpr double kFullAs = 0.44 / 6.0;
+constexpr double kHalfAs = 0.44 / 12.0;
+
+inline double Moment(double y)
+{
+    const double z = 156.0 - y;
+    return 1.6 * kKa * kGamma * z * z * z / 6.0 + 1.6 * kKa * (100.0 / 144.0) * z * z / 2.0;
+}
+
+} // namespace tallerstem
+
 // A stem moment check point by hand: its height, the capacity there and the demand.
 struct TMomentPoint {
     double height;
