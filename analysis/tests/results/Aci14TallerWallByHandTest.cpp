@@ -131,15 +131,6 @@ protected:
         DefaultProjectTest::SetUp();
         SetBuildingCode(BUILDING_CODE_IBC_2015);
     }
-
-    void MakeTallerBatteredWall()
-    {
-        CRetWall& wall = Wall();
-        wallvariants::MakeTallerStemWithCutoffBars(wall, LoadSet());
-        Edit(wall, wall.m_Tapered, TRUE);
-        Edit(wall, wall.m_ExtraThicknessAtToe, 6.0);
-        Edit(wall, wall.m_ExtraThicknessAtHeel, 0.0);
-    }
 };
 
 } // namespace
@@ -147,7 +138,7 @@ protected:
 TEST_F(Aci14TallerWallByHandTest, BatteredStemWithSurchargeAndCutoffBars)
 {
     using namespace aci14hand;
-    MakeTallerBatteredWall();
+    wallvariants::MakeTallerBatteredStemWithCutoffBars(Wall(), LoadSet());
     ASSERT_DOUBLE_EQ(Wall().GetStemHeight(), 168.0);
     CResultsCIP results;
     results.Calculate(Inputs());

@@ -1,7 +1,6 @@
 #include "analysis/checks/CheckIds.h"
 #include "analysis/results/ResultsCIP.h"
-#include "analysis/tests/DefaultProject.h"
-#include "equations/common/ACI19Mode.h"
+#include "analysis/tests/results/Aci19Project.h"
 
 #include <gtest/gtest.h>
 
@@ -38,19 +37,7 @@ constexpr TAci19Ratio kAci19Ratios[] = {
     {CHECK_STEM_BASE_DEVELOPMENT, 13.041574 / 9.0, false},
 };
 
-class Aci19DefaultWallByHandTest : public DefaultProjectTest {
-protected:
-    void SetUp() override
-    {
-        DefaultProjectTest::SetUp();
-        SetBuildingCode(BUILDING_CODE_IBC_2021);
-    }
-    void TearDown() override
-    {
-        ResetACI19ModeForACI14();
-        DefaultProjectTest::TearDown();
-    }
-};
+class Aci19DefaultWallByHandTest : public Aci19ProjectTest {};
 
 } // namespace
 

@@ -36,6 +36,15 @@ inline void MakeTallerStemWithCutoffBars(CRetWall& wall, CLoadSet& loadSet)
     Edit(loadSet, loadSet.m_SurchargePressure, 100.0 / 144.0);
 }
 
+// The taller stem battered on the toe side, from 10 in at the top to 16 in at the base.
+inline void MakeTallerBatteredStemWithCutoffBars(CRetWall& wall, CLoadSet& loadSet)
+{
+    MakeTallerStemWithCutoffBars(wall, loadSet);
+    Edit(wall, wall.m_Tapered, TRUE);
+    Edit(wall, wall.m_ExtraThicknessAtToe, 6.0);
+    Edit(wall, wall.m_ExtraThicknessAtHeel, 0.0);
+}
+
 inline void MakeWideToeFooting(CRetWall& wall)
 {
     Edit(wall, wall.m_FootingThickness, 18.0);
