@@ -1,13 +1,11 @@
 #include "analysis/checks/CheckIds.h"
 #include "analysis/results/ResultsCIP.h"
-#include "analysis/tests/DefaultProject.h"
 #include "analysis/tests/footing/FootingHand.h"
+#include "analysis/tests/results/Csa04Project.h"
 #include "analysis/tests/results/DisplayRows.h"
 #include "analysis/tests/results/EveryCheckPasses.h"
 #include "analysis/tests/results/HandRatios.h"
 #include "equations/common/ConcreteVariables.h"
-#include "equations/csa/CSA04EquationFactory.h"
-#include "equations/csa/CSA94EquationFactory.h"
 #include "equations/testkit/EquationTestKit.h"
 #include "framework/equations/EquationDisplayGroup.h"
 
@@ -77,16 +75,7 @@ const TCsa04HandRatio kCsa04Ratios[] = {
     {CHECK_STEM_HORZ_BAR_SPACING, [](double, double) { return 12.0 / (500.0 / 25.4); }},
 };
 
-class Csa04DefaultWallByHandTest : public DefaultProjectTest {
-protected:
-    void SetUp() override
-    {
-        DefaultProjectTest::SetUp();
-        RegisterCSA94Equations();
-        RegisterCSA04Equations();
-        SetBuildingCode(BUILDING_CODE_CSA_A23_3_04);
-    }
-};
+class Csa04DefaultWallByHandTest : public Csa04ProjectTest {};
 
 } // namespace
 

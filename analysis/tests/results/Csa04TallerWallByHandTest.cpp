@@ -1,9 +1,7 @@
 #include "analysis/checks/CheckIds.h"
 #include "analysis/results/ResultsCIP.h"
-#include "analysis/tests/DefaultProject.h"
+#include "analysis/tests/results/Csa04Project.h"
 #include "analysis/tests/results/WallVariantsByHand.h"
-#include "equations/csa/CSA04EquationFactory.h"
-#include "equations/csa/CSA94EquationFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -154,16 +152,7 @@ const THandCheck kRatios[] = {
 } // namespace widetoe
 } // namespace csa04hand
 
-class Csa04TallerWallByHandTest : public DefaultProjectTest {
-protected:
-    void SetUp() override
-    {
-        DefaultProjectTest::SetUp();
-        RegisterCSA94Equations();
-        RegisterCSA04Equations();
-        SetBuildingCode(BUILDING_CODE_CSA_A23_3_04);
-    }
-};
+class Csa04TallerWallByHandTest : public Csa04ProjectTest {};
 
 } // namespace
 
