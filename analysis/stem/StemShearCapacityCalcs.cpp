@@ -21,6 +21,16 @@ constexpr double kNearlyZeroDemand = 1e-5;
 constexpr double kVanishingShear = 1e-9;
 constexpr double kRatioWithoutBaseShear = 10.0;
 
+// Where the alternate bars end inside the stem, -1 without them. Above it only the bars left
+// count, which lowers a capacity that depends on the steel ratio.
+double CutoffHeight(const CRetWall& wall, double stemLength)
+{
+    if (!wall.m_CutOffAlternateBars || wall.IsMultiSection())
+        return -1.0;
+    const double cutoff = wall.m_CutoffLength;
+    return cutoff > 0.0 && cutoff < stemLength ? cutoff : -1.0;
+}
+
 } // namespace
 
 CStemShearCapacityCalcs::CStemShearCapacityCalcs()
@@ -44,11 +54,16 @@ void CStemShearCapacityCalcs::Calculate(const CRetWall& wall, const CConcMember*
     const bool restrained = wall.m_HasLateralSupport != FALSE;
 
     AddCapacityPoint(*member, false, strength, masonry, codes.concrete, codes.masonry, restrained, 0.0);
+    const double cutoff = CutoffHeight(wall, m_stemLength);
     double height = 0.0;
     for (int i = 0; i < member->GetPieceCount(); ++i) {
         const CConcMemberPiece* piece = member->GetPiece(i);
         if (piece == nullptr)
             continue;
+        if (height < cutoff && cutoff < height + piece->length) {
+            AddCapacityPoint(*member, false, strength, masonry, codes.concrete, codes.masonry, restrained, cutoff);
+            AddCapacityPoint(*member, true, strength, masonry, codes.concrete, codes.masonry, restrained, cutoff);
+        }
         height += piece->length;
         AddCapacityPoint(*member, false, strength, masonry, codes.concrete, codes.masonry, restrained, height);
         const CConcMemberPiece* next = member->GetPiece(i + 1);

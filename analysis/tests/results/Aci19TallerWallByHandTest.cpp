@@ -88,18 +88,11 @@ const THandCheck kRatios[] = {
      [](double, double) { return std::pow(0.75, 1.5) * 60000.0 * 0.8 / (55.0 * kSqrtFc) / 9.0; }, false},
     {CHECK_STEM_BAR_CUTOFF_EXTENSION, [](double, double) { return Depth(60.0) / kCutoffExtension; }, true},
     // Bars cut off in a tension zone: Vu at most 2/3 phi Vn there (7.7.3.5a). Vu at the station
-    // nearest the cutoff, 59.394 in: 179.80 lb/in. The stem's shear capacity is worked at its
-    // base and top only and read in between along a straight line: 721.99 at the base and, of
-    // the bars left at the top (rho_w = 0.036667 / 7.625, lambda_s 1.0), 422.96, so 615.19 at
-    // 60 in. (The bars left at the cutoff give 536.16 there: rho_w = 0.036667 / 11.482,
-    // lambda_s = sqrt(2 / 2.1482) = 0.96490.)
+    // nearest the cutoff, 59.394 in: 179.80 lb/in. phi Vn of the bars left at the cutoff:
+    // rho_w = 0.036667 / 11.482, lambda_s = sqrt(2 / 2.1482) = 0.96490, 536.16 lb/in (a straight
+    // line between the base's 721.99 and the top's 422.96 would give 615.19).
     {CHECK_STEM_BAR_CUTOFF_SHEAR,
-     [](double, double) {
-         const double base = PhiVc(kFullAs, Depth(0.0));
-         const double atCutoff = base + (PhiVc(kHalfAs, Depth(168.0)) - base) * 60.0 / 168.0;
-         return 179.80365 / (2.0 / 3.0 * atCutoff);
-     },
-     true},
+     [](double, double) { return 179.80365 / (2.0 / 3.0 * PhiVc(kHalfAs, Depth(60.0))); }, true},
     // #5 at 12 in horizontally as shrinkage and temperature steel (24.4.3.2), 0.0018 x 16 in
     // at the base against 0.31 / 12: it fails; spacing 12 in against min(5 h, 18 in).
     {CHECK_STEM_HORZ_BAR_RHO, [](double, double) { return 0.0018 / (0.31 / 12.0 / Thickness(0.0)); }, false},
@@ -164,6 +157,17 @@ TEST_F(Aci19TallerWallByHandTest, BatteredStemWithSurchargeAndCutoffBars)
                                                    {developed, PhiMn(taller::kFullAs, taller::Depth(developed)), taller::Moment(developed)},
                                                    {60.0, taller::kCutoffPhiMn, taller::Moment(60.0)}};
     wallvariants::ExpectMomentCheckPoints(worked, expected);
+
+    // Shear capacity: up to the cutoff of all the bars, read between the base (721.99) and the
+    // cutoff (rho_w = 0.073333 / 11.482, lambda_s 0.96490: 675.52); above it of the bars left,
+    // 536.16 at the cutoff to 422.96 at the top.
+    const CStemResults& stem = worked.stem;
+    const double fullAtCutoff = PhiVc(taller::kFullAs, taller::Depth(60.0));
+    const double base = PhiVc(taller::kFullAs, taller::Depth(0.0));
+    EXPECT_NEAR(stem.GetShearCapacityAt(30.0, true), (base + fullAtCutoff) / 2.0, 1e-3);
+    EXPECT_NEAR(stem.GetShearCapacityAt(60.0, true), PhiVc(taller::kHalfAs, taller::Depth(60.0)), 1e-3);
+    const double top = PhiVc(taller::kHalfAs, taller::Depth(168.0));
+    EXPECT_NEAR(stem.GetShearCapacityAt(114.0, true), (PhiVc(taller::kHalfAs, taller::Depth(60.0)) + top) / 2.0, 1e-3);
 }
 
 TEST_F(Aci19TallerWallByHandTest, WideToeThickFootingWithOtherBars)
