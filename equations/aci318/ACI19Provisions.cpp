@@ -1,5 +1,7 @@
 #include "equations/aci318/ACI19Provisions.h"
 
+#include "equations/aci318/FlexurePhi.h"
+
 #include "equations/common/ACI19Mode.h"
 #include "framework/units/Quantity.h"
 #include "framework/util/Numbers.h"
@@ -57,10 +59,7 @@ double PhiFromNetTensileStrain(double yieldStrain, double netTensileStrain)
 
 double PhiFromSectionStrain(double fy, double fc, double d, double asPerLength)
 {
-    const double a = asPerLength * fy / (0.85 * fc);
-    const double c = a / Beta1ForConcreteStrength(fc);
-    const double netTensileStrain = 0.003 * (d / c - 1.0);
-    return PhiFromNetTensileStrain(YieldStrainFromFy(fy), netTensileStrain);
+    return PhiFromNetTensileStrain(YieldStrainFromFy(fy), NetTensileStrainOfSection(fy, fc, d, asPerLength));
 }
 
 double HookConcreteStrengthFactor(double fc)

@@ -1,6 +1,7 @@
 #include "equations/aci318/aci14/MomentStrengthEqns.h"
 
 #include "equations/aci318/ACI19Provisions.h"
+#include "equations/aci318/FlexurePhi.h"
 #include "equations/common/ACI19Mode.h"
 
 C22_3MomentCapacityphiMnEqn_ACI14::C22_3MomentCapacityphiMnEqn_ACI14()
@@ -23,10 +24,13 @@ C22_3MomentCapacityFullCalcPerLengthEqn_ACI14::C22_3MomentCapacityFullCalcPerLen
 double C22_3MomentCapacityFullCalcPerLengthEqn_ACI14::Compute()
 {
     const bool reinforced = m_unreinforced == 0.0;
-    if (reinforced && IsACI19ModeForACI14())
+    if (reinforced && IsACI19ModeForACI14()) {
         m_phiMoment = PhiFromSectionStrain(m_fy, m_fc, m_d, m_as);
-    else
+    } else {
         CalculateSubEquation(m_phiFactors, false);
+        if (reinforced)
+            m_phiMoment = PhiFromSectionStrainACI14(m_fy, m_fc, m_d, m_as);
+    }
     CalculateSubEquation(m_lambdaEqn, false);
     if (reinforced) {
         CalculateSubEquation(m_stressBlock, true);

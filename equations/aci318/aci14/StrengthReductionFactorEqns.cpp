@@ -1,21 +1,8 @@
 #include "equations/aci318/aci14/StrengthReductionFactorEqns.h"
 
 #include "equations/aci318/ACI19Provisions.h"
+#include "equations/aci318/FlexurePhi.h"
 #include "equations/common/ACI19Mode.h"
-
-namespace {
-
-// φ of ACI 318-14 Table 21.2.2: 0.65 up to εty, 0.90 from 0.005, straight between.
-double PhiFromNetTensileStrainACI14(double yieldStrain, double netTensileStrain)
-{
-    if (netTensileStrain <= yieldStrain)
-        return 0.65;
-    if (netTensileStrain >= 0.005)
-        return 0.90;
-    return 0.65 + 0.25 * (netTensileStrain - yieldStrain) / (0.005 - yieldStrain);
-}
-
-} // namespace
 
 C19_2_4LightWeightConcreteLambdaEqn_ACI14::C19_2_4LightWeightConcreteLambdaEqn_ACI14()
     : CFixedValueEqn({VAR_LAMBDA, 1.0, "\xA7l = %s", "(normal weight concrete)"})

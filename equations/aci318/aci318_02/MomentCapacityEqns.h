@@ -3,6 +3,7 @@
 // by the plain-concrete provisions of chapter 22) and the moment checks of ACI 318-02; the
 // full calculation and its check are kinds, over the edition's φ of plain concrete.
 
+#include "equations/aci318/FlexurePhi.h"
 #include "equations/aci318/aci318_02/FlexuralStrengthEqns.h"
 #include "equations/aci318/aci318_02/PlainConcreteEqns.h"
 #include "equations/aci318/aci318_02/StrengthReductionFactorEqns.h"
@@ -32,6 +33,13 @@ protected:
             {m_phiMoment, VAR_PHI_M, CELL_BOUND},
         });
     }
+    // φ for flexure: 0.9, or less for a reinforced section short of tension-controlled (9.3.2.2).
+    void CalculatePhiMoment()
+    {
+        this->CalculateSubEquation(m_phiMomentEqn, false);
+        if (m_unreinforced == 0.0)
+            m_phiMoment = PhiFromSectionStrainACI14(m_fy, m_fc, m_d, m_as);
+    }
     // The note and the plain-concrete Mn and φ, shown.
     void ShowPlainRoad()
     {
@@ -59,7 +67,7 @@ public:
     double Compute() override
     {
         if (this->m_unreinforced == 0.0) {
-            this->CalculateSubEquation(this->m_phiMomentEqn, false);
+            this->CalculatePhiMoment();
             this->ShowEach({this->m_stressBlock, m_shownPhiMn});
             this->m_phiMn = this->GetSubEquationValue(this->m_reinforcedPhiMn);
             return 0.0;
@@ -97,7 +105,7 @@ public:
 
     double Compute() override
     {
-        this->CalculateSubEquation(this->m_phiMomentEqn, false);
+        this->CalculatePhiMoment();
         CEquation* strength = this->m_reinforcedPhiMn;
         if (this->m_unreinforced == 0.0) {
             this->CalculateSubEquation(this->m_stressBlock, true);

@@ -239,12 +239,15 @@ TEST_F(MomentStrengthTest, AReinforcedStripEndToEnd)
 TEST_F(MomentStrengthTest, InACI19ModeAReinforcedStripTakesPhiFromItsStrain)
 {
     // As 0.25 in²/in: a = 4.412 in, c = a/0.85, εt = 0.003(d/c − 1) = 0.00278 < εty + 0.003, so
-    // φ = 0.65 + 0.25(εt − εty)/0.003 = 0.7093 (ACI 318-19 Table 21.2.2); outside the mode 0.90.
+    // φ = 0.65 + 0.25(εt − εty)/0.003 = 0.7093 (ACI 318-19 Table 21.2.2); outside the mode
+    // 0.65 + 0.25(εt − εty)/(0.005 − εty) = 0.7106 (ACI 318-14 Table 21.2.2).
     const double a = 0.25 * kFy / 3400.0;
     const double strain = 0.003 * (10.0 / (a / 0.85) - 1.0);
     EXPECT_NEAR(strain, 0.00278, 1e-12);
     const double phi19 = 0.65 + 0.25 * (strain - kYieldStrain) / 0.003;
     EXPECT_NEAR(phi19, 0.7093, 5e-5);
+    const double phi14 = 0.65 + 0.25 * (strain - kYieldStrain) / (0.005 - kYieldStrain);
+    EXPECT_NEAR(phi14, 0.7106, 5e-5);
     struct Case {
         bool aci19;
         double phi;
@@ -252,7 +255,7 @@ TEST_F(MomentStrengthTest, InACI19ModeAReinforcedStripTakesPhiFromItsStrain)
     };
     const Case cases[] = {
         {true, phi19, {VAR_LAMBDA, VAR_A_BLOCK, VAR_PHI_MN_PER_LENGTH, VAR_PHI_MN_PER_LENGTH}},
-        {false, 0.90, {VAR_PHI_M, VAR_PHI_V, VAR_PHI_T, VAR_PHI_B, VAR_PHI_U, VAR_LAMBDA, VAR_A_BLOCK,
+        {false, phi14, {VAR_PHI_M, VAR_PHI_V, VAR_PHI_T, VAR_PHI_B, VAR_PHI_U, VAR_LAMBDA, VAR_A_BLOCK,
                        VAR_PHI_MN_PER_LENGTH, VAR_PHI_MN_PER_LENGTH}},
     };
     for (const Case& c : cases) {
@@ -315,11 +318,12 @@ TEST_F(MomentStrengthTest, ACheckOnValuesItCannotTrustFailsWithTheNote)
         EXPECT_EQ(simple.GetDisplayedItems()[0]->GetFormulaText(), c.note) << c.what;
     }
 
+    // Without f'c the block is infinite, so εt is taken as -0.003 and φ as 0.65.
     CRecordingProvider infinite = ReinforcedStrip(0.05, 1000.0);
     infinite.Give(VAR_FC, 0.0);
     const std::unique_ptr<CEquation> capacity = Calculated(4162, infinite);
     EXPECT_EQ(ReportRows(*capacity).back(),
-              "\xA7" "fM\xBBn~p~l=\xA7" "f~m*A\xBBs~p~l*f\xBBy*(d-a/2) = (0.90)*(0.05 in\xB2/in)*(60000 psi)*[(10 in)-(INF)/2] = INF");
+              "\xA7" "fM\xBBn~p~l=\xA7" "f~m*A\xBBs~p~l*f\xBBy*(d-a/2) = (0.650)*(0.05 in\xB2/in)*(60000 psi)*[(10 in)-(INF)/2] = INF");
 }
 
 TEST_F(MomentStrengthTest, TheChecksPublishNothingAndShowTheirComparison)
