@@ -1,9 +1,5 @@
-#include "analysis/tests/DefaultProject.h"
 #include "analysis/tests/results/AciDefaultWallByHand.h"
-#include "equations/aci318/aci318_02/ACI02EquationFactory.h"
-#include "equations/aci318/aci318_05/ACI05EquationFactory.h"
-#include "equations/aci318/aci318_08/ACI08EquationFactory.h"
-#include "equations/aci318/aci318_11/ACI11EquationFactory.h"
+#include "analysis/tests/results/AciEditionProject.h"
 
 #include <gtest/gtest.h>
 
@@ -16,22 +12,8 @@ namespace {
 
 // IBC 2009 designs to ACI 318-08 and IBC 2012 to ACI 318-11; with λ 1.0 (normal-weight
 // concrete) the default wall's numbers are those of ACI 318-02.
-struct TEdition {
-    ETBuildingCode code;
-    const char* name;
-};
-
-class Aci08DefaultWallByHandTest : public DefaultProjectTest, public testing::WithParamInterface<TEdition> {
+class Aci08DefaultWallByHandTest : public AciEditionProjectTest {
 protected:
-    void SetUp() override
-    {
-        DefaultProjectTest::SetUp();
-        RegisterACI02Equations();
-        RegisterACI05Equations();
-        RegisterACI08Equations();
-        RegisterACI11Equations();
-        SetBuildingCode(GetParam().code);
-    }
     std::string Titled(const char* text) const { return std::string(text).replace(std::string(text).find("@"), 1, GetParam().name); }
 };
 
@@ -98,7 +80,7 @@ TEST_P(Aci08DefaultWallByHandTest, TheStemBarsAreDevelopedByTheirHooksAtTheBase)
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, Aci08DefaultWallByHandTest,
-                         testing::Values(TEdition{BUILDING_CODE_IBC_2009, "ACI 318-08"}, TEdition{BUILDING_CODE_IBC_2012, "ACI 318-11"}),
-                         [](const testing::TestParamInfo<TEdition>& info) {
+                         testing::Values(TAciEdition{BUILDING_CODE_IBC_2009, "ACI 318-08"}, TAciEdition{BUILDING_CODE_IBC_2012, "ACI 318-11"}),
+                         [](const testing::TestParamInfo<TAciEdition>& info) {
                              return info.param.code == BUILDING_CODE_IBC_2009 ? std::string("Ibc2009") : std::string("Ibc2012");
                          });

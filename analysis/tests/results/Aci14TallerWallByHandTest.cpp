@@ -1,6 +1,7 @@
 #include "analysis/checks/CheckIds.h"
 #include "analysis/results/ResultsCIP.h"
 #include "analysis/tests/DefaultProject.h"
+#include "analysis/tests/results/AciWideToeByHand.h"
 #include "analysis/tests/results/WallVariantsByHand.h"
 
 #include <gtest/gtest.h>
@@ -11,25 +12,9 @@
 namespace {
 namespace aci14hand {
 
-
-// ACI 318-14 (IBC 2015) by hand, f'c 3000 psi (sqrt 54.772), fy 60000 psi, beta1 0.85, per inch
-// of wall: a = As fy / (0.85 f'c), phi Mn = 0.9 As fy (d - a/2) (22.2, 21.2), eps_t = 0.003 (d/c - 1),
-// phi Vc = 0.75 x 2 sqrt(f'c) d (22.5.5.1).
-constexpr double kSqrtFc = 54.772256;
-
-double PhiMn(double as, double d)
-{
-    const double a = as * 60000.0 / (0.85 * 3000.0);
-    return 0.9 * as * 60000.0 * (d - a / 2.0);
-}
-
-double StrainT(double as, double d)
-{
-    const double c = as * 60000.0 / (0.85 * 3000.0) / 0.85;
-    return 0.003 * (d / c - 1.0);
-}
-
-double PhiVc(double d) { return 0.75 * 2.0 * kSqrtFc * d; }
+// ACI 318-14 (IBC 2015) by hand, per inch of wall (AciSectionByHand.h): phi Mn (22.2, 21.2),
+// eps_t, phi Vc (22.5.5.1).
+using namespace acihand;
 
 // The taller wall: stem 168 in, battered on the toe side from 10 in at the top to 16 in at the
 // base, backfill 156 in above the footing top (Rankine, Ka 1/3, 100 pcf) under a 100 psf
@@ -83,45 +68,6 @@ const THandCheck kRatios[] = {
 
 } // namespace taller
 
-// The wide-toe footing (WallVariantsByHand.h): toe d 14.5625, heel d 15.625.
-namespace widetoe {
-using wallvariants::widetoefooting::HeelMoment;
-using wallvariants::widetoefooting::kHeelAs;
-using wallvariants::widetoefooting::kHeelD;
-using wallvariants::widetoefooting::kHeelLoad;
-using wallvariants::widetoefooting::kToeAs;
-using wallvariants::widetoefooting::kToeD;
-using wallvariants::widetoefooting::Toe;
-
-// phi Mn 55404.6 (toe, eps_t 0.018043) and 35895.1 (heel, eps_t 0.035485); phi Vc 1196.43 and
-// 1283.72 lb/in.
-const THandCheck kRatios[] = {
-    {CHECK_TOE_MOMENT, [](double gD, double gH) { return Toe(gD, gH).moment / PhiMn(kToeAs, kToeD); }, true},
-    // The analysis reads the shear at its station nearest to 72 - d.
-    {CHECK_TOE_SHEAR, [](double gD, double gH) { return Toe(gD, gH).shearAtD / PhiVc(kToeD); }, true, 1e-3},
-    {CHECK_TOE_MIN_STRAIN, [](double, double) { return 0.004 / StrainT(kToeAs, kToeD); }, true},
-    {CHECK_HEEL_MOMENT, [](double gD, double gH) { return HeelMoment(gD, gH) / PhiMn(kHeelAs, kHeelD); }, true},
-    {CHECK_HEEL_SHEAR, [](double gD, double) { return gD * kHeelLoad / PhiVc(kHeelD); }, true},
-    {CHECK_HEEL_MIN_STRAIN, [](double, double) { return 0.004 / StrainT(kHeelAs, kHeelD); }, true},
-    // Waived: phi Mn >= 4/3 Mu (9.6.1.3).
-    {CHECK_TOE_MIN_STEEL, [](double, double) { return 0.0; }, true},
-    {CHECK_HEEL_MIN_STEEL, [](double, double) { return 0.0; }, true},
-    // Straight bars (25.4.2.3), (cb + Ktr)/db held at 2.5: #7 (psi_s 1.0) 3/40 x 60000 / sqrt(f'c)
-    // / 2.5 x 0.875 = 28.755 in, #6 (psi_s 0.8) 19.718 in; times Mu/phi Mn (25.4.10) both fall
-    // below 12 in, which governs against the lengths past the stem's faces: the toe bars
-    // 30 + 10 - 3 = 37 in, the heel bars 72 + 10 - 2 = 80 in.
-    {CHECK_TOE_DEVELOPMENT, [](double, double) { return 12.0 / 37.0; }, true},
-    {CHECK_HEEL_DEVELOPMENT, [](double, double) { return 12.0 / 80.0; }, true},
-    // #5 in two mats at 12 in through 18 in: 0.62 / (18 x 12) = 0.0028704 against 0.0018 (24.4.3.2),
-    // spacing 12 against min(5 x 18, 18) in (24.4.3.3).
-    {CHECK_TOE_ST_MIN_RHO, [](double, double) { return 0.0018 / (0.62 / 216.0); }, true},
-    {CHECK_HEEL_ST_MIN_RHO, [](double, double) { return 0.0018 / (0.62 / 216.0); }, true},
-    {CHECK_TOE_ST_MAX_SPACING, [](double, double) { return 12.0 / 18.0; }, true},
-    // The default #7 stem bars hooked into 18 - 3 = 15 in: 8 db = 7.0 in governs.
-    {CHECK_STEM_BASE_DEVELOPMENT, [](double, double) { return 7.0 / 15.0; }, true},
-};
-
-} // namespace widetoe
 } // namespace aci14hand
 
 class Aci14TallerWallByHandTest : public DefaultProjectTest {
@@ -166,7 +112,7 @@ TEST_F(Aci14TallerWallByHandTest, WideToeThickFootingWithOtherBars)
     CResultsCIP results;
     results.Calculate(Inputs());
     ASSERT_GT(results.GetStrengthResultsCount(), 1);
-    ExpectGoverningRatios(results, widetoe::kRatios);
+    ExpectGoverningRatios(results, aciwidetoe::kRatios);
 
     // Under 1.2D + 1.6H the heel's own moment, 1.2 x 223.96 x 15 = 4031.3, is below the stem
     // base moment 1.6 x 3411.8 = 5458.9, so the heel is designed for its own loads (under
@@ -175,5 +121,5 @@ TEST_F(Aci14TallerWallByHandTest, WideToeThickFootingWithOtherBars)
     ASSERT_EQ(Factor(worked, LS_DEAD), 1.2);
     ASSERT_EQ(Factor(worked, LS_EARTH), 1.6);
     EXPECT_NEAR(worked.GetHeelResults().GetCheckRatio(CHECK_HEEL_MOMENT),
-                1.2 * widetoe::kHeelLoad * 15.0 / PhiMn(widetoe::kHeelAs, widetoe::kHeelD), 1e-6);
+                1.2 * aciwidetoe::kHeelLoad * 15.0 / PhiMn(aciwidetoe::kHeelAs, aciwidetoe::kHeelD), 1e-6);
 }

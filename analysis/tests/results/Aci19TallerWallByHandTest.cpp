@@ -1,5 +1,6 @@
 #include "analysis/checks/CheckIds.h"
 #include "analysis/results/ResultsCIP.h"
+#include "analysis/tests/results/AciSectionByHand.h"
 #include "analysis/tests/results/WallVariantsByHand.h"
 #include "analysis/tests/results/Aci19Project.h"
 
@@ -16,20 +17,10 @@ namespace aci19hand {
 // eps_ty + 0.003 = 0.0050690 (21.2.2); one-way shear without shear steel, Table 22.5.5.1(c):
 // phi Vc = 0.75 x 8 lambda_s rho_w^(1/3) sqrt(f'c) d with lambda_s = sqrt(2 / (1 + d/10)) <= 1
 // (22.5.5.1.3), Vc at most 5 sqrt(f'c) d, no axial load.
-constexpr double kSqrtFc = 54.772256;
+using acihand::kSqrtFc;
+using acihand::PhiMn;
+using acihand::StrainT;
 constexpr double kTensionControlled = 60000.0 / 29e6 + 0.003;
-
-double PhiMn(double as, double d)
-{
-    const double a = as * 60000.0 / (0.85 * 3000.0);
-    return 0.9 * as * 60000.0 * (d - a / 2.0);
-}
-
-double StrainT(double as, double d)
-{
-    const double c = as * 60000.0 / (0.85 * 3000.0) / 0.85;
-    return 0.003 * (d / c - 1.0);
-}
 
 double SizeEffect(double d) { return std::min(1.0, std::sqrt(2.0 / (1.0 + d / 10.0))); }
 
