@@ -29,6 +29,15 @@
 
 namespace {
 
+struct TStrengthHand {
+    const char* combination;
+    double stemShear;
+    double stemMoment;
+    double heelMoment;
+    double toeMoment;
+    double toeForceY;
+};
+
 class LoadKindFactorsByHandTest : public DefaultProjectTest {
 protected:
     void SetUp() override
@@ -47,8 +56,9 @@ protected:
         Edit(Criteria(), Criteria().m_StabilityLoadCombSet, 2);
         ASSERT_EQ(Criteria().m_StabilityLoadCombinations.GetName(), "ASCE 7-10 (ASD)");
         ASSERT_EQ(Criteria().m_ConcreteLoadCombinations.GetName(), "IBC 2018 (Strength)");
-        m_results.Calculate(Inputs());
     }
+
+    void Calculate() { m_results.Calculate(Inputs()); }
 
     const CStabilityResults* Stability(const char* text) const
     {
@@ -66,6 +76,19 @@ protected:
                 return m_results.GetStrengthResults(i);
         ADD_FAILURE() << "no strength combination " << text;
         return nullptr;
+    }
+
+    void CheckStrength(const TStrengthHand& h) const
+    {
+        SCOPED_TRACE(h.combination);
+        const CStrengthResults* r = Strength(h.combination);
+        ASSERT_NE(r, nullptr);
+        const CStemForces& stem = r->stem.GetConcreteForces();
+        EXPECT_TRUE(NearFigure(stem.baseShearReaction.forceX, h.stemShear)) << "stem shear";
+        EXPECT_TRUE(NearFigure(stem.baseMomentReaction.magnitude, -h.stemMoment)) << "stem moment";
+        EXPECT_TRUE(NearFigure(r->heel.GetForces().GetValue(CFootingForces::VALUE_MOMENT), h.heelMoment)) << "heel";
+        EXPECT_TRUE(NearFigure(r->toe.GetForces().GetValue(CFootingForces::VALUE_MOMENT), h.toeMoment)) << "toe";
+        EXPECT_TRUE(NearFigure(r->toe.GetForces().GetValue(CFootingForces::VALUE_THIRD), h.toeForceY)) << "toe Fy";
     }
 
 private:
@@ -103,6 +126,7 @@ TEST_F(LoadKindFactorsByHandTest, AllowableStressStabilityFactorsEachLoadByItsKi
         {"1.0D + 1.0F + 0.75L + 0.6H + 0.525E", 7418.97973, 62999.1667, 167.361015, 473.129972, 0.879325623,
          8.93266181},
     };
+    Calculate();
     for (const THand& h : hand) {
         SCOPED_TRACE(h.combination);
         const CStabilityResults* r = Stability(h.combination);
@@ -125,16 +149,9 @@ TEST_F(LoadKindFactorsByHandTest, StrengthFactorsEachLoadByItsKind)
     // Toe: the factored resultant as in the stability test, without the passive pressure, gives
     // the trapezoid q0 + s x from the toe end; |M| about the stem face = q0 48^2/2 + s 48^3/6 -
     // d 150 x 24 and the vertical sum q0 48 + s 48^2/2 - d 150 (self weight 50 and soil 100).
-    struct THand {
-        const char* combination;
-        double stemShear;
-        double stemMoment;
-        double heelMoment;
-        double toeMoment;
-        double toeForceY;
-    };
-    const THand hand[] = {
-        // No earth in the first combination: only the water bends the stem; r = 64.0706.
+    const TStrengthHand hand[] = {
+        // No earth in the first combination: only the water and the axial dead load bend the stem;
+        // r = 64.0706.
         {"1.4D + 1.4F", 32.76, 859.786667, 18375.0, 4949.54518, 224.149435},
         // r = 55.2939.
         {"1.2D + 1.2F + 1.6L + 1.6H", 231.6, 9445.86667, 17750.0, 9892.54509, 398.88493},
@@ -145,15 +162,26 @@ TEST_F(LoadKindFactorsByHandTest, StrengthFactorsEachLoadByItsKind)
         // r = 50.5682.
         {"0.9D + 0.9F + 1.6H + 1.0E", 234.847851, 10092.3168, 11812.5, 7509.53987, 293.05855},
     };
-    for (const THand& h : hand) {
-        SCOPED_TRACE(h.combination);
-        const CStrengthResults* r = Strength(h.combination);
-        ASSERT_NE(r, nullptr);
-        const CStemForces& stem = r->stem.GetConcreteForces();
-        EXPECT_TRUE(NearFigure(stem.baseShearReaction.forceX, h.stemShear)) << "stem shear";
-        EXPECT_TRUE(NearFigure(stem.baseMomentReaction.magnitude, -h.stemMoment)) << "stem moment";
-        EXPECT_TRUE(NearFigure(r->heel.GetForces().GetValue(CFootingForces::VALUE_MOMENT), h.heelMoment)) << "heel";
-        EXPECT_TRUE(NearFigure(r->toe.GetForces().GetValue(CFootingForces::VALUE_MOMENT), h.toeMoment)) << "toe";
-        EXPECT_TRUE(NearFigure(r->toe.GetForces().GetValue(CFootingForces::VALUE_THIRD), h.toeForceY)) << "toe Fy";
-    }
+    Calculate();
+    for (const TStrengthHand& h : hand)
+        CheckStrength(h);
+}
+
+TEST_F(LoadKindFactorsByHandTest, VerticalSeismicRaisesAndLowersEveryDeadLoadButNoOther)
+{
+    // Ev = 0.2 Sds D with Sds 0.5: the dead factor of a 1.0E combination goes 0.1 up and down, on
+    // the weights, the soil and the axial dead load alike, while F stays; the stem's shear does not
+    // change, its moment by 0.1 x 333.333, the heel's by 0.1 x 30 x 437.5. The toe as above with
+    // d = 1.3, 1.1, 1.0 and 0.8 (r = 54.4462, 52.7212, 51.9480, 48.8567).
+    Edit(Criteria(), Criteria().m_ApplySdsForEv, TRUE);
+    Edit(Criteria(), Criteria().m_Sds, 0.5);
+    Calculate();
+    const TStrengthHand hand[] = {
+        {"(1.2 + 0.2Sds)D + 1.2F + 0.5L + 1.6H + 1.0E", 254.367851, 11068.2234, 17687.5, 9713.2911, 388.610158},
+        {"(1.2 - 0.2Sds)D + 1.2F + 0.5L + 1.6H + 1.0E", 254.367851, 11001.5568, 15062.5, 9054.37465, 358.222192},
+        {"(0.9 + 0.2Sds)D + 0.9F + 1.6H + 1.0E", 234.847851, 10125.6501, 13125.0, 7838.99809, 308.252533},
+        {"(0.9 - 0.2Sds)D + 0.9F + 1.6H + 1.0E", 234.847851, 10058.9834, 10500.0, 7180.08165, 277.864567},
+    };
+    for (const TStrengthHand& h : hand)
+        CheckStrength(h);
 }
