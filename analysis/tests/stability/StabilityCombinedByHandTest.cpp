@@ -113,8 +113,8 @@ TEST_F(StabilityCombinedByHandTest, CoulombUnderA3To1SlopeWithSurchargeAndKey)
 TEST_F(StabilityCombinedByHandTest, WaterTableAxialLoadAndCoulombPassiveThatBears)
 {
     // Water 36 above the footing top: dry soil 72 over submerged soil (80 - 62.4 pcf) 48 on the
-    // heel plane: Ka g 72^2/2 = 49.7778 at y = 72, Ka g 72 x 48 = 66.6667 at 24, Ka g' 48^2/2 =
-    // 6.13333 at 16: 120.578 at y = 43.6447; water 0.5 x 62.4/1728 x 48^2 = 41.6 at y = 16.
+    // heel plane: Ka g 72^2/2 = 50 at y = 72, Ka g 72 x 48 = 66.6667 at 24, Ka g' 48^2/2 =
+    // 3.91111 at 16: 120.578 at y = 43.6447; water 0.5 x 62.4/1728 x 48^2 = 41.6 at y = 16.
     // Axial 2000 and 1000 plf 2 in to the toe of the stem's middle: 166.667 and 83.3333 at x = 51;
     // the live part bears but does not resist.
     // Coulomb passive, delta 25 deg, vertical face, level: Kp = sin^2 60 / (sin 115 (1 -
