@@ -66,7 +66,10 @@ void CAreaSurchargePressure::Calculate(CLoadSet& loadSet, CRetWall& wall)
     };
     const CPoint2D top = GetLoadSetPoint(loadSet, L::POINT_LINE_STRIP_AT_STEM);
     LayDiagram(fullHeight.diagram, intensity, top, GetLoadSetPoint(loadSet, L::POINT_PRESSURE_BASE_AT_HEEL_END).y);
-    LayDiagram(stem.diagram, intensity, top, GetLoadSetPoint(loadSet, L::POINT_HEEL_END_AT_FOOTING_TOP).y);
+    // A load level inside the footing presses nothing of the stem.
+    const double footingTop = GetLoadSetPoint(loadSet, L::POINT_HEEL_END_AT_FOOTING_TOP).y;
+    if (top.y > footingTop)
+        LayDiagram(stem.diagram, intensity, top, footingTop);
     fullHeight.TakeResultant(GetForceQuantity(TQ_SOIL_PRESSURE_RESULTANT));
     stem.TakeResultant(GetForceQuantity(TQ_SOIL_PRESSURE_RESULTANT));
     SpreadOntoHeel(loadSet, wall, line);

@@ -1,8 +1,8 @@
 #pragma once
 // CAreaSurchargePressure: the lateral pressure of a line or strip surcharge behind the wall by
 // the elastic solutions, on the stem face line from the load level down to the heel-plane
-// bottom (full height) and to the footing top (stem), and the load spread onto the heel. Each
-// diagram keeps the parameters of its own load set.
+// bottom (full height) and to the footing top (stem, when the level lies above it), and the
+// load spread onto the heel. Each diagram keeps the parameters of its own load set.
 
 #include "analysis/forces/ForcePlace.h"
 #include "analysis/forces/SoilPressureEqnMgrs.h"

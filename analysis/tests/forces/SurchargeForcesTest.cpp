@@ -174,6 +174,21 @@ TEST_F(SurchargeForcesTest, LoadLevelAtOrBelowTheFootingBottomLeavesEverythingZe
     EXPECT_EQ(line.fullHeight.diagram.maxIntensity, 0.0);
 }
 
+TEST_F(SurchargeForcesTest, LoadLevelInsideTheFootingPressesTheHeelPlaneButNotTheStem)
+{
+    // Depth 114: the load level 6 above the footing bottom, below the footing top (12).
+    for (const int type : {LINE_STRIP_LINE, LINE_STRIP_STRIP}) {
+        SCOPED_TRACE(type);
+        SetAreaLoad(type, 114.0, 12.0);
+        const CAreaSurchargePressure& load = Calculate().areaSurcharge;
+        EXPECT_LT(load.fullHeight.resultant.forceX, 0.0) << "toward the toe";
+        EXPECT_GT(load.fullHeight.resultant.location.y, 0.0);
+        EXPECT_LT(load.fullHeight.resultant.location.y, 6.0);
+        EXPECT_TRUE(load.stem.resultant.IsZero());
+        EXPECT_EQ(load.stem.diagram.maxIntensity, 0.0);
+    }
+}
+
 TEST_F(SurchargeForcesTest, EachDiagramKeepsItsOwnLoadSetsParameters)
 {
     SetAreaLoad(LINE_STRIP_LINE, 0.0, 60.0);
