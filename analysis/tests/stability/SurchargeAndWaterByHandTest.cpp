@@ -68,6 +68,21 @@ protected:
         SetBuildingCode(BUILDING_CODE_IBC_2015);
     }
 
+    // A strip of 300 psf, 36 wide, 12 behind the stem's back face (x = 58) and 24 below the
+    // backfill surface: H = 120 - 24 = 96. The water 48 above the footing top (y = 60), soil
+    // of 125 pcf below it.
+    void AddStripAndWater()
+    {
+        Edit(LoadSet(), LoadSet().m_LineStripType, LINE_STRIP_STRIP);
+        Edit(LoadSet(), LoadSet().m_LineStripDepth, 24.0);
+        Edit(LoadSet(), LoadSet().m_LineStripDistance, 12.0);
+        Edit(LoadSet(), LoadSet().m_StripWidth, 36.0);
+        Edit(LoadSet(), LoadSet().m_StripPressure, 300.0 / 144.0);
+        Edit(LoadSet(), LoadSet().m_HasWater, TRUE);
+        Edit(LoadSet(), LoadSet().m_WaterTableDepth, 48.0);
+        Edit(LoadSet(), LoadSet().m_SaturatedUnitWeight, 125.0 / 1728.0);
+    }
+
     const CForceCalcs& Forces()
     {
         m_forces = std::make_unique<CForceCalcs>();
@@ -123,17 +138,7 @@ protected:
 
 TEST_F(SurchargeAndWaterByHandTest, StripFootingCloseBehindTheStemWithTheWaterTablePartWayUp)
 {
-    // A strip of 300 psf, 36 wide, 12 behind the stem's back face (x = 58) and 24 below the
-    // backfill surface: H = 120 - 24 = 96. The water 48 above the footing top (y = 60), soil
-    // of 125 pcf below it.
-    Edit(LoadSet(), LoadSet().m_LineStripType, LINE_STRIP_STRIP);
-    Edit(LoadSet(), LoadSet().m_LineStripDepth, 24.0);
-    Edit(LoadSet(), LoadSet().m_LineStripDistance, 12.0);
-    Edit(LoadSet(), LoadSet().m_StripWidth, 36.0);
-    Edit(LoadSet(), LoadSet().m_StripPressure, 300.0 / 144.0);
-    Edit(LoadSet(), LoadSet().m_HasWater, TRUE);
-    Edit(LoadSet(), LoadSet().m_WaterTableDepth, 48.0);
-    Edit(LoadSet(), LoadSet().m_SaturatedUnitWeight, 125.0 / 1728.0);
+    AddStripAndWater();
     const CForceCalcs& forces = Forces();
 
     // alpha1 = atan(48 / z), alpha2 = atan(12 / z): over z = 0..96, 43.2001 at z = 30.9084
@@ -258,4 +263,28 @@ TEST_F(SurchargeAndWaterByHandTest, SurchargeAsAddedDepthWithWaterAndAKey)
     // Above 52 (y = 64): the dry soil's 56, Ka g 56^2 / 2 = 33.2716 at 18.6667, and the
     // surcharge's 28.5185 at 28.
     CheckStem({298.916667, 12009.1667, 98.8641975, 2271.34156}, EXACT);
+}
+
+TEST_F(SurchargeAndWaterByHandTest, PinnedStemProppedAtItsTopCarriesTheStripAndTheWaterToItsBase)
+{
+    // The strip and the water of the first wall behind a stem pinned at its base and propped
+    // at its top (156 above the base); the backfill of a restrained wall is at rest, K0 =
+    // 1 - sin 30 deg = 0.5.
+    AddStripAndWater();
+    Edit(Wall(), Wall().m_HasLateralSupport, TRUE);
+    Edit(Wall(), Wall().m_StemBaseIsPinned, TRUE);
+    Edit(Wall(), Wall().m_SupportTopOffset, 0.0);
+    Forces();
+
+    // Stem: K0 g 60^2 / 2 = 52.0833 at 68 above its base, K0 g 60 x 48 = 83.3333 at 24, K0 (125
+    // - 62.4) / 1728 x 48^2 / 2 = 20.8667 at 16, water 41.6 at 16, the strip 42.0287 at
+    // 54.7294: 239.912 with 8841.34 about the base. The prop takes 8841.34 / 156 = 56.6753,
+    // the base 183.237, which the footing takes at its top (y = 12) toward the toe; the soil's
+    // lateral loads go through the stem alone. 783.333 bears at r = (49829.17 + 50 x 88 +
+    // 183.237 x 12) / 783.333 = 66.4217: q = 783.333 / 118 (1 + 6 x 7.42169 / 118).
+    // On the heel plane the backfill at rest is 188.854 at y = 42.0629: OTM 7943.75 + 65 x 20 +
+    // 43.2001 x 65.0916; SF 188.854 + 65 + 43.2001; RF 200 + 0.35 x 783.333 + 56.6753.
+    CheckStability(
+        {"1.0D + 1.0F + 1.0L + 1.0H", 12055.7112, 57429.1667, 297.054244, 530.841918, 7.42169129, 9.14358535},
+        THROUGH_INTEGRALS);
 }
