@@ -185,3 +185,19 @@ TEST_F(LoadKindFactorsByHandTest, VerticalSeismicRaisesAndLowersEveryDeadLoadBut
     for (const TStrengthHand& h : hand)
         CheckStrength(h);
 }
+
+TEST_F(LoadKindFactorsByHandTest, TheCanadianSetFactorsTheWaterAsTheEarthPressure)
+{
+    // NBC 2005 counts groundwater in H: 1.4D + 1.5H takes the water at 1.5 with the backfill.
+    // Stem base: V = 1.5 (h 102.2 + f 23.4) = 188.4; |M| = 1.5 (3926.4 + 23.4 x 12) + 1.4 x 333.333
+    // = 6777.46667. Shears and moments of the footing are not worked here.
+    SetBuildingCode(BUILDING_CODE_CSA_A23_3_04);
+    Edit(Criteria(), Criteria().m_ConcreteLoadCombSet, 11);
+    ASSERT_EQ(Criteria().m_ConcreteLoadCombinations.GetName(), "Canadian CBC-05");
+    Calculate();
+    const CStrengthResults* r = Strength("1.4D + 1.5F + 1.5H");
+    ASSERT_NE(r, nullptr);
+    const CStemForces& stem = r->stem.GetConcreteForces();
+    EXPECT_TRUE(NearFigure(stem.baseShearReaction.forceX, 188.4));
+    EXPECT_TRUE(NearFigure(stem.baseMomentReaction.magnitude, -6777.46667));
+}
