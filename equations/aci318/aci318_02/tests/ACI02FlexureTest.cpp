@@ -212,6 +212,27 @@ TEST_F(ACI02MomentStrengthTest, TheFullCalculationTakesTheRoadOfTheReinforcement
     }
 }
 
+TEST_F(ACI02MomentStrengthTest, ASectionShortOfTensionControlledTakesPhiFromItsStrain)
+{
+    // As 0.20 in²/in: a = 3.5294 in, c = a/0.85 = 4.1522 in, εt = 0.003(d/c − 1) = 0.0042250,
+    // between εty = 60000/29e6 and 0.005, so φ = 0.65 + 0.25(εt − εty)/(0.005 − εty) = 0.83390
+    // (9.3.2.2); As 0.0125 in²/in is tension-controlled, 0.90.
+    struct Case {
+        double asPerLength;
+        double phi;
+    };
+    for (const Case& c : {Case{0.20, 0.83390}, Case{0.0125, 0.90}}) {
+        const double a = c.asPerLength * kFy / 3400.0;
+        for (int id : {239, 240}) {
+            CRecordingProvider values = ReinforcedStrip(c.asPerLength, 0.0);
+            Calculated(id, values);
+            EXPECT_NEAR(values.GetValue(VAR_PHI_MN_PER_LENGTH), c.phi * c.asPerLength * kFy * (10.0 - a / 2.0),
+                        2e-5 * c.asPerLength * kFy * 10.0)
+                << c.asPerLength << " " << id;
+        }
+    }
+}
+
 TEST_F(ACI02MomentStrengthTest, TheMomentCheckComparesTheStrengthItWorkedOut)
 {
     const double phiMn = 0.9 * 0.0125 * kFy * (10.0 - 0.0125 * kFy / 3400.0 / 2.0);
