@@ -192,6 +192,38 @@ TEST_P(Aci05To11TallerWallByHandTest, TallerStemLappedOnDowelsWithCutoffBars)
     EXPECT_NE(laps.front().find(std::string("Lap Splice Checks (") + GetParam().name), std::string::npos) << laps.front();
 }
 
+TEST_P(Aci05To11TallerWallByHandTest, AStemShortOfTensionControlledTakesPhiFromItsStrain)
+{
+    // The taller stem without the cutoff, #7 at 5.5 in: As 0.10909 in^2/in, d = 10 - 2 - 0.875/2
+    // = 7.5625, a = 2.5668, c = a / 0.85 = 3.0198, eps_t = 0.003 (d/c - 1) = 0.0045129, between
+    // eps_ty = 60000 / 29e6 and 0.005 (9.3.2.2): phi = 0.65 + 0.25 (eps_t - eps_ty) / (0.005 -
+    // eps_ty) = 0.85845, phi Mn = 35281.8 lb in/in (0.9 would give 36989.5); the 0.004 of 10.3.5
+    // passes.
+    using namespace aci05to11hand;
+    wallvariants::MakeTallerStemWithCutoffBars(Wall(), LoadSet());
+    Edit(Wall(), Wall().m_CutOffAlternateBars, FALSE);
+    Edit(Wall(), Wall().m_VerticalBarSize, 4); // #7
+    Edit(Wall(), Wall().m_VerticalBarSpacing, 5.5);
+    static constexpr double kAs = 0.60 / 5.5;
+    static constexpr double kDepth = 10.0 - 2.0 - 0.875 / 2.0;
+    const auto phiMn = [] {
+        const double strain = StrainT(kAs, kDepth);
+        const double yieldStrain = 60000.0 / 29.0e6;
+        const double phi = 0.65 + 0.25 * (strain - yieldStrain) / (0.005 - yieldStrain);
+        return phi / 0.9 * PhiMn(kAs, kDepth);
+    };
+    EXPECT_NEAR(StrainT(kAs, kDepth), 0.0045129, 1e-7);
+    EXPECT_NEAR(phiMn(), 35281.8, 0.1);
+    static const double kPhiMn = phiMn();
+    const THandCheckWithLive ratios[] = {
+        {CHECK_STEM_MOMENT, [](double, double gL, double gH) { return taller::Moment(gL, gH, 0.0) / kPhiMn; }, true},
+        {CHECK_STEM_MAX_STEEL, [](double, double, double) { return 0.004 / StrainT(kAs, kDepth); }, true},
+    };
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    ExpectGoverningRatios(results, ratios);
+}
+
 TEST_P(Aci05To11TallerWallByHandTest, WideToeThickFootingWithOtherBars)
 {
     using namespace aci05to11hand;
