@@ -193,7 +193,11 @@ double CConcMember::GetLapDepthDifference(const CConcMemberBarSet& a, const CCon
     const CConcMemberPiece* piece = GetPieceAt(middle, FALSE, offset);
     if (piece == nullptr)
         return 0.0;
-    return std::fabs(GetBarOffsetAt(a, middle, *piece, FALSE) - GetBarOffsetAt(b, middle, *piece, FALSE));
+    // Both offsets from the face the lapped bars share: the backfill face when either set lies
+    // on it, else the toe face.
+    const BOOL fromBackfillFace = a.face == FACE_BACKFILL_SIDE || b.face == FACE_BACKFILL_SIDE;
+    return std::fabs(GetBarOffsetAt(a, middle, *piece, fromBackfillFace)
+                     - GetBarOffsetAt(b, middle, *piece, fromBackfillFace));
 }
 
 BOOL CConcMember::GetLapInfo(const CConcMemberBarSet& barSet, BOOL atStart, BOOL& differentSize, BOOL& differentCover,

@@ -71,6 +71,8 @@ public:
     TBarSetList GetBarSetsInRange(double from, double to) const;
     // The middle of the overlap of two lapped bar sets; 0 when they do not lap.
     double GetLapMidpoint(const CConcMemberBarSet& a, const CConcMemberBarSet& b) const;
+    // How far apart across the member two lapped bar sets lie at the middle of their lap; 0
+    // when they do not lap.
     double GetLapDepthDifference(const CConcMemberBarSet& a, const CConcMemberBarSet& b) const;
     // TRUE when the bar set laps another at that end; the kind (ETLapKind) and what differs.
     BOOL GetLapInfo(const CConcMemberBarSet& barSet, BOOL atStart, BOOL& differentSize, BOOL& differentCover,

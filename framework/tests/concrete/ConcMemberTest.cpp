@@ -125,6 +125,44 @@ TEST(ConcMember, LapsOfTwentyInchesOnTheBackfillFace)
         << "bars on opposite faces do not lap";
 }
 
+// A 16 in piece under a 10 in one, their toe faces in line; the upper piece's #5 bars lap
+// 30 in down into the lower piece's, the middle of the lap 45 in up, in the lower piece. The
+// bars lie apart by their offsets from the face both sets measure from.
+TEST(ConcMember, LappedBarsLieApartByTheirOffsetsFromTheFaceTheyShare)
+{
+    const double half = GetRebarSize(kNo5).GetDiameter() / 2.0;
+    const struct {
+        const char* name;
+        int lowerFace;
+        int upperFace;
+        double distance;
+    } cases[] = {
+        // From the backfill face: 1.5 + (16 - 10) against 2.
+        {"both on the backfill face", FACE_BACKFILL_SIDE, FACE_BACKFILL_SIDE, 7.5 - 2.0},
+        // From the toe face: 1.5 against 2.
+        {"both on the toe face", FACE_TOE_SIDE, FACE_TOE_SIDE, 0.5},
+        // The centred bars' near side lies 5 - db/2 from the upper piece's back face, 6 in more
+        // from the lower one's.
+        {"centred over the backfill face", FACE_BACKFILL_SIDE, FACE_CENTRED, 5.0 - half + 6.0 - 2.0},
+        {"centred over the toe face", FACE_TOE_SIDE, FACE_CENTRED, 5.0 - half - 2.0},
+    };
+    for (const auto& c : cases) {
+        CConcMember member;
+        CConcMemberPiece* lowerPiece = AddPiece(member, 60.0, 16.0, 16.0);
+        CConcMemberPiece* upperPiece = AddPiece(member, 40.0, 10.0, 10.0);
+        CConcMemberBarSet* lowerBars = AddBars(member, 0.0, 60.0, c.lowerFace);
+        lowerBars->cover = 2.0;
+        lowerBars->firstPiece = lowerBars->lastPiece = lowerPiece;
+        CConcMemberBarSet* upperBars = AddBars(member, 30.0, 100.0, c.upperFace);
+        upperBars->cover = 1.5;
+        upperBars->firstPiece = upperBars->lastPiece = upperPiece;
+        member.AddBarLap(lowerBars, upperBars);
+        ASSERT_EQ(member.GetLapMidpoint(*lowerBars, *upperBars), 45.0);
+        EXPECT_DOUBLE_EQ(member.GetLapDepthDifference(*lowerBars, *upperBars), c.distance) << c.name;
+        EXPECT_DOUBLE_EQ(member.GetLapDepthDifference(*upperBars, *lowerBars), c.distance) << c.name;
+    }
+}
+
 TEST(ConcMember, ALapOfTheBendingsKindMakesTheSectionSeeALappedEnd)
 {
     CConcMember member;
