@@ -204,6 +204,34 @@ TEST_F(AciFootingUnderCombinedLoadsByHandTest, SoilFactoredAsEarthUnderASurcharg
                       AciDevelopment(13101.3921, AciPhiMn(kHeelD)) / 56.0, 1e-6));
 }
 
+TEST_F(AciFootingUnderCombinedLoadsByHandTest, LineLoadCloseBehindTheStemOnAHeelThatBears)
+{
+    // A line load of 3000 plf 20 behind the stem's back and 60 below the backfill surface: H =
+    // 60 above the footing bottom, m = 20/60 <= 0.4, so (Q/H) 0.203 n / (0.16 + n^2)^2, whose
+    // integrals over n = 0..1 give Q x 0.203 (1/0.32 - 1/2.32) = 136.719 at z = 23.5377 below
+    // the load level (y = 36.4623); over the stem's n = 0..0.8, 126.875 at y = 38.7855.
+    // Spread one to two over the 48 above the footing top, 24 each side of x = 78, held at the
+    // stem's back (58..102): the heel carries all of Q, 250 at x = 80.
+    Edit(LoadSet(), LoadSet().m_LineStripType, LINE_STRIP_LINE);
+    Edit(LoadSet(), LoadSet().m_LineStripDepth, 60.0);
+    Edit(LoadSet(), LoadSet().m_LineStripDistance, 20.0);
+    Edit(LoadSet(), LoadSet().m_LineForce, 3000.0 / 12.0);
+    Edit(Criteria(), Criteria().m_NeglectBearingAtHeel, FALSE);
+    const auto pair = Calculate(Inputs(), Combination({{LS_DEAD, 1.2}, {LS_LIVE, 1.6}, {LS_EARTH, 1.6}}));
+    ExpectForce(pair->forces.areaSurcharge.verticalResultant, 0.0, -250.0, 80.0, 12.0);
+    EXPECT_TRUE(Close(pair->forces.areaSurcharge.fullHeight.resultant.forceX, -136.71875, 1e-4));
+    EXPECT_TRUE(Close(pair->forces.areaSurcharge.fullHeight.resultant.location.y, 36.4623, 1e-4));
+
+    // 1.2 x 733.333 + 1.6 x 250 = 1280 bears at r = (1.2 x 49829.17 + 1.6 (250 x 80 - 136.719 x
+    // 36.4623 - 138.889 x 40)) / 1280 = 58.5390: q = 11.1017 at the toe end, 10.5932 at the heel
+    // end. Toe: 11.1017 x 48^2/2 - 0.0043093 x 48^3/6 - 1.2 x 150 x 24. Heel: 1.2 x 437.5 x 30 +
+    // 1.6 x 250 x 22 = 24550 down against 10.8518 x 60^2/2 - 0.0043093 x 60^3/3 = 19222.91 up.
+    // Stem: 1.6 (Ka g 108^3/6 + 126.875 x 26.7855).
+    ExpectFooting(*pair, {8389.7354, 347.91755, 285.39830, 5327.0874, 281.65068, 11917.4643}, 1e-4);
+    EXPECT_TRUE(Close(pair->heel.GetCheckRatio(CHECK_HEEL_MOMENT), 5327.0874 / AciPhiMn(kHeelD), 1e-4));
+    EXPECT_TRUE(Close(pair->heel.GetCheckRatio(CHECK_HEEL_SHEAR), 281.65068 / AciPhiVc(kHeelD), 1e-4));
+}
+
 TEST_F(AciFootingUnderCombinedLoadsByHandTest, SeismicUnderASlopeSteeperThanPhiLessTheSeismicAngle)
 {
     // Mononobe-Okabe with kh 0.2 (theta = atan 0.2 = 11.31 deg) under the 2:1 slope i = 26.57
