@@ -34,10 +34,12 @@ struct TPair {
     CToeResults toe;
 };
 
+// The forces of the load set in the combination's form, then the stem, the heel and the toe.
 std::unique_ptr<TPair> Calculate(CUserInputsCIP& inputs, const CAppliedLoadCombination& combination)
 {
     auto pair = std::make_unique<TPair>();
-    pair->forces.Calculate(inputs.m_Criteria, inputs.m_Wall, *inputs.GetFirstLoadSet(), LCF_NORMAL, LCF_NORMAL);
+    const int form = combination.GetForm();
+    pair->forces.Calculate(inputs.m_Criteria, inputs.m_Wall, *inputs.GetFirstLoadSet(), form, form);
     pair->stem.Calculate(inputs.m_Wall, inputs.m_Criteria, pair->forces, combination);
     pair->heel.Calculate(0, inputs, pair->forces, combination, pair->stem);
     pair->toe.Calculate(0, inputs, pair->forces, combination, pair->stem, pair->heel.GetForces());
@@ -326,6 +328,34 @@ TEST_F(CsaFootingUnderCombinedLoadsByHandTest, SeismicWithAnAddedDepthSurchargeA
         EXPECT_TRUE(Close(pair->toe.GetCheckRatio(CHECK_TOE_MIN_STEEL), 0.024 / kAs, 1e-9));
         EXPECT_EQ(pair->heel.GetCheckRatio(CHECK_HEEL_MIN_STEEL), 0.0);
     }
+}
+
+TEST_F(AciFootingUnderCombinedLoadsByHandTest, AashtoFormFactorsTheSoilAndSurchargeByTheirOwnKinds)
+{
+    // The 2:1 slope under a 100 psf surcharge, the heel bearing, the soil not weighed as Dead:
+    // in the AASHTO form the weights take DC (1.25), the soil and the backfill's vertical part EV
+    // (1.35), its thrust EH (1.5), the surcharge ES (1.5). Rankine's 0.5 Ka g 150^2 = 349.386
+    // along the slope, (312.5, 156.25) at y = 50; the surcharge Ka q 150 = 55.9017 level at y =
+    // 75 and q 60 = 41.6667 down at x = 88.
+    Edit(LoadSet(), LoadSet().m_BackfillSlope, std::atan(0.5));
+    Edit(LoadSet(), LoadSet().m_SurchargeType, SURCHARGE_PRESSURE);
+    Edit(Criteria(), Criteria().m_FactorSoilWeightAsDead, FALSE);
+    Edit(Criteria(), Criteria().m_NeglectBearingAtHeel, FALSE);
+    CAppliedLoadCombination combination = Combination(
+        {{LS_DEAD, 1.25}, {LS_EARTH_VERTICAL, 1.35}, {LS_EARTH_HORIZONTAL, 1.5}, {LS_EARTH_SURCHARGE, 1.5}});
+    combination.SetForm(LCF_AASHTO);
+    const auto pair = Calculate(Inputs(), combination);
+
+    // 1.25 x 258.333 + 1.35 (527.083 + 156.25) + 1.5 x 41.6667 = 1307.92 bears at r = (1.25 x
+    // 14429.17 + 1.35 (40504.17 + 156.25 x 118) - 1.5 x 312.5 x 50 + 1.5 (41.6667 x 88 - 55.9017
+    // x 75)) / 1307.92 = 56.1055: q = 12.7154 at the toe end, 9.45269 at the heel end.
+    // Toe: 12.7154 x 48^2/2 - 0.02765 x 48^3/6 - (1.25 x 12 x 150 + 1.35 x 36 x 100)/1728 x
+    // 48^2/2. Heel: 1.25 x 62.5 x 30 + 1.35 (375 x 30 + 52.0833 x 40) + 1.5 x 41.6667 x 30 =
+    // 22218.75 down against 11.1117 x 60^2/2 - 0.02765 x 60^3/3 = 18010.24 up; its shear 717.19
+    // - 616.93. Stem: 1.5 Ka cos b g 108^3/6 + 1.5 Ka q 108^2/2.
+    ExpectFooting(*pair, {9398.48274, 380.985857, 316.454130, 4208.50708, 100.256084, 12008.1871}, 1e-6);
+    EXPECT_TRUE(Close(pair->toe.GetCheckRatio(CHECK_TOE_MOMENT), 9398.48274 / AciPhiMn(kToeD), 1e-6));
+    EXPECT_TRUE(Close(pair->heel.GetCheckRatio(CHECK_HEEL_MOMENT), 4208.50708 / AciPhiMn(kHeelD), 1e-6));
 }
 
 } // namespace combinedloads
