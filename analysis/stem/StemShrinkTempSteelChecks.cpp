@@ -1,5 +1,6 @@
 #include "analysis/stem/StemShrinkTempSteelChecks.h"
 
+#include "analysis/stem/StemHeightText.h"
 #include "analysis/stem/StemVariables.h"
 #include "equations/common/ConcreteVariables.h"
 #include "equations/common/groups/ConcreteEquationGroupFactory.h"
@@ -24,17 +25,6 @@ TRatioVariables HorizontalRatioVariables(int buildingCode)
     case BUILDING_CODE_IBC_2018: return {VAR_RHO_HORZ_MIN, VAR_RHO_T};
     default: return {VAR_RHO_HORZ_LIMIT, VAR_RHO_HORZ};
     }
-}
-
-// The uppermost piece of concrete, NULL when every piece is masonry.
-const NSConcrete::CConcMemberPiece* HighestConcretePiece(const NSConcrete::CConcMember& member)
-{
-    for (int i = member.GetPieceCount() - 1; i >= 0; --i) {
-        const NSConcrete::CConcMemberPiece* piece = member.GetPiece(i);
-        if (!piece->isMasonry)
-            return piece;
-    }
-    return nullptr;
 }
 
 // A spacing the group did not give comes back as the most negative double.
@@ -111,26 +101,29 @@ void CStemShrinkTempSteelChecks::Calculate(const CUserInputsCIP& inputs, const N
         return;
     }
     const CCriteria& criteria = inputs.m_Criteria;
-    if (const NSConcrete::CConcMemberPiece* concrete = HighestConcretePiece(*member)) {
+    if (!wall.IsMultiSection()) {
         CStemShrinkTempSteelCheckPoint& point = m_points.Add();
         point.useGivenThicknesses = true;
-        const bool atStemTop = concrete == member->GetPiece(member->GetPieceCount() - 1);
-        const double top = atStemTop ? member->GetLength() : member->GetPieceStart(concrete) + concrete->length;
-        if (atStemTop && !wall.IsMultiSection()) {
-            point.topThickness = wall.m_StemTopThickness;
-            point.baseThickness = wall.m_StemTopThickness + wall.GetEffectiveExtraThicknessAtToe() +
-                wall.GetEffectiveExtraThicknessAtHeel();
-            point.thickness = wall.GetStemThicknessAtHeight(top);
-        } else if (atStemTop) {
-            // The top section of a stem of sections: its own thicknesses.
-            point.topThickness = concrete->endThickness;
+        point.topThickness = wall.m_StemTopThickness;
+        point.baseThickness =
+            wall.m_StemTopThickness + wall.GetEffectiveExtraThicknessAtToe() + wall.GetEffectiveExtraThicknessAtHeel();
+        point.thickness = wall.GetStemThicknessAtHeight(member->GetLength());
+        point.Calculate(wall, criteria.GetConcreteCodeIndex(), criteria.m_BuildingCode, member->GetLength());
+    } else {
+        // Each section of concrete at its own top, with its own thicknesses: the thickest asks most.
+        const bool several = member->GetPieceCount() > 1;
+        for (int i = 0; i < member->GetPieceCount(); ++i) {
+            const NSConcrete::CConcMemberPiece* concrete = member->GetPiece(i);
+            if (concrete == nullptr || concrete->isMasonry)
+                continue;
+            CStemShrinkTempSteelCheckPoint& point = m_points.Add();
+            point.useGivenThicknesses = true;
+            point.named = several;
+            point.topThickness = point.thickness = concrete->endThickness;
             point.baseThickness = concrete->startThickness;
-            point.thickness = wall.GetStemThicknessAtHeight(top);
-        } else {
-            // Under masonry: the concrete section's own top.
-            point.topThickness = point.baseThickness = point.thickness = concrete->endThickness;
+            point.Calculate(wall, criteria.GetConcreteCodeIndex(), criteria.m_BuildingCode,
+                            member->GetPieceStart(concrete) + concrete->length);
         }
-        point.Calculate(wall, criteria.GetConcreteCodeIndex(), criteria.m_BuildingCode, top);
     }
     double values[VALUE_COUNT] = {};
     GetGoverningValues(&values[VALUE_MINIMUM_RATIO], &values[VALUE_PROVIDED_RATIO], &values[VALUE_PROVIDED_AREA],
@@ -166,4 +159,9 @@ void CStemShrinkTempSteelChecks::GetGoverningValues(double* minimumRatio, double
     *minimumArea = area.demand;
     *maximumSpacing = spacingPair.capacity;
     *spacing = spacingPair.demand;
+}
+
+CString CStemShrinkTempSteelCheckPoint::GetTitleText() const
+{
+    return named ? FormatStemHeight(" @ top of section, %s from base", height) : CString();
 }

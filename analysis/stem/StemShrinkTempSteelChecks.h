@@ -1,8 +1,8 @@
 #pragma once
-// The stem's horizontal (shrinkage and temperature) steel, checked once at the top of its
-// highest concrete: its ratio against the edition's minimum, its area per inch of wall against
-// a minimum area, and its spacing against the largest allowed. A stem of masonry only has no
-// point.
+// The stem's horizontal (shrinkage and temperature) steel, checked at the top of the stem or,
+// in a stem of sections, at the top of each section of concrete with its own thicknesses: its
+// ratio against the edition's minimum, its area per inch of wall against a minimum area, and its
+// spacing against the largest allowed. A stem of masonry only has no point.
 
 #include "analysis/stem/StemEqnMgr.h"
 #include "analysis/stem/StemPointChecks.h"
@@ -37,8 +37,8 @@ public:
 
     CStemShrinkTempSteelCheckEqnMgr& GetManager() { return m_manager; }
     const CStemShrinkTempSteelCheckEqnMgr& GetManager() const { return m_manager; }
-    // Its group's own title stands.
-    CString GetTitleText() const { return CString(); }
+    // Its group's own title stands, followed by the section's top when named.
+    CString GetTitleText() const;
 
     double minimumRatio = 0.0;
     double providedRatio = 0.0;
@@ -48,6 +48,7 @@ public:
     double minimumArea = 0.0;
     double providedArea = 0.0;
     double height = 0.0;
+    bool named = false; // one of several sections
     // Otherwise all three are the stem's thickness at the height.
     bool useGivenThicknesses = false;
     double baseThickness = 0.0;

@@ -206,8 +206,9 @@ TEST_F(ConcreteSectionsStemByHandTest, Aci14TwoSectionsWhereTheJointGovernsAndTh
         {CHECK_STEM_BASE_DEVELOPMENT, [](double, double) { return 7.0 / 9.0; }, true},
         {CHECK_STEM_LAP_SPLICE_LENGTH, [&](double, double) { return lapLength / 30.0; }, false},
         {CHECK_STEM_LAP_SPLICE_SPACING, [](double, double) { return 5.5 / 6.0; }, true},
-        // #5 at 12 in horizontally in the 10 in top section: 0.025833/10 against 0.0020.
-        {CHECK_STEM_HORZ_BAR_RHO, [](double, double) { return 0.0020 / (0.31 / 12.0 / 10.0); }, true},
+        // #5 at 12 in horizontally, checked in each section: the 16 in one governs, 0.025833/16
+        // = 0.0016146 against 0.0020 (11.6.1): it fails.
+        {CHECK_STEM_HORZ_BAR_RHO, [](double, double) { return 0.0020 / (0.31 / 12.0 / 16.0); }, false},
         {CHECK_STEM_HORZ_BAR_SPACING, [](double, double) { return 12.0 / 18.0; }, true},
     };
     ExpectGoverningRatios(results, ratios);
@@ -318,8 +319,9 @@ TEST_F(ConcreteSectionsStemByHandTest, Aci19ThreeSectionsWithACentredCurtainOnTo
          [](double, double) { return std::pow(0.75, 1.5) * 60000.0 * 0.8 / (55.0 * kSqrtFc) / 9.0; }, false},
         {CHECK_STEM_LAP_SPLICE_LENGTH, [&](double, double) { return upperLap / 24.0; }, true},
         {CHECK_STEM_LAP_SPLICE_SPACING, [&](double, double) { return 5.75 / (upperLap / 5.0); }, false},
-        // #5 at 12 in in the 8 in top section (24.4.3.2): 0.0018 against 0.025833/8.
-        {CHECK_STEM_HORZ_BAR_RHO, [](double, double) { return 0.0018 / (0.31 / 12.0 / 8.0); }, true},
+        // #5 at 12 in, checked in each section (24.4.3.2): the 16 in one governs, 0.0018 against
+        // 0.025833/16 = 0.0016146: it fails.
+        {CHECK_STEM_HORZ_BAR_RHO, [](double, double) { return 0.0018 / (0.31 / 12.0 / 16.0); }, false},
         {CHECK_STEM_HORZ_BAR_SPACING, [](double, double) { return 12.0 / 18.0; }, true},
     };
     ExpectGoverningRatios(results, ratios);

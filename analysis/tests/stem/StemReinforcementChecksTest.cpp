@@ -18,6 +18,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -318,10 +319,11 @@ TEST_F(StemReinforcementChecksTest, HorizontalSteelIsCheckedAtTheTopWithTheWalls
     }
 }
 
-TEST_F(StemReinforcementChecksTest, AStemOfConcreteSectionsIsCheckedWithItsTopSectionAndOneCurtain)
+TEST_F(StemReinforcementChecksTest, AStemOfConcreteSectionsIsCheckedSectionBySectionWithOneCurtain)
 {
     // Sections of 14 in and 10 in; the single stem's fields (a 30 in top, two curtains) are hidden
-    // and must not reach the check. ACI 318-14: rho = 0.31 / (12 x 10) against 0.0020.
+    // and must not reach the check. ACI 318-14, 0.0020 against rho = 0.31 / (12 h): 0.0025833 in
+    // the 10 in section passes, 0.0018452 in the 14 in one below governs and fails.
     SetStemSections(Wall(), {{72.0, 14.0}, {84.0, 10.0}});
     Wall().m_StemTopThickness = 30.0;
     Wall().m_ReinforcementLayout = LAYOUT_TWO_CURTAINS;
@@ -329,15 +331,23 @@ TEST_F(StemReinforcementChecksTest, AStemOfConcreteSectionsIsCheckedWithItsTopSe
     const CStemResults& results = Calculate(1.6);
 
     const CStemShrinkTempSteelChecks& horizontal = results.GetHorizontalSteelChecks();
-    ASSERT_EQ(horizontal.GetPointCount(), 1);
-    const CStemShrinkTempSteelCheckPoint& point = horizontal.GetPoint(0);
-    EXPECT_EQ(point.height, 156.0);
-    const CSimpleVariableValueCollection& values = point.GetManager().GetConcreteGroup()->GetValues();
-    EXPECT_EQ(values.GetValue(VAR_T_ST), 10.0);
-    EXPECT_EQ(values.GetValue(VAR_T_WALL), 10.0);
-    EXPECT_DOUBLE_EQ(values.GetValue(VAR_AS_HORZ), 0.31);
-    EXPECT_NEAR(horizontal.GetValue(CStemShrinkTempSteelChecks::VALUE_PROVIDED_RATIO), 0.31 / 120.0, 1e-9);
+    ASSERT_EQ(horizontal.GetPointCount(), 2);
+    const struct {
+        double height;
+        double thickness;
+    } sections[] = {{72.0, 14.0}, {156.0, 10.0}};
+    for (int i = 0; i < 2; ++i) {
+        const CStemShrinkTempSteelCheckPoint& point = horizontal.GetPoint(i);
+        EXPECT_EQ(point.height, sections[i].height);
+        const CSimpleVariableValueCollection& values = point.GetManager().GetConcreteGroup()->GetValues();
+        EXPECT_EQ(values.GetValue(VAR_T_ST), sections[i].thickness);
+        EXPECT_EQ(values.GetValue(VAR_T_WALL), sections[i].thickness);
+        EXPECT_DOUBLE_EQ(values.GetValue(VAR_AS_HORZ), 0.31);
+        EXPECT_NE(std::string(point.GetTitleText()).find("top of section"), std::string::npos);
+    }
+    EXPECT_NEAR(horizontal.GetValue(CStemShrinkTempSteelChecks::VALUE_PROVIDED_RATIO), 0.31 / 168.0, 1e-9);
     EXPECT_EQ(horizontal.GetValue(CStemShrinkTempSteelChecks::VALUE_MINIMUM_RATIO), 0.0020);
+    EXPECT_EQ(horizontal.GetDisplayCollection().GetGroupCount(), 2);
 }
 
 TEST_F(StemReinforcementChecksTest, UnderAMasonryTopTheHorizontalSteelIsCheckedAtTheTopOfTheConcrete)
