@@ -1,0 +1,414 @@
+#include "analysis/checks/CheckIds.h"
+#include "analysis/results/ResultsCIP.h"
+#include "analysis/tests/DefaultProject.h"
+#include "analysis/tests/results/AciSectionByHand.h"
+#include "analysis/tests/results/WallVariantsByHand.h"
+#include "equations/common/ACI19Mode.h"
+#include "equations/csa/CSA04EquationFactory.h"
+#include "equations/csa/CSA94EquationFactory.h"
+#include "model/preferences/WallDesignPreferences.h"
+#include "model/project/DesignCommands.h"
+#include "platform/ui/HeadlessUserInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+
+// The Design menu's bar, embedment, lap and cutoff commands run as the shell runs them on the
+// taller walls, and what they chose worked by hand: each chosen arrangement passes the checks it
+// was chosen for, and the permitted arrangement of the next smaller area per length (or the next
+// smaller whole inch) fails them. The default bars are #5 to #10 at 3, 4, 6, 8, 9, 10, 12, 15 and
+// 18 in, tried in the order of their area per length.
+
+namespace {
+namespace byhand {
+
+using namespace acihand;
+using wallvariants::tallerstem::Moment;
+
+// Under 1.2D + 1.6L + 1.6H the taller stem's base takes Mu = 24035.6 lb in/in.
+const double kBaseMu = Moment(0.0);
+
+// The taller stem battered on the toe side: 16 in at the base, 10 in at the top; d at the base
+// with 2 in cover.
+double BatteredBaseD(double db) { return 16.0 - 2.0 - db / 2.0; }
+// The 10 in stem of the unbattered taller wall.
+double StraightStemD(double db) { return 10.0 - 2.0 - db / 2.0; }
+
+// ACI 318-14 phi of a section whose steel yields, from its net tensile strain (21.2.2, with
+// eps_ty = fy/Es): 0.65 + 0.25 (eps_t - eps_ty) / (0.005 - eps_ty) between the limits.
+double PhiOfStrain(double epsT)
+{
+    const double epsTy = 60000.0 / 29.0e6;
+    return std::clamp(0.65 + 0.25 * (epsT - epsTy) / (0.005 - epsTy), 0.65, 0.9);
+}
+double Mn(double as, double d) { return PhiMn(as, d) / 0.9; }
+
+// CSA A23.3-04 by hand (10.1.7, 8.4.2, 8.4.3), f'c 3000 psi = 20.685 MPa: alpha1 = 0.85 -
+// 0.0015 f'c = 0.81897, phi_c 0.65, phi_s 0.85; a = phi_s As fy / (alpha1 phi_c f'c), Mr =
+// phi_s As fy (d - a/2). c/d stays below 700/(700 + fy) = 0.6285 for every section here.
+double CsaMr(double as, double d)
+{
+    const double alpha1 = 0.85 - 0.0015 * 3000.0 * 0.006895;
+    const double a = 0.85 * as * 60000.0 / (alpha1 * 0.65 * 3000.0);
+    return 0.85 * as * 60000.0 * (d - a / 2.0);
+}
+
+} // namespace byhand
+
+struct TBars {
+    int size; // 2 is #5 ... 7 is #10
+    double spacing;
+};
+
+class DesignCommandsByHandTest : public DefaultProjectTest {
+protected:
+    void SetUp() override
+    {
+        DefaultProjectTest::SetUp();
+        RegisterCSA94Equations();
+        RegisterCSA04Equations();
+        InstallAnalysisResultsFactory();
+        m_barSizes.Copy(Preferences().m_BarSizes);
+    }
+    void TearDown() override
+    {
+        Preferences().m_BarSizes.Copy(m_barSizes);
+        ResetACI19ModeForACI14();
+        SetProjectResultsFactory(nullptr);
+        DefaultProjectTest::TearDown();
+    }
+    static CRebarDesignPreferences& Preferences() { return GetWallDesignPreferences().m_RebarPreferences; }
+
+    // The taller wall under that code, its bars not cut off.
+    void UseUncutTallerWall(int buildingCode, bool battered)
+    {
+        SetBuildingCode(buildingCode);
+        if (battered)
+            wallvariants::MakeTallerBatteredStemWithCutoffBars(Wall(), LoadSet());
+        else
+            wallvariants::MakeTallerStemWithCutoffBars(Wall(), LoadSet());
+        Edit(Wall(), Wall().m_CutOffAlternateBars, FALSE);
+    }
+    const CResultsCIP& Results()
+    {
+        Project().Calculate();
+        return dynamic_cast<const CResultsCIP&>(*Project().GetResults());
+    }
+    const CExtremeCheck& Governing(int checkId)
+    {
+        const CExtremeCheck* check = Results().GetGoverningChecks().FindGoverningCheck(checkId);
+        EXPECT_NE(check, nullptr) << checkId;
+        static const CExtremeCheck none{};
+        return check != nullptr ? *check : none;
+    }
+    void ExpectPasses(std::initializer_list<int> checkIds)
+    {
+        for (const int id : checkIds)
+            EXPECT_TRUE(Governing(id).passed) << id << " " << Governing(id).ratio;
+    }
+    // The stem command as the shell runs it: on the results before it, then once more on the
+    // results of its first run.
+    void ChooseStemBarsAsTheShellDoes()
+    {
+        Project().Calculate();
+        ASSERT_EQ(ChooseStemReinforcement(Wall(), Project()), STEM_DESIGN_DONE);
+        Project().Recalculate();
+        ASSERT_EQ(ChooseStemReinforcement(Wall(), Project()), STEM_DESIGN_DONE);
+        Project().Recalculate();
+    }
+    // A length command as the shell runs it: on the results before it, recalculating when it
+    // changed the wall.
+    bool RunAsTheShellDoes(const std::function<bool()>& command)
+    {
+        Project().Calculate();
+        const bool changed = command();
+        if (changed)
+            Project().Recalculate();
+        return changed;
+    }
+    bool SetCutoffAsTheShellDoes()
+    {
+        return RunAsTheShellDoes([this] { return SetBarCutoffLengths(Wall(), Project()); });
+    }
+    void ExpectStemBars(TBars bars)
+    {
+        EXPECT_EQ(Wall().m_VerticalBarSize, bars.size);
+        EXPECT_EQ(Wall().m_VerticalBarSpacing, bars.spacing);
+    }
+    void SetStemBars(TBars bars)
+    {
+        Edit(Wall(), Wall().m_VerticalBarSize, bars.size);
+        Edit(Wall(), Wall().m_VerticalBarSpacing, bars.spacing);
+    }
+    // The negative-bending check point at the stem base under 1.2D + 1.6L + 1.6H, the first
+    // strength combination.
+    const CStemCheckPoint& BasePoint()
+    {
+        const CStrengthResults& strength = *Results().GetStrengthResults(0);
+        EXPECT_EQ(Factor(strength, LS_LIVE), 1.6);
+        EXPECT_EQ(Factor(strength, LS_EARTH), 1.6);
+        const TStemCheckPoints& points = strength.stem.GetMomentResults().GetCheckPoints().GetPoints(false);
+        EXPECT_FALSE(points.empty());
+        EXPECT_EQ(points.front()->height, 0.0);
+        return *points.front();
+    }
+
+    CScopedHeadlessUserInterface m_ui;
+
+private:
+    TETRebarSizeArray m_barSizes;
+};
+
+} // namespace
+
+TEST_F(DesignCommandsByHandTest, Aci19BatteredStemUnderASurchargeGetsTheLeastBarsThatCarryTheBase)
+{
+    using namespace byhand;
+    UseUncutTallerWall(BUILDING_CODE_IBC_2021, true);
+    ChooseStemBarsAsTheShellDoes();
+    // A 10 in top is not above 10 in, and a cantilever does not bend the other way.
+    EXPECT_EQ(Wall().m_ReinforcementLayout, LAYOUT_SINGLE_CURTAIN);
+    // #5 at 9 (0.034444 in^2/in), d 13.6875: a = 0.81046, phi Mn = 0.9 As fy (d - a/2) = 24705.0
+    // >= 24035.6, eps_t 0.0401 (22.2, 21.2.2); the minimum steel of 7.6.1.1 is 0.0018 h = 0.0288
+    // in^2/in at the 16 in base.
+    ExpectStemBars({2, 9.0});
+    EXPECT_NEAR(BasePoint().capacity, 24705.0, 0.1);
+    EXPECT_NEAR(BasePoint().demand, kBaseMu, 1e-3 * kBaseMu);
+    EXPECT_NEAR(Governing(CHECK_STEM_MOMENT).ratio, kBaseMu / PhiMn(0.31 / 9.0, BatteredBaseD(0.625)), 1e-4);
+    EXPECT_NEAR(Governing(CHECK_STEM_MIN_STEEL).ratio, 0.0288 / (0.31 / 9.0), 1e-4);
+    // Hooked #5 into the 12 in footing (25.4.3.1): ldh = fy psi_c / (55 sqrt(f'c)) db^1.5 with
+    // psi_c = f'c/15000 + 0.6 = 0.8, psi_r 1.0 (s >= 6 db), psi_o 1.0: 7.873 against 12 - 3 = 9.
+    EXPECT_NEAR(Governing(CHECK_STEM_BASE_DEVELOPMENT).ratio, 60000.0 * 0.8 / (55.0 * kSqrtFc) * std::pow(0.625, 1.5) / 9.0, 1e-4);
+    ExpectPasses({CHECK_STEM_MOMENT, CHECK_STEM_MIN_STEEL, CHECK_STEM_MAX_STEEL, CHECK_STEM_BASE_DEVELOPMENT});
+    EXPECT_TRUE(m_ui.Messages().empty());
+
+    // The two trials before it: #7 at 18 (0.033333, d 13.5625) and #5 at 10 (0.031, d 13.6875)
+    // carry 23706.6 and 22302.4.
+    for (const auto& [bars, capacity] : {std::pair{TBars{4, 18.0}, 23706.6}, std::pair{TBars{2, 10.0}, 22302.4}}) {
+        SCOPED_TRACE(bars.size);
+        SetStemBars(bars);
+        EXPECT_NEAR(BasePoint().capacity, capacity, 0.1);
+        EXPECT_FALSE(Governing(CHECK_STEM_MOMENT).passed);
+    }
+}
+
+TEST_F(DesignCommandsByHandTest, Aci14BatteredStemWithCutoffBarsIsSizedByItsMinimumSteel)
+{
+    using namespace byhand;
+    SetBuildingCode(BUILDING_CODE_IBC_2015);
+    wallvariants::MakeTallerBatteredStemWithCutoffBars(Wall(), LoadSet());
+    ChooseStemBarsAsTheShellDoes();
+    // Flexure alone would take far less; the base's minimum steel, As,min = 200/fy d (9.6.1.2)
+    // unless phi Mn >= 4/3 Mu = 32047.4 (9.6.1.3), rules. #6 at 9 (0.048889, d 13.625): a =
+    // 1.15033, phi Mn 34451.6, so waived. Above the cutoff at 60 in half of them are left, d
+    // 11.482: phi Mn 14776.8 against 4/3 x 6257.8, waived too.
+    ExpectStemBars({3, 9.0});
+    EXPECT_NEAR(BasePoint().capacity, 34451.6, 0.1);
+    EXPECT_NEAR(Governing(CHECK_STEM_MOMENT).ratio, kBaseMu / PhiMn(0.44 / 9.0, BatteredBaseD(0.75)), 1e-4);
+    EXPECT_EQ(Governing(CHECK_STEM_MIN_STEEL).ratio, 0.0);
+    ExpectPasses({CHECK_STEM_MOMENT, CHECK_STEM_MIN_STEEL, CHECK_STEM_MAX_STEEL, CHECK_STEM_BAR_CUTOFF_EXTENSION,
+                  CHECK_STEM_BAR_CUTOFF_SHEAR});
+    EXPECT_TRUE(m_ui.Messages().empty());
+
+    // The two trials before it pass flexure but not the minimum: #6 at 10 (0.044, d 13.625)
+    // gives phi Mn 31143.1 < 32047.4 and As,min 0.045417; #8 at 18 (0.043889, d 13.5) 30771.3
+    // and 0.045.
+    for (const TBars bars : {TBars{3, 10.0}, TBars{5, 18.0}}) {
+        SCOPED_TRACE(bars.size);
+        SetStemBars(bars);
+        const double as = GetRebarSize(bars.size).GetArea() / bars.spacing;
+        const double d = BatteredBaseD(GetRebarSize(bars.size).GetDiameter());
+        EXPECT_LT(PhiMn(as, d), 4.0 / 3.0 * kBaseMu);
+        EXPECT_TRUE(Governing(CHECK_STEM_MOMENT).passed);
+        EXPECT_NEAR(Governing(CHECK_STEM_MIN_STEEL).ratio, 200.0 / 60000.0 * d / as, 1e-4);
+        EXPECT_FALSE(Governing(CHECK_STEM_MIN_STEEL).passed);
+    }
+}
+
+TEST_F(DesignCommandsByHandTest, Aci14StemBetweenTheStrainLimitsTakesPhiFromItsStrainInTheSearch)
+{
+    using namespace byhand;
+    UseUncutTallerWall(BUILDING_CODE_IBC_2015, false);
+    // 340 psf: Mu = 19528.9 + 1.6 Ka q 156^2/2 = 34851.6 at the base of the 10 in stem.
+    Edit(LoadSet(), LoadSet().m_SurchargePressure, 340.0 / 144.0);
+    const double mu = 1.6 * kKa * (100.0 / 1728.0) * std::pow(156.0, 3) / 6.0 + 1.6 * kKa * (340.0 / 144.0) * 156.0 * 156.0 / 2.0;
+    // Bars #6 to #10 only. In the order of area per length: #7 at 6 (0.1, eps_t 0.0052) carries
+    // 34484.6 at phi 0.9; #10 at 12 (0.10583, d 7.365, eps_t 0.004542) would carry 0.9 Mn =
+    // 34975.2, but phi = 0.8609 leaves 33456; #6 at 4 (0.11, d 7.625, eps_t 0.004512, phi 0.8584)
+    // carries 35867 and is the first that passes.
+    Preferences().m_BarSizes.RemoveAll();
+    for (const int size : {3, 4, 5, 6, 7})
+        Preferences().m_BarSizes.Add(size);
+    ChooseStemBarsAsTheShellDoes();
+    ExpectStemBars({3, 4.0});
+    const double as = 0.44 / 4.0;
+    const double d = StraightStemD(0.75);
+    EXPECT_NEAR(BasePoint().demand, mu, 1e-3 * mu);
+    EXPECT_NEAR(BasePoint().capacity, PhiOfStrain(StrainT(as, d)) * Mn(as, d), 1e-4 * mu);
+    EXPECT_NEAR(Governing(CHECK_STEM_MAX_STEEL).ratio, 0.004 / StrainT(as, d), 1e-4);
+    ExpectPasses({CHECK_STEM_MOMENT, CHECK_STEM_MIN_STEEL, CHECK_STEM_MAX_STEEL});
+    EXPECT_TRUE(m_ui.Messages().empty());
+
+    SetStemBars({7, 12.0});
+    const double as10 = 1.27 / 12.0;
+    const double d10 = StraightStemD(1.27);
+    ASSERT_GT(0.9 * Mn(as10, d10), mu);
+    EXPECT_NEAR(BasePoint().capacity, PhiOfStrain(StrainT(as10, d10)) * Mn(as10, d10), 1e-4 * mu);
+    EXPECT_FALSE(Governing(CHECK_STEM_MOMENT).passed);
+}
+
+TEST_F(DesignCommandsByHandTest, Csa04FootingAndStemBarsOfTheTallerWallAreTheLeastThatPass)
+{
+    using namespace byhand;
+    UseUncutTallerWall(BUILDING_CODE_CSA_A23_3_04, false);
+    Project().Calculate();
+    EXPECT_TRUE(ChooseFootingReinforcement(Wall(), Project()));
+    // Mf under 1.2D + 1.6L + 1.6H: the heel's own load (1.2 (12 x 150 + 156 x 100)/1728 + 1.6 x
+    // 100/144) 60^2/2 = 23750 (below the stem base's 24035.6); the toe 12092.2 from the
+    // trapezoid under P = 1159.17 at e = -12.15 (q 15.893 and 3.754 lb/in^2 at the ends) less
+    // the footing and soil over it. Heel #6 at 8 (0.055, d 9.625): a = 1.7564, Mr = 24534.7;
+    // the trials before it, #8 at 15 (0.052667, d 9.5) and #5 at 6 (0.051667, d 9.6875), give
+    // 23258.2 and 23352.7. Toe #6 at 15 (0.029333, d 8.625 under 3 in): Mr = 12202.3; #5 at 12
+    // (0.025833) before it 10902.3. Both clear the 0.002 Ag = 0.024 in^2/in of 7.8.1.
+    EXPECT_EQ(Wall().m_HeelBarSize, 3);
+    EXPECT_EQ(Wall().m_HeelBarSpacing, 8.0);
+    EXPECT_EQ(Wall().m_ToeBarSize, 3);
+    EXPECT_EQ(Wall().m_ToeBarSpacing, 15.0);
+    EXPECT_NEAR(Governing(CHECK_HEEL_MOMENT).ratio, 23750.0 / CsaMr(0.44 / 8.0, 12.0 - 2.0 - 0.375), 1e-4);
+    EXPECT_NEAR(Governing(CHECK_TOE_MOMENT).ratio, 12092.217 / CsaMr(0.44 / 15.0, 12.0 - 3.0 - 0.375), 1e-4);
+    EXPECT_NEAR(Governing(CHECK_HEEL_MIN_STEEL).ratio, 0.024 / (0.44 / 8.0), 1e-4);
+    EXPECT_NEAR(Governing(CHECK_TOE_MIN_STEEL).ratio, 0.024 / (0.44 / 15.0), 1e-4);
+    ExpectPasses({CHECK_HEEL_MOMENT, CHECK_HEEL_MIN_STEEL, CHECK_TOE_MOMENT, CHECK_TOE_MIN_STEEL});
+    for (const double mr : {CsaMr(0.79 / 15.0, 9.5), CsaMr(0.31 / 6.0, 9.6875)})
+        EXPECT_LT(mr, 23750.0);
+    EXPECT_LT(CsaMr(0.31 / 12.0, 8.6875), 12092.217);
+
+    // The stem keeps #6 at 6 (0.073333, d 7.625): a = 2.3419, Mr 24138.2 >= 24035.6; #10 at 18
+    // (0.070556, d 7.365) before it gives 22447.9.
+    ChooseStemBarsAsTheShellDoes();
+    ExpectStemBars({3, 6.0});
+    EXPECT_NEAR(BasePoint().capacity, CsaMr(0.44 / 6.0, StraightStemD(0.75)), 0.1);
+    ExpectPasses({CHECK_STEM_MOMENT, CHECK_STEM_MIN_STEEL});
+    SetStemBars({7, 18.0});
+    EXPECT_NEAR(BasePoint().capacity, CsaMr(1.27 / 18.0, StraightStemD(1.27)), 0.1);
+    EXPECT_FALSE(Governing(CHECK_STEM_MOMENT).passed);
+    EXPECT_TRUE(m_ui.Messages().empty());
+}
+
+TEST_F(DesignCommandsByHandTest, Aci14CutoffTurnedOnRisesToTheLeastWholeInchOnItsSecondRun)
+{
+    using namespace byhand;
+    UseUncutTallerWall(BUILDING_CODE_IBC_2015, false);
+
+    // The first run turns the cutoff on at 1 in and reads the results of the uncut #6 at 6: no
+    // moment reaches their phi Mn, so only the shear rule acts. Vu = 1.6 Ka g z^2/2 + 1.6 Ka q z
+    // against 2/3 phi Vc = 2/3 x 0.75 x 2 sqrt(f'c) 7.625 = 417.64 (9.7.3.5): 428.2 at 1 in, 423.0
+    // at 2 in, and at 3 in the diagram's nearest station (3.39 in) gives 415.9.
+    EXPECT_TRUE(SetCutoffAsTheShellDoes());
+    EXPECT_EQ(Wall().m_CutoffLength, 3.0);
+    EXPECT_TRUE(Governing(CHECK_STEM_BAR_CUTOFF_SHEAR).passed);
+    EXPECT_FALSE(Governing(CHECK_STEM_MOMENT).passed) << "the half left cannot carry the base";
+
+    // The second run reads the half bars' phi Mn above 3 in: #6 at 12, d 7.625, a = 0.86275,
+    // 14243.4, which Mu reaches at h0 = 26.610 in; the cut bars reach max(d, 12 db) = 9 in past
+    // it (9.7.3.3) from 35.61 in, so the whole inch is 36 (35 gives 9/8.39 = 1.073).
+    EXPECT_TRUE(SetCutoffAsTheShellDoes());
+    EXPECT_EQ(Wall().m_CutoffLength, 36.0);
+    const double halfPhiMn = PhiMn(0.44 / 12.0, StraightStemD(0.75));
+    EXPECT_NEAR(halfPhiMn, 14243.4, 0.1);
+    EXPECT_NEAR(Moment(26.610137), halfPhiMn, 0.1);
+    EXPECT_NEAR(Governing(CHECK_STEM_BAR_CUTOFF_EXTENSION).ratio, 9.0 / (36.0 - 26.610137), 1e-3);
+    ExpectPasses({CHECK_STEM_MOMENT, CHECK_STEM_BAR_CUTOFF_EXTENSION, CHECK_STEM_BAR_CUTOFF_SHEAR});
+    EXPECT_FALSE(SetCutoffAsTheShellDoes()) << "settled";
+    EXPECT_EQ(Wall().m_CutoffLength, 36.0);
+}
+
+TEST_F(DesignCommandsByHandTest, Aci19EmbedmentsAndTheDowelLapReachWhatTheirChecksAsk)
+{
+    using namespace byhand;
+    UseUncutTallerWall(BUILDING_CODE_IBC_2021, false);
+    // Specified lengths for the footing bars put the stem bars back to hooked into the heel.
+    Edit(Wall(), Wall().m_HeelBarEmbedment, HEEL_BARS_SPECIFIED_LD);
+    Edit(Wall(), Wall().m_HeelBarLd, 1.0);
+    Edit(Wall(), Wall().m_ToeBarEmbedment, TOE_BARS_SPECIFIED_LD);
+    Edit(Wall(), Wall().m_ToeBarLd, 1.0);
+    ASSERT_EQ(Wall().GetEffectiveVerticalBarEmbedment(), STEM_BARS_HOOK_INTO_HEEL);
+
+    // Hooked #6 at 6 (25.4.3.1): ldh = fy psi_c / (55 sqrt(f'c)) db^1.5 = 10.349 in (psi_c 0.8,
+    // psi_r 1.0 with s >= 6 db, psi_o 1.0; ACI 318-19 takes no excess-steel reduction here)
+    // against 12 - 3 = 9, so the footing grows to ceil(12 + 1.349) = 14 in (13 leaves 10).
+    // Straight #5 heel and toe bars (25.4.2.4, (cb + Ktr)/db at 2.5, psi_s 0.8, psi_g 1.0 for
+    // Grade 60, psi_t 1.0 under 12 in): ld = 3/40 fy/sqrt(f'c) x 0.8/2.5 db = 16.432 in; the
+    // heel's 23750 and the toe's 12092.2 both exceed their phi Mn (13090.1, 11695.1), so no
+    // reduction: both get 17 in.
+    const double hookLength = 60000.0 * 0.8 / (55.0 * kSqrtFc) * std::pow(0.75, 1.5);
+    EXPECT_NEAR(hookLength, 10.349, 1e-3);
+    EXPECT_TRUE(RunAsTheShellDoes([this] { return SetAllEmbedmentLengths(Project()); }));
+    EXPECT_EQ(Wall().m_FootingThickness, 14.0);
+    EXPECT_EQ(Wall().m_HeelBarLd, 17.0);
+    EXPECT_EQ(Wall().m_ToeBarLd, 17.0);
+    EXPECT_NEAR(Governing(CHECK_STEM_BASE_DEVELOPMENT).ratio, hookLength / 11.0, 1e-4);
+    EXPECT_NEAR(Governing(CHECK_HEEL_DEVELOPMENT).ratio, StraightLd(0.625, 1.0) / 17.0, 1e-4);
+    ExpectPasses({CHECK_STEM_BASE_DEVELOPMENT, CHECK_HEEL_DEVELOPMENT, CHECK_TOE_DEVELOPMENT});
+    EXPECT_FALSE(RunAsTheShellDoes([this] { return SetAllEmbedmentLengths(Project()); })) << "settled";
+
+    // The dowel lap: #8 dowels (the default) on #6 bars lap by the larger bar, class B (25.5.2):
+    // 1.3 ld, ld = 3/40 fy/sqrt(f'c) x 1.0/2.5 x 1.0 = 32.863 in (psi_t 1.0 for vertical
+    // bars, psi_s 1.0 for #7 and larger, no reduction for laps), so 42.722 in, set as it is.
+    // The first run turns the dowels on at 1 in and reads results that had no lap to ask of; the
+    // second reads the lap's requirement.
+    EXPECT_TRUE(RunAsTheShellDoes([this] { return SetAllLapSpliceLengths(Project()); }));
+    EXPECT_TRUE(Wall().m_LapWithDowels);
+    EXPECT_EQ(Wall().m_LapLength, 1.0);
+    EXPECT_FALSE(Governing(CHECK_STEM_LAP_SPLICE_LENGTH).passed);
+    EXPECT_TRUE(RunAsTheShellDoes([this] { return SetAllLapSpliceLengths(Project()); }));
+    EXPECT_EQ(Wall().m_DowelBarSize, 5);
+    const double lap = 1.3 * 3.0 / 40.0 * 60000.0 / kSqrtFc / 2.5 * 1.0;
+    EXPECT_NEAR(Wall().m_LapLength, lap, 1e-3);
+    EXPECT_NEAR(Governing(CHECK_STEM_LAP_SPLICE_LENGTH).ratio, 1.0, 1e-9);
+    ExpectPasses({CHECK_STEM_LAP_SPLICE_LENGTH});
+    EXPECT_FALSE(RunAsTheShellDoes([this] { return SetAllLapSpliceLengths(Project()); })) << "settled";
+    EXPECT_TRUE(m_ui.Messages().empty());
+}
+
+TEST_F(DesignCommandsByHandTest, Aci19BatteredStemCutoffRisesOutOfTheShearOfTheBarsLeft)
+{
+    using namespace byhand;
+    UseUncutTallerWall(BUILDING_CODE_IBC_2021, true);
+    // The half of #6 at 6 left, #6 at 12 (0.036667), carries even the base (phi Mn 26123.4 at
+    // d 13.625 against 24035.6), so no moment reaches their phi Mn and only the shear rule acts
+    // (9.7.3.5a): Vu at most 2/3 phi Vc, phi Vc = 0.75 x 8 lambda_s rho_w^(1/3) sqrt(f'c) d
+    // without shear steel (22.5.5.1c), lambda_s = sqrt(2/(1 + d/10)), rho_w of the bars left.
+    const auto twoThirdsPhiVc = [](double y) {
+        const double d = BatteredBaseD(0.75) - 6.0 * y / 168.0;
+        const double lambdaS = std::min(1.0, std::sqrt(2.0 / (1.0 + d / 10.0)));
+        return 2.0 / 3.0 * 0.75 * 8.0 * lambdaS * std::cbrt(0.44 / 12.0 / d) * kSqrtFc * d;
+    };
+    const auto vu = [](double y) {
+        const double z = 156.0 - y;
+        return 1.6 * kKa * kGamma * z * z / 2.0 + 1.6 * kKa * (100.0 / 144.0) * z;
+    };
+    // The first run turns the cutoff on at 1 in against the results of the uncut bars, whose
+    // larger rho_w leaves 2/3 phi Vc near 481 lb/in: nothing to raise.
+    EXPECT_TRUE(SetCutoffAsTheShellDoes());
+    EXPECT_EQ(Wall().m_CutoffLength, 1.0);
+    EXPECT_FALSE(Governing(CHECK_STEM_BAR_CUTOFF_SHEAR).passed);
+    // The second reads the bars left above 1 in: at 11 in 378.16 > 377.81, at 12 in (d 13.196,
+    // lambda_s 0.92855, rho_w 0.0027785) 373.33 <= 377.42.
+    EXPECT_GT(vu(11.0), twoThirdsPhiVc(11.0));
+    EXPECT_LE(vu(12.0), twoThirdsPhiVc(12.0));
+    EXPECT_TRUE(SetCutoffAsTheShellDoes());
+    EXPECT_EQ(Wall().m_CutoffLength, 12.0);
+    const CStemBarCutoffChecks& cutoff = Results().GetStrengthResults(0)->stem.GetBarCutoffChecks();
+    EXPECT_NEAR(cutoff.GetValue(CStemBarCutoffChecks::VALUE_ALLOWED_SHEAR), twoThirdsPhiVc(12.0), 1e-3);
+    // Read at the diagram's station nearest 12 in.
+    EXPECT_NEAR(cutoff.GetValue(CStemBarCutoffChecks::VALUE_SHEAR), vu(12.0), 0.01 * vu(12.0));
+    EXPECT_EQ(cutoff.GetValue(CStemBarCutoffChecks::VALUE_REQUIRED_EXTENSION), 0.0) << "no extension needed";
+    EXPECT_EQ(cutoff.GetValue(CStemBarCutoffChecks::VALUE_PROVIDED_EXTENSION), 12.0);
+    ExpectPasses({CHECK_STEM_MOMENT, CHECK_STEM_BAR_CUTOFF_EXTENSION, CHECK_STEM_BAR_CUTOFF_SHEAR});
+    EXPECT_FALSE(SetCutoffAsTheShellDoes()) << "settled";
+}
