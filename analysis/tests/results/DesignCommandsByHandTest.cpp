@@ -93,6 +93,15 @@ protected:
             wallvariants::MakeTallerStemWithCutoffBars(Wall(), LoadSet());
         Edit(Wall(), Wall().m_CutOffAlternateBars, FALSE);
     }
+    // Specified lengths for the heel and toe bars, which put the stem bars back to hooked into
+    // the heel.
+    void GiveFootingBarsOneInchLengths()
+    {
+        Edit(Wall(), Wall().m_HeelBarEmbedment, HEEL_BARS_SPECIFIED_LD);
+        Edit(Wall(), Wall().m_HeelBarLd, 1.0);
+        Edit(Wall(), Wall().m_ToeBarEmbedment, TOE_BARS_SPECIFIED_LD);
+        Edit(Wall(), Wall().m_ToeBarLd, 1.0);
+    }
     const CResultsCIP& Results()
     {
         Project().Calculate();
@@ -331,11 +340,7 @@ TEST_F(DesignCommandsByHandTest, Aci19EmbedmentsAndTheDowelLapReachWhatTheirChec
 {
     using namespace byhand;
     UseUncutTallerWall(BUILDING_CODE_IBC_2021, false);
-    // Specified lengths for the footing bars put the stem bars back to hooked into the heel.
-    Edit(Wall(), Wall().m_HeelBarEmbedment, HEEL_BARS_SPECIFIED_LD);
-    Edit(Wall(), Wall().m_HeelBarLd, 1.0);
-    Edit(Wall(), Wall().m_ToeBarEmbedment, TOE_BARS_SPECIFIED_LD);
-    Edit(Wall(), Wall().m_ToeBarLd, 1.0);
+    GiveFootingBarsOneInchLengths();
     ASSERT_EQ(Wall().GetEffectiveVerticalBarEmbedment(), STEM_BARS_HOOK_INTO_HEEL);
 
     // Hooked #6 at 6 (25.4.3.1): ldh = fy psi_c / (55 sqrt(f'c)) db^1.5 = 10.349 in (psi_c 0.8,
@@ -411,4 +416,38 @@ TEST_F(DesignCommandsByHandTest, Aci19BatteredStemCutoffRisesOutOfTheShearOfTheB
     EXPECT_EQ(cutoff.GetValue(CStemBarCutoffChecks::VALUE_PROVIDED_EXTENSION), 12.0);
     ExpectPasses({CHECK_STEM_MOMENT, CHECK_STEM_BAR_CUTOFF_EXTENSION, CHECK_STEM_BAR_CUTOFF_SHEAR});
     EXPECT_FALSE(SetCutoffAsTheShellDoes()) << "settled";
+}
+
+TEST_F(DesignCommandsByHandTest, Csa04ThickerFootingForTheHookMakesTheHeelBarsTopBarsForTheNextRun)
+{
+    using namespace byhand;
+    UseUncutTallerWall(BUILDING_CODE_CSA_A23_3_04, false);
+    GiveFootingBarsOneInchLengths();
+    const auto setEmbedments = [this] { return RunAsTheShellDoes([this] { return SetAllEmbedmentLengths(Project()); }); };
+    // In MPa, fy/sqrt(f'c) = 413.69/4.548 = 90.96. Hooked #6 (12.5): lhb = 100 db/sqrt(f'c) =
+    // 16.491 in, x fy/400 x 0.7 (side and end cover, 12.5.3) = 11.939, x Mf/Mr 24035.6/24138.2
+    // (12.5.3d) = 11.888 against 12 - 3 = 9: the footing grows to ceil(12 + 2.888) = 15 in.
+    // Straight #5 (12.2.2, dcs + Ktr at 2.5 db, k4 0.8): ld = 1.15 x 0.8/(2.5 db) x 90.96 Ab =
+    // 16.603 in, Mf above Mr on both, so heel and toe get 17 in.
+    const double hook = 100.0 * 0.75 / std::sqrt(20.684) * (413.69 / 400.0) * 0.7;
+    const double straight = 1.15 * 0.8 / (2.5 * 0.625) * (413.69 / std::sqrt(20.684)) * 0.31;
+    EXPECT_NEAR(Results().GetStrengthResults(0)->stem.GetBaseDevelopmentCheck().GetValue(CStemBaseDevelopmentCheck::VALUE_REQUIRED_LENGTH),
+                hook * kBaseMu / CsaMr(0.44 / 6.0, StraightStemD(0.75)), 2e-3);
+    EXPECT_TRUE(setEmbedments());
+    EXPECT_EQ(Wall().m_FootingThickness, 15.0);
+    EXPECT_EQ(Wall().m_HeelBarLd, 17.0);
+    EXPECT_EQ(Wall().m_ToeBarLd, 17.0);
+    EXPECT_TRUE(Governing(CHECK_STEM_BASE_DEVELOPMENT).passed);
+    EXPECT_NEAR(Governing(CHECK_TOE_DEVELOPMENT).ratio, straight / 17.0, 1e-3);
+    // Under 15 in of footing the heel bars have 15 - 2 - 0.3125 = 12.69 in (322 mm) of concrete
+    // below them, more than 300 mm: k1 = 1.3 (12.2.4) asks 21.584 in, which the first run could
+    // not know of; the second gives 22 in.
+    EXPECT_NEAR(Governing(CHECK_HEEL_DEVELOPMENT).ratio, 1.3 * straight / 17.0, 1e-3);
+    EXPECT_FALSE(Governing(CHECK_HEEL_DEVELOPMENT).passed);
+    EXPECT_TRUE(setEmbedments());
+    EXPECT_EQ(Wall().m_FootingThickness, 15.0);
+    EXPECT_EQ(Wall().m_HeelBarLd, 22.0);
+    ExpectPasses({CHECK_STEM_BASE_DEVELOPMENT, CHECK_HEEL_DEVELOPMENT, CHECK_TOE_DEVELOPMENT});
+    EXPECT_FALSE(setEmbedments()) << "settled";
+    EXPECT_TRUE(m_ui.Messages().empty());
 }
