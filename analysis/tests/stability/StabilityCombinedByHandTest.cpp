@@ -178,3 +178,70 @@ TEST_F(StabilityCombinedByHandTest, MononobeOkabeUnderA3To1SlopeWithSeismicLater
     Check({"1.0D + 1.0H", 10009.0283, 10009.0283, 56431.9444, 214.479178, 214.479178, 200.0 + 272.771682,
            2.53199021, 8.03081800});
 }
+
+TEST_F(StabilityCombinedByHandTest, KeyAtTheHeelEndUnderA3To1SlopeWithSeismicToTheKeyBottomForSliding)
+{
+    // IBC 2009, the key 14 x 15 at the heel end (x 104 to 118), the backfill pressure not carried
+    // to the key bottom except for sliding. Rankine under a = atan(1/3): Ka = 0.398641; over
+    // H = 140 on the heel plane 226.081 parallel to the slope, (214.479, 71.4931) at y = 140/3;
+    // carried to the key bottom, H = 155: Fx = 0.5 Ka g 155^2 cos a = 262.901.
+    // Mononobe-Okabe, kh 0.2, delta 25 deg, theta = atan 0.2 = 11.3099 deg: Kae = cos^2(30 -
+    // theta) / (cos theta cos(25 + theta) (1 + sqrt(sin 55 sin(30 - theta - a) / (cos(25 + theta)
+    // cos a)))^2) = 0.993584, less Coulomb's static Ka 0.400727: 0.5 x 0.592856 g 140^2 = 336.226
+    // at 25 deg, (304.725, 142.095) at y = 0.6 x 140 = 84 on the heel plane.
+    // Passive to the key bottom, wherever the key is: 0.5 x 3 g 63^2 = 344.531 at y = 6.
+    // Weights: footing 122.917 at 59, stem 135.417 at 53, key 18.2292 at 111, backfill over the
+    // heel 375 at 88, the slope's wedge 34.7222 at 98, soil over the toe 100 at 24: 786.285
+    // resisting 55255.4; with the passive 344.531 x 6 the resisting moment is 57322.6.
+    SetBuildingCode(BUILDING_CODE_IBC_2009);
+    Edit(LoadSet(), LoadSet().m_BackfillSlope, std::atan(1.0 / 3.0));
+    Edit(LoadSet(), LoadSet().m_HasSeismic, TRUE);
+    Edit(Wall(), Wall().m_HasKey, TRUE);
+    Edit(Wall(), Wall().m_KeyPosition, KEY_HEEL_END);
+    Edit(Criteria(), Criteria().m_ExtendBackfillPressureToKeyBottom, FALSE);
+
+    // The seismic forces count with the others (no separate safety factors): OTM 214.479 x
+    // 46.6667 + 0.7 x 304.725 x 84; sliding 262.901 + 0.7 x 304.725. Bearing under the combination's own loads: 786.285 + 71.4931 + 0.7 x 142.095 =
+    // 957.245 at r = (55255.4 + 71.4931 x 118 - 10009.0 + 0.7 (142.095 x 118 - 304.725 x 84)) /
+    // 957.245 = 49.6235, e = 9.37652, q = 957.245/118 (1 + 6 e / 118). Friction: 0.35 of the net
+    // 999.873 - 71.4931 times 957.245 / 999.873.
+    Check({"1.0D + 1.0H + 0.7E", 27926.8362, 27926.8362, 57322.5694, 476.208372, 476.208372, 655.611095, 9.37651829,
+           11.9799331});
+    // Without 0.7E: 857.778 bears at r = 62.5833, e = 3.58327 to the heel; friction 0.35 x
+    // 928.380 x 857.778 / 999.873.
+    Check({"1.0D + 1.0H", 10009.0283, 10009.0283, 57322.5694, 262.901135, 262.901135, 623.286947, 3.58326551,
+           8.59376985});
+}
+
+TEST_F(StabilityCombinedByHandTest, WaterSeismicAndPassiveOnTheKeyOnlyCarriedToTheKeyBottom)
+{
+    // The key 14 x 15 under the stem, the backfill pressure carried to its bottom (y = -15),
+    // water 36 above the footing top (y = 48). On the heel plane: dry soil 72, Ka g 72^2/2 = 50 at
+    // y = 72; below it the submerged layer 63 long from Ka g 72 = 1.38889 at its top to Ka (g 72 +
+    // (80 - 62.4)/1728 x 63) = 1.60278 at the key bottom: 94.2375 at y = 15.7493; 144.238 in
+    // all at y = 35.2486. Water 0.5 x 62.4/1728 x 63^2 = 71.6625 at y = 6.
+    // The seismic increment is that of the 120 backfill above the footing bottom,
+    // Mononobe-Okabe kh 0.2, delta 25 deg: 0.5 (0.460266 - 0.295927) g 120^2 = 68.4746, as the
+    // pressures 0.4 and 1.6 x 68.4746 / 120 laid from the key bottom up to the surface (135):
+    // 77.0339 at 25 deg, (69.8165, 32.5559) at y = -15 + 0.6 x 135 = 66.
+    // Passive only on the key: Kp g from depth 48 to 63, (8.33333 + 10.9375) / 2 x 15 = 144.531
+    // toward the heel at y = -15 + 15 (10.9375 + 2 x 8.33333) / (3 x 19.2708) = -7.83784, below
+    // the toe corner, so its resisting moment is -1132.81.
+    // Weights: footing 122.917 at 59, stem 135.417 at 53, key 18.2292 at 53, backfill over the
+    // heel 375 at 88, soil over the toe 100 at 24: 751.563 resisting 50795.3.
+    Edit(LoadSet(), LoadSet().m_HasWater, TRUE);
+    Edit(LoadSet(), LoadSet().m_HasSeismic, TRUE);
+    Edit(LoadSet(), LoadSet().m_PassiveOnKeyOnly, TRUE);
+    Edit(Wall(), Wall().m_HasKey, TRUE);
+    Edit(Criteria(), Criteria().m_ExtendBackfillPressureToKeyBottom, TRUE);
+    Edit(Criteria(), Criteria().m_HasSeismicSafetyFactors, TRUE);
+
+    // OTM 144.238 x 35.2486 + 71.6625 x 6, with seismic + 0.7 x 69.8165 x 66; sliding 144.238
+    // + 71.6625, with seismic + 0.7 x 69.8165; ResM 50795.3 - 1132.81. Bearing: 751.563 + 0.7 x
+    // 32.5559 = 774.352 at r = (50795.3 - 5514.15 + 0.7 (32.5559 x 118 - 69.8165 x 66)) /
+    // 774.352 = 57.7835, e = 1.21648 to the toe. Friction 0.35 of 784.118 x 774.352 / 784.118.
+    Check({"1.0D + 1.0F + 1.0H + 0.7E", 5514.15, 8739.67046, 49662.5, 215.9, 264.771522, 415.554333, 1.21648182,
+           6.96821350});
+    // Without 0.7E: 751.563 bears at r = 60.2494.
+    Check({"1.0D + 1.0F + 1.0H", 5514.15, 5514.15, 49662.5, 215.9, 215.9, 407.578125, 1.24936383, 6.77378806});
+}
