@@ -254,6 +254,49 @@ TEST_F(WallDxfExportTest, AKeyedWallWritesItsOutlineRoundTheKey)
     EXPECT_NEAR(labels[0].numbers.at(2), 1.9125, 1e-9);
 }
 
+TEST_F(WallDxfExportTest, AKeyPositionedToEmbedTheStemBarsHoldsTheirEndsAndIsDrawnThere)
+{
+    if (!HasIndependentDxfReader())
+        GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps installs it)";
+    // The tapered wall above with straight #7 bars 40 along the back face's slope, a = atan(9 /
+    // 120) = 4.28915 deg: they leave the footing top at 114 - 54 - 2 - 0.4375 = 57.5625 and end at
+    // (57.5625 + 40 sin a, 15 - 40 cos a) = (60.5541, -24.8880). The key: ceil(24.8880 + 3) = 28
+    // deep, max(0.875 + 6, ceil(0.6 x 28)) = 17 wide, from 57.5625 + 15 sin a - 0.4375 - 3 =
+    // 55.2468 to 72.2468.
+    CRetWall wall;
+    MakeTaperedKeyedWall(wall);
+    wall.m_VerticalBarEmbedment = STEM_BARS_STRAIGHT;
+    wall.m_VerticalBarLd = 40.0;
+    wall.InvalidateCachedValues();
+    wall.PositionKeyToEmbedStemBars();
+    EXPECT_EQ(wall.m_KeyPosition, KEY_SPECIFIED);
+    EXPECT_DOUBLE_EQ(wall.m_KeyDepth, 28.0);
+    EXPECT_DOUBLE_EQ(wall.m_KeyWidth, 17.0);
+    EXPECT_NEAR(wall.m_KeyLocation, 55.246849, 1e-6);
+
+    const std::vector<TListedDxf> listed = ListWithIndependentDxfReader(Export(wall));
+    const std::vector<TListedDxf> outline = SelectDxf(listed, "LINE", "Outline");
+    ASSERT_EQ(outline.size(), 12u);
+    ExpectSegments({outline.begin() + 7, outline.end()},
+                   {{114, 0, 72.246849, 0},
+                    {72.246849, 0, 72.246849, -28},
+                    {72.246849, -28, 55.246849, -28},
+                    {55.246849, -28, 55.246849, 0},
+                    {55.246849, 0, 0, 0}},
+                   "footing bottom round the key");
+    const std::vector<TListedDxf> bars = SelectDxf(listed, "LINE", "Rebar");
+    ASSERT_FALSE(bars.empty());
+    // The main bar runs from 51 - 2.4375 at the stem top down to its end, inside the key with
+    // 28 - 24.888 of concrete below it.
+    ExpectSegments({bars.begin(), bars.begin() + 1}, {{48.5625, 135, 60.554098, -24.887972}}, "stem bar");
+    // The dimensions sit 28 + 12 and 28 + 24 below the footing; S = 135 + 28 gives texts 163 / 80.
+    const std::vector<TListedDxf> dimensions = DimensionLines(listed);
+    ASSERT_EQ(dimensions.size(), 6u);
+    EXPECT_NEAR(dimensions[3].numbers.at(1), -40.0, 1e-4);
+    EXPECT_NEAR(dimensions[5].numbers.at(1), -52.0, 1e-4);
+    EXPECT_NEAR(SelectDxf(listed, "TEXT", "Rebar").at(0).numbers.at(2), 163.0 / 80.0, 1e-9);
+}
+
 TEST_F(WallDxfExportTest, AStemOfSectionsIsARectanglePerSection)
 {
     if (!HasIndependentDxfReader())
