@@ -245,3 +245,30 @@ TEST_F(StabilityCombinedByHandTest, WaterSeismicAndPassiveOnTheKeyOnlyCarriedToT
     // Without 0.7E: 751.563 bears at r = 60.2494.
     Check({"1.0D + 1.0F + 1.0H", 5514.15, 5514.15, 49662.5, 215.9, 215.9, 407.578125, 1.24936383, 6.77378806});
 }
+
+TEST_F(StabilityCombinedByHandTest, KeyUnderTheToeWithSurchargeAndUsacePassiveToTheKeyBottom)
+{
+    // IBC 2009, the key 14 x 15 placed at 20 from the toe end (under the toe, its weight 18.2292
+    // at x = 27), the pressures carried to the key bottom. Rankine on the heel plane over 135:
+    // 0.5 Ka g 135^2 = 175.781 at y = 30; the surcharge 100 psf, Ka q = 0.231481 over the same
+    // 135: 31.25 at y = 52.5, and 100/144 x 60 = 41.6667 down at x = 88. Passive with the top 24
+    // ignored: 63 - 24 = 39 of it, 0.5 x 3 g 39^2 = 132.031 at y = -15 + 13 = -2; under the USACE
+    // method it takes from the sliding force and still acts in the resisting moment (-264.063).
+    // Weights 751.563 resisting 50321.4.
+    SetBuildingCode(BUILDING_CODE_IBC_2009);
+    Edit(LoadSet(), LoadSet().m_SurchargeType, SURCHARGE_PRESSURE);
+    Edit(LoadSet(), LoadSet().m_PassiveIgnoredDepth, 24.0);
+    Edit(Wall(), Wall().m_HasKey, TRUE);
+    Edit(Wall(), Wall().m_KeyPosition, KEY_SPECIFIED);
+    Edit(Wall(), Wall().m_KeyLocation, 20.0);
+    Edit(Criteria(), Criteria().m_ExtendBackfillPressureToKeyBottom, TRUE);
+    Edit(Criteria(), Criteria().m_UseUsaceSlidingMethod, TRUE);
+
+    // OTM 175.781 x 30 + 31.25 x 52.5; ResM 50321.4 + 41.6667 x 88 - 264.063; sliding 175.781 +
+    // 31.25 - 132.031; friction alone resists, 0.35 (751.563 + 41.6667). 793.229 bears at
+    // r = (50321.4 + 3666.67 - 6914.06) / 793.229 = 59.3447.
+    Check({"1.0D + 1.0L + 1.0H", 6914.0625, 6914.0625, 53723.9583, 75.0, 75.0, 277.630208, 0.344714377, 6.84010821});
+    // Without the surcharge: sliding 175.781 - 132.031; friction 0.35 x 793.229 x 751.563 /
+    // 793.229; 751.563 bears at r = 59.9390.
+    Check({"1.0D + 1.0H", 5273.4375, 5273.4375, 50057.2917, 43.75, 43.75, 263.046875, 0.939015943, 6.67327995});
+}
