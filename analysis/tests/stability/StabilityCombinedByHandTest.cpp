@@ -272,3 +272,28 @@ TEST_F(StabilityCombinedByHandTest, KeyUnderTheToeWithSurchargeAndUsacePassiveTo
     // 793.229; 751.563 bears at r = 59.9390.
     Check({"1.0D + 1.0H", 5273.4375, 5273.4375, 50057.2917, 43.75, 43.75, 263.046875, 0.939015943, 6.67327995});
 }
+
+TEST_F(StabilityCombinedByHandTest, KeyAtTheToeEndUnderA3To1SlopeWithWaterToTheKeyBottom)
+{
+    // The key 14 x 15 at the toe end (its weight 18.2292 at x = 7), the pressures carried to the
+    // key bottom, water 36 above the footing top (y = 48) under a = atan(1/3), Rankine Ka =
+    // 0.398641 for both layers, parallel to the slope. Dry from 48 to the surface at the heel end
+    // (140): Ka g 92^2 / 2 = 97.6300 at y = 78.6667. Submerged 63 long from Ka g 92 = 2.12240 at
+    // y = 48 to Ka (g 92 + (80 - 62.4)/1728 x 63) = 2.37820 at the key bottom: 141.768 at
+    // y = 15.9032. In all 239.398 at y = 41.4991: (227.113, 75.7044). Water 0.5 x 62.4/1728 x
+    // 63^2 = 71.6625 at y = 6. Passive 344.531 at y = 6. Weights 786.285 resisting 53359.5.
+    Edit(LoadSet(), LoadSet().m_BackfillSlope, std::atan(1.0 / 3.0));
+    Edit(LoadSet(), LoadSet().m_HasWater, TRUE);
+    Edit(Wall(), Wall().m_HasKey, TRUE);
+    Edit(Wall(), Wall().m_KeyPosition, KEY_TOE_END);
+    Edit(Criteria(), Criteria().m_ExtendBackfillPressureToKeyBottom, TRUE);
+
+    // OTM 227.113 x 41.4991 + 71.6625 x 6; ResM 53359.5 + 344.531 x 6; sliding 227.113 + 71.6625;
+    // 861.989 bears (the backfill's 75.7044 with the weights) at r = (53359.5 + 75.7044 x 118 -
+    // 9854.96) / 861.989 = 60.8334; friction 0.35 (861.989 - 75.7044).
+    Check({"1.0D + 1.0F + 1.0H", 9854.95530, 9854.95530, 55426.7361, 298.775639, 298.775639, 619.730903, 1.83337945,
+           7.98598339});
+    // Without the water: r = 61.3322.
+    Check({"1.0D + 1.0H", 9424.98030, 9424.98030, 55426.7361, 227.113139, 227.113139, 619.730903, 2.33219666,
+           8.17126420});
+}
