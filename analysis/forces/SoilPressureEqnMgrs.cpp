@@ -116,6 +116,14 @@ CSeismicPressureEqnMgr::CSeismicPressureEqnMgr()
 {
 }
 
+void CSeismicPressureEqnMgr::SetGroupInputs()
+{
+    CSoilPressureEqnMgr::SetGroupInputs();
+    const TInputs& inputs = GetInputs();
+    if (inputs.criteria->m_ExtendBackfillPressureToKeyBottom)
+        SetRecordValue(HEEL_PLANE, RWV_H, GetRecordValue(HEEL_PLANE, RWV_H, 0.0) + inputs.wall->GetEffectiveKeyDepth());
+}
+
 CFrictionForceEqnMgr::CFrictionForceEqnMgr()
     : CSoilPressureEqnMgr({EGS_FRICTION_FORCE, NEEDS_CRITERIA | NEEDS_BEARING, kFrictionRecords})
 {

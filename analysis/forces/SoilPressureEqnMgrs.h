@@ -41,6 +41,10 @@ class CSeismicPressureEqnMgr final : public CSoilPressureEqnMgr {
 public:
     enum ERecord { HEEL_PLANE, STEM };
     CSeismicPressureEqnMgr();
+
+    // On the heel plane the increment stands on the height the static backfill pressure does:
+    // down to the key bottom when that pressure goes there.
+    void SetGroupInputs() override;
 };
 
 class CFrictionForceEqnMgr final : public CSoilPressureEqnMgr {

@@ -220,10 +220,9 @@ TEST_F(StabilityCombinedByHandTest, WaterSeismicAndPassiveOnTheKeyOnlyCarriedToT
     // y = 72; below it the submerged layer 63 long from Ka g 72 = 1.38889 at its top to Ka (g 72 +
     // (80 - 62.4)/1728 x 63) = 1.60278 at the key bottom: 94.2375 at y = 15.7493; 144.238 in
     // all at y = 35.2486. Water 0.5 x 62.4/1728 x 63^2 = 71.6625 at y = 6.
-    // The seismic increment is that of the 120 backfill above the footing bottom,
-    // Mononobe-Okabe kh 0.2, delta 25 deg: 0.5 (0.460266 - 0.295927) g 120^2 = 68.4746, as the
-    // pressures 0.4 and 1.6 x 68.4746 / 120 laid from the key bottom up to the surface (135):
-    // 77.0339 at 25 deg, (69.8165, 32.5559) at y = -15 + 0.6 x 135 = 66.
+    // The seismic increment stands on the same 135 from the key bottom up to the surface,
+    // Mononobe-Okabe kh 0.2, delta 25 deg: 0.5 (0.460266 - 0.295927) g 135^2 = 86.6632 at 25
+    // deg, (78.5435, 36.6254) at y = -15 + 0.6 x 135 = 66.
     // Passive only on the key: Kp g from depth 48 to 63, (8.33333 + 10.9375) / 2 x 15 = 144.531
     // toward the heel at y = -15 + 15 (10.9375 + 2 x 8.33333) / (3 x 19.2708) = -7.83784, below
     // the toe corner, so its resisting moment is -1132.81.
@@ -236,12 +235,12 @@ TEST_F(StabilityCombinedByHandTest, WaterSeismicAndPassiveOnTheKeyOnlyCarriedToT
     Edit(Criteria(), Criteria().m_ExtendBackfillPressureToKeyBottom, TRUE);
     Edit(Criteria(), Criteria().m_HasSeismicSafetyFactors, TRUE);
 
-    // OTM 144.238 x 35.2486 + 71.6625 x 6, with seismic + 0.7 x 69.8165 x 66; sliding 144.238
-    // + 71.6625, with seismic + 0.7 x 69.8165; ResM 50795.3 - 1132.81. Bearing: 751.563 + 0.7 x
-    // 32.5559 = 774.352 at r = (50795.3 - 5514.15 + 0.7 (32.5559 x 118 - 69.8165 x 66)) /
-    // 774.352 = 57.7835, e = 1.21648 to the toe. Friction 0.35 of 784.118 x 774.352 / 784.118.
-    Check({"1.0D + 1.0F + 1.0H + 0.7E", 5514.15, 8739.67046, 49662.5, 215.9, 264.771522, 415.554333, 1.21648182,
-           6.96821350});
+    // OTM 144.238 x 35.2486 + 71.6625 x 6, with seismic + 0.7 x 78.5435 x 66; sliding 144.238
+    // + 71.6625, with seismic + 0.7 x 78.5435; ResM 50795.3 - 1132.81. Bearing: 751.563 + 0.7 x
+    // 36.6254 = 777.200 at r = (50795.3 - 5514.15 + 0.7 (36.6254 x 118 - 78.5435 x 66)) /
+    // 777.200 = 57.4855, e = 1.51454 to the toe. Friction 0.35 x 777.200 and the passive 144.531.
+    Check({"1.0D + 1.0F + 1.0H + 0.7E", 5514.15, 9142.8605, 49662.5, 215.9, 270.880462, 416.551359, 1.51454480,
+           7.09367027});
     // Without 0.7E: 751.563 bears at r = 60.2494.
     Check({"1.0D + 1.0F + 1.0H", 5514.15, 5514.15, 49662.5, 215.9, 215.9, 407.578125, 1.24936383, 6.77378806});
 }
