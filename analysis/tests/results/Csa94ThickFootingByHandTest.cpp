@@ -3,6 +3,7 @@
 #include "analysis/tests/DefaultProject.h"
 #include "analysis/tests/results/Csa94Project.h"
 #include "equations/common/ConcreteVariables.h"
+#include "model/loads/LoadSetEnumerations.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,9 @@
 
 namespace csa94thickfooting {
 
-class Csa94ThickFootingShearByHandTest : public Csa94ProjectTest {};
+class Csa94ThickFootingByHandTest : public Csa94ProjectTest {};
 
-TEST_F(Csa94ThickFootingShearByHandTest, FootingDepthsOver300MillimetresTakeTheSizeEffect)
+TEST_F(Csa94ThickFootingByHandTest, FootingDepthsOver300MillimetresTakeTheSizeEffect)
 {
     // The default wall on a 16 in footing with #8 heel bars at 12, under the Canadian CBC-95 set:
     // without F, L, W and E the set keeps 0.85D + 1.5H, 1.25D + 1.5H, 1.25D + 1.05H and 1.0D +
@@ -61,6 +62,36 @@ TEST_F(Csa94ThickFootingShearByHandTest, FootingDepthsOver300MillimetresTakeTheS
         EXPECT_NEAR(r.toe.GetCheckRatio(CHECK_TOE_SHEAR), hand[i].toeShear / toeVr, 1e-6);
         EXPECT_NEAR(r.heel.GetCheckRatio(CHECK_HEEL_SHEAR), hand[i].heelShear / heelVr, 1e-6);
     }
+}
+
+TEST_F(Csa94ThickFootingByHandTest, TopBarsOverMoreThan300MillimetresOfConcreteDevelopLonger)
+{
+    // The 16 in footing with #8 heel bars at 24 under a 400 psf surcharge. 13 in of concrete
+    // lies below the heel bars, over 300 mm: k1 = 1.3; db 25.4 mm, over 20 mm: k4 = 1.0 (12.2.4);
+    // dcs = min(2/3 x 24, 2 + 0.5) = 2.5 = 2.5 db (12.0). ld = 1.15 x 1.3 x 1.0 / 2.5 x (413.7 /
+    // sqrt 20.685) x 0.79 = 42.972 in (12.2.2).
+    // The heel, its bearing neglected, bends more than the stem, so it is designed for the stem's
+    // 1.5 (Ka g 104^3/6 + Ka q 104^2/2) = 12935.80 at 0.85D + 1.5L + 1.5H, the first of the two
+    // 1.5 combinations; As 0.79/24, a 1.13879, Mr = 0.85 fy As (13.5 - a/2) = 21707.25. By Mf/Mr
+    // 0.59592 (12.2.5) ld is 25.608 in of the 56 in the heel gives.
+    Edit(Wall(), Wall().m_FootingThickness, 16.0);
+    Edit(Wall(), Wall().m_HeelBarSize, 5);
+    Edit(Wall(), Wall().m_HeelBarSpacing, 24.0);
+    Edit(LoadSet(), LoadSet().m_SurchargeType, SURCHARGE_PRESSURE);
+    Edit(LoadSet(), LoadSet().m_SurchargePressure, 400.0 / 144.0);
+    Edit(Criteria(), Criteria().m_ConcreteLoadCombSet, 12);
+    const double mf = 1.5 * (kKa * kGamma * std::pow(104.0, 3) / 6.0 + kKa * 400.0 / 144.0 * 104.0 * 104.0 / 2.0);
+    const double mr = 21707.2519;
+    const double ld = 1.15 * 1.3 / 2.5 * (413.7 / std::sqrt(20.685)) * 0.79;
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    const CExtremeCheck* check = results.GetGoverningChecks().FindGoverningCheck(CHECK_HEEL_DEVELOPMENT);
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->combinationIndex, 0);
+    EXPECT_NEAR(check->ratio, ld * mf / mr / 56.0, 1e-6);
+    const CHeelResults& heel = results.GetStrengthResults(0)->heel;
+    EXPECT_NEAR(heel.GetDesignValue(VAR_MU_PER_LENGTH), mf, 1e-6 * mf);
+    EXPECT_NEAR(heel.GetDesignValue(VAR_PHI_MN_PER_LENGTH), mr, 1e-3);
 }
 
 } // namespace csa94thickfooting
