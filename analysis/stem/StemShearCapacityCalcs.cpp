@@ -31,6 +31,14 @@ double CutoffHeight(const CRetWall& wall, double stemLength)
     return cutoff > 0.0 && cutoff < stemLength ? cutoff : -1.0;
 }
 
+// A joint whose upper section differs from the lower one in thickness or construction, so that
+// each side keeps its own capacity and neither is taken across it.
+bool SectionChanges(const CConcMemberPiece& lower, const CConcMemberPiece* upper)
+{
+    return upper != nullptr &&
+           (upper->isMasonry != lower.isMasonry || upper->startThickness != lower.endThickness);
+}
+
 } // namespace
 
 CStemShearCapacityCalcs::CStemShearCapacityCalcs()
@@ -66,8 +74,7 @@ void CStemShearCapacityCalcs::Calculate(const CRetWall& wall, const CConcMember*
         }
         height += piece->length;
         AddCapacityPoint(*member, false, strength, masonry, codes.concrete, codes.masonry, restrained, height);
-        const CConcMemberPiece* next = member->GetPiece(i + 1);
-        if (next != nullptr && next->isMasonry != piece->isMasonry)
+        if (SectionChanges(*piece, member->GetPiece(i + 1)))
             AddCapacityPoint(*member, true, strength, masonry, codes.concrete, codes.masonry, restrained, height);
     }
     BuildDisplay(wall.m_ReinforcementLayout == LAYOUT_SINGLE_CURTAIN);

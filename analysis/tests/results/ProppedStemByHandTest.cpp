@@ -5,6 +5,7 @@
 #include "analysis/tests/results/AciSectionByHand.h"
 #include "analysis/tests/results/HandRatios.h"
 #include "model/criteria/BuildingCode.h"
+#include "model/wall/StemPiece.h"
 
 #include <gtest/gtest.h>
 
@@ -226,4 +227,105 @@ TEST_F(ProppedStemByHandTest, TwoCurtainsFixedOrPinnedCarryTheirMomentsBothWaysA
         EXPECT_NEAR(checks.GetCheckRatio(CHECK_STEM_MOMENT), momentRatio, 5e-4 * momentRatio);
         EXPECT_NEAR(checks.GetCheckRatio(CHECK_STEM_SHEAR), hand.Shear(0.0) / phiVc, 5e-4);
     }
+}
+// Two concrete sections pinned at the base and propped at the top (L = 156): a 12 in section 96 in
+// high with #6 at 8 in under 2 in on the toe face, hooked into the footing, under an 8 in section
+// with #5 at 12 in centred, lapped 24 in down; the toe faces flush. Backfill at rest only, 1.6H.
+TEST_F(ProppedStemByHandTest, TwoSectionsPinnedTakeTheThinnerSectionAboveTheJoint)
+{
+    using namespace propped;
+    Edit(Wall(), Wall().m_StemBaseIsPinned, TRUE);
+    Edit(Wall(), Wall().m_SupportTopOffset, 0.0);
+    Edit(LoadSet(), LoadSet().m_SurchargeType, SURCHARGE_NONE);
+    Edit(LoadSet(), LoadSet().m_HasAxialLoad, FALSE);
+    EditField(Wall(), Wall().m_StemType, STEM_MULTI_SECTION, CRetWall::ITEM_STEM_TYPE);
+    EditField(Wall(), Wall().m_NumberOfStemSections, 1, CRetWall::ITEM_NUMBER_OF_STEM_SECTIONS);
+    struct TSection {
+        double height;
+        double thickness;
+        int barSize; // #3 is 0
+        double spacing;
+        int barPosition;
+        double embedmentBelow;
+    };
+    const TSection sections[] = {{96.0, 12.0, 3, 8.0, BARS_OUTER_FACE, 0.0}, {60.0, 8.0, 2, 12.0, BARS_CENTERED, 24.0}};
+    for (int k = 0; k < 2; ++k) {
+        CStemPiece& section = *Wall().m_StemSections[k];
+        section.m_Type = STEM_CONCRETE;
+        section.m_Height = sections[k].height;
+        section.m_Thickness = sections[k].thickness;
+        section.m_BarSize = sections[k].barSize;
+        section.m_BarSpacing = sections[k].spacing;
+        section.m_BarCover = 2.0;
+        section.m_BarPosition = sections[k].barPosition;
+        section.m_EmbedmentBelow = sections[k].embedmentBelow;
+        section.m_EmbedmentAbove = 0.0;
+    }
+    Wall().InvalidateCachedValues();
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    const CStrengthResults& worked = *results.GetStrengthResults(0);
+    ASSERT_EQ(Factor(worked, LS_EARTH), 1.6);
+    const CStemResults& stem = worked.stem;
+
+    // R = 1.6 x 6075 / 156 = 62.3077, V = 270 - R = 207.692 at the base; the peak at y = 56.118,
+    // 5145.85; at the joint M = 3725.13, V = 1.6 K0 g 12^2/2 - R = -58.974.
+    TPropped hand{1.6 * 0.5 * kG, 0.0, 0.0, 0.0};
+    hand.R = hand.w * std::pow(kA, 3) / 6.0 / 156.0;
+    const auto moment = [&](double y) { return -hand.w * std::pow(std::max(0.0, kA - y), 3) / 6.0 + hand.R * (156.0 - y); };
+    const auto shear = [&](double y) { return hand.w * std::pow(std::max(0.0, kA - y), 2) / 2.0 - hand.R; };
+    const CStemForces& forces = stem.GetConcreteForces();
+    EXPECT_NEAR(forces.supportReaction, hand.R, 1e-9);
+    EXPECT_EQ(forces.GetMomentAt(0.0), 0.0);
+    EXPECT_NEAR(forces.GetShearAt(0.0), shear(0.0), 1e-9);
+
+    // Toe face in tension: the #6 bars, As 0.055, d = 12 - 2 - 0.375 = 9.625, phi Mn 26664.5 up
+    // to the lap's foot at 72; the centred #5 bars, As 0.025833, d = 8 in the 12 in section and
+    // 4 in the 8 in one: phi Mn 10736.0 and 5156.0. The joint takes the thinner section's.
+    const double lowerMn = acihand::PhiMn(0.055, 9.625);
+    const double centredMn = acihand::PhiMn(0.31 / 12.0, 4.0);
+    const double peakHeight = kA - std::sqrt(2.0 * hand.R / hand.w);
+    const CStemMomentCheckPointMgr& moments = stem.GetMomentResults().GetCheckPoints();
+    const CStemCheckPoint* peak = PointNear(moments.GetPoints(true), peakHeight, kStations / 2.0);
+    ASSERT_NE(peak, nullptr);
+    EXPECT_NEAR(peak->demand, moment(peakHeight), 1e-4 * moment(peakHeight));
+    EXPECT_NEAR(peak->capacity, lowerMn, 1e-6 * lowerMn);
+    const CStemCheckPoint* joint = PointNear(moments.GetPoints(true), 96.0, 0.0);
+    ASSERT_NE(joint, nullptr);
+    EXPECT_NEAR(joint->demand, moment(96.0), 1e-4 * moment(96.0));
+    EXPECT_NEAR(joint->capacity, centredMn, 1e-6 * centredMn);
+    EXPECT_NEAR(stem.GetMomentResults().GetCapacity().GetMomentCapacityAt(true, 95.0),
+                acihand::PhiMn(0.31 / 12.0, 8.0) + (lowerMn - acihand::PhiMn(0.31 / 12.0, 8.0)) / 24.0, 1e-6 * lowerMn)
+        << "toward the foot of the lap, from the lower section's side of the joint";
+
+    // Shear of a restrained wall on the toe-face section: phi Vc = 0.75 x 2 sqrt(f'c) d, 790.77
+    // at the base (d 9.625), 328.63 all over the 8 in section (d 4), where the prop's reaction
+    // reverses the shear.
+    const CStemShearCapacityCalcs& shearCapacity = stem.GetShearResults().GetCapacity();
+    EXPECT_NEAR(shearCapacity.GetCapacityAt(true, 0.0), acihand::PhiVc(9.625), 1e-5);
+    for (double h : {96.0, 96.5, 120.0, 150.0}) {
+        EXPECT_NEAR(shearCapacity.GetCapacityAt(true, h), acihand::PhiVc(4.0), 1e-5) << h;
+        EXPECT_NEAR(shearCapacity.GetCapacityAt(false, h), acihand::PhiVc(4.0), 1e-5) << h;
+    }
+    const CStemShearCheckPointMgr& shears = stem.GetShearResults().GetCheckPoints();
+    const CStemCheckPoint* reversed = PointNear(shears.GetPoints(false), 96.0, 0.0);
+    ASSERT_NE(reversed, nullptr);
+    EXPECT_NEAR(reversed->demand, -shear(96.0), 1e-4 * -shear(96.0)) << "the chord between stations";
+    EXPECT_NEAR(reversed->capacity, acihand::PhiVc(4.0), 1e-5);
+
+    // The joint passes down the shear of the station nearest to it, 96.121 in.
+    ASSERT_EQ(stem.GetJointForceTransfer()->GetSize(), 2);
+    EXPECT_NEAR(stem.GetJointForceTransfer()->GetAt(1)->shear, shear(61.0 * kStations), 1e-6);
+
+    // The governing ratios of the combination: the joint's moment, 3725.13 / 5156.0; the base
+    // shear, 207.692 / 790.77 (the upper section's 58.97 / 328.63 is less); the #6 bars hooked
+    // 9 in into the footing with no base moment, 8 db = 6 in; eps_t of the centred bars in the
+    // 8 in section, c = 0.60784 / 0.85, 0.003 (4 / c - 1) = 0.013781 against 0.004; Class B,
+    // 1.3 x 19.718 = 25.633 in against 24.
+    const CStemChecks& checks = stem.GetStemChecks();
+    EXPECT_NEAR(checks.GetCheckRatio(CHECK_STEM_MOMENT), moment(96.0) / centredMn, 1e-4);
+    EXPECT_NEAR(checks.GetCheckRatio(CHECK_STEM_SHEAR), shear(0.0) / acihand::PhiVc(9.625), 1e-6);
+    EXPECT_NEAR(checks.GetCheckRatio(CHECK_STEM_BASE_DEVELOPMENT), 6.0 / 9.0, 1e-9);
+    EXPECT_NEAR(checks.GetCheckRatio(CHECK_STEM_MAX_STEEL), 0.004 / acihand::StrainT(0.31 / 12.0, 4.0), 1e-5);
+    EXPECT_NEAR(checks.GetCheckRatio(CHECK_STEM_LAP_SPLICE_LENGTH), 1.3 * acihand::StraightLd(0.75, 1.0) / 24.0, 1e-5);
 }
