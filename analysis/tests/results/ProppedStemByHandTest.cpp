@@ -98,6 +98,40 @@ protected:
         Edit(LoadSet(), LoadSet().m_AxialDeadLoad, 50.0);
         Edit(LoadSet(), LoadSet().m_AxialEccentricity, 3.0);
     }
+
+    // A 12 in section 96 in high with #6 at 8 in under 2 in on the toe face, hooked into the footing,
+    // under an 8 in section with #5 at 12 in centred, lapped 24 in down; the toe faces flush, propped
+    // at the top (L = 156). Backfill at rest only.
+    void MakeTwoSections()
+    {
+        Edit(Wall(), Wall().m_SupportTopOffset, 0.0);
+        Edit(LoadSet(), LoadSet().m_SurchargeType, SURCHARGE_NONE);
+        Edit(LoadSet(), LoadSet().m_HasAxialLoad, FALSE);
+        EditField(Wall(), Wall().m_StemType, STEM_MULTI_SECTION, CRetWall::ITEM_STEM_TYPE);
+        EditField(Wall(), Wall().m_NumberOfStemSections, 1, CRetWall::ITEM_NUMBER_OF_STEM_SECTIONS);
+        struct TSection {
+            double height;
+            double thickness;
+            int barSize; // #3 is 0
+            double spacing;
+            int barPosition;
+            double embedmentBelow;
+        };
+        const TSection sections[] = {{96.0, 12.0, 3, 8.0, BARS_OUTER_FACE, 0.0}, {60.0, 8.0, 2, 12.0, BARS_CENTERED, 24.0}};
+        for (int k = 0; k < 2; ++k) {
+            CStemPiece& section = *Wall().m_StemSections[k];
+            section.m_Type = STEM_CONCRETE;
+            section.m_Height = sections[k].height;
+            section.m_Thickness = sections[k].thickness;
+            section.m_BarSize = sections[k].barSize;
+            section.m_BarSpacing = sections[k].spacing;
+            section.m_BarCover = 2.0;
+            section.m_BarPosition = sections[k].barPosition;
+            section.m_EmbedmentBelow = sections[k].embedmentBelow;
+            section.m_EmbedmentAbove = 0.0;
+        }
+        Wall().InvalidateCachedValues();
+    }
 };
 
 TEST_F(ProppedStemByHandTest, TwoCurtainsFixedOrPinnedCarryTheirMomentsBothWaysAndPassTheBaseDown)
@@ -228,40 +262,13 @@ TEST_F(ProppedStemByHandTest, TwoCurtainsFixedOrPinnedCarryTheirMomentsBothWaysA
         EXPECT_NEAR(checks.GetCheckRatio(CHECK_STEM_SHEAR), hand.Shear(0.0) / phiVc, 5e-4);
     }
 }
-// Two concrete sections pinned at the base and propped at the top (L = 156): a 12 in section 96 in
-// high with #6 at 8 in under 2 in on the toe face, hooked into the footing, under an 8 in section
-// with #5 at 12 in centred, lapped 24 in down; the toe faces flush. Backfill at rest only, 1.6H.
+
+// The two sections pinned at the base, under 1.6H.
 TEST_F(ProppedStemByHandTest, TwoSectionsPinnedTakeTheThinnerSectionAboveTheJoint)
 {
     using namespace propped;
     Edit(Wall(), Wall().m_StemBaseIsPinned, TRUE);
-    Edit(Wall(), Wall().m_SupportTopOffset, 0.0);
-    Edit(LoadSet(), LoadSet().m_SurchargeType, SURCHARGE_NONE);
-    Edit(LoadSet(), LoadSet().m_HasAxialLoad, FALSE);
-    EditField(Wall(), Wall().m_StemType, STEM_MULTI_SECTION, CRetWall::ITEM_STEM_TYPE);
-    EditField(Wall(), Wall().m_NumberOfStemSections, 1, CRetWall::ITEM_NUMBER_OF_STEM_SECTIONS);
-    struct TSection {
-        double height;
-        double thickness;
-        int barSize; // #3 is 0
-        double spacing;
-        int barPosition;
-        double embedmentBelow;
-    };
-    const TSection sections[] = {{96.0, 12.0, 3, 8.0, BARS_OUTER_FACE, 0.0}, {60.0, 8.0, 2, 12.0, BARS_CENTERED, 24.0}};
-    for (int k = 0; k < 2; ++k) {
-        CStemPiece& section = *Wall().m_StemSections[k];
-        section.m_Type = STEM_CONCRETE;
-        section.m_Height = sections[k].height;
-        section.m_Thickness = sections[k].thickness;
-        section.m_BarSize = sections[k].barSize;
-        section.m_BarSpacing = sections[k].spacing;
-        section.m_BarCover = 2.0;
-        section.m_BarPosition = sections[k].barPosition;
-        section.m_EmbedmentBelow = sections[k].embedmentBelow;
-        section.m_EmbedmentAbove = 0.0;
-    }
-    Wall().InvalidateCachedValues();
+    MakeTwoSections();
     CResultsCIP results;
     results.Calculate(Inputs());
     const CStrengthResults& worked = *results.GetStrengthResults(0);
@@ -328,4 +335,32 @@ TEST_F(ProppedStemByHandTest, TwoSectionsPinnedTakeTheThinnerSectionAboveTheJoin
     EXPECT_NEAR(checks.GetCheckRatio(CHECK_STEM_BASE_DEVELOPMENT), 6.0 / 9.0, 1e-9);
     EXPECT_NEAR(checks.GetCheckRatio(CHECK_STEM_MAX_STEEL), 0.004 / acihand::StrainT(0.31 / 12.0, 4.0), 1e-5);
     EXPECT_NEAR(checks.GetCheckRatio(CHECK_STEM_LAP_SPLICE_LENGTH), 1.3 * acihand::StraightLd(0.75, 1.0) / 24.0, 1e-5);
+}
+
+// Fixed at the base, the two sections share the prop by their gross stiffness, I = t^3/12 = 144
+// below 96 in and 42.667 above: R = int -Mc (L - s)/I ds / int (L - s)^2/I ds over the
+// cantilever's Mc = -w (108 - s)^3/6, 24.558 (27.873 with one stiffness), the base moment
+// 24.558 x 156 - 1.6 x 6075 = -5888.89.
+TEST_F(ProppedStemByHandTest, TwoSectionsFixedShareThePropByTheirStiffness)
+{
+    using namespace propped;
+    MakeTwoSections();
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    const double w = 1.6 * 0.5 * kG;
+    const auto inertia = [](double s) { return std::pow(s < 96.0 ? 12.0 : 8.0, 3) / 12.0; };
+    // Midpoint sums, 156 000 steps: exact to 1e-7 of R here.
+    double loads = 0.0;
+    double unit = 0.0;
+    const int steps = 156000;
+    for (int i = 0; i < steps; ++i) {
+        const double s = (i + 0.5) * 156.0 / steps;
+        loads += w * std::pow(std::max(0.0, kA - s), 3) / 6.0 * (156.0 - s) / inertia(s);
+        unit += (156.0 - s) * (156.0 - s) / inertia(s);
+    }
+    const double R = loads / unit;
+    EXPECT_NEAR(R, 24.558, 1e-3);
+    const CStemForces& forces = results.GetStrengthResults(0)->stem.GetConcreteForces();
+    EXPECT_NEAR(forces.supportReaction, R, 5e-4 * R);
+    EXPECT_NEAR(forces.GetMomentAt(0.0), R * 156.0 - 1.6 * 6075.0, 5e-4 * 5888.9);
 }
