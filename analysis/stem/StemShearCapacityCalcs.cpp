@@ -91,8 +91,12 @@ void CStemShearCapacityCalcs::AddCapacityPoint(const CConcMember& member, bool u
     point->height = height;
     const bool masonrySection = positive != nullptr && positive->isMasonry;
     const CStemForces* forces = masonrySection ? masonry : strength;
-    const CConcSection* section = restrained ? positive.get() : negative.get();
-    double moment = forces != nullptr ? std::fabs(forces->GetMomentAt(height)) : 0.0;
+    const double signedMoment = forces != nullptr ? forces->GetMomentAt(height) : 0.0;
+    // The depth is that of the bars the moment there puts in tension: a restrained wall's
+    // backfill face where it bends that way (a fixed base), else its toe face.
+    const bool backfillFaceInTension = !restrained || signedMoment < 0.0;
+    const CConcSection* section = backfillFaceInTension ? negative.get() : positive.get();
+    double moment = std::fabs(signedMoment);
     double shear = forces != nullptr ? std::fabs(forces->GetShearAt(height)) : 0.0;
     if (masonrySection && forces != nullptr && moment < kNearlyZeroDemand && shear < kNearlyZeroDemand) {
         const double baseMoment = std::fabs(forces->GetMomentAt(0.0));

@@ -142,9 +142,13 @@ TEST_F(ProppedStemByHandTest, TwoCurtainsFixedOrPinnedCarryTheirMomentsBothWaysA
     // straight, (cb + Ktr)/db held at 2.5, ld = 16.432 in (#5) and 28.755 in (#7).
     const double positiveMn = acihand::PhiMn(0.31 / 12.0, 8.1875);
     const double negativeMn = acihand::PhiMn(0.05, 7.5625);
-    // The shear capacity of a restrained wall is that of its toe-face section, both ways: phi Vc
-    // = 0.75 x 2 sqrt(f'c) x 8.1875 = 672.67.
-    const double phiVc = acihand::PhiVc(8.1875);
+    // The shear capacity at the base and the top takes the depth of the bars the moment there
+    // puts in tension: phi Vc = 0.75 x 2 sqrt(f'c) d, 672.67 of the toe bars (d 8.1875) where
+    // the moment is 0 or bends the toe face (the pinned base, and the top, where the couple's
+    // moment is read as 0), 621.32 of the backfill bars (d 7.5625) where it bends the backfill
+    // face (the fixed base); read between.
+    const double toeVc = acihand::PhiVc(8.1875);
+    const double backfillVc = acihand::PhiVc(7.5625);
 
     // R of the fixed base: 32.2734 + 13.7109 + 1.875 = 47.8594, base moment 47.8594 x 144 - 13140
     // = -6248.25; the peak at z = 35.027 (y = 72.973), 2546.91. Pinned: R = 13140/144 = 91.25,
@@ -206,13 +210,15 @@ TEST_F(ProppedStemByHandTest, TwoCurtainsFixedOrPinnedCarryTheirMomentsBothWaysA
         const CStemCheckPoint* up = PointNear(shears.GetPoints(true), 0.0, 0.0);
         ASSERT_NE(up, nullptr);
         near(up->demand, hand.Shear(0.0));
-        EXPECT_NEAR(up->capacity, phiVc, 1e-6 * phiVc);
+        const double baseVc = c.pinned ? toeVc : backfillVc;
+        EXPECT_NEAR(up->capacity, baseVc, 1e-6 * baseVc);
         ASSERT_EQ(shears.GetPoints(false).size(), 1u);
         const CStemCheckPoint& down = *shears.GetPoints(false)[0];
         EXPECT_GE(down.height, kA);
         EXPECT_LT(down.height, kL);
         near(down.demand, hand.R);
-        EXPECT_NEAR(down.capacity, phiVc, 1e-6 * phiVc);
+        const double downVc = baseVc + (toeVc - baseVc) * down.height / 156.0;
+        EXPECT_NEAR(down.capacity, downVc, 1e-6 * downVc);
 
         // The #7 bars hooked 12 - 3 = 9 in into the footing: ldh = 60000 x 0.7 / (50 sqrt(f'c))
         // x 0.875 = 13.419 in, times |Mu|/phi Mn at most 0.332, so 8 db = 7.0 in governs.
@@ -254,12 +260,12 @@ TEST_F(ProppedStemByHandTest, TwoCurtainsFixedOrPinnedCarryTheirMomentsBothWaysA
         EXPECT_EQ(bearing.contributions.GetAt(0)->horzForce, 0.0) << "the backfill goes through the stem";
 
         // Combination 1's stem checks: the larger of the two sides' moment ratios, 6248.25 /
-        // 18830.5 fixed, 6013.96 / 10997.6 pinned; the base shear over phi Vc.
+        // 18830.5 fixed, 6013.96 / 10997.6 pinned; the base shear over the base's phi Vc.
         const CStemChecks& checks = stem.GetStemChecks();
         const double momentRatio =
             c.pinned ? peak / positiveMn : std::max(-hand.Moment(0.0) / negativeMn, peak / positiveMn);
         EXPECT_NEAR(checks.GetCheckRatio(CHECK_STEM_MOMENT), momentRatio, 5e-4 * momentRatio);
-        EXPECT_NEAR(checks.GetCheckRatio(CHECK_STEM_SHEAR), hand.Shear(0.0) / phiVc, 5e-4);
+        EXPECT_NEAR(checks.GetCheckRatio(CHECK_STEM_SHEAR), hand.Shear(0.0) / baseVc, 5e-4);
     }
 }
 
