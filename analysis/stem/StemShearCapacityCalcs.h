@@ -1,8 +1,8 @@
 #pragma once
 // CStemShearCapacityCalcs: the shear capacity of the stem at its base, at every joint between
 // sections, where alternate bars are cut off and at its top, for positive and negative shear;
-// between them it is interpolated. A joint between concrete and masonry and the cut-off get a
-// point for each side.
+// between them it is interpolated. A joint between sections of other thickness or construction
+// and the cut-off get a point for each side.
 
 #include "analysis/stem/CapacityLookup.h"
 #include "analysis/stem/StemShearCapacityEqnMgr.h"
