@@ -285,11 +285,17 @@ bool SetAllEmbedmentLengths(CTzqProjectCIP& project)
 
     const double stemRequired = first->GetStemResults().GetRequiredBaseDevelopment();
     const bool straight = wall.GetEffectiveVerticalBarEmbedment() == STEM_BARS_STRAIGHT;
-    const double stemAvailable = straight ? wall.m_VerticalBarLd : wall.m_FootingThickness - wall.m_ToeBarCover;
+    // Straight bars of a stem of sections run into the footing by the bottom section's own length.
+    CStemPiece* bottomSection = wall.IsMultiSection() ? wall.GetStemPiece(0) : nullptr;
+    double& straightLength = bottomSection != nullptr ? bottomSection->m_EmbedmentBelow : wall.m_VerticalBarLd;
+    const double stemAvailable = straight ? straightLength : wall.m_FootingThickness - wall.m_ToeBarCover;
     if (stemRequired > stemAvailable) {
         if (straight) {
-            wall.m_VerticalBarLd = std::ceil(stemRequired);
-            wall.HandlePropertyChange(CRetWall::ITEM_VERTICAL_BAR_LD);
+            straightLength = std::ceil(stemRequired);
+            if (bottomSection != nullptr)
+                bottomSection->HandlePropertyChange(CStemPiece::ITEM_EMBEDMENT_BELOW);
+            else
+                wall.HandlePropertyChange(CRetWall::ITEM_VERTICAL_BAR_LD);
         } else {
             wall.m_FootingThickness = std::ceil(wall.m_FootingThickness + stemRequired - stemAvailable);
             wall.HandlePropertyChange(CRetWall::ITEM_FOOTING_THICKNESS);

@@ -8,6 +8,7 @@
 #include "equations/csa/CSA94EquationFactory.h"
 #include "model/preferences/WallDesignPreferences.h"
 #include "model/project/DesignCommands.h"
+#include "model/tests/wall/WallFixtures.h"
 #include "platform/ui/HeadlessUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -449,5 +450,56 @@ TEST_F(DesignCommandsByHandTest, Csa04ThickerFootingForTheHookMakesTheHeelBarsTo
     EXPECT_EQ(Wall().m_HeelBarLd, 22.0);
     ExpectPasses({CHECK_STEM_BASE_DEVELOPMENT, CHECK_HEEL_DEVELOPMENT, CHECK_TOE_DEVELOPMENT});
     EXPECT_FALSE(setEmbedments()) << "settled";
+    EXPECT_TRUE(m_ui.Messages().empty());
+}
+
+TEST_F(DesignCommandsByHandTest, Aci19StemOfSectionsLengthensItsOwnStraightBarsAndTheKeyEncasesThem)
+{
+    using namespace byhand;
+    // The default wall on two concrete sections, 60 high and 16 thick under 96 high and 10
+    // thick, the bottom one's #5 at 12 (inner face, 2 in cover, d = 16 - 2 - 0.3125 = 13.6875)
+    // straight only 6 in into the 12 in footing. Mu at the base 1.6 Ka g 108^3/6 = 6480.
+    // Straight #5 (25.4.2.4, (cb + Ktr)/db at 2.5, psi_s 0.8, psi_t psi_g 1.0): ld = 16.4317 in.
+    // With 6 of it the bars reach 6/16.4317 of fy, so phi Mn at the base = 0.9 As' fy (d - a/2)
+    // with As' = 0.025833 x 6/16.4317: 6915.64, and the excess-steel reduction (25.4.10) asks
+    // 16.4317 x 6480/6915.64 = 15.3966 in.
+    SetStemSections(Wall(), {{60.0, 16.0}, {96.0, 10.0}});
+    CStemPiece& bottom = *Wall().GetStemPiece(0);
+    bottom.m_BaseEmbedmentType = STEM_BARS_STRAIGHT;
+    bottom.m_EmbedmentBelow = 6.0;
+    Wall().InvalidateCachedValues();
+    const double ld = StraightLd(0.625, 1.0);
+    const auto basePhiMn = [](double developed) {
+        const double as = 0.31 / 12.0 * std::min(1.0, developed);
+        return PhiMn(as, 13.6875);
+    };
+    const CStemBaseDevelopmentCheck& before = Results().GetStrengthResults(0)->stem.GetBaseDevelopmentCheck();
+    EXPECT_NEAR(before.GetValue(CStemBaseDevelopmentCheck::VALUE_AVAILABLE_LENGTH), 6.0, 1e-9);
+    EXPECT_NEAR(before.GetValue(CStemBaseDevelopmentCheck::VALUE_REQUIRED_LENGTH), ld * 6480.0 / basePhiMn(6.0 / ld), 1e-3);
+
+    // The sections' own embedment grows to ceil(15.3966) = 16 in; the single stem's length is
+    // left alone. Then 16/16.4317 of fy: phi Mn 18191.0, and 16.4317 x 6480/18191.0 = 5.85 is
+    // below the 12 in least length.
+    const double singleStemLd = Wall().m_VerticalBarLd;
+    EXPECT_TRUE(RunAsTheShellDoes([this] { return SetAllEmbedmentLengths(Project()); }));
+    EXPECT_EQ(Wall().GetStemPiece(0)->m_EmbedmentBelow, 16.0);
+    EXPECT_EQ(Wall().m_VerticalBarLd, singleStemLd);
+    EXPECT_NEAR(Governing(CHECK_STEM_BASE_DEVELOPMENT).ratio, 12.0 / 16.0, 1e-9);
+    EXPECT_LT(ld * 6480.0 / basePhiMn(16.0 / ld), 12.0);
+    ExpectPasses({CHECK_STEM_BASE_DEVELOPMENT});
+    EXPECT_FALSE(RunAsTheShellDoes([this] { return SetAllEmbedmentLengths(Project()); })) << "settled";
+
+    // The bars now end 16 - 12 = 4 in below the footing: the key is ceil(4 + 3) = 7 deep,
+    // max(0.625 + 6, ceil(0.6 x 7)) = 6.625 wide, from 48 + 13.6875 - 0.3125 - 3 = 58.375; the
+    // check reads the same 16 in, now with 3 in of the key below their ends.
+    Wall().PositionKeyToEmbedStemBars();
+    EXPECT_EQ(Wall().m_KeyPosition, KEY_SPECIFIED);
+    EXPECT_EQ(Wall().m_KeyDepth, 7.0);
+    EXPECT_EQ(Wall().m_KeyWidth, 6.625);
+    EXPECT_EQ(Wall().m_KeyLocation, 58.375);
+    EXPECT_NEAR(Results().GetStrengthResults(0)->stem.GetBaseDevelopmentCheck().GetValue(
+                    CStemBaseDevelopmentCheck::VALUE_AVAILABLE_LENGTH),
+                16.0, 1e-9);
+    ExpectPasses({CHECK_STEM_BASE_DEVELOPMENT});
     EXPECT_TRUE(m_ui.Messages().empty());
 }
