@@ -1,7 +1,5 @@
 #include "analysis/checks/CheckIds.h"
-#include "analysis/footing/FootingResults.h"
-#include "analysis/results/ForceCalcs.h"
-#include "analysis/stem/StemForces.h"
+#include "analysis/tests/footing/FootingPair.h"
 #include "analysis/tests/ForceExpectations.h"
 #include "analysis/tests/results/Csa04Project.h"
 #include "analysis/tests/stem/StemWallTest.h"
@@ -27,24 +25,9 @@
 
 namespace combinedloads {
 
-struct TPair {
-    CForceCalcs forces;
-    CStemForces stem;
-    CHeelResults heel;
-    CToeResults toe;
-};
-
-// The forces of the load set in the combination's form, then the stem, the heel and the toe.
-std::unique_ptr<TPair> Calculate(CUserInputsCIP& inputs, const CAppliedLoadCombination& combination)
-{
-    auto pair = std::make_unique<TPair>();
-    const int form = combination.GetForm();
-    pair->forces.Calculate(inputs.m_Criteria, inputs.m_Wall, *inputs.GetFirstLoadSet(), form, form);
-    pair->stem.Calculate(inputs.m_Wall, inputs.m_Criteria, pair->forces, combination);
-    pair->heel.Calculate(0, inputs, pair->forces, combination, pair->stem);
-    pair->toe.Calculate(0, inputs, pair->forces, combination, pair->stem, pair->heel.GetForces());
-    return pair;
-}
+using footingpair::Calculate;
+using footingpair::Close;
+using footingpair::TPair;
 
 // The design actions of one combination by hand.
 struct TFootingByHand {
@@ -55,13 +38,6 @@ struct TFootingByHand {
     double heelShear;        // down less up
     double stemBaseMoment;   // the backfill face in tension
 };
-
-::testing::AssertionResult Close(double actual, double hand, double relative)
-{
-    if (std::fabs(actual - hand) <= relative * std::max(1.0, std::fabs(hand)))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actual << " is not " << hand << " by hand";
-}
 
 void ExpectFooting(const TPair& pair, const TFootingByHand& hand, double relative)
 {

@@ -1,0 +1,228 @@
+#include "analysis/checks/CheckIds.h"
+#include "analysis/tests/footing/FootingPair.h"
+#include "analysis/tests/results/AciSectionByHand.h"
+#include "analysis/tests/results/Csa04Project.h"
+#include "analysis/tests/stem/StemWallTest.h"
+#include "equations/common/ConcreteVariables.h"
+#include "model/loads/LoadSetEnumerations.h"
+
+#include <algorithm>
+#include <cmath>
+
+// Keyed footings of the default wall (see DefaultProject.h) by hand per inch of wall. The key
+// (15 deep, 14 wide, 14 x 15 x 150/1728 = 18.2292) weighs on the soil and, with "Use Toe Passive
+// Pressure for Bearing", the passive pressure down to its bottom (Rankine, Kp = 3, 48 + 15 =
+// 63 high: 0.5 x 3 g 63^2 = 344.531 toward the heel at y = 6) turns the footing against the
+// backfill; in strength that passive pressure counts at 0.9, what a resisting earth load takes at
+// the most. Each bearing contribution takes the factor of its own load source:
+// P = sum f V, r = (sum f V x - sum f H y) / P from the toe corner, e = r - 59, and inside the
+// middle third q = P/118 (1 -+ 6e/118) at the toe and heel ends. The toe (to the stem's face at
+// x = 48) and the heel (from its back at x = 58) are cantilevers under that bearing, their own
+// concrete and the soil over them; the key hangs under the footing and loads neither. The
+// toe's shear is read at the analysis station nearest to d from the face, k x 48/99.
+
+namespace keyedfooting {
+
+using footingpair::Calculate;
+using footingpair::Close;
+using footingpair::TPair;
+
+struct TKeyedFootingByHand {
+    double toePressure; // of the factored bearing, at the toe end
+    double heelPressure;
+    double toeMoment;
+    double toeSumFy;
+    double toeShear;
+    double signedHeelMoment; // positive when the heel bends the usual way
+    double heelShear;
+    double stemBaseMoment;
+};
+
+void ExpectFooting(const TPair& pair, const CAppliedLoadCombination& combination, const TKeyedFootingByHand& hand,
+                   double relative)
+{
+    const TBearingDistribution bearing = pair.forces.bearing.GetFactoredDistribution(combination, false, 118.0);
+    EXPECT_TRUE(Close(bearing.toeSidePressure, hand.toePressure, relative)) << "bearing at the toe end";
+    EXPECT_TRUE(Close(bearing.heelSidePressure, hand.heelPressure, relative)) << "bearing at the heel end";
+    const CToeForces& toe = pair.toe.GetForces();
+    const CHeelForces& heel = pair.heel.GetForces();
+    EXPECT_TRUE(Close(toe.GetValue(CToeForces::VALUE_MOMENT), hand.toeMoment, relative)) << "toe moment";
+    EXPECT_TRUE(Close(toe.GetValue(CToeForces::VALUE_SUM_FY), hand.toeSumFy, relative)) << "toe sum Fy";
+    EXPECT_TRUE(Close(toe.GetValue(CToeForces::VALUE_SHEAR), hand.toeShear, relative)) << "toe shear";
+    EXPECT_TRUE(Close(heel.GetValue(CHeelForces::VALUE_SIGNED_MOMENT), hand.signedHeelMoment, relative)) << "heel";
+    EXPECT_TRUE(Close(heel.GetValue(CHeelForces::VALUE_SHEAR), hand.heelShear, relative)) << "heel shear";
+    EXPECT_TRUE(Close(pair.heel.GetMiscCalcs().GetValue(CHeelToeMiscCalcs::VALUE_STEM_BASE_MOMENT),
+                      hand.stemBaseMoment, relative))
+        << "stem base";
+    EXPECT_TRUE(Close(pair.heel.GetDesignValue(VAR_MU_PER_LENGTH),
+                      std::min(hand.signedHeelMoment, hand.stemBaseMoment), relative));
+    EXPECT_TRUE(Close(pair.toe.GetDesignValue(VAR_MU_PER_LENGTH), hand.toeMoment, relative));
+}
+
+class AciKeyedFootingByHandTest : public StemWallTest {};
+class CsaKeyedFootingByHandTest : public Csa04ProjectTest {};
+
+TEST_F(AciKeyedFootingByHandTest, KeyUnderTheStemWhosePassivePressureBears)
+{
+    // The key under the stem, x = 46 to 60, its weight at 53; the heel bears. Weights: stem
+    // 135.417 at 53, footing 122.917 at 59, key 18.2292 at 53, soil over the toe 100 at 24,
+    // backfill over the heel 375 at 88: 751.563 with 50795.3 about the toe corner. Rankine's
+    // backfill on the heel plane, 120 high: 138.889 at y = 40.
+    Edit(Wall(), Wall().m_HasKey, TRUE);
+    Edit(Criteria(), Criteria().m_UseToePassiveForBearing, TRUE);
+    Edit(Criteria(), Criteria().m_NeglectBearingAtHeel, FALSE);
+
+    struct TCase {
+        double gammaD;
+        TKeyedFootingByHand hand;
+    };
+    const TCase cases[] = {
+        // 1.2 x 751.563 = 901.875 at r = (1.2 x 50795.3 - 1.6 x 138.889 x 40 + 0.9 x 344.531 x 6)
+        // / 901.875 = 59.7932. Toe: q 48^2/2 + s 48^3/6 less 1.2 (12 x 150 + 36 x 100)/1728 x
+        // 48^2/2, s = (qh - qt)/118; heel: 1.2 (12 x 150 + 108 x 100)/1728 x 60^2/2 = 15750 down
+        // against q(58) 60^2/2 + s 60^3/3 up. Stem: 1.6 Ka g 108^3/6.
+        {1.2, {7.33476521, 7.95125174, 4225.94681, 178.087311, 144.812474, 1625.82751, 57.3289276, 6480.0}},
+        // 676.406 at r = 57.1955, e to the toe: the heel bent more, the toe less.
+        {0.9, {6.25822920, 5.20628352, 3805.16255, 155.125159, 128.448330, 2120.25709, 65.3263600, 6480.0}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.gammaD);
+        const CAppliedLoadCombination combination = Combination({{LS_DEAD, c.gammaD}, {LS_EARTH, 1.6}});
+        const auto pair = Calculate(Inputs(), combination);
+        ExpectFooting(*pair, combination, c.hand, 1e-7);
+
+        // #5 at 12 under 3 in (toe, d 8.6875) and 2 in (heel, d 9.6875) of the 12 in footing.
+        using namespace acihand;
+        const double as = 0.31 / 12.0;
+        EXPECT_TRUE(Close(pair->toe.GetCheckRatio(CHECK_TOE_MOMENT), c.hand.toeMoment / PhiMn(as, 8.6875), 1e-7));
+        EXPECT_TRUE(Close(pair->toe.GetCheckRatio(CHECK_TOE_SHEAR), c.hand.toeShear / PhiVc(8.6875), 1e-7));
+        EXPECT_TRUE(Close(pair->heel.GetCheckRatio(CHECK_HEEL_MOMENT), c.hand.signedHeelMoment / PhiMn(as, 9.6875), 1e-7));
+        EXPECT_TRUE(Close(pair->heel.GetCheckRatio(CHECK_HEEL_SHEAR), c.hand.heelShear / PhiVc(9.6875), 1e-7));
+        // phi Mn above 4/3 Mu waives the least steel; 16.4317 x Mu / phi Mn is below the 12 in
+        // least length, against 118 - 48 - 3 = 67 and 58 - 2 = 56 in.
+        EXPECT_EQ(pair->toe.GetCheckRatio(CHECK_TOE_MIN_STEEL), MinSteelRatio(c.hand.toeMoment, as, 8.6875));
+        EXPECT_EQ(pair->heel.GetCheckRatio(CHECK_HEEL_MIN_STEEL), 0.0);
+        EXPECT_TRUE(Close(pair->toe.GetCheckRatio(CHECK_TOE_DEVELOPMENT), 12.0 / 67.0, 1e-9));
+        EXPECT_TRUE(Close(pair->heel.GetCheckRatio(CHECK_HEEL_DEVELOPMENT), 12.0 / 56.0, 1e-9));
+    }
+}
+
+TEST_F(AciKeyedFootingByHandTest, ThickFootingKeyedAtTheHeelEndUnderASurchargeCarriedToTheKeyBottom)
+{
+    // An 18 in footing keyed at the heel end (x = 104 to 118), the pressures on the heel plane
+    // carried to the key bottom, 400 psf of surcharge that bears, the heel bearing; heel bars #4
+    // at 18. The backfill stands 72 + 48 = 120 above the footing bottom, 102 above its top, so
+    // the soil over the toe is 48 x 30 x 100/1728 = 83.3333 at 24 and the backfill over the heel
+    // 60 x 102 x 100/1728 = 354.167 at 88; footing 118 x 18 x 150/1728 = 184.375 at 59, key
+    // 18.2292 at 111, stem 135.417 at 53: 775.521 with 53245.3. On the heel plane, 135 from the
+    // key bottom: Rankine's Ka g 135^2/2 = 175.781 at y = 30, the surcharge's Ka q 135 = 125 at
+    // y = 52.5; the surcharge's 400/144 x 60 = 166.667 down at x = 88 (Live).
+    Edit(Wall(), Wall().m_HasKey, TRUE);
+    Edit(Wall(), Wall().m_KeyPosition, KEY_HEEL_END);
+    Edit(Wall(), Wall().m_FootingThickness, 18.0);
+    Edit(Wall(), Wall().m_HeelBarSize, 1);
+    Edit(Wall(), Wall().m_HeelBarSpacing, 18.0);
+    Edit(Criteria(), Criteria().m_ExtendBackfillPressureToKeyBottom, TRUE);
+    Edit(Criteria(), Criteria().m_NeglectBearingAtHeel, FALSE);
+    Edit(LoadSet(), LoadSet().m_SurchargeType, SURCHARGE_PRESSURE);
+    Edit(LoadSet(), LoadSet().m_SurchargePressure, 400.0 / 144.0);
+    const CAppliedLoadCombination combination = Combination({{LS_DEAD, 1.2}, {LS_LIVE, 1.6}, {LS_EARTH, 1.6}});
+    const auto pair = Calculate(Inputs(), combination);
+    EXPECT_TRUE(Close(pair->forces.surcharge.heelPlane.resultant.forceX, -125.0, 1e-9));
+    EXPECT_TRUE(Close(pair->forces.surcharge.heelPlane.resultant.location.y, 52.5, 1e-9));
+
+    // 1.2 x 775.521 + 1.6 x 166.667 = 1197.29 at r = (1.2 x 53245.3 + 1.6 (166.667 x 88 -
+    // 175.781 x 30 - 125 x 52.5)) / 1197.29 = 57.1486. Toe: less 1.2 (18 x 150 + 30 x 100)/1728
+    // per inch, its shear at 69 x 48/99 = 33.4545, nearest to 48 - 14.6875. Heel: 1.2 (18 x 150
+    // + 102 x 100)/1728 + 1.6 x 400/144 per inch down. Stem: 1.6 (Ka g 102^3/6 + Ka q 102^2/2).
+    const TKeyedFootingByHand hand{11.1017248, 9.19135426, 7930.78065, 324.232395,
+                                   229.919173, 6997.73741, 223.544165, 13165.5556};
+    ExpectFooting(*pair, combination, hand, 1e-7);
+
+    // Toe #5 at 12, d = 18 - 3 - 0.3125 = 14.6875: phi Mn 20065.09, phi Vc 1206.70. Heel #4 at
+    // 18 (0.011111), d = 18 - 2 - 0.25 = 15.75: phi Mn 9371.57, phi Vc 1293.99.
+    using namespace acihand;
+    const double toeAs = 0.31 / 12.0;
+    const double heelAs = 0.20 / 18.0;
+    EXPECT_TRUE(Close(pair->toe.GetCheckRatio(CHECK_TOE_MOMENT), hand.toeMoment / PhiMn(toeAs, 14.6875), 1e-7));
+    EXPECT_TRUE(Close(pair->toe.GetCheckRatio(CHECK_TOE_SHEAR), hand.toeShear / PhiVc(14.6875), 1e-7));
+    EXPECT_TRUE(Close(pair->heel.GetCheckRatio(CHECK_HEEL_MOMENT), hand.signedHeelMoment / PhiMn(heelAs, 15.75), 1e-7));
+    EXPECT_TRUE(Close(pair->heel.GetCheckRatio(CHECK_HEEL_SHEAR), hand.heelShear / PhiVc(15.75), 1e-7));
+    // The heel's phi Mn 9371.57 is just above 4/3 x 6997.74 = 9330.32: the least steel is waived
+    // there as on the toe.
+    EXPECT_EQ(pair->toe.GetCheckRatio(CHECK_TOE_MIN_STEEL), 0.0);
+    EXPECT_EQ(pair->heel.GetCheckRatio(CHECK_HEEL_MIN_STEEL), MinSteelRatio(hand.signedHeelMoment, heelAs, 15.75));
+    // The 0.004 least strain of a slab against eps_t = 0.003 (d/c - 1), c = a / 0.85.
+    EXPECT_TRUE(Close(pair->heel.GetCheckRatio(CHECK_HEEL_MIN_STRAIN), 0.004 / StrainT(heelAs, 15.75), 1e-7));
+    // The heel bars have 18 - 2 - 0.5 = 15.5 in of concrete below them, over 12 in: psi_t 1.3,
+    // 17.0889 in reduced by Mu / phi Mn to 12.7603 of the 56 in past the stem's back; the toe's
+    // 16.4317 x 7930.78 / 20065.09 = 6.49 rises to 12 of its 67.
+    EXPECT_TRUE(Close(pair->heel.GetCheckRatio(CHECK_HEEL_DEVELOPMENT),
+                      StraightLd(0.5, 1.3) * hand.signedHeelMoment / PhiMn(heelAs, 15.75) / 56.0, 1e-7));
+    EXPECT_TRUE(Close(pair->toe.GetCheckRatio(CHECK_TOE_DEVELOPMENT), 12.0 / 67.0, 1e-9));
+}
+
+TEST_F(CsaKeyedFootingByHandTest, ThickFootingKeyedAtTheToeEndWhosePassivePressureBears)
+{
+    // The 18 in footing keyed at the toe end (x = 0 to 14, its weight at 7), the passive
+    // pressure bearing, the heel bearing, heel bars #6 at 10. Weights as in the test above with
+    // the key at 7: 775.521 with 51349.5 about the toe corner. Rankine's backfill on the heel
+    // plane, 120 high, 138.889 at y = 40.
+    Edit(Wall(), Wall().m_HasKey, TRUE);
+    Edit(Wall(), Wall().m_KeyPosition, KEY_TOE_END);
+    Edit(Wall(), Wall().m_FootingThickness, 18.0);
+    Edit(Wall(), Wall().m_HeelBarSize, 3);
+    Edit(Wall(), Wall().m_HeelBarSpacing, 10.0);
+    Edit(Criteria(), Criteria().m_UseToePassiveForBearing, TRUE);
+    Edit(Criteria(), Criteria().m_NeglectBearingAtHeel, FALSE);
+    const CAppliedLoadCombination combination = Combination({{LS_DEAD, 1.25}, {LS_EARTH, 1.5}});
+    const auto pair = Calculate(Inputs(), combination);
+
+    // 1.25 x 775.521 = 969.401 at r = (1.25 x 51349.5 - 1.5 x 138.889 x 40 + 0.9 x 344.531 x 6)
+    // / 969.401 = 59.5357. Toe less 1.25 (18 x 150 + 30 x 100)/1728 per inch, its shear at
+    // 33.4545; heel under 1.25 (18 x 150 + 102 x 100)/1728. Stem: 1.5 Ka g 102^3/6.
+    const TKeyedFootingByHand hand{7.99148129, 8.43904484, 4526.09739, 190.043869,
+                                   131.531981, 1743.13909, 60.3803834, 5117.70833};
+    ExpectFooting(*pair, combination, hand, 1e-7);
+
+    // CSA A23.3-04 in SI (f'c 20.685 MPa, fy 413.7 MPa): alpha1 = 0.85 - 0.0015 f'c = 0.81897,
+    // phi_c 0.65, phi_s 0.85, a = phi_s As fy / (alpha1 phi_c f'c), Mr = phi_s As fy (d - a/2):
+    // toe (#5 at 12, d 14.6875) 18807.32, heel (#6 at 10, 0.044, d 15.625) 33485.94.
+    // Vr = phi_c beta sqrt(f'c) dv with beta = 230 / (1000 + dv), dv = max(0.9 d, 0.72 h) in mm
+    // (11.3.6.3), N/mm back to lb/in by 0.1751: toe dv 335.76 mm, 976.067; heel 357.19 mm,
+    // 1021.972.
+    const auto mr = [](double as, double d) {
+        const double alpha1 = 0.85 - 0.0015 * 3000.0 * 0.006895;
+        const double a = 0.85 * as * 60000.0 / (alpha1 * 0.65 * 3000.0);
+        return 0.85 * as * 60000.0 * (d - a / 2.0);
+    };
+    const auto vr = [](double d) {
+        const double dv = std::max(0.9 * d, 0.72 * 18.0) * 25.4;
+        return 0.65 * 230.0 / (1000.0 + dv) * std::sqrt(3000.0 * 0.006895) * dv / 0.1751;
+    };
+    const double toeMr = mr(0.31 / 12.0, 14.6875);
+    const double heelMr = mr(0.044, 15.625);
+    EXPECT_TRUE(Close(pair->toe.GetDesignValue(VAR_PHI_MN_PER_LENGTH), toeMr, 1e-9));
+    EXPECT_TRUE(Close(pair->heel.GetDesignValue(VAR_PHI_MN_PER_LENGTH), heelMr, 1e-9));
+    EXPECT_TRUE(Close(pair->toe.GetCheckRatio(CHECK_TOE_MOMENT), hand.toeMoment / toeMr, 1e-7));
+    EXPECT_TRUE(Close(pair->heel.GetCheckRatio(CHECK_HEEL_MOMENT), hand.signedHeelMoment / heelMr, 1e-7));
+    EXPECT_TRUE(Close(pair->toe.GetCheckRatio(CHECK_TOE_SHEAR), hand.toeShear / vr(14.6875), 1e-6));
+    EXPECT_TRUE(Close(pair->heel.GetCheckRatio(CHECK_HEEL_SHEAR), hand.heelShear / vr(15.625), 1e-6));
+    // Mr above 4/3 Mf waives the least steel on both.
+    EXPECT_EQ(pair->toe.GetCheckRatio(CHECK_TOE_MIN_STEEL), 0.0);
+    EXPECT_EQ(pair->heel.GetCheckRatio(CHECK_HEEL_MIN_STEEL), 0.0);
+    // Straight bars (12.2.2, dcs + Ktr held at 2.5 db, k4 0.8): ld = 1.15 k1 k4 / (2.5 db) x
+    // fy/sqrt(f'c) x Ab: the toe's #5 16.6030 in of 67; the heel's #6 with 18 - 2 - 0.75 =
+    // 15.25 in (387 mm, over 300) of concrete below them, k1 1.3: 25.5294 in of 56.
+    const auto ld = [](double k1, double db, double ab) {
+        return 1.15 * k1 * 0.8 / (2.5 * db * 25.4) * (413.69 / std::sqrt(20.684)) * ab * 645.16 / 25.4;
+    };
+    EXPECT_TRUE(Close(pair->toe.GetCheckRatio(CHECK_TOE_DEVELOPMENT), ld(1.0, 0.625, 0.31) / 67.0, 1e-4));
+    EXPECT_TRUE(Close(pair->heel.GetCheckRatio(CHECK_HEEL_DEVELOPMENT), ld(1.3, 0.75, 0.44) / 56.0, 1e-4));
+    // The transverse #5 at 12 of toe and heel against 0.002 Ag = 0.036 in^2/in (7.8.1) at a spacing
+    // of at most 500 mm.
+    EXPECT_TRUE(Close(pair->toe.GetCheckRatio(CHECK_TOE_ST_MIN_STEEL), 0.036 / (2.0 * 0.31 / 12.0), 1e-9));
+    EXPECT_TRUE(Close(pair->heel.GetCheckRatio(CHECK_HEEL_ST_MAX_SPACING), 12.0 / (500.0 / 25.4), 1e-9));
+}
+
+} // namespace keyedfooting
