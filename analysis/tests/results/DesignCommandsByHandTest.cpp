@@ -6,6 +6,7 @@
 #include "equations/common/ACI19Mode.h"
 #include "equations/csa/CSA04EquationFactory.h"
 #include "equations/csa/CSA94EquationFactory.h"
+#include "model/loads/LoadSetEnumerations.h"
 #include "model/preferences/WallDesignPreferences.h"
 #include "model/project/DesignCommands.h"
 #include "model/tests/wall/WallFixtures.h"
@@ -501,5 +502,46 @@ TEST_F(DesignCommandsByHandTest, Aci19StemOfSectionsLengthensItsOwnStraightBarsA
                     CStemBaseDevelopmentCheck::VALUE_AVAILABLE_LENGTH),
                 16.0, 1e-9);
     ExpectPasses({CHECK_STEM_BASE_DEVELOPMENT});
+    EXPECT_TRUE(m_ui.Messages().empty());
+}
+
+TEST_F(DesignCommandsByHandTest, Aci14KeyedFootingWhosePassivePressureBearsGetsTheLeastFootingBarsThatPass)
+{
+    using namespace byhand;
+    // The default wall keyed under the stem (14 x 15, 18.2292 at x = 53) under 300 psf of
+    // surcharge, the passive pressure to the key bottom (0.5 x 3 g 63^2 = 344.531 at y = 6)
+    // bearing at 0.9, the heel's bearing neglected. Under 1.2D + 1.6L + 1.6H: 1.2 x 751.563 +
+    // 1.6 x 125 (the surcharge over the heel at x = 88) = 1101.88 at r = (1.2 x 50795.3 + 1.6 (125
+    // x 88 - 138.889 x 40 - 83.3333 x 60) + 0.9 x 344.531 x 6) / 1101.88 = 57.6526: q = 9.97768
+    // at the toe end, 8.69816 at the heel end; the toe, less 1.2 (12 x 150 + 36 x 100)/1728 per
+    // inch, takes 6974.43. The heel's own 1.2 (12 x 150 + 108 x 100)/1728 x 60^2/2 + 1.6 x
+    // 300/144 x 60^2/2 = 21750 is held to the stem base's 1.6 (Ka g 108^3/6 + Ka q 108^2/2) =
+    // 12960.
+    SetBuildingCode(BUILDING_CODE_IBC_2015);
+    Edit(Wall(), Wall().m_HasKey, TRUE);
+    Edit(Criteria(), Criteria().m_UseToePassiveForBearing, TRUE);
+    Edit(LoadSet(), LoadSet().m_SurchargeType, SURCHARGE_PRESSURE);
+    Edit(LoadSet(), LoadSet().m_SurchargePressure, 300.0 / 144.0);
+    const double toeMu = 6974.42645;
+    const double heelMu = 12960.0;
+    Project().Calculate();
+    EXPECT_TRUE(ChooseFootingReinforcement(Wall(), Project()));
+
+    // Heel #7 at 18 (0.033333, d 9.5625): phi Mn 16506.6 >= Mu, below 4/3 Mu = 17280 but As over
+    // 200 d/fy = 0.031875; #5 at 10 (0.031, d 9.6875) before it carries 15606.4 yet falls short
+    // of its 0.032292. Toe #5 at 15 (0.020667, d 8.6875): phi Mn 9423.91 >= 4/3 Mu = 9299.24
+    // waives the least steel; #5 at 18 (0.017222) carries 7890.94 but not 4/3 Mu and falls
+    // short of 0.028958.
+    EXPECT_EQ(Wall().m_HeelBarSize, 4);
+    EXPECT_EQ(Wall().m_HeelBarSpacing, 18.0);
+    EXPECT_EQ(Wall().m_ToeBarSize, 2);
+    EXPECT_EQ(Wall().m_ToeBarSpacing, 15.0);
+    EXPECT_NEAR(Governing(CHECK_HEEL_MOMENT).ratio, heelMu / PhiMn(0.60 / 18.0, 9.5625), 1e-6);
+    EXPECT_NEAR(Governing(CHECK_HEEL_MIN_STEEL).ratio, MinSteelRatio(heelMu, 0.60 / 18.0, 9.5625), 1e-9);
+    EXPECT_NEAR(Governing(CHECK_TOE_MOMENT).ratio, toeMu / PhiMn(0.31 / 15.0, 8.6875), 1e-6);
+    EXPECT_EQ(MinSteelRatio(toeMu, 0.31 / 15.0, 8.6875), 0.0);
+    ExpectPasses({CHECK_HEEL_MOMENT, CHECK_HEEL_MIN_STEEL, CHECK_TOE_MOMENT, CHECK_TOE_MIN_STEEL});
+    EXPECT_GT(MinSteelRatio(heelMu, 0.031, 9.6875), 1.0);
+    EXPECT_GT(MinSteelRatio(toeMu, 0.31 / 18.0, 8.6875), 1.0);
     EXPECT_TRUE(m_ui.Messages().empty());
 }
