@@ -1,5 +1,6 @@
 #include "analysis/checks/CheckIds.h"
 #include "analysis/tests/footing/FootingPair.h"
+#include "analysis/tests/results/Aci19Project.h"
 #include "analysis/tests/results/AciSectionByHand.h"
 #include "analysis/tests/results/Csa04Project.h"
 #include "analysis/tests/stem/StemWallTest.h"
@@ -60,6 +61,7 @@ void ExpectFooting(const TPair& pair, const CAppliedLoadCombination& combination
 }
 
 class AciKeyedFootingByHandTest : public StemWallTest {};
+class Aci19KeyedFootingByHandTest : public Aci19ProjectTest {};
 class CsaKeyedFootingByHandTest : public Csa04ProjectTest {};
 
 TEST_F(AciKeyedFootingByHandTest, KeyUnderTheStemWhosePassivePressureBears)
@@ -223,6 +225,55 @@ TEST_F(CsaKeyedFootingByHandTest, ThickFootingKeyedAtTheToeEndWhosePassivePressu
     // of at most 500 mm.
     EXPECT_TRUE(Close(pair->toe.GetCheckRatio(CHECK_TOE_ST_MIN_STEEL), 0.036 / (2.0 * 0.31 / 12.0), 1e-9));
     EXPECT_TRUE(Close(pair->heel.GetCheckRatio(CHECK_HEEL_ST_MAX_SPACING), 12.0 / (500.0 / 25.4), 1e-9));
+}
+
+TEST_F(Aci19KeyedFootingByHandTest, KeyUnderTheHeelWithThePassivePressureOnItAloneBearing)
+{
+    // A 15 in footing keyed under the heel at x = 80 to 94 (its weight at 87), toe bars #6 at
+    // 12, the passive pressure on the key alone bearing, the heel bearing. Weights: stem 135.417
+    // at 53, footing 118 x 15 x 150/1728 = 153.646 at 59, key 18.2292 at 87, soil over the toe
+    // 48 x 33 x 100/1728 = 91.6667 at 24, backfill over the heel 60 x 105 x 100/1728 = 364.583
+    // at 88: 763.542 with 52111.5. Rankine's backfill, 120 high, 138.889 at y = 40. The passive
+    // pressure on the key's face from Kp g 48 = 8.33333 at its top to Kp g 63 = 10.9375 at its
+    // bottom: 144.531 toward the heel at y = -15 + 15 (10.9375 + 2 x 8.33333) / (3 x 19.2708) =
+    // -7.83784, below the footing bottom, so that it turns the footing toward the toe.
+    Edit(Wall(), Wall().m_HasKey, TRUE);
+    Edit(Wall(), Wall().m_KeyPosition, KEY_SPECIFIED);
+    Edit(Wall(), Wall().m_KeyLocation, 80.0);
+    Edit(Wall(), Wall().m_FootingThickness, 15.0);
+    Edit(Wall(), Wall().m_ToeBarSize, 3);
+    Edit(LoadSet(), LoadSet().m_PassiveOnKeyOnly, TRUE);
+    Edit(Criteria(), Criteria().m_UseToePassiveForBearing, TRUE);
+    Edit(Criteria(), Criteria().m_NeglectBearingAtHeel, FALSE);
+    const CAppliedLoadCombination combination = Combination({{LS_DEAD, 1.2}, {LS_EARTH, 1.6}});
+    const auto pair = Calculate(Inputs(), combination);
+
+    // 1.2 x 763.542 = 916.25 at r = (1.2 x 52111.5 - 1.6 x 138.889 x 40 - 0.9 x 144.531 x
+    // 7.83784) / 916.25 = 57.4356. Toe less 1.2 (15 x 150 + 33 x 100)/1728 per inch, its shear
+    // at 75 x 48/99 = 36.3636, nearest to 48 - 11.625; heel under 1.2 (15 x 150 + 105 x
+    // 100)/1728. Stem: 1.6 Ka g 105^3/6.
+    const TKeyedFootingByHand hand{8.38250652, 7.14715449, 5023.68134, 205.299927,
+                                   157.745195, 2695.73485, 83.5763774, 5954.86111};
+    ExpectFooting(*pair, combination, hand, 1e-7);
+
+    // Toe #6 at 12 (0.036667, d = 15 - 3 - 0.375 = 11.625), heel #5 at 12 (0.025833, d = 15 - 2
+    // - 0.3125 = 12.6875). One-way shear without shear steel (22.5.5.1, Table 22.5.5.1(c)):
+    // phi Vc = 0.75 x 8 lambda_s (As/d)^(1/3) sqrt(f'c) d, lambda_s 1.0 in a footing (13.2.6.2).
+    using namespace acihand;
+    const double toeAs = 0.44 / 12.0;
+    const double heelAs = 0.31 / 12.0;
+    const auto phiVc = [](double as, double d) { return 0.75 * 8.0 * std::cbrt(as / d) * kSqrtFc * d; };
+    EXPECT_TRUE(Close(pair->toe.GetCheckRatio(CHECK_TOE_MOMENT), hand.toeMoment / PhiMn(toeAs, 11.625), 1e-7));
+    EXPECT_TRUE(Close(pair->toe.GetCheckRatio(CHECK_TOE_SHEAR), hand.toeShear / phiVc(toeAs, 11.625), 1e-6));
+    EXPECT_TRUE(Close(pair->heel.GetCheckRatio(CHECK_HEEL_MOMENT), hand.signedHeelMoment / PhiMn(heelAs, 12.6875), 1e-7));
+    EXPECT_TRUE(Close(pair->heel.GetCheckRatio(CHECK_HEEL_SHEAR), hand.heelShear / phiVc(heelAs, 12.6875), 1e-6));
+    // The one-way slab's 0.0018 Ag = 0.027 in^2/in (7.6.1.1), with no waiver: the toe's #6 at
+    // 12 holds it, the heel's #5 at 12 falls short. The least strain eps_ty + 0.003 = 0.0050690.
+    EXPECT_TRUE(Close(pair->toe.GetCheckRatio(CHECK_TOE_MIN_STEEL), 0.027 / toeAs, 1e-9));
+    EXPECT_TRUE(Close(pair->heel.GetCheckRatio(CHECK_HEEL_MIN_STEEL), 0.027 / heelAs, 1e-9));
+    EXPECT_FALSE(pair->heel.GetChecks().IsCheckPassed(CHECK_HEEL_MIN_STEEL));
+    EXPECT_TRUE(Close(pair->toe.GetCheckRatio(CHECK_TOE_MIN_STRAIN),
+                      (60000.0 / 29.0e6 + 0.003) / StrainT(toeAs, 11.625), 1e-6));
 }
 
 } // namespace keyedfooting
