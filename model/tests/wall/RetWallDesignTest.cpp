@@ -16,6 +16,10 @@ TEST(RetWallDesign, AKeyEncasesTheEndsOfStraightStemBars)
     // - Sections 16, 12 and 8 thick, #5 bars 2 in from the heel face of the bottom one, 36 in
     //   down: they end 24 in below the footing, so 27 deep and ceil(0.6 x 27) = 17 wide, at
     //   48 + 16 - 2 - 0.3125 - 0.3125 - 3 = 58.375.
+    // - Tapered 8 in on the backfill side over a 156 in stem, #6 dowels 30 in down along that
+    //   face, a = atan(8/156): they leave the footing top at 48 + 18 - 2 - 0.375 = 63.625 and
+    //   end 30 cos a - 12 = 17.9606 below the footing, so ceil(20.9606) = 21 deep and ceil(0.6 x
+    //   21) = 13 wide, at 63.625 + 12 sin a - 0.375 - 3 = 60.8646.
     struct TCase {
         const char* wall;
         void (*make)(CRetWall&);
@@ -35,6 +39,14 @@ TEST(RetWallDesign, AKeyEncasesTheEndsOfStraightStemBars)
              wall.GetStemPiece(0)->m_BaseEmbedmentType = STEM_BARS_STRAIGHT;
          },
          27.0, 17.0, 58.375},
+        {"tapered with dowels",
+         [](CRetWall& wall) {
+             SetTaperedStem(wall, {12.0, 48.0, 60.0, 10.0, 0.0, 8.0, 156.0});
+             wall.m_LapWithDowels = TRUE;
+             wall.m_DowelBarSize = 3;
+             wall.m_VerticalBarLd = 30.0;
+         },
+         21.0, 13.0, 60.864577},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.wall);
@@ -46,7 +58,7 @@ TEST(RetWallDesign, AKeyEncasesTheEndsOfStraightStemBars)
         EXPECT_TRUE(wall.m_HasKey);
         EXPECT_DOUBLE_EQ(wall.m_KeyDepth, c.depth);
         EXPECT_DOUBLE_EQ(wall.m_KeyWidth, c.width);
-        EXPECT_DOUBLE_EQ(wall.m_KeyLocation, c.location);
+        EXPECT_NEAR(wall.m_KeyLocation, c.location, 1e-6);
         EXPECT_EQ(wall.m_KeyPosition, KEY_SPECIFIED);
     }
 
