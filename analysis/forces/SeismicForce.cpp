@@ -1,6 +1,7 @@
 #include "analysis/forces/SeismicForce.h"
 
 #include "equations/common/retwall/RetainingWallVariables.h"
+#include "model/wall/RetWall.h"
 
 namespace {
 
@@ -40,6 +41,10 @@ void CSeismicForce::Calculate(CCriteria& criteria, CRetWall& wall, CLoadSet& loa
         return;
     LayPlace(heelPlane, heelValues, GetLoadSetPoint(loadSet, L::POINT_PRESSURE_BASE_AT_HEEL_END),
              GetLoadSetPoint(loadSet, L::POINT_BACKFILL_AT_HEEL_END));
-    LayPlace(stem, stemValues, GetLoadSetPoint(loadSet, L::POINT_HEEL_FACE_AT_FOOTING_TOP),
-             GetLoadSetPoint(loadSet, L::POINT_BACKFILL_AT_STEM));
+    const CPoint2D stemBottom = GetLoadSetPoint(loadSet, L::POINT_HEEL_FACE_AT_FOOTING_TOP);
+    CPoint2D stemTop = GetLoadSetPoint(loadSet, L::POINT_BACKFILL_AT_STEM);
+    // Sections of different thickness step the back face; the increment acts on its vertical faces.
+    if (wall.IsMultiSection())
+        stemTop.x = stemBottom.x;
+    LayPlace(stem, stemValues, stemBottom, stemTop);
 }

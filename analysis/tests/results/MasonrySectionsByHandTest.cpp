@@ -1,0 +1,235 @@
+#include "analysis/checks/CheckIds.h"
+#include "analysis/footing/HeelToeMiscCalcs.h"
+#include "analysis/results/ResultsCIP.h"
+#include "analysis/stem/StemDevLengthCalcs.h"
+#include "analysis/stem/StemLapSpliceChecks.h"
+#include "analysis/tests/DefaultProject.h"
+#include "analysis/tests/results/MasonryEditions.h"
+#include "equations/aci318/ACI14EquationFactory.h"
+#include "equations/aci318/aci318_02/ACI02EquationFactory.h"
+#include "equations/aci318/aci318_05/ACI05EquationFactory.h"
+#include "equations/aci318/aci318_11/ACI11EquationFactory.h"
+#include "equations/common/MasonryVariables.h"
+#include "model/criteria/BuildingCode.h"
+#include "model/loads/LoadSetEnumerations.h"
+#include "model/wall/StemPiece.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+// A stem of two fully grouted masonry sections on the default footing: 64 in of 12 in block
+// (11.625 in, f'm 2000 psi) with #6 at 16 in on the inner face under 2 in cover, hooked into the
+// footing, d = 11.625 - 2 - 0.375 = 9.25 in; under 92 in of 8 in block (7.625 in, f'm 1500 psi)
+// with #6 at 16 in centred, d = 3.8125 in, whose bars reach 30 in down into the 12 in block and
+// lap there with its bars. The toe faces are flush, so the backfill face steps 4 in at the joint.
+// Backfill 108 in above the footing top (Rankine, Ka 1/3, 100 pcf), a 100 psf surcharge and the
+// seismic increment of Mononobe-Okabe with kh 0.2, kv 0, phi 30 deg and wall friction 25 deg.
+//
+// Per inch of wall, z = 108 - y below the backfill top:
+//   earth   Mh = Ka g z^3/6:  base 4050.0, joint (y 64) 273.868; Vh = Ka g z^2/2: 112.5, 18.673
+//   surch.  Ml = Ka q z^2/2:  base 1350.0, joint 224.074;       Vl = Ka q z: 25.0, 10.185
+//   seismic Coulomb Ka (delta 25) = 0.295927, theta' = atan 0.2,
+//           Kae = sin^2(phi + 90 - theta')/(cos theta' sin(90 - theta' - delta)(1 + sqrt S)^2) = 0.460266,
+//           dPae = (Kae - Ka) g 108^2/2 = 55.4644 lb/in, laid as 1.6 dPae/H at the top and
+//           0.4 dPae/H at the base on the stem's back face, inclined by delta: horizontally
+//           cos 25 x dPae = 50.2679 at 0.6 H, Me = 3257.357 at the base, 647.455 at the joint
+//           (Ve 27.7611 there).
+// The masonry combinations take H at 1.0 or 0.6, L at 1.0 or 0.75 and E at 0.7 or 0.525 (with
+// 0.75 L): the largest base moment is 4050 + 0.75 x 1350 + 0.525 x 3257.357 = 6772.612 and base
+// shear 112.5 + 18.75 + 0.525 x 50.2679 = 157.6406; at the joint 781.838.
+namespace {
+namespace twosections {
+
+constexpr double kBaseMoment = 6772.612;
+constexpr double kBaseShear = 157.6406;
+constexpr double kJointMoment = 781.838;
+// The heel takes the stem base moment of its concrete combination, 1.2D + 0.5L + 1.6H + 1.0E:
+// 1.6 x 4050 + 0.5 x 1350 + 3257.357.
+constexpr double kHeelStemBaseMoment = 10412.357;
+
+// n = 29,000,000/(900 f'm), rho = As/d with As = 0.44/16 = 0.0275 in^2/in,
+// k = sqrt(2 rho n + (rho n)^2) - rho n, j = 1 - k/3:
+//   base, f'm 2000, d 9.25:      k 0.265295, j 0.911568
+//   joint above, f'm 1500, d 3.8125: k 0.422897, j 0.859034
+// Mm = Fb k j d^2/2, Ms = As Fs j d, Mallow = the lesser.
+struct TEdition {
+    int buildingCode;
+    double baseAllowedMoment;
+    double jointAllowedMoment;
+    double baseAllowedShear;
+    double jointAllowedShear;
+    double developmentBelowInLower;  // the lower bars' bottom end, taken at the stem base
+    double developmentAtJoint;
+    double developmentUpperInLower;  // the upper bars' lower end, in the 12 in block
+    double developmentUpperInUpper;
+    double lap;
+    bool momentPasses;
+};
+
+// MSJC 2002 (IBC 2003): Fb = f'm/3, Fs 24,000: base Mm 6897.330, Ms 5565.124; joint Mm 1320.095,
+// Ms 2161.545. Fv = sqrt f'm (eqn 2-20): 44.7214 x 9.25 = 413.673, 38.7298 x 3.8125 = 147.657.
+// ld = 0.0015 db Fs = 27.0 at every end. Lap (IBC 2003): 0.16 db^2 fy gamma/(K sqrt f'm) with
+// gamma 1.4 for a #6 and K the cover 2.0, f'm 2000 at the lap: 84.5234.
+// MSJC 2005 (IBC 2006): eqn 2-9, ld = 0.13 db^2 fy gamma/(K sqrt f'm), gamma 1.3, K the least of
+// cover, clear spacing 15.25 and 5 db 3.75: lower bars K 2.0: 63.7699 (f'm 2000), 73.6351
+// (f'm 1500, the joint's upper section); upper bars K 3.4375: 37.1025, 42.8422; the lap by
+// eqn 2-9 with K the cover 2.0: 63.7699 (at least 12).
+// MSJC 2011 (IBC 2012) and TMS 402-16 (IBC 2018): Fb = 0.45 f'm, Fs 32,000: base Mm 9311.396,
+// Ms 7420.165; joint Mm 1782.128, Ms 2882.060. Fv = Fvm = 1/2 (4 - 1.75 x 1.0) sqrt f'm, the ratio
+// M/(V d) (and M/(V dv), dv the thickness) above 1 at both places (base 5400/(137.5 x 9.25) = 4.25):
+// 50.3115 x 9.25 = 465.382, 43.5711 x 3.8125 = 166.115; K at most 9 db changes nothing here.
+const TEdition kEditions[] = {
+    {BUILDING_CODE_IBC_2003, 5565.124, 1320.095, 413.673, 147.657, 27.0, 27.0, 27.0, 27.0, 84.5234, false},
+    {BUILDING_CODE_IBC_2006, 5565.124, 1320.095, 413.673, 147.657, 63.7699, 73.6351, 37.1025, 42.8422, 63.7699, false},
+    {BUILDING_CODE_IBC_2012, 7420.165, 1782.128, 465.382, 166.115, 63.7699, 73.6351, 37.1025, 42.8422, 63.7699, true},
+    {BUILDING_CODE_IBC_2018, 7420.165, 1782.128, 465.382, 166.115, 63.7699, 73.6351, 37.1025, 42.8422, 63.7699, true},
+};
+
+} // namespace twosections
+
+CSimpleVariableValueCollection& SectionStore(const CStemEqnMgr& manager)
+{
+    return const_cast<CStemEqnMgr&>(manager).GetMasonryGroup()->GetValues();
+}
+
+// The masonry capacity at a height of the manager's side, of the section above a joint when
+// upper; the last point at that height when there are two.
+template <class TCapacity>
+const CStemEqnMgr* MasonryPointOfSide(const TCapacity& capacity, double height, bool upper)
+{
+    const CStemEqnMgr* found = nullptr;
+    for (int p = 0; p < capacity.GetPointCount(); ++p) {
+        const CStemEqnMgr& manager = capacity.GetPoint(p).GetManager(false);
+        if (capacity.GetPoint(p).height != height || manager.GetMasonryGroup() == nullptr)
+            continue;
+        if (found == nullptr || upper)
+            found = &manager;
+    }
+    return found;
+}
+
+class MasonrySectionsByHandTest : public DefaultProjectTest {
+protected:
+    void SetUp() override
+    {
+        DefaultProjectTest::SetUp();
+        RegisterMasonryEditions();
+        RegisterACI02Equations();
+        RegisterACI05Equations();
+        RegisterACI11Equations();
+        RegisterACI14Equations();
+    }
+
+    void MakeTwoMasonrySections()
+    {
+        EditField(Wall(), Wall().m_StemType, STEM_MULTI_SECTION, CRetWall::ITEM_STEM_TYPE);
+        EditField(Wall(), Wall().m_NumberOfStemSections, 1, CRetWall::ITEM_NUMBER_OF_STEM_SECTIONS);
+        struct TSection {
+            double height;
+            int block; // 3 is 12 in, 1 is 8 in
+            double fm;
+            int barPosition;
+            double embedmentBelow;
+        };
+        const TSection sections[] = {{64.0, 3, 2000.0, BARS_INNER_FACE, 36.0}, {92.0, 1, 1500.0, BARS_CENTERED, 30.0}};
+        for (int k = 0; k < 2; ++k) {
+            CStemPiece& section = *Wall().m_StemSections[k];
+            section.m_Type = STEM_MASONRY;
+            section.m_Height = sections[k].height;
+            section.m_BlockThickness = sections[k].block;
+            section.m_MasonryFm = sections[k].fm;
+            section.m_BarSize = 3; // #6
+            section.m_BarSpacing = 16.0;
+            section.m_BarCover = 2.0;
+            section.m_BarPosition = sections[k].barPosition;
+            section.m_EmbedmentAbove = 0.0;
+            section.m_EmbedmentBelow = sections[k].embedmentBelow;
+        }
+        Wall().InvalidateCachedValues();
+        Edit(LoadSet(), LoadSet().m_SurchargeType, SURCHARGE_PRESSURE);
+        Edit(LoadSet(), LoadSet().m_HasSeismic, TRUE);
+    }
+};
+
+} // namespace
+
+TEST_F(MasonrySectionsByHandTest, TwoBlockSizesUnderSurchargeAndSeismicByEachEdition)
+{
+    using namespace twosections;
+    MakeTwoMasonrySections();
+    for (const TEdition& edition : kEditions) {
+        SCOPED_TRACE(edition.buildingCode);
+        SetBuildingCode(edition.buildingCode);
+        CResultsCIP results;
+        results.Calculate(Inputs());
+        ASSERT_GT(results.GetStrengthResultsCount(), 0);
+
+        double largestBaseMoment = 0.0, largestBaseShear = 0.0, largestHeelStemBaseMoment = 0.0;
+        for (int i = 0; i < results.GetStrengthResultsCount(); ++i) {
+            const CStrengthResults& strength = *results.GetStrengthResults(i);
+            const CStemResults& stem = strength.stem;
+            const CStemMomentCapacityCalcs& moments = stem.GetMomentResults().GetCapacity();
+            const CStemEqnMgr* base = MasonryPointOfSide(moments, 0.0, false);
+            const CStemEqnMgr* joint = MasonryPointOfSide(moments, 64.0, true);
+            ASSERT_NE(base, nullptr);
+            ASSERT_NE(joint, nullptr);
+            EXPECT_NEAR(SectionStore(*base).GetValue(MVAR_M_ALLOW_PER_LENGTH), edition.baseAllowedMoment, 2e-3);
+            EXPECT_NEAR(SectionStore(*joint).GetValue(MVAR_M_ALLOW_PER_LENGTH), edition.jointAllowedMoment, 2e-3);
+            EXPECT_NEAR(SectionStore(*base).GetValue(MVAR_K), 0.265295, 1e-6);
+            EXPECT_NEAR(SectionStore(*joint).GetValue(MVAR_K), 0.422897, 1e-6);
+
+            const CStemShearCapacityCalcs& shears = stem.GetShearResults().GetCapacity();
+            const CStemEqnMgr* baseShear = MasonryPointOfSide(shears, 0.0, false);
+            const CStemEqnMgr* jointShear = MasonryPointOfSide(shears, 64.0, true);
+            ASSERT_NE(baseShear, nullptr);
+            ASSERT_NE(jointShear, nullptr);
+            EXPECT_NEAR(SectionStore(*baseShear).GetValue(MVAR_V_ALLOW_PER_LENGTH), edition.baseAllowedShear, 2e-3);
+            EXPECT_NEAR(SectionStore(*jointShear).GetValue(MVAR_V_ALLOW_PER_LENGTH), edition.jointAllowedShear, 2e-3);
+
+            largestBaseMoment = std::max(largestBaseMoment, -stem.GetMasonryForces().GetMomentAt(0.0));
+            largestBaseShear = std::max(largestBaseShear, stem.GetMasonryForces().GetShearAt(0.0));
+            largestHeelStemBaseMoment = std::max(largestHeelStemBaseMoment,
+                strength.heel.GetMiscCalcs().GetValue(CHeelToeMiscCalcs::VALUE_STEM_BASE_MOMENT));
+            // The footing takes the base shear of the masonry combination, the bottom section being masonry.
+            const CStemSectionForceTransferResults* transfer = stem.GetJointForceTransfer();
+            ASSERT_NE(transfer, nullptr);
+            ASSERT_EQ(transfer->GetCount(), 2);
+            EXPECT_NEAR(transfer->GetAt(0)->shear, stem.GetMasonryForces().GetShearAt(0.0), 1e-9);
+
+            const CStemLapSpliceChecks& laps = stem.GetLapSpliceChecks();
+            ASSERT_EQ(laps.GetPointCount(), 1);
+            EXPECT_TRUE(laps.GetPoint(0).isMasonry);
+            EXPECT_NEAR(laps.GetPoint(0).requiredLength, edition.lap, 1e-3);
+            EXPECT_DOUBLE_EQ(laps.GetPoint(0).providedLength, 30.0);
+        }
+        EXPECT_NEAR(largestBaseMoment, kBaseMoment, 1e-3);
+        EXPECT_NEAR(largestBaseShear, kBaseShear, 1e-3);
+        EXPECT_NEAR(largestHeelStemBaseMoment, kHeelStemBaseMoment, 1e-3);
+
+        // The base governs both checks (the joint: 781.838 against the 8 in block's Mallow).
+        const CExtremeCheck* moment = results.GetGoverningChecks().FindGoverningCheck(CHECK_STEM_MOMENT);
+        ASSERT_NE(moment, nullptr);
+        EXPECT_NEAR(moment->ratio, kBaseMoment / edition.baseAllowedMoment, 1e-6);
+        EXPECT_EQ(moment->passed, edition.momentPasses);
+        EXPECT_GT(kBaseMoment / edition.baseAllowedMoment, kJointMoment / edition.jointAllowedMoment);
+        const CExtremeCheck* shear = results.GetGoverningChecks().FindGoverningCheck(CHECK_STEM_SHEAR);
+        ASSERT_NE(shear, nullptr);
+        EXPECT_NEAR(shear->ratio, kBaseShear / edition.baseAllowedShear, 1e-6);
+        EXPECT_TRUE(shear->passed);
+        const CExtremeCheck* lap = results.GetGoverningChecks().FindGoverningCheck(CHECK_STEM_LAP_SPLICE_LENGTH);
+        ASSERT_NE(lap, nullptr);
+        EXPECT_NEAR(lap->ratio, edition.lap / 30.0, 1e-5);
+        EXPECT_FALSE(lap->passed);
+
+        // Bar set 0 is the 12 in block's bars, 1 the 8 in block's; each end lies in the section
+        // above it at a joint.
+        const CStemDevLengthCalcs& developments = results.GetStemDevLengthCalcs();
+        ASSERT_EQ(developments.GetCount(), 2);
+        EXPECT_NEAR(developments.GetAt(0)->GetTopLength(), edition.developmentAtJoint, 1e-4);
+        EXPECT_NEAR(developments.GetAt(1)->GetBottomLength(), edition.developmentUpperInLower, 1e-4);
+        EXPECT_NEAR(developments.GetAt(1)->GetTopLength(), edition.developmentUpperInUpper, 1e-4);
+        EXPECT_NEAR(developments.GetAt(0)->GetBottomLength(), edition.developmentBelowInLower, 1e-4);
+    }
+}
