@@ -200,16 +200,21 @@ C2_3_5ShearCapacityFullPerLengthEqn_MSJC02::C2_3_5ShearCapacityFullPerLengthEqn_
 double C2_3_5ShearCapacityFullPerLengthEqn_MSJC02::Compute()
 {
     CalculateSubEquation(m_fsEqn, false);
-    if (!IsSwitchOn(m_reinforced)) {
-        ShowChosen(m_fv20Eqn, m_fvAllow);
-    } else {
+    bool steelSuffices = false;
+    if (IsSwitchOn(m_reinforced)) {
         RequireInput(m_avProvided);
         CalculateSubEquation(m_avEqn, true);
-        const bool sufficient = IsFifthValueAtLeastThird(*this);
-        AddNote(ProvidedShearSteelLine(Labelled(MVAR_AV_PROVIDED, m_avProvided), Labelled(MVAR_AV, m_av), sufficient));
-        AddNote(sufficient ? "Provided shear reinf. is sufficient.  Masonry stresses must still satisfy 2.3.5.2.3"
-                           : "Provided shear reinf. not enough.  Masonry must resist all shear via 2.3.5.2.2");
-        ShowChosen(sufficient ? m_fv23Eqn : m_fv20Eqn, m_fvAllow);
+        steelSuffices = IsFifthValueAtLeastThird(*this);
+        AddNote(ProvidedShearSteelLine(Labelled(MVAR_AV_PROVIDED, m_avProvided), Labelled(MVAR_AV, m_av), steelSuffices));
+        AddNote(steelSuffices ? "Provided shear reinf. is sufficient.  Masonry stresses must still satisfy 2.3.5.2.3"
+                              : "Provided shear reinf. not enough.  Masonry must resist all shear via 2.3.5.2.2");
+    }
+    ShowChosen(steelSuffices ? m_fv23Eqn : m_fv20Eqn, m_fvAllow);
+    // Eqn 2-23 holds to 150 psi, eqn 2-20 to 50 psi.
+    const double limit = steelSuffices ? 150.0 : 50.0;
+    if (m_fvAllow > limit) {
+        m_fvAllow = limit;
+        AddNote("(limit on F\xBBv controls)");
     }
     m_vAllow = m_fvAllow * m_d;
     AddNote(Labelled(MVAR_V_ALLOW_PER_LENGTH, m_vAllow));

@@ -89,19 +89,63 @@ const TEdition kEditions[] = {
 
 } // namespace twosections
 
+// The default stem propped at its top (L = 156) and pinned at its base, of two masonry sections
+// with their bars centred: 72 in of 10 in block (9.625 in, f'm 3000 psi) with #5 at 16 in,
+// d = 4.8125, under 84 in of 8 in block (7.625 in, f'm 1500 psi) with #5 at 16 in, d = 3.8125,
+// lapped 24 in down into the 10 in block. The restrained backfill is at rest, K0 = 1 - sin 30 =
+// 0.5, under the 100 psf surcharge: w = K0 g z (z = 108 - y), p = K0 q = 0.347222 psi over the
+// backfill's 108 in. Under the largest masonry combination, 1.0H + 1.0L, per inch:
+//   sum M(B) = w 108^3/6 + p 108^2/2 = 6075 + 2025 = 8100, so the prop takes R = 8100/156 =
+//   51.9231 and the base W - R = 168.75 + 37.5 - 51.9231 = 154.3269, with no moment there;
+//   at the joint M = R (156 - 72) - (w 36^3/6 + p 36^2/2) = 4361.538 - 450 = 3911.538, the toe
+//   face in tension.
+namespace proppedsections {
+
+constexpr double kProp = 51.92308;
+constexpr double kBaseShear = 154.32692;
+constexpr double kJointMoment = 3911.538;
+
+// As = 0.31/16 = 0.019375 in^2/in. Below: n = 29,000,000/2,700,000, k 0.254002, j 0.915333;
+// above: n = 29,000,000/1,350,000, k 0.370680, j 0.876440.
+// MSJC 2002 and 2005: Fb = f'm/3, Fs 24,000: base Mm 2692.322, Ms 2048.343; above the joint
+// Mm 1180.540, Ms 1553.764. At the pinned base M/(V d) = 0 and the 10 in block takes
+// Fv = sqrt f'm = 54.772, held to 50 psi (eqn 2-20): Vallow = 50 x 4.8125 = 240.625.
+// Lap in the 10 in block: K the lesser cover of the two bar lines, 3.8125 - 0.3125 = 3.5, at most
+// 5 db = 3.125: 2002 (IBC 2003) 0.16 db^2 fy/(K sqrt f'm) = 3750/(3.125 x 54.772) = 21.9089 (gamma
+// 1.0); 2005 eqn 2-9 with 0.13: 17.8010.
+// MSJC 2011 and TMS 402-16: Fb = 0.45 f'm, Fs 32,000: base Mm 3634.635, Ms 2731.124; above
+// Mm 1593.729, Ms 2071.685. Fvm = 1/2 (4 - 1.75 x 0) sqrt f'm = 109.5445, under 3 sqrt f'm (M/(V d)
+// at most 0.25): Vallow = 527.183. The lap takes K at most 9 db = 5.625, so 3.5: 15.8937.
+struct TEdition {
+    int buildingCode;
+    double baseAllowedMoment;
+    double jointAllowedMoment;
+    double baseAllowedShear;
+    double lap;
+};
+
+const TEdition kEditions[] = {
+    {BUILDING_CODE_IBC_2003, 2048.343, 1180.540, 240.625, 21.9089},
+    {BUILDING_CODE_IBC_2006, 2048.343, 1180.540, 240.625, 17.8010},
+    {BUILDING_CODE_IBC_2012, 2731.124, 1593.729, 527.183, 15.8937},
+    {BUILDING_CODE_IBC_2021, 2731.124, 1593.729, 527.183, 15.8937},
+};
+
+} // namespace proppedsections
+
 CSimpleVariableValueCollection& SectionStore(const CStemEqnMgr& manager)
 {
     return const_cast<CStemEqnMgr&>(manager).GetMasonryGroup()->GetValues();
 }
 
-// The masonry capacity at a height of the manager's side, of the section above a joint when
-// upper; the last point at that height when there are two.
+// The masonry capacity at a height on one side (the toe face in tension when positive), of the
+// section above a joint when upper.
 template <class TCapacity>
-const CStemEqnMgr* MasonryPointOfSide(const TCapacity& capacity, double height, bool upper)
+const CStemEqnMgr* MasonryPointOfSide(const TCapacity& capacity, double height, bool upper, bool positive = false)
 {
     const CStemEqnMgr* found = nullptr;
     for (int p = 0; p < capacity.GetPointCount(); ++p) {
-        const CStemEqnMgr& manager = capacity.GetPoint(p).GetManager(false);
+        const CStemEqnMgr& manager = capacity.GetPoint(p).GetManager(positive);
         if (capacity.GetPoint(p).height != height || manager.GetMasonryGroup() == nullptr)
             continue;
         if (found == nullptr || upper)
@@ -122,25 +166,28 @@ protected:
         RegisterACI14Equations();
     }
 
-    void MakeTwoMasonrySections()
+    struct TSection {
+        double height;
+        int block; // 1 is 8 in, 2 is 10 in, 3 is 12 in
+        double fm;
+        int barSize; // #3 is 0
+        int barPosition;
+        double embedmentBelow;
+    };
+
+    // Masonry sections with bars at 16 in under 2 in cover, none reaching into the section above;
+    // the bottom one's hooked into the footing.
+    void MakeMasonrySections(const TSection (&sections)[2])
     {
         EditField(Wall(), Wall().m_StemType, STEM_MULTI_SECTION, CRetWall::ITEM_STEM_TYPE);
         EditField(Wall(), Wall().m_NumberOfStemSections, 1, CRetWall::ITEM_NUMBER_OF_STEM_SECTIONS);
-        struct TSection {
-            double height;
-            int block; // 3 is 12 in, 1 is 8 in
-            double fm;
-            int barPosition;
-            double embedmentBelow;
-        };
-        const TSection sections[] = {{64.0, 3, 2000.0, BARS_INNER_FACE, 36.0}, {92.0, 1, 1500.0, BARS_CENTERED, 30.0}};
         for (int k = 0; k < 2; ++k) {
             CStemPiece& section = *Wall().m_StemSections[k];
             section.m_Type = STEM_MASONRY;
             section.m_Height = sections[k].height;
             section.m_BlockThickness = sections[k].block;
             section.m_MasonryFm = sections[k].fm;
-            section.m_BarSize = 3; // #6
+            section.m_BarSize = sections[k].barSize;
             section.m_BarSpacing = 16.0;
             section.m_BarCover = 2.0;
             section.m_BarPosition = sections[k].barPosition;
@@ -149,7 +196,20 @@ protected:
         }
         Wall().InvalidateCachedValues();
         Edit(LoadSet(), LoadSet().m_SurchargeType, SURCHARGE_PRESSURE);
+    }
+
+    void MakeTwoMasonrySections()
+    {
+        MakeMasonrySections({{64.0, 3, 2000.0, 3, BARS_INNER_FACE, 36.0}, {92.0, 1, 1500.0, 3, BARS_CENTERED, 30.0}});
         Edit(LoadSet(), LoadSet().m_HasSeismic, TRUE);
+    }
+
+    void MakeProppedSections()
+    {
+        Edit(Wall(), Wall().m_HasLateralSupport, TRUE);
+        Edit(Wall(), Wall().m_SupportTopOffset, 0.0);
+        Edit(Wall(), Wall().m_StemBaseIsPinned, TRUE);
+        MakeMasonrySections({{72.0, 2, 3000.0, 2, BARS_CENTERED, 36.0}, {84.0, 1, 1500.0, 2, BARS_CENTERED, 24.0}});
     }
 };
 
@@ -231,5 +291,60 @@ TEST_F(MasonrySectionsByHandTest, TwoBlockSizesUnderSurchargeAndSeismicByEachEdi
         EXPECT_NEAR(developments.GetAt(1)->GetBottomLength(), edition.developmentUpperInLower, 1e-4);
         EXPECT_NEAR(developments.GetAt(1)->GetTopLength(), edition.developmentUpperInUpper, 1e-4);
         EXPECT_NEAR(developments.GetAt(0)->GetBottomLength(), edition.developmentBelowInLower, 1e-4);
+    }
+}
+
+TEST_F(MasonrySectionsByHandTest, ProppedAndPinnedSectionsByEachEdition)
+{
+    using namespace proppedsections;
+    MakeProppedSections();
+    for (const TEdition& edition : kEditions) {
+        SCOPED_TRACE(edition.buildingCode);
+        SetBuildingCode(edition.buildingCode);
+        CResultsCIP results;
+        results.Calculate(Inputs());
+        ASSERT_GT(results.GetStrengthResultsCount(), 0);
+
+        double largestBaseShear = 0.0, largestProp = 0.0;
+        for (int i = 0; i < results.GetStrengthResultsCount(); ++i) {
+            const CStrengthResults& strength = *results.GetStrengthResults(i);
+            const CStemResults& stem = strength.stem;
+            const CStemForces& forces = stem.GetMasonryForces();
+            largestBaseShear = std::max(largestBaseShear, forces.GetShearAt(0.0));
+            largestProp = std::max(largestProp, std::fabs(forces.supportReaction));
+            EXPECT_NEAR(forces.GetMomentAt(0.0), 0.0, 1e-6);
+            // A pinned base gives the footing shear and no moment.
+            EXPECT_NEAR(strength.heel.GetMiscCalcs().GetValue(CHeelToeMiscCalcs::VALUE_STEM_BASE_MOMENT), 0.0, 1e-6);
+            EXPECT_NEAR(stem.GetJointForceTransfer()->GetAt(0)->shear, forces.GetShearAt(0.0), 1e-9);
+
+            const CStemMomentCapacityCalcs& moments = stem.GetMomentResults().GetCapacity();
+            const CStemShearCapacityCalcs& shears = stem.GetShearResults().GetCapacity();
+            for (bool positive : {false, true}) {
+                const CStemEqnMgr* base = MasonryPointOfSide(moments, 0.0, false, positive);
+                const CStemEqnMgr* joint = MasonryPointOfSide(moments, 72.0, true, positive);
+                ASSERT_NE(base, nullptr);
+                ASSERT_NE(joint, nullptr);
+                EXPECT_NEAR(SectionStore(*base).GetValue(MVAR_M_ALLOW_PER_LENGTH), edition.baseAllowedMoment, 2e-3);
+                EXPECT_NEAR(SectionStore(*joint).GetValue(MVAR_M_ALLOW_PER_LENGTH), edition.jointAllowedMoment, 2e-3);
+                const CStemEqnMgr* baseShear = MasonryPointOfSide(shears, 0.0, false, positive);
+                ASSERT_NE(baseShear, nullptr);
+                EXPECT_NEAR(SectionStore(*baseShear).GetValue(MVAR_V_ALLOW_PER_LENGTH), edition.baseAllowedShear, 2e-3);
+            }
+            const CStemLapSpliceChecks& laps = stem.GetLapSpliceChecks();
+            ASSERT_EQ(laps.GetPointCount(), 1);
+            EXPECT_NEAR(laps.GetPoint(0).requiredLength, edition.lap, 1e-3);
+        }
+        EXPECT_NEAR(largestBaseShear, kBaseShear, 1e-4);
+        EXPECT_NEAR(largestProp, kProp, 1e-4);
+
+        // The toe face in tension above the joint governs; its demand is read between the stations.
+        const CExtremeCheck* moment = results.GetGoverningChecks().FindGoverningCheck(CHECK_STEM_MOMENT);
+        ASSERT_NE(moment, nullptr);
+        EXPECT_NEAR(moment->ratio, kJointMoment / edition.jointAllowedMoment, 1e-4 * moment->ratio);
+        EXPECT_FALSE(moment->passed);
+        const CExtremeCheck* shear = results.GetGoverningChecks().FindGoverningCheck(CHECK_STEM_SHEAR);
+        ASSERT_NE(shear, nullptr);
+        EXPECT_NEAR(shear->ratio, kBaseShear / edition.baseAllowedShear, 1e-5);
+        EXPECT_TRUE(shear->passed);
     }
 }

@@ -40,6 +40,35 @@ TEST_F(MSJC02ReinforcedShearTest, AllowableShearPerLengthOfAFlexuralMember)
     EXPECT_EQ(steel[2], "Provided shear reinf. is sufficient.  Masonry stresses must still satisfy 2.3.5.2.3");
 }
 
+TEST_F(MSJC02ReinforcedShearTest, AllowableShearPerLengthHeldToTheLimitsOfItsEquations)
+{
+    // f'm 3000: eqn 2-20 gives √3000 = 54.77 psi, held to 50 psi; with enough shear steel eqn
+    // 2-23 gives 3·√3000 = 164.32 psi, held to 150 psi. Each equation still shows its own value.
+    struct TCase {
+        double reinforced;
+        double limit;
+        const char* shown;
+    };
+    for (const TCase& c : {TCase{0.0, 50.0, "F\xBBv=\xA5" "f'\xBBm = \xA5(3000 psi) = 54.77 psi"},
+                           TCase{1.0, 150.0, "F\xBBv=3*\xA5" "f'\xBBm = 3*\xA5(3000 psi) = 164.3 psi"}}) {
+        SCOPED_TRACE(c.limit);
+        CRecordingProvider values{{MVAR_AV_PROVIDED, 1.0}, {MVAR_SHEAR_REINF_CONSIDERED, c.reinforced}, {MVAR_D, 5.25},
+                                  {MVAR_V, 5000.0},        {MVAR_S, 16.0},                            {MVAR_FPM, 3000.0},
+                                  {MVAR_FY, 60000.0}};
+        const std::unique_ptr<CEquation> capacity = Calculated(7111, values);
+        EXPECT_DOUBLE_EQ(values.GetValue(MVAR_FV_ALLOW), c.limit);
+        EXPECT_DOUBLE_EQ(values.GetValue(MVAR_V_ALLOW_PER_LENGTH), c.limit * 5.25);
+        const std::vector<CString> rows = ReportRows(*capacity);
+        EXPECT_TRUE(HasRow(rows, c.shown));
+        EXPECT_TRUE(HasRow(rows, "(limit on F\xBBv controls)"));
+    }
+    // At f'm 2500 eqn 2-20 meets its limit exactly and is not said to be held.
+    CRecordingProvider atLimit{{MVAR_SHEAR_REINF_CONSIDERED, 0.0}, {MVAR_D, 5.25}, {MVAR_FPM, 2500.0}, {MVAR_FY, 60000.0}};
+    const std::unique_ptr<CEquation> capacity = Calculated(7111, atLimit);
+    EXPECT_DOUBLE_EQ(atLimit.GetValue(MVAR_FV_ALLOW), 50.0);
+    EXPECT_FALSE(HasRow(ReportRows(*capacity), "(limit on F\xBBv controls)"));
+}
+
 TEST_F(MSJC02ReinforcedShearTest, ShearSteelOfEqn226AndItsSufficiency)
 {
     // Av = V·s/(Fs·d) = 5000·16/(24000·5.25) = 0.6349 in²; provided exactly that suffices.
