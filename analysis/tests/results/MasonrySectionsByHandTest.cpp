@@ -8,6 +8,7 @@
 #include "equations/aci318/ACI14EquationFactory.h"
 #include "equations/aci318/aci318_02/ACI02EquationFactory.h"
 #include "equations/aci318/aci318_05/ACI05EquationFactory.h"
+#include "equations/aci318/aci318_08/ACI08EquationFactory.h"
 #include "equations/aci318/aci318_11/ACI11EquationFactory.h"
 #include "equations/common/MasonryVariables.h"
 #include "model/criteria/BuildingCode.h"
@@ -66,6 +67,7 @@ struct TEdition {
     double developmentUpperInUpper;
     double lap;
     bool momentPasses;
+    double baseDevelopmentRatio;
 };
 
 // MSJC 2002 (IBC 2003): Fb = f'm/3, Fs 24,000: base Mm 6897.330, Ms 5565.124; joint Mm 1320.095,
@@ -80,11 +82,15 @@ struct TEdition {
 // Ms 7420.165; joint Mm 1782.128, Ms 2882.060. Fv = Fvm = 1/2 (4 - 1.75 x 1.0) sqrt f'm, the ratio
 // M/(V d) (and M/(V dv), dv the thickness) above 1 at both places (base 5400/(137.5 x 9.25) = 4.25):
 // 50.3115 x 9.25 = 465.382, 43.5711 x 3.8125 = 166.115; K at most 9 db changes nothing here.
+// The bars' hooks in the footing (f'c 3000, 12 - 3 = 9 in available) by the concrete edition:
+// ldh = 0.02 fy db/sqrt f'c x 0.7 (side and end cover) = 11.5022, scaled by the base's
+// utilisation where that is below 1 (as required over as provided): 6772.612/7420.165 =
+// 0.912731 under MSJC 2011 and TMS 402-16, so 10.4984; ratio 11.5022/9 = 1.27802, else 1.16649.
 const TEdition kEditions[] = {
-    {BUILDING_CODE_IBC_2003, 5565.124, 1320.095, 413.673, 147.657, 27.0, 27.0, 27.0, 27.0, 84.5234, false},
-    {BUILDING_CODE_IBC_2006, 5565.124, 1320.095, 413.673, 147.657, 63.7699, 73.6351, 37.1025, 42.8422, 63.7699, false},
-    {BUILDING_CODE_IBC_2012, 7420.165, 1782.128, 465.382, 166.115, 63.7699, 73.6351, 37.1025, 42.8422, 63.7699, true},
-    {BUILDING_CODE_IBC_2018, 7420.165, 1782.128, 465.382, 166.115, 63.7699, 73.6351, 37.1025, 42.8422, 63.7699, true},
+    {BUILDING_CODE_IBC_2003, 5565.124, 1320.095, 413.673, 147.657, 27.0, 27.0, 27.0, 27.0, 84.5234, false, 1.27802},
+    {BUILDING_CODE_IBC_2006, 5565.124, 1320.095, 413.673, 147.657, 63.7699, 73.6351, 37.1025, 42.8422, 63.7699, false, 1.27802},
+    {BUILDING_CODE_IBC_2012, 7420.165, 1782.128, 465.382, 166.115, 63.7699, 73.6351, 37.1025, 42.8422, 63.7699, true, 1.16649},
+    {BUILDING_CODE_IBC_2018, 7420.165, 1782.128, 465.382, 166.115, 63.7699, 73.6351, 37.1025, 42.8422, 63.7699, true, 1.16649},
 };
 
 } // namespace twosections
@@ -162,6 +168,7 @@ protected:
         RegisterMasonryEditions();
         RegisterACI02Equations();
         RegisterACI05Equations();
+        RegisterACI08Equations();
         RegisterACI11Equations();
         RegisterACI14Equations();
     }
@@ -282,6 +289,10 @@ TEST_F(MasonrySectionsByHandTest, TwoBlockSizesUnderSurchargeAndSeismicByEachEdi
         ASSERT_NE(lap, nullptr);
         EXPECT_NEAR(lap->ratio, edition.lap / 30.0, 1e-5);
         EXPECT_FALSE(lap->passed);
+        const CExtremeCheck* base = results.GetGoverningChecks().FindGoverningCheck(CHECK_STEM_BASE_DEVELOPMENT);
+        ASSERT_NE(base, nullptr);
+        EXPECT_NEAR(base->ratio, edition.baseDevelopmentRatio, 1e-5);
+        EXPECT_FALSE(base->passed);
 
         // Bar set 0 is the 12 in block's bars, 1 the 8 in block's; each end lies in the section
         // above it at a joint.
