@@ -40,7 +40,7 @@ TEST_P(Aci08DefaultWallByHandTest, TheShearCheckShowsLambdaFirst)
     results.Calculate(Inputs());
     const CDisplayGroupedEquationCollection& display = results.GetStrengthResults(0)->GetToeResults().GetDisplayCollection();
     const std::vector<std::string> titles = DisplayTitles(display);
-    const std::string shearTitle = Titled("Shear Check (@ 11.1.1, 11.11.3.1)");
+    const std::string shearTitle = Titled("Shear Check (@ 11.1.1, 11.2.1)");
     const auto shear = std::find(titles.begin(), titles.end(), shearTitle);
     ASSERT_NE(shear, titles.end()) << shearTitle;
     EXPECT_NE(std::find(titles.begin(), titles.end(), Titled("Flexure Check (@ 10.2)")), titles.end());

@@ -23,9 +23,9 @@ TEST_F(StemCheckEqnMgrTest, TheCheckGroupsGetDemandAndCapacityUnderTheirOwnVaria
         const char* title;
     };
     Case cases[] = {
-        {std::make_unique<CStemMomentCheckEqnMgr>(), VAR_MU_PER_LENGTH, VAR_PHI_MN_PER_LENGTH, "Check (ACI 318-14 11.5.5.1b)"},
+        {std::make_unique<CStemMomentCheckEqnMgr>(), VAR_MU_PER_LENGTH, VAR_PHI_MN_PER_LENGTH, "Check (ACI 318-14 11.5.1.1b)"},
         {std::make_unique<CStemShearCheckEqnMgr>(), VAR_VU_PER_LENGTH, VAR_PHI_VN_PER_LENGTH,
-         "Shear Check (ACI 318-14 11.5.5.1c)"},
+         "Shear Check (ACI 318-14 11.5.1.1c)"},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.title);

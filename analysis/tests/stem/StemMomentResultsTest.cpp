@@ -93,7 +93,7 @@ TEST_F(StemMomentResultsTest, TitlesNameTheHeightAndOnlyTheSideThatCanOccur)
     const CStemMomentResults& results = Calculate();
     const CDisplayGroupedEquationCollection& checks = results.GetCheckPoints().GetDisplayCollection();
     ASSERT_GT(checks.GetGroupCount(), 0);
-    EXPECT_EQ(checks.GetGroup(0)->GetTitle(), CString("Check (ACI 318-14 11.5.5.1b)    @ 0 ft from base"));
+    EXPECT_EQ(checks.GetGroup(0)->GetTitle(), CString("Check (ACI 318-14 11.5.1.1b)    @ 0 ft from base"));
     const CDisplayGroupedEquationCollection& capacity = results.GetCapacity().GetDisplayCollection();
     ASSERT_GT(capacity.GetGroupCount(), 0);
     // A single curtain shows negative bending only, without a side text.

@@ -58,7 +58,7 @@ TEST_F(StemShearResultsTest, ASingleConcreteStemHasTwoCapacityPointsAndGovernsAt
               CString("Shear Capacity (ACI 318-14 11.5.5.1, 22.5.1.1, 22.5.5.1) @ 0 ft from base"));
     const CDisplayGroupedEquationCollection& checks = results.GetCheckPoints().GetDisplayCollection();
     ASSERT_GT(checks.GetGroupCount(), 0);
-    EXPECT_EQ(checks.GetGroup(0)->GetTitle(), CString("Shear Check (ACI 318-14 11.5.5.1c) @ 0 ft from base"));
+    EXPECT_EQ(checks.GetGroup(0)->GetTitle(), CString("Shear Check (ACI 318-14 11.5.1.1c) @ 0 ft from base"));
 }
 
 TEST_F(StemShearResultsTest, FailedForcesGiveADemandThatCannotBeCompared)

@@ -95,7 +95,7 @@ TEST_F(ACI318GroupsTest, InACI19ModeTheACI19MomentCheckCalculatesAsTheACI14OneUn
     CEquationDisplayGroup shown14, shown19;
     ASSERT_TRUE(aci14->FillDisplayGroup(7, &shown14));
     ASSERT_TRUE(aci19->FillDisplayGroup(7, &shown19));
-    EXPECT_EQ(shown14.GetTitle(), "Check (ACI 318-14 11.5.5.1b)");
+    EXPECT_EQ(shown14.GetTitle(), "Check (ACI 318-14 11.5.1.1b)");
     EXPECT_EQ(shown19.GetTitle(), "Check (ACI 318-19 13.3.6.1\xBB, 7.5.1.1a)");
     ASSERT_EQ(ShownIds(shown19), (std::vector<int>{4164}));
     ASSERT_EQ(ShownIds(shown14), ShownIds(shown19));

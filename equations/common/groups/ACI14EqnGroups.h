@@ -31,7 +31,7 @@ public:
 
 class CZentrovaACI14_EGS_MOMENT_CHECK_EqnGroup : public CACI14Group {
 public:
-    CZentrovaACI14_EGS_MOMENT_CHECK_EqnGroup() : CACI14Group({4164}, 7, "Check (ACI 318-14 11.5.5.1b)") {}
+    CZentrovaACI14_EGS_MOMENT_CHECK_EqnGroup() : CACI14Group({4164}, 7, "Check (ACI 318-14 11.5.1.1b)") {}
 };
 
 class CZentrovaACI14_EGS_SHEAR_CAPACITY_EqnGroup final : public CACI14Group {
@@ -44,7 +44,7 @@ public:
 
 class CZentrovaACI14_EGS_SHEAR_CHECK_EqnGroup : public CACI14Group {
 public:
-    CZentrovaACI14_EGS_SHEAR_CHECK_EqnGroup() : CACI14Group({4171}, 9, "Shear Check (ACI 318-14 11.5.5.1c)") {}
+    CZentrovaACI14_EGS_SHEAR_CHECK_EqnGroup() : CACI14Group({4171}, 9, "Shear Check (ACI 318-14 11.5.1.1c)") {}
 };
 
 class CZentrovaACI14_EGS_DEVELOPMENT_LENGTH_CALC_EqnGroup final : public CACI14Group {

@@ -17,10 +17,10 @@ struct TACI19MomentCapacity : TACI19Edition {
                                                     {"11.5.2.2, \xBB" "22.3, \xBB" "22.2", "13.3.6.1\xBB, 7.5.2.1\xBB, 22.3"}};
 };
 struct TACI19MomentCheck : TACI19Edition {
-    static constexpr TTitleReplacement kTitles[] = {kEdition, {"11.5.5.1b", "13.3.6.1\xBB, 7.5.1.1a"}};
+    static constexpr TTitleReplacement kTitles[] = {kEdition, {"11.5.1.1b", "13.3.6.1\xBB, 7.5.1.1a"}};
 };
 struct TACI19ShearCheck : TACI19Edition {
-    static constexpr TTitleReplacement kTitles[] = {kEdition, {"11.5.5.1c", "13.3.6.1\xBB, 7.5.1.1b"}};
+    static constexpr TTitleReplacement kTitles[] = {kEdition, {"11.5.1.1c", "13.3.6.1\xBB, 7.5.1.1b"}};
 };
 struct TACI19BarCutoffs : TACI19Edition {
     static constexpr TTitleReplacement kTitles[] = {kEdition, {"7.7.3.3, 7.7.3.5", "13.3.6.1\xBB, 7.7.3.3, 7.7.3.5"}};

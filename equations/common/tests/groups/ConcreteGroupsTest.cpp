@@ -217,7 +217,12 @@ TEST_F(ConcreteGroupsTest, TitlesReadExactlyAfterTheirEditionsRewrites)
         {CONCRETE_ACI11, EGS_MOMENT_CHECK, 7, "Check (ACI 318-11 Ch 10)"},
         {CONCRETE_ACI11, EGS_WALL_HORZ_REINF_CHECKS, 16, "Wall Horizontal Steel (ACI 318-11 14.3.3, 14.3.5)"},
         {CONCRETE_ACI11, EGS_LAP_SPLICE_CHECKS, 15, "Lap Splice Checks (ACI 318-11 12.14.2.3, 12.15.1, 12.15.2)"},
-        {CONCRETE_ACI11, EGS_TOE_HEEL_CHECKS, 0, "Shear Check (ACI 318-11 11.1.1, 11.11.3.1)"},
+        // One-way Vc = 2·λ·√f'c·bw·d is 11.2.1.1 from ACI 318-08 on (11.11.3.1 is two-way shear
+        // reinforcement); the wall's φMn ≥ Mu and φVn ≥ Vu of ACI 318-14 are 11.5.1.1(b) and (c).
+        {CONCRETE_ACI08, EGS_TOE_HEEL_CHECKS, 0, "Shear Check (ACI 318-08 11.1.1, 11.2.1)"},
+        {CONCRETE_ACI11, EGS_TOE_HEEL_CHECKS, 0, "Shear Check (ACI 318-11 11.1.1, 11.2.1)"},
+        {CONCRETE_ACI14, EGS_MOMENT_CHECK, 7, "Check (ACI 318-14 11.5.1.1b)"},
+        {CONCRETE_ACI14, EGS_SHEAR_CHECK, 9, "Shear Check (ACI 318-14 11.5.1.1c)"},
         {CONCRETE_ACI14, EGS_MOMENT_CAPACITY, 6, "Capacity (ACI 318-14 11.5.2.2, \xBB" "22.3, \xBB" "22.2)"},
         {CONCRETE_ACI14, EGS_TOE_HEEL_CHECKS, 0, "Shear Check (ACI 318-14 13.3.2.1, 7.5.3.1, \xBB" "22.5.1, \xBB" "22.5.5, 7.5.1.1b)"},
         {CONCRETE_ACI19, EGS_MOMENT_CAPACITY, 6, "Capacity (ACI 318-19 13.3.6.1\xBB, 7.5.2.1\xBB, 22.3)"},
