@@ -4,6 +4,8 @@
 #include "analysis/tests/results/AciSectionByHand.h"
 #include "analysis/tests/results/HandRatios.h"
 #include "equations/common/ACI19Mode.h"
+#include "equations/csa/CSA04EquationFactory.h"
+#include "equations/csa/CSA94EquationFactory.h"
 #include "model/criteria/BuildingCode.h"
 #include "model/wall/StemPiece.h"
 
@@ -212,6 +214,42 @@ TEST_F(ConcreteSectionsStemByHandTest, Aci14TwoSectionsWhereTheJointGovernsAndTh
         {CHECK_STEM_HORZ_BAR_SPACING, [](double, double) { return 12.0 / 18.0; }, true},
     };
     ExpectGoverningRatios(results, ratios);
+}
+
+// The two sections of the ACI 318-14 case above under CSA A23.3-94 and -04: the lap is too short,
+// but the bars lie close enough together for it.
+TEST_F(ConcreteSectionsStemByHandTest, CsaTwoSectionsWhereTheLapIsShortButItsBarsCloseEnough)
+{
+    using namespace stemsections;
+    RegisterCSA94Equations();
+    RegisterCSA04Equations();
+    // Class B, 1.3 ld (12.15.1) of the larger bar at the smaller cover (12.2.2): dcs = 1.5 + 0.4375
+    // = 1.9375 in, under 2s/3 = 8 in and 2.5 db = 2.1875 in; k4 1.0 for #7; fy 413.7 MPa, f'c
+    // 20.685 MPa: ld = 1.15 x 1.0/1.9375 x (413.7/4.54808) x 0.60 = 32.396 in, ls = 42.115 in
+    // against 30. Noncontact bars 5.5 in apart against the lesser of ls/5 = 8.423 in and 150 mm
+    // = 5.9055 in (12.14.2.3).
+    const double fyMPa = 60000.0 * 0.006895;
+    const double fcMPa = 3000.0 * 0.006895;
+    const double lapLength = 1.3 * 1.15 / 1.9375 * (fyMPa / std::sqrt(fcMPa)) * 0.60;
+    const double spacingLimit = 150.0 / 25.4;
+    for (const int code : {BUILDING_CODE_CSA_A23_3_94, BUILDING_CODE_CSA_A23_3_04}) {
+        SCOPED_TRACE(code);
+        SetBuildingCode(code);
+        MakeStem({{40.0, 16.0, 4, 12.0, 2.0, BARS_INNER_FACE, 0.0}, {116.0, 10.0, 2, 12.0, 1.5, BARS_INNER_FACE, 30.0}});
+        CResultsCIP results;
+        results.Calculate(Inputs());
+
+        const CStemLapSpliceChecks& laps = Worked(results).GetLapSpliceChecks();
+        ASSERT_EQ(laps.GetPointCount(), 1);
+        EXPECT_NEAR(laps.GetPoint(0).requiredLength, lapLength, 1e-4 * lapLength);
+        EXPECT_NEAR(laps.GetPoint(0).maximumSpacing, spacingLimit, 1e-12);
+        EXPECT_DOUBLE_EQ(laps.GetPoint(0).transverseDistance, 5.5);
+        const THandCheck ratios[] = {
+            {CHECK_STEM_LAP_SPLICE_LENGTH, [&](double, double) { return lapLength / 30.0; }, false},
+            {CHECK_STEM_LAP_SPLICE_SPACING, [&](double, double) { return 5.5 / spacingLimit; }, true},
+        };
+        ExpectGoverningRatios(results, ratios);
+    }
 }
 
 // ACI 318-19: a 16 in section 48 in high, #6 at 8 in under 2.5 in cover; a 12 in one 48 in high,

@@ -78,10 +78,11 @@ public:
     }
 };
 
+// The lap length first: the spacing check reads the lap it publishes.
 class CZentrovaCSA94_EGS_LAP_SPLICE_CHECKS_EqnGroup : public CCSA94Group {
 public:
     CZentrovaCSA94_EGS_LAP_SPLICE_CHECKS_EqnGroup()
-        : CCSA94Group({5106, 5107}, 15, "Lap Splice Checks (CSA-94 12.14.2.3, 12.15.1, 12.15.2)")
+        : CCSA94Group({5107, 5106}, 15, "Lap Splice Checks (CSA-94 12.14.2.3, 12.15.1, 12.15.2)")
     {
     }
 };
