@@ -3,6 +3,7 @@
 #include "analysis/stem/StemForces.h"
 #include "analysis/stem/StemShearResults.h"
 #include "analysis/tests/stem/StemWallTest.h"
+#include "framework/concrete/ConcMember.h"
 #include "framework/equations/EquationDisplayGroup.h"
 #include "framework/properties/PropertyItem2.h"
 #include "loadcombos/AppliedLoadCombination.h"
