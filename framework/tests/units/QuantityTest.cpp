@@ -240,6 +240,8 @@ const RefusedCase kRefused[] = {
     {QK_LENGTH, "2:1", QUANTITY_UNKNOWN_UNIT},
     {QK_LENGTH, "1,5 m", QUANTITY_UNKNOWN_UNIT},
     {QK_FORCE, "3 ksi", QUANTITY_UNKNOWN_UNIT},
+    // A cube is typed ^3 (or with its own sign), not as a plain digit.
+    {QK_UNIT_WEIGHT, "18 kN/m3", QUANTITY_UNKNOWN_UNIT},
     {QK_ANGLE, "0:1", QUANTITY_UNKNOWN_UNIT},
     {QK_LENGTH, "", QUANTITY_NOT_A_NUMBER},
     {QK_LENGTH, "abc", QUANTITY_NOT_A_NUMBER},

@@ -3,6 +3,7 @@
 #include "graphics/dxf/tests/DxfTestSupport.h"
 #include "graphics/dxf/tests/IndependentDxfReader.h"
 #include "model/tests/wall/WallFixtures.h"
+#include "model/units/TzqQuantityManager.h"
 #include "model/wall/StemPiece.h"
 #include "platform/ui/HeadlessUserInterface.h"
 
@@ -471,3 +472,44 @@ TEST_F(WallDxfExportTest, TheCommandNamesTheFileAndReplacesAnEarlierOne)
 }
 
 } // namespace
+
+TEST_F(WallDxfExportTest, AMetricWallIsDimensionedInItsUnitsOverInchGeometry)
+{
+    GetTzqQuantityManager()->SwitchSystem(UNITS_METRIC);
+    const auto typed = [](ETTzqQuantity quantity, const char* text) {
+        int status = -1;
+        const double value = GetTzqQuantityManager()->GetQuantity(quantity)->ParseValue(text, &status);
+        EXPECT_EQ(status, 0) << text;
+        return value;
+    };
+    // Footing 450 mm thick, toe 0.6 m and heel 1.5 m; stem 3 m high and 300 mm thick, M15 at 200 mm.
+    CRetWall wall;
+    wall.m_HeightMeasuredFrom = HEIGHT_FROM_FOOTING_TOP;
+    wall.m_Height = typed(TQ_WALL_HEIGHT, "3000 mm");
+    wall.m_StemTopThickness = typed(TQ_WALL_FOOTING_THICKNESS, "30 cm");
+    wall.m_FootingThickness = typed(TQ_WALL_FOOTING_THICKNESS, "450 mm");
+    wall.m_ToeLength = typed(TQ_FOOTING_WIDTH, "0.6 m");
+    wall.m_HeelLength = typed(TQ_FOOTING_WIDTH, "1500 mm");
+    wall.m_VerticalBarSize = 12;
+    wall.m_VerticalBarSpacing = typed(TQ_BAR_SPACING, "200 mm");
+    wall.InvalidateCachedValues();
+    std::vector<std::string> dimensions;
+    std::vector<std::string> bars;
+    std::vector<double> outline;
+    for (const TDxfEntity& entity : ExportedEntities(wall)) {
+        if (entity.type == "TEXT" && entity.Text(8) == "Dimensions")
+            dimensions.push_back(entity.Text(1));
+        if (entity.type == "TEXT" && entity.Text(8) == "Rebar")
+            bars.push_back(entity.Text(1));
+        if (entity.type == "LINE" && entity.Text(8) == "Outline" && outline.empty())
+            outline = {entity.Number(10), entity.Number(20), entity.Number(11), entity.Number(21)};
+    }
+    // The texts as the user's units show them: footing, stem height, stem thickness, toe, heel and
+    // the whole footing 0.6 + 0.3 + 1.5 = 2.4 m.
+    EXPECT_EQ(dimensions, (std::vector<std::string>{"450 mm", "3 m", "300 mm", "0.6 m", "1.5 m", "2.4 m"}));
+    ASSERT_FALSE(bars.empty());
+    EXPECT_EQ(bars[0], "Stem:  M15 @ 200 mm");
+    // The drawing stays in inches: up the toe end 450 x 0.03937 = 17.7165.
+    ASSERT_EQ(outline.size(), 4u);
+    EXPECT_NEAR(outline[3] - outline[1], 17.7165, 1e-4);
+}

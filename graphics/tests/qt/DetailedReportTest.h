@@ -7,6 +7,7 @@
 #include "framework/preferences/UserPreferences.h"
 #include "framework/project/ProjectInfo.h"
 #include "graphics/tests/wall/DefaultProjectDrawingTest.h"
+#include "platform/qt/PdfDC.h"
 #include "reports/items/DetailedReport.h"
 #include "reports/items/DetailedReportData.h"
 #include "testsupport/TestPaths.h"
@@ -33,6 +34,22 @@ protected:
     // The common fonts those of the printer's preferences, as the program's printing sets them;
     // without, the report keeps its own.
     void UsePrinterFonts() { m_report.GetCommonFormat()->SetFontsFrom(*GetPrinterGraphicsPreferences()); }
+
+    // The report paginated and printed page by page onto Letter pages at 600 dots per inch, into
+    // a PDF of that name in the tests' folder of printed output; the PDF's path.
+    std::string PrintPdf(const char* name, int& pageCount)
+    {
+        EXPECT_TRUE(m_report.Paginate(pageCount));
+        const std::string pdf = OutputPath(name);
+        CPdfDC dc(pdf.c_str(), 600);
+        for (int page = 1; page <= pageCount; ++page) {
+            EXPECT_TRUE(dc.StartPage());
+            EXPECT_TRUE(m_report.PrintPage(&dc, page));
+            EXPECT_TRUE(dc.EndPage());
+        }
+        EXPECT_TRUE(dc.EndDoc());
+        return pdf;
+    }
 
     // A file of that name in the tests' folder of printed output.
     static std::string OutputPath(const char* name)

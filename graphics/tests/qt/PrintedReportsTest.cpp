@@ -35,20 +35,7 @@ bool IsStrengthSection(const std::string& title)
 
 class PrintedReportsTest : public DetailedReportTest {
 protected:
-    // The report paginated and printed page by page; the PDF's path.
-    std::string Print(int& pageCount)
-    {
-        EXPECT_TRUE(m_report.Paginate(pageCount));
-        const std::string pdf = OutputPath("detailed-report.pdf");
-        CPdfDC dc(pdf.c_str(), 600);
-        for (int page = 1; page <= pageCount; ++page) {
-            EXPECT_TRUE(dc.StartPage());
-            EXPECT_TRUE(m_report.PrintPage(&dc, page));
-            EXPECT_TRUE(dc.EndPage());
-        }
-        EXPECT_TRUE(dc.EndDoc());
-        return pdf;
-    }
+    std::string Print(int& pageCount) { return PrintPdf("detailed-report.pdf", pageCount); }
 };
 
 } // namespace
