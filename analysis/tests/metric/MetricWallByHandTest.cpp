@@ -168,24 +168,33 @@ protected:
 
     static std::string Shown(ETTzqQuantity quantity, double value) { return std::string(FormatTzqQuantity(quantity, value)); }
 
-    // The stability of the one combination that carries the surcharge, 1.0D + 1.0L + 1.0H.
-    void ExpectStabilityByHand()
+    // The stability under the stability combination with 1.0 on Dead and Earth and the most on
+    // Live; false when there is none.
+    bool CalculateStability(CStabilityResults& r)
     {
         CForceCalcs forces;
         forces.Calculate(Criteria(), Wall(), LoadSet(), Criteria().m_ConcreteLoadCombinations.GetForm(),
                          Criteria().m_StabilityLoadCombinations.GetForm());
         CAppliedLoadCombinationSet set(Criteria().m_StabilityLoadCombinations, false, -1.0);
         PrepareAppliedLoadCombinations(set, LoadSet(), Criteria());
-        int withLive = -1;
-        for (int k = 0; k < set.GetCount(); ++k)
-            if (set.GetCombination(k)->GetEffectiveFactor(LS_LIVE) == 1.0)
-                withLive = k;
-        ASSERT_GE(withLive, 0);
-        const CAppliedLoadCombination& combination = *set.GetCombination(withLive);
-        ASSERT_EQ(combination.GetEffectiveFactor(LS_DEAD), 1.0);
-        ASSERT_EQ(combination.GetEffectiveFactor(LS_EARTH), 1.0);
+        int chosen = -1;
+        for (int k = 0; k < set.GetCount(); ++k) {
+            const CAppliedLoadCombination& c = *set.GetCombination(k);
+            if (c.GetEffectiveFactor(LS_DEAD) == 1.0 && c.GetEffectiveFactor(LS_EARTH) == 1.0 &&
+                (chosen < 0 || c.GetEffectiveFactor(LS_LIVE) > set.GetCombination(chosen)->GetEffectiveFactor(LS_LIVE)))
+                chosen = k;
+        }
+        if (chosen < 0)
+            return false;
+        r.CalculateStabilityForLoadCombination(Inputs(), forces, *set.GetCombination(chosen), chosen);
+        return true;
+    }
+
+    // The stability of the one combination that carries the surcharge, 1.0D + 1.0L + 1.0H.
+    void ExpectStabilityByHand()
+    {
         CStabilityResults r;
-        r.CalculateStabilityForLoadCombination(Inputs(), forces, combination, withLive);
+        ASSERT_TRUE(CalculateStability(r));
 
         // OTM = 41.0636 + 19.8375 = 60.9011; ResM = 182.412 + 24.75 (the surcharge, by the default
         // criteria) + 6.561 (passive) = 213.723; SF = 47.2075; RF = 0.35 (133.38 + 15) + 21.87
@@ -339,4 +348,52 @@ TEST_F(MetricWallByHandTest, ASavedMetricWallReadsBackShowingWhatWasTyped)
     EXPECT_EQ(Shown(TQ_CONCRETE_MASONRY_MOMENT,
                     results.GetStrengthResults(0)->stem.GetMomentResults().GetValue(CStemMomentResults::VALUE_GOVERNING_CAPACITY)),
               "77.9 kN\xB7m/m");
+}
+
+TEST_F(MetricWallByHandTest, ABackfillSlopeTypedAsARatioAndAStemLoadInKNPerMetre)
+{
+    SetBuildingCode(BUILDING_CODE_CSA_A23_3_04);
+    metricwall::MakeMetricWall(Wall(), LoadSet());
+    CLoadSet& l = LoadSet();
+    Edit(l, l.m_SurchargeType, SURCHARGE_NONE);
+    // 2 horizontal to 1 vertical: atan(0.5) = 26.565 deg.
+    metricwall::Type(l, l.m_BackfillSlope, "2:1", "26.57\xB0");
+    Edit(l, l.m_HasAxialLoad, TRUE);
+    metricwall::Type(l, l.m_AxialDeadLoad, "20 kN/m", "20 kN/m");
+    metricwall::Type(l, l.m_AxialEccentricity, "100 mm", "0.1 m");
+
+    CStabilityResults r;
+    ASSERT_TRUE(CalculateStability(r));
+
+    // Rankine on the slope b: Ka = cos b (cos b - sqrt(cos^2 b - cos^2 phi)) / (cos b + sqrt(...))
+    // = 0.894427 (0.894427 - 0.223607) / 1.118034 = 0.536656 on the heel plane 3.45 + 1.5 / 2 = 4.2 m
+    // high: 0.5 x 0.536656 x 18 x 4.2^2 = 85.2003 kN/m along the slope, 76.2055 across at 1.4 m
+    // (overturning) and 38.1027 down at the heel end, 2.4 m, which bears but neither resists nor
+    // rubs (the default criteria). The wedge over the heel 0.5 x 1.5 x 0.75 x 18 = 10.125 at 1.9 m;
+    // the stem load 20 kN/m 0.1 m to the toe side of the stem's middle, at 0.65 m.
+    // OTM = 106.688; ResM = 182.412 + 6.561 + 19.2375 + 13 = 221.211; SF 76.2055; RF = 0.35
+    // (133.38 + 10.125 + 20) + 21.87 = 79.0968. Bearing: P = 163.505 + 38.1027 = 201.608 at
+    // r = (182.412 + 19.2375 + 13 + 38.1027 x 2.4 - 106.688) / 201.608 = 0.989088, e = 0.210912,
+    // q = 201.608 / 2.4 (1 + 6 e / 2.4) = 128.296 kPa. (The slope is read to 6 decimals of a radian.)
+    const double b = std::atan(0.5);
+    const double phi = 30.0 * M_PI / 180.0;
+    const double root = std::sqrt(std::cos(b) * std::cos(b) - std::cos(phi) * std::cos(phi));
+    const double Ka = std::cos(b) * (std::cos(b) - root) / (std::cos(b) + root);
+    const double Pa = 0.5 * Ka * 18.0 * 4.2 * 4.2;
+    const double across = Pa * std::cos(b);
+    const double down = Pa * std::sin(b);
+    const double wedge = 0.5 * 1.5 * 0.75 * 18.0;
+    const double resisting = si::kDeadMoment + wedge * 1.9 + 20.0 * 0.65;
+    const double P = si::kDeadWeight + wedge + 20.0 + down;
+    const double e = si::kWidth / 2.0 - (resisting + down * si::kWidth - across * 1.4) / P;
+    const double q = P / si::kWidth * (1.0 + 6.0 * e / si::kWidth);
+    constexpr double kTolerance = 2e-5;
+    EXPECT_NEAR(r.OTM / si::kLbInPerKNmPerM, across * 1.4, kTolerance * across * 1.4);
+    EXPECT_NEAR(r.ResM / si::kLbInPerKNmPerM, resisting + si::kPassiveMoment, kTolerance * resisting);
+    EXPECT_NEAR(r.SF / si::kLbPerInPerKNPerM, across, kTolerance * across);
+    EXPECT_NEAR(r.RF / si::kLbPerInPerKNPerM, 0.35 * (si::kDeadWeight + wedge + 20.0) + si::kPassive, kTolerance * 80.0);
+    EXPECT_NEAR(r.bearingResultantEccentricity / si::kInPerM, e, kTolerance * e);
+    EXPECT_NEAR(r.maxBearingPressure / si::kPsiPerKPa, q, kTolerance * q);
+    EXPECT_EQ(Shown(TQ_CONCRETE_MASONRY_MOMENT, r.OTM), "106.7 kN\xB7m/m");
+    EXPECT_EQ(Shown(TQ_SOIL_PRESSURE, r.maxBearingPressure), "128.3 kPa");
 }
