@@ -1,6 +1,7 @@
 #pragma once
 // The default project under IBC 2021, whose calculations switch the process-wide ACI 318-19
-// mode on; the mode is switched off again after each test.
+// mode on; it is on from the start, for parts calculated apart from the project, and switched
+// off again after each test.
 
 #include "analysis/tests/DefaultProject.h"
 #include "equations/common/ACI19Mode.h"
@@ -11,6 +12,7 @@ protected:
     {
         DefaultProjectTest::SetUp();
         SetBuildingCode(BUILDING_CODE_IBC_2021);
+        SetACI19ModeForACI14(true);
     }
     void TearDown() override
     {
