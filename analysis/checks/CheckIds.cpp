@@ -19,7 +19,7 @@ constexpr TCheckIdInfo kCheckIds[] = {
     {CHECK_##PART##_SHEAR, CHECK_GROUP_##PART, "Shear", TQ_CONCRETE_MASONRY_SHEAR_FORCE, false},                      \
         {CHECK_##PART##_MOMENT, CHECK_GROUP_##PART, "Moment", TQ_CONCRETE_MASONRY_MOMENT, false},                    \
         {CHECK_##PART##_MIN_STRAIN, CHECK_GROUP_##PART, "Min Strain", kFourDecimals, false},                        \
-        {CHECK_##PART##_MIN_STEEL, CHECK_GROUP_##PART, "Min Steel", TQ_BAR_AREA, false},                            \
+        {CHECK_##PART##_MIN_STEEL, CHECK_GROUP_##PART, "Min Steel", TQ_BAR_AREA_PER_LENGTH, false},                 \
         {CHECK_##PART##_DEVELOPMENT, CHECK_GROUP_##PART, "Development", TQ_BAR_LENGTH, false},                      \
         {CHECK_##PART##_ST_MAX_SPACING, CHECK_GROUP_##PART, "S&T Max Spacing", TQ_BAR_SPACING, true},               \
         {CHECK_##PART##_ST_MIN_RHO, CHECK_GROUP_##PART, "S&T Min Rho", kFourDecimals, false},                       \

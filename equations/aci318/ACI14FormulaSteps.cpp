@@ -200,7 +200,7 @@ TFormulaStep EightBarDiameters(double db)
     const double value = 8.0 * db;
     return Step(value, [=] {
         return FillFormula("8*d\xBB" "b = 8*(%s) = %s",
-                           {Q(db, BAR_DIAMETER), F4(value)});
+                           {Q(db, BAR_DIAMETER), Q(value, BAR_LENGTH)});
     });
 }
 

@@ -84,7 +84,7 @@ constexpr int kConcreteRoles[] = {
     TQ_SECTION_MODULUS,
     TQ_BAR_AREA,
     TQ_BAR_AREA_PER_LENGTH,
-    TQ_BAR_AREA_PER_LENGTH,
+    TQ_BAR_AREA,
     TQ_BAR_COVER,
     TQ_BAR_DIAMETER,
     TQ_BAR_LENGTH,

@@ -261,6 +261,13 @@ TEST_F(MetricWallByHandTest, UnderCsa04TheSIFormulasGiveTheShownStabilityAndStre
     EXPECT_EQ(Shown(TQ_CONCRETE_MASONRY_MOMENT, first.heel.GetDesignValue(VAR_PHI_MN_PER_LENGTH)), "128.9 kN\xB7m/m");
     EXPECT_EQ(Shown(TQ_CONCRETE_MASONRY_SHEAR_FORCE, first.heel.GetDesignValue(VAR_PHI_VN_PER_LENGTH)), "195 kN/m");
     EXPECT_EQ(Shown(TQ_CONCRETE_MASONRY_MOMENT, first.toe.GetDesignValue(VAR_PHI_MN_PER_LENGTH)), "92.81 kN\xB7m/m");
+    // The toe's and heel's least-steel check shows an area per length, as the stem's: 15M at
+    // 200 mm provide 200/0.2 = 1000 mm2/m.
+    for (const auto& [part, checkId] : {std::pair<const CFootingResults*, int>{&first.toe, CHECK_TOE_MIN_STEEL},
+                                        {&first.heel, CHECK_HEEL_MIN_STEEL}}) {
+        const auto shownAs = static_cast<ETTzqQuantity>(FindCheckIdInfo(checkId)->display);
+        EXPECT_EQ(Shown(shownAs, part->GetDesignValue(VAR_AS_PER_LENGTH)), "10 cm\xB2/m");
+    }
 }
 
 TEST_F(MetricWallByHandTest, UnderCsa94TheShallowSectionsTakeTheirOwnShearFormula)

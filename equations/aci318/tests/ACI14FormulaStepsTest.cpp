@@ -17,7 +17,7 @@ TEST_F(ACI14FormulaStepsTest, EachLineShowsTheValueItComputed)
         {HalfSpacing(12.0), 6.0, "s/2 = (12 in)/2 = 6 in"},
         {CoverToBarCentre(2.0, 0.75), 2.375, "cover+d\xBB" "b/2 = (2 in)+(0.75 in)/2 = 2.38 in"},
         {ConfinementTerm(2.375, 0.0, 0.75), 2.375 / 0.75, "{c\xBB" "b+K\xBBt\xBBr}\xF7" "d\xBB" "b = {(2.38 in)+(0.0)}\xF7(0.75 in) = 3.1667"},
-        {EightBarDiameters(0.75), 6.0, "8*d\xBB" "b = 8*(0.75 in) = 6.0"},
+        {EightBarDiameters(0.75), 6.0, "8*d\xBB" "b = 8*(0.75 in) = 6 in"},
         {TwoHundredDOverFy(9.0, 60000.0), 0.03, "200*d/f\xBBy = 200*(9 in)/(60000 psi) = 0.03 in\xB2/in"},
         {ShrinkageRatioForFy(60000.0), 0.0018, "{{0.0018*(60000)}\xF7" "f\xBBy} = {{0.0018*(60000)}\xF7(60000 psi)} = 0.0018"},
         {LeastVerticalRatio(120.0, 240.0, 0.003), 0.003,

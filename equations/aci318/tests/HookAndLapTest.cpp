@@ -62,7 +62,7 @@ TEST_F(HookDevelopmentTest, TheHookLengthAndItsCoverFactor)
         "\xA7y\xBBr = 1.0",
         "\xA7l = 1.0",
         "l\xBB" "d\xBBh=({f\xBBy*\xA7y\xBB" "e*\xA7y\xBB" "c*\xA7y\xBBr}\xF7{50*\xA7l*\xA5" "F'\xBB" "c})*d\xBB" "b = [{(60000 psi)*(1.0)*(0.70)*(1.0)}\xF7{50*(1.0)*\xA5(4000 psi)}]*(0.75 in) = 9.96 in",
-        "8*d\xBB" "b = 8*(0.75 in) = 6.0    (minimum limit, does not control)",
+        "8*d\xBB" "b = 8*(0.75 in) = 6 in    (minimum limit, does not control)",
     }));
 }
 
@@ -75,9 +75,9 @@ TEST_F(HookDevelopmentTest, TheLeastHookLength)
         std::vector<CString> notes;
     };
     const Case cases[] = {
-        {0.5, 3.0, 6.0, Texts({"8*d\xBB" "b = 8*(0.5 in) = 4.0    (minimum limit, does not control)", "6 inch minimum controls"})},
-        {1.0, 7.0, 8.0, Texts({"8*d\xBB" "b = 8*(1 in) = 8.0", "8d\xBB" "b minimum controls"})},
-        {1.0, 9.0, 9.0, Texts({"8*d\xBB" "b = 8*(1 in) = 8.0    (minimum limit, does not control)"})},
+        {0.5, 3.0, 6.0, Texts({"8*d\xBB" "b = 8*(0.5 in) = 4 in    (minimum limit, does not control)", "6 inch minimum controls"})},
+        {1.0, 7.0, 8.0, Texts({"8*d\xBB" "b = 8*(1 in) = 8 in", "8d\xBB" "b minimum controls"})},
+        {1.0, 9.0, 9.0, Texts({"8*d\xBB" "b = 8*(1 in) = 8 in    (minimum limit, does not control)"})},
     };
     for (const Case& c : cases) {
         CRecordingProvider values{{VAR_DB, c.db}, {VAR_LDH_UNMODIFIED, c.ldh}};

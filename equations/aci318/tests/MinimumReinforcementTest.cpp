@@ -337,7 +337,7 @@ TEST_F(ShrinkageTemperatureTest, TheProvidedRatioAgainstTheLeast)
     EXPECT_NEAR(values.GetValue(VAR_RHO_ST_PROVIDED), 0.2 / 96.0, 1e-15);
     const std::vector<CString> rows = ReportRows(*check);
     EXPECT_EQ(rows.front(), "\xA7r\xBBS\xBBT\xBB_\xBBp\xBBr\xBBo\xBBv={A\xBBS\xBBT~s\xF7{t*s\xBBS\xBBT}} = "
-                            "{(0.2 in\xB2/in)\xF7{(8 in)*(12 in)}} = 0.0021");
+                            "{(0.2 in\xB2)\xF7{(8 in)*(12 in)}} = 0.0021");
     EXPECT_EQ(rows.back(), "\xA7r\xBBS\xBBT\xBB_\xBBp\xBBr\xBBo\xBBv = 0.0021    \xA7\xB3    "
                            "\xA7r\xBBS\xBBT\xBB_\xBBm\xBBi\xBBn = 0.0018");
 

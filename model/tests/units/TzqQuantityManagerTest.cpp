@@ -182,7 +182,7 @@ TEST_F(TzqQuantityManagerTest, TheConcreteFaceAnswersByDesignRole)
     const std::vector<CString> expected = {
         "Axial Force", "Axial Force", "Wall/Footing Thickness", "Concrete/Masonry Moment", "Concrete/Masonry Moment",
         kDummy, "Wall/Footing Area Per Length", kDummy, "Material Stress", "Section Modulus", "Bar Area",
-        "Bar Area Per Length (of wall)", "Bar Area Per Length (of wall)", "Bar Cover", "Bar Diameter", "Bar Length",
+        "Bar Area Per Length (of wall)", "Bar Area", "Bar Cover", "Bar Diameter", "Bar Length",
         "Bar Spacing", "Concrete/Masonry Shear Force", "Concrete/Masonry Shear Force", kDummy,
         "Wall/Footing Thickness", kDummy};
     EXPECT_EQ(Names({face.GetAxialForceQuantity(), face.GetAxialForcePerLengthQuantity(), face.GetDepthQuantity(),

@@ -235,7 +235,7 @@ TEST_F(ACI02HookDevelopmentTest, TheBasicLengthAndTheCoverFactor)
     EXPECT_EQ(ReportRows(*Calculated(179, report)),
               Texts({"\xA7" "b = 1.20", "\xA7l = 1.0",
                      "l\xBB" "d\xBBh=0.02*\xA7" "b*\xA7l*{f\xBBy\xF7\xA5" "F'\xBB" "c}*d\xBB" "b = 0.02*(1.20)*(1.0)*{(60000 psi)\xF7\xA5(4000 psi)}*(0.75 in) = 17.08 in",
-                     "8*d\xBB" "b = 8*(0.75 in) = 6.0    (minimum limit, does not control)"}));
+                     "8*d\xBB" "b = 8*(0.75 in) = 6 in    (minimum limit, does not control)"}));
 }
 
 TEST_F(ACI02HookDevelopmentTest, TheLeastLengthIsTheGreaterOfEightDiametersAndSixInches)
@@ -247,9 +247,9 @@ TEST_F(ACI02HookDevelopmentTest, TheLeastLengthIsTheGreaterOfEightDiametersAndSi
         const char* controls;
     };
     const Case cases[] = {
-        {1.0, 7.0, 8.0, "8*d\xBB" "b = 8*(1 in) = 8.0", "8d\xBB" "b minimum controls"},
-        {1.0, 8.0, 8.0, "8*d\xBB" "b = 8*(1 in) = 8.0    (minimum limit, does not control)", nullptr},
-        {0.75, 5.0, 6.0, "8*d\xBB" "b = 8*(0.75 in) = 6.0    (minimum limit, does not control)", "6 inch minimum controls"},
+        {1.0, 7.0, 8.0, "8*d\xBB" "b = 8*(1 in) = 8 in", "8d\xBB" "b minimum controls"},
+        {1.0, 8.0, 8.0, "8*d\xBB" "b = 8*(1 in) = 8 in    (minimum limit, does not control)", nullptr},
+        {0.75, 5.0, 6.0, "8*d\xBB" "b = 8*(0.75 in) = 6 in    (minimum limit, does not control)", "6 inch minimum controls"},
     };
     for (const Case& c : cases) {
         CRecordingProvider values{{VAR_DB, c.db}, {VAR_LDH_UNMODIFIED, c.length}};

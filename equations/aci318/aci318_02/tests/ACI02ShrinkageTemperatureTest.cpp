@@ -72,7 +72,7 @@ TEST_F(ACI02ShrinkageTemperatureTest, AProvidedRatioEqualToTheLeastPasses)
     CRecordingProvider values = Section(80000.0, 0.1792);
     const std::unique_ptr<CEquation> check = Calculated(111, values);
     EXPECT_EQ(check->GetDisplayedItems()[0]->GetFormulaText(),
-              "\xA7r\xBBS\xBBT\xBB_\xBBp\xBBr\xBBo\xBBv={A\xBBS\xBBT~s\xF7{t*s\xBBS\xBBT}} = {(0.18 in\xB2/in)\xF7{(8 in)*(16 in)}} = 0.0014");
+              "\xA7r\xBBS\xBBT\xBB_\xBBp\xBBr\xBBo\xBBv={A\xBBS\xBBT~s\xF7{t*s\xBBS\xBBT}} = {(0.18 in\xB2)\xF7{(8 in)*(16 in)}} = 0.0014");
     EXPECT_EQ(values.GetValue(VAR_RHO_ST_PROVIDED), 0.0014);
 
     CRecordingProvider noSpacing{{VAR_FY, kFy}, {VAR_AST_ST, 0.2}, {VAR_T_ST, 8.0}};

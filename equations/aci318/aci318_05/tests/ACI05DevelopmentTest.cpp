@@ -210,7 +210,7 @@ TEST_F(ACI05HookDevelopmentTest, TheHookedLengthPublishesItsBasicLengthLast)
               Texts({"\xA7y\xBB" "e = 1.0", "\xA7l = 1.0",
                      "l\xBB" "d\xBBh=0.02*\xA7y\xBB" "e*\xA7l*{f\xBBy\xF7\xA5" "F'\xBB" "c}*d\xBB" "b = 0.02*(1.0)*(1.0)*{(60000 psi)\xF7\xA5(4000 psi)}*(0.75 in) = 14.23 in",
                      "Factoring l\xBB" "d\xBBh by the 0.7 multiplier of 12.5.3(a):  l\xBB" "d\xBBh = 9.96 in",
-                     "8*d\xBB" "b = 8*(0.75 in) = 6.0    (minimum limit, does not control)"}));
+                     "8*d\xBB" "b = 8*(0.75 in) = 6 in    (minimum limit, does not control)"}));
 
     CRecordingProvider reduced = Hook();
     reduced.Give(VAR_EXCESS_REDUCTION, 1.0);

@@ -116,11 +116,11 @@ TEST_F(ACI08HookDevelopmentTest, TheHookedLengthWithItsModifiersAndMinimums)
         const char* last; // the last row the modifiers show
     };
     const Case cases[] = {
-        {0.75, 2.5, 2.0, 0.7 * kHookPerDb * 0.75, "8*d\xBB" "b = 8*(0.75 in) = 6.0    (minimum limit, does not control)"},
-        {0.75, -1.0, 2.0, kHookPerDb * 0.75, "8*d\xBB" "b = 8*(0.75 in) = 6.0    (minimum limit, does not control)"},
-        {0.75, -1.0, -2.0, kHookPerDb * 0.75, "8*d\xBB" "b = 8*(0.75 in) = 6.0    (minimum limit, does not control)"},
-        {0.75, -2.0, 2.0, 0.7 * kHookPerDb * 0.75, "8*d\xBB" "b = 8*(0.75 in) = 6.0    (minimum limit, does not control)"},
-        {0.75, 2.5, -2.0, 0.7 * kHookPerDb * 0.75, "8*d\xBB" "b = 8*(0.75 in) = 6.0    (minimum limit, does not control)"},
+        {0.75, 2.5, 2.0, 0.7 * kHookPerDb * 0.75, "8*d\xBB" "b = 8*(0.75 in) = 6 in    (minimum limit, does not control)"},
+        {0.75, -1.0, 2.0, kHookPerDb * 0.75, "8*d\xBB" "b = 8*(0.75 in) = 6 in    (minimum limit, does not control)"},
+        {0.75, -1.0, -2.0, kHookPerDb * 0.75, "8*d\xBB" "b = 8*(0.75 in) = 6 in    (minimum limit, does not control)"},
+        {0.75, -2.0, 2.0, 0.7 * kHookPerDb * 0.75, "8*d\xBB" "b = 8*(0.75 in) = 6 in    (minimum limit, does not control)"},
+        {0.75, 2.5, -2.0, 0.7 * kHookPerDb * 0.75, "8*d\xBB" "b = 8*(0.75 in) = 6 in    (minimum limit, does not control)"},
         // 7.12 in, 4.98 after 0.7, raised to 6 in; 8·db = 3 in does not control
         {0.375, 2.5, 2.0, 6.0, "6 inch minimum controls"},
     };
