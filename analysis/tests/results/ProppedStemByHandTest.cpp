@@ -4,6 +4,8 @@
 #include "analysis/tests/DefaultProject.h"
 #include "analysis/tests/results/AciSectionByHand.h"
 #include "analysis/tests/results/HandRatios.h"
+#include "analysis/tests/results/StemBaseIntoFooting.h"
+#include "analysis/tests/results/StemCheckPointNear.h"
 #include "model/criteria/BuildingCode.h"
 #include "model/wall/StemPiece.h"
 
@@ -69,15 +71,6 @@ TPropped Loads(double earthAndLive, double dead, bool pinned)
     const double sumM = loads.w * std::pow(kA, 3) / 6.0 + loads.p * kA * kA / 2.0 + loads.couple;
     loads.R = pinned ? sumM / kL : FixedBaseReaction(loads.w, loads.p, loads.couple);
     return loads;
-}
-
-const CStemCheckPoint* PointNear(const TStemCheckPoints& points, double height, double within)
-{
-    for (const auto& point : points) {
-        if (std::fabs(point->height - height) <= within)
-            return point.get();
-    }
-    return nullptr;
 }
 
 } // namespace propped
@@ -247,17 +240,8 @@ TEST_F(ProppedStemByHandTest, TwoCurtainsFixedOrPinnedCarryTheirMomentsBothWaysA
         }
         ASSERT_NE(prop, nullptr);
         near(prop->force, service.R);
-        const CBearingPressure& bearing = results.GetForceCalcs(0)->bearing;
-        const int count = bearing.contributions.GetCount();
-        ASSERT_GE(count, 2);
-        const CBearingContributorForce& baseShear = *bearing.contributions.GetAt(count - 2);
-        const CBearingContributorForce& baseMoment = *bearing.contributions.GetAt(count - 1);
-        EXPECT_EQ(baseShear.name, "Stem Base Shear");
-        near(baseShear.horzForce, -service.Shear(0.0));
-        near(baseShear.moment, service.Shear(0.0) * 12.0);
-        EXPECT_EQ(baseMoment.name, "Stem Base Moment");
-        near(baseMoment.moment, -service.Moment(0.0));
-        EXPECT_EQ(bearing.contributions.GetAt(0)->horzForce, 0.0) << "the backfill goes through the stem";
+        ExpectStemBaseIntoFooting(results, service.Shear(0.0), service.Moment(0.0), c.tolerance);
+        EXPECT_EQ(results.GetForceCalcs(0)->bearing.contributions.GetAt(0)->horzForce, 0.0) << "the backfill goes through the stem";
 
         // Combination 1's stem checks: the larger of the two sides' moment ratios, 6248.25 /
         // 18830.5 fixed, 6013.96 / 10997.6 pinned; the base shear over the base's phi Vc.

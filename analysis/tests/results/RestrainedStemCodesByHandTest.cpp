@@ -1,0 +1,437 @@
+#include "analysis/checks/CheckIds.h"
+#include "analysis/results/ForceCalcs.h"
+#include "analysis/results/ResultsCIP.h"
+#include "analysis/tests/results/Aci19Project.h"
+#include "analysis/tests/results/AciSectionByHand.h"
+#include "analysis/tests/results/Csa04Project.h"
+#include "analysis/tests/results/HandRatios.h"
+#include "analysis/tests/results/StemBaseIntoFooting.h"
+#include "analysis/tests/results/StemCheckPointNear.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+// Restrained stems under CSA A23.3-04 and ACI 318-19 by hand, per inch of wall. The backfill of
+// a restrained wall is at rest, K0 = 1 - sin 30 deg = 0.5, over the default 108 in above the
+// footing top of the 156 in stem; f'c 3000 psi, fy 60000 psi.
+
+namespace {
+namespace restrainedhand {
+
+// A load on the stem from a height down to its base: k z + p at the depth z below that height.
+struct TLoadPiece {
+    double top;
+    double k;
+    double p;
+};
+
+// The stem propped at L above its base, fixed or pinned there, under its load pieces and a couple
+// C at its top that bends the backfill face. A fixed base with constant EI takes R = 3/L^3 x
+// int_0^L -Mc(s) (L - s) ds over the cantilever's moment Mc, piece by piece (top t <= L): the
+// triangle k t/(2L^3) (L t^3/4 - t^4/20), the uniform 3p/L^3 ((L - t) t^3/6 + t^4/8), the couple
+// 3C/(2L); a pinned base R = sum M(B) / L.
+struct TProppedStem {
+    std::vector<TLoadPiece> pieces;
+    double couple;
+    double L;
+    bool pinned;
+
+    double CantileverMoment(double y) const
+    {
+        double moment = -couple;
+        for (const TLoadPiece& piece : pieces) {
+            const double z = std::max(0.0, piece.top - y);
+            moment -= piece.k * z * z * z / 6.0 + piece.p * z * z / 2.0;
+        }
+        return moment;
+    }
+    double Load(double y) const
+    {
+        double load = 0.0;
+        for (const TLoadPiece& piece : pieces) {
+            const double z = std::max(0.0, piece.top - y);
+            load += piece.k * z * z / 2.0 + piece.p * z;
+        }
+        return load;
+    }
+    double Reaction() const
+    {
+        if (pinned)
+            return -CantileverMoment(0.0) / L;
+        const double L3 = L * L * L;
+        double R = 3.0 * couple / (2.0 * L);
+        for (const TLoadPiece& piece : pieces) {
+            const double t = piece.top;
+            R += piece.k * t / (2.0 * L3) * (L * std::pow(t, 3) / 4.0 - std::pow(t, 4) / 20.0) +
+                 3.0 * piece.p / L3 * ((L - t) * std::pow(t, 3) / 6.0 + std::pow(t, 4) / 8.0);
+        }
+        return R;
+    }
+    double Moment(double y) const { return CantileverMoment(y) + (y < L ? Reaction() * (L - y) : 0.0); }
+    double Shear(double y) const { return Load(y) - (y < L ? Reaction() : 0.0); }
+    // Where the shear W(above y) - R vanishes, by bisection below the highest load.
+    double PeakHeight() const
+    {
+        double low = 0.0;
+        double high = pieces.front().top;
+        for (int i = 0; i < 80; ++i) {
+            const double middle = (low + high) / 2.0;
+            (Shear(middle) > 0.0 ? low : high) = middle;
+        }
+        return low;
+    }
+};
+
+const CStrengthResults* StrengthWith(const CResultsCIP& results, double gD, double gL, double gH)
+{
+    for (int i = 0; i < results.GetStrengthResultsCount(); ++i) {
+        const CStrengthResults& strength = *results.GetStrengthResults(i);
+        if (Factor(strength, LS_DEAD) == gD && Factor(strength, LS_LIVE) == gL && Factor(strength, LS_EARTH) == gH)
+            return &strength;
+    }
+    return nullptr;
+}
+
+double PropOf(const CResultsCIP& results, const char* combination)
+{
+    for (int i = 0; i < results.GetStabilityResultsCount(); ++i) {
+        const CStabilityResults& stability = *results.GetStabilityResults(i);
+        if (stability.name != combination)
+            continue;
+        for (int k = 0; k < stability.resistingForces.GetCount(); ++k) {
+            if (stability.resistingForces.GetAt(k)->name == "Lateral Support Reaction")
+                return stability.resistingForces.GetAt(k)->force;
+        }
+    }
+    return -1.0;
+}
+
+// The fixed-base reaction of the analysis reads the cantilever's moment at the nearest of its 100
+// stations, within 0.05 % of these, and its peak moment lies on a station near the exact one.
+constexpr double kStations = 156.0 / 99.0;
+constexpr double kReactionTolerance = 5e-4;
+
+::testing::AssertionResult NearHand(double actual, double hand, double relative = kReactionTolerance)
+{
+    if (std::fabs(actual - hand) <= relative * std::max(1.0, std::fabs(hand)))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << actual << " is not " << hand << " by hand";
+}
+
+// The reaction, the base's moment and shear and the span's peak of the stem's forces.
+void ExpectForces(const CStemForces& forces, const TProppedStem& hand)
+{
+    EXPECT_TRUE(NearHand(forces.supportReaction, hand.Reaction()));
+    EXPECT_TRUE(NearHand(forces.GetMomentAt(0.0), hand.Moment(0.0)));
+    EXPECT_TRUE(NearHand(forces.GetShearAt(0.0), hand.Shear(0.0)));
+    EXPECT_TRUE(NearHand(forces.maxMoment, hand.Moment(hand.PeakHeight())));
+}
+
+} // namespace restrainedhand
+} // namespace
+
+// CSA A23.3-04: propped 24 in below its top (L = 132), fixed at its base, under a 150 psf
+// surcharge and an axial load of 80 lb/in dead and 40 lb/in live 2 in toward the toe of the
+// stem's centre line. Two curtains in the 10 in stem: #6 at 8 in under 2 in on the backfill face,
+// hooked into the footing; #5 at 10 in under 1.5 in on the toe face.
+class RestrainedStemCsa04ByHandTest : public Csa04ProjectTest {
+protected:
+    void SetUp() override
+    {
+        Csa04ProjectTest::SetUp();
+        Edit(Wall(), Wall().m_HasLateralSupport, TRUE);
+        Edit(Wall(), Wall().m_SupportTopOffset, 24.0);
+        Edit(Wall(), Wall().m_VerticalBarSize, 3);
+        Edit(Wall(), Wall().m_VerticalBarSpacing, 8.0);
+        Edit(Wall(), Wall().m_SecondLayerBarSize, 2);
+        Edit(Wall(), Wall().m_SecondLayerBarSpacing, 10.0);
+        Edit(Wall(), Wall().m_CoverToeSide, 1.5);
+        Edit(LoadSet(), LoadSet().m_SurchargeType, SURCHARGE_PRESSURE);
+        Edit(LoadSet(), LoadSet().m_SurchargePressure, 150.0 / 144.0);
+        Edit(LoadSet(), LoadSet().m_HasAxialLoad, TRUE);
+        Edit(LoadSet(), LoadSet().m_AxialDeadLoad, 80.0);
+        Edit(LoadSet(), LoadSet().m_AxialLiveLoad, 40.0);
+        Edit(LoadSet(), LoadSet().m_AxialEccentricity, 2.0);
+    }
+
+    // The backfill K0 g z, the surcharge K0 q over the backfill's 108 in, the couple 2 (80 gD +
+    // 40 gL) lb in/in.
+    static restrainedhand::TProppedStem Hand(double gD, double gL, double gH)
+    {
+        return {{{108.0, gH * 0.5 * kGamma, gL * 0.5 * 150.0 / 144.0}}, 2.0 * (80.0 * gD + 40.0 * gL), 132.0, false};
+    }
+};
+
+namespace {
+namespace csa04restrained {
+
+// phi_c 0.65, phi_s 0.85; alpha1 = 0.85 - 0.0015 f'c = 0.81897 (10.1.7), f'c = 20.685 MPa;
+// a = phi_s fy As / (phi_c alpha1 f'c), Mr = phi_s fy As (d - a/2) (10.1).
+const double kFcMPa = 3000.0 * 0.006895;
+const double kAlpha1 = 0.85 - 0.0015 * kFcMPa;
+double Mr(double as, double d)
+{
+    const double a = 0.85 * 60000.0 * as / (0.65 * 3000.0 * kAlpha1);
+    return 0.85 * 60000.0 * as * (d - a / 2.0);
+}
+// Vr = phi_c beta sqrt(f'c) dv, beta = 230 / (1000 + dv) (11.3.4, 11.3.6.3), dv = max(0.9 d,
+// 0.72 h) in mm, back to lb/in by 0.1751.
+double Vr(double d, double h)
+{
+    const double dvMM = std::max(0.9 * d, 0.72 * h) * 25.4;
+    return 0.65 * 230.0 / (1000.0 + dvMM) * std::sqrt(kFcMPa) * dvMM / 0.1751;
+}
+
+// Backfill bars: As = 0.44/8 = 0.055, d = 10 - 2 - 0.375 = 7.625, a 1.75642, Mr 18924.74; toe bars:
+// As = 0.031, d = 10 - 1.5 - 0.3125 = 8.1875, a 0.98998, Mr 12161.86.
+const double kBackfillMr = Mr(0.055, 7.625);
+const double kToeMr = Mr(0.031, 8.1875);
+// Backfill bars: 0.9 d = 6.8625 below 0.72 h = 7.2 in, beta 0.194441, Vr 600.355 lb/in; toe bars:
+// dv = 0.9 d = 7.36875 in, beta 0.193739, 612.208.
+const double kBackfillVr = Vr(7.625, 10.0);
+const double kToeVr = Vr(8.1875, 10.0);
+// Straight bars, not developed at the top (12.2.2): 1.15 k1 k2 k3 k4 / min(dcs, 2.5 db) x fy /
+// sqrt(f'c) x Ab, k4 0.8: #6 (dcs 2.375 above 2.5 db = 1.875) 19.638 in, #5 (dcs 1.8125 above
+// 1.5625) 16.603 in, so the capacities fall to 0 over the top 19.638 in and 16.603 in.
+const double kStraightFactor = 1.15 * 0.8 * (60000.0 * 0.006895 / std::sqrt(kFcMPa));
+const double kBackfillLd = kStraightFactor / 1.875 * 0.44;
+const double kToeLd = kStraightFactor / 1.5625 * 0.31;
+
+} // namespace csa04restrained
+} // namespace
+
+TEST_F(RestrainedStemCsa04ByHandTest, BothFacesBarsCarryTheirMomentsAndShearsAndTheBasePassesDown)
+{
+    using namespace restrainedhand;
+    using namespace csa04restrained;
+    CResultsCIP results;
+    results.Calculate(Inputs());
+
+    // 1.2D + 1.6L + 1.6H: W = 1.6 K0 g 108^2/2 + 1.6 K0 q 108 = 270 + 90 = 360 lb/in, sum M(B) =
+    // 9720 + 4860 + 320 = 14900; R = 36.6445 + 26.2860 + 3.6364 = 65.3905, the base moment 65.3905 x
+    // 132 - 14900 = -6268.45, V = 294.610; the peak at y = 69.885, 2709.17.
+    const CStrengthResults* worked = StrengthWith(results, 1.2, 1.6, 1.6);
+    ASSERT_NE(worked, nullptr);
+    const TProppedStem hand = Hand(1.2, 1.6, 1.6);
+    ASSERT_NEAR(hand.Reaction(), 65.3905, 1e-4);
+    const CStemResults& stem = worked->stem;
+    ExpectForces(stem.GetConcreteForces(), hand);
+    const double peak = hand.Moment(hand.PeakHeight());
+
+    // Each face's bars: full below the top's development, down to 0 at the top.
+    const CStemMomentCapacityCalcs& capacity = stem.GetMomentResults().GetCapacity();
+    for (double h : {0.0, 60.0, 132.0}) {
+        EXPECT_NEAR(capacity.GetMomentCapacityAt(true, h), kToeMr, 1e-6 * kToeMr) << h;
+        EXPECT_NEAR(capacity.GetMomentCapacityAt(false, h), kBackfillMr, 1e-6 * kBackfillMr) << h;
+    }
+    EXPECT_NEAR(capacity.GetMomentCapacityAt(true, 150.0), kToeMr * 6.0 / kToeLd, 1e-6 * kToeMr);
+    EXPECT_NEAR(capacity.GetMomentCapacityAt(false, 150.0), kBackfillMr * 6.0 / kBackfillLd, 1e-6 * kBackfillMr);
+
+    // The fixed base against the backfill bars, the span's peak (at its nearest station) against
+    // the toe bars.
+    const CStemMomentCheckPointMgr& moments = stem.GetMomentResults().GetCheckPoints();
+    const CStemCheckPoint* base = PointNear(moments.GetPoints(false), 0.0, 0.0);
+    ASSERT_NE(base, nullptr);
+    EXPECT_TRUE(NearHand(base->demand, -hand.Moment(0.0)));
+    EXPECT_NEAR(base->capacity, kBackfillMr, 1e-6 * kBackfillMr);
+    const CStemCheckPoint* span = PointNear(moments.GetPoints(true), hand.PeakHeight(), kStations / 2.0);
+    ASSERT_NE(span, nullptr);
+    EXPECT_TRUE(NearHand(span->demand, peak));
+    EXPECT_NEAR(span->capacity, kToeMr, 1e-6 * kToeMr);
+
+    // Shear: up at the base against the backfill bars' Vr; down, -R between the backfill's top and
+    // the prop, against Vr read toward the toe bars' at the top.
+    const CStemShearCheckPointMgr& shears = stem.GetShearResults().GetCheckPoints();
+    const CStemCheckPoint* up = PointNear(shears.GetPoints(true), 0.0, 0.0);
+    ASSERT_NE(up, nullptr);
+    EXPECT_TRUE(NearHand(up->demand, hand.Shear(0.0)));
+    EXPECT_NEAR(up->capacity, kBackfillVr, 1e-6 * kBackfillVr);
+    ASSERT_EQ(shears.GetPoints(false).size(), 1u);
+    const CStemCheckPoint& down = *shears.GetPoints(false)[0];
+    EXPECT_GE(down.height, 108.0);
+    EXPECT_LT(down.height, 132.0);
+    EXPECT_TRUE(NearHand(down.demand, hand.Reaction()));
+    EXPECT_NEAR(down.capacity, kBackfillVr + (kToeVr - kBackfillVr) * down.height / 156.0, 1e-6 * kToeVr);
+
+    // The #6 bars hooked 12 - 3 = 9 in into the footing (12.5): lhb = 100 db / sqrt(f'c) = 16.4905
+    // in, x fy/400 1.03425 x 0.7 x Mf/Mr 0.33123 = 3.954 in, below 8 db = 6.0 in (and 150 mm).
+    const CStemBaseDevelopmentCheck& development = stem.GetBaseDevelopmentCheck();
+    EXPECT_EQ(development.GetValue(CStemBaseDevelopmentCheck::VALUE_AVAILABLE_LENGTH), 9.0);
+    EXPECT_NEAR(development.GetValue(CStemBaseDevelopmentCheck::VALUE_REQUIRED_LENGTH), 6.0, 1e-9);
+    EXPECT_NEAR(development.GetManager().phiMn, kBackfillMr, 1e-6 * kBackfillMr);
+
+    // The combination's checks: the base's 6268.45 / 18924.74 above the span's 2709.17 / 12161.86;
+    // 294.610 / 600.355; minimum steel waived on both faces, Mr >= 4/3 Mf (10.5.1.3).
+    const CStemChecks& checks = stem.GetStemChecks();
+    EXPECT_TRUE(NearHand(checks.GetCheckRatio(CHECK_STEM_MOMENT), -hand.Moment(0.0) / kBackfillMr));
+    EXPECT_TRUE(NearHand(checks.GetCheckRatio(CHECK_STEM_SHEAR), hand.Shear(0.0) / kBackfillVr));
+    EXPECT_EQ(checks.GetCheckRatio(CHECK_STEM_MIN_STEEL), 0.0);
+    EXPECT_NEAR(checks.GetCheckRatio(CHECK_STEM_BASE_DEVELOPMENT), 6.0 / 9.0, 1e-9);
+
+    // 1.4D: the couple 224 alone, R = 3 x 224 / 264 = 2.54545, the base moment 2.54545 x 132 - 224
+    // = +112 bends the toe face; the base shear -2.54545 is checked against the toe bars' Vr.
+    const CStrengthResults* dead = StrengthWith(results, 1.4, 0.0, 0.0);
+    ASSERT_NE(dead, nullptr);
+    const CStemForces& deadForces = dead->stem.GetConcreteForces();
+    EXPECT_TRUE(NearHand(deadForces.supportReaction, 3.0 * 224.0 / 264.0, 1e-5));
+    EXPECT_TRUE(NearHand(deadForces.GetMomentAt(0.0), 112.0, 1e-5));
+    const CStemCheckPoint* toeBase = PointNear(dead->stem.GetMomentResults().GetCheckPoints().GetPoints(true), 0.0, 0.0);
+    ASSERT_NE(toeBase, nullptr);
+    EXPECT_NEAR(toeBase->capacity, kToeMr, 1e-6 * kToeMr);
+    const CStemCheckPoint* reversed = PointNear(dead->stem.GetShearResults().GetCheckPoints().GetPoints(false), 0.0, 0.0);
+    ASSERT_NE(reversed, nullptr);
+    EXPECT_TRUE(NearHand(reversed->demand, 3.0 * 224.0 / 264.0, 1e-5));
+    EXPECT_NEAR(reversed->capacity, kToeVr, 1e-6 * kToeVr);
+
+    // Unfactored: W = 168.75 + 56.25 = 225, sum M(B) = 6075 + 3037.5 + 240 = 9352.5, R = 22.9027 +
+    // 16.4287 + 1.9922 = 41.3236, the base shear 183.676 and the base moment 41.3236 x 132 - 9352.5
+    // = -3897.78 into the footing.
+    const TProppedStem service = Hand(1.0, 1.0, 1.0);
+    EXPECT_TRUE(NearHand(PropOf(results, "1.0D + 1.0L + 1.0H"), service.Reaction()));
+    EXPECT_TRUE(NearHand(PropOf(results, "1.0D + 1.0H"), Hand(1.0, 0.0, 1.0).Reaction()));
+    ExpectStemBaseIntoFooting(results, service.Shear(0.0), service.Moment(0.0), kReactionTolerance);
+}
+
+// ACI 318-19 (IBC 2021): a 14 in stem propped at its top (L = 156), fixed at its base, with the
+// water table 48 in above the footing top (saturated 125 pcf, phi 30 deg below it too). Two
+// curtains: #9 at 6 in under 2 in on the backfill face, hooked into the footing; #5 at 12 in
+// under 1.5 in on the toe face.
+class RestrainedStemAci19ByHandTest : public Aci19ProjectTest {
+protected:
+    void SetUp() override
+    {
+        Aci19ProjectTest::SetUp();
+        Edit(Wall(), Wall().m_HasLateralSupport, TRUE);
+        Edit(Wall(), Wall().m_StemTopThickness, 14.0);
+        Edit(Wall(), Wall().m_VerticalBarSize, 6);
+        Edit(Wall(), Wall().m_VerticalBarSpacing, 6.0);
+        Edit(Wall(), Wall().m_SecondLayerBarSize, 2);
+        Edit(Wall(), Wall().m_CoverToeSide, 1.5);
+        Edit(LoadSet(), LoadSet().m_HasWater, TRUE);
+        Edit(LoadSet(), LoadSet().m_WaterTableDepth, 48.0);
+        Edit(LoadSet(), LoadSet().m_SaturatedUnitWeight, 125.0 / 1728.0);
+    }
+
+    // Dry K0 g z over the 108 in; below the water, 48 in above the base, the submerged soil and
+    // the water add (K0 (125 - 62.4 - 100) gH + 62.4 gF) / 1728 per inch of depth.
+    static restrainedhand::TProppedStem Hand(double gH, double gF)
+    {
+        return {{{108.0, gH * 0.5 * kGamma, 0.0}, {48.0, (gH * 0.5 * (125.0 - 62.4 - 100.0) + gF * 62.4) / 1728.0, 0.0}},
+                0.0,
+                156.0,
+                false};
+    }
+};
+
+namespace {
+namespace aci19restrained {
+
+using acihand::kSqrtFc;
+
+// Flexure, a = As fy / (0.85 f'c), c = a / 0.85, eps_t = 0.003 (d/c - 1), phi from eps_t
+// (21.2.2): 0.65 + 0.25 (eps_t - eps_ty) / 0.003 between eps_ty = fy/Es and eps_ty + 0.003.
+double PhiMn(double as, double d)
+{
+    const double a = as * 60000.0 / (0.85 * 3000.0);
+    const double strain = 0.003 * (d / (a / 0.85) - 1.0);
+    const double yield = 60000.0 / 29e6;
+    const double phi = std::clamp(0.65 + 0.25 * (strain - yield) / 0.003, 0.65, 0.9);
+    return phi * as * 60000.0 * (d - a / 2.0);
+}
+
+// One-way shear without shear steel, Table 22.5.5.1(c): phi Vc = 0.75 x 8 lambda_s rho_w^(1/3)
+// sqrt(f'c) d, lambda_s = sqrt(2 / (1 + d/10)) <= 1 (22.5.5.1.3), at most 5 sqrt(f'c) d; no axial.
+double PhiVc(double as, double d)
+{
+    const double sizeEffect = std::min(1.0, std::sqrt(2.0 / (1.0 + d / 10.0)));
+    return 0.75 * std::min(8.0 * sizeEffect * std::cbrt(as / d) * kSqrtFc * d, 5.0 * kSqrtFc * d);
+}
+
+// Backfill bars: As = 1.0/6, d = 14 - 2 - 0.564 = 11.436; a 3.92157, c 4.61361, eps_t 0.0044363,
+// phi 0.84727, phi Mn 80281.1. Toe bars: As 0.31/12, d = 14 - 1.5 - 0.3125 = 12.1875, eps_t
+// 0.048, phi 0.9, phi Mn 16577.6.
+constexpr double kBackfillAs = 1.0 / 6.0;
+constexpr double kBackfillD = 11.436;
+constexpr double kToeAs = 0.31 / 12.0;
+constexpr double kToeD = 12.1875;
+
+} // namespace aci19restrained
+} // namespace
+
+TEST_F(RestrainedStemAci19ByHandTest, EachFacesDepthAndSteelSetItsStrengthWhereItIsInTension)
+{
+    using namespace restrainedhand;
+    using namespace aci19restrained;
+    CResultsCIP results;
+    results.Calculate(Inputs());
+
+    // 1.2D + 1.2F + 1.6H: the dry triangle 0.046296 z over 108 in, the submerged and water one
+    // 0.026019 z over 48 in; W = 270 + 29.973 = 299.973 lb/in, sum M(B) = 9720 + 479.573 =
+    // 10199.57; R = 28.5383, the base moment 28.5383 x 156 - 10199.57 = -5747.59, V = 271.435; the
+    // peak at y = 72.888, 2037.87.
+    const CStrengthResults& worked = *results.GetStrengthResults(1);
+    ASSERT_EQ(Factor(worked, LS_DEAD), 1.2);
+    ASSERT_EQ(Factor(worked, LS_FLUID), 1.2);
+    ASSERT_EQ(Factor(worked, LS_EARTH), 1.6);
+    const TProppedStem hand = Hand(1.6, 1.2);
+    ASSERT_NEAR(hand.Reaction(), 28.5383, 1e-4);
+    const CStemResults& stem = worked.stem;
+    ExpectForces(stem.GetConcreteForces(), hand);
+    const double peak = hand.Moment(hand.PeakHeight());
+
+    // The heavy backfill bars are in the transition zone, their phi read from the strain.
+    const double backfillMn = PhiMn(kBackfillAs, kBackfillD);
+    const double toeMn = PhiMn(kToeAs, kToeD);
+    EXPECT_NEAR(backfillMn, 80281.1, 0.1);
+    const CStemMomentCheckPointMgr& moments = stem.GetMomentResults().GetCheckPoints();
+    const CStemCheckPoint* base = PointNear(moments.GetPoints(false), 0.0, 0.0);
+    ASSERT_NE(base, nullptr);
+    EXPECT_TRUE(NearHand(base->demand, -hand.Moment(0.0)));
+    EXPECT_NEAR(base->capacity, backfillMn, 1e-5 * backfillMn);
+    const CStemCheckPoint* span = PointNear(moments.GetPoints(true), hand.PeakHeight(), kStations / 2.0);
+    ASSERT_NE(span, nullptr);
+    EXPECT_TRUE(NearHand(span->demand, peak));
+    EXPECT_NEAR(span->capacity, toeMn, 1e-6 * toeMn);
+
+    // Shear at the fixed base by the backfill bars: rho_w = 0.014574, lambda_s = sqrt(2 / 2.1436)
+    // = 0.96592, phi Vc 886.72 lb/in; at the top, where nothing bends the stem, by the toe bars:
+    // rho_w = 0.0021197, lambda_s 0.94943, 488.48; read between.
+    const double baseVc = PhiVc(kBackfillAs, kBackfillD);
+    const double topVc = PhiVc(kToeAs, kToeD);
+    const CStemShearCheckPointMgr& shears = stem.GetShearResults().GetCheckPoints();
+    const CStemCheckPoint* up = PointNear(shears.GetPoints(true), 0.0, 0.0);
+    ASSERT_NE(up, nullptr);
+    EXPECT_TRUE(NearHand(up->demand, hand.Shear(0.0)));
+    EXPECT_NEAR(up->capacity, baseVc, 1e-4 * baseVc);
+    ASSERT_EQ(shears.GetPoints(false).size(), 1u);
+    const CStemCheckPoint& down = *shears.GetPoints(false)[0];
+    EXPECT_TRUE(NearHand(down.demand, hand.Reaction()));
+    EXPECT_NEAR(down.capacity, baseVc + (topVc - baseVc) * down.height / 156.0, 1e-4 * baseVc);
+
+    // The combination's checks: the span's 2037.87 / 16577.6 above the base's 5747.59 / 80281.1;
+    // 271.435 / 886.72; eps_t 0.0044363 short of a
+    // slab's tension-controlled eps_ty + 0.003 = 0.0050690; 0.0018 h = 0.0252 in^2/in against
+    // 0.16667 (7.6.1.1). The #9 bars hooked 9 in into the footing (25.4.3.1): s = 6 in below 6
+    // db = 6.768 in, so psi_r 1.6; psi_c = 3000/15000 + 0.6 = 0.8, psi_e psi_o 1.0: 60000 x 1.6
+    // x 0.8 / (55 sqrt(f'c)) x 1.128^1.5 = 30.542 in: it fails.
+    const CStemChecks& checks = stem.GetStemChecks();
+    EXPECT_TRUE(NearHand(checks.GetCheckRatio(CHECK_STEM_MOMENT), peak / toeMn));
+    EXPECT_TRUE(NearHand(checks.GetCheckRatio(CHECK_STEM_SHEAR), hand.Shear(0.0) / baseVc));
+    const double strain = 0.003 * (kBackfillD / (kBackfillAs * 60000.0 / 2550.0 / 0.85) - 1.0);
+    EXPECT_NEAR(checks.GetCheckRatio(CHECK_STEM_MAX_STEEL), (60000.0 / 29e6 + 0.003) / strain, 1e-4);
+    EXPECT_NEAR(checks.GetCheckRatio(CHECK_STEM_MIN_STEEL), 0.0018 * 14.0 / kBackfillAs, 1e-6);
+    const double ldh = 60000.0 * 1.6 * 0.8 / (55.0 * kSqrtFc) * std::pow(1.128, 1.5);
+    EXPECT_NEAR(checks.GetCheckRatio(CHECK_STEM_BASE_DEVELOPMENT), ldh / 9.0, 1e-4);
+    EXPECT_FALSE(results.GetGoverningChecks().FindGoverningCheck(CHECK_STEM_BASE_DEVELOPMENT)->passed);
+
+    // Unfactored with the water: R = 18.0675, the base shear 197.883 - R = 179.816 and the base
+    // moment 18.0675 x 156 - 6541.13 = -3722.61 into the footing; without the water (its soil
+    // still submerged) R = 17.1434.
+    const TProppedStem service = Hand(1.0, 1.0);
+    EXPECT_TRUE(NearHand(PropOf(results, "1.0D + 1.0F + 1.0H"), service.Reaction()));
+    EXPECT_TRUE(NearHand(PropOf(results, "1.0D + 1.0H"), Hand(1.0, 0.0).Reaction()));
+    ExpectStemBaseIntoFooting(results, service.Shear(0.0), service.Moment(0.0), kReactionTolerance);
+}
