@@ -8,6 +8,7 @@
 #include "model/wall/RetWall.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -23,6 +24,30 @@ void AddStemLoad(CForce2DCollection& loads, CForce2D* load, double factor)
     owned->Scale(factor);
     if (!owned->IsZero())
         loads.Add(owned.release());
+}
+
+// Station sums of the same loads that differ only in their last digits tie.
+constexpr double kTieTolerance = 1e-9;
+
+// The first station from `from` on whose component ties the extreme found at `at`, so that a
+// constant stretch (a couple above a prop) is found where it starts, not where rounding puts its
+// largest sum.
+double FirstTie(const CLineElementInternalForceCalculator& diagram, int component, double from, double at,
+                double extreme)
+{
+    const double tolerance = kTieTolerance * std::max(1.0, std::fabs(extreme));
+    for (int i = 0; i < diagram.GetResultCount(); ++i) {
+        const TResultPt& station = *diagram.GetResultPoint(i);
+        if (station.position < from)
+            continue;
+        if (station.position >= at)
+            break;
+        const double value =
+            component == CLineElementInternalForceCalculator::componentMoment ? station.moment : station.shear;
+        if (std::fabs(value - extreme) <= tolerance)
+            return station.position;
+    }
+    return at;
 }
 
 CPoint2D GetStemBasePoint(const CRetWall& wall)
@@ -275,7 +300,8 @@ bool CStemForces::GetExtremeInRange(int component, bool positive, double fromHei
     double position = 0.0;
     if (stemDiagram.GetExtremesInRange(component, from, to, max, min, atMax, atMin)) {
         *value = positive ? std::max(max, 0.0) : (min < 0.0 ? -min : 0.0);
-        position = positive ? atMax : atMin;
+        position = positive ? FirstTie(stemDiagram, component, from, atMax, max)
+                            : FirstTie(stemDiagram, component, from, atMin, min);
     } else {
         position = (from + to) / 2.0;
         const TResultPt nearest = stemDiagram.GetResultAt(position);

@@ -435,3 +435,38 @@ TEST_F(RestrainedStemAci19ByHandTest, EachFacesDepthAndSteelSetItsStrengthWhereI
     EXPECT_TRUE(NearHand(PropOf(results, "1.0D + 1.0H"), Hand(1.0, 0.0).Reaction()));
     ExpectStemBaseIntoFooting(results, service.Shear(0.0), service.Moment(0.0), kReactionTolerance);
 }
+
+// Above the prop only the couple 2 (80 gD + 40 gL) bends the stem, the same at every station up
+// to the top, where the backfill bars are not developed. A tie goes to the first station, so
+// in every combination the couple is checked at the first station above the end of the bars'
+// full development, 156 - 19.638 = 136.362: the station at 87 x 156/99 = 137.091, where they
+// give 18924.74 x (156 - 137.091) / 19.638. The stem's governing moment stays the fixed base's
+// under 1.2D + 1.6L + 1.6H.
+TEST_F(RestrainedStemCsa04ByHandTest, TheCoupleAboveThePropIsCheckedWhereItStartsInEveryCombination)
+{
+    using namespace restrainedhand;
+    using namespace csa04restrained;
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    const double developed = 156.0 - kBackfillLd;
+    const double station = 87.0 * kStations;
+    ASSERT_GT(results.GetStrengthResultsCount(), 8);
+    for (int i = 0; i < results.GetStrengthResultsCount(); ++i) {
+        const CStrengthResults& strength = *results.GetStrengthResults(i);
+        SCOPED_TRACE(i);
+        const double couple = 2.0 * (80.0 * Factor(strength, LS_DEAD) + 40.0 * Factor(strength, LS_LIVE));
+        std::vector<const CStemCheckPoint*> above;
+        for (const auto& point : strength.stem.GetMomentResults().GetCheckPoints().GetPoints(false)) {
+            if (point->height > developed + 0.01)
+                above.push_back(point.get());
+        }
+        ASSERT_EQ(above.size(), 1u);
+        EXPECT_NEAR(above[0]->height, station, 1e-9);
+        EXPECT_NEAR(above[0]->demand, couple, 1e-6 * couple);
+        EXPECT_NEAR(above[0]->capacity, kBackfillMr * (156.0 - station) / kBackfillLd, 1e-6 * kBackfillMr);
+    }
+    const CExtremeCheck* governing = results.GetGoverningChecks().FindGoverningCheck(CHECK_STEM_MOMENT);
+    ASSERT_NE(governing, nullptr);
+    EXPECT_TRUE(NearHand(governing->ratio, -Hand(1.2, 1.6, 1.6).Moment(0.0) / kBackfillMr));
+    EXPECT_TRUE(governing->passed);
+}
