@@ -6,8 +6,8 @@
 #include "analysis/tests/results/HandRatios.h"
 #include "analysis/tests/results/StemBaseIntoFooting.h"
 #include "analysis/tests/results/StemCheckPointNear.h"
+#include "analysis/tests/results/TwoConcreteSections.h"
 #include "model/criteria/BuildingCode.h"
-#include "model/wall/StemPiece.h"
 
 #include <gtest/gtest.h>
 
@@ -92,38 +92,13 @@ protected:
         Edit(LoadSet(), LoadSet().m_AxialEccentricity, 3.0);
     }
 
-    // A 12 in section 96 in high with #6 at 8 in under 2 in on the toe face, hooked into the footing,
-    // under an 8 in section with #5 at 12 in centred, lapped 24 in down; the toe faces flush, propped
-    // at the top (L = 156). Backfill at rest only.
+    // The two sections (TwoConcreteSections.h), propped at the top (L = 156). Backfill at rest only.
     void MakeTwoSections()
     {
         Edit(Wall(), Wall().m_SupportTopOffset, 0.0);
         Edit(LoadSet(), LoadSet().m_SurchargeType, SURCHARGE_NONE);
         Edit(LoadSet(), LoadSet().m_HasAxialLoad, FALSE);
-        EditField(Wall(), Wall().m_StemType, STEM_MULTI_SECTION, CRetWall::ITEM_STEM_TYPE);
-        EditField(Wall(), Wall().m_NumberOfStemSections, 1, CRetWall::ITEM_NUMBER_OF_STEM_SECTIONS);
-        struct TSection {
-            double height;
-            double thickness;
-            int barSize; // #3 is 0
-            double spacing;
-            int barPosition;
-            double embedmentBelow;
-        };
-        const TSection sections[] = {{96.0, 12.0, 3, 8.0, BARS_OUTER_FACE, 0.0}, {60.0, 8.0, 2, 12.0, BARS_CENTERED, 24.0}};
-        for (int k = 0; k < 2; ++k) {
-            CStemPiece& section = *Wall().m_StemSections[k];
-            section.m_Type = STEM_CONCRETE;
-            section.m_Height = sections[k].height;
-            section.m_Thickness = sections[k].thickness;
-            section.m_BarSize = sections[k].barSize;
-            section.m_BarSpacing = sections[k].spacing;
-            section.m_BarCover = 2.0;
-            section.m_BarPosition = sections[k].barPosition;
-            section.m_EmbedmentBelow = sections[k].embedmentBelow;
-            section.m_EmbedmentAbove = 0.0;
-        }
-        Wall().InvalidateCachedValues();
+        MakeTwoConcreteSections(Wall());
     }
 };
 

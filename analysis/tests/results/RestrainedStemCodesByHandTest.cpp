@@ -4,9 +4,11 @@
 #include "analysis/tests/results/Aci19Project.h"
 #include "analysis/tests/results/AciSectionByHand.h"
 #include "analysis/tests/results/Csa04Project.h"
+#include "analysis/tests/results/Csa94Project.h"
 #include "analysis/tests/results/HandRatios.h"
 #include "analysis/tests/results/StemBaseIntoFooting.h"
 #include "analysis/tests/results/StemCheckPointNear.h"
+#include "analysis/tests/results/TwoConcreteSections.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +16,7 @@
 #include <cmath>
 #include <vector>
 
-// Restrained stems under CSA A23.3-04 and ACI 318-19 by hand, per inch of wall. The backfill of
+// Restrained stems under CSA A23.3-04, CSA A23.3-94 and ACI 318-19 by hand, per inch of wall. The backfill of
 // a restrained wall is at rest, K0 = 1 - sin 30 deg = 0.5, over the default 108 in above the
 // footing top of the 156 in stem; f'c 3000 psi, fy 60000 psi.
 
@@ -211,7 +213,7 @@ TEST_F(RestrainedStemCsa04ByHandTest, BothFacesBarsCarryTheirMomentsAndShearsAnd
     results.Calculate(Inputs());
 
     // 1.2D + 1.6L + 1.6H: W = 1.6 K0 g 108^2/2 + 1.6 K0 q 108 = 270 + 90 = 360 lb/in, sum M(B) =
-    // 9720 + 4860 + 320 = 14900; R = 36.6445 + 26.2860 + 3.6364 = 65.3905, the base moment 65.3905 x
+    // 9720 + 4860 + 320 = 14900; R = 37.7919 + 23.9622 + 3.6364 = 65.3905, the base moment 65.3905 x
     // 132 - 14900 = -6268.45, V = 294.610; the peak at y = 69.885, 2709.17.
     const CStrengthResults* worked = StrengthWith(results, 1.2, 1.6, 1.6);
     ASSERT_NE(worked, nullptr);
@@ -286,8 +288,8 @@ TEST_F(RestrainedStemCsa04ByHandTest, BothFacesBarsCarryTheirMomentsAndShearsAnd
     EXPECT_TRUE(NearHand(reversed->demand, 3.0 * 224.0 / 264.0, 1e-5));
     EXPECT_NEAR(reversed->capacity, kToeVr, 1e-6 * kToeVr);
 
-    // Unfactored: W = 168.75 + 56.25 = 225, sum M(B) = 6075 + 3037.5 + 240 = 9352.5, R = 22.9027 +
-    // 16.4287 + 1.9922 = 41.3236, the base shear 183.676 and the base moment 41.3236 x 132 - 9352.5
+    // Unfactored: W = 168.75 + 56.25 = 225, sum M(B) = 6075 + 3037.5 + 240 = 9352.5, R = 23.6199 +
+    // 14.9764 + 2.7273 = 41.3236, the base shear 183.676 and the base moment 41.3236 x 132 - 9352.5
     // = -3897.78 into the footing.
     const TProppedStem service = Hand(1.0, 1.0, 1.0);
     EXPECT_TRUE(NearHand(PropOf(results, "1.0D + 1.0L + 1.0H"), service.Reaction()));
@@ -469,4 +471,163 @@ TEST_F(RestrainedStemCsa04ByHandTest, TheCoupleAboveThePropIsCheckedWhereItStart
     ASSERT_NE(governing, nullptr);
     EXPECT_TRUE(NearHand(governing->ratio, -Hand(1.2, 1.6, 1.6).Moment(0.0) / kBackfillMr));
     EXPECT_TRUE(governing->passed);
+}
+
+// CSA A23.3-94: a 12 in stem with one centred curtain of #5 at 8 in, hooked into the footing,
+// pinned at its base and propped 6 in below its top (L = 150), under a 100 psf surcharge and
+// the default water table 36 in above the footing top (saturated 125 pcf).
+class RestrainedStemCsa94ByHandTest : public Csa94ProjectTest {
+protected:
+    void SetUp() override
+    {
+        Csa94ProjectTest::SetUp();
+        Edit(Wall(), Wall().m_HasLateralSupport, TRUE);
+        Edit(Wall(), Wall().m_StemBaseIsPinned, TRUE);
+        Edit(Wall(), Wall().m_SupportTopOffset, 6.0);
+        Edit(Wall(), Wall().m_StemTopThickness, 12.0);
+        Edit(Wall(), Wall().m_ReinforcementLayout, LAYOUT_CENTERED_CURTAIN);
+        Edit(Wall(), Wall().m_VerticalBarSize, 2);
+        Edit(Wall(), Wall().m_VerticalBarSpacing, 8.0);
+        Edit(LoadSet(), LoadSet().m_HasWater, TRUE);
+        Edit(LoadSet(), LoadSet().m_SaturatedUnitWeight, 125.0 / 1728.0);
+        Edit(LoadSet(), LoadSet().m_SurchargeType, SURCHARGE_PRESSURE);
+    }
+
+    // Dry K0 g z and K0 q over the 108 in; below the water the submerged soil and the water add
+    // (K0 (125 - 62.4 - 100) gH + 62.4 gF) / 1728 per inch of depth.
+    static restrainedhand::TProppedStem Hand(double gF, double gL, double gH)
+    {
+        return {{{108.0, gH * 0.5 * kGamma, gL * 0.5 * 100.0 / 144.0},
+                 {36.0, (gH * 0.5 * (125.0 - 62.4 - 100.0) + gF * 62.4) / 1728.0, 0.0}},
+                0.0,
+                150.0,
+                true};
+    }
+};
+
+TEST_F(RestrainedStemCsa94ByHandTest, OneCentredCurtainPinnedUnderWaterAndASurcharge)
+{
+    using namespace restrainedhand;
+    CResultsCIP results;
+    results.Calculate(Inputs());
+
+    // 1.2D + 1.2F + 1.6L + 1.6H: W = 270 + 60 + 16.86 = 346.86 lb/in, sum M(B) = 9720 + 3240 +
+    // 202.32 = 13162.32, R = 13162.32 / 150 = 87.7488, V = 259.111 at the base; the peak at y =
+    // 57.272, 6414.70, read at the station nearest it.
+    const CStrengthResults* worked = StrengthWith(results, 1.2, 1.6, 1.6);
+    ASSERT_NE(worked, nullptr);
+    ASSERT_EQ(Factor(*worked, LS_FLUID), 1.2);
+    const TProppedStem hand = Hand(1.2, 1.6, 1.6);
+    ASSERT_NEAR(hand.Reaction(), 87.7488, 1e-4);
+    const CStemResults& stem = worked->stem;
+    const CStemForces& forces = stem.GetConcreteForces();
+    EXPECT_NEAR(forces.supportReaction, hand.Reaction(), 1e-9);
+    EXPECT_EQ(forces.GetMomentAt(0.0), 0.0);
+    EXPECT_NEAR(forces.GetShearAt(0.0), hand.Shear(0.0), 1e-9);
+    const double peak = hand.Moment(hand.PeakHeight());
+    EXPECT_NEAR(forces.maxMoment, peak, 1e-4 * peak);
+
+    // The centred bars both ways, d = 6 in: phi_c 0.6, a = phi_s fy As / (phi_c alpha1 f'c) =
+    // 1976.25 / 1474.15 = 1.34060 in, Mr = 1976.25 (6 - 0.67030) = 10532.82 (10.1); to 0 over the
+    // top ld = 1.15 x 0.8 / 1.5625 x (413.7 / sqrt 20.685) x 0.31 = 16.603 in (12.2.2, dcs 5.333
+    // above 2.5 db). No moment bends the backfill face, so no point is checked that way.
+    const double fcMPa = 3000.0 * 0.006895;
+    const double a = 0.85 * 60000.0 * (0.31 / 8.0) / (0.6 * 3000.0 * (0.85 - 0.0015 * fcMPa));
+    const double mr = 0.85 * 60000.0 * (0.31 / 8.0) * (6.0 - a / 2.0);
+    const double ld = 1.15 * 0.8 / 1.5625 * (60000.0 * 0.006895 / std::sqrt(fcMPa)) * 0.31;
+    const CStemMomentCapacityCalcs& capacity = stem.GetMomentResults().GetCapacity();
+    for (bool positive : {true, false}) {
+        EXPECT_NEAR(capacity.GetMomentCapacityAt(positive, 60.0), mr, 1e-6 * mr);
+        EXPECT_NEAR(capacity.GetMomentCapacityAt(positive, 150.0), mr * 6.0 / ld, 1e-6 * mr);
+    }
+    const CStemMomentCheckPointMgr& moments = stem.GetMomentResults().GetCheckPoints();
+    EXPECT_TRUE(moments.GetPoints(false).empty());
+    const CStemCheckPoint* span = PointNear(moments.GetPoints(true), hand.PeakHeight(), kStations / 2.0);
+    ASSERT_NE(span, nullptr);
+    EXPECT_NEAR(span->capacity, mr, 1e-6 * mr);
+
+    // Vr = Vc = 0.2 lambda phi_c sqrt(f'c) bw d (11.3.5.1, d = 152.4 mm at most 300 mm), back to
+    // lb/in by 0.1751: 475.016 lb/in either way, at the base and under the prop.
+    const double vr = 0.2 * 0.6 * std::sqrt(fcMPa) * 6.0 * 25.4 / 0.1751;
+    const CStemShearCheckPointMgr& shears = stem.GetShearResults().GetCheckPoints();
+    const CStemCheckPoint* up = PointNear(shears.GetPoints(true), 0.0, 0.0);
+    ASSERT_NE(up, nullptr);
+    EXPECT_NEAR(up->capacity, vr, 1e-6 * vr);
+    ASSERT_EQ(shears.GetPoints(false).size(), 1u);
+    EXPECT_NEAR(shears.GetPoints(false)[0]->demand, hand.Reaction(), 1e-9);
+    EXPECT_NEAR(shears.GetPoints(false)[0]->capacity, vr, 1e-6 * vr);
+
+    // The checks: 6414.70 / 10532.82; 259.111 / 475.016; the hooked #5 bars with no base moment
+    // need no lhb (x Mf/Mr = 0), so the least length governs: 150 mm = 5.9055 in above 8 db = 5.0 in
+    // (12.5.1), against 12 - 3 = 9 in.
+    const CStemChecks& checks = stem.GetStemChecks();
+    EXPECT_NEAR(checks.GetCheckRatio(CHECK_STEM_MOMENT), peak / mr, 1e-4 * peak / mr);
+    EXPECT_NEAR(checks.GetCheckRatio(CHECK_STEM_SHEAR), hand.Shear(0.0) / vr, 1e-9);
+    EXPECT_NEAR(checks.GetCheckRatio(CHECK_STEM_BASE_DEVELOPMENT), 150.0 / 25.4 / 9.0, 1e-9);
+
+    // Unfactored: R = 8296.65 / 150 = 55.311, the base shear 222.6375 - R = 167.3265 into the
+    // footing, no base moment.
+    const TProppedStem service = Hand(1.0, 1.0, 1.0);
+    EXPECT_NEAR(PropOf(results, "1.0D + 1.0F + 1.0L + 1.0H"), service.Reaction(), 1e-9);
+    ExpectStemBaseIntoFooting(results, service.Shear(0.0), 0.0, 1e-9);
+}
+
+// The two sections (TwoConcreteSections.h) under CSA A23.3-04, pinned at the base and propped at
+// the top (L = 156), under a 100 psf surcharge. 1.2D + 1.6L + 1.6H: W = 270 + 60 = 330 lb/in, sum
+// M(B) = 9720 + 3240 = 12960, R = 83.0769, V = 246.923 at the base; at the joint M = 83.0769 x 60
+// - 1.6 K0 g 12^3/6 - 1.6 K0 q 12^2/2 = 4984.62 - 13.333 - 40 = 4931.28.
+TEST_F(RestrainedStemCsa04ByHandTest, TwoSectionsPinnedTakeEachSectionsOwnDepthsForShear)
+{
+    using namespace restrainedhand;
+    using namespace csa04restrained;
+    Edit(Wall(), Wall().m_StemBaseIsPinned, TRUE);
+    Edit(Wall(), Wall().m_SupportTopOffset, 0.0);
+    Edit(LoadSet(), LoadSet().m_HasAxialLoad, FALSE);
+    Edit(LoadSet(), LoadSet().m_SurchargePressure, 100.0 / 144.0);
+    MakeTwoConcreteSections(Wall());
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    const CStrengthResults* worked = StrengthWith(results, 1.2, 1.6, 1.6);
+    ASSERT_NE(worked, nullptr);
+    const TProppedStem hand{{{108.0, 1.6 * 0.5 * kGamma, 1.6 * 0.5 * 100.0 / 144.0}}, 0.0, 156.0, true};
+    ASSERT_NEAR(hand.Moment(96.0), 4931.28, 0.01);
+    const CStemResults& stem = worked->stem;
+    EXPECT_NEAR(stem.GetConcreteForces().supportReaction, 12960.0 / 156.0, 1e-9);
+    EXPECT_NEAR(stem.GetConcreteForces().GetShearAt(0.0), 330.0 - 12960.0 / 156.0, 1e-9);
+
+    // Toe face in tension: the #6 bars, As 0.055, d = 12 - 2 - 0.375 = 9.625, Mr 24534.74; the
+    // centred #5 bars in the 8 in section, d = 4, Mr 4726.54, which the joint takes: 4931.28 /
+    // 4726.54 = 1.0433, it fails.
+    const double lowerMr = Mr(0.055, 9.625);
+    const double upperMr = Mr(0.31 / 12.0, 4.0);
+    const CStemMomentCapacityCalcs& capacity = stem.GetMomentResults().GetCapacity();
+    EXPECT_NEAR(capacity.GetMomentCapacityAt(true, 48.0), lowerMr, 1e-6 * lowerMr);
+    EXPECT_NEAR(capacity.GetMomentCapacityAt(true, 120.0), upperMr, 1e-6 * upperMr);
+    const CStemCheckPoint* joint = PointNear(stem.GetMomentResults().GetCheckPoints().GetPoints(true), 96.0, 0.0);
+    ASSERT_NE(joint, nullptr);
+    EXPECT_NEAR(joint->demand, hand.Moment(96.0), 1e-4 * hand.Moment(96.0));
+    EXPECT_NEAR(joint->capacity, upperMr, 1e-6 * upperMr);
+    EXPECT_NEAR(stem.GetStemChecks().GetCheckRatio(CHECK_STEM_MOMENT), hand.Moment(96.0) / upperMr, 1e-4);
+
+    // Vr by each section's own dv = max(0.9 d, 0.72 h): at the base the #6 bars, 0.9 x 9.625 =
+    // 8.6625 above 0.72 x 12 = 8.64, 700.310 lb/in; below the joint the 12 in section, whose bars
+    // there (the centred ones, d 8, and the #6 ending) give 0.9 d under 8.64: 698.818; above it
+    // the 8 in section, 0.72 x 8 = 5.76 above 0.9 x 4 = 3.6: 495.609.
+    const CStemShearCapacityCalcs& shear = stem.GetShearResults().GetCapacity();
+    const double baseVr = Vr(9.625, 12.0);
+    const double lowerJointVr = Vr(8.0, 12.0);
+    const double upperVr = Vr(4.0, 8.0);
+    EXPECT_NEAR(shear.GetCapacityAt(true, 0.0), baseVr, 1e-6 * baseVr);
+    EXPECT_NEAR(shear.GetCapacityAt(true, 48.0), (baseVr + lowerJointVr) / 2.0, 1e-6 * baseVr);
+    for (double h : {96.0, 120.0, 156.0})
+        EXPECT_NEAR(shear.GetCapacityAt(true, h), upperVr, 1e-6 * upperVr) << h;
+    EXPECT_NEAR(stem.GetStemChecks().GetCheckRatio(CHECK_STEM_SHEAR), (330.0 - 12960.0 / 156.0) / baseVr, 1e-9);
+
+    // The #6 and the centred #5 lapped 24 in, taken as a class B splice of the larger bar, 1.3 ld
+    // = 1.3 x 19.638 = 25.529 in: it fails (the larger of the #6's ld and the #5's class B splice,
+    // 1.3 x 16.603 = 21.584 in, would pass). The #6 hooked into the footing with no base moment:
+    // 8 db = 6.0 in above 150 mm.
+    const double ld6 = kStraightFactor / 1.875 * 0.44;
+    EXPECT_NEAR(stem.GetStemChecks().GetCheckRatio(CHECK_STEM_LAP_SPLICE_LENGTH), 1.3 * ld6 / 24.0, 1e-6);
+    EXPECT_NEAR(stem.GetStemChecks().GetCheckRatio(CHECK_STEM_BASE_DEVELOPMENT), 6.0 / 9.0, 1e-9);
 }
