@@ -245,7 +245,7 @@ TEST_F(RestrainedStemCsa04ByHandTest, BothFacesBarsCarryTheirMomentsAndShearsAnd
     EXPECT_NEAR(span->capacity, kToeMr, 1e-6 * kToeMr);
 
     // Shear: up at the base against the backfill bars' Vr; down, -R between the backfill's top and
-    // the prop, against Vr read toward the toe bars' at the top.
+    // the prop; at the top, where nothing bends the stem, the toe bars' Vr.
     const CStemShearCheckPointMgr& shears = stem.GetShearResults().GetCheckPoints();
     const CStemCheckPoint* up = PointNear(shears.GetPoints(true), 0.0, 0.0);
     ASSERT_NE(up, nullptr);
@@ -256,7 +256,7 @@ TEST_F(RestrainedStemCsa04ByHandTest, BothFacesBarsCarryTheirMomentsAndShearsAnd
     EXPECT_GE(down.height, 108.0);
     EXPECT_LT(down.height, 132.0);
     EXPECT_TRUE(NearHand(down.demand, hand.Reaction()));
-    EXPECT_NEAR(down.capacity, kBackfillVr + (kToeVr - kBackfillVr) * down.height / 156.0, 1e-6 * kToeVr);
+    EXPECT_NEAR(stem.GetShearResults().GetCapacity().GetCapacityAt(false, 156.0), kToeVr, 1e-6 * kToeVr);
 
     // The #6 bars hooked 12 - 3 = 9 in into the footing (12.5): lhb = 100 db / sqrt(f'c) = 16.4905
     // in, x fy/400 1.03425 x 0.7 x Mf/Mr 0.33123 = 3.954 in, below 8 db = 6.0 in (and 150 mm).
@@ -400,7 +400,7 @@ TEST_F(RestrainedStemAci19ByHandTest, EachFacesDepthAndSteelSetItsStrengthWhereI
 
     // Shear at the fixed base by the backfill bars: rho_w = 0.014574, lambda_s = sqrt(2 / 2.1436)
     // = 0.96592, phi Vc 886.72 lb/in; at the top, where nothing bends the stem, by the toe bars:
-    // rho_w = 0.0021197, lambda_s 0.94943, 488.48; read between.
+    // rho_w = 0.0021197, lambda_s 0.94943, 488.48.
     const double baseVc = PhiVc(kBackfillAs, kBackfillD);
     const double topVc = PhiVc(kToeAs, kToeD);
     const CStemShearCheckPointMgr& shears = stem.GetShearResults().GetCheckPoints();
@@ -411,7 +411,7 @@ TEST_F(RestrainedStemAci19ByHandTest, EachFacesDepthAndSteelSetItsStrengthWhereI
     ASSERT_EQ(shears.GetPoints(false).size(), 1u);
     const CStemCheckPoint& down = *shears.GetPoints(false)[0];
     EXPECT_TRUE(NearHand(down.demand, hand.Reaction()));
-    EXPECT_NEAR(down.capacity, baseVc + (topVc - baseVc) * down.height / 156.0, 1e-4 * baseVc);
+    EXPECT_NEAR(stem.GetShearResults().GetCapacity().GetCapacityAt(false, 156.0), topVc, 1e-4 * topVc);
 
     // The combination's checks: the span's 2037.87 / 16577.6 above the base's 5747.59 / 80281.1;
     // 271.435 / 886.72; eps_t 0.0044363 short of a
