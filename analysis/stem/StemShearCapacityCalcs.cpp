@@ -39,6 +39,46 @@ bool SectionChanges(const CConcMemberPiece& lower, const CConcMemberPiece* upper
            (upper->isMasonry != lower.isMasonry || upper->startThickness != lower.endThickness);
 }
 
+// A height where a restrained wall's moment changes sign, and so the face its bars are in
+// tension on, with the face below it.
+struct TInflection {
+    double height;
+    bool backfillFaceBelow;
+};
+
+// Between the stations of each section's own forces where the moment goes from one sign to the
+// other, at the straight line's zero.
+std::vector<TInflection> MomentSignChanges(const CConcMember& member, const CStemForces* strength,
+                                           const CStemForces* masonry)
+{
+    std::vector<TInflection> changes;
+    double pieceStart = 0.0;
+    for (int i = 0; i < member.GetPieceCount(); ++i) {
+        const CConcMemberPiece* piece = member.GetPiece(i);
+        if (piece == nullptr)
+            continue;
+        const double pieceEnd = pieceStart + piece->length;
+        const CStemForces* forces = piece->isMasonry ? masonry : strength;
+        double lastHeight = 0.0;
+        double lastMoment = 0.0;
+        for (int k = 0; forces != nullptr && k < forces->stemDiagram.GetResultCount(); ++k) {
+            const double height = forces->stemDiagram.GetResultPoint(k)->position - forces->stemBaseElevation;
+            if (height < pieceStart || height > pieceEnd)
+                continue;
+            const double moment = forces->GetMomentAt(height);
+            if (std::fabs(moment) < kNearlyZeroDemand)
+                continue;
+            if (lastMoment != 0.0 && (lastMoment < 0.0) != (moment < 0.0))
+                changes.push_back({lastHeight + (height - lastHeight) * lastMoment / (lastMoment - moment),
+                                   lastMoment < 0.0});
+            lastHeight = height;
+            lastMoment = moment;
+        }
+        pieceStart = pieceEnd;
+    }
+    return changes;
+}
+
 } // namespace
 
 CStemShearCapacityCalcs::CStemShearCapacityCalcs()
@@ -60,8 +100,24 @@ void CStemShearCapacityCalcs::Calculate(const CRetWall& wall, const CConcMember*
     m_stemLength = member->GetLength();
     const TStemCodes codes = GetStemCodes(wall, criteria);
     const bool restrained = wall.m_HasLateralSupport != FALSE;
+    const ETensionFace face = restrained ? ETensionFace::BY_MOMENT : ETensionFace::BACKFILL;
+    const auto addPoint = [&](bool upperPiece, ETensionFace tension, double at) {
+        AddCapacityPoint(*member, upperPiece, strength, masonry, codes.concrete, codes.masonry, tension, at);
+    };
+    // A restrained wall's bars in tension change face where its moment changes sign: a point on
+    // each side, so that no capacity is read between the two faces.
+    const std::vector<TInflection> inflections =
+        restrained ? MomentSignChanges(*member, strength, masonry) : std::vector<TInflection>();
+    auto nextInflection = inflections.begin();
+    const auto addInflectionsBelow = [&](double limit) {
+        for (; nextInflection != inflections.end() && nextInflection->height < limit; ++nextInflection) {
+            const bool backfillBelow = nextInflection->backfillFaceBelow;
+            addPoint(false, backfillBelow ? ETensionFace::BACKFILL : ETensionFace::TOE, nextInflection->height);
+            addPoint(false, backfillBelow ? ETensionFace::TOE : ETensionFace::BACKFILL, nextInflection->height);
+        }
+    };
 
-    AddCapacityPoint(*member, false, strength, masonry, codes.concrete, codes.masonry, restrained, 0.0);
+    addPoint(false, face, 0.0);
     const double cutoff = CutoffHeight(wall, m_stemLength);
     double height = 0.0;
     for (int i = 0; i < member->GetPieceCount(); ++i) {
@@ -69,20 +125,22 @@ void CStemShearCapacityCalcs::Calculate(const CRetWall& wall, const CConcMember*
         if (piece == nullptr)
             continue;
         if (height < cutoff && cutoff < height + piece->length) {
-            AddCapacityPoint(*member, false, strength, masonry, codes.concrete, codes.masonry, restrained, cutoff);
-            AddCapacityPoint(*member, true, strength, masonry, codes.concrete, codes.masonry, restrained, cutoff);
+            addInflectionsBelow(cutoff);
+            addPoint(false, face, cutoff);
+            addPoint(true, face, cutoff);
         }
         height += piece->length;
-        AddCapacityPoint(*member, false, strength, masonry, codes.concrete, codes.masonry, restrained, height);
+        addInflectionsBelow(height);
+        addPoint(false, face, height);
         if (SectionChanges(*piece, member->GetPiece(i + 1)))
-            AddCapacityPoint(*member, true, strength, masonry, codes.concrete, codes.masonry, restrained, height);
+            addPoint(true, face, height);
     }
     BuildDisplay(wall.m_ReinforcementLayout == LAYOUT_SINGLE_CURTAIN);
 }
 
 void CStemShearCapacityCalcs::AddCapacityPoint(const CConcMember& member, bool upperPiece, const CStemForces* strength,
                                                const CStemForces* masonry, int concreteCode, int masonryCode,
-                                               bool restrained, double height)
+                                               ETensionFace face, double height)
 {
     const int jointRule = upperPiece ? JOINT_UPPER_PIECE : JOINT_LOWER_PIECE;
     const std::unique_ptr<CConcSection> negative = member.CreateSectionAt(height, TRUE, jointRule, nullptr, nullptr);
@@ -92,9 +150,10 @@ void CStemShearCapacityCalcs::AddCapacityPoint(const CConcMember& member, bool u
     const bool masonrySection = positive != nullptr && positive->isMasonry;
     const CStemForces* forces = masonrySection ? masonry : strength;
     const double signedMoment = forces != nullptr ? forces->GetMomentAt(height) : 0.0;
-    // The depth is that of the bars the moment there puts in tension: a restrained wall's
-    // backfill face where it bends that way (a fixed base), else its toe face.
-    const bool backfillFaceInTension = !restrained || signedMoment < 0.0;
+    // The depth is that of the bars the moment there puts in tension: by the moment's sign, a
+    // restrained wall's backfill face where it bends that way (a fixed base), else its toe face.
+    const bool backfillFaceInTension =
+        face == ETensionFace::BY_MOMENT ? signedMoment < 0.0 : face == ETensionFace::BACKFILL;
     const CConcSection* section = backfillFaceInTension ? negative.get() : positive.get();
     double moment = std::fabs(signedMoment);
     double shear = forces != nullptr ? std::fabs(forces->GetShearAt(height)) : 0.0;

@@ -57,8 +57,11 @@ public:
     BOOL IsVertical() const override { return TRUE; }
 
 private:
+    // The face whose bars give a capacity point its depth.
+    enum class ETensionFace { BACKFILL, TOE, BY_MOMENT };
+
     void AddCapacityPoint(const NSConcrete::CConcMember& member, bool upperPiece, const CStemForces* strength,
-                          const CStemForces* masonry, int concreteCode, int masonryCode, bool restrained,
+                          const CStemForces* masonry, int concreteCode, int masonryCode, ETensionFace face,
                           double height);
     void BuildDisplay(bool singleCurtain);
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 // The default stem (10 in, 156 in high, backfill 108 in above the footing top) propped 12 in
@@ -114,7 +115,7 @@ TEST_F(ProppedStemByHandTest, TwoCurtainsFixedOrPinnedCarryTheirMomentsBothWaysA
     // puts in tension: phi Vc = 0.75 x 2 sqrt(f'c) d, 672.67 of the toe bars (d 8.1875) where
     // the moment is 0 or bends the toe face (the pinned base, and the top, where the couple's
     // moment is read as 0), 621.32 of the backfill bars (d 7.5625) where it bends the backfill
-    // face (the fixed base); read between.
+    // face (the fixed base, and just below the prop, under the couple).
     const double toeVc = acihand::PhiVc(8.1875);
     const double backfillVc = acihand::PhiVc(7.5625);
 
@@ -180,13 +181,20 @@ TEST_F(ProppedStemByHandTest, TwoCurtainsFixedOrPinnedCarryTheirMomentsBothWaysA
         near(up->demand, hand.Shear(0.0));
         const double baseVc = c.pinned ? toeVc : backfillVc;
         EXPECT_NEAR(up->capacity, baseVc, 1e-6 * baseVc);
-        ASSERT_EQ(shears.GetPoints(false).size(), 1u);
-        const CStemCheckPoint& down = *shears.GetPoints(false)[0];
-        EXPECT_GE(down.height, kA);
-        EXPECT_LT(down.height, kL);
-        near(down.demand, hand.R);
-        const double downVc = baseVc + (toeVc - baseVc) * down.height / 156.0;
-        EXPECT_NEAR(down.capacity, downVc, 1e-6 * downVc);
+        // Down, -R from the backfill's top to the prop: the span bends the toe face, the couple
+        // the backfill face just below the prop, where the moment changes sign (R (144 - y)
+        // equals the couple): each side against its own bars, none against a value read between.
+        const auto& downs = shears.GetPoints(false);
+        ASSERT_FALSE(downs.empty());
+        double leastDownVc = DBL_MAX;
+        for (const auto& down : downs) {
+            EXPECT_GE(down->height, kA);
+            EXPECT_LT(down->height, kL);
+            near(down->demand, hand.R);
+            leastDownVc = std::min(leastDownVc, down->capacity);
+        }
+        EXPECT_NEAR(downs.front()->capacity, toeVc, 1e-6 * toeVc);
+        EXPECT_NEAR(leastDownVc, backfillVc, 1e-6 * backfillVc);
 
         // The #7 bars hooked 12 - 3 = 9 in into the footing: ldh = 60000 x 0.7 / (50 sqrt(f'c))
         // x 0.875 = 13.419 in, times |Mu|/phi Mn at most 0.332, so 8 db = 7.0 in governs.

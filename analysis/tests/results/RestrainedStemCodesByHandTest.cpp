@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -245,17 +246,24 @@ TEST_F(RestrainedStemCsa04ByHandTest, BothFacesBarsCarryTheirMomentsAndShearsAnd
     EXPECT_NEAR(span->capacity, kToeMr, 1e-6 * kToeMr);
 
     // Shear: up at the base against the backfill bars' Vr; down, -R between the backfill's top and
-    // the prop; at the top, where nothing bends the stem, the toe bars' Vr.
+    // the prop, against the toe bars' Vr in the span and the backfill bars' just below the prop,
+    // where the couple turns the moment; at the top, where nothing bends the stem, the toe bars'.
     const CStemShearCheckPointMgr& shears = stem.GetShearResults().GetCheckPoints();
     const CStemCheckPoint* up = PointNear(shears.GetPoints(true), 0.0, 0.0);
     ASSERT_NE(up, nullptr);
     EXPECT_TRUE(NearHand(up->demand, hand.Shear(0.0)));
     EXPECT_NEAR(up->capacity, kBackfillVr, 1e-6 * kBackfillVr);
-    ASSERT_EQ(shears.GetPoints(false).size(), 1u);
-    const CStemCheckPoint& down = *shears.GetPoints(false)[0];
-    EXPECT_GE(down.height, 108.0);
-    EXPECT_LT(down.height, 132.0);
-    EXPECT_TRUE(NearHand(down.demand, hand.Reaction()));
+    const auto& downs = shears.GetPoints(false);
+    ASSERT_FALSE(downs.empty());
+    double leastDownVr = DBL_MAX;
+    for (const auto& down : downs) {
+        EXPECT_GE(down->height, 108.0);
+        EXPECT_LT(down->height, 132.0);
+        EXPECT_TRUE(NearHand(down->demand, hand.Reaction()));
+        leastDownVr = std::min(leastDownVr, down->capacity);
+    }
+    EXPECT_NEAR(downs.front()->capacity, kToeVr, 1e-6 * kToeVr);
+    EXPECT_NEAR(leastDownVr, kBackfillVr, 1e-6 * kBackfillVr);
     EXPECT_NEAR(stem.GetShearResults().GetCapacity().GetCapacityAt(false, 156.0), kToeVr, 1e-6 * kToeVr);
 
     // The #6 bars hooked 12 - 3 = 9 in into the footing (12.5): lhb = 100 db / sqrt(f'c) = 16.4905
@@ -411,6 +419,9 @@ TEST_F(RestrainedStemAci19ByHandTest, EachFacesDepthAndSteelSetItsStrengthWhereI
     ASSERT_EQ(shears.GetPoints(false).size(), 1u);
     const CStemCheckPoint& down = *shears.GetPoints(false)[0];
     EXPECT_TRUE(NearHand(down.demand, hand.Reaction()));
+    // Below the prop the span bends the toe face, so the toe bars' 488.48 holds there too, not a
+    // value read between the base's face and the top's.
+    EXPECT_NEAR(down.capacity, topVc, 1e-4 * topVc);
     EXPECT_NEAR(stem.GetShearResults().GetCapacity().GetCapacityAt(false, 156.0), topVc, 1e-4 * topVc);
 
     // The combination's checks: the span's 2037.87 / 16577.6 above the base's 5747.59 / 80281.1;
