@@ -55,6 +55,11 @@ void CBackfillPressure::Calculate(CLoadSet& loadSet, CCriteria& criteria, CRetWa
     SumLayers(stem, stemDry, stemSubmerged);
 }
 
+bool CBackfillPressure::IsCalculable() const
+{
+    return HasFiniteIntensities({&heelPlane.dry, &heelPlane.submerged, &stem.dry, &stem.submerged});
+}
+
 bool CBackfillPressure::LayHeelPlaneDryLayer(const CLoadSet& loadSet, double keyExtension, bool crackLowersTop)
 {
     double height = 0.0;

@@ -1,5 +1,8 @@
 #include "analysis/forces/ForcePlace.h"
 
+#include <algorithm>
+#include <cmath>
+
 const CQuantity* GetForceQuantity(ETTzqQuantity id)
 {
     return GetTzqQuantityManager()->GetQuantity(id);
@@ -20,6 +23,13 @@ bool ReadPublishedValues(CEquationManager::CEquationGroupData* group,
             return false;
     }
     return true;
+}
+
+bool HasFiniteIntensities(std::initializer_list<const CLineForce2D*> diagrams)
+{
+    return std::all_of(diagrams.begin(), diagrams.end(), [](const CLineForce2D* diagram) {
+        return std::isfinite(diagram->startIntensity) && std::isfinite(diagram->endIntensity);
+    });
 }
 
 CForcePlace::CForcePlace()

@@ -29,6 +29,10 @@ CPoint2D GetLoadSetPoint(const CLoadSet& loadSet, CLoadSet::EEntity point);
 bool ReadPublishedValues(CEquationManager::CEquationGroupData* group,
                          std::initializer_list<std::pair<int, double*>> values);
 
+// Whether every end of the diagrams has a number: a coefficient without a value (a root of a
+// negative operand) lays out NaN.
+bool HasFiniteIntensities(std::initializer_list<const CLineForce2D*> diagrams);
+
 // A place that loads act on (the heel plane, the stem face, the plane of the toe end): the
 // resultant, and the lists of the diagrams and of the resultant that the drawings take as they
 // are. The lists own nothing; the resultant is listed from the start.

@@ -22,6 +22,9 @@ public:
     CSeismicForce& operator=(const CSeismicForce&) = delete;
 
     void Calculate(CCriteria& criteria, CRetWall& wall, CLoadSet& loadSet);
+    // False when a pressure is not a number (a negative friction angle leaves the static
+    // coefficient without a value): the increment is then unknown, not zero.
+    bool IsCalculable() const { return HasFiniteIntensities({&heelPlane.diagram, &stem.diagram}); }
 
     CSeismicPressureEqnMgr equations;
     CSeismicPlace heelPlane;

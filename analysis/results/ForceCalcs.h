@@ -28,6 +28,8 @@ public:
 
     // The forms are those of the criteria's concrete and stability combination sets.
     void Calculate(CCriteria& criteria, CRetWall& wall, CLoadSet& loadSet, int concreteForm, int stabilityForm);
+    // False when an earth pressure came out without a value: nothing can then be checked.
+    bool IsCalculable() const { return backfill.IsCalculable() && seismic.IsCalculable(); }
 
     CBackfillPressure backfill;
     CPassiveToePressure passive;

@@ -200,8 +200,9 @@ void CResultsCIP::CalculateStability(const CUserInputsCIP& inputs, const CLoadSe
     m_stabilityTexts.RemoveAll();
     const CAppliedLoadCombinationSet combinations(inputs.m_Criteria.m_StabilityLoadCombinations, false, -1.0, loadSet,
                                                   inputs.m_Criteria);
+    // A load set whose earth pressure has no value shows as not calculated.
     bool any = false;
-    for (int k = 0; k < combinations.GetCount(); ++k) {
+    for (int k = 0; forces.IsCalculable() && k < combinations.GetCount(); ++k) {
         const CAppliedLoadCombination* combination = combinations.GetCombination(k);
         if (combination == nullptr)
             continue;
@@ -236,7 +237,7 @@ void CResultsCIP::CalculateStrength(const CUserInputsCIP& inputs, int loadSetInd
     pairs.BuildPairs(concrete, masonry, !hasMasonry);
     bool any = false;
     for (const TConcMasonryLoadCombPair& pair : pairs) {
-        if (pair.concrete == nullptr || pair.masonry == nullptr)
+        if (pair.concrete == nullptr || pair.masonry == nullptr || !forces.IsCalculable())
             continue;
         any = true;
         const CString text = pair.concrete->GetText();

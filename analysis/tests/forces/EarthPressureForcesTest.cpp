@@ -204,6 +204,7 @@ TEST_F(EarthPressureForcesTest, SlopeSteeperThanFrictionAngleLaysOutWhatWasPubli
     const CForceCalcs& forces = Calculate();
     EXPECT_TRUE(std::isnan(forces.backfill.heelPlane.dry.startIntensity));
     EXPECT_TRUE(std::isnan(forces.backfill.heelPlane.resultant.forceX));
+    EXPECT_FALSE(forces.IsCalculable());
 }
 
 TEST_F(EarthPressureForcesTest, PassiveOnTheKeyOnlyKeepsThePartBelowTheFooting)

@@ -10,9 +10,11 @@
 #include "framework/equations/DisplayGroupedEquationCollection.h"
 #include "framework/equations/LogicalEquationGroup.h"
 #include "loadcombos/TzqLoadCombinationManager.h"
+#include "model/loads/LoadSetEnumerations.h"
 #include "model/units/TzqQuantityManager.h"
 
 #include <cstdlib>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -214,6 +216,68 @@ TEST_F(ResultsCIPTest, LoadSetWithoutStabilityCombinationsFailsItsBearing)
     EXPECT_EQ(check.requiredDescription, "Can't calc");
     EXPECT_EQ(check.label, "Load Case 1");
     EXPECT_EQ(check.combinationIndex, -1);
+}
+
+// An earth pressure coefficient without a value leaves the thrust unknown, not zero, and no
+// check may pass on it. Rankine's Ka under a slope alpha has the root of cos^2 alpha - cos^2 phi:
+// negative for phi-sat 0.3 under a slope of 0.4 (0.8484 - 0.9127), and for the backfill's own phi
+// of 30 deg under 45 deg (0.5 - 0.75), which the page refuses; the calculation must not pass it
+// either. A seismic friction angle of -0.3 (the field has no lower limit) leaves the static
+// Coulomb Ka of the seismic increment without a value under the default wall friction of 25 deg:
+// sin(phi + delta) sin(phi - alpha) = sin(0.1363) sin(-0.3) < 0.
+TEST_F(ResultsCIPTest, EarthPressureWithoutAValueCannotPass)
+{
+    const double pi = std::numbers::pi;
+    struct TCase {
+        const char* what;
+        int analysis;
+        double slope;
+        double saturatedPhi; // under a water table 48 in below the surface; 0 for no water
+        double seismicPhi; // with kh 0.2; 0 for no seismic load
+        bool calculable;
+    };
+    const TCase cases[] = {
+        {"slope 0.4 rad over the submerged soil's phi-sat 0.3", BACKFILL_RANKINE_ACTIVE, 0.4, 0.3, 0.0, false},
+        {"Rankine, slope 45 over phi 30", BACKFILL_RANKINE_ACTIVE, pi / 4.0, 0.0, 0.0, false},
+        {"Coulomb, slope 45 over phi 30", BACKFILL_COULOMB_ACTIVE, pi / 4.0, 0.0, 0.0, false},
+        {"seismic phi -0.3", BACKFILL_RANKINE_ACTIVE, 0.0, 0.0, -0.3, false},
+        {"Rankine, slope equal to phi: Ka = cos 30", BACKFILL_RANKINE_ACTIVE, pi / 6.0, 0.0, 0.0, true},
+        {"slope 0.3 rad over phi-sat 0.3", BACKFILL_RANKINE_ACTIVE, 0.3, 0.3, 0.0, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        Edit(LoadSet(), LoadSet().m_BackfillAnalysisType, c.analysis);
+        Edit(LoadSet(), LoadSet().m_BackfillSlope, c.slope);
+        if (c.saturatedPhi != 0.0) {
+            Edit(LoadSet(), LoadSet().m_HasWater, TRUE);
+            Edit(LoadSet(), LoadSet().m_WaterTableDepth, 48.0);
+            Edit(LoadSet(), LoadSet().m_SaturatedPhi, c.saturatedPhi);
+        }
+        if (c.seismicPhi != 0.0) {
+            Edit(LoadSet(), LoadSet().m_HasSeismic, TRUE);
+            Edit(LoadSet(), LoadSet().m_Kh, 0.2);
+            Edit(LoadSet(), LoadSet().m_SeismicPhi, c.seismicPhi);
+        }
+        CResultsCIP results;
+        results.Calculate(Inputs());
+        const CExtremeCheckManager& governing = results.GetGoverningChecks();
+        ASSERT_GT(governing.GetGoverningCheckCount(), 0);
+        if (c.calculable) {
+            EXPECT_GT(results.GetStabilityResultsCount(), 0);
+            EXPECT_TRUE(governing.FindGoverningCheck(CHECK_OVERTURNING)->passed);
+            continue;
+        }
+        EXPECT_EQ(results.GetStabilityResultsCount(), 0);
+        EXPECT_EQ(results.GetStrengthResultsCount(), 0);
+        for (int i = 0; i < governing.GetGoverningCheckCount(); ++i) {
+            const CExtremeCheck& check = *governing.GetGoverningCheck(i);
+            EXPECT_FALSE(check.passed) << check.checkId;
+            EXPECT_EQ(check.requiredDescription, "Can't calc") << check.checkId;
+        }
+        EXPECT_EQ(Descriptors(*governing.GetCheckGroup(0)), std::vector<std::string>{"NO CALC - Bearing Pressure"});
+    }
 }
 
 namespace {
