@@ -280,6 +280,28 @@ TEST_F(ResultsCIPTest, EarthPressureWithoutAValueCannotPass)
     }
 }
 
+// Only the load set whose earth pressure has no value goes uncalculated; the others still run.
+TEST_F(ResultsCIPTest, AnUncalculableLoadSetLeavesTheOthersCalculated)
+{
+    CLoadSet& second = *Inputs().AddLoadSet("Second");
+    Edit(second, second.m_BackfillSlope, 0.4);
+    Edit(second, second.m_HasWater, TRUE);
+    Edit(second, second.m_WaterTableDepth, 48.0);
+    Edit(second, second.m_SaturatedPhi, 0.3);
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    const int perLoadSet = results.GetStabilityResultsCount();
+    ASSERT_GT(perLoadSet, 0);
+    for (int i = 0; i < perLoadSet; ++i)
+        EXPECT_EQ(results.GetStabilityResults(i)->name.Find("Load Case 1:  "), 0);
+    EXPECT_GT(results.GetStrengthResultsCount(), 0);
+    const CExtremeCheck& bearing = *results.GetGoverningChecks().FindGoverningCheck(CHECK_BEARING_PRESSURE);
+    EXPECT_FALSE(bearing.passed);
+    EXPECT_EQ(bearing.requiredDescription, "Can't calc");
+    EXPECT_EQ(bearing.label, "Second");
+    EXPECT_TRUE(results.GetGoverningChecks().FindGoverningCheck(CHECK_OVERTURNING)->passed) << "of the first";
+}
+
 namespace {
 
 class CThrowingGroup : public CLogicalEquationGroup {
