@@ -43,12 +43,17 @@ protected:
             if (check != nullptr && check->ratio > largest.ratio)
                 largest = {check->ratio, check->passed != FALSE, combination, index};
         };
+        // The stability and footing checks name the combination alone, the stem's with its load set.
+        const auto alone = [](const CString& name) {
+            const int prefix = name.Find(":  ");
+            return prefix < 0 ? name : name.Mid(prefix + 3);
+        };
         for (int i = 0; i < m_results.GetStabilityResultsCount(); ++i)
-            take(m_results.GetStabilityResults(i)->checks, m_results.GetStabilityResults(i)->name, i);
+            take(m_results.GetStabilityResults(i)->checks, alone(m_results.GetStabilityResults(i)->name), i);
         for (int i = 0; i < m_results.GetStrengthResultsCount(); ++i) {
             const CStrengthResults& strength = *m_results.GetStrengthResults(i);
-            take(strength.toe.GetChecks(), strength.name, i);
-            take(strength.heel.GetChecks(), strength.name, i);
+            take(strength.toe.GetChecks(), alone(strength.name), i);
+            take(strength.heel.GetChecks(), alone(strength.name), i);
             take(strength.stem.GetStemChecks(), strength.name, i);
         }
         return largest;
@@ -236,4 +241,28 @@ TEST_F(SummaryAgainstResultsTest, FailingWallUnderCsa04WithSurchargeAndSeismic)
         EXPECT_EQ(ShownAsPassed(row), expected.passed);
         EXPECT_EQ(m_summary.GetText(row, 6), expected.combination);
     }
+}
+
+TEST_F(SummaryAgainstResultsTest, RestrainedWallAndSecondLoadSetUnderAci14)
+{
+    // No overturning check for a wall held at its top; a second load set with a surcharge, water
+    // and a seismic load runs its combinations on after the first's and governs the stem.
+    SetBuildingCode(BUILDING_CODE_IBC_2015);
+    Edit(Wall(), Wall().m_HasLateralSupport, TRUE);
+    CLoadSet& second = *Inputs().AddLoadSet("Second");
+    Edit(second, second.m_SurchargeType, SURCHARGE_PRESSURE);
+    Edit(second, second.m_SurchargePressure, 900.0 / 144.0);
+    Edit(second, second.m_HasWater, TRUE);
+    Edit(second, second.m_HasSeismic, TRUE);
+    Calculate();
+    ExpectSummaryShowsTheResults();
+    EXPECT_EQ(RowOf("Stability Checks", "Overturning"), 0);
+    EXPECT_GT(RowOf("Stability Checks", "Sliding"), 0);
+    const int shear = RowOf("Stem Checks", "Shear");
+    ASSERT_GT(shear, 0);
+    EXPECT_EQ(m_summary.GetText(shear, 6).Left(9), "Second:  ");
+    // The heel's governing check comes from the second load set too, though its row names the
+    // combination alone.
+    const int heel = m_results.GetGoverningChecks().FindGoverningCheck(CHECK_HEEL_SHEAR)->combinationIndex;
+    EXPECT_EQ(m_results.GetStrengthResults(heel)->loadSetIndex, 1);
 }
