@@ -186,7 +186,7 @@ TEST_F(WallDrawerStemItemsTest, TheCheckPointPlotsDrawTheCapacitiesWhereTheStemW
                 segments.push_back(line);
         ASSERT_EQ(segments.size(), static_cast<std::size_t>(points.GetSize() - 1)) << id;
         // One polyline through the points in their order: up the page where the height grows,
-        // to the right where the capacity does.
+        // to the right where the capacity does (points closer than a pixel share it).
         for (std::size_t i = 0; i < segments.size(); ++i) {
             const CPoint from = segments[i].points[0];
             const CPoint to = segments[i].points[1];
@@ -195,10 +195,10 @@ TEST_F(WallDrawerStemItemsTest, TheCheckPointPlotsDrawTheCapacitiesWhereTheStemW
             }
             const double rise = points[static_cast<int>(i) + 1].y - points[static_cast<int>(i)].y;
             const double run = points[static_cast<int>(i) + 1].x - points[static_cast<int>(i)].x;
-            if (rise != 0.0) {
+            if (rise != 0.0 && to.y != from.y) {
                 EXPECT_EQ(to.y < from.y, rise > 0.0) << id << " segment " << i;
             }
-            if (run != 0.0) {
+            if (run != 0.0 && to.x != from.x) {
                 EXPECT_EQ(to.x > from.x, run > 0.0) << id << " segment " << i;
             }
         }
