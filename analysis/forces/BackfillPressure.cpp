@@ -49,7 +49,7 @@ void CBackfillPressure::Calculate(CLoadSet& loadSet, CCriteria& criteria, CRetWa
         return;
     if (heelSubmerged && !LayHeelPlaneSubmergedLayer(loadSet, keyExtension))
         return;
-    if (stemSubmerged && !LayStemSubmergedLayer(loadSet))
+    if (stemSubmerged && !LayStemSubmergedLayer(loadSet, wall))
         return;
     SumLayers(heelPlane, heelDry, heelSubmerged);
     SumLayers(stem, stemDry, stemSubmerged);
@@ -93,9 +93,7 @@ bool CBackfillPressure::LayStemDryLayer(const CLoadSet& loadSet, const CRetWall&
     if (crackLowersTop)
         top.y -= crack;
     top.y = std::max(top.y, bottom.y);
-    if (wall.IsMultiSection())
-        top.x = bottom.x;
-    LayLayer(stem, stem.dry, pressure, 0.0, bottom, top, inclination);
+    LayLayer(stem, stem.dry, pressure, 0.0, bottom, GetStemFaceLoadTop(wall, bottom, top), inclination);
     return true;
 }
 
@@ -114,7 +112,7 @@ bool CBackfillPressure::LayHeelPlaneSubmergedLayer(const CLoadSet& loadSet, doub
     return true;
 }
 
-bool CBackfillPressure::LayStemSubmergedLayer(const CLoadSet& loadSet)
+bool CBackfillPressure::LayStemSubmergedLayer(const CLoadSet& loadSet, const CRetWall& wall)
 {
     double bottomPressure = 0.0;
     double topPressure = 0.0;
@@ -123,7 +121,8 @@ bool CBackfillPressure::LayStemSubmergedLayer(const CLoadSet& loadSet)
                              {{RWV_SIGMA_BOTTOM, &bottomPressure}, {RWV_SIGMA_TOP, &topPressure},
                               {RWV_ALPHA_P, &inclination}}))
         return false;
-    LayLayer(stem, stem.submerged, bottomPressure, topPressure, GetLoadSetPoint(loadSet, L::POINT_HEEL_FACE_AT_FOOTING_TOP),
-             GetLoadSetPoint(loadSet, L::POINT_SATURATED_TOP_AT_STEM), inclination);
+    const CPoint2D bottom = GetLoadSetPoint(loadSet, L::POINT_HEEL_FACE_AT_FOOTING_TOP);
+    const CPoint2D top = GetStemFaceLoadTop(wall, bottom, GetLoadSetPoint(loadSet, L::POINT_SATURATED_TOP_AT_STEM));
+    LayLayer(stem, stem.submerged, bottomPressure, topPressure, bottom, top, inclination);
     return true;
 }

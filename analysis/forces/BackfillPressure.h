@@ -38,5 +38,5 @@ private:
     bool LayHeelPlaneDryLayer(const CLoadSet& loadSet, double keyExtension, bool crackLowersTop);
     bool LayStemDryLayer(const CLoadSet& loadSet, const CRetWall& wall, bool crackLowersTop);
     bool LayHeelPlaneSubmergedLayer(const CLoadSet& loadSet, double keyExtension);
-    bool LayStemSubmergedLayer(const CLoadSet& loadSet);
+    bool LayStemSubmergedLayer(const CLoadSet& loadSet, const CRetWall& wall);
 };

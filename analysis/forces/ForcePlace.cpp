@@ -1,5 +1,7 @@
 #include "analysis/forces/ForcePlace.h"
 
+#include "model/wall/RetWall.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +13,13 @@ const CQuantity* GetForceQuantity(ETTzqQuantity id)
 CPoint2D GetLoadSetPoint(const CLoadSet& loadSet, CLoadSet::EEntity point)
 {
     return loadSet.GetPoint(point).ToPoint2D();
+}
+
+CPoint2D GetStemFaceLoadTop(const CRetWall& wall, const CPoint2D& bottom, CPoint2D top)
+{
+    if (wall.IsMultiSection())
+        top.x = bottom.x;
+    return top;
 }
 
 bool ReadPublishedValues(CEquationManager::CEquationGroupData* group,

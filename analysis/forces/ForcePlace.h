@@ -12,6 +12,8 @@
 #include <initializer_list>
 #include <utility>
 
+class CRetWall;
+
 // A quantity of the product's manager, which formats a load's labels.
 const CQuantity* GetForceQuantity(ETTzqQuantity id);
 
@@ -23,6 +25,10 @@ inline bool IsPresent(const CPointForce2D& force)
 
 // A drawing point of the load set in the plane of the section.
 CPoint2D GetLoadSetPoint(const CLoadSet& loadSet, CLoadSet::EEntity point);
+
+// The top of a load laid up the stem's backfill face from bottom to top. Sections of different
+// thickness step that face, and the load acts on its vertical faces, at the bottom's x.
+CPoint2D GetStemFaceLoadTop(const CRetWall& wall, const CPoint2D& bottom, CPoint2D top);
 
 // The published values of a group, in the order asked; false when the group is absent or a
 // variable is missing (the values read before it are written).

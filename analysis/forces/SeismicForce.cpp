@@ -1,7 +1,6 @@
 #include "analysis/forces/SeismicForce.h"
 
 #include "equations/common/retwall/RetainingWallVariables.h"
-#include "model/wall/RetWall.h"
 
 namespace {
 
@@ -42,9 +41,6 @@ void CSeismicForce::Calculate(CCriteria& criteria, CRetWall& wall, CLoadSet& loa
     LayPlace(heelPlane, heelValues, GetLoadSetPoint(loadSet, L::POINT_PRESSURE_BASE_AT_HEEL_END),
              GetLoadSetPoint(loadSet, L::POINT_BACKFILL_AT_HEEL_END));
     const CPoint2D stemBottom = GetLoadSetPoint(loadSet, L::POINT_HEEL_FACE_AT_FOOTING_TOP);
-    CPoint2D stemTop = GetLoadSetPoint(loadSet, L::POINT_BACKFILL_AT_STEM);
-    // Sections of different thickness step the back face; the increment acts on its vertical faces.
-    if (wall.IsMultiSection())
-        stemTop.x = stemBottom.x;
-    LayPlace(stem, stemValues, stemBottom, stemTop);
+    LayPlace(stem, stemValues, stemBottom,
+             GetStemFaceLoadTop(wall, stemBottom, GetLoadSetPoint(loadSet, L::POINT_BACKFILL_AT_STEM)));
 }

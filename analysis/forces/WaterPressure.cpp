@@ -8,7 +8,7 @@ using L = CLoadSet;
 
 } // namespace
 
-void CWaterPressure::Calculate(CLoadSet& loadSet)
+void CWaterPressure::Calculate(CLoadSet& loadSet, const CRetWall& wall)
 {
     if (!loadSet.m_HasWater)
         return;
@@ -21,8 +21,10 @@ void CWaterPressure::Calculate(CLoadSet& loadSet)
     const CQuantity* pressure = GetForceQuantity(TQ_WATER_PRESSURE);
     heelPlane.diagram.Set(-heelPressure, 0.0, GetLoadSetPoint(loadSet, L::POINT_PRESSURE_BASE_AT_HEEL_END),
                           GetLoadSetPoint(loadSet, L::POINT_WATER_AT_HEEL_END), 0.0, pressure);
-    stem.diagram.Set(-stemPressure, 0.0, GetLoadSetPoint(loadSet, L::POINT_HEEL_FACE_AT_FOOTING_TOP),
-                     GetLoadSetPoint(loadSet, L::POINT_WATER_AT_STEM), 0.0, pressure);
+    const CPoint2D stemBottom = GetLoadSetPoint(loadSet, L::POINT_HEEL_FACE_AT_FOOTING_TOP);
+    stem.diagram.Set(-stemPressure, 0.0, stemBottom,
+                     GetStemFaceLoadTop(wall, stemBottom, GetLoadSetPoint(loadSet, L::POINT_WATER_AT_STEM)), 0.0,
+                     pressure);
     heelPlane.TakeResultant(GetForceQuantity(TQ_WATER_PRESSURE_RESULTANT));
     stem.TakeResultant(GetForceQuantity(TQ_WATER_PRESSURE_RESULTANT));
 }

@@ -11,7 +11,7 @@ void CForceCalcs::Calculate(CCriteria& criteria, CRetWall& wall, CLoadSet& loadS
     backfillToKeyBottom.Calculate(loadSet, criteria, wall, true);
     passive.Calculate(loadSet, criteria, wall);
     if (loadSet.m_HasWater)
-        water.Calculate(loadSet);
+        water.Calculate(loadSet, wall);
     if (loadSet.m_HasLateralPressure)
         lateral.SetFrom(loadSet);
     if (loadSet.m_SurchargeType != SURCHARGE_NONE)

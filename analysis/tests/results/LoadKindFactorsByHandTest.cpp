@@ -2,6 +2,7 @@
 #include "analysis/stability/StabilityResults.h"
 #include "analysis/tests/DefaultProject.h"
 #include "analysis/tests/ForceExpectations.h"
+#include "analysis/tests/stability/HandStability.h"
 
 #include <string>
 
@@ -106,16 +107,7 @@ TEST_F(LoadKindFactorsByHandTest, AllowableStressStabilityFactorsEachLoadByItsKi
     // RF = h 200 + 0.35 P, P = d 900 + l 125 + e 28.9386 what bears;
     // the bearing under the factored resultant: r = (sum V x - sum H y) / P, e = r - 59,
     // q = P/118 (1 + 6|e|/118).
-    struct THand {
-        const char* combination;
-        double OTM;
-        double ResM;
-        double SF;
-        double RF;
-        double eccentricity;
-        double maxBearingPressure;
-    };
-    const THand hand[] = {
+    const THandStability hand[] = {
         // The 0.6D of the wind combination: no water, no surcharge; the soil weighs 0.6 as dead.
         {"0.6D + 1.0H + 0.6W", 5343.57778, 38197.5, 121.077778, 389.0, 4.08532922, 5.52689361},
         // Earth that resists at 0.6: the passive pressure too; P = 540 + 0.7 x 28.9386.
@@ -127,7 +119,7 @@ TEST_F(LoadKindFactorsByHandTest, AllowableStressStabilityFactorsEachLoadByItsKi
          8.93266181},
     };
     Calculate();
-    for (const THand& h : hand) {
+    for (const THandStability& h : hand) {
         SCOPED_TRACE(h.combination);
         const CStabilityResults* r = Stability(h.combination);
         ASSERT_NE(r, nullptr);

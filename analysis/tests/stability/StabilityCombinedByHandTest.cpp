@@ -1,9 +1,9 @@
 #include "analysis/checks/CheckIds.h"
-#include "analysis/results/AppliedLoadCombinationSet.h"
 #include "analysis/results/ForceCalcs.h"
 #include "analysis/stability/StabilityResults.h"
 #include "analysis/tests/DefaultProject.h"
 #include "analysis/tests/ForceExpectations.h"
+#include "analysis/tests/stability/HandStability.h"
 #include "loadcombos/AppliedLoadCombination.h"
 
 #include <cmath>
@@ -46,17 +46,7 @@ protected:
         CForceCalcs forces;
         forces.Calculate(Criteria(), Wall(), LoadSet(), Criteria().m_ConcreteLoadCombinations.GetForm(),
                          Criteria().m_StabilityLoadCombinations.GetForm());
-        CAppliedLoadCombinationSet set(Criteria().m_StabilityLoadCombinations, false, -1.0);
-        PrepareAppliedLoadCombinations(set, LoadSet(), Criteria());
-        for (int k = 0; k < set.GetCount(); ++k) {
-            if (set.GetCombination(k)->GetText() != text)
-                continue;
-            auto r = std::make_unique<CStabilityResults>();
-            r->CalculateStabilityForLoadCombination(Inputs(), forces, *set.GetCombination(k), k);
-            return r;
-        }
-        ADD_FAILURE() << "no combination " << text;
-        return nullptr;
+        return CalculateStability(Inputs(), forces, text);
     }
 
     void Check(const TCombinedStability& hand)

@@ -1,9 +1,9 @@
-#include "analysis/results/AppliedLoadCombinationSet.h"
 #include "analysis/results/ForceCalcs.h"
 #include "analysis/stability/StabilityResults.h"
 #include "analysis/stem/StemForces.h"
 #include "analysis/tests/DefaultProject.h"
 #include "analysis/tests/ForceExpectations.h"
+#include "analysis/tests/stability/HandStability.h"
 #include "loadcombos/AppliedLoadCombination.h"
 
 #include <algorithm>
@@ -26,16 +26,6 @@
 // the moment is negative, the backfill face in tension.
 
 namespace {
-
-struct THandStability {
-    const char* combination;
-    double OTM;
-    double ResM;
-    double SF;
-    double RF;
-    double eccentricity;
-    double maxBearingPressure;
-};
 
 struct THandStem {
     double baseShear;
@@ -97,24 +87,17 @@ protected:
         SCOPED_TRACE(hand.combination);
         const double relative = figures == EXACT ? 1e-6 : kIntegralTolerance;
         const double eccentricityTolerance = figures == EXACT ? 1e-6 : kEccentricityTolerance;
-        CAppliedLoadCombinationSet set(Criteria().m_StabilityLoadCombinations, false, -1.0);
-        PrepareAppliedLoadCombinations(set, LoadSet(), Criteria());
-        for (int k = 0; k < set.GetCount(); ++k) {
-            if (set.GetCombination(k)->GetText() != hand.combination)
-                continue;
-            CStabilityResults r;
-            r.CalculateStabilityForLoadCombination(Inputs(), *m_forces, *set.GetCombination(k), k);
-            EXPECT_TRUE(Close(r.OTM, hand.OTM, relative)) << "OTM";
-            EXPECT_TRUE(Close(r.ResM, hand.ResM, relative)) << "ResM";
-            EXPECT_TRUE(Close(r.SF, hand.SF, relative)) << "SF";
-            EXPECT_TRUE(Close(r.RF, hand.RF, relative)) << "RF";
-            EXPECT_TRUE(Close(r.OFS, hand.ResM / hand.OTM, 2.0 * relative)) << "OFS";
-            EXPECT_TRUE(Close(r.AFS, hand.RF / hand.SF, 2.0 * relative)) << "AFS";
-            EXPECT_NEAR(r.bearingResultantEccentricity, hand.eccentricity, eccentricityTolerance) << "eccentricity";
-            EXPECT_TRUE(Close(r.maxBearingPressure, hand.maxBearingPressure, relative)) << "bearing pressure";
+        const std::unique_ptr<CStabilityResults> r = CalculateStability(Inputs(), *m_forces, hand.combination);
+        if (r == nullptr)
             return;
-        }
-        ADD_FAILURE() << "no combination " << hand.combination;
+        EXPECT_TRUE(Close(r->OTM, hand.OTM, relative)) << "OTM";
+        EXPECT_TRUE(Close(r->ResM, hand.ResM, relative)) << "ResM";
+        EXPECT_TRUE(Close(r->SF, hand.SF, relative)) << "SF";
+        EXPECT_TRUE(Close(r->RF, hand.RF, relative)) << "RF";
+        EXPECT_TRUE(Close(r->OFS, hand.ResM / hand.OTM, 2.0 * relative)) << "OFS";
+        EXPECT_TRUE(Close(r->AFS, hand.RF / hand.SF, 2.0 * relative)) << "AFS";
+        EXPECT_NEAR(r->bearingResultantEccentricity, hand.eccentricity, eccentricityTolerance) << "eccentricity";
+        EXPECT_TRUE(Close(r->maxBearingPressure, hand.maxBearingPressure, relative)) << "bearing pressure";
     }
 
     void CheckStem(const THandStem& hand, EHandFigures figures)
