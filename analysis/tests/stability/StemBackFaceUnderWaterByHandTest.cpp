@@ -91,13 +91,12 @@ const TSteppedCase kCases[] = {
 
 using steppedstem::Close;
 
-class SteppedStemUnderWaterByHandTest : public DefaultProjectTest {
+class StemBackFaceUnderWaterByHandTest : public DefaultProjectTest {
 protected:
     void SetUp() override
     {
         DefaultProjectTest::SetUp();
         SetBuildingCode(BUILDING_CODE_IBC_2015);
-        SetStemSections(Wall(), {{48.0, 16.0}, {48.0, 12.0}, {60.0, 8.0}});
         Edit(LoadSet(), LoadSet().m_HasWater, TRUE);
         Edit(LoadSet(), LoadSet().m_WaterTableDepth, 72.0);
         Edit(LoadSet(), LoadSet().m_SaturatedUnitWeight, 125.0 / 1728.0);
@@ -128,9 +127,10 @@ protected:
 
 } // namespace
 
-TEST_F(SteppedStemUnderWaterByHandTest, WaterAboveAStepPressesTheVerticalFacesUnderEachBackfill)
+TEST_F(StemBackFaceUnderWaterByHandTest, WaterAboveAStepPressesTheVerticalFacesUnderEachBackfill)
 {
     using namespace steppedstem;
+    SetStemSections(Wall(), {{48.0, 16.0}, {48.0, 12.0}, {60.0, 8.0}});
     for (const TSteppedCase& c : kCases) {
         SCOPED_TRACE(c.name);
         Edit(LoadSet(), LoadSet().m_BackfillSlope, 0.0);
@@ -160,4 +160,44 @@ TEST_F(SteppedStemUnderWaterByHandTest, WaterAboveAStepPressesTheVerticalFacesUn
         ExpectForce(forces.water.heelPlane.resultant, -127.4, 0.0, 124.0, 28.0);
         CheckStability(forces, c.stability);
     }
+}
+
+TEST_F(StemBackFaceUnderWaterByHandTest, BatteredFaceTakesTheLevelBackfillAndTheWaterAsItsRealFace)
+{
+    // The default stem, 10 at its top, battered 6 toward the heel over its 156: the back face
+    // runs from (64, 12) to (58, 168), x = 64 - 6 (y - 12) / 156, so (61.2308, 84) at the water
+    // and (59.8462, 120) at the backfill surface; B = 124. Rankine, level, the water 72 above
+    // the footing top as for the sections. On a face of batter b a pressure sigma per inch of
+    // face pushes sigma cos b horizontally per inch of it, sigma per inch of height: the
+    // horizontal parts are those of a vertical plane, 12.5 and 81.3, and the base takes V =
+    // 187.4, M = 5847.6 as the sections' did. The water's vertical part is the weight of the
+    // water over the batter, 0.5 x 2.6 x 72 x 6 / 156 = 3.6.
+    Edit(Wall(), Wall().m_Tapered, TRUE);
+    Edit(Wall(), Wall().m_ExtraThicknessAtToe, 0.0);
+    Edit(Wall(), Wall().m_ExtraThicknessAtHeel, 6.0);
+    CForceCalcs forces;
+    forces.Calculate(Criteria(), Wall(), LoadSet(), Criteria().m_ConcreteLoadCombinations.GetForm(),
+                     Criteria().m_StabilityLoadCombinations.GetForm());
+
+    const CBackfillPressure::CLayeredPlace& stem = forces.backfill.stem;
+    const double atWater = 64.0 - 6.0 * 72.0 / 156.0;
+    ExpectLine(stem.dry, -25.0 / 36.0, 0.0, {atWater, 84.0}, {64.0 - 6.0 * 108.0 / 156.0, 120.0});
+    ExpectLine(stem.submerged, -1.56388889, -25.0 / 36.0, {64.0, 12.0}, {atWater, 84.0});
+    EXPECT_TRUE(Close(stem.dry.resultant.forceX, -12.5));
+    EXPECT_TRUE(Close(stem.submerged.resultant.forceX, -81.3));
+    ExpectLine(forces.water.stem.diagram, -2.6, 0.0, {64.0, 12.0}, {atWater, 84.0});
+    EXPECT_TRUE(Close(forces.water.stem.resultant.forceX, -93.6));
+    EXPECT_TRUE(Close(forces.water.stem.resultant.forceY, -3.6));
+    CheckStem(forces, Combination({{LS_EARTH, 1.0}, {LS_FLUID, 1.0}}), 187.4, 5847.6);
+    CheckStem(forces, Combination({{LS_DEAD, 1.2}, {LS_EARTH, 1.6}, {LS_FLUID, 1.2}}), 262.4, 8457.6);
+
+    // The heel plane is that of the sections, 113.436 at y = 42.6926 and the water's 127.4 at
+    // 28: OTM 8410.08. Weights: footing 129.167 at 62, the stem's 10 x 156 (135.417) at 53 and
+    // its batter 0.5 x 6 x 156 (40.625) at 60, backfill over the heel 375 at 94, the soil over
+    // the batter 0.5 x 4.15385 x 108 (12.9808) at 62.6154, over the toe 100 at 24: 793.189
+    // with 56085.71, and the passive 200 x 16. Friction 0.35 x 793.189; r = (56085.71 -
+    // 8410.08) / 793.189 = 60.1063.
+    ExpectForce(forces.backfill.heelPlane.resultant, -113.436111, 0.0, 124.0, 42.6925582);
+    CheckStability(forces, {"1.0D + 1.0F + 1.0H", 8410.07778, 59285.7125, 240.836111, 477.616186, 1.89373455,
+                            6.98282950});
 }
