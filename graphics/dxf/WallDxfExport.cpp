@@ -29,23 +29,13 @@ constexpr int kDimensionColor = 5;
 constexpr double kDimensionOffset = 12.0;
 constexpr double kOuterDimensionOffset = 24.0;
 
-// A stem of sections has no taper, whatever the single stem's inputs still hold.
-double TaperAtToe(const CRetWall& wall)
-{
-    return wall.IsMultiSection() ? 0.0 : wall.GetEffectiveExtraThicknessAtToe();
-}
-
-double TaperAtHeel(const CRetWall& wall)
-{
-    return wall.IsMultiSection() ? 0.0 : wall.GetEffectiveExtraThicknessAtHeel();
-}
-
 // The measures of the cross-section, read once.
 struct TWallMeasures {
     explicit TWallMeasures(const CRetWall& wall)
         : T(wall.m_FootingThickness), toe(wall.m_ToeLength), heel(wall.m_HeelLength), W(wall.GetFootingWidth()),
-          H(wall.GetTotalHeight()), eToe(TaperAtToe(wall)), eHeel(TaperAtHeel(wall)), K(wall.GetEffectiveKeyDepth()), kx(wall.GetKeyLocation()),
-          kw(wall.m_KeyWidth), top(wall.GetEffectiveStemTopThickness())
+          H(wall.GetTotalHeight()), eToe(wall.GetStemTaperAtToe()), eHeel(wall.GetStemTaperAtHeel()),
+          K(wall.GetEffectiveKeyDepth()), kx(wall.GetKeyLocation()), kw(wall.m_KeyWidth),
+          top(wall.GetEffectiveStemTopThickness())
     {
     }
 

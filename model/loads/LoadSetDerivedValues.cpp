@@ -149,7 +149,7 @@ double CLoadSet::CalcBackfillHeightAtHeelEnd() const
 {
     if (m_Wall == nullptr)
         return 0.0;
-    const double run = m_Wall->GetEffectiveExtraThicknessAtHeel() + m_Wall->m_HeelLength;
+    const double run = m_Wall->GetStemTaperAtHeel() + m_Wall->m_HeelLength;
     return GetBackfillHeightAboveFootingBottom() + run * std::tan(m_BackfillSlope);
 }
 

@@ -155,7 +155,7 @@ void CLoadSet::GetSoilPolygons(TNamedPolygonArray& polygons, bool omitBackfill) 
         AppendNamedPolygon(polygons, "backfill", m_BackfillUnitWeight,
                            {GetPoint(POINT_HEEL_FACE_AT_FOOTING_TOP), GetPoint(POINT_HEEL_END_AT_FOOTING_TOP),
                             backfillAtHeelEnd, GetPoint(POINT_BACKFILL_OVER_HEEL_FACE)});
-        if (m_Wall->GetEffectiveExtraThicknessAtHeel() > 0.0)
+        if (m_Wall->GetStemTaperAtHeel() > 0.0)
             AppendNamedPolygon(polygons, "backfill", m_BackfillUnitWeight,
                                {GetPoint(POINT_HEEL_FACE_AT_FOOTING_TOP), GetPoint(POINT_BACKFILL_OVER_HEEL_FACE),
                                 GetPoint(POINT_BACKFILL_AT_STEM)});

@@ -120,6 +120,10 @@ public:
     double GetEffectiveStemTopThickness() const;
     double GetEffectiveExtraThicknessAtToe() const;
     double GetEffectiveExtraThicknessAtHeel() const;
+    // How far the stem's faces are battered: a stem of sections has no taper, whatever the single
+    // stem's inputs, hidden then, still hold.
+    double GetStemTaperAtToe() const;
+    double GetStemTaperAtHeel() const;
     int GetEffectiveVerticalBarEmbedment() const;
     bool HasEffectiveHorizontalBars() const;
     double GetEffectiveSecondLayerHorzBarSpacing() const;

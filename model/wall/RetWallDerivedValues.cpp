@@ -154,6 +154,16 @@ double CRetWall::GetEffectiveExtraThicknessAtHeel() const
     return m_Tapered ? m_ExtraThicknessAtHeel : 0.0;
 }
 
+double CRetWall::GetStemTaperAtToe() const
+{
+    return IsMultiSection() ? 0.0 : GetEffectiveExtraThicknessAtToe();
+}
+
+double CRetWall::GetStemTaperAtHeel() const
+{
+    return IsMultiSection() ? 0.0 : GetEffectiveExtraThicknessAtHeel();
+}
+
 int CRetWall::GetEffectiveVerticalBarEmbedment() const
 {
     const CStemPiece* bottom = IsMultiSection() ? GetStemPiece(0) : nullptr;
@@ -251,13 +261,13 @@ double CRetWall::CalcStemBaseThickness() const
 
 double CRetWall::CalcHeelFaceAngle() const
 {
-    const double extra = GetEffectiveExtraThicknessAtHeel();
+    const double extra = GetStemTaperAtHeel();
     return extra == 0.0 ? std::numbers::pi / 2.0 : std::atan(GetStemHeight() / extra);
 }
 
 double CRetWall::CalcToeFaceAngle() const
 {
-    const double extra = GetEffectiveExtraThicknessAtToe();
+    const double extra = GetStemTaperAtToe();
     return extra == 0.0 ? std::numbers::pi / 2.0 : std::atan(GetStemHeight() / extra);
 }
 

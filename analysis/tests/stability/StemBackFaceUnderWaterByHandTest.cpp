@@ -131,8 +131,15 @@ TEST_F(StemBackFaceUnderWaterByHandTest, WaterAboveAStepPressesTheVerticalFacesU
 {
     using namespace steppedstem;
     SetStemSections(Wall(), {{48.0, 16.0}, {48.0, 12.0}, {60.0, 8.0}});
+    // The taper of a single stem, hidden once the stem is of sections, changes nothing.
+    for (const BOOL taperLeftOn : {FALSE, TRUE})
     for (const TSteppedCase& c : kCases) {
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(taperLeftOn ? "taper left on" : "no taper");
+        Wall().m_Tapered = taperLeftOn;
+        Wall().m_ExtraThicknessAtToe = 2.0;
+        Wall().m_ExtraThicknessAtHeel = 8.0;
+        Wall().InvalidateCachedValues();
         Edit(LoadSet(), LoadSet().m_BackfillSlope, 0.0);
         Edit(LoadSet(), LoadSet().m_BackfillAnalysisType, BACKFILL_RANKINE_ACTIVE);
         c.backfill(LoadSet());
