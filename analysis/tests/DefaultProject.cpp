@@ -2,6 +2,7 @@
 
 #include "equations/aci318/ACI14EquationFactory.h"
 #include "equations/aci318/ACI19EquationFactory.h"
+#include "equations/common/ACI19Mode.h"
 #include "equations/common/groups/EquationLibraries.h"
 #include "equations/common/retwall/RetainingWallEquationFactory.h"
 #include "equations/testkit/EquationTestKit.h"
@@ -12,6 +13,8 @@ void DefaultProjectTest::SetUp()
     IsolatedRegistryTest::SetUp();
     UseNewEnglishUnits();
     ResetEquationLibraries();
+    // As a new process has it, whatever an earlier test calculated.
+    ResetACI19ModeForACI14();
     RegisterRetainingWallEquations();
     RegisterACI14Equations();
     RegisterACI19Equations();
