@@ -79,7 +79,9 @@ bool CallMoveFileWithProgress(TNativeThread& thread, std::string_view source, st
 ReleasedTarget ReleaseTargetFile(std::string_view path, bool renamingAllowed)
 {
     ReleasedTarget released;
-    if (GetFileAttributes(path) == INVALID_FILE_ATTRIBUTES)
+    // A folder is no file to free: it stays where it is, with what it holds.
+    const DWORD attributes = GetFileAttributes(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return released;
     released.savedSecurity = OverrideFilePermissions(path);
     if (CanOpenFileExclusively(path)) {
