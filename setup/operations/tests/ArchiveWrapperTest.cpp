@@ -190,6 +190,30 @@ TEST_F(ArchiveWrapperTest, ArchivesThatCannotBeOpenedWriteNothing)
     EXPECT_THAT(names, ElementsAre());
 }
 
+// Headers that read well over damaged data: one member fails its check, or the compressed
+// stream ends early. The extraction fails and none of the members, good ones included, is
+// written.
+TEST_F(ArchiveWrapperTest, DamagedMemberDataFailsTheExtractionAndWritesNothing)
+{
+    packWith7zz("C:\\media\\stored.7z", "-mx=0");
+    std::string flipped = ReadFileContents("C:\\media\\stored.7z").value();
+    const std::size_t inData = flipped.find(randomBytes(100000, 7).substr(50000, 16));
+    ASSERT_NE(inData, std::string::npos);
+    flipped[inData] = static_cast<char>(flipped[inData] ^ 0x5A);
+    WriteFileContents("C:\\media\\flipped.7z", flipped);
+    const fs::path source = writeSource();
+    CommandOutput("tar -C " + ShellQuoted(source) + " -czf " + ShellQuoted(host("C:\\media") / "whole.tgz") + " docs data.bin");
+    const std::string whole = ReadFileContents("C:\\media\\whole.tgz").value();
+    WriteFileContents("C:\\media\\short.tgz", whole.substr(0, whole.size() * 3 / 4));
+    for (const char* archive : {"C:\\media\\flipped.7z", "C:\\media\\short.tgz"}) {
+        std::string error;
+        EXPECT_FALSE(ExtractArchiveFiles(archive, "", "C:\\out", true, true, error, nullptr)) << archive;
+        EXPECT_NE(error, "") << archive;
+        EXPECT_FALSE(IsExistingDirectory("C:\\out")) << archive;
+        EXPECT_THAT(staging(), ElementsAre()) << archive;
+    }
+}
+
 TEST_F(ArchiveWrapperTest, MembersThatWouldLeaveTheDestinationRefuseTheArchive)
 {
     const fs::path before = scratch() / "drives-before.txt";

@@ -296,6 +296,42 @@ TEST_F(ProgramTest, ASetupFindsTheSupportFilesOfItsArchiveAndLeavesNoneBehind)
     EXPECT_EQ(CommandOutput("cd '" + (machine / "drives/C/Users").string() + "' && find . -path '*Temp/*' -o -name DIRAD"), "");
 }
 
+// A setup whose archive is damaged (a member that fails its check, or an archive cut short)
+// stops before its script with exit 2 and leaves no support or engine folder behind.
+TEST_F(ProgramTest, ASetupWithADamagedArchiveStopsBeforeItsScriptAndLeavesNothing)
+{
+    const fs::path support = folder_ / "support";
+    fs::create_directories(support);
+    std::ofstream(support / "readme.txt") << "the readme\r\n";
+    std::ofstream(support / "license.txt") << "the license\r\n";
+    const fs::path archive = folder_ / "support.7z";
+    ASSERT_EQ(CommandOutput("cd '" + support.string() + "' && 7zz a -bso0 -bsp0 -mx=0 '" + archive.string() + "' readme.txt license.txt 2>&1"), "");
+    const fs::path setup = folder_ / "setup";
+    ASSERT_EQ(makeSetupFrom(ZUBSTUB_PROGRAM, std::string(ZV_SOURCE_DIR) + "/setup/operations/tests/data/support-probe.txt",
+                  setup.string() + "' '" + archive.string()),
+        0)
+        << errors;
+    std::string whole;
+    {
+        std::ifstream in(setup, std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t license = whole.find("the license");
+    ASSERT_NE(license, std::string::npos);
+    std::string flipped = whole;
+    flipped[license] = 'T';
+    std::string cut = whole.substr(0, whole.size() - 20);
+    for (const std::string* damaged : {&flipped, &cut}) {
+        std::ofstream(setup, std::ios::binary | std::ios::trunc) << *damaged;
+        EXPECT_EQ(run(setup.string(), "s '/l=C:\\setup.log'"), 2) << errors;
+        EXPECT_THAT(errors, HasSubstr("the setup archive cannot be extracted"));
+        const fs::path machine = folder_ / "machine";
+        EXPECT_FALSE(fs::exists(machine / "drives/C/out/probe.7z"));
+        EXPECT_EQ(CommandOutput("cd '" + (machine / "drives/C/Users").string() + "' && find . -path '*Temp/*' -o -name DIRAD"), "");
+        EXPECT_TRUE(fs::is_empty(machine / "meta" / "staging"));
+    }
+}
+
 TEST_F(ProgramTest, TheExtractionWorkerAnswersWithoutAJobOrAnArchive)
 {
     EXPECT_EQ(run(ZUBSTUB_PROGRAM, "OutOfProcessExtract"), 1);
