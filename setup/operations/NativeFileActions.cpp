@@ -200,9 +200,9 @@ FileCopy InstallFileCopy(TNativeThread& thread, const std::string& source, const
     return copy;
 }
 
-ProtocolOutcome CheckMemberPaths(TNativeThread& thread, const std::string& memberPath, const std::string& subfolder, const std::string& detail)
+ProtocolOutcome CheckContainedPaths(TNativeThread& thread, const std::string& path, const std::string& subfolder, const std::string& detail)
 {
-    const bool contained = IsContainedRelativePath(memberPath) && (subfolder.empty() || IsContainedRelativePath(subfolder));
+    const bool contained = IsContainedRelativePath(path) && (subfolder.empty() || IsContainedRelativePath(subfolder));
     return thread.protect([&] { return OperationStatus{contained, ERROR_INVALID_NAME}; }, detail);
 }
 
@@ -223,7 +223,7 @@ bool RunInstallFiles(TNativeThread& thread, const NativeActionRecord& record)
             return false;
         if (onlyWhenAbsent && IsExistingFile(target))
             continue;
-        const ProtocolOutcome contained = CheckMemberPaths(thread, member.path, member.second, ArchiveMemberSource(member.path));
+        const ProtocolOutcome contained = CheckContainedPaths(thread, member.path, member.second, ArchiveMemberSource(member.path));
         if (contained == ProtocolOutcome::Aborted || (contained == ProtocolOutcome::Ignored && stopOnFailure))
             return false;
         if (contained == ProtocolOutcome::Ignored)
@@ -262,7 +262,7 @@ bool RunInstallAssembly(TNativeThread& thread, const NativeActionRecord& record)
         const std::string source = ArchiveMemberSource(member.path);
         if (!thread.ReportNativeProgress(intoCache ? "GAC: " + name : target, 0))
             return false;
-        const ProtocolOutcome contained = CheckMemberPaths(thread, member.path, {}, source);
+        const ProtocolOutcome contained = CheckContainedPaths(thread, member.path, {}, source);
         if (contained == ProtocolOutcome::Aborted)
             return false;
         if (contained == ProtocolOutcome::Ignored)

@@ -44,6 +44,7 @@ FileCopy InstallFileCopy(TNativeThread& thread, const std::string& source, const
 // Where a member of the archive list is found: the source folder + its member path.
 std::string ArchiveMemberSource(const std::string& memberPath);
 
-// Succeeded when the member path and `subfolder` (empty or relative) stay inside their
-// folders; else ERROR_INVALID_NAME for `detail` through the error protocol: Ignored or Aborted.
-ProtocolOutcome CheckMemberPaths(TNativeThread& thread, const std::string& memberPath, const std::string& subfolder, const std::string& detail);
+// Succeeded when `path` (a member path, a file name or a mask) and `subfolder` (empty or
+// relative) stay inside their folders; else ERROR_INVALID_NAME for `detail` through the error
+// protocol: Ignored or Aborted.
+ProtocolOutcome CheckContainedPaths(TNativeThread& thread, const std::string& path, const std::string& subfolder, const std::string& detail);

@@ -35,7 +35,7 @@ bool RunDeleteFiles(TNativeThread& thread, const NativeActionRecord& record)
     const std::string path = IncludeTrailingBackslash(record.field(0)) + record.field(1);
     if (!thread.ReportNativeProgress(path, 102400))
         return false;
-    if (IsRootOrInvalidFolder(record.field(0))) {
+    if (IsRootOrInvalidFolder(record.field(0)) || !IsContainedRelativePath(record.field(1))) {
         WriteSetupLog("        < Delete Files refused: " + path + " >");
         return true;
     }

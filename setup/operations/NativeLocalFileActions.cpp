@@ -111,6 +111,9 @@ bool RunCopyMoveLocalFiles(TNativeThread& thread, const NativeActionRecord& reco
     const std::string summary = source + mask + " -> " + destination;
     if (!thread.delayedPass && !thread.ReportNativeProgress(summary, 1048576))
         return false;
+    const ProtocolOutcome contained = CheckContainedPaths(thread, mask, name, summary);
+    if (contained != ProtocolOutcome::Succeeded)
+        return contained == ProtocolOutcome::Ignored;
     for (const std::string& file : FindFiles(source + mask, TextIsTrue(record.field(4)))) {
         const std::string below = ExtractFilePath(file).substr(std::min(source.size(), ExtractFilePath(file).size()));
         const std::string folder = IncludeTrailingBackslash(destination + below);
@@ -127,9 +130,12 @@ bool RunCreateShortcut(TNativeThread& thread, const NativeActionRecord& record)
 {
     const ScopedWow64RedirectionOff redirection;
     const std::string& folder = record.field(2);
+    const std::string link = IncludeTrailingBackslash(folder) + record.field(0) + ".lnk";
+    const ProtocolOutcome contained = CheckContainedPaths(thread, record.field(0), {}, link);
+    if (contained != ProtocolOutcome::Succeeded)
+        return contained == ProtocolOutcome::Ignored;
     if (!IsExistingDirectory(folder) && !thread.CreateFolderNested(folder))
         return false;
-    const std::string link = IncludeTrailingBackslash(folder) + record.field(0) + ".lnk";
     if (!thread.ReportNativeProgress(link, 10240))
         return false;
     ShellLink shortcut;

@@ -97,7 +97,7 @@ bool RunInstallOdbcDriver(TNativeThread& thread, const NativeActionRecord& recor
         const std::string target = IncludeTrailingBackslash(record.field(2)) + ExtractFileName(member.path);
         if (!thread.ReportNativeProgress(target, 0))
             return false;
-        const ProtocolOutcome contained = CheckMemberPaths(thread, member.path, member.second, ArchiveMemberSource(member.path));
+        const ProtocolOutcome contained = CheckContainedPaths(thread, member.path, member.second, ArchiveMemberSource(member.path));
         if (contained == ProtocolOutcome::Aborted)
             return false;
         // The driver's files are covered by the driver's own record.

@@ -146,7 +146,7 @@ bool RunInstallService(TNativeThread& thread, const NativeActionRecord& record)
         program = ExtractFileName(member.path);
         if (!thread.ReportNativeProgress(target, 0))
             return false;
-        const ProtocolOutcome contained = CheckMemberPaths(thread, member.path, {}, ArchiveMemberSource(member.path));
+        const ProtocolOutcome contained = CheckContainedPaths(thread, member.path, {}, ArchiveMemberSource(member.path));
         if (contained == ProtocolOutcome::Aborted)
             return false;
         if (contained == ProtocolOutcome::Ignored) {

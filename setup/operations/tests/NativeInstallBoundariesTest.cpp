@@ -88,4 +88,29 @@ TEST_F(NativeInstallBoundariesTest, ALinkOutOfTheVolumesInTheDestinationWritesNo
     EXPECT_THAT(records(), Not(Contains(HasSubstr("x.txt"))));
 }
 
+// Names and masks the script gives for one file name in a chosen folder may not lead out of it.
+TEST_F(NativeInstallBoundariesTest, NamesAndMasksStayInTheirFolder)
+{
+    WriteMachineFile("C:\\Src\\z.txt", "z");
+    WriteMachineFile("C:\\Users\\keep.txt", "keep");
+    WriteMachineFile("C:\\Users\\Acme\\old.txt", "old");
+    const int code = runNative({
+        {"Create Shortcut", {"C:\\Acme\\acme.exe", "..\\..\\Windows\\evil", "C:\\Links\\Acme", "", "", "", "", "", "0"}},
+        {"Copy/Move Local Files", {"C:\\Src", "z.txt", "C:\\Dst", "..\\Windows\\evil.txt", "TRUE", ""}},
+        {"Delete Files", {"C:\\Users\\Acme", "..\\*.txt"}},
+    });
+    ASSERT_EQ(code, SetupExit::Completed) << errors;
+    EXPECT_FALSE(IsExistingFile("C:\\Windows\\evil.lnk"));
+    EXPECT_FALSE(IsExistingFile("C:\\Windows\\evil.txt"));
+    EXPECT_EQ(ReadFileContents("C:\\Users\\keep.txt"), "keep");
+    EXPECT_EQ(ReadFileContents("C:\\Users\\Acme\\old.txt"), "old");
+    EXPECT_THAT(records(), Not(Contains(HasSubstr("evil"))));
+    EXPECT_FALSE(IsExistingDirectory("C:\\Links"));
+    const std::vector<std::string> lines = setupLogLines();
+    const std::string invalid = "The filename, directory name, or volume label syntax is incorrect";
+    EXPECT_THAT(lines, Contains("          < " + invalid + "  C:\\Links\\Acme\\..\\..\\Windows\\evil.lnk >"));
+    EXPECT_THAT(lines, Contains("          < " + invalid + "  C:\\Src\\z.txt -> C:\\Dst\\ >"));
+    EXPECT_THAT(lines, Contains("        < Delete Files refused: C:\\Users\\Acme\\..\\*.txt >"));
+}
+
 }
