@@ -1,7 +1,8 @@
 #pragma once
 // What the install operations lend the engine: the product's install state that BootStrap
-// asks for, and the change of NATIVE_LOGGING by "Set Variable". Until they are installed the
-// product is absent (2) and the value is stored as given.
+// asks for, the change of NATIVE_LOGGING by "Set Variable" and the native records still in
+// memory when the script ends. Until they are installed the product is absent (2), the value
+// is stored as given and there are no records.
 
 #include <functional>
 #include <string>
@@ -10,6 +11,8 @@ struct NativeEngineHooks {
     std::function<int(const std::string& productCode)> bootstrapProductState;
     // Answers the value to store instead of the one given.
     std::function<std::string(const std::string& value)> nativeLoggingChange;
+    // Writes them to the native log, so that the uninstall finds what was done at once.
+    std::function<void()> keepPendingRecords;
 };
 
 NativeEngineHooks& TheNativeEngineHooks();

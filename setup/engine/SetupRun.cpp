@@ -267,7 +267,10 @@ private:
         if (stopped)
             report(stopped->message);
         stages_.close();
-        stage("ExitScript", 4, SaveEngineStateFile);
+        stage("ExitScript", 4, [] {
+            TheNativeEngineHooks().keepPendingRecords();
+            SaveEngineStateFile();
+        });
         stages_.close();
         if (stopped)
             return SetupExit::Stopped;

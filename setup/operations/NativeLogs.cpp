@@ -20,6 +20,7 @@
 #include <array>
 #include <atomic>
 #include <cassert>
+#include <iostream>
 #include <optional>
 
 namespace {
@@ -289,6 +290,19 @@ void SaveNativeLogs()
     SaveNativeLogFiles(kept->base, kept->set);
     RepairNativeLogFiles(kept->base);
     kept.reset();
+}
+
+void KeepPendingNativeRecords()
+{
+    if (loggingOff() || TheEngineState().nativeLogPending.empty())
+        return;
+    try {
+        FlushNativeLogRecords(GetNativeLogBase());
+    } catch (const InputOutputError& error) {
+        const std::string warning = "warning: the native records were not kept: " + std::string(error.what());
+        std::cerr << warning << "\n";
+        WriteSetupLog("        < " + warning + " >");
+    }
 }
 
 std::string ChangeNativeLogging(const std::string& value)

@@ -40,3 +40,8 @@ void SaveNativeLogs();
 // "Set Variable" of NATIVE_LOGGING: the records so far go to the old base (unless the new
 // value is "FALSE"); a new base is prepared, and answers "" when it cannot be.
 std::string ChangeNativeLogging(const std::string& value);
+
+// At the script's end: the records of actions that no "Apply Changes" flushed go to the log,
+// unless NATIVE_LOGGING is "FALSE" (a log that cannot be written is a warning on standard
+// error and in the setup log).
+void KeepPendingNativeRecords();

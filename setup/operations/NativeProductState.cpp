@@ -138,5 +138,5 @@ void RegisterNativeStateCommands(CommandRegistry& commands)
 
 void InstallNativeEngineHooks()
 {
-    TheNativeEngineHooks() = {GetBootstrapProductState, ChangeNativeLogging};
+    TheNativeEngineHooks() = {GetBootstrapProductState, ChangeNativeLogging, KeepPendingNativeRecords};
 }

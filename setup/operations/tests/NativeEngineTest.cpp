@@ -46,8 +46,6 @@ protected:
         return data;
     }
 
-    static const NativeLogSet& pending() { return TheEngineState().nativeLogPending; }
-
     // A file of the native log set that "Apply Changes" flushed to.
     std::vector<std::string> flushedLog(const char* ending, const std::string& cacheRoot = "") const
     {
@@ -72,7 +70,7 @@ TEST_F(NativeEngineTest, AFailedWriteAsksAndLogsItsError)
                                       "        </NATIVE ERROR>", "        </Write Registry>", "      </NATIVE INSTALL>"));
     EXPECT_EQ(GetVariable("LASTERROR"), message);
     EXPECT_FALSE(RegKeyExistsEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Acme", ""));
-    EXPECT_TRUE(pending().empty());
+    EXPECT_TRUE(recorded().empty());
 }
 
 TEST_F(NativeEngineTest, TheErrorProtocol)
@@ -214,8 +212,8 @@ TEST_F(NativeEngineTest, RegistryWrites)
     EXPECT_EQ(ReadRegistryText("HKCU", "Software\\Acme", "Quiet", ""), "1");
     EXPECT_THAT(GetVariable("LASTERROR"), HasSubstr("The parameter is incorrect\r\r"));
     // Records for every write but the quiet one and the one that failed.
-    EXPECT_EQ(pending().lists[NativeLogSet::Data].size(), 6u);
-    EXPECT_EQ(pending().lists[NativeLogSet::Data][4], "-2147483646|\\\\SRV,SOFTWARE\\Acme,Remote,SOFTWARE\\Acme,SOFTWARE");
+    EXPECT_EQ(recorded().lists[NativeLogSet::Data].size(), 6u);
+    EXPECT_EQ(recorded().lists[NativeLogSet::Data][4], "-2147483646|\\\\SRV,SOFTWARE\\Acme,Remote,SOFTWARE\\Acme,SOFTWARE");
 }
 
 TEST_F(NativeEngineTest, AFileTypeWritesItsTwelveValues)
@@ -258,7 +256,7 @@ TEST_F(NativeEngineTest, EnvironmentVariables)
     EXPECT_EQ(ReadRegistryText("HKCU", "Environment", "KEEP", ""), "old");
     EXPECT_EQ(ReadRegistryText("HKCU", "Environment", "FRONT", ""), "x");
     EXPECT_THAT(TheEngineState().shellNotifications, ElementsAre("WM_WININICHANGE Environment", "WM_WININICHANGE Environment"));
-    EXPECT_THAT(pending().lists[NativeLogSet::Data],
+    EXPECT_THAT(recorded().lists[NativeLogSet::Data],
         ElementsAre("\"-2147483646,\"\"System\\CurrentControlSet\\Control\\Session Manager\\Environment\"\",Path,;C:\\B,2,FALSE\""));
     EXPECT_THAT(GetVariable("LASTERROR"), HasSubstr("The parameter is incorrect\r\rBAD=x"));
 }
@@ -292,7 +290,7 @@ TEST_F(NativeEngineTest, IniEdits)
         }
         ASSERT_EQ(runNative({{"Edit INI File", {"C:\\", "acme.ini", c.operation, "Main", "Key", c.value}}}), SetupExit::Completed) << errors;
         EXPECT_EQ(GetPrivateProfileString("Main", "Key", "<none>", "C:\\acme.ini", 100), c.after) << c.operation << " " << c.before;
-        EXPECT_EQ(pending().lists[NativeLogSet::Data].size(), c.recorded ? 1u : 0u) << c.operation << " " << c.before;
+        EXPECT_EQ(recorded().lists[NativeLogSet::Data].size(), c.recorded ? 1u : 0u) << c.operation << " " << c.before;
     }
     EXPECT_THAT(GetVariable("LASTERROR"), HasSubstr("The parameter is incorrect"));
 
@@ -317,7 +315,7 @@ TEST_F(NativeEngineTest, FoldersAreCreatedAndFilesDeleted)
     };
     ASSERT_EQ(runNative(script), SetupExit::Completed) << errors;
     EXPECT_TRUE(IsExistingDirectory("C:\\A\\B\\C"));
-    EXPECT_THAT(pending().lists[NativeLogSet::Data], ElementsAre("C:\\A\\B\\C,C:\\A\\B"));
+    EXPECT_THAT(recorded().lists[NativeLogSet::Data], ElementsAre("C:\\A\\B\\C,C:\\A\\B"));
     EXPECT_FALSE(IsExistingFile("C:\\Old\\a.txt"));
     EXPECT_TRUE(IsExistingFile("C:\\Old\\b.log"));
     EXPECT_TRUE(IsExistingFile("C:\\Old\\sub\\c.txt"));

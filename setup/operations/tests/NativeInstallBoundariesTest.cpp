@@ -113,4 +113,26 @@ TEST_F(NativeInstallBoundariesTest, NamesAndMasksStayInTheirFolder)
     EXPECT_THAT(lines, Contains("        < Delete Files refused: C:\\Users\\Acme\\..\\*.txt >"));
 }
 
+// Files an install made at once stay listed for the uninstall also when the run ends without
+// "Apply Changes", be it at the script's end or stopped by a statement error.
+TEST_F(NativeInstallBoundariesTest, WhatARunMadeAtOnceIsListedWhenItEndsWithoutApplyingChanges)
+{
+    struct Case {
+        const char* name;
+        bool stopped;
+    };
+    for (const Case& c : {Case{"script end", false}, Case{"statement error", true}}) {
+        openMachine();
+        writeData("a.txt", "a");
+        std::vector<TestStatement> install = {installFiles("C:\\Acme"), {"Create Folder", {"C:\\Acme\\Data"}}};
+        if (c.stopped)
+            install.push_back({"Delete Media Center", {}});
+        EXPECT_EQ(runNative(install, {{1, "H1", {"a.txt", ""}}}), c.stopped ? SetupExit::Stopped : SetupExit::Completed) << c.name << errors;
+        ASSERT_EQ(ReadFileContents("C:\\Acme\\a.txt"), "a") << c.name;
+        EXPECT_EQ(runNative({{"Apply Changes", {"", "RESULT", "", "TRUE"}}}), SetupExit::Completed) << c.name << errors;
+        EXPECT_EQ(GetVariable("RESULT"), "COMPLETE") << c.name;
+        EXPECT_FALSE(IsExistingDirectory("C:\\Acme")) << c.name;
+    }
+}
+
 }

@@ -5,6 +5,8 @@
 
 #include "setup/engine/tests/ScriptText.h"
 #include "setup/engine/tests/SetupRunFixture.h"
+#include "setup/operations/NativeLogFiles.h"
+#include "setup/operations/NativeLogs.h"
 #include "setup/operations/OperationCommands.h"
 #include "setup/operations/tests/TestFiles.h"
 
@@ -73,10 +75,22 @@ protected:
         return lines;
     }
 
-    // The records made in memory: "kind: data (weight)".
+    // The records the run made: in the native log it flushed them to, then those still in
+    // memory.
+    static NativeLogSet recorded()
+    {
+        NativeLogSet set = ReadNativeLogFiles(GetNativeLogBase());
+        const NativeLogSet& pending = TheEngineState().nativeLogPending;
+        for (std::size_t i = 0; i < pending.shortest(); ++i)
+            set.append(pending.lists[NativeLogSet::Elements][i], pending.lists[NativeLogSet::Data][i], pending.lists[NativeLogSet::Weight][i],
+                pending.lists[NativeLogSet::Bitness][i]);
+        return set;
+    }
+
+    // The same as "kind: data (weight)".
     static std::vector<std::string> records()
     {
-        const NativeLogSet& set = TheEngineState().nativeLogPending;
+        const NativeLogSet set = recorded();
         std::vector<std::string> lines;
         for (std::size_t i = 0; i < set.shortest(); ++i)
             lines.push_back(set.lists[NativeLogSet::Elements][i] + ": " + set.lists[NativeLogSet::Data][i] + " (" + set.lists[NativeLogSet::Weight][i] + ")");
