@@ -32,10 +32,11 @@ bool RunCreateFolder(TNativeThread& thread, const NativeActionRecord& record)
 bool RunDeleteFiles(TNativeThread& thread, const NativeActionRecord& record)
 {
     const ScopedWow64RedirectionOff redirection;
-    const std::string path = IncludeTrailingBackslash(record.field(0)) + record.field(1);
+    const std::string& mask = record.field(1);
+    const std::string path = IncludeTrailingBackslash(record.field(0)) + mask;
     if (!thread.ReportNativeProgress(path, 102400))
         return false;
-    if (IsRootOrInvalidFolder(record.field(0)) || !IsContainedRelativePath(record.field(1))) {
+    if (IsRootOrInvalidFolder(record.field(0)) || (!mask.empty() && !IsContainedRelativePath(mask))) {
         WriteSetupLog("        < Delete Files refused: " + path + " >");
         return true;
     }
