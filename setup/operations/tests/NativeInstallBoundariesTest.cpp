@@ -135,4 +135,37 @@ TEST_F(NativeInstallBoundariesTest, WhatARunMadeAtOnceIsListedWhenItEndsWithoutA
     }
 }
 
+// A member missing from the payload aborts the delayed pass, and the run ends with CANCEL.
+// With ABORTONERROR the pass is rolled back; without it what was copied stays, listed for the
+// uninstall. Either way the user's file beside it stays.
+TEST_F(NativeInstallBoundariesTest, AnAbortedPassIsRolledBackOrLeftListed)
+{
+    for (const bool abortOnError : {true, false}) {
+        openMachine();
+        writeData("a.txt", "a");
+        writeData("b.txt", "b");
+        WriteMachineFile("C:\\Acme\\mine.txt", "mine");
+        const int code = runNative(
+            {
+                {"Set Variable", {"DELAYUNTIL_APPLYCHANGES", "TRUE"}},
+                {"Set Variable", {"NATIVE_ERROR", "ABORT"}},
+                {"Set Variable", {"ABORTONERROR", abortOnError ? "TRUE" : ""}},
+                installFiles("C:\\Acme"),
+                {"Apply Changes", {"", "RESULT"}},
+            },
+            {{4, "H1", {"a.txt", "", "b.txt", "sub\\", "gone.txt", ""}}});
+        const std::string acme = "cd '" + (drive() / "Acme").string() + "' && find . | sort";
+        EXPECT_EQ(code, SetupExit::ChangesNotApplied) << errors;
+        EXPECT_EQ(GetVariable("RESULT"), "CANCEL");
+        if (abortOnError) {
+            EXPECT_THAT(setupLogLines(), Contains("      <NATIVE ROLLBACK>"));
+            EXPECT_EQ(CommandOutput(acme), ".\n./mine.txt\n");
+            continue;
+        }
+        EXPECT_EQ(CommandOutput(acme), ".\n./a.txt\n./mine.txt\n./sub\n./sub/b.txt\n");
+        ASSERT_EQ(runNative({{"Apply Changes", {"", "RESULT", "", "TRUE"}}}), SetupExit::Completed) << errors;
+        EXPECT_EQ(CommandOutput(acme), ".\n./mine.txt\n");
+    }
+}
+
 }
