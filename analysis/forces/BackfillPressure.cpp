@@ -13,7 +13,7 @@ using L = CLoadSet;
 void LayLayer(CForcePlace& place, CLineForce2D& layer, double bottomPressure, double topPressure,
               const CPoint2D& bottom, const CPoint2D& top, double inclination)
 {
-    layer.Set(-bottomPressure, -topPressure, bottom, top, -inclination, GetForceQuantity(TQ_SOIL_PRESSURE));
+    LayEarthPressure(layer, bottomPressure, topPressure, bottom, top, inclination, GetForceQuantity(TQ_SOIL_PRESSURE));
     place.diagrams.Add(&layer);
 }
 

@@ -22,6 +22,17 @@ CPoint2D GetStemFaceLoadTop(const CRetWall& wall, const CPoint2D& bottom, CPoint
     return top;
 }
 
+void LayEarthPressure(CLineForce2D& diagram, double bottomPressure, double topPressure, const CPoint2D& bottom,
+                      const CPoint2D& top, double inclination, const CQuantity* quantity)
+{
+    // The lean toward -x as the line rises; 0 on a vertical line, which takes the values as they
+    // stand, and on one that does not rise.
+    const double rise = top.y - bottom.y;
+    const double lean = rise > 0.0 ? std::atan((bottom.x - top.x) / rise) : 0.0;
+    const double perLine = std::cos(lean);
+    diagram.Set(-bottomPressure * perLine, -topPressure * perLine, bottom, top, -(inclination - lean), quantity);
+}
+
 bool ReadPublishedValues(CEquationManager::CEquationGroupData* group,
                          std::initializer_list<std::pair<int, double*>> values)
 {

@@ -30,6 +30,13 @@ CPoint2D GetLoadSetPoint(const CLoadSet& loadSet, CLoadSet::EEntity point);
 // thickness step that face, and the load acts on its vertical faces, at the bottom's x.
 CPoint2D GetStemFaceLoadTop(const CRetWall& wall, const CPoint2D& bottom, CPoint2D top);
 
+// Lays an earth pressure on the line from bottom to top, pressing toward -x. The published
+// pressures are per inch of height and act at the published inclination below the horizontal; on
+// a line leaning from the vertical they become those per inch of the line, at their angle from
+// its normal.
+void LayEarthPressure(CLineForce2D& diagram, double bottomPressure, double topPressure, const CPoint2D& bottom,
+                      const CPoint2D& top, double inclination, const CQuantity* quantity);
+
 // The published values of a group, in the order asked; false when the group is absent or a
 // variable is missing (the values read before it are written).
 bool ReadPublishedValues(CEquationManager::CEquationGroupData* group,

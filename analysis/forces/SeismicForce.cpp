@@ -22,8 +22,8 @@ bool ReadSeismicValues(CEquationManager::CEquationGroupData* group, TSeismicValu
 void LayPlace(CSeismicForce::CSeismicPlace& place, const TSeismicValues& values, const CPoint2D& bottom,
               const CPoint2D& top)
 {
-    place.diagram.Set(-values.bottom, -values.top, bottom, top, -values.inclination,
-                      GetForceQuantity(TQ_SOIL_PRESSURE));
+    LayEarthPressure(place.diagram, values.bottom, values.top, bottom, top, values.inclination,
+                     GetForceQuantity(TQ_SOIL_PRESSURE));
     place.TakeResultant(GetForceQuantity(TQ_SOIL_PRESSURE_RESULTANT));
     place.components.SetFrom(place.resultant);
 }

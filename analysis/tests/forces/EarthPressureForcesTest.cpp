@@ -250,6 +250,26 @@ TEST_F(EarthPressureForcesTest, PublishedSeismicIncrementIsLaidFromHeelBaseAndSt
     ExpectLine(seismic.stem.diagram, -0.3, -0.1, {58.0, 12.0}, {58.0, 120.0});
 }
 
+TEST_F(EarthPressureForcesTest, PublishedSeismicIncrementOnABatteredStemIsPerInchOfHeightFromTheHorizontal)
+{
+    const CStubEquationGroupFactory stub({{EGS_LATERAL_SEISMIC_PRESSURE,
+                                           {{RWV_SIGMA_E_TOP, 0.1}, {RWV_SIGMA_E_BOTTOM, 0.3}, {RWV_ALPHA_P, 0.2}}}});
+    Edit(LoadSet(), LoadSet().m_HasSeismic, TRUE);
+    // The stem battered 6 toward the heel over its 156: the back face from (64, 12) to (58, 168),
+    // at (59.8462, 120) under the backfill surface; it leans b = atan(6 / 156) from the vertical.
+    Edit(Wall(), Wall().m_Tapered, TRUE);
+    Edit(Wall(), Wall().m_ExtraThicknessAtToe, 0.0);
+    Edit(Wall(), Wall().m_ExtraThicknessAtHeel, 6.0);
+    const CSeismicForce& seismic = Calculate().seismic;
+    // The pressures are per inch of the 108 of height, so cos b of them per inch of the face; R =
+    // 0.2 x 108 at 0.2 rad below the horizontal, 108 (0.3 + 0.2) / (3 x 0.4) = 45 above the base,
+    // where the face is at x = 64 - 6 x 45 / 156.
+    const double perFace = std::cos(std::atan(6.0 / 156.0));
+    ExpectLine(seismic.stem.diagram, -0.3 * perFace, -0.1 * perFace, {64.0, 12.0}, {64.0 - 6.0 * 108.0 / 156.0, 120.0});
+    const double R = 0.2 * 108.0;
+    ExpectForce(seismic.stem.resultant, -R * std::cos(0.2), -R * std::sin(0.2), 64.0 - 6.0 * 45.0 / 156.0, 57.0);
+}
+
 TEST_F(EarthPressureForcesTest, LateralLoadBetweenItsBoundsWithItsSource)
 {
     Edit(LoadSet(), LoadSet().m_HasLateralPressure, TRUE);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <numbers>
 
 // A stem of three concrete sections on the default footing (toe 48, heel 60, 12 thick), bottom
 // first 48 of 16, 48 of 12 and 60 of 8, the toe faces flush at x = 48: the backfill face steps
@@ -89,6 +90,53 @@ const TSteppedCase kCases[] = {
 
 } // namespace steppedstem
 
+namespace battered {
+
+// The default stem, 10 at its top, battered 6 toward the heel over its 156: the back face runs
+// from (64, 12) to (58, 168), x = 64 - 6 (y - 12) / 156, so (61.2308, 84) at the water and
+// (59.8462, 120) at the backfill surface; B = 124. Its lean from the vertical b = atan(6 / 156)
+// = 2.20260 deg, cos b = 0.999261175. Each layer presses the face as it would a vertical plane:
+// sigma per inch of height at the published angle theta from the horizontal, so sigma cos b per
+// inch of the slanted face. Dry 36 and submerged 72 as for the sections, the submerged centroid
+// 31.3801 above the base; the stem takes the horizontal parts, the water 93.6 at 24 with them.
+const double kLean = std::atan(6.0 / 156.0);
+
+struct TBatteredCase {
+    const char* name;
+    std::function<void(CLoadSet&)> backfill;
+    double dryPressure;       // per inch of height, at the water level
+    double submergedPressure; // per inch of height, at the stem base
+    double theta;             // from the horizontal
+    double serviceShear;
+    double serviceMoment;
+    double factoredShear;     // 1.6H + 1.2F
+    double factoredMoment;
+};
+
+const TBatteredCase kCases[] = {
+    // Rankine, level: Ka 1/3, theta 0: the vertical plane's 12.5 and 81.3, horizontal, with no
+    // vertical part; V and M those of the sections.
+    {"Rankine, level", [](CLoadSet&) {}, 25.0 / 36.0, 1.56388889, 0.0, 187.4, 5847.6, 262.4, 8457.6},
+    // Rankine under a 3:1 slope a: Ka 0.398641 as for the sections, theta = a, the vertical
+    // plane's sigma cos a: dry 14.9490 and submerged 97.2284 along a, (-106.421, -35.4736); V and
+    // M those of the sections.
+    {"Rankine, 3:1 slope", [](CLoadSet& l) { Edit(l, l.m_BackfillSlope, std::atan(1.0 / 3.0)); }, 0.83050128,
+     1.87028888, std::atan(1.0 / 3.0), 200.020891, 6332.14534, 282.593426, 9232.87255},
+    // Coulomb, wall friction 25 deg, the face at beta = 90 deg - b: Ka = sin^2(beta + 30) /
+    // (sin^2 beta sin(beta - 25) (1 + sqrt(sin 55 sin 30 / (sin(beta - 25) sin beta)))^2) =
+    // 0.312618, theta = alphaP = 90 deg - beta + 25 = 27.2026 deg. Dry Ka g 36 = 0.651287, 11.7232;
+    // submerged (1.46670 + 0.651287) / 2 x 72 = 76.2475; P = 87.9707 = 0.5 Ka g H^2 layer by
+    // layer, (-78.2408, -40.2148). V = 78.2408 + 93.6, M = (11.7232 x 84 + 76.2475 x 31.3801)
+    // cos theta + 2246.4; factored 1.6 x 78.2408 + 1.2 x 93.6 and 1.6 x 3003.84 + 1.2 x 2246.4.
+    {"Coulomb, level", [](CLoadSet& l) { Edit(l, l.m_BackfillAnalysisType, BACKFILL_COULOMB_ACTIVE); },
+     0.651287434, 1.46669930, kLean + 25.0 * std::numbers::pi / 180.0, 171.840754, 5250.24439, 237.505207,
+     7501.83102},
+};
+
+const double kAtWater = 64.0 - 6.0 * 72.0 / 156.0;
+
+} // namespace battered
+
 using steppedstem::Close;
 
 class StemBackFaceUnderWaterByHandTest : public DefaultProjectTest {
@@ -100,6 +148,24 @@ protected:
         Edit(LoadSet(), LoadSet().m_HasWater, TRUE);
         Edit(LoadSet(), LoadSet().m_WaterTableDepth, 72.0);
         Edit(LoadSet(), LoadSet().m_SaturatedUnitWeight, 125.0 / 1728.0);
+    }
+
+    // The single stem battered 6 on its backfill face.
+    void BatterStem()
+    {
+        Edit(Wall(), Wall().m_Tapered, TRUE);
+        Edit(Wall(), Wall().m_ExtraThicknessAtToe, 0.0);
+        Edit(Wall(), Wall().m_ExtraThicknessAtHeel, 6.0);
+    }
+
+    // The forces under Rankine, level, as the backfill then changes it.
+    void CalculateUnder(CForceCalcs& forces, const std::function<void(CLoadSet&)>& backfill)
+    {
+        Edit(LoadSet(), LoadSet().m_BackfillSlope, 0.0);
+        Edit(LoadSet(), LoadSet().m_BackfillAnalysisType, BACKFILL_RANKINE_ACTIVE);
+        backfill(LoadSet());
+        forces.Calculate(Criteria(), Wall(), LoadSet(), Criteria().m_ConcreteLoadCombinations.GetForm(),
+                         Criteria().m_StabilityLoadCombinations.GetForm());
     }
 
     void CheckStem(const CForceCalcs& forces, const CAppliedLoadCombination& combination, double shear,
@@ -140,12 +206,8 @@ TEST_F(StemBackFaceUnderWaterByHandTest, WaterAboveAStepPressesTheVerticalFacesU
         Wall().m_ExtraThicknessAtToe = 2.0;
         Wall().m_ExtraThicknessAtHeel = 8.0;
         Wall().InvalidateCachedValues();
-        Edit(LoadSet(), LoadSet().m_BackfillSlope, 0.0);
-        Edit(LoadSet(), LoadSet().m_BackfillAnalysisType, BACKFILL_RANKINE_ACTIVE);
-        c.backfill(LoadSet());
         CForceCalcs forces;
-        forces.Calculate(Criteria(), Wall(), LoadSet(), Criteria().m_ConcreteLoadCombinations.GetForm(),
-                         Criteria().m_StabilityLoadCombinations.GetForm());
+        CalculateUnder(forces, c.backfill);
 
         // The dry layer on the upper section's face, the submerged layer and the water on the
         // lower one's: no part of them on a line slanted across the step.
@@ -169,34 +231,45 @@ TEST_F(StemBackFaceUnderWaterByHandTest, WaterAboveAStepPressesTheVerticalFacesU
     }
 }
 
-TEST_F(StemBackFaceUnderWaterByHandTest, BatteredFaceTakesTheLevelBackfillAndTheWaterAsItsRealFace)
+TEST_F(StemBackFaceUnderWaterByHandTest, BatteredFacePressesAsAVerticalPlaneUnderEachBackfill)
 {
-    // The default stem, 10 at its top, battered 6 toward the heel over its 156: the back face
-    // runs from (64, 12) to (58, 168), x = 64 - 6 (y - 12) / 156, so (61.2308, 84) at the water
-    // and (59.8462, 120) at the backfill surface; B = 124. Rankine, level, the water 72 above
-    // the footing top as for the sections. On a face of batter b a pressure sigma per inch of
-    // face pushes sigma cos b horizontally per inch of it, sigma per inch of height: the
-    // horizontal parts are those of a vertical plane, 12.5 and 81.3, and the base takes V =
-    // 187.4, M = 5847.6 as the sections' did. The water's vertical part is the weight of the
-    // water over the batter, 0.5 x 2.6 x 72 x 6 / 156 = 3.6.
-    Edit(Wall(), Wall().m_Tapered, TRUE);
-    Edit(Wall(), Wall().m_ExtraThicknessAtToe, 0.0);
-    Edit(Wall(), Wall().m_ExtraThicknessAtHeel, 6.0);
-    CForceCalcs forces;
-    forces.Calculate(Criteria(), Wall(), LoadSet(), Criteria().m_ConcreteLoadCombinations.GetForm(),
-                     Criteria().m_StabilityLoadCombinations.GetForm());
+    using namespace battered;
+    BatterStem();
+    for (const TBatteredCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        CForceCalcs forces;
+        CalculateUnder(forces, c.backfill);
 
-    const CBackfillPressure::CLayeredPlace& stem = forces.backfill.stem;
-    const double atWater = 64.0 - 6.0 * 72.0 / 156.0;
-    ExpectLine(stem.dry, -25.0 / 36.0, 0.0, {atWater, 84.0}, {64.0 - 6.0 * 108.0 / 156.0, 120.0});
-    ExpectLine(stem.submerged, -1.56388889, -25.0 / 36.0, {64.0, 12.0}, {atWater, 84.0});
-    EXPECT_TRUE(Close(stem.dry.resultant.forceX, -12.5));
-    EXPECT_TRUE(Close(stem.submerged.resultant.forceX, -81.3));
-    ExpectLine(forces.water.stem.diagram, -2.6, 0.0, {64.0, 12.0}, {atWater, 84.0});
+        const CBackfillPressure::CLayeredPlace& stem = forces.backfill.stem;
+        const double perFace = std::cos(kLean);
+        ExpectLine(stem.dry, -c.dryPressure * perFace, 0.0, {kAtWater, 84.0}, {64.0 - 6.0 * 108.0 / 156.0, 120.0});
+        ExpectLine(stem.submerged, -c.submergedPressure * perFace, -c.dryPressure * perFace, {64.0, 12.0},
+                   {kAtWater, 84.0});
+        const double dry = c.dryPressure * 36.0 / 2.0;
+        const double submerged = (c.submergedPressure + c.dryPressure) / 2.0 * 72.0;
+        EXPECT_TRUE(Close(stem.dry.resultant.forceX, -dry * std::cos(c.theta))) << "dry Fx";
+        EXPECT_TRUE(Close(stem.dry.resultant.forceY, -dry * std::sin(c.theta))) << "dry Fy";
+        EXPECT_TRUE(Close(stem.submerged.resultant.forceX, -submerged * std::cos(c.theta))) << "submerged Fx";
+        EXPECT_TRUE(Close(stem.submerged.resultant.forceY, -submerged * std::sin(c.theta))) << "submerged Fy";
+        EXPECT_TRUE(Close(stem.resultant.location.y, 50.392324)) << "stem resultant y";
+
+        CheckStem(forces, Combination({{LS_EARTH, 1.0}, {LS_FLUID, 1.0}}), c.serviceShear, c.serviceMoment);
+        CheckStem(forces, Combination({{LS_DEAD, 1.2}, {LS_EARTH, 1.6}, {LS_FLUID, 1.2}}), c.factoredShear,
+                  c.factoredMoment);
+    }
+}
+
+TEST_F(StemBackFaceUnderWaterByHandTest, BatteredFaceTakesTheWaterAsItsRealFaceAndLeavesTheHeelPlane)
+{
+    // The battered stem above under Rankine, level. The water presses normal to the face: its
+    // vertical part is the weight of the water over the batter, 0.5 x 2.6 x 72 x 6 / 156 = 3.6.
+    BatterStem();
+    CForceCalcs forces;
+    CalculateUnder(forces, [](CLoadSet&) {});
+
+    ExpectLine(forces.water.stem.diagram, -2.6, 0.0, {64.0, 12.0}, {battered::kAtWater, 84.0});
     EXPECT_TRUE(Close(forces.water.stem.resultant.forceX, -93.6));
     EXPECT_TRUE(Close(forces.water.stem.resultant.forceY, -3.6));
-    CheckStem(forces, Combination({{LS_EARTH, 1.0}, {LS_FLUID, 1.0}}), 187.4, 5847.6);
-    CheckStem(forces, Combination({{LS_DEAD, 1.2}, {LS_EARTH, 1.6}, {LS_FLUID, 1.2}}), 262.4, 8457.6);
 
     // The heel plane is that of the sections, 113.436 at y = 42.6926 and the water's 127.4 at
     // 28: OTM 8410.08. Weights: footing 129.167 at 62, the stem's 10 x 156 (135.417) at 53 and
