@@ -21,6 +21,10 @@ public:
     virtual void Draw(CDC* dc, CRect rect, int itemId, INT_PTR param) = 0;
     // An empty hook for derived managers.
     virtual void Hook(DWORD) {}
+    // The report view's print job or preview begins and ends. A report's drawings may change
+    // what a derived manager draws from meanwhile; it puts that back at the end.
+    virtual void BeginPrintJob() {}
+    virtual void EndPrintJob() {}
 
     // Draw, except for kNoDrawing.
     void DrawRemoteItem(CDC* dc, CRect rect, int itemId, INT_PTR param);

@@ -60,8 +60,16 @@ void CReportView::OnPrint(CDC* dc, CPrintInfo* info)
         m_report->PrintPage(dc, static_cast<int>(info->m_nCurPage));
 }
 
+void CReportView::OnBeginPrinting(CDC*, CPrintInfo*)
+{
+    if (m_drawingManager != nullptr)
+        m_drawingManager->BeginPrintJob();
+}
+
 void CReportView::OnEndPrinting(CDC*, CPrintInfo*)
 {
     if (m_report != nullptr)
         m_report->ClearPages();
+    if (m_drawingManager != nullptr)
+        m_drawingManager->EndPrintJob();
 }

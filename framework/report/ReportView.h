@@ -1,7 +1,8 @@
 #pragma once
 // The view a report prints and previews through. It paginates when printing is prepared (with
 // the drawing manager measuring as printed meanwhile), offers the pages in the print dialog,
-// prints each page the loop asks for and drops the pages when the job ends. On the screen it
+// prints each page the loop asks for and drops the pages when the job ends. The drawing manager
+// hears when a print job or preview begins and ends. On the screen it
 // paints every item one below the other, or "No report!" without a report.
 
 #include "platform/wnd/ScrollView.h"
@@ -29,6 +30,7 @@ public:
     void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr) override;
     // A page the pagination did not make draws nothing.
     void OnPrint(CDC* dc, CPrintInfo* info) override;
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
     void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
 
 private:

@@ -79,8 +79,10 @@ void CWallDrawer_::SetDrawingContext(CUserInputsCIP* inputs, CResultsCIP* result
     m_stabilityResults = ElementOrNull(results, stabilityIndex,
                                        results != nullptr ? results->GetStabilityResultsCount() : 0,
                                        &CResultsCIP::GetStabilityResults);
-    m_currentStabilityResults = nullptr;
+    SetCurrentStabilityResults(-1);
     SetStrengthResults(strengthIndex);
+    if (m_printJobSelection)
+        m_printJobSelection = m_selection;
     BuildCalculationSources();
     UpdateConditions();
 }
@@ -89,6 +91,7 @@ void CWallDrawer_::SetStrengthResults(int index)
 {
     m_strengthResults = ElementOrNull(m_results, index, m_results != nullptr ? m_results->GetStrengthResultsCount() : 0,
                                       &CResultsCIP::GetStrengthResults);
+    m_selection.strength = m_strengthResults != nullptr ? index : -1;
     UpdateConditions();
 }
 
@@ -97,6 +100,22 @@ void CWallDrawer_::SetCurrentStabilityResults(int index)
     m_currentStabilityResults = ElementOrNull(m_results, index,
                                               m_results != nullptr ? m_results->GetStabilityResultsCount() : 0,
                                               &CResultsCIP::GetStabilityResults);
+    m_selection.currentStability = m_currentStabilityResults != nullptr ? index : -1;
+}
+
+void CWallDrawer_::BeginPrintJob()
+{
+    m_printJobSelection = m_selection;
+}
+
+void CWallDrawer_::EndPrintJob()
+{
+    if (!m_printJobSelection)
+        return;
+    const TSelection selection = *m_printJobSelection;
+    m_printJobSelection.reset();
+    SetStrengthResults(selection.strength);
+    SetCurrentStabilityResults(selection.currentStability);
 }
 
 void CWallDrawer_::UpdateConditions()

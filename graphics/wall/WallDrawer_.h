@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class CDisplayGroupedEquationCollection;
 class CForce2DCollection;
@@ -75,6 +76,7 @@ public:
     // Points the drawer at a project and its selections (-1: none): the load case, the strength
     // combination pair and the stability combination. Indices out of range select nothing;
     // without results nothing of them is selected. Every change refreshes the conditions.
+    // During a print job the new selection is the one the job's end puts back.
     void SetDrawingContext(CUserInputsCIP* inputs, CResultsCIP* results, int loadCaseIndex, int strengthIndex,
                            int stabilityIndex);
     // Selects the strength results of that index alone (none out of range or without results).
@@ -82,6 +84,10 @@ public:
     // The stability results the detailed report draws one record after another with: that
     // index's in the drawer's results, none out of range or without results.
     void SetCurrentStabilityResults(int index) override;
+    // The report's drawings select their own combinations as they print; the end of the print
+    // job or preview puts back the strength and current stability results it began with.
+    void BeginPrintJob() override;
+    void EndPrintJob() override;
 
     // The screen's and the printer's preferences (borrowed).
     void SetPreferencesProviders(const CWallDrawerPreferencesProvider* screen,
@@ -143,6 +149,14 @@ private:
     CStrengthResults* m_strengthResults = nullptr;
     CStabilityResults* m_stabilityResults = nullptr;
     CStabilityResults* m_currentStabilityResults = nullptr;
+    // The indices of the strength and current stability results (-1: none), and those a print
+    // job under way puts back.
+    struct TSelection {
+        int strength = -1;
+        int currentStability = -1;
+    };
+    TSelection m_selection;
+    std::optional<TSelection> m_printJobSelection;
     // The pressure managers' equations, gathered when the context changes.
     struct TCalculationSources;
     std::unique_ptr<TCalculationSources> m_sources;

@@ -16,9 +16,12 @@
 #include "framework/report/ReportView.h"
 #include "framework/ui/PropertyDialogRunner.h"
 #include "graphics/wall/GraphicsPreferences.h"
+#include "graphics/wall/WallDrawer.h"
+#include "model/loads/LoadSet.h"
 #include "model/project/ProjectResults.h"
 #include "model/project/TzqProjectCIP.h"
 #include "model/project/TzqProjectManager.h"
+#include "platform/gdi/RecordingDC.h"
 #include "platform/wnd/CmdUI.h"
 #include "platform/wnd/CommandIds.h"
 #include "platform/wnd/MessageLoop.h"
@@ -30,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,6 +69,25 @@ std::string PageText(const std::vector<TDrawCall>& page)
     return text;
 }
 
+// The checks view's pages drawn from the drawer's selection: Stability, Toe, Heel and the stem's
+// Forces, Moment, Shear and Other.
+constexpr int kStabilityPage[] = {18};
+constexpr int kStrengthPages[] = {19, 20, 21, 22, 23, 25};
+
+std::string PagesText(std::span<const int> items)
+{
+    std::string text;
+    for (int item : items) {
+        CRecordingDC dc;
+        GetWallDrawer().Draw(&dc, CRect(0, 0, 720, 960), item, 0);
+        for (const TDrawCall& call : dc.DrawnTexts())
+            text += call.text.str() + "\n";
+        for (const TDrawCall& call : dc.CallsOf(EDrawOp::TextOut))
+            text += call.text.str() + "\n";
+    }
+    return text;
+}
+
 class ReportPrintingTest : public ProgramTest {
 protected:
     void SetUp() override
@@ -92,6 +115,10 @@ protected:
     }
     void TearDown() override
     {
+        GetWallDrawer().SetDrawingContext(nullptr, nullptr, -1, -1, -1);
+        GetWallDrawer().SetPreferencesProviders(nullptr, nullptr);
+        for (int option = 0; option < CDetailedReportContent::OPTION_COUNT; ++option)
+            GetDetailedReportContent().Set(option, true);
         SetPropertyDialogRunner(previousRunner);
         SetProjectResultsFactory(nullptr);
         ProgramTest::TearDown();
@@ -308,6 +335,70 @@ TEST_F(ReportPrintingTest, PrintReportAsksForTheContentFirstAndCtrlPPrintsTheRep
     }
     EXPECT_EQ(backend.PrintJobs().size(), 4u);
     EXPECT_EQ(manager->GetReportChoice(), 1);
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+// The report's drawings select their own combinations in the drawer as they draw; once the
+// report is printed, or its preview closed, the checks view's pages draw the user's again.
+TEST_F(ReportPrintingTest, PrintingOrPreviewingTheDetailedReportLeavesTheDrawersSelectionAsItWas)
+{
+    // The stability checks of every combination, the governing strength checks, nothing else.
+    using C = CDetailedReportContent;
+    for (int option : {C::SUMMARY_PAGE, C::CONCISE_RESULTS, C::FORCE_CALCULATIONS, C::GOVERNING_STABILITY_ONLY,
+                       C::INDEPENDENT_STRENGTH_CHECKS})
+        GetDetailedReportContent().Set(option, false);
+    // A second load case, surcharged, reports stability combinations that differ from the first's.
+    CLoadSet& surcharged = *project->GetInputs().AddLoadSet("Surcharged");
+    surcharged.m_SurchargeType = SURCHARGE_PRESSURE;
+    surcharged.m_SurchargePressure = 250.0 / 144.0;
+    project->Recalculate();
+    CWallDrawer& drawer = GetWallDrawer();
+    drawer.SetPreferencesProviders(GetScreenGraphicsPreferences(), GetPrinterGraphicsPreferences());
+    const auto pages = [] {
+        return std::make_pair(PagesText(kStabilityPage), PagesText(kStrengthPages));
+    };
+    drawer.SetDrawingContext(&project->GetInputs(), &Results(), 0, Results().GetStrengthResultsCount() - 1,
+                             Results().GetStabilityResultsCount() - 1);
+    const auto lastPages = pages();
+    const auto selectFirst = [&] { drawer.SetDrawingContext(&project->GetInputs(), &Results(), 0, 0, 0); };
+    selectFirst();
+    ASSERT_NE(pages().first, lastPages.first) << "the Stability page shows which combination it draws";
+    ASSERT_NE(pages().second, lastPages.second) << "so do the strength pages";
+    // The first combinations are selected, and the pages draw as they do once selected anew.
+    const auto expectUserSelection = [&] {
+        EXPECT_EQ(drawer.GetSelectedStrengthResults(), Results().GetStrengthResults(0));
+        EXPECT_EQ(drawer.GetSelectedStabilityResults(), Results().GetStabilityResults(0));
+        EXPECT_EQ(drawer.GetCurrentStabilityResults(), nullptr);
+        const auto drawn = pages();
+        selectFirst();
+        EXPECT_TRUE(drawn == pages()) << "the pages draw the first combinations";
+    };
+
+    AnswerPrintDialog();
+    Command(ID_FILE_PRINT_DIRECT);
+    ASSERT_EQ(backend.PrintJobs().size(), 1u);
+    const size_t pageCount = backend.PrintJobs()[0].pages.size();
+    {
+        SCOPED_TRACE("printed");
+        expectUserSelection();
+    }
+
+    // The preview draws its pages while it is open, every one of them here.
+    Command(ID_FILE_PRINT_PREVIEW);
+    auto* preview = dynamic_cast<CPreviewView*>(frame->GetActiveView());
+    ASSERT_NE(preview, nullptr);
+    preview->MoveWindow(0, 30, 1000, 600);
+    RunUntilIdle();
+    for (size_t page = 1; page < pageCount; ++page)
+        Command(AFX_ID_PREVIEW_NEXT);
+    EXPECT_EQ(preview->GetCurrentPage(), pageCount);
+    EXPECT_NE(drawer.GetSelectedStrengthResults(), Results().GetStrengthResults(0)) << "the preview drew its drawings";
+    Command(AFX_ID_PREVIEW_CLOSE);
+    ASSERT_NE(dynamic_cast<CPreviewView*>(frame->GetActiveView()), preview);
+    {
+        SCOPED_TRACE("previewed");
+        expectUserSelection();
+    }
     EXPECT_TRUE(ui.Messages().empty());
 }
 

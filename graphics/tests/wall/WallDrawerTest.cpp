@@ -401,6 +401,30 @@ TEST_F(WallDrawerTest, WithoutPreferencesTheLastColoursStay)
     EXPECT_EQ(m_drawer.GetColor(CWallDrawer_::colorConcreteFill), RGB(1, 2, 3));
 }
 
+// A report's drawings select their own combinations while a print job draws them; its end puts
+// back the selection it began with, or the one of a context set meanwhile.
+TEST_F(WallDrawerTest, APrintJobsEndPutsBackTheSelectionOfItsStartOrOfAContextSetMeanwhile)
+{
+    SetContext();
+    CResultsCIP* results = Results();
+    ASSERT_NE(results, nullptr);
+    ASSERT_GT(results->GetStrengthResultsCount(), 3);
+    ASSERT_GT(results->GetStabilityResultsCount(), 0);
+    for (const bool contextMeanwhile : {false, true}) {
+        SCOPED_TRACE(contextMeanwhile);
+        m_drawer.SetDrawingContext(&Inputs(), results, 0, 1, 0);
+        m_drawer.BeginPrintJob();
+        if (contextMeanwhile)
+            m_drawer.SetDrawingContext(&Inputs(), results, 0, 2, 0);
+        m_drawer.SetStrengthResults(3);
+        m_drawer.SetCurrentStabilityResults(0);
+        m_drawer.EndPrintJob();
+        EXPECT_EQ(m_drawer.GetSelectedStrengthResults(), results->GetStrengthResults(contextMeanwhile ? 2 : 1));
+        EXPECT_EQ(m_drawer.GetCurrentStabilityResults(), nullptr);
+        EXPECT_EQ(m_drawer.GetSelectedStabilityResults(), results->GetStabilityResults(0));
+    }
+}
+
 TEST_F(WallDrawerTest, TheContextSelectsByIndexAndNothingOutOfRange)
 {
     SetContext();
