@@ -355,8 +355,11 @@ void CGraphicsEngine::Draw(CDC* dc, CRect rect, double marginInches)
 {
     g_leaderLabelRow = 1;
     m_dimensionLabelBoxes.clear();
-    if (!LessMargin(dc, rect, marginInches))
+    // Left no room, it has no fit, though it keeps its last origin and scale.
+    if (!LessMargin(dc, rect, marginInches)) {
+        m_fitValid = false;
         return;
+    }
     CPoint origin(0, 0);
     double scale = 0.0;
     m_fitValid = ComputeFit(dc, rect, origin, scale);

@@ -63,6 +63,9 @@ void CWallDrawer::DrawFootingLoads(CDC* dc, const CRect& rect, int itemId, const
     const int headingBottom = DrawLine(dc, rect, heading, fontAnnotation, GetColor(colorAnnotation), DT_CENTER | DT_TOP);
 
     CGraphicsEngine& engine = GetEngine(toe ? kToeViewEngine : kHeelViewEngine);
+    // The loads stand on the view's drawing, and none where it had no room.
+    if (!engine.IsFitValid())
+        return;
     const CRealPoint from = wall.GetPoint(toe ? W::POINT_TOE_TOP : W::POINT_HEEL_FACE_TOP);
     const CRealPoint to = wall.GetPoint(toe ? W::POINT_TOE_FACE_TOP : W::POINT_HEEL_TOP);
     const CPoint a = engine.WorldToDevice(from);

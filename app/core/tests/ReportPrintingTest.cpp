@@ -402,6 +402,28 @@ TEST_F(ReportPrintingTest, PrintingOrPreviewingTheDetailedReportLeavesTheDrawers
     EXPECT_TRUE(ui.Messages().empty());
 }
 
+// A print fits the toe's and the heel's views on the printer; a later drawing where they have no
+// room draws them, and the loads and bar callouts on them, as it did before the print.
+TEST_F(ReportPrintingTest, TheToeAndHeelPagesDrawTheSameBeforeAndAfterAPrint)
+{
+    constexpr int kFootingPages[] = {19, 20};
+    CWallDrawer& drawer = GetWallDrawer();
+    drawer.SetPreferencesProviders(GetScreenGraphicsPreferences(), GetPrinterGraphicsPreferences());
+    drawer.SetDrawingContext(&project->GetInputs(), &Results(), 0, 0, 0);
+    const std::string before = PagesText(kFootingPages);
+    ASSERT_NE(before.find("Unfactored Loads"), std::string::npos);
+
+    AnswerPrintDialog();
+    Command(ID_FILE_PRINT_DIRECT);
+    ASSERT_EQ(backend.PrintJobs().size(), 1u);
+    std::string printed;
+    for (const std::vector<TDrawCall>& page : backend.PrintJobs()[0].pages)
+        printed += PageText(page);
+    EXPECT_NE(printed.find("psf (Self-wt)"), std::string::npos) << "the printed footing drawings carry their loads";
+    drawer.SetDrawingContext(&project->GetInputs(), &Results(), 0, 0, 0);
+    EXPECT_EQ(PagesText(kFootingPages), before);
+}
+
 TEST_F(ReportPrintingTest, AReportViewWhoseWindowWentIsMadeAgain)
 {
     manager->SetReportChoice(1);
@@ -494,3 +516,4 @@ TEST_F(ReportPrintingTest, APreviewThatCannotStartSaysSoAndLeavesTheFrameAsItWas
 }
 
 } // namespace
+

@@ -159,6 +159,16 @@ TEST_F(GraphicsEngineTest, ANegativeRectangleLeftByTheMarginDrawsNothing)
     engine.Draw(&m_dc, CRect(0, 0, 16, 100), 0.1);
     EXPECT_TRUE(m_dc.Calls().empty());
     EXPECT_FALSE(engine.IsFitValid());
+
+    // After a fitted draw: no fit either, the last origin and scale kept.
+    engine.Draw(&m_dc, CRect(0, 0, 1000, 1000), 0.0);
+    ASSERT_TRUE(engine.IsFitValid());
+    m_dc.Clear();
+    engine.Draw(&m_dc, CRect(0, 0, 16, 100), 0.1);
+    EXPECT_TRUE(m_dc.Calls().empty());
+    EXPECT_FALSE(engine.IsFitValid());
+    EXPECT_EQ(engine.GetLastScale(), 100.0);
+    EXPECT_EQ(engine.GetLastOrigin(), CPoint(0, 750));
 }
 
 TEST_F(GraphicsEngineTest, EnginesOfAScaleGroupDrawAtTheSmallestScale)

@@ -11,6 +11,7 @@
 
 #include "graphics/wall/WallDrawer.h"
 
+#include "analysis/results/StrengthResults.h"
 #include "graphics/tests/wall/DefaultProjectDrawingTest.h"
 #include "model/wall/RetWall.h"
 #include "platform/gdi/RecordingDC.h"
@@ -47,10 +48,10 @@ protected:
         SetUpDrawer(m_drawer);
     }
 
-    TFootingLoads Draw(int id)
+    TFootingLoads Draw(int id, CRect rect = CRect(0, 0, 312, 144))
     {
         CRecordingDC dc(8, 96, false);
-        m_drawer.Draw(&dc, CRect(0, 0, 312, 144), id, 0);
+        m_drawer.Draw(&dc, rect, id, 0);
         const COLORREF force = m_drawer.GetColor(CWallDrawer::colorForcePressure);
         TFootingLoads drawn;
         for (const TDrawCall& call : dc.Calls()) {
@@ -147,4 +148,25 @@ TEST_F(WallDrawerFootingLoadsTest, TheHeelsLoadsWithItsBearingNeglected)
     EXPECT_TRUE(HasLabel(factored, 180.0, "psf"));
     EXPECT_TRUE(HasLabel(factored, 1080.0, "psf"));
     EXPECT_TRUE(HasLabel(factored, 6.3, "k/ft"));
+}
+
+// A view too narrow for its texts draws nothing, and what stands on it neither, though the same
+// item drawn where it fits left its engine fitted.
+TEST_F(WallDrawerFootingLoadsTest, AToeOrHeelItemWithoutRoomForItsViewDrawsOnlyItsHeading)
+{
+    for (const int id : {94, 95, 99, 100}) {
+        SCOPED_TRACE(id);
+        const TFootingLoads fitted = Draw(id);
+        ASSERT_FALSE(fitted.labels.empty());
+        ASSERT_GT(fitted.texts.size(), 2u);
+        const TFootingLoads narrow = Draw(id, CRect(0, 0, 150, 144));
+        EXPECT_TRUE(narrow.tips.empty());
+        EXPECT_TRUE(narrow.labels.empty());
+        ASSERT_FALSE(narrow.texts.empty());
+        const bool factored = id == 95 || id == 100;
+        const std::string heading =
+            factored ? std::string(m_drawer.GetSelectedStrengthResults()->name) : "Unfactored Loads";
+        for (const TLabel& text : narrow.texts)
+            EXPECT_EQ(text.text, heading) << "the heading, and nothing else";
+    }
 }
