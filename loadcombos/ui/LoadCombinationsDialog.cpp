@@ -45,7 +45,7 @@ const bool kLoadCombinationsResourcesRegistered =
           {WC_BUTTON, "Add Combination Set", IDC_LC_ADD_SET, 282, 327, 133, 14, kPushButton},
           {WC_STATIC, "(window set placeholder)", IDC_LC_PLACEHOLDER, 7, 7, 586, 299, SS_LEFT},
           {WC_BUTTON, "", IDC_LC_SET_GROUP, 7, 313, 254, 65, WS_VISIBLE | BS_GROUPBOX},
-          {WC_BUTTON, "Supports AASHTO Load Factors", IDC_LC_AASHTO, 19, 364, 117, 10,
+          {WC_BUTTON, "Supports AASHTO Load Factors", IDC_LC_AASHTO, 19, 364, 135, 10,
            WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
           {WC_BUTTON, "", IDC_LC_MANAGER_GROUP, 269, 313, 177, 65, WS_VISIBLE | BS_GROUPBOX},
           {WC_BUTTON, "Delete Combination Set", IDC_LC_DELETE_SET, 282, 344, 132, 14, kPushButton},
