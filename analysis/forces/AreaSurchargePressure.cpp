@@ -42,7 +42,7 @@ double StripSurchargeIntensity(const TAreaSurcharge& load, double z)
     return 2.0 * load.q / std::numbers::pi * (beta - std::sin(beta) * std::cos(a1 + a2));
 }
 
-void CAreaSurchargePressure::Calculate(CLoadSet& loadSet, CRetWall& wall)
+void CAreaSurchargePressure::Calculate(const CLoadSet& loadSet, const CRetWall& wall)
 {
     const bool line = loadSet.m_LineStripType == LINE_STRIP_LINE;
     if (line)

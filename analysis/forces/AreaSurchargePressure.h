@@ -35,7 +35,7 @@ public:
     CAreaSurchargePressure& operator=(const CAreaSurchargePressure&) = delete;
 
     // Nothing for a load level at or below the footing bottom.
-    void Calculate(CLoadSet& loadSet, CRetWall& wall);
+    void Calculate(const CLoadSet& loadSet, const CRetWall& wall);
 
     // Shown in the report and the drawings; only the one of the load's type is calculated.
     CLineSurchargePressureEqnMgr lineEquations;

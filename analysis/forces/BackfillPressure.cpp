@@ -30,7 +30,7 @@ void SumLayers(CBackfillPressure::CLayeredPlace& place, bool dry, bool submerged
 
 } // namespace
 
-void CBackfillPressure::Calculate(CLoadSet& loadSet, CCriteria& criteria, CRetWall& wall, bool extendToKeyBottom)
+void CBackfillPressure::Calculate(const CLoadSet& loadSet, const CCriteria& criteria, const CRetWall& wall, bool extendToKeyBottom)
 {
     equations.SetExtendToKeyBottom(extendToKeyBottom);
     equations.CalculateFor({.criteria = &criteria, .wall = &wall, .loadSet = &loadSet});

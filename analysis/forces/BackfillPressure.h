@@ -24,7 +24,7 @@ public:
     CBackfillPressure& operator=(const CBackfillPressure&) = delete;
 
     // With extendToKeyBottom the heel plane's pressure starts at the bottom of a key.
-    void Calculate(CLoadSet& loadSet, CCriteria& criteria, CRetWall& wall, bool extendToKeyBottom);
+    void Calculate(const CLoadSet& loadSet, const CCriteria& criteria, const CRetWall& wall, bool extendToKeyBottom);
     // False when a layer's pressure is not a number, as a slope steeper than the soil's friction
     // angle leaves it: the thrust is then unknown, not zero.
     bool IsCalculable() const;

@@ -9,7 +9,7 @@ CFrictionForce::CFrictionForce()
     forces.Add(&force);
 }
 
-void CFrictionForce::Calculate(CCriteria& criteria, const CEquationInputProvider& bearing, const CRetWall& wall)
+void CFrictionForce::Calculate(const CCriteria& criteria, const CEquationInputProvider& bearing, const CRetWall& wall)
 {
     equations.CalculateFor({.criteria = &criteria, .bearing = &bearing});
     double friction = 0.0;

@@ -17,7 +17,7 @@ public:
 
     // The bearing pressure serves the net vertical force as its value 0. Without a friction
     // force published the force stays as it was.
-    void Calculate(CCriteria& criteria, const CEquationInputProvider& bearing, const CRetWall& wall);
+    void Calculate(const CCriteria& criteria, const CEquationInputProvider& bearing, const CRetWall& wall);
 
     CFrictionForceEqnMgr equations;
     CPointForce2D force;

@@ -10,7 +10,7 @@ using L = CLoadSet;
 
 } // namespace
 
-void CPassiveToePressure::Calculate(CLoadSet& loadSet, CCriteria& criteria, CRetWall& wall)
+void CPassiveToePressure::Calculate(const CLoadSet& loadSet, const CCriteria& criteria, const CRetWall& wall)
 {
     equations.CalculateFor({.criteria = &criteria, .wall = &wall, .loadSet = &loadSet});
     double bottomPressure = 0.0;

@@ -16,7 +16,7 @@ public:
     CPassiveToePressure(const CPassiveToePressure&) = delete;
     CPassiveToePressure& operator=(const CPassiveToePressure&) = delete;
 
-    void Calculate(CLoadSet& loadSet, CCriteria& criteria, CRetWall& wall);
+    void Calculate(const CLoadSet& loadSet, const CCriteria& criteria, const CRetWall& wall);
 
     CPassiveToePressureEqnMgr equations;
     CDiagramPlace<CLineForce2D> toe;

@@ -30,7 +30,7 @@ void LayPlace(CSeismicForce::CSeismicPlace& place, const TSeismicValues& values,
 
 } // namespace
 
-void CSeismicForce::Calculate(CCriteria& criteria, CRetWall& wall, CLoadSet& loadSet)
+void CSeismicForce::Calculate(const CCriteria& criteria, const CRetWall& wall, const CLoadSet& loadSet)
 {
     equations.CalculateFor({.criteria = &criteria, .wall = &wall, .loadSet = &loadSet});
     TSeismicValues heelValues;

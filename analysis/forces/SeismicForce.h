@@ -21,7 +21,7 @@ public:
     CSeismicForce(const CSeismicForce&) = delete;
     CSeismicForce& operator=(const CSeismicForce&) = delete;
 
-    void Calculate(CCriteria& criteria, CRetWall& wall, CLoadSet& loadSet);
+    void Calculate(const CCriteria& criteria, const CRetWall& wall, const CLoadSet& loadSet);
     // False when a pressure is not a number (a negative friction angle leaves the static
     // coefficient without a value): the increment is then unknown, not zero.
     bool IsCalculable() const { return HasFiniteIntensities({&heelPlane.diagram, &stem.diagram}); }

@@ -53,9 +53,9 @@ class CSoilPressureEqnMgr : public CEquationManager {
 public:
     // The input objects; not owned. A manager calculates only when those it needs are set.
     struct TInputs {
-        CCriteria* criteria = nullptr;
-        CRetWall* wall = nullptr;
-        CLoadSet* loadSet = nullptr;
+        const CCriteria* criteria = nullptr;
+        const CRetWall* wall = nullptr;
+        const CLoadSet* loadSet = nullptr;
         const CEquationInputProvider* bearing = nullptr;
     };
     enum EInput : unsigned { NEEDS_CRITERIA = 1, NEEDS_WALL = 2, NEEDS_LOAD_SET = 4, NEEDS_BEARING = 8 };

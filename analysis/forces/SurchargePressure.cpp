@@ -9,7 +9,7 @@ using L = CLoadSet;
 
 } // namespace
 
-void CSurchargePressure::Calculate(CLoadSet& loadSet, CCriteria& criteria, CRetWall& wall)
+void CSurchargePressure::Calculate(const CLoadSet& loadSet, const CCriteria& criteria, const CRetWall& wall)
 {
     equations.CalculateFor({.criteria = &criteria, .wall = &wall, .loadSet = &loadSet});
     double pressure = 0.0;

@@ -15,7 +15,7 @@ public:
     CSurchargePressure(const CSurchargePressure&) = delete;
     CSurchargePressure& operator=(const CSurchargePressure&) = delete;
 
-    void Calculate(CLoadSet& loadSet, CCriteria& criteria, CRetWall& wall);
+    void Calculate(const CLoadSet& loadSet, const CCriteria& criteria, const CRetWall& wall);
 
     CSurchargePressureEqnMgr equations;
     CDiagramPlace<CLineForce2D> heelPlane;

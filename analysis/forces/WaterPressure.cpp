@@ -8,7 +8,7 @@ using L = CLoadSet;
 
 } // namespace
 
-void CWaterPressure::Calculate(CLoadSet& loadSet, const CRetWall& wall)
+void CWaterPressure::Calculate(const CLoadSet& loadSet, const CRetWall& wall)
 {
     if (!loadSet.m_HasWater)
         return;

@@ -13,7 +13,7 @@ public:
     CWaterPressure& operator=(const CWaterPressure&) = delete;
 
     // Nothing unless the load set has water.
-    void Calculate(CLoadSet& loadSet, const CRetWall& wall);
+    void Calculate(const CLoadSet& loadSet, const CRetWall& wall);
 
     CWaterPressureEqnMgr equations;
     CDiagramPlace<CLineForce2D> heelPlane;

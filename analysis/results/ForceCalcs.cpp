@@ -5,7 +5,7 @@
 
 IMPLEMENT_SERIAL(CForceCalcs, CObject, 0)
 
-void CForceCalcs::Calculate(CCriteria& criteria, CRetWall& wall, CLoadSet& loadSet, int concreteForm, int stabilityForm)
+void CForceCalcs::Calculate(const CCriteria& criteria, const CRetWall& wall, const CLoadSet& loadSet, int concreteForm, int stabilityForm)
 {
     backfill.Calculate(loadSet, criteria, wall, criteria.m_ExtendBackfillPressureToKeyBottom != FALSE);
     backfillToKeyBottom.Calculate(loadSet, criteria, wall, true);

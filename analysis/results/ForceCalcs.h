@@ -27,7 +27,7 @@ public:
     CForceCalcs& operator=(const CForceCalcs&) = delete;
 
     // The forms are those of the criteria's concrete and stability combination sets.
-    void Calculate(CCriteria& criteria, CRetWall& wall, CLoadSet& loadSet, int concreteForm, int stabilityForm);
+    void Calculate(const CCriteria& criteria, const CRetWall& wall, const CLoadSet& loadSet, int concreteForm, int stabilityForm);
     // False when an earth pressure came out without a value: nothing can then be checked.
     bool IsCalculable() const { return backfill.IsCalculable() && seismic.IsCalculable(); }
 
