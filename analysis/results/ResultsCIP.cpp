@@ -3,12 +3,14 @@
 #include "analysis/checks/CheckIds.h"
 #include "analysis/results/AppliedLoadCombinationSet.h"
 #include "analysis/results/ConcMasonryLoadCombPairMgr.h"
+#include "analysis/results/LoadSetRun.h"
 #include "analysis/stem/StemMomentCapacityShare.h"
 #include "equations/common/ACI19Mode.h"
 #include "equations/common/ConcreteVariables.h"
 #include "framework/core/Hints.h"
 #include "framework/equations/DisplayGroupedEquationCollection.h"
 #include "framework/mechanics/CrackedSectionCache.h"
+#include "framework/util/ParallelTasks.h"
 #include "model/project/TzqConditions.h"
 #include "model/project/UserInputsCIP.h"
 #include "model/units/TzqQuantityManager.h"
@@ -151,6 +153,7 @@ void CResultsCIP::Calculate(CUserInputsCIP& inputs)
     m_stabilityResults.DeleteAll();
     m_strengthResults.DeleteAll();
     m_strengthTexts.RemoveAll();
+    m_stabilityTexts.RemoveAll();
     m_missingResults.DeleteAllGroups();
 
     const CCriteria& criteria = inputs.m_Criteria;
@@ -160,28 +163,50 @@ void CResultsCIP::Calculate(CUserInputsCIP& inputs)
     SetTms402_16References(m_tms402_16);
     SetACI19ModeForACI14(m_aci19);
 
-    CDesignCheckCollection checks;
     m_stemExtreme = m_heelExtreme = m_toeExtreme = 0.0;
-    const int concreteForm = criteria.m_ConcreteLoadCombinations.GetForm();
-    const int stabilityForm = criteria.m_StabilityLoadCombinations.GetForm();
     m_stemDevLengths.Calculate(inputs.m_Wall, criteria);
-    // Each load set's wall-top displacement asks for the same cracked stem sections: with several
-    // load sets, they are worked out once (keeping them costs more than it saves for one).
-    std::optional<CCrackedSectionCache> stemSections;
-    if (inputs.m_LoadSets.GetCount() > 1)
-        stemSections.emplace(inputs.m_Wall);
-    CStemMomentCapacityShare stemCapacities;
-    for (int i = 0; i < inputs.m_LoadSets.GetCount(); ++i) {
-        CLoadSet* loadSet = inputs.m_LoadSets.GetAt(i);
-        if (loadSet == nullptr)
-            continue;
-        auto forces = std::make_unique<CForceCalcs>();
-        CForceCalcs& added = *forces;
-        m_forceCalcs.Add(std::move(forces));
-        added.Calculate(inputs.m_Criteria, inputs.m_Wall, *loadSet, concreteForm, stabilityForm);
-        CalculateStability(inputs, *loadSet, added, checks, stemSections ? &*stemSections : nullptr);
-        CalculateStrength(inputs, i, added, checks, stemCapacities);
+    int loadSetCount = 0;
+    for (int i = 0; i < inputs.m_LoadSets.GetCount(); ++i)
+        loadSetCount += inputs.m_LoadSets.GetAt(i) != nullptr ? 1 : 0;
+    std::vector<TLoadSetRun> runs(static_cast<std::size_t>(loadSetCount));
+    for (int i = 0, k = 0; i < inputs.m_LoadSets.GetCount(); ++i) {
+        if (const CLoadSet* loadSet = inputs.m_LoadSets.GetAt(i)) {
+            runs[static_cast<std::size_t>(k)].loadSet = loadSet;
+            runs[static_cast<std::size_t>(k++)].loadSetIndex = i;
+        }
     }
+    const int workers = ParallelTasks::WorkerCount(loadSetCount);
+    if (workers > 1) {
+        inputs.m_Wall.FillCachedValues();
+        for (const TLoadSetRun& run : runs)
+            run.loadSet->FillCachedValues();
+    }
+    ParallelTasks::Run(loadSetCount, [&](int i, int) { PrepareLoadSet(inputs, runs[static_cast<std::size_t>(i)]); });
+    int stabilityCount = 0;
+    int strengthCount = 0;
+    for (TLoadSetRun& run : runs) {
+        run.firstStability = stabilityCount;
+        run.firstStrength = strengthCount;
+        stabilityCount += static_cast<int>(run.stabilityToRun.size());
+        strengthCount += static_cast<int>(run.strengthToRun.size());
+    }
+    // The load sets one worker runs share the cracked stem sections of their wall-top
+    // displacements (with one load set, keeping them costs more than it saves) and the stem
+    // capacities of equal axial forces.
+    std::vector<std::optional<CCrackedSectionCache>> stemSections(static_cast<std::size_t>(workers));
+    std::vector<CStemMomentCapacityShare> stemCapacities(static_cast<std::size_t>(workers));
+    const bool sectionsKept = inputs.m_LoadSets.GetCount() > 1;
+    ParallelTasks::Run(loadSetCount, [&](int i, int worker) {
+        TLoadSetRun& run = runs[static_cast<std::size_t>(i)];
+        std::optional<CCrackedSectionCache>& sections = stemSections[static_cast<std::size_t>(worker)];
+        if (sectionsKept && !sections)
+            sections.emplace(inputs.m_Wall);
+        CalculateStability(inputs, run, sections ? &*sections : nullptr);
+        CalculateStrength(inputs, run, stemCapacities[static_cast<std::size_t>(worker)]);
+    });
+    CDesignCheckCollection checks;
+    for (TLoadSetRun& run : runs)
+        TakeLoadSetRun(inputs, run, checks);
     FindGoverningChecks(checks);
     BuildResultsTables(inputs);
     Notify(HINT_RESULTS_RECALCULATED, 0, 0);
@@ -193,84 +218,99 @@ CString CResultsCIP::Label(const CUserInputsCIP& inputs, const CLoadSet& loadSet
     return inputs.m_LoadSets.GetCount() > 1 ? loadSet.GetName() + ":  " + text : text;
 }
 
-void CResultsCIP::CalculateStability(const CUserInputsCIP& inputs, const CLoadSet& loadSet, const CForceCalcs& forces,
-                                     CDesignCheckCollection& checks,
-                                     const CDeflectionCalculator::CGeometryProvider* stemSections)
-{
-    m_stabilityTexts.RemoveAll();
-    const CAppliedLoadCombinationSet combinations(inputs.m_Criteria.m_StabilityLoadCombinations, false, -1.0, loadSet,
-                                                  inputs.m_Criteria);
-    // A load set whose earth pressure has no value shows as not calculated.
-    bool any = false;
-    for (int k = 0; forces.IsCalculable() && k < combinations.GetCount(); ++k) {
-        const CAppliedLoadCombination* combination = combinations.GetCombination(k);
-        if (combination == nullptr)
-            continue;
-        any = true;
-        const CString text = combination->GetText();
-        m_stabilityTexts.Add(text);
-        CStabilityResults* results = m_stabilityResults.Add(std::make_unique<CStabilityResults>());
-        results->name = Label(inputs, loadSet, text);
-        results->CalculateStabilityForLoadCombination(inputs, forces, *combination, m_stabilityResults.GetCount() - 1,
-                                                      stemSections);
-        results->checks.AppendChecksTo(checks);
-    }
-    if (any)
-        return;
-    const int first = m_missingResults.GetGroupCount();
-    m_missingResults.AddMissingStability(loadSet.GetName(), inputs.m_Criteria.m_AllowableBearingPressure);
-    AppendMissingChecks(first, checks);
-}
-
-void CResultsCIP::CalculateStrength(const CUserInputsCIP& inputs, int loadSetIndex, const CForceCalcs& forces,
-                                    CDesignCheckCollection& checks, CStemMomentCapacityShare& stemCapacities)
+void CResultsCIP::PrepareLoadSet(const CUserInputsCIP& inputs, TLoadSetRun& run) const
 {
     const CCriteria& criteria = inputs.m_Criteria;
-    const CLoadSet& loadSet = *inputs.m_LoadSets.GetAt(loadSetIndex);
+    const CLoadSet& loadSet = *run.loadSet;
+    run.forces = std::make_unique<CForceCalcs>();
+    run.forces->Calculate(criteria, inputs.m_Wall, loadSet, criteria.m_ConcreteLoadCombinations.GetForm(),
+                          criteria.m_StabilityLoadCombinations.GetForm());
+    run.stabilityCombinations = std::make_unique<CAppliedLoadCombinationSet>(criteria.m_StabilityLoadCombinations,
+                                                                             false, -1.0, loadSet, criteria);
     const bool applySds = criteria.m_ApplySdsForEv != FALSE;
-    const CAppliedLoadCombinationSet concrete(criteria.m_ConcreteLoadCombinations, applySds, criteria.m_Sds, loadSet,
-                                              criteria);
-    const CAppliedLoadCombinationSet masonry(criteria.m_MasonryLoadCombinations, applySds, criteria.m_Sds, loadSet,
-                                             criteria);
+    run.concreteCombinations = std::make_unique<CAppliedLoadCombinationSet>(
+        criteria.m_ConcreteLoadCombinations, applySds, criteria.m_Sds, loadSet, criteria);
+    run.masonryCombinations = std::make_unique<CAppliedLoadCombinationSet>(criteria.m_MasonryLoadCombinations,
+                                                                           applySds, criteria.m_Sds, loadSet, criteria);
+    run.pairs.BuildPairs(*run.concreteCombinations, *run.masonryCombinations, !inputs.m_Wall.HasMasonryStemSection());
+    run.ChooseCombinations();
+}
+
+void CResultsCIP::CalculateStability(const CUserInputsCIP& inputs, TLoadSetRun& run,
+                                     const CDeflectionCalculator::CGeometryProvider* stemSections) const
+{
+    for (const CAppliedLoadCombination* combination : run.stabilityToRun) {
+        const CString text = combination->GetText();
+        run.stabilityTexts.Add(text);
+        auto results = std::make_unique<CStabilityResults>();
+        results->name = Label(inputs, *run.loadSet, text);
+        const int index = run.firstStability + static_cast<int>(run.stability.size());
+        results->CalculateStabilityForLoadCombination(inputs, *run.forces, *combination, index, stemSections);
+        run.stability.push_back(std::move(results));
+    }
+}
+
+void CResultsCIP::CalculateStrength(const CUserInputsCIP& inputs, TLoadSetRun& run,
+                                    CStemMomentCapacityShare& stemCapacities) const
+{
     const bool hasMasonry = inputs.m_Wall.HasMasonryStemSection();
-    CConcMasonryLoadCombPairMgr pairs;
-    pairs.BuildPairs(concrete, masonry, !hasMasonry);
-    bool any = false;
-    for (const TConcMasonryLoadCombPair& pair : pairs) {
-        if (pair.concrete == nullptr || pair.masonry == nullptr || !forces.IsCalculable())
-            continue;
-        any = true;
+    for (const TConcMasonryLoadCombPair& pair : run.strengthToRun) {
         const CString text = pair.concrete->GetText();
-        m_strengthTexts.Add(text);
-        CStrengthResults* results = m_strengthResults.Add(std::make_unique<CStrengthResults>());
+        run.strengthTexts.Add(text);
+        auto results = std::make_unique<CStrengthResults>();
         CString label = text;
         if (hasMasonry)
             label.Format("%s (concrete)    %s (masonry)", text.GetString(), pair.masonry->GetText().GetString());
-        results->name = Label(inputs, loadSet, label);
-        results->loadSetIndex = loadSetIndex;
+        results->name = Label(inputs, *run.loadSet, label);
+        results->loadSetIndex = run.loadSetIndex;
         results->concreteCombination = *pair.concrete;
         results->masonryCombination = *pair.masonry;
-        const int index = m_strengthResults.GetCount() - 1;
+        const int index = run.firstStrength + static_cast<int>(run.strength.size());
         const CAppliedLoadCombination& combination = results->concreteCombination;
         CStemResults& stem = results->stem;
-        stem.Calculate(index, inputs, forces, combination, results->masonryCombination, results->name,
+        stem.Calculate(index, inputs, *run.forces, combination, results->masonryCombination, results->name,
                        m_stemDevLengths, &stemCapacities);
-        results->heel.Calculate(index, inputs, forces, combination, stem.GetConcreteForces());
-        results->toe.Calculate(index, inputs, forces, combination, stem.GetConcreteForces(),
+        results->heel.Calculate(index, inputs, *run.forces, combination, stem.GetConcreteForces());
+        results->toe.Calculate(index, inputs, *run.forces, combination, stem.GetConcreteForces(),
                                results->heel.GetForces());
+        run.strength.push_back(std::move(results));
+    }
+}
+
+void CResultsCIP::TakeLoadSetRun(const CUserInputsCIP& inputs, TLoadSetRun& run, CDesignCheckCollection& checks)
+{
+    m_forceCalcs.Add(std::move(run.forces));
+    m_stabilityTexts.RemoveAll();
+    for (INT_PTR i = 0; i < run.stabilityTexts.GetSize(); ++i)
+        m_stabilityTexts.Add(run.stabilityTexts[i]);
+    for (std::unique_ptr<CStabilityResults>& results : run.stability) {
+        results->checks.AppendChecksTo(checks);
+        m_stabilityResults.Add(std::move(results));
+    }
+    // A load set whose earth pressure has no value shows as not calculated.
+    if (run.stability.empty()) {
+        const int first = m_missingResults.GetGroupCount();
+        m_missingResults.AddMissingStability(run.loadSet->GetName(), inputs.m_Criteria.m_AllowableBearingPressure);
+        AppendMissingChecks(first, checks);
+    }
+    for (INT_PTR i = 0; i < run.strengthTexts.GetSize(); ++i)
+        m_strengthTexts.Add(run.strengthTexts[i]);
+    for (std::unique_ptr<CStrengthResults>& results : run.strength) {
         results->toe.GetChecks().AppendChecksTo(checks);
         results->heel.GetChecks().AppendChecksTo(checks);
+        const CStemResults& stem = results->stem;
         stem.GetStemChecks().AppendChecksTo(checks);
         m_stemExtreme =
             std::max({m_stemExtreme, stem.GetConcreteForces().minMoment, stem.GetMasonryForces().minMoment});
         m_heelExtreme = std::max(m_heelExtreme, results->heel.GetForces().GetValue(CFootingForces::VALUE_MOMENT));
         m_toeExtreme = std::max(m_toeExtreme, results->toe.GetForces().GetValue(CFootingForces::VALUE_MOMENT));
+        m_strengthResults.Add(std::move(results));
     }
-    if (any)
-        return;
-    const int first = m_missingResults.GetGroupCount();
-    m_missingResults.AddMissingStrength(loadSet.GetName());
-    AppendMissingChecks(first, checks);
+    if (run.strength.empty()) {
+        const int first = m_missingResults.GetGroupCount();
+        m_missingResults.AddMissingStrength(run.loadSet->GetName());
+        AppendMissingChecks(first, checks);
+    }
 }
 
 void CResultsCIP::AppendMissingChecks(int first, CDesignCheckCollection& checks) const

@@ -1,7 +1,8 @@
 #pragma once
-// CResultsCIP: the results of one calculation of a project. Load set by load set it computes
-// the forces and the stability of every stability combination; then it finds the governing
-// checks and builds the results tables, and tells its observers. Its stored form, which no
+// CResultsCIP: the results of one calculation of a project. For each load set, each on a core of
+// its own where there are several, it computes the forces, the stability of every stability
+// combination and the strength of every strength combination; then it takes them in the load
+// sets' order, finds the governing checks, builds the results tables and tells its observers. Its stored form, which no
 // file holds, is version 1 and its three extremes; its registry form holds nothing.
 
 #include "analysis/checks/ExtremeCheckManager.h"
@@ -20,6 +21,7 @@
 class CLoadSet;
 class CStemMomentCapacityShare;
 class CTzqConditions;
+struct TLoadSetRun;
 
 // The checks the run adds itself, so that a load set without results never reads as a pass:
 // without a stability combination a failed "Bearing Pressure", without a strength result a
@@ -103,11 +105,15 @@ protected:
     void* FieldOwner() override { return this; }
 
 private:
-    void CalculateStability(const CUserInputsCIP& inputs, const CLoadSet& loadSet, const CForceCalcs& forces,
-                            CDesignCheckCollection& checks,
-                            const CDeflectionCalculator::CGeometryProvider* stemSections);
-    void CalculateStrength(const CUserInputsCIP& inputs, int loadSetIndex, const CForceCalcs& forces,
-                           CDesignCheckCollection& checks, CStemMomentCapacityShare& stemCapacities);
+    // The load set's forces and the combinations to run; a load set's share, on any thread.
+    void PrepareLoadSet(const CUserInputsCIP& inputs, TLoadSetRun& run) const;
+    void CalculateStability(const CUserInputsCIP& inputs, TLoadSetRun& run,
+                            const CDeflectionCalculator::CGeometryProvider* stemSections) const;
+    void CalculateStrength(const CUserInputsCIP& inputs, TLoadSetRun& run,
+                           CStemMomentCapacityShare& stemCapacities) const;
+    // Takes the load set's forces and results, with their checks, after those of the load sets
+    // before it.
+    void TakeLoadSetRun(const CUserInputsCIP& inputs, TLoadSetRun& run, CDesignCheckCollection& checks);
     // Passes on the checks the missing-results manager added since it held `first` groups.
     void AppendMissingChecks(int first, CDesignCheckCollection& checks) const;
     void FindGoverningChecks(const CDesignCheckCollection& checks);

@@ -78,19 +78,23 @@ CStemDevLengthCalcs::TLengthKey CStemDevLengthCalcs::LengthKey(const CBarSetDeve
             IsACI19ModeForACI14() ? 1.0 : 0.0};
 }
 
-const double* CStemDevLengthCalcs::FindRememberedLength(const CBarSetDevelopmentInfo& record, int code) const
+std::optional<double> CStemDevLengthCalcs::FindRememberedLength(const CBarSetDevelopmentInfo& record,
+                                                                int code) const
 {
     const TLengthKey key = LengthKey(record, code);
+    const std::lock_guard<std::mutex> lock(m_rememberedLock);
     for (const TRememberedLength& remembered : m_rememberedLengths) {
         if (remembered.key == key)
-            return &remembered.length;
+            return remembered.length;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 void CStemDevLengthCalcs::RememberLength(const CBarSetDevelopmentInfo& record, int code, double length) const
 {
-    m_rememberedLengths.push_back({LengthKey(record, code), length});
+    TRememberedLength remembered{LengthKey(record, code), length};
+    const std::lock_guard<std::mutex> lock(m_rememberedLock);
+    m_rememberedLengths.push_back(remembered);
 }
 
 void CStemDevLengthCalcs::BuildDisplay()

@@ -6,6 +6,8 @@
 #include "framework/equations/DisplayGroupedEquationCollection.h"
 
 #include <array>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 class CBarSetDevelopmentInfo;
@@ -29,9 +31,9 @@ public:
     const CDisplayGroupedEquationCollection& GetDisplayCollection() const { return m_display; }
 
     // Development lengths others worked out for a record and code, kept until the next
-    // Calculate: the capacity of every strength result asks for the same ones.
-    // NULL when none is kept.
-    const double* FindRememberedLength(const CBarSetDevelopmentInfo& record, int code) const;
+    // Calculate: the capacity of every strength result asks for the same ones, on any thread.
+    // Empty when none is kept.
+    std::optional<double> FindRememberedLength(const CBarSetDevelopmentInfo& record, int code) const;
     void RememberLength(const CBarSetDevelopmentInfo& record, int code, double length) const;
 
 private:
@@ -46,5 +48,6 @@ private:
 
     CBarSetDevLengthCalcsCollection m_barSets;
     CDisplayGroupedEquationCollection m_display;
+    mutable std::mutex m_rememberedLock;
     mutable std::vector<TRememberedLength> m_rememberedLengths;
 };

@@ -94,7 +94,7 @@ double CSignificantPoints::RequiredLength(const CConcMemberBarSet& barSet, doubl
     if (record.isMasonry)
         record.masonryFpm = piece->masonryStrength;
     const int code = record.isMasonry ? m_codes.masonry : m_codes.concrete;
-    if (const double* remembered = m_developments.FindRememberedLength(record, code))
+    if (const std::optional<double> remembered = m_developments.FindRememberedLength(record, code))
         return *remembered;
     manager.SetCodeAndCalculate(code);
     const double length = manager.GetDevelopmentLength();

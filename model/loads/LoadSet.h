@@ -44,6 +44,8 @@ public:
     // Values by identifier: stored fields 1 to 42, computed values 43 to 54.
     double GetValue(int valueId) const override;
     void InvalidateCachedValues();
+    // Works out every cached value now, so that threads may then read the load set together.
+    void FillCachedValues() const;
 
     // Heights from the wall's references; 0.0 without a wall.
     double GetBackfillHeightAboveFootingTop() const;

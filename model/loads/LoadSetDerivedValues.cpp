@@ -29,6 +29,12 @@ void CLoadSet::InvalidateCachedValues()
     m_CacheStale.fill(true);
 }
 
+void CLoadSet::FillCachedValues() const
+{
+    for (int i = 0; i < kCachedValueCount; ++i)
+        GetValue(kFirstComputedValue + i);
+}
+
 double CLoadSet::GetValue(int valueId) const
 {
     const int i = valueId - kFirstComputedValue;

@@ -109,6 +109,8 @@ public:
     // them), and the computed values, each cached between two changes.
     double GetValue(int valueId) const override;
     void InvalidateCachedValues();
+    // Works out every cached value now, so that threads may then read the wall together.
+    void FillCachedValues() const;
 
     // Effective values: what the calculations use in place of the stored field.
     double GetEffectiveToeBarSpacing() const;

@@ -77,6 +77,12 @@ void CRetWall::InvalidateCachedValues()
     m_CacheStale.fill(true);
 }
 
+void CRetWall::FillCachedValues() const
+{
+    for (const TComputation& computation : kComputations)
+        GetCachedValue(computation.id);
+}
+
 double CRetWall::GetCachedValue(EValue valueId) const
 {
     static_assert(RowsFollowTheirIdentifiers(kComputations), "the computations stand in the order of their values");

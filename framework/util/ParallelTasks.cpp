@@ -1,0 +1,156 @@
+#include "framework/util/ParallelTasks.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using TTask = std::function<void(int, int)>;
+
+// Past this many, a calculation's tasks wait on memory more than on cores, and each worker
+// keeps memory of its own.
+constexpr int kMostWorkers = 8;
+
+int CoreCount()
+{
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+// The threads besides the caller's, made on the first run that needs them and waiting between
+// runs; joined when the program ends. A run is announced by its number and its count of
+// workers in one word, so that a worker that slept through runs reads the two of the same run;
+// a worker that finished one looks for the next a little while before it sleeps, as a
+// calculation's runs follow each other closely.
+class CTaskPool {
+public:
+    static CTaskPool& Instance()
+    {
+        static CTaskPool pool;
+        return pool;
+    }
+
+    CTaskPool(const CTaskPool&) = delete;
+    CTaskPool& operator=(const CTaskPool&) = delete;
+
+    ~CTaskPool()
+    {
+        m_stopping.store(true);
+        m_announced.fetch_add(kNextRun);
+        m_announced.notify_all();
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+
+    void Run(int taskCount, int workers, const TTask& task)
+    {
+        const std::lock_guard<std::mutex> oneRun(m_runMutex);
+        while (static_cast<int>(m_threads.size()) < workers - 1) {
+            const int worker = static_cast<int>(m_threads.size()) + 1;
+            m_threads.emplace_back([this, worker, seen = m_announced.load()] { Serve(worker, seen); });
+        }
+        std::vector<std::exception_ptr> errors(static_cast<std::size_t>(taskCount));
+        m_task = &task;
+        m_errors = &errors;
+        m_taskCount = taskCount;
+        m_nextTask.store(0, std::memory_order_relaxed);
+        m_unfinished.store(workers - 1, std::memory_order_relaxed);
+        const std::uint64_t run = (m_announced.load(std::memory_order_relaxed) & ~kWorkersMask) + kNextRun;
+        m_announced.store(run | static_cast<std::uint64_t>(workers), std::memory_order_release);
+        m_announced.notify_all();
+        Work(0);
+        for (int left = m_unfinished.load(std::memory_order_acquire); left != 0;
+             left = m_unfinished.load(std::memory_order_acquire))
+            m_unfinished.wait(left, std::memory_order_acquire);
+        for (const std::exception_ptr& error : errors) {
+            if (error)
+                std::rethrow_exception(error);
+        }
+    }
+
+private:
+    static constexpr int kLooksBeforeSleeping = 20000;
+    static constexpr std::uint64_t kWorkersMask = 0xFFFFFFFF;
+    static constexpr std::uint64_t kNextRun = kWorkersMask + 1;
+
+    CTaskPool() = default;
+
+    void Serve(int worker, std::uint64_t seen)
+    {
+        for (;;) {
+            seen = AwaitRun(seen);
+            if (m_stopping.load(std::memory_order_relaxed))
+                return;
+            if (worker >= static_cast<int>(seen & kWorkersMask))
+                continue;
+            Work(worker);
+            if (m_unfinished.fetch_sub(1, std::memory_order_acq_rel) == 1)
+                m_unfinished.notify_one();
+        }
+    }
+
+    // The announcement after the one seen.
+    std::uint64_t AwaitRun(std::uint64_t seen)
+    {
+        for (int look = 0; look < kLooksBeforeSleeping; ++look) {
+            const std::uint64_t announced = m_announced.load(std::memory_order_acquire);
+            if (announced != seen)
+                return announced;
+        }
+        m_announced.wait(seen, std::memory_order_acquire);
+        return m_announced.load(std::memory_order_acquire);
+    }
+
+    // Takes tasks until none is left.
+    void Work(int worker)
+    {
+        for (;;) {
+            const int index = m_nextTask.fetch_add(1, std::memory_order_relaxed);
+            if (index >= m_taskCount)
+                return;
+            try {
+                (*m_task)(index, worker);
+            } catch (...) {
+                (*m_errors)[static_cast<std::size_t>(index)] = std::current_exception();
+            }
+        }
+    }
+
+    std::mutex m_runMutex;
+    std::vector<std::thread> m_threads;
+    // The run's, written before its number is published.
+    const TTask* m_task = nullptr;
+    std::vector<std::exception_ptr>* m_errors = nullptr;
+    int m_taskCount = 0;
+    std::atomic<int> m_nextTask{0};
+    std::atomic<int> m_unfinished{0};
+    // The run's number above its count of workers.
+    std::atomic<std::uint64_t> m_announced{0};
+    std::atomic<bool> m_stopping{false};
+};
+
+} // namespace
+
+namespace ParallelTasks {
+
+int WorkerCount(int taskCount)
+{
+    return std::clamp(taskCount, 1, std::min(CoreCount(), kMostWorkers));
+}
+
+void Run(int taskCount, const std::function<void(int task, int worker)>& task)
+{
+    const int workers = WorkerCount(taskCount);
+    if (workers == 1) {
+        for (int i = 0; i < taskCount; ++i)
+            task(i, 0);
+        return;
+    }
+    CTaskPool::Instance().Run(taskCount, workers, task);
+}
+
+} // namespace ParallelTasks
