@@ -7,7 +7,6 @@
 #include "framework/concrete/ConcMember.h"
 #include "model/project/UserInputsCIP.h"
 
-#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -124,8 +123,7 @@ void CStemBaseDevelopmentCheck::Calculate(const CUserInputsCIP& inputs, const NS
     const TMomentPair moments = BaseMomentPair(wall.m_ReinforcementLayout, momentResults);
     m_manager.Mu = moments.Mu;
     m_manager.phiMn = moments.phiMn;
-    // Bars that reach below the concrete are developed only as far as it holds them.
-    m_manager.availableLength = std::min(development.GetLength(), wall.GetStemBarEmbedmentInConcrete());
+    m_manager.availableLength = development.GetLength();
     m_manager.SetCodeAndCalculate(inputs.m_Criteria.GetConcreteCodeIndex());
 
     double available = -1.0;

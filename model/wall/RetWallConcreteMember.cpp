@@ -4,6 +4,8 @@
 #include "model/wall/RetWall.h"
 #include "model/wall/StemPiece.h"
 
+#include <algorithm>
+
 using namespace NSConcrete;
 
 namespace {
@@ -67,7 +69,10 @@ std::unique_ptr<CConcMember> CRetWall::CreateSingleStemMember() const
     const BYTE hooked = GetEffectiveVerticalBarEmbedment() != STEM_BARS_STRAIGHT;
     const double hookCover = GetValue(VALUE_STEM_HOOK_COVER);
     const double hookDepth = m_FootingThickness - m_ToeBarCover;
-    const double footingStart = -(hooked ? hookDepth : m_VerticalBarLd);
+    // Straight bars count only as deep as concrete holds them.
+    const double inConcrete = GetStemBarEmbedmentInConcrete();
+    const auto straightStart = [inConcrete](double embedment) { return -std::min(embedment, inConcrete); };
+    const double footingStart = hooked ? -hookDepth : straightStart(m_VerticalBarLd);
     const double spacing = m_VerticalBarSpacing * (m_CutOffAlternateBars ? 2.0 : 1.0);
     const auto curtainBars = [&](const char* name, int barSize, double start, double end, BYTE endDeveloped) {
         auto barSet = NewBarSet(*member, name, piece);
@@ -101,7 +106,7 @@ std::unique_ptr<CConcMember> CRetWall::CreateSingleStemMember() const
         secondCurtain->startHooked = m_SecondLayerBarEmbedment != STEM_BARS_STRAIGHT;
         secondCurtain->startFactorA = secondCurtain->startFactorB = 0.0;
         secondCurtain->startHookCover = hookCover;
-        secondCurtain->startPosition = -(secondCurtain->startHooked ? hookDepth : m_SecondLayerBarLd);
+        secondCurtain->startPosition = secondCurtain->startHooked ? -hookDepth : straightStart(m_SecondLayerBarLd);
         member->AddBarSet(std::move(secondCurtain));
     }
     return member;
@@ -116,6 +121,8 @@ std::unique_ptr<CConcMember> CRetWall::CreateMultiSectionStemMember() const
     member->fc = GetEffectiveStemFc();
     member->fy = GetEffectiveStemFy();
     member->option2 = TRUE;
+    // Straight bars count only as deep as concrete holds them.
+    const double lowestStart = -GetStemBarEmbedmentInConcrete();
     double base = 0.0;
     const CStemPiece* previousSection = nullptr;
     CConcMemberBarSet* previousBars = nullptr;
@@ -142,7 +149,7 @@ std::unique_ptr<CConcMember> CRetWall::CreateMultiSectionStemMember() const
         bars->face = FaceOfBarPosition(section->m_BarPosition);
         bars->cover = section->m_BarPosition == BARS_CENTERED ? thickness / 2.0 - bars->GetBar().GetDiameter() / 2.0
                                                               : section->GetEffectiveBarCover();
-        bars->startPosition = base - section->m_EmbedmentBelow;
+        bars->startPosition = std::max(base - section->m_EmbedmentBelow, lowestStart);
         if (previousBars != nullptr && bars->startPosition <= previousBars->startPosition)
             bars->startPosition = previousBars->startPosition + kStaggeredStart;
         bars->endPosition = base + section->m_Height + section->m_EmbedmentAbove;

@@ -103,16 +103,20 @@ TEST_F(Csa94KeyEncasingStemBarsByHandTest, StraightStemBarsRunIntoTheKeyThatSlid
 TEST_F(Csa94KeyEncasingStemBarsByHandTest, WithoutTheKeyTheBarsStandOutOfTheFootingUndeveloped)
 {
     // The same 24 in of straight #7 bars with no key: concrete holds them only to the footing's
-    // 12 in less its 3 in bottom cover, 9 in, and the other 15 in stand in the soil. By the same
-    // Mf/Mr the base still asks 11.9486 in at 1.5H and the 300 mm least length otherwise, so
-    // every combination fails, 1.5H worst with 11.9486 / 9.
+    // 12 in less its 3 in bottom cover, 9 in, and the other 15 in stand in the soil. The 9 in
+    // develop 9 / 28.6919 of fy: As 0.015684, a = 0.85 As fy / (alpha1 0.6 f'c) = 0.54260 with
+    // alpha1 = 0.85 - 0.0015 x 20.685 = 0.81897, Mr = 0.85 As fy (d - a/2) = 5832.07 at the base,
+    // short of the 6075 of 1.5H. Mf/Mr (12.2.5) then leaves ld whole, 28.6919, at 1.5H and asks
+    // 4252.5 / 5832.07 x 28.6919 = 20.9209 at 1.05H and 4050 / 5832.07 x 28.6919 = 19.9247
+    // at 1.0H, all above the 300 mm least length: every combination fails, 1.5H worst with
+    // 28.6919 / 9.
     Edit(Wall(), Wall().m_VerticalBarEmbedment, STEM_BARS_STRAIGHT);
     Edit(Wall(), Wall().m_VerticalBarLd, 24.0);
     Edit(Criteria(), Criteria().m_ConcreteLoadCombSet, 12);
     CResultsCIP results;
     results.Calculate(Inputs());
     // 0.85D + 1.5H, 1.25D + 1.5H, 0.85D + 1.05H, 1.25D + 1.05H, 1.0D + 1.0H.
-    const double hand[] = {11.9486257, 11.9486257, 300.0 / 25.4, 300.0 / 25.4, 300.0 / 25.4};
+    const double hand[] = {28.6918656, 28.6918656, 20.9208960, 20.9208960, 19.9246629};
     ASSERT_EQ(results.GetStrengthResultsCount(), 5);
     for (int i = 0; i < 5; ++i) {
         const CStemBaseDevelopmentCheck& base = results.GetStrengthResults(i)->stem.GetBaseDevelopmentCheck();
@@ -122,7 +126,11 @@ TEST_F(Csa94KeyEncasingStemBarsByHandTest, WithoutTheKeyTheBarsStandOutOfTheFoot
     const CExtremeCheck* check = results.GetGoverningChecks().FindGoverningCheck(CHECK_STEM_BASE_DEVELOPMENT);
     ASSERT_NE(check, nullptr);
     EXPECT_FALSE(check->passed);
-    EXPECT_NEAR(check->ratio, 11.9486257 / 9.0, 1e-8);
+    EXPECT_NEAR(check->ratio, 28.6918656 / 9.0, 1e-8);
+    const CExtremeCheck* moment = results.GetGoverningChecks().FindGoverningCheck(CHECK_STEM_MOMENT);
+    ASSERT_NE(moment, nullptr);
+    EXPECT_FALSE(moment->passed);
+    EXPECT_NEAR(moment->ratio, 6075.0 / 5832.07135, 1e-8);
 
     // The check's last row shows the 9 in it credits.
     const CStemDevelopmentCheckEqnMgr& manager =
@@ -131,7 +139,7 @@ TEST_F(Csa94KeyEncasingStemBarsByHandTest, WithoutTheKeyTheBarsStandOutOfTheFoot
     CString title;
     const std::vector<std::string> rows = DisplayGroupRows(*manager.GetConcreteGroup()->GetGroup(), 13, title);
     ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows.back(), "l\xBB" "d\xBB_\xBBp\xBBr\xBBo\xBBv = 9 in    <    l\xBB" "d = 11.95 in");
+    EXPECT_EQ(rows.back(), "l\xBB" "d\xBB_\xBBp\xBBr\xBBo\xBBv = 9 in    <    l\xBB" "d = 28.69 in");
 }
 
 } // namespace csa94keyencasingbars

@@ -479,9 +479,9 @@ TEST_F(DesignCommandsByHandTest, Aci19StemOfSectionsLengthensItsOwnStraightBarsA
     EXPECT_NEAR(before.GetValue(CStemBaseDevelopmentCheck::VALUE_REQUIRED_LENGTH), ld * 6480.0 / basePhiMn(6.0 / ld), 1e-3);
 
     // The sections' own embedment grows to ceil(15.3966) = 16 in; the single stem's length is
-    // left alone. Then 16/16.4317 of fy: phi Mn 18191.0, and 16.4317 x 6480/18191.0 = 5.85 is
-    // below the 12 in least length. The bars now run 4 in out of the footing's bottom, which
-    // holds them only 12 - 3 of cover = 9 in deep: 12 of 9 fails until a key encases them.
+    // left alone. The bars now run 4 in out of the footing's bottom, which holds them only 12 -
+    // 3 of cover = 9 in deep: 9/16.4317 of fy, phi Mn 10331.06, and 16.4317 x 6480/10331.06 =
+    // 10.31 is below the 12 in least length. 12 of 9 fails until a key encases them.
     const auto availableAtBase = [this] {
         return Results().GetStrengthResults(0)->stem.GetBaseDevelopmentCheck().GetValue(
             CStemBaseDevelopmentCheck::VALUE_AVAILABLE_LENGTH);
@@ -490,7 +490,7 @@ TEST_F(DesignCommandsByHandTest, Aci19StemOfSectionsLengthensItsOwnStraightBarsA
     EXPECT_TRUE(RunAsTheShellDoes([this] { return SetAllEmbedmentLengths(Project()); }));
     EXPECT_EQ(Wall().GetStemPiece(0)->m_EmbedmentBelow, 16.0);
     EXPECT_EQ(Wall().m_VerticalBarLd, singleStemLd);
-    EXPECT_LT(ld * 6480.0 / basePhiMn(16.0 / ld), 12.0);
+    EXPECT_LT(ld * 6480.0 / basePhiMn(9.0 / ld), 12.0);
     EXPECT_NEAR(availableAtBase(), 9.0, 1e-9);
     EXPECT_NEAR(Governing(CHECK_STEM_BASE_DEVELOPMENT).ratio, 12.0 / 9.0, 1e-9);
     EXPECT_FALSE(Governing(CHECK_STEM_BASE_DEVELOPMENT).passed);
@@ -498,12 +498,15 @@ TEST_F(DesignCommandsByHandTest, Aci19StemOfSectionsLengthensItsOwnStraightBarsA
 
     // The key is ceil(4 + 3) = 7 deep, max(0.625 + 6, ceil(0.6 x 7)) = 6.625 wide, from 48 +
     // 13.6875 - 0.3125 - 3 = 58.375; around the bars (61.375 to 62.0) concrete now reaches
-    // 12 + 7 - 3 = 16 in below the footing top, the whole 16 in: 12 of 16 passes.
+    // 12 + 7 - 3 = 16 in below the footing top, the whole 16 in: 16/16.4317 of fy, phi Mn
+    // 18190.46, and 16.4317 x 6480/18190.46 = 5.85 is below the 12 in least length: 12 of 16
+    // passes.
     Wall().PositionKeyToEmbedStemBars();
     EXPECT_EQ(Wall().m_KeyPosition, KEY_SPECIFIED);
     EXPECT_EQ(Wall().m_KeyDepth, 7.0);
     EXPECT_EQ(Wall().m_KeyWidth, 6.625);
     EXPECT_EQ(Wall().m_KeyLocation, 58.375);
+    EXPECT_LT(ld * 6480.0 / basePhiMn(16.0 / ld), 12.0);
     EXPECT_NEAR(availableAtBase(), 16.0, 1e-9);
     EXPECT_NEAR(Governing(CHECK_STEM_BASE_DEVELOPMENT).ratio, 12.0 / 16.0, 1e-9);
     ExpectPasses({CHECK_STEM_BASE_DEVELOPMENT});
@@ -541,15 +544,18 @@ TEST_F(DesignCommandsByHandTest, Aci19StraightStemBarsInMenuOrderOutgrowTheirKey
     EXPECT_NEAR(Governing(CHECK_STEM_BASE_DEVELOPMENT).ratio, ld * 6480.0 / basePhiMn(12.0 / ld) / 12.0, 1e-3);
 
     // The embedment command lengthens them to ceil(22.6014) = 23 in, 11 in below the footing,
-    // past the 3 in key: 12.1662 asked of the 12 in held fails.
+    // past the 3 in key. Concrete still holds 12 of them, so phi Mn stays 8244.41 and 22.6014
+    // asked of the 12 in held fails (1.8835); the command, comparing with the 23 in, is settled.
     EXPECT_TRUE(setEmbedments());
     EXPECT_EQ(Wall().m_VerticalBarLd, 23.0);
     EXPECT_NEAR(availableAtBase(), 12.0, 1e-9);
-    EXPECT_NEAR(Governing(CHECK_STEM_BASE_DEVELOPMENT).ratio, ld * 6480.0 / basePhiMn(23.0 / ld) / 12.0, 1e-3);
+    EXPECT_NEAR(Governing(CHECK_STEM_BASE_DEVELOPMENT).ratio, ld * 6480.0 / basePhiMn(12.0 / ld) / 12.0, 1e-3);
     EXPECT_FALSE(Governing(CHECK_STEM_BASE_DEVELOPMENT).passed);
+    EXPECT_FALSE(setEmbedments()) << "settled";
 
     // The key placed again: ceil(11 + 3) = 14 deep, max(6.875, ceil(0.6 x 14)) = 9 wide, from
-    // 52.125; concrete holds 12 - 3 + 14 = 23 in, the bars' whole length, and the wall passes.
+    // 52.125; concrete holds 12 - 3 + 14 = 23 in, the bars' whole length: phi Mn 15315.83 and
+    // 12.1662 of 23 passes.
     positionKey();
     EXPECT_EQ(Wall().m_KeyDepth, 14.0);
     EXPECT_EQ(Wall().m_KeyWidth, 9.0);

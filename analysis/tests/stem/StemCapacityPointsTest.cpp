@@ -16,6 +16,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -119,38 +120,39 @@ protected:
 
 } // namespace
 
-TEST_F(StemCapacityPointsTest, StraightBarsAtTheBaseCountByTheirEmbedmentOverTheirDevelopmentLength)
+TEST_F(StemCapacityPointsTest, StraightBarsAtTheBaseCountByTheirLengthInConcreteOverTheirDevelopmentLength)
 {
-    // #7 bars straight 12 in into the footing: at the base 12/28.755 of them count; they are
-    // fully developed 28.755 - 12 = 16.755 in up.
+    // #7 bars straight 12 in into the 12 in footing, whose 3 in bottom cover leaves them 9 in of
+    // concrete: at the base 9/28.755 of them count; they are fully developed 28.755 - 9 = 19.755
+    // in up.
     Wall().m_VerticalBarEmbedment = STEM_BARS_STRAIGHT;
     Wall().m_VerticalBarLd = 12.0;
     Wall().InvalidateCachedValues();
     CalculateResults(1.6);
     const CStemMomentCapacityCalcs& capacity = m_moment.GetCapacity();
-    const double atBase = SectionPhiMn(kDefaultAs * 12.0 / kMainBarLd, kDefaultD);
+    const double atBase = SectionPhiMn(kDefaultAs * 9.0 / kMainBarLd, kDefaultD);
     const double full = SectionPhiMn(kDefaultAs, kDefaultD);
-    EXPECT_NEAR(atBase, 8244.4, 0.1);
+    EXPECT_NEAR(atBase, 6235.2, 0.1);
     const std::vector<TPointSeen> points = MomentPoints(false);
     ASSERT_EQ(points.size(), 4u);
     EXPECT_EQ(points[0].height, 0.0);
     EXPECT_NEAR(points[0].capacity, atBase, 0.5);
-    EXPECT_NEAR(points[1].height, kMainBarLd - 12.0, 1e-3);
+    EXPECT_NEAR(points[1].height, kMainBarLd - 9.0, 1e-3);
     EXPECT_EQ(points[1].kind, CAPACITY_POINT_DEVELOPMENT_END);
     EXPECT_NEAR(points[1].capacity, full, 0.05);
-    EXPECT_NEAR(capacity.GetMomentCapacityAt(false, (kMainBarLd - 12.0) / 2.0), (atBase + full) / 2.0, 0.5);
+    EXPECT_NEAR(capacity.GetMomentCapacityAt(false, (kMainBarLd - 9.0) / 2.0), (atBase + full) / 2.0, 0.5);
     EXPECT_NEAR(m_moment.GetValue(CStemMomentResults::VALUE_BASE_NEGATIVE_CAPACITY), atBase, 0.5);
     // The base governs: 4050·1.6 against the reduced capacity.
     EXPECT_NEAR(m_moment.GetValue(CStemMomentResults::VALUE_GOVERNING_DEMAND), 4050.0 * 1.6, 10.0);
     EXPECT_NEAR(m_moment.GetValue(CStemMomentResults::VALUE_GOVERNING_CAPACITY), atBase, 0.5);
 
     // The check at the development end takes the moment M(y) = 1.6·Ka·γ·(108 - y)³/6 on the
-    // chord between the stations around it, 10 and 11 of 156/99 in apart (15.758, 17.333):
-    // 3908.55 against 3907.74 exact at 16.7554; the nearer station alone would give 3833.95,
-    // 1.9 % low.
+    // chord between the stations around it, 12 and 13 of 156/99 in apart (18.909, 20.485):
+    // 3535.66 against 3534.82 exact at 19.7554; the nearer station alone would give 3447.89,
+    // 2.5 % low.
     const auto momentAt = [](double y) { return 1.6 * kKa * kGamma * std::pow(108.0 - y, 3.0) / 6.0; };
-    const double below = 10.0 * 156.0 / 99.0;
-    const double above = 11.0 * 156.0 / 99.0;
+    const double below = 12.0 * 156.0 / 99.0;
+    const double above = 13.0 * 156.0 / 99.0;
     const double height = points[1].height;
     const double chord = momentAt(below) + (height - below) / (above - below) * (momentAt(above) - momentAt(below));
     const CStemCheckPoint* check = nullptr;
@@ -160,8 +162,61 @@ TEST_F(StemCapacityPointsTest, StraightBarsAtTheBaseCountByTheirEmbedmentOverThe
     }
     ASSERT_NE(check, nullptr);
     EXPECT_NEAR(check->demand, chord, 1e-6 * chord);
-    EXPECT_NEAR(check->demand, 3908.55, 0.01);
-    EXPECT_NEAR(check->demand / check->capacity, 3908.55 / full, 1e-5);
+    EXPECT_NEAR(check->demand, 3535.66, 0.01);
+    EXPECT_NEAR(check->demand / check->capacity, 3535.66 / full, 1e-5);
+}
+
+TEST_F(StemCapacityPointsTest, StraightBarsPastTheFootingBottomCountOnlyAsDeepAsConcreteHoldsThem)
+{
+    // The base capacity takes a1/ld of the bars, a1 the length concrete holds below the base,
+    // and the bars are fully developed ld - a1 up. The 12 in footing less its 3 in bottom cover
+    // holds 9 in; a key that encases the bars adds its depth. Each case edits the wall the one
+    // before left.
+    struct {
+        const char* text;
+        std::function<void(CRetWall&)> make;
+        double as;
+        double d;
+        double ld;
+        double held;
+    } const cases[] = {
+        // #7 at 12 straight 24 in: 15 in of them stand in the soil; 9/28.7554 count, 6235.17
+        // of 18830.51, where the whole 24 would give 15935.63.
+        {"24 in of #7 without a key",
+         [](CRetWall& wall) {
+             wall.m_VerticalBarEmbedment = STEM_BARS_STRAIGHT;
+             wall.m_VerticalBarLd = 24.0;
+             wall.m_HasKey = FALSE;
+         },
+         kDefaultAs, kDefaultD, kMainBarLd, 9.0},
+        // The key placed for them is ceil(24 - 12 + 3) = 15 deep: 9 + 15 = 24, all of them.
+        {"24 in of #7 in the key that encases them", [](CRetWall& wall) { wall.PositionKeyToEmbedStemBars(); },
+         kDefaultAs, kDefaultD, kMainBarLd, 24.0},
+        // Two 12 in sections, the bottom one's #5 at 12 on the inner face (d = 12 - 2 - 0.3125)
+        // straight 20 in down: ld = (3/40)(60000/√3000)(0.8/2.5)·0.625 = 16.4317; 9/16.4317
+        // count, 7274.77 of 13090.09.
+        {"a stem of sections' own 20 in of #5",
+         [](CRetWall& wall) {
+             wall.m_HasKey = FALSE;
+             SetStemSections(wall, {{72.0, 12.0}, {84.0, 12.0}});
+             wall.GetStemPiece(0)->m_BaseEmbedmentType = STEM_BARS_STRAIGHT;
+             wall.GetStemPiece(0)->m_EmbedmentBelow = 20.0;
+         },
+         kSectionAs, 12.0 - 2.0 - kSectionBarRadius, 16.4317, 9.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        c.make(Wall());
+        Wall().InvalidateCachedValues();
+        CalculateResults(1.6);
+        const std::vector<TPointSeen> points = MomentPoints(false);
+        ASSERT_GE(points.size(), 2u);
+        EXPECT_EQ(points[0].height, 0.0);
+        EXPECT_NEAR(points[0].capacity, SectionPhiMn(c.as * c.held / c.ld, c.d), 0.5);
+        EXPECT_NEAR(points[1].height, c.ld - c.held, 1e-3);
+        EXPECT_EQ(points[1].kind, CAPACITY_POINT_DEVELOPMENT_END);
+        EXPECT_NEAR(points[1].capacity, SectionPhiMn(c.as, c.d), 0.05);
+    }
 }
 
 TEST_F(StemCapacityPointsTest, PointsCloserThanAHundredthMergeIntoTheLaterOne)
