@@ -195,8 +195,19 @@ void CGraphicDistributedLoad::DrawEndLabels()
         side.dx = side.dy = 0;
     const CPoint firstOut = Onward(m_x4, m_y4, m_x3, m_y3, m_firstLabelGap);
     const CPoint secondOut = Onward(m_x3, m_y3, m_x4, m_y4, m_secondLabelGap);
-    const CPoint at1(m_x1 + side.dx + firstOut.x, m_y1 + side.dy + firstOut.y);
-    const CPoint at2(m_x2 + side.dx + secondOut.x, m_y2 + side.dy + secondOut.y);
+    // An arrow shorter than its label's depth (none pointing the other way) has the label that
+    // far from its head, as its tail would stand.
+    const double tailAngle = angle + m_angleOffset;
+    const auto labelBase = [&](int headX, int headY, int tailX, int tailY, int length, int depth) {
+        if (length < 0 || length >= depth)
+            return CPoint(tailX, tailY);
+        return CPoint(TruncToDeviceUnits(headX + depth * std::cos(tailAngle)),
+                      TruncToDeviceUnits(headY + depth * std::sin(tailAngle)));
+    };
+    const CPoint tail1 = labelBase(m_x3, m_y3, m_x1, m_y1, m_startLength, m_firstLabelDepth);
+    const CPoint tail2 = labelBase(m_x4, m_y4, m_x2, m_y2, m_endLength, m_secondLabelDepth);
+    const CPoint at1(tail1.x + side.dx + firstOut.x, tail1.y + side.dy + firstOut.y);
+    const CPoint at2(tail2.x + side.dx + secondOut.x, tail2.y + side.dy + secondOut.y);
     if (m_labelSide == 0 || m_labelSide == 1) {
         first.m_anchor = side.anchors[m_labelSide][0];
         second.m_anchor = side.anchors[m_labelSide][1];

@@ -80,6 +80,10 @@ public:
     // other end, clear of what is drawn by that end.
     int m_firstLabelGap = 0;
     int m_secondLabelGap = 0;
+    // Device units from the head line each end's label stands at least, along its arrow past a
+    // shorter one's tail, clear of what hangs by that end.
+    int m_firstLabelDepth = 0;
+    int m_secondLabelDepth = 0;
     // Borrowed.
     CFont* m_labelFont = nullptr;
 

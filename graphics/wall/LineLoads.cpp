@@ -163,6 +163,7 @@ void DrawLineLoads(CDC* dc, const CForce2DCollection* loads, int x1, int y1, int
     const auto deviceX = [&](double x) { return x1 + TruncToDeviceUnits((x - range->first) / span * width); };
     const int textGap = TextGap(dc) + (labelsAtSecondPoint ? gaps.second : gaps.first);
     const auto gapAt = [&](int x) { return std::abs(x - x1) <= std::abs(x - x2) ? gaps.first : gaps.second; };
+    const auto depthAt = [&](int x) { return std::abs(x - x1) <= std::abs(x - x2) ? 0 : gaps.secondDepth; };
 
     const auto drawRowText = [&](const CString& text, int rowY) {
         CGraphicText label(dc, font);
@@ -198,6 +199,8 @@ void DrawLineLoads(CDC* dc, const CForce2DCollection* loads, int x1, int y1, int
         symbol.m_labelFont = font;
         symbol.m_firstLabelGap = gapAt(deviceX(load->end.x));
         symbol.m_secondLabelGap = gapAt(deviceX(load->start.x));
+        symbol.m_firstLabelDepth = depthAt(deviceX(load->end.x));
+        symbol.m_secondLabelDepth = depthAt(deviceX(load->start.x));
         CString text;
         if (single) {
             const TEndLabels labels = EndLabels(*load, *quantity);

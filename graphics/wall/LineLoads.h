@@ -16,9 +16,12 @@ class CRange1D;
 // beyond the second), which names the load. A named point load is a row of one arrow at its x. The quantity formats the intensities.
 // The texts at each end (the rows' texts, a single load's label) stand that end's gap (device
 // units) further out, clear of what is drawn there.
+// A single load's label at the second end stands at least secondDepth from the member, past
+// what hangs beyond that end.
 struct TLineLoadEndGaps {
     int first = 0;
     int second = 0;
+    int secondDepth = 0;
 };
 // The rows stand rowStep (device units) apart, and their arrows are as long (0: the usual step).
 void DrawLineLoads(CDC* dc, const CForce2DCollection* loads, int x1, int y1, int x2, int y2, const CRange1D* range,

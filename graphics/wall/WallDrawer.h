@@ -153,7 +153,10 @@ private:
         int below = 0;
         int heading = 0;
     };
-    TFootingRowsRoom MeasureFootingRows(CDC* dc, bool toe);
+    // Drawn that thick (device units): a footing thinner than the factored moment's label has
+    // it under the rows under the footing, and a heel with its thickness dimension short has
+    // the bearing's label at its end under that dimension.
+    TFootingRowsRoom MeasureFootingRows(CDC* dc, bool toe, int thickness);
     // The step of the rows over the footing's top that keeps them within room (device units):
     // the usual one, or less, down to their texts' height.
     int FootingRowStep(CDC* dc, const CForce2DCollection& loads, int room);
@@ -169,15 +172,22 @@ private:
     bool ThicknessDimensionShort(CDC* dc, int thickness);
     // How far the footing's thickness dimension and its label reach out from its free end.
     int ThicknessDimensionReach(CDC* dc, bool toe, bool shortThickness);
+    // How far under the heel's bottom (device units) a short thickness dimension's lower arrow
+    // and its label, which hang there, reach: as drawn, from the label's box, or at most, before
+    // it is drawn.
+    int HeelThicknessDimensionDepth(CDC* dc, int bottom, const CRect* drawnLabel);
     // Where a shear whose arrow stands among the load rows writes its label: beside the arrow's
     // tail past the stem's face, clear of the moment's arc.
     CGraphicsEngine::TManualForceLabelPosSpec ShearLabelBesideTail(CDC* dc, const CGraphicsEngine& engine,
                                                                    const CFootingForces& forces,
                                                                    const CPointForce2D& shear, bool toe);
     // Where the factored moment writes its label: beside its arc, lowered as far as it would
-    // rise over the footing's top, where the load rows' texts stand.
+    // rise over the footing's top (device units), where the load rows' texts stand; a footing
+    // too thin to hold it between its top and its bottom has it under the rows that reach
+    // below (the rows' depth under the bottom), whose first text stands at the bottom.
     CGraphicsEngine::TManualForceLabelPosSpec MomentLabelUnderRows(CDC* dc, const CGraphicsEngine& engine,
-                                                                   const CMoment2D& moment, int top);
+                                                                   const CMoment2D& moment, int top, int bottom,
+                                                                   int rowsBelow);
     // How far under the footing's bottom item 90's dimension of the resultant's place stands:
     // below the resultant's arrowhead, its label, level with its line, clear of the footing.
     int ResultantDimensionDrop(CDC* dc);

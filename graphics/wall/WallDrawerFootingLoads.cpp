@@ -50,6 +50,17 @@ bool LabelledBesideTail(const CPointForce2D& shear)
     return shear.forceY < 0.0;
 }
 
+CString DimensionLabel(const CRetWall& wall, int dimensionId)
+{
+    int from = 0;
+    int to = 0;
+    int placement = 0;
+    int level = 0;
+    CString label;
+    wall.GetPointToPointDimension(dimensionId, from, to, label, placement, level);
+    return label;
+}
+
 } // namespace
 
 void CWallDrawer::DrawFootingLoads(CDC* dc, const CRect& rect, int itemId, const CStrengthResults& strength)
@@ -77,9 +88,14 @@ void CWallDrawer::DrawFootingLoads(CDC* dc, const CRect& rect, int itemId, const
     const CForce2DCollection& loads = factored ? forces.factoredForces : forces.unfactoredForces;
     const CQuantity* pressure = GetForceQuantity(TQ_SOIL_PRESSURE);
     // Measured as the dimension and the view's fit measure it, between the two points.
-    const bool shortThickness =
-        toe && ThicknessDimensionShort(dc, engine.WorldToDevice(wall.GetPoint(W::POINT_TOE_BOTTOM)).y - a.y);
-    const TLineLoadEndGaps gaps = FootingTextGaps(dc, forces, toe, factored, shortThickness);
+    const int freeEndBottom = engine.WorldToDevice(wall.GetPoint(toe ? W::POINT_TOE_BOTTOM : W::POINT_HEEL_BOTTOM)).y;
+    const bool shortThickness = ThicknessDimensionShort(dc, freeEndBottom - (toe ? a.y : b.y));
+    TLineLoadEndGaps gaps = FootingTextGaps(dc, forces, toe, factored, toe && shortThickness);
+    // The heel's short dimension hangs under its end, where the bearing's label stands.
+    if (!toe && shortThickness) {
+        const std::vector<CRect>& labels = engine.GetDimensionLabelBoxes();
+        gaps.secondDepth = HeelThicknessDimensionDepth(dc, freeEndBottom, labels.empty() ? nullptr : &labels.front());
+    }
     // The rows over the footing reach no higher than the heading, and the heel's neglected
     // bearing note, which may stand under it.
     const bool noteAtHeel = !toe && GetInputs()->m_Criteria.m_NeglectBearingAtHeel;
@@ -116,7 +132,9 @@ void CWallDrawer::DrawFootingLoads(CDC* dc, const CRect& rect, int itemId, const
         if (shear != nullptr && LabelledBesideTail(*shear))
             engine.m_manualForceLabelPositions.push_back(ShearLabelBesideTail(dc, engine, forces, *shear, toe));
         if (const CMoment2D* moment = MomentReaction(forces))
-            engine.m_manualForceLabelPositions.push_back(MomentLabelUnderRows(dc, engine, *moment, a.y));
+            engine.m_manualForceLabelPositions.push_back(MomentLabelUnderRows(
+                dc, engine, *moment, a.y, a.y + below,
+                MeasureLineLoadDepth(dc, &loads, GetFont(fontForce), true, LineLoadRowStep(dc))));
         engine.DrawForceCollectionNow(dc, &reactions, GetColor(colorForcePressure), kReactionArrowSize,
                                       GetFont(fontForce), PS_SOLID);
         engine.m_manualForceLabelPositions.clear();
@@ -149,12 +167,16 @@ CGraphicsEngine::TManualForceLabelPosSpec CWallDrawer::ShearLabelBesideTail(CDC*
 }
 
 CGraphicsEngine::TManualForceLabelPosSpec CWallDrawer::MomentLabelUnderRows(CDC* dc, const CGraphicsEngine& engine,
-                                                                            const CMoment2D& moment, int top)
+                                                                            const CMoment2D& moment, int top,
+                                                                            int bottom, int rowsBelow)
 {
     // The label stands level with the moment's point, centred on it.
     const int middle = engine.WorldToDevice(CRealPoint(moment.location.x, moment.location.y)).y;
-    const int halfLabel = CGraphicText(moment.GetLabelText(), dc, GetFont(fontForce)).GetHeight() / 2;
-    const int lower = std::max(0, top - (middle - halfLabel));
+    const int height = CGraphicText(moment.GetLabelText(), dc, GetFont(fontForce)).GetHeight();
+    const int labelTop = middle - height / 2;
+    int lower = std::max(0, top - labelTop);
+    if (rowsBelow > 0 && labelTop + lower + height > bottom)
+        lower = bottom + rowsBelow - labelTop;
     CGraphicsEngine::TManualForceLabelPosSpec place;
     place.tag = CFootingForces::TAG_MOMENT_REACTION;
     // Half a unit more, which the placing truncates.
@@ -192,17 +214,23 @@ int CWallDrawer::ThicknessDimensionReach(CDC* dc, bool toe, bool shortThickness)
     const int line = TruncToDeviceUnits(pixelsPerInch * kDimensionTextHeight);
     if (!(toe && shortThickness))
         return line + 2 * CGraphicText("0", dc, GetFont(fontDimension)).GetHeight();
-    int from = 0;
-    int to = 0;
-    int placement = 0;
-    int level = 0;
-    CString label;
-    GetWall()->GetPointToPointDimension(CRetWall::DIMENSION_TOE_THICKNESS, from, to, label, placement, level);
     return line + TruncToDeviceUnits(pixelsPerInch * GetStyle().dimensionTextGap) +
-           CGraphicText(label, dc, GetFont(fontDimension)).GetWidth();
+           CGraphicText(DimensionLabel(*GetWall(), CRetWall::DIMENSION_TOE_THICKNESS), dc, GetFont(fontDimension))
+               .GetWidth();
 }
 
-CWallDrawer::TFootingRowsRoom CWallDrawer::MeasureFootingRows(CDC* dc, bool toe)
+int CWallDrawer::HeelThicknessDimensionDepth(CDC* dc, int bottom, const CRect* drawnLabel)
+{
+    // The lower arrow's tail two heads under the bottom; the label turned beside the line, from
+    // about the heel's top down, reaches at most its length under the bottom; then a quarter of
+    // the label's height.
+    CGraphicText text(DimensionLabel(*GetWall(), CRetWall::DIMENSION_HEEL_THICKNESS), dc, GetFont(fontDimension));
+    const int tail = 2 * TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSY) * GetStyle().arrowSize);
+    const int hanging = drawnLabel != nullptr ? drawnLabel->bottom - bottom : text.GetWidth();
+    return std::max(tail, hanging) + text.GetHeight() / 4;
+}
+
+CWallDrawer::TFootingRowsRoom CWallDrawer::MeasureFootingRows(CDC* dc, bool toe, int thickness)
 {
     TFootingRowsRoom room;
     const CStrengthResults* strength = GetSelectedStrengthResults();
@@ -225,6 +253,14 @@ CWallDrawer::TFootingRowsRoom CWallDrawer::MeasureFootingRows(CDC* dc, bool toe)
         int& side = LabelledBesideTail(*shear) ? room.above : room.below;
         side = std::max(side, reach);
     }
+    if (const CMoment2D* moment = MomentReaction(forces)) {
+        const int label = CGraphicText(moment->GetLabelText(), dc, font).GetHeight();
+        if (thickness < label)
+            room.below = std::max(room.below, MeasureLineLoadDepth(dc, &forces.factoredForces, font, true, step) + label);
+    }
+    if (!toe && ThicknessDimensionShort(dc, thickness))
+        room.below = std::max(room.below, HeelThicknessDimensionDepth(dc, 0, nullptr) +
+                                              CGraphicText("0", dc, font).GetHeight());
     room.heading = CGraphicText("0", dc, GetFont(fontAnnotation)).GetHeight();
     if (!toe && GetInputs()->m_Criteria.m_NeglectBearingAtHeel)
         room.heading += CGraphicText(kNeglectedBearingNote, dc, font).GetHeight();

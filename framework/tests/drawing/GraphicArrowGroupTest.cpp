@@ -143,6 +143,32 @@ TEST(GraphicDistributedLoad, LabelsStandBeyondTheTailLine)
     EXPECT_EQ(label[0].points[0], CPoint(50 - 4, 96 + 10));
 }
 
+TEST(GraphicDistributedLoad, AnEndsLabelStandsAtLeastItsDepthFromTheHeadLine)
+{
+    // Tails 96 and 48 (or 0, a value of 0) under a head line to the right; each label a quarter
+    // of its height (5) past its tail, or past its depth along the arrow where that is further.
+    struct TCase {
+        double endValue;
+        int firstDepth, secondDepth;
+        int firstY, secondY;
+    };
+    const TCase cases[] = {{1.0, 0, 0, 96, 48}, {1.0, 30, 60, 96, 60}, {0.0, 0, 60, 96, 60}, {1.0, 120, 0, 120, 48}};
+    for (const TCase& c : cases) {
+        CRecordingDC dc(8, 96);
+        CGraphicDistributedLoad load(&dc);
+        load.SetHeadLine(0, 0, 100, 0);
+        load.SetValues(2.0, c.endValue);
+        load.SetLabels("2.0", "1.0");
+        load.m_firstLabelDepth = c.firstDepth;
+        load.m_secondLabelDepth = c.secondDepth;
+        load.Draw();
+        const std::vector<TDrawCall> texts = dc.CallsOf(EDrawOp::TextOut);
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0].points[0], CPoint(0 - 24, c.firstY + 5)) << c.firstDepth;
+        EXPECT_EQ(texts[1].points[0], CPoint(100, c.secondY + 5)) << c.secondDepth;
+    }
+}
+
 TEST(GraphicDistributedLoad, EndLabelsThatWouldCoverEachOtherFaceAway)
 {
     // Label side 1 on a head line to the right puts the first label right of its end and the

@@ -408,9 +408,11 @@ TEST_F(FootingLoadLabelsTest, SevenLoadRowsOverTheHeelStayUnderTheHeadingAndInsi
     // bearing counted: seven rows over it, unfactored and under 1.2D + 0.5L + 1.6H + 1.0E. At
     // their usual 0.15 in they and the heading (0.11 in) take 1.16 in of the report's 1.5 in
     // frame, and the factored shear's arrow (0.35 in) and label hang under the footing: the rows
-    // close up, and the footing is fitted lower. Every text inside the frame, under the heading
-    // and apart; on screen the footing is drawn a few pixels thin, and its moment label and its
-    // thickness dimension's turned label, which need its thickness, are left out of the check.
+    // close up, and the footing is fitted lower. Every text inside the frame, under the heading,
+    // apart and off the lines. On screen the footing is drawn a few pixels thin: the moment's
+    // label stands under the bearing's row, and the bearing's label at the heel's end under the
+    // thickness dimension, whose arrows and turned label hang under the footing; the bars'
+    // call-out, too small to read there, is left out of the lines' check.
     Edit(LoadSet(), LoadSet().m_BackfillSlope, std::atan(1.0 / 3.0));
     Edit(LoadSet(), LoadSet().m_HasSeismic, TRUE);
     Edit(LoadSet(), LoadSet().m_SurchargeType, SURCHARGE_PRESSURE);
@@ -428,13 +430,14 @@ TEST_F(FootingLoadLabelsTest, SevenLoadRowsOverTheHeelStayUnderTheHeadingAndInsi
         const bool screen = size.dpi < kPrinterDpi;
         const CRect frame = size.Frame();
         for (const int id : {99, 100}) {
-            CTextBoxDC dc(size.Page(), size.dpi);
+            CTextBoxDC dc(size.Page(), size.dpi, true);
             m_drawer.Draw(&dc, frame, id, 0);
             const int heading = frame.top + CGraphicText("0", &dc, m_drawer.GetFont(CWallDrawer::fontAnnotation)).GetHeight();
-            std::vector<TTextBox> texts;
-            std::copy_if(dc.Boxes().begin(), dc.Boxes().end(), std::back_inserter(texts), [&](const TTextBox& text) {
-                return !(screen && (text.text == "12 in" || text.text.find(" ft\xB7k/ft") != std::string::npos));
-            });
+            const std::vector<COLORREF> lines = {m_drawer.GetColor(CWallDrawer::colorConcreteOutline),
+                                                 m_drawer.GetColor(CWallDrawer::colorRebarSide),
+                                                 m_drawer.GetColor(CWallDrawer::colorDimension),
+                                                 m_drawer.GetColor(CWallDrawer::colorForcePressure)};
+            const std::vector<TTextBox>& texts = dc.Boxes();
             int rows = 0;
             for (std::size_t i = 0; i < texts.size(); ++i) {
                 const std::string where = std::to_string(size.dpi) + " dpi, " + std::to_string(id) + ": " + texts[i].text;
@@ -446,6 +449,9 @@ TEST_F(FootingLoadLabelsTest, SevenLoadRowsOverTheHeelStayUnderTheHeadingAndInsi
                 for (std::size_t j = i + 1; j < texts.size(); ++j) {
                     CRect both;
                     EXPECT_FALSE(both.IntersectRect(texts[i].inked, texts[j].inked)) << where << " and " << texts[j].text;
+                }
+                if (!(screen && texts[i].text == "#5 @ 12 in")) {
+                    EXPECT_EQ(CountPixels(dc, texts[i].inked, lines), 0) << where;
                 }
             }
             // The factored view writes its bearing as a row, beside the shear's arrow.
