@@ -65,14 +65,17 @@ static_assert(std::size(kQuantities) == TQ_COUNT);
 
 // The quantity of each role, in the faces' order; NONE answers the placeholder.
 constexpr int NONE = -1;
+// The manager's moment of inertia, in the fourth power of the section dimensions' unit.
+constexpr int SECTION_INERTIA = -2;
 
 constexpr int kRetainingWallRoles[] = {
     TQ_FRICTION_ANGLE,  TQ_BACKFILL_SLOPE_ANGLE,    TQ_SOIL_UNIT_WEIGHT,        TQ_SOIL_DEPTH,
     TQ_SOIL_PRESSURE,   TQ_SOIL_PRESSURE_RESULTANT, TQ_CONCRETE_MASONRY_MOMENT,
 };
 
-// The gross and shear areas, wall lengths and shear stresses of the concrete checks show in the
-// units of the steel areas, thicknesses and material stresses beside them.
+// The gross and shear areas, wall lengths, shear stresses and polar moments of inertia of the
+// concrete checks show in the units of the steel areas, thicknesses and material stresses
+// beside them.
 constexpr int kConcreteRoles[] = {
     TQ_AXIAL_FORCE,
     TQ_AXIAL_FORCE,
@@ -81,7 +84,7 @@ constexpr int kConcreteRoles[] = {
     TQ_CONCRETE_MASONRY_MOMENT,
     TQ_BAR_AREA,
     TQ_WALL_FOOTING_AREA_PER_LENGTH,
-    NONE,
+    SECTION_INERTIA,
     TQ_MATERIAL_STRESS,
     TQ_SECTION_MODULUS,
     TQ_BAR_AREA,
@@ -98,15 +101,15 @@ constexpr int kConcreteRoles[] = {
     TQ_WALL_FOOTING_THICKNESS,
 };
 
-// The areas and lengths of the masonry checks show in the units of the steel areas and
-// section dimensions beside them.
+// The areas, lengths and moments of inertia of the masonry checks show in the units of the
+// steel areas and section dimensions beside them.
 constexpr int kMasonryRoles[] = {
     TQ_AXIAL_FORCE,
     TQ_AXIAL_FORCE,
     TQ_CONCRETE_MASONRY_MOMENT,
     TQ_CONCRETE_MASONRY_MOMENT,
     TQ_WALL_DEFLECTION,
-    NONE,
+    SECTION_INERTIA,
     TQ_WALL_FOOTING_THICKNESS,
     TQ_BAR_AREA,
     TQ_BAR_AREA_PER_LENGTH,
@@ -173,8 +176,21 @@ CQuantity* CTzqQuantityManager::GetMasonryRoleQuantity(int role)
 
 CQuantity* CTzqQuantityManager::GetRoleQuantity(int id)
 {
+    if (id == SECTION_INERTIA)
+        return &GetSectionInertiaQuantity();
     CQuantity* quantity = id != NONE ? GetQuantity(static_cast<UINT>(id)) : nullptr;
     return quantity != nullptr ? quantity : &GetDummyQuantity();
+}
+
+CQuantity& CTzqQuantityManager::GetSectionInertiaQuantity()
+{
+    // "in" gives "in^4", "mm" "mm^4".
+    const CQuantity& dimension = *GetQuantity(TQ_WALL_FOOTING_THICKNESS);
+    const CString name = dimension.GetUnitName(dimension.GetUnit()) + "^4";
+    for (int unit = 0; unit < m_sectionInertia.GetUnitCount(); ++unit)
+        if (m_sectionInertia.GetUnitName(unit) == name)
+            m_sectionInertia.SetUnit(unit);
+    return m_sectionInertia;
 }
 
 CTzqQuantityManager* GetTzqQuantityManager()

@@ -69,6 +69,11 @@ protected:
 private:
     // The placeholder quantity where a role has no quantity of its own.
     CQuantity* GetRoleQuantity(int id);
+    // The section's moments of inertia, in the fourth power of the unit the user chose for
+    // "Wall/Footing Thickness", in which its dimensions show; not on the units page.
+    CQuantity& GetSectionInertiaQuantity();
+
+    CQuantity m_sectionInertia{"Moment of Inertia", QK_SECOND_MOMENT_OF_AREA, 0};
 };
 
 // The process-wide manager, created on first use.

@@ -32,7 +32,22 @@ TEST_F(MSJC02GeneralProvisionTest, CrackedMomentOfInertiaByHand)
     const std::unique_ptr<CEquation> icr = Calculated(7001, values);
     EXPECT_NEAR(icr->GetValue(), 15.6279 + 90.0150, 1e-3);
     EXPECT_EQ(icr->GetFormulaText(), "I\xBB" "c\xBBr={{b*(k*d)^3}\xF7" "3}+n*A\xBBs*(d-k*d)^2 = "
-                                     "{{(12 in)*[(0.30)*(5.25 in)]^3}\xF7" "3}+(21.50)*(0.31 in\xB2)*[(5.25 in)-(0.30)*(5.25 in)]^2 = 105.6 ");
+                                     "{{(12 in)*[(0.30)*(5.25 in)]^3}\xF7" "3}+(21.50)*(0.31 in\xB2)*[(5.25 in)-(0.30)*(5.25 in)]^2 = 105.6 in^4");
+}
+
+TEST_F(MSJC02GeneralProvisionTest, TheGrossMomentOfInertiaOfAFootStripInEitherSystem)
+{
+    // A 12 in strip 8 in thick: Ig = 12·8³/12 = 512 in^4. In metric, at 39.37 in/m, 12 in is
+    // 304.8 mm, 8 in 203.2 mm and 512 in^4 512/0.03937^4 = 213112195 mm^4 (213110490 at 25.4 mm).
+    for (const bool metric : {false, true}) {
+        if (metric)
+            GetTzqQuantityManager()->SetMetricDefaults();
+        CRecordingProvider values{{MVAR_B, 12.0}, {MVAR_D_TOTAL, 8.0}};
+        const std::unique_ptr<CEquation> ig = Calculated(7002, values);
+        EXPECT_NEAR(ig->GetValue(), 512.0, 1e-9);
+        EXPECT_EQ(ig->GetFormulaText(), metric ? "I\xBBg={{b*d\xBBT^3}\xF7" "12} = {{(304.8 mm)*(203.2 mm)^3}\xF7" "12} = 213112195 mm^4"
+                                               : "I\xBBg={{b*d\xBBT^3}\xF7" "12} = {{(12 in)*(8 in)^3}\xF7" "12} = 512 in^4");
+    }
 }
 
 TEST_F(MSJC02GeneralProvisionTest, BeamDeflectionAgainstTheLesserOfSpanOver600AndThreeTenths)

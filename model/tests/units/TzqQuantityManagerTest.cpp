@@ -182,7 +182,7 @@ TEST_F(TzqQuantityManagerTest, TheConcreteFaceAnswersByDesignRole)
     CConcDesnVarDefsQuantities& face = *GetConcDesnVarDefsQuantities();
     const std::vector<CString> expected = {
         "Axial Force", "Axial Force", "Wall/Footing Thickness", "Concrete/Masonry Moment", "Concrete/Masonry Moment",
-        "Bar Area", "Wall/Footing Area Per Length", kDummy, "Material Stress", "Section Modulus", "Bar Area",
+        "Bar Area", "Wall/Footing Area Per Length", "Moment of Inertia", "Material Stress", "Section Modulus", "Bar Area",
         "Bar Area Per Length (of wall)", "Bar Area", "Bar Cover", "Bar Diameter", "Bar Length",
         "Bar Spacing", "Concrete/Masonry Shear Force", "Concrete/Masonry Shear Force", "Material Stress",
         "Wall/Footing Thickness", "Wall/Footing Thickness"};
@@ -196,14 +196,14 @@ TEST_F(TzqQuantityManagerTest, TheConcreteFaceAnswersByDesignRole)
                      face.GetShearForcePerLengthQuantity(), face.GetShearStressQuantity(),
                      face.GetSectionWidthQuantity(), face.GetMemberLengthQuantity()}),
               expected);
-    EXPECT_EQ(face.GetPolarMomentOfInertiaQuantity(), &GetDummyQuantity());
+    EXPECT_EQ(face.GetPolarMomentOfInertiaQuantity(), GetMasonryDesnVarDefsQuantities()->GetMomentOfInertiaQuantity());
 }
 
 TEST_F(TzqQuantityManagerTest, TheMasonryFaceAnswersByDesignRole)
 {
     CMasonryDesnVarDefsQuantities& face = *GetMasonryDesnVarDefsQuantities();
     const std::vector<CString> expected = {
-        "Axial Force", "Axial Force", "Concrete/Masonry Moment", "Concrete/Masonry Moment", "Wall Deflection", kDummy,
+        "Axial Force", "Axial Force", "Concrete/Masonry Moment", "Concrete/Masonry Moment", "Wall Deflection", "Moment of Inertia",
         "Wall/Footing Thickness", "Bar Area", "Bar Area Per Length (of wall)", "Material Stress", "Bar Area", "Bar Area Per Length (of wall)", "Bar Cover", "Bar Diameter",
         "Bar Length", "Bar Spacing", "Section Modulus", "Concrete/Masonry Shear Force",
         "Concrete/Masonry Shear Force", "Wall/Footing Thickness"};
@@ -245,6 +245,36 @@ TEST_F(TzqQuantityManagerTest, TheFacesFollowTheUsersUnits)
     EXPECT_EQ(text, "3556 mm");
     GetMasonryDesnVarDefsQuantities()->GetDeflectionQuantity()->Format(text, 0.2, TRUE, 4);
     EXPECT_EQ(text, "0.0051 m");
+}
+
+TEST_F(TzqQuantityManagerTest, MomentsOfInertiaShowInTheFourthPowerOfTheSectionDimensionsUnit)
+{
+    // A 12 in strip 8 in thick: Ig = 12 x 8^3 / 12 = 512 in^4; at 39.37 in/m that is
+    // 512 / 0.03937^4 = 213112195 mm^4 (213110490 at 25.4 mm) or 512 / 0.3937^4 = 21311 cm^4.
+    // The units page keeps its quantities.
+    struct TCase {
+        bool metric;
+        const char* thickness;
+        const char* shown;
+    };
+    for (const TCase& c : {TCase{false, "in", "512 in^4"}, TCase{true, "mm", "213112195 mm^4"},
+                           TCase{true, "cm", "21311 cm^4"}}) {
+        ResetTzqQuantityManager();
+        CTzqQuantityManager& quantities = *GetTzqQuantityManager();
+        if (c.metric)
+            quantities.SetMetricDefaults();
+        CQuantity& thickness = *quantities.GetQuantity(TQ_WALL_FOOTING_THICKNESS);
+        for (int unit = 0; unit < thickness.GetUnitCount(); ++unit)
+            if (thickness.GetUnitName(unit) == c.thickness)
+                thickness.SetUnit(unit);
+        CString masonry;
+        CString concrete;
+        GetMasonryDesnVarDefsQuantities()->GetMomentOfInertiaQuantity()->Format(masonry, 512.0);
+        GetConcDesnVarDefsQuantities()->GetPolarMomentOfInertiaQuantity()->Format(concrete, 512.0);
+        EXPECT_EQ(masonry, c.shown) << c.thickness;
+        EXPECT_EQ(concrete, c.shown) << c.thickness;
+        EXPECT_EQ(quantities.GetUnitsPage().GetItemCount(), 2 + TQ_COUNT + 1);
+    }
 }
 
 TEST_F(TzqQuantityManagerTest, UnitsPageListsTheQuantitiesInTheMapsOrder)

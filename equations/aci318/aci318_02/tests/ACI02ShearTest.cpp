@@ -207,6 +207,6 @@ TEST_F(ACI02PunchingShearTest, TheFactoredStressWithTheMomentsTransferred)
     }
     CRecordingProvider j{{VAR_JX, 20000.0}};
     const std::unique_ptr<CEquation> jx = Calculated(147, j);
-    EXPECT_EQ(jx->GetFormulaText(), "J\xBBx = 20000 ");
+    EXPECT_EQ(jx->GetFormulaText(), "J\xBBx = 20000 in^4");
     EXPECT_EQ(jx->GetQualifier(), "(calculated from ACI R11.11.7.2)");
 }
