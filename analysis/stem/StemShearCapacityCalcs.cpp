@@ -39,8 +39,8 @@ bool SectionChanges(const CConcMemberPiece& lower, const CConcMemberPiece* upper
            (upper->isMasonry != lower.isMasonry || upper->startThickness != lower.endThickness);
 }
 
-// A height where a restrained wall's moment changes sign, and so the face its bars are in
-// tension on, with the face below it.
+// A height where the stem's moment changes sign, and so the face its bars are in tension on,
+// with the face below it.
 struct TInflection {
     double height;
     bool backfillFaceBelow;
@@ -99,15 +99,14 @@ void CStemShearCapacityCalcs::Calculate(const CRetWall& wall, const CConcMember*
     m_calculable = true;
     m_stemLength = member->GetLength();
     const TStemCodes codes = GetStemCodes(wall, criteria);
-    const bool restrained = wall.m_HasLateralSupport != FALSE;
-    const ETensionFace face = restrained ? ETensionFace::BY_MOMENT : ETensionFace::BACKFILL;
+    const ETensionFace face =
+        wall.m_HasLateralSupport ? ETensionFace::BY_MOMENT_ELSE_TOE : ETensionFace::BY_MOMENT_ELSE_BACKFILL;
     const auto addPoint = [&](bool upperPiece, ETensionFace tension, double at) {
         AddCapacityPoint(*member, upperPiece, strength, masonry, codes.concrete, codes.masonry, tension, at);
     };
-    // A restrained wall's bars in tension change face where its moment changes sign: a point on
-    // each side, so that no capacity is read between the two faces.
-    const std::vector<TInflection> inflections =
-        restrained ? MomentSignChanges(*member, strength, masonry) : std::vector<TInflection>();
+    // The bars in tension change face where the moment changes sign: a point on each side, so
+    // that no capacity is read between the two faces.
+    const std::vector<TInflection> inflections = MomentSignChanges(*member, strength, masonry);
     auto nextInflection = inflections.begin();
     const auto addInflectionsBelow = [&](double limit) {
         for (; nextInflection != inflections.end() && nextInflection->height < limit; ++nextInflection) {
@@ -150,10 +149,17 @@ void CStemShearCapacityCalcs::AddCapacityPoint(const CConcMember& member, bool u
     const bool masonrySection = positive != nullptr && positive->isMasonry;
     const CStemForces* forces = masonrySection ? masonry : strength;
     const double signedMoment = forces != nullptr ? forces->GetMomentAt(height) : 0.0;
-    // The depth is that of the bars the moment there puts in tension: by the moment's sign, a
-    // restrained wall's backfill face where it bends that way (a fixed base), else its toe face.
-    const bool backfillFaceInTension =
-        face == ETensionFace::BY_MOMENT ? signedMoment < 0.0 : face == ETensionFace::BACKFILL;
+    // The depth is that of the bars the moment there puts in tension, and where there is no
+    // moment of the face the stem bends that way: a restrained stem's toe face, a cantilever's
+    // backfill face. A face without bars leaves the section no tension steel and its fallback
+    // depth. The top's section lies below a couple there, which bends it.
+    double belowTopCouple = 0.0;
+    const bool underTopCouple =
+        forces != nullptr && height >= m_stemLength && forces->GetHeightBelowTopCouple(&belowTopCouple);
+    const double bending = underTopCouple ? forces->GetMomentAt(belowTopCouple) : signedMoment;
+    const bool byMoment = face == ETensionFace::BY_MOMENT_ELSE_BACKFILL || face == ETensionFace::BY_MOMENT_ELSE_TOE;
+    const bool backfillUnbent = face == ETensionFace::BACKFILL || face == ETensionFace::BY_MOMENT_ELSE_BACKFILL;
+    const bool backfillFaceInTension = byMoment && bending != 0.0 ? bending < 0.0 : backfillUnbent;
     const CConcSection* section = backfillFaceInTension ? negative.get() : positive.get();
     double moment = std::fabs(signedMoment);
     double shear = forces != nullptr ? std::fabs(forces->GetShearAt(height)) : 0.0;

@@ -57,8 +57,9 @@ public:
     BOOL IsVertical() const override { return TRUE; }
 
 private:
-    // The face whose bars give a capacity point its depth.
-    enum class ETensionFace { BACKFILL, TOE, BY_MOMENT };
+    // The face whose bars give a capacity point its depth: that face, or the face the moment
+    // there puts in tension and, where there is none, the face named after ELSE.
+    enum class ETensionFace { BACKFILL, TOE, BY_MOMENT_ELSE_BACKFILL, BY_MOMENT_ELSE_TOE };
 
     void AddCapacityPoint(const NSConcrete::CConcMember& member, bool upperPiece, const CStemForces* strength,
                           const CStemForces* masonry, int concreteCode, int masonryCode, ETensionFace face,

@@ -54,6 +54,25 @@ void AddToeFaceBars(CRetWall& wall)
     Edit(wall, wall.m_CoverToeSide, 1.5);
 }
 
+// The single curtain, with the toe-face bars when asked.
+void UseToeFaceBars(CRetWall& wall, bool toeBars)
+{
+    Edit(wall, wall.m_ReinforcementLayout, LAYOUT_SINGLE_CURTAIN);
+    if (toeBars)
+        AddToeFaceBars(wall);
+}
+
+// 1.4D's couple bends the toe face all the way up, with no shear: the shear strength at the
+// base, the middle and the top.
+void ExpectDeadLoadShearStrength(const CResultsCIP& results, double strength)
+{
+    const CStrengthResults* dead = CombinationOf(results, 1.4, 0.0);
+    ASSERT_NE(dead, nullptr);
+    const CStemShearCapacityCalcs& capacity = dead->stem.GetShearResults().GetCapacity();
+    for (const double h : {0.0, 78.0, 156.0})
+        EXPECT_NEAR(capacity.GetCapacityAt(true, h), strength, 1e-6 * strength) << h;
+}
+
 } // namespace
 
 class CantileverToeFaceCoupleByHandTest : public DefaultProjectTest {
@@ -175,10 +194,7 @@ TEST_F(CantileverToeFaceCoupleCsa04ByHandTest, TheToeFaceCarriesTheDeadLoadsCoup
     const double couple = 1.4 * kCouplePerDead;
     for (const bool toeBars : {true, false}) {
         SCOPED_TRACE(toeBars ? "toe bars" : "no toe bars");
-        if (toeBars)
-            AddToeFaceBars(Wall());
-        else
-            Edit(Wall(), Wall().m_ReinforcementLayout, LAYOUT_SINGLE_CURTAIN);
+        UseToeFaceBars(Wall(), toeBars);
         CResultsCIP results;
         results.Calculate(Inputs());
         const CStrengthResults* dead = CombinationOf(results, 1.4, 0.0);
@@ -193,5 +209,77 @@ TEST_F(CantileverToeFaceCoupleCsa04ByHandTest, TheToeFaceCarriesTheDeadLoadsCoup
             EXPECT_NEAR(ratio, couple / toeMr, 1e-6);
         else
             EXPECT_GT(ratio, 1.0);
+    }
+}
+
+// The stem's one-way shear strength takes the depth of the bars the moment puts in tension:
+// phi Vc = 0.75 x 2 sqrt(f'c) d (22.5.5.1), 621.32 of the backfill bars (d 7.5625), 672.66 of
+// the toe bars (d 8.1875). Without toe bars the toe-face section has no tension steel and takes
+// the backfill bars' cover less half a bar, d = 2 - 0.4375 = 1.5625 from the backfill face:
+// 128.37, below the backfill bars' and below plain concrete's 0.6 x 4/3 sqrt(f'c) h = 438.18.
+// In 1.2D + 1.6H the shear 1.6 Ka g (108 - y)^2/2, 180 at the base, 44.63 where the moment
+// changes sign (y0 = 54.22): each side of y0 keeps its face's strength, y0 itself the smaller.
+TEST_F(CantileverToeFaceCoupleByHandTest, ShearStrengthTakesTheDepthOfTheFaceInTension)
+{
+    const double backfillVc = acihand::PhiVc(7.5625);
+    const auto earthShear = [](double y) { return 1.6 * kKa * kGamma * (108.0 - y) * (108.0 - y) / 2.0; };
+    const double y0 = 108.0 * (1.0 - std::cbrt(800.0 / 6480.0));
+    struct TCase {
+        bool toeBars;
+        double toeVc;
+    };
+    for (const TCase& c : {TCase{true, acihand::PhiVc(8.1875)}, TCase{false, acihand::PhiVc(1.5625)}}) {
+        SCOPED_TRACE(c.toeBars ? "toe bars" : "no toe bars");
+        UseToeFaceBars(Wall(), c.toeBars);
+        CResultsCIP results;
+        results.Calculate(Inputs());
+        ExpectDeadLoadShearStrength(results, c.toeVc);
+
+        const CStrengthResults* worked = CombinationOf(results, 1.2, 1.6);
+        ASSERT_NE(worked, nullptr);
+        const CStemShearCapacityCalcs& capacity = worked->stem.GetShearResults().GetCapacity();
+        for (const bool positive : {true, false}) {
+            EXPECT_NEAR(capacity.GetCapacityAt(positive, 0.0), backfillVc, 1e-6 * backfillVc);
+            EXPECT_NEAR(capacity.GetCapacityAt(positive, 30.0), backfillVc, 1e-6 * backfillVc);
+            EXPECT_NEAR(capacity.GetCapacityAt(positive, 100.0), c.toeVc, 1e-6 * c.toeVc);
+            EXPECT_NEAR(capacity.GetCapacityAt(positive, 156.0), c.toeVc, 1e-6 * c.toeVc);
+        }
+        const auto& shears = worked->stem.GetShearResults().GetCheckPoints().GetPoints(true);
+        const CStemCheckPoint* change = PointNear(shears, y0, 0.05);
+        ASSERT_NE(change, nullptr);
+        EXPECT_NEAR(change->demand, earthShear(change->height), 1e-3 * earthShear(y0));
+        const double leastVc = std::min(backfillVc, c.toeVc);
+        EXPECT_NEAR(change->capacity, leastVc, 1e-6 * leastVc);
+        // With toe bars the base governs, 180 / 621.32; without them the toe face, 44.63 / 128.37.
+        const double ratio = worked->stem.GetStemChecks().GetCheckRatio(CHECK_STEM_SHEAR);
+        EXPECT_NEAR(ratio, std::max(180.0 / backfillVc, change->demand / leastVc), 1e-6);
+        EXPECT_NEAR(ratio, c.toeBars ? 0.28970 : 0.34763, 2e-4);
+    }
+}
+
+// Under CSA A23.3-04, Vr = phi_c beta sqrt(f'c) bw dv (11.3.4) with beta = 230/(1000 + dv)
+// (11.3.6.3) and dv = max(0.9 d, 0.72 h) (11.3.6.4... 2.3), in mm: the toe bars' dv = 0.9 x
+// 8.1875 = 7.36875 in, beta 0.193739, 612.208 lb/in; without them dv = 0.72 h = 7.2 in over 0.9 x
+// 1.5625, beta 0.194441, 600.355, the backfill bars' too (0.9 x 7.5625 = 6.806 < 7.2). In 1.4D
+// the couple bends the toe face all the way up.
+TEST_F(CantileverToeFaceCoupleCsa04ByHandTest, ShearStrengthTakesTheDepthOfTheFaceInTension)
+{
+    const double fcMPa = 3000.0 * 0.006895;
+    const auto vr = [&](double dv) {
+        const double dvMM = dv * 25.4;
+        return 0.65 * 230.0 / (1000.0 + dvMM) * std::sqrt(fcMPa) * dvMM / 0.1751;
+    };
+    struct TCase {
+        bool toeBars;
+        double dv;
+        double vr;
+    };
+    for (const TCase& c : {TCase{true, 0.9 * 8.1875, 612.208}, TCase{false, 0.72 * 10.0, 600.355}}) {
+        SCOPED_TRACE(c.toeBars ? "toe bars" : "no toe bars");
+        ASSERT_NEAR(vr(c.dv), c.vr, 1e-3);
+        UseToeFaceBars(Wall(), c.toeBars);
+        CResultsCIP results;
+        results.Calculate(Inputs());
+        ExpectDeadLoadShearStrength(results, vr(c.dv));
     }
 }

@@ -114,9 +114,9 @@ TEST_F(ProppedStemByHandTest, TwoCurtainsFixedOrPinnedCarryTheirMomentsBothWaysA
     const double negativeMn = acihand::PhiMn(0.05, 7.5625);
     // The shear capacity at the base and the top takes the depth of the bars the moment there
     // puts in tension: phi Vc = 0.75 x 2 sqrt(f'c) d, 672.67 of the toe bars (d 8.1875) where
-    // the moment is 0 or bends the toe face (the pinned base, and the top, where the couple's
-    // moment is read as 0), 621.32 of the backfill bars (d 7.5625) where it bends the backfill
-    // face (the fixed base, and just below the prop, under the couple).
+    // the moment is 0 or bends the toe face (the pinned base), 621.32 of the backfill bars
+    // (d 7.5625) where it bends the backfill face (the fixed base, and from just below the prop
+    // to the top, under the couple).
     const double toeVc = acihand::PhiVc(8.1875);
     const double backfillVc = acihand::PhiVc(7.5625);
 
@@ -196,6 +196,7 @@ TEST_F(ProppedStemByHandTest, TwoCurtainsFixedOrPinnedCarryTheirMomentsBothWaysA
         }
         EXPECT_NEAR(downs.front()->capacity, toeVc, 1e-6 * toeVc);
         EXPECT_NEAR(leastDownVc, backfillVc, 1e-6 * backfillVc);
+        EXPECT_NEAR(stem.GetShearResults().GetCapacity().GetCapacityAt(false, 156.0), backfillVc, 1e-6 * backfillVc);
 
         // The #7 bars hooked 12 - 3 = 9 in into the footing: ldh = 60000 x 0.7 / (50 sqrt(f'c))
         // x 0.875 = 13.419 in, times |Mu|/phi Mn at most 0.332, so 8 db = 7.0 in governs.

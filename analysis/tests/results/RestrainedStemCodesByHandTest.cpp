@@ -164,7 +164,8 @@ TEST_F(RestrainedStemCsa04ByHandTest, BothFacesBarsCarryTheirMomentsAndShearsAnd
 
     // Shear: up at the base against the backfill bars' Vr; down, -R between the backfill's top and
     // the prop, against the toe bars' Vr in the span and the backfill bars' just below the prop,
-    // where the couple turns the moment; at the top, where nothing bends the stem, the toe bars'.
+    // where the couple turns the moment; at the top, whose section the couple bends the same way,
+    // the backfill bars'.
     const CStemShearCheckPointMgr& shears = stem.GetShearResults().GetCheckPoints();
     const CStemCheckPoint* up = PointNear(shears.GetPoints(true), 0.0, 0.0);
     ASSERT_NE(up, nullptr);
@@ -181,7 +182,7 @@ TEST_F(RestrainedStemCsa04ByHandTest, BothFacesBarsCarryTheirMomentsAndShearsAnd
     }
     EXPECT_NEAR(downs.front()->capacity, kToeVr, 1e-6 * kToeVr);
     EXPECT_NEAR(leastDownVr, kBackfillVr, 1e-6 * kBackfillVr);
-    EXPECT_NEAR(stem.GetShearResults().GetCapacity().GetCapacityAt(false, 156.0), kToeVr, 1e-6 * kToeVr);
+    EXPECT_NEAR(stem.GetShearResults().GetCapacity().GetCapacityAt(false, 156.0), kBackfillVr, 1e-6 * kBackfillVr);
 
     // The #6 bars hooked 12 - 3 = 9 in into the footing (12.5): lhb = 100 db / sqrt(f'c) = 16.4905
     // in, x fy/400 1.03425 x 0.7 x Mf/Mr 0.33123 = 3.954 in, below 8 db = 6.0 in (and 150 mm).
