@@ -28,6 +28,9 @@ void AddStemLoad(CForce2DCollection& loads, CForce2D* load, double factor)
         loads.Add(owned.release());
 }
 
+// A height this near the prop stands on it; the stations beside it lie 1e-5 away.
+constexpr double kOnProp = 5e-6;
+
 // Station sums of the same loads that differ only in their last digits tie.
 constexpr double kTieTolerance = 1e-9;
 
@@ -258,7 +261,30 @@ double CStemForces::GetMomentAt(double height) const
 
 double CStemForces::GetShearAt(double height) const
 {
+    double shear = 0.0;
+    if (GetShearOnProp(height, shear))
+        return shear;
     return stemDiagram.GetResultAt(stemBaseElevation + height).shear;
+}
+
+bool CStemForces::GetShearOnProp(double height, double& shear) const
+{
+    const int count = stemDiagram.GetResultCount();
+    if (!hasLateralSupport || supportReaction == 0.0 || count == 0)
+        return false;
+    const double prop = lateralSupportReaction.location.y;
+    if (std::fabs(stemBaseElevation + height - prop) > kOnProp)
+        return false;
+    // The first station that takes the reaction, and the last one below the prop.
+    const TResultPt* const first = stemDiagram.GetResultPoint(0);
+    const TResultPt* const last = first + count;
+    const TResultPt* above =
+        std::lower_bound(first, last, prop, [](const TResultPt& r, double p) { return r.position < p; });
+    if (above == first || above == last)
+        return false;
+    const double below = (above - 1)->shear;
+    shear = std::fabs(above->shear) > std::fabs(below) ? above->shear : below;
+    return true;
 }
 
 double CStemForces::GetMomentBetweenStations(double height) const
@@ -268,6 +294,9 @@ double CStemForces::GetMomentBetweenStations(double height) const
 
 double CStemForces::GetShearBetweenStations(double height) const
 {
+    double shear = 0.0;
+    if (GetShearOnProp(height, shear))
+        return shear;
     return GetResultBetweenStations(height).shear;
 }
 

@@ -42,11 +42,12 @@ public:
     bool CalculateAs(const CStemForces& other, const CRetWall& wall, const CCriteria& criteria,
                      const CForceCalcs& forces, const CAppliedLoadCombination& combination);
 
-    // The nearest station's values; 0 without a diagram.
+    // The nearest station's values; 0 without a diagram. At the prop, where the shear jumps by
+    // its reaction, the shear is that of the side where it is larger in magnitude.
     double GetMomentAt(double height) const;
     double GetShearAt(double height) const;
     // Linear between the two stations around the height: a station's own value on it, the end
-    // station's beyond an end; 0 without a diagram.
+    // station's beyond an end; 0 without a diagram. The shear at the prop as GetShearAt's.
     double GetMomentBetweenStations(double height) const;
     double GetShearBetweenStations(double height) const;
     // The largest positive value, or the magnitude of the most negative one, between two
@@ -113,6 +114,8 @@ private:
     bool GetExtremeInRange(int component, bool positive, double fromHeight, double toHeight, double* value,
                            double* height) const;
     TResultPt GetResultBetweenStations(double height) const;
+    // The shear on the larger side of the prop's jump when the height stands on the prop.
+    bool GetShearOnProp(double height, double& shear) const;
 
     CMomentFace m_momentProvider{*this};
     bool m_calculated = false;

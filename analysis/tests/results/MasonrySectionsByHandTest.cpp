@@ -344,3 +344,30 @@ TEST_F(MasonrySectionsByHandTest, ProppedAndPinnedSectionsByEachEdition)
         EXPECT_TRUE(shear->passed);
     }
 }
+
+// The propped sections fixed at their base instead, under MSJC 2011 (IBC 2012): nothing loads
+// the stem above the backfill's 108 in, so just below the prop at the top the shear is the
+// reaction and the moment 0. The 8 in block's strength there takes M/(V d) = 0: Fvm = 1/2 (4 -
+// 1.75 x 0) sqrt 1500 = 77.4597 psi, Vallow = 77.4597 x 3.8125 = 295.315 (not the base's M/(V d)
+// above 1, 1/2 (4 - 1.75) sqrt 1500 x 3.8125 = 166.115).
+TEST_F(MasonrySectionsByHandTest, TheTopPropsShearAndNoMomentSetTheTopsStrength)
+{
+    MakeProppedSections();
+    Edit(Wall(), Wall().m_StemBaseIsPinned, FALSE);
+    SetBuildingCode(BUILDING_CODE_IBC_2012);
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    ASSERT_GT(results.GetStrengthResultsCount(), 0);
+    for (int i = 0; i < results.GetStrengthResultsCount(); ++i) {
+        SCOPED_TRACE(i);
+        const CStemResults& stem = results.GetStrengthResults(i)->stem;
+        const double R = stem.GetMasonryForces().supportReaction;
+        ASSERT_GT(R, 0.0) << "the prop pushes the stem back toward the backfill";
+        EXPECT_NEAR(stem.GetMasonryForces().GetShearAt(120.0), -R, 1e-9 * R) << "above the backfill";
+        const CStemEqnMgr* top = MasonryPointOfSide(stem.GetShearResults().GetCapacity(), 156.0, false);
+        ASSERT_NE(top, nullptr);
+        EXPECT_NEAR(MasonryValues(*top).GetValue(MVAR_V), R, 1e-9 * R);
+        EXPECT_EQ(MasonryValues(*top).GetValue(MVAR_M), 0.0);
+        EXPECT_NEAR(MasonryValues(*top).GetValue(MVAR_V_ALLOW_PER_LENGTH), 2.0 * std::sqrt(1500.0) * 3.8125, 1e-3);
+    }
+}

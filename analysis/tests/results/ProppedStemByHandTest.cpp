@@ -94,12 +94,18 @@ protected:
         Edit(LoadSet(), LoadSet().m_AxialEccentricity, 3.0);
     }
 
-    // The two sections (TwoConcreteSections.h), propped at the top (L = 156). Backfill at rest only.
-    void MakeTwoSections()
+    // Propped at the top (L = 156) under the backfill at rest alone.
+    void PropAtTheTopUnderTheBackfillAlone()
     {
         Edit(Wall(), Wall().m_SupportTopOffset, 0.0);
         Edit(LoadSet(), LoadSet().m_SurchargeType, SURCHARGE_NONE);
         Edit(LoadSet(), LoadSet().m_HasAxialLoad, FALSE);
+    }
+
+    // The two sections (TwoConcreteSections.h), propped at the top.
+    void MakeTwoSections()
+    {
+        PropAtTheTopUnderTheBackfillAlone();
         MakeTwoConcreteSections(Wall());
     }
 };
@@ -339,4 +345,65 @@ TEST_F(ProppedStemByHandTest, TwoSectionsFixedShareThePropByTheirStiffness)
     const CStemForces& forces = results.GetStrengthResults(0)->stem.GetConcreteForces();
     EXPECT_NEAR(forces.supportReaction, R, 5e-4 * R);
     EXPECT_NEAR(forces.GetMomentAt(0.0), R * 156.0 - 1.6 * 6075.0, 5e-4 * 5888.9);
+}
+
+// Propped at its top, the shear jumps by the prop's reaction there: just below it the stem
+// carries -R, which the top's checks take. The backfill up to the top, H = 108 in: in 1.6H the
+// triangle w = 1.6 K0 g 108 = 5.0 lb/in^2 at the base, W = w H/2 = 270. Fixed at the base: R =
+// w H/10 = 54.0, V = 216 at the base; pinned: R = w H/6 = 90.0 (sum M(B) = w H^2/6 = 9720 over
+// H), V = 180.
+TEST_F(ProppedStemByHandTest, ShearJustBelowTheTopPropIsItsReaction)
+{
+    PropAtTheTopUnderTheBackfillAlone();
+    Edit(Wall(), Wall().m_Height, 0.0);
+    struct TCase {
+        BOOL pinned;
+        double R;
+        double tolerance;
+    };
+    for (const TCase& c : {TCase{FALSE, 54.0, 5e-4}, TCase{TRUE, 90.0, 1e-9}}) {
+        SCOPED_TRACE(c.pinned ? "pinned" : "fixed");
+        Edit(Wall(), Wall().m_StemBaseIsPinned, c.pinned);
+        CResultsCIP results;
+        results.Calculate(Inputs());
+        const CStrengthResults& worked = *results.GetStrengthResults(0);
+        ASSERT_EQ(Factor(worked, LS_EARTH), 1.6);
+        const CStemForces& forces = worked.stem.GetConcreteForces();
+        ASSERT_EQ(Wall().GetStemHeight(), 108.0);
+        EXPECT_NEAR(forces.supportReaction, c.R, c.tolerance * c.R);
+        EXPECT_NEAR(forces.GetShearAt(0.0), 270.0 - c.R, c.tolerance * c.R);
+        EXPECT_NEAR(forces.GetShearAt(108.0), -c.R, c.tolerance * c.R);
+        EXPECT_NEAR(forces.GetShearBetweenStations(108.0), -c.R, c.tolerance * c.R);
+        const CStemCheckPoint* top =
+            PointNear(worked.stem.GetShearResults().GetCheckPoints().GetPoints(false), 108.0, 0.0);
+        ASSERT_NE(top, nullptr);
+        EXPECT_NEAR(top->demand, c.R, c.tolerance * c.R);
+    }
+}
+
+// Pinned, the 156 in stem battered from 16 in at the base to 10 in at the top: R = 1.6 x 6075 /
+// 156 = 62.3077 (K0 g 108^3/6 = 6075), carried from the backfill's top up to the prop. The span
+// bends the toe face, whose #5 bars under 1.5 in give d = t - 1.8125 and phi Vc = 0.75 x 2
+// sqrt(f'c) d: 672.67 at the top (d 8.1875) against 824.35 at the backfill's top (d 10.0337):
+// the top governs the negative shear, 62.3077 / 672.67.
+TEST_F(ProppedStemByHandTest, TheTopsLeastStrengthChecksThePropsShear)
+{
+    PropAtTheTopUnderTheBackfillAlone();
+    Edit(Wall(), Wall().m_StemBaseIsPinned, TRUE);
+    Edit(Wall(), Wall().m_Tapered, TRUE);
+    Edit(Wall(), Wall().m_ExtraThicknessAtToe, 6.0);
+    Edit(Wall(), Wall().m_ExtraThicknessAtHeel, 0.0);
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    const CStrengthResults& worked = *results.GetStrengthResults(0);
+    ASSERT_EQ(Factor(worked, LS_EARTH), 1.6);
+    const double R = 1.6 * 6075.0 / 156.0;
+    EXPECT_NEAR(worked.stem.GetConcreteForces().supportReaction, R, 1e-9 * R);
+    const CStemShearCheckPointMgr& shears = worked.stem.GetShearResults().GetCheckPoints();
+    const CStemCheckPoint* stretch = PointNear(shears.GetPoints(false), 108.0, propped::kStations);
+    ASSERT_NE(stretch, nullptr);
+    EXPECT_NEAR(stretch->capacity, acihand::PhiVc(16.0 - 1.8125 - 6.0 * stretch->height / 156.0), 1e-6 * R);
+    const TDemandCapacity governing = shears.GetGoverningPoint(false);
+    EXPECT_NEAR(governing.demand, R, 1e-9 * R);
+    EXPECT_NEAR(governing.capacity, acihand::PhiVc(8.1875), 1e-6 * R);
 }

@@ -336,12 +336,18 @@ TEST_F(RestrainedStemAci19ByHandTest, EachFacesDepthAndSteelSetItsStrengthWhereI
     ASSERT_NE(up, nullptr);
     EXPECT_TRUE(NearHand(up->demand, hand.Shear(0.0)));
     EXPECT_NEAR(up->capacity, baseVc, 1e-4 * baseVc);
-    ASSERT_EQ(shears.GetPoints(false).size(), 1u);
-    const CStemCheckPoint& down = *shears.GetPoints(false)[0];
-    EXPECT_TRUE(NearHand(down.demand, hand.Reaction()));
-    // Below the prop the span bends the toe face, so the toe bars' 488.48 holds there too, not a
-    // value read between the base's face and the top's.
-    EXPECT_NEAR(down.capacity, topVc, 1e-4 * topVc);
+    // Down, -R from the backfill's top to the prop: where that stretch starts and at the top, on
+    // the prop's side of its jump. Below the prop the span bends the toe face, so the toe bars'
+    // 488.48 holds there too, not a value read between the base's face and the top's.
+    const auto& downs = shears.GetPoints(false);
+    ASSERT_EQ(downs.size(), 2u);
+    EXPECT_GE(downs[0]->height, 108.0);
+    EXPECT_LT(downs[0]->height, 108.0 + kStations);
+    EXPECT_EQ(downs[1]->height, 156.0);
+    for (const auto& down : downs) {
+        EXPECT_TRUE(NearHand(down->demand, hand.Reaction()));
+        EXPECT_NEAR(down->capacity, topVc, 1e-4 * topVc);
+    }
     EXPECT_NEAR(stem.GetShearResults().GetCapacity().GetCapacityAt(false, 156.0), topVc, 1e-4 * topVc);
 
     // The combination's checks: the span's 2037.87 / 16577.6 above the base's 5747.59 / 80281.1;
