@@ -7,6 +7,7 @@
 #include "platform/mfc/OwningPtrArray.h"
 
 #include <memory>
+#include <vector>
 
 template <class T>
 class CNamedResultsCollection : public CDropListInfoProvider {
@@ -20,6 +21,8 @@ public:
     // NULL outside the collection.
     T* GetAt(int index) const { return index >= 0 && index < GetCount() ? m_results.GetAt(index) : nullptr; }
     void DeleteAll() { m_results.DeleteAll(); }
+    // Hands every result on, in order, and empties the collection.
+    std::vector<std::unique_ptr<T>> TakeAll() { return m_results.TakeAll(); }
 
     int GetCount() const override { return static_cast<int>(m_results.GetSize()); }
     // Outside the collection: CInvalidArgException.

@@ -80,6 +80,16 @@ void FillCombinationTable(const CResultsRegistry<T>& registry, const CNamedResul
     }
 }
 
+// Deletes the task's share of the objects, a run of them in their order.
+template <class T>
+void DeleteShare(std::vector<std::unique_ptr<T>>& objects, int task, int tasks)
+{
+    const std::size_t first = objects.size() * static_cast<std::size_t>(task) / static_cast<std::size_t>(tasks);
+    const std::size_t last = objects.size() * static_cast<std::size_t>(task + 1) / static_cast<std::size_t>(tasks);
+    for (std::size_t i = first; i < last; ++i)
+        objects[i].reset();
+}
+
 const CForceCalcs& FirstForces(const CResultsCIP& results)
 {
     return *results.GetForceCalcs(0);
@@ -145,13 +155,32 @@ CForceCalcs* CResultsCIP::GetForceCalcs(int loadSetIndex) const
     return loadSetIndex >= 0 && loadSetIndex < m_forceCalcs.GetCount() ? m_forceCalcs.GetAt(loadSetIndex) : nullptr;
 }
 
-void CResultsCIP::Calculate(CUserInputsCIP& inputs)
+CResultsCIP::~CResultsCIP()
 {
-    m_forceCalcs.DeleteAll();
+    DeleteResults();
+}
+
+void CResultsCIP::DeleteResults()
+{
+    m_summaryTable.reset();
+    m_strengthTable.reset();
+    m_stabilityTable.reset();
     m_stabilityRows.clear();
     m_strengthRows.clear();
-    m_stabilityResults.DeleteAll();
-    m_strengthResults.DeleteAll();
+    std::vector<std::unique_ptr<CForceCalcs>> forces = m_forceCalcs.TakeAll();
+    std::vector<std::unique_ptr<CStabilityResults>> stability = m_stabilityResults.TakeAll();
+    std::vector<std::unique_ptr<CStrengthResults>> strength = m_strengthResults.TakeAll();
+    const int tasks = ParallelTasks::WorkerCount(static_cast<int>(forces.size()));
+    ParallelTasks::Run(tasks, [&](int task, int) {
+        DeleteShare(forces, task, tasks);
+        DeleteShare(stability, task, tasks);
+        DeleteShare(strength, task, tasks);
+    });
+}
+
+void CResultsCIP::Calculate(CUserInputsCIP& inputs)
+{
+    DeleteResults();
     m_strengthTexts.RemoveAll();
     m_stabilityTexts.RemoveAll();
     m_missingResults.DeleteAllGroups();

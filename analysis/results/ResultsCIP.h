@@ -51,6 +51,7 @@ public:
     };
 
     CResultsCIP();
+    ~CResultsCIP() override;
 
     const CModelDescription& GetDescription() const override;
     void Serialize(CArchive& ar) override { SerializeWholeRecord(ar); }
@@ -105,6 +106,9 @@ protected:
     void* FieldOwner() override { return this; }
 
 private:
+    // Deletes the tables, the load sets' forces and the results, each load set's share of those
+    // as a task of its own.
+    void DeleteResults();
     // The load set's forces and the combinations to run; a load set's share, on any thread.
     void PrepareLoadSet(const CUserInputsCIP& inputs, TLoadSetRun& run) const;
     void CalculateStability(const CUserInputsCIP& inputs, TLoadSetRun& run,

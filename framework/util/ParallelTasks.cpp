@@ -1,5 +1,7 @@
 #include "framework/util/ParallelTasks.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -16,13 +18,18 @@ using TTask = std::function<void(int, int)>;
 // keeps memory of its own.
 constexpr int kMostWorkers = 8;
 
+// The cores this process may run on.
 int CoreCount()
 {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0)
+        return std::max(1, CPU_COUNT(&cores));
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
 // The threads besides the caller's, made on the first run that needs them and waiting between
-// runs; joined when the program ends. A run is announced by its number and its count of
+// runs. Made once and never destroyed, so that results deleted while statics are destroyed still
+// find it; its threads end with the process. A run is announced by its number and its count of
 // workers in one word, so that a worker that slept through runs reads the two of the same run;
 // a worker that finished one looks for the next a little while before it sleeps, as a
 // calculation's runs follow each other closely.
@@ -30,28 +37,20 @@ class CTaskPool {
 public:
     static CTaskPool& Instance()
     {
-        static CTaskPool pool;
-        return pool;
+        static CTaskPool* const pool = new CTaskPool;
+        return *pool;
     }
 
     CTaskPool(const CTaskPool&) = delete;
     CTaskPool& operator=(const CTaskPool&) = delete;
 
-    ~CTaskPool()
-    {
-        m_stopping.store(true);
-        m_announced.fetch_add(kNextRun);
-        m_announced.notify_all();
-        for (std::thread& thread : m_threads)
-            thread.join();
-    }
-
     void Run(int taskCount, int workers, const TTask& task)
     {
         const std::lock_guard<std::mutex> oneRun(m_runMutex);
-        while (static_cast<int>(m_threads.size()) < workers - 1) {
-            const int worker = static_cast<int>(m_threads.size()) + 1;
-            m_threads.emplace_back([this, worker, seen = m_announced.load()] { Serve(worker, seen); });
+        while (m_threadCount < workers - 1) {
+            const int worker = m_threadCount + 1;
+            std::thread([this, worker, seen = m_announced.load()] { Serve(worker, seen); }).detach();
+            ++m_threadCount;
         }
         std::vector<std::exception_ptr> errors(static_cast<std::size_t>(taskCount));
         m_task = &task;
@@ -83,8 +82,6 @@ private:
     {
         for (;;) {
             seen = AwaitRun(seen);
-            if (m_stopping.load(std::memory_order_relaxed))
-                return;
             if (worker >= static_cast<int>(seen & kWorkersMask))
                 continue;
             Work(worker);
@@ -121,7 +118,7 @@ private:
     }
 
     std::mutex m_runMutex;
-    std::vector<std::thread> m_threads;
+    int m_threadCount = 0;
     // The run's, written before its number is published.
     const TTask* m_task = nullptr;
     std::vector<std::exception_ptr>* m_errors = nullptr;
@@ -130,7 +127,6 @@ private:
     std::atomic<int> m_unfinished{0};
     // The run's number above its count of workers.
     std::atomic<std::uint64_t> m_announced{0};
-    std::atomic<bool> m_stopping{false};
 };
 
 } // namespace

@@ -8,8 +8,8 @@
 
 namespace ParallelTasks {
 
-// The workers Run uses for that many tasks: at most one per core and a few in all, and 1 (the
-// caller alone) for a single task.
+// The workers Run uses for that many tasks: at most one per core the process may run on, and a
+// few in all; 1 (the caller alone) for a single task.
 int WorkerCount(int taskCount);
 // Runs task(index, worker) once for every index below the count, with worker below
 // WorkerCount(taskCount), and returns when no task is running. The exception of the first task

@@ -7,6 +7,7 @@
 #include "platform/mfc/Array.h"
 
 #include <memory>
+#include <vector>
 
 template <class T, class BASE = CArray<T*, T*>>
 class COwningPtrArray : public BASE {
@@ -29,6 +30,17 @@ public:
     {
         const std::unique_ptr<T> element(this->GetAt(index));
         BASE::RemoveAt(index);
+    }
+
+    // Hands every element on, in order, and empties the array.
+    std::vector<std::unique_ptr<T>> TakeAll()
+    {
+        std::vector<std::unique_ptr<T>> taken;
+        taken.reserve(static_cast<std::size_t>(this->GetSize()));
+        for (INT_PTR i = 0; i < this->GetSize(); ++i)
+            taken.emplace_back(this->GetAt(i));
+        BASE::RemoveAll();
+        return taken;
     }
 
     // Deletes every element, the last first, and empties the array.
