@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <mutex>
@@ -31,8 +32,7 @@ int CoreCount()
 // runs. Made once and never destroyed, so that results deleted while statics are destroyed still
 // find it; its threads end with the process. A run is announced by its number and its count of
 // workers in one word, so that a worker that slept through runs reads the two of the same run;
-// a worker that finished one looks for the next a little while before it sleeps, as a
-// calculation's runs follow each other closely.
+// a worker that finished one looks for the next for a while before it sleeps.
 class CTaskPool {
 public:
     static CTaskPool& Instance()
@@ -72,7 +72,10 @@ public:
     }
 
 private:
-    static constexpr int kLooksBeforeSleeping = 20000;
+    // A calculation's runs follow each other within a fraction of a millisecond; waking a
+    // sleeping thread takes tens of microseconds.
+    static constexpr std::chrono::microseconds kLookingBeforeSleeping{300};
+    static constexpr int kLooksBetweenClocks = 64;
     static constexpr std::uint64_t kWorkersMask = 0xFFFFFFFF;
     static constexpr std::uint64_t kNextRun = kWorkersMask + 1;
 
@@ -93,10 +96,15 @@ private:
     // The announcement after the one seen.
     std::uint64_t AwaitRun(std::uint64_t seen)
     {
-        for (int look = 0; look < kLooksBeforeSleeping; ++look) {
-            const std::uint64_t announced = m_announced.load(std::memory_order_acquire);
-            if (announced != seen)
-                return announced;
+        const auto sleepAt = std::chrono::steady_clock::now() + kLookingBeforeSleeping;
+        for (;;) {
+            for (int look = 0; look < kLooksBetweenClocks; ++look) {
+                const std::uint64_t announced = m_announced.load(std::memory_order_acquire);
+                if (announced != seen)
+                    return announced;
+            }
+            if (std::chrono::steady_clock::now() >= sleepAt)
+                break;
         }
         m_announced.wait(seen, std::memory_order_acquire);
         return m_announced.load(std::memory_order_acquire);
