@@ -92,12 +92,12 @@ C12_5_2HookedDevelopmentLengthBasicEqn_CSA04::C12_5_2HookedDevelopmentLengthBasi
 CString C12_5_2HookedDevelopmentLengthBasicEqn_CSA04::GetFormulaText() const
 {
     return FillFormula("l\xBBh\xBB" "b={100*d\xBB" "b\xF7sqrt(f'\xBB" "c~M~P~a)} = {100*(%s)\xF7\xA5((%s))} = %s",
-                       {Q(m_db, BAR_DIAMETER), F4(m_fcMPa) + " MPa", Q(m_lhb, BAR_LENGTH)});
+                       {Q(m_db, BAR_DIAMETER), F4(FcForRootAtMost8MPa(m_fcMPa)) + " MPa", Q(m_lhb, BAR_LENGTH)});
 }
 
 double C12_5_2HookedDevelopmentLengthBasicEqn_CSA04::Compute()
 {
-    return m_lhb = 100.0 * m_db / std::sqrt(m_fcMPa);
+    return m_lhb = 100.0 * m_db / std::sqrt(FcForRootAtMost8MPa(m_fcMPa));
 }
 
 C12_5_1HookedDevelopmentLengthEqn_CSA04::C12_5_1HookedDevelopmentLengthEqn_CSA04()

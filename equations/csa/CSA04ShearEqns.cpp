@@ -42,13 +42,13 @@ CString C11_3_4ConcreteShearCapacityVcInternalEqn_CSA04::GetFormulaText() const
 {
     return FillFormula("V\xBB" "c~N=\xA7" "f\xBB" "c*\xA7l*\xA7" "b*sqrt(f'\xBB" "c~M~P~a)*b\xBBw~m~m*d\xBBv~m~m = "
                        "(%s)*(%s)*(%s)*\xA5((%s))*(%s)*(%s) = %s",
-                       {F4(m_phiC), F4(m_lambda), F4(m_beta), F4(m_fcMPa) + " MPa", F4(m_bwMM) + " mm",
+                       {F4(m_phiC), F4(m_lambda), F4(m_beta), F4(FcForRootAtMost8MPa(m_fcMPa)) + " MPa", F4(m_bwMM) + " mm",
                         F4(m_dvMM) + " mm", F4(m_vc) + " N"});
 }
 
 double C11_3_4ConcreteShearCapacityVcInternalEqn_CSA04::Compute()
 {
-    return m_vc = m_lambda * m_phiC * m_beta * std::sqrt(m_fcMPa) * m_bwMM * m_dvMM;
+    return m_vc = m_lambda * m_phiC * m_beta * std::sqrt(FcForRootAtMost8MPa(m_fcMPa)) * m_bwMM * m_dvMM;
 }
 
 C11_3_4ConcreteShearCapacityVcEqn_CSA04::C11_3_4ConcreteShearCapacityVcEqn_CSA04()
@@ -88,13 +88,13 @@ CString C11_3_4ConcreteShearCapacityVcPerLengthEqn11_6Eqn_CSA04::GetFormulaText(
 {
     return FillFormula("V\xBB" "c~k~N~_~m~p~l=\xA7" "f\xBB" "c*\xA7l*\xA7" "b*sqrt(f'\xBB" "c~M~P~a)*d\xBBv~m~m = "
                        "(%s)*(%s)*(%s)*\xA5((%s))*(%s) = %s",
-                       {F4(m_phiC), F4(m_lambda), F4(m_beta), F4(m_fcMPa) + " MPa", F4(m_dvMM) + " mm",
+                       {F4(m_phiC), F4(m_lambda), F4(m_beta), F4(FcForRootAtMost8MPa(m_fcMPa)) + " MPa", F4(m_dvMM) + " mm",
                         F4(m_vc) + " kN/m"});
 }
 
 double C11_3_4ConcreteShearCapacityVcPerLengthEqn11_6Eqn_CSA04::Compute()
 {
-    return m_vc = m_lambda * m_phiC * m_beta * std::sqrt(m_fcMPa) * m_dvMM;
+    return m_vc = m_lambda * m_phiC * m_beta * std::sqrt(FcForRootAtMost8MPa(m_fcMPa)) * m_dvMM;
 }
 
 C11_3_4VcfromVc_kNPerLengthEqn_CSA04::C11_3_4VcfromVc_kNPerLengthEqn_CSA04()

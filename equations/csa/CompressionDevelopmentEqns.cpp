@@ -15,12 +15,12 @@ C12_3CompressionDevelopmentLength1Eqn_CSA94::C12_3CompressionDevelopmentLength1E
 CString C12_3CompressionDevelopmentLength1Eqn_CSA94::GetFormulaText() const
 {
     return FillFormula("l\xBB" "d\xBB" "c=0.24*d\xBB" "b*[f\xBBy~M~P~a/\xA5" "f'\xBB" "c~M~P~a] = 0.24*(%s)*[(%s)/\xA5(%s)] = %s",
-                       {Q(m_db, BAR_DIAMETER), F4(m_fyMPa) + " MPa", F4(m_fcMPa) + " MPa", Q(m_ldc, BAR_LENGTH)});
+                       {Q(m_db, BAR_DIAMETER), F4(m_fyMPa) + " MPa", F4(FcForRootAtMost8MPa(m_fcMPa)) + " MPa", Q(m_ldc, BAR_LENGTH)});
 }
 
 double C12_3CompressionDevelopmentLength1Eqn_CSA94::Compute()
 {
-    return m_ldc = 0.24 * m_db * m_fyMPa / std::sqrt(m_fcMPa);
+    return m_ldc = 0.24 * m_db * m_fyMPa / std::sqrt(FcForRootAtMost8MPa(m_fcMPa));
 }
 
 C12_3CompressionDevelopmentLength2Eqn_CSA94::C12_3CompressionDevelopmentLength2Eqn_CSA94()

@@ -159,7 +159,7 @@ protected:
     // 1.15·k1·k2·k3·k4/divisor·(fy/√f'c)·Ab
     double Length(double divisor) const
     {
-        return 1.15 * (m_k1 * m_k2 * m_k3 * m_k4) / divisor * (m_fyMPa / std::sqrt(m_fcMPa)) * m_ab;
+        return 1.15 * (m_k1 * m_k2 * m_k3 * m_k4) / divisor * (m_fyMPa / std::sqrt(FcForRootAtMost8MPa(m_fcMPa))) * m_ab;
     }
     // The line of a template whose operands are k1 to k4, the divisor's (shown), fy, f'c, Ab, ld.
     CString Line(const char* formula, std::initializer_list<CString> divisor) const
@@ -167,7 +167,7 @@ protected:
         using ERole = typename TBase::ERole;
         std::vector<CString> operands{this->F4(m_k1), this->F4(m_k2), this->F4(m_k3), this->F4(m_k4)};
         operands.insert(operands.end(), divisor);
-        for (const CString& operand : {this->F4(m_fyMPa) + " MPa", this->F4(m_fcMPa) + " MPa",
+        for (const CString& operand : {this->F4(m_fyMPa) + " MPa", this->F4(FcForRootAtMost8MPa(m_fcMPa)) + " MPa",
                                        this->Q(m_ab, ERole::BAR_AREA), this->Q(m_ld, ERole::BAR_LENGTH)})
             operands.push_back(operand);
         return FillFormula(formula, operands);

@@ -19,12 +19,12 @@ C12_5_2HookedDevelopmentLengthBasicEqn_CSA94::C12_5_2HookedDevelopmentLengthBasi
 CString C12_5_2HookedDevelopmentLengthBasicEqn_CSA94::GetFormulaText() const
 {
     return FillFormula("l\xBBh\xBB" "b~m~m={100*d\xBB" "b~m~m\xF7sqrt(f'\xBB" "c~M~P~a)} = {100*(%s)\xF7\xA5((%s))} = %s",
-                       {F4(m_dbMm) + " mm", F4(m_fcMPa) + " MPa", F4(m_lhbMm) + " mm"});
+                       {F4(m_dbMm) + " mm", F4(FcForRootAtMost8MPa(m_fcMPa)) + " MPa", F4(m_lhbMm) + " mm"});
 }
 
 double C12_5_2HookedDevelopmentLengthBasicEqn_CSA94::Compute()
 {
-    return m_lhbMm = 100.0 * m_dbMm / std::sqrt(m_fcMPa);
+    return m_lhbMm = 100.0 * m_dbMm / std::sqrt(FcForRootAtMost8MPa(m_fcMPa));
 }
 
 template <int Id>

@@ -7,6 +7,7 @@
 #include "equations/common/ConcreteVariables.h"
 #include "framework/units/Quantity.h"
 
+#include <algorithm>
 #include <span>
 
 class CVariableValueProvider;
@@ -19,6 +20,13 @@ inline constexpr double kNewtonsPerMmPerPoundPerInch = 0.1751;
 constexpr double MillimetresInInches(double mm)
 {
     return mm / kMmPerInch;
+}
+
+// f'c as the development clauses (12.1.2) and Vc of CSA A23.3-04 (11.3.4) take it: their √f'c is
+// at most 8 MPa.
+inline double FcForRootAtMost8MPa(double fcMPa)
+{
+    return std::min(fcMPa, 64.0);
 }
 
 // SI value = imperial value × factor.

@@ -155,17 +155,17 @@ TEST_F(CSA04HookTest, TheBasicLengthTimesTheFactorsThatApply)
 
 TEST_F(CSA04HookTest, AShortHookIsRaisedToEightDiametersOrOneHundredFiftyMillimetres)
 {
-    // f'c 100 MPa: lhb = 10·db; × 0.7 = 7·db. db 0.5: 3.5 in, 8·db = 4 in, both below 150 mm.
-    // f'c 400 MPa: lhb = 5·db; db 1.0: 3.5 in, 8·db = 8 in, above 150 mm.
+    // f'c 64 MPa (√f'c at its 8 MPa cap), fy 300 MPa: lhb = 12.5·db; × 0.75 × 0.7 = 6.5625·db.
+    // db 0.5: 3.28 in, 8·db = 4 in, both below 150 mm; db 1.0: 6.5625 in, 8·db = 8 in, above 150 mm.
     struct Case {
         double db;
         double fcMPa;
         double ldh;
         const char* note;
     };
-    const Case cases[] = {{0.5, 100.0, 150.0 / 25.4, "150 mm minimum controls"}, {1.0, 400.0, 8.0, "8d\xBB" "b minimum controls"}};
+    const Case cases[] = {{0.5, 64.0, 150.0 / 25.4, "150 mm minimum controls"}, {1.0, 64.0, 8.0, "8d\xBB" "b minimum controls"}};
     for (const Case& c : cases) {
-        CRecordingProvider values{{VAR_DB, c.db}, {VAR_FY, MPaToPsi(400.0)}, {VAR_EPOXY_COATED, 0.0}, {VAR_FC_MPA, c.fcMPa}};
+        CRecordingProvider values{{VAR_DB, c.db}, {VAR_FY, MPaToPsi(300.0)}, {VAR_EPOXY_COATED, 0.0}, {VAR_FC_MPA, c.fcMPa}};
         const std::unique_ptr<CEquation> ldh = CalculateCSA04(6081, values);
         EXPECT_NEAR(values.GetValue(VAR_LDH), c.ldh, 1e-12) << c.note;
         const std::vector<CString> rows = ReportRows(*ldh);

@@ -40,8 +40,8 @@ TEST_F(CSA94HookTest, TheFactorsOfTwelveFiveThreeAndTheLeastLengths)
 {
     // 508 mm = 20 in; fy 500 MPa: × 500/400 = 1.25; db 1 in ≤ 35 mm: × 0.7 = 17.5 in; coated × 1.2
     // = 21.0 in. fy 400 MPa and db 38.1 mm: no factor, 100·38.1/5 = 762 mm = 30 in. db exactly
-    // 35 mm: 0.7 applies. f'c 100 MPa and db 1 in: 254 mm × 0.7 = 7 in below 8·db = 8 in; db 0.5
-    // in: 127 mm × 0.7 = 3.5 in below 150 mm.
+    // 35 mm: 0.7 applies. f'c 64 MPa (√f'c at its 8 MPa cap) and fy 300 MPa, db 1 in: 317.5 mm ×
+    // 0.75 × 0.7 = 6.5625 in below 8·db = 8 in; db 0.5 in: 3.28 in below 150 mm.
     struct Case {
         double db;
         double fcMPa;
@@ -60,10 +60,12 @@ TEST_F(CSA94HookTest, TheFactorsOfTwelveFiveThreeAndTheLeastLengths)
         {1.5, 25.0, 400.0, 0.0, 30.0, {}},
         {Inches(35.0), 25.0, 400.0, 0.0, 0.7 * 100.0 * 35.0 / 5.0 / 25.4,
          Texts({"Modifiers applied:", "   0.7 modifier applied per 12.5.3b"})},
-        {1.0, 100.0, 400.0, 0.0, 8.0,
-         Texts({"Modifiers applied:", "   0.7 modifier applied per 12.5.3b", "8d\xBB" "b minimum controls"})},
-        {0.5, 100.0, 400.0, 0.0, Inches(150.0),
-         Texts({"Modifiers applied:", "   0.7 modifier applied per 12.5.3b", "150 mm minimum controls"})},
+        {1.0, 64.0, 300.0, 0.0, 8.0,
+         Texts({"Modifiers applied:", "   0.750000 modifier applied per 12.5.3a (300.000000/400)",
+                "   0.7 modifier applied per 12.5.3b", "8d\xBB" "b minimum controls"})},
+        {0.5, 64.0, 300.0, 0.0, Inches(150.0),
+         Texts({"Modifiers applied:", "   0.750000 modifier applied per 12.5.3a (300.000000/400)",
+                "   0.7 modifier applied per 12.5.3b", "150 mm minimum controls"})},
     };
     for (const Case& c : cases) {
         CRecordingProvider values = HookedBar(c.db, c.fcMPa, c.fyMPa, c.epoxy);
