@@ -5,6 +5,6 @@ C8_6_1LightWeightConcreteLambdaEqn_ACI08::C8_6_1LightWeightConcreteLambdaEqn_ACI
 {
 }
 
-C9_3_2_2aPhiCSpiralEqn_ACI08::C9_3_2_2aPhiCSpiralEqn_ACI08() : CFixedValueEqn({VAR_PHI_CS, 0.70, "\xA7" "f~cs = %s", ""}) {}
+C9_3_2_2aPhiCSpiralEqn_ACI08::C9_3_2_2aPhiCSpiralEqn_ACI08() : CFixedValueEqn({VAR_PHI_CS, 0.75, "\xA7" "f~cs = %s", ""}) {}
 
 C9_3_5PhiPlainConcreteEqn_ACI08::C9_3_5PhiPlainConcreteEqn_ACI08() : CFixedValueEqn({VAR_PHI_U, 0.60, "\xA7" "f~u = %s", ""}) {}

@@ -11,7 +11,7 @@ public:
     C8_6_1LightWeightConcreteLambdaEqn_ACI08();
 };
 
-// φ = 0.70
+// φ = 0.75
 class C9_3_2_2aPhiCSpiralEqn_ACI08 final : public CFixedValueEqn<CACI08Equation<2020>> {
 public:
     C9_3_2_2aPhiCSpiralEqn_ACI08();

@@ -36,10 +36,10 @@ TEST_F(ACI08LibraryTest, TheFactoryMakesTheClassOfEachIdentifierInsideItsBlockOn
 
 TEST_F(ACI08LibraryTest, TheFactorsShowTheirValues)
 {
-    // 8.6.1 λ of normal-weight concrete; 9.3.2.2(a) φ of spirals is 0.70 in ACI 318-08; 9.3.5.
+    // 8.6.1 λ of normal-weight concrete; 9.3.2.2(a) φ of spirals is 0.75 from ACI 318-08 on (0.70 before); 9.3.5.
     const std::tuple<int, TWrite, const char*> factors[] = {
         {2019, {VAR_LAMBDA, 1.0}, "\xA7l = 1.0"},
-        {2020, {VAR_PHI_CS, 0.70}, "\xA7" "f~cs = 0.70"},
+        {2020, {VAR_PHI_CS, 0.75}, "\xA7" "f~cs = 0.750"},
         {2021, {VAR_PHI_U, 0.60}, "\xA7" "f~u = 0.60"},
     };
     for (const auto& [id, published, line] : factors) {
