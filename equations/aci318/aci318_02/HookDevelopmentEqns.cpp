@@ -10,6 +10,9 @@ bool HookCoverMeets(double cover, double limit)
     return cover == -2.0 || cover >= limit;
 }
 
+// 12.5.3(a) reduces hooks of No. 11 bars (1.41 in) and smaller only.
+constexpr double kLargestCoverReducedBar = 1.41;
+
 } // namespace
 
 C12_5_2HookDevelopmentLengthEqnEqn_ACI02::C12_5_2HookDevelopmentLengthEqnEqn_ACI02()
@@ -34,7 +37,7 @@ C12_5HookDevelopmentLengthModifiersEqn_ACI02::C12_5HookDevelopmentLengthModifier
 double C12_5HookDevelopmentLengthModifiersEqn_ACI02::Compute()
 {
     m_ldh = m_ldhUnmodified;
-    if (HookCoverMeets(m_sideCover, 2.5) && HookCoverMeets(m_extensionCover, 2.0)) {
+    if (m_db <= kLargestCoverReducedBar && HookCoverMeets(m_sideCover, 2.5) && HookCoverMeets(m_extensionCover, 2.0)) {
         m_ldh = m_ldh * 0.7;
         AddNote("Factoring l\xBB" "d\xBBh by the 0.7 multiplier of 12.5.3(a):  l\xBB" "d\xBBh = " + Q(m_ldh, BAR_LENGTH));
     }

@@ -59,9 +59,9 @@ public:
     C12_5_2BetaForHookedBarsEqn_ACI02() : CHookedBarCoatingFactorEqn("\xA7" "b = ") {}
 };
 
-// ldh after 12.5.3: 0.7 where the side cover is at least 2.5 in and the cover on the extension
-// at least 2 in (−2 counts as met, −1 as not available), the excess-reinforcement ratio, then
-// the greater of 8·db and 6 in as its least value.
+// ldh after 12.5.3: 0.7 for a No. 11 bar or smaller where the side cover is at least 2.5 in and
+// the cover on the extension at least 2 in (−2 counts as met, −1 as not available), the
+// excess-reinforcement ratio, then the greater of 8·db and 6 in as its least value.
 class C12_5HookDevelopmentLengthModifiersEqn_ACI02 final : public CACI02Equation<181> {
 public:
     C12_5HookDevelopmentLengthModifiersEqn_ACI02();

@@ -213,23 +213,28 @@ TEST_F(ACI02StraightDevelopmentTest, ABarOfNoDiameterIsNotCalculable)
 
 TEST_F(ACI02HookDevelopmentTest, TheBasicLengthAndTheCoverFactor)
 {
-    // 12.5.2: 0.02·β·λ·fy/√f'c·db = 0.02·60000/√4000·0.75 = 14.23 in; × 0.7 = 9.96 in.
-    const double basic = 0.02 * kFy / kRootFc * 0.75;
-    EXPECT_NEAR(basic, 14.23, 0.005);
+    // 12.5.2: 0.02·β·λ·fy/√f'c·db = 0.02·60000/√4000·0.75 = 14.23 in; × 0.7 = 9.96 in. The 0.7
+    // of 12.5.3(a) is for hooks of No. 11 bars and smaller: a No. 14 (1.693 in) or No. 18
+    // (2.257 in) keeps its length whatever its covers.
+    EXPECT_NEAR(0.02 * kFy / kRootFc * 0.75, 14.23, 0.005);
     struct Case {
-        double side, extension;
+        double side, extension, db;
         bool reduced;
     };
     const Case cases[] = {
-        {2.5, 2.0, true}, {2.49, 2.0, false}, {-2.0, 3.0, true}, {3.0, -1.0, false}, {-1.0, 3.0, false}, {-2.0, -2.0, true},
+        {2.5, 2.0, 0.75, true},   {2.49, 2.0, 0.75, false},  {-2.0, 3.0, 0.75, true},  {3.0, -1.0, 0.75, false},
+        {-1.0, 3.0, 0.75, false}, {-2.0, -2.0, 0.75, true},  {-2.0, -2.0, 1.41, true}, {-2.0, -2.0, 1.693, false},
+        {3.0, 3.0, 2.257, false},
     };
     for (const Case& c : cases) {
         CRecordingProvider values{{VAR_HOOK_EXTENSION_COVER, c.extension}, {VAR_HOOK_SIDE_COVER, c.side}, {VAR_EPOXY_COATED, 0.0},
-                                  {VAR_FY, kFy}, {VAR_FC, 4000.0}, {VAR_DB, 0.75}};
+                                  {VAR_FY, kFy}, {VAR_FC, 4000.0}, {VAR_DB, c.db}};
+        const double basic = 0.02 * kFy / kRootFc * c.db;
         const std::unique_ptr<CEquation> ldh = Calculated(179, values);
         EXPECT_NEAR(values.GetValue(VAR_LDH_UNMODIFIED), basic, 1e-9);
-        EXPECT_NEAR(values.GetValue(VAR_LDH), c.reduced ? 0.7 * basic : basic, 1e-9) << c.side << " " << c.extension;
-        EXPECT_EQ(Shows(*ldh, "Factoring l\xBB" "d\xBBh by the 0.7 multiplier of 12.5.3(a):  l\xBB" "d\xBBh = 9.96 in"), c.reduced);
+        EXPECT_NEAR(values.GetValue(VAR_LDH), c.reduced ? 0.7 * basic : basic, 1e-9) << c.side << " " << c.extension << " " << c.db;
+        EXPECT_EQ(Shows(*ldh, "Factoring l\xBB" "d\xBBh by the 0.7 multiplier of 12.5.3(a):  l\xBB" "d\xBBh = 9.96 in"),
+                  c.reduced && c.db == 0.75);
     }
     CRecordingProvider report{{VAR_EPOXY_COATED, 1.0}, {VAR_FY, kFy}, {VAR_FC, 4000.0}, {VAR_DB, 0.75}};
     EXPECT_EQ(ReportRows(*Calculated(179, report)),
