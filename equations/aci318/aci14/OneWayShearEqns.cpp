@@ -43,7 +43,7 @@ double C22_5_5_1ConcreteShearCapacityVcPerLengthEqn_ACI14::Compute()
 {
     const double fc = ShearConcreteStrength(m_fc);
     if (fc < m_fc)
-        AddNote(kShearConcreteStrengthLimitNote);
+        AddNote(ShearConcreteStrengthLimitNote("22.5.3.1"));
     return m_vc = 2.0 * m_lambda * std::sqrt(fc) * m_d;
 }
 

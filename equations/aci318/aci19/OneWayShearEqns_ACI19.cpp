@@ -165,7 +165,7 @@ double C22_5_5_1NominalShearCapacityOneWayCaseCPerLength_ACI19::Compute()
     m_ag = m_h;
     const double fc = ShearConcreteStrength(m_fc);
     if (fc < m_fc)
-        AddNote(kShearConcreteStrengthLimitNote);
+        AddNote(ShearConcreteStrengthLimitNote("22.5.3.1"));
     const double rootFc = std::sqrt(fc);
 
     m_axialTerm = m_ag > 0.0 ? m_nu / (6.0 * m_ag) : std::numeric_limits<double>::quiet_NaN();

@@ -1,5 +1,7 @@
 #include "equations/aci318/aci318_02/OneWayShearEqns.h"
 
+#include "equations/aci318/ShearConcreteStrength.h"
+
 #include <cmath>
 
 C11_1_1ShearCapacityVnFromVcEqn_ACI02::C11_1_1ShearCapacityVnFromVcEqn_ACI02()
@@ -30,15 +32,19 @@ C11_3_1ConcreteShearCapacityVcPerLengthEqn_ACI02::C11_3_1ConcreteShearCapacityVc
     });
 }
 
+// The line shows the strength √f'c was taken of.
 CString C11_3_1ConcreteShearCapacityVcPerLengthEqn_ACI02::GetFormulaText() const
 {
     return FillFormula("V\xBB" "c~p~l=2*\xA5" "F'\xBB" "c*d = 2*\xA5(%s)*(%s) = %s",
-                       {Q(m_fc, STRESS), Q(m_d, DEPTH), Q(m_vc, SHEAR_FORCE_PER_LENGTH)});
+                       {Q(ShearConcreteStrength(m_fc), STRESS), Q(m_d, DEPTH), Q(m_vc, SHEAR_FORCE_PER_LENGTH)});
 }
 
 double C11_3_1ConcreteShearCapacityVcPerLengthEqn_ACI02::Compute()
 {
-    return m_vc = 2.0 * std::sqrt(m_fc) * m_d;
+    const double fc = ShearConcreteStrength(m_fc);
+    if (fc < m_fc)
+        AddNote(ShearConcreteStrengthLimitNote("11.1.2"));
+    return m_vc = 2.0 * std::sqrt(fc) * m_d;
 }
 
 C11_3_1_1ConcreteShearCapacityEqn_ACI02::C11_3_1_1ConcreteShearCapacityEqn_ACI02()

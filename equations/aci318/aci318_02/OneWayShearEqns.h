@@ -44,7 +44,7 @@ public:
     C11_1_1phiVnfromVcPerLengthEqn_ACI02();
 };
 
-// Vc = 2·√f'c·d per length of wall (the width is the unit length)
+// Vc = 2·√f'c·d per length of wall (the width is the unit length), √f'c at most 100 psi (11.1.2)
 class C11_3_1ConcreteShearCapacityVcPerLengthEqn_ACI02 final : public CACI02Equation<33> {
 public:
     C11_3_1ConcreteShearCapacityVcPerLengthEqn_ACI02();

@@ -18,7 +18,8 @@ class C11_2_1_1ConcreteShearCapacityEqn_ACI08 final : public CConcreteShearWithL
 // φVc = φv·2·(1 + Nu/(2000·Ag))·λ·√f'c·bw·d, axial compression (a missing Nu is none)
 class C11_2_1_2ConcreteShearCapacityWithAxialEqn_ACI08 final : public CConcreteShearWithAxialEqn<CACI08Equation<2001>> {};
 
-// Vc = 2·λ·√f'c·d per length of wall (the width is the unit length)
+// Vc = 2·λ·√f'c·d per length of wall (the width is the unit length), √f'c at most 100 psi
+// (11.1.2)
 class C11_2_1ConcreteShearCapacityVcPerLengthEqn_ACI08 final : public CACI08Equation<2002> {
 public:
     C11_2_1ConcreteShearCapacityVcPerLengthEqn_ACI08();
