@@ -1,6 +1,7 @@
 #include "equations/testkit/EquationTestKit.h"
 
 #include "equations/common/ACI19Mode.h"
+#include "equations/common/ConcreteVariables.h"
 #include "equations/common/groups/EquationLibraries.h"
 #include "equations/testkit/LibraryDoubles.h"
 #include "framework/equations/Equation.h"
@@ -131,4 +132,16 @@ std::unique_ptr<CEquation> CalculateEquation(TEquationFactory factory, int equat
     std::unique_ptr<CEquation> equation = CreateEquation(factory, equationId);
     equation->Calculate(&values);
     return equation;
+}
+
+void ExpectShearRootFcLimited(TEquationFactory factory, int equationId, const std::vector<CString>& rows)
+{
+    CRecordingProvider above{{VAR_LAMBDA, 1.0}, {VAR_FC, 12000.0}, {VAR_D, 10.0}};
+    const std::unique_ptr<CEquation> limited = CalculateEquation(factory, equationId, above);
+    EXPECT_DOUBLE_EQ(above.GetValue(VAR_VC_PER_LENGTH), 2000.0) << equationId;
+    EXPECT_EQ(ReportRows(*limited), rows) << equationId;
+
+    CRecordingProvider atLimit{{VAR_LAMBDA, 1.0}, {VAR_FC, 10000.0}, {VAR_D, 10.0}};
+    EXPECT_EQ(CalculateEquation(factory, equationId, atLimit)->GetDisplayedItems().GetSize(), 0) << equationId;
+    EXPECT_DOUBLE_EQ(atLimit.GetValue(VAR_VC_PER_LENGTH), 2000.0) << equationId;
 }

@@ -83,3 +83,7 @@ std::vector<int> ShownIds(const CEquation& equation);
 using TEquationFactory = CEquation* (*)(int equationId);
 std::unique_ptr<CEquation> CreateEquation(TEquationFactory factory, int equationId);
 std::unique_ptr<CEquation> CalculateEquation(TEquationFactory factory, int equationId, CRecordingProvider& values);
+
+// A one-way Vc per length (λ 1.0, d 10 in) at f'c 12,000 psi takes √f'c = 100: 2,000 lb/in with
+// the rows given, the limit's line first; at exactly 10,000 psi the same without a line.
+void ExpectShearRootFcLimited(TEquationFactory factory, int equationId, const std::vector<CString>& rows);

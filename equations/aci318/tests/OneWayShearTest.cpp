@@ -54,16 +54,9 @@ TEST_F(OneWayShearTest, AStripByACI318_14)
 TEST_F(OneWayShearTest, RootFcIsLimitedTo100Psi)
 {
     // 22.5.3.1: f'c 12,000 psi takes √f'c = 100: Vc = 2·100·10 = 2,000 lb/in.
-    CRecordingProvider values{{VAR_LAMBDA, 1.0}, {VAR_FC, 12000.0}, {VAR_D, 10.0}};
-    const std::unique_ptr<CEquation> vc = Calculated(4055, values);
-    EXPECT_DOUBLE_EQ(values.GetValue(VAR_VC_PER_LENGTH), 2000.0);
-    EXPECT_EQ(ReportRows(*vc), Texts({
-        "\xA5" "F'\xBB" "c is limited to 100 psi per 22.5.3.1 (F'\xBB" "c taken as 10000 psi)",
-        "V\xBB" "c~p~l=2*\xA7l*\xA5" "F'\xBB" "c*d = 2*(1.0)*\xA5(10000 psi)*(10 in) = 24 k/ft",
-    }));
-
-    CRecordingProvider below{{VAR_LAMBDA, 1.0}, {VAR_FC, 10000.0}, {VAR_D, 10.0}};
-    EXPECT_EQ(Calculated(4055, below)->GetDisplayedItems().GetSize(), 0) << "exactly 100 psi: no line";
+    ExpectShearRootFcLimited(CreateACI14Equation, 4055,
+                             Texts({"\xA5" "F'\xBB" "c is limited to 100 psi per 22.5.3.1 (F'\xBB" "c taken as 10000 psi)",
+                                    "V\xBB" "c~p~l=2*\xA7l*\xA5" "F'\xBB" "c*d = 2*(1.0)*\xA5(10000 psi)*(10 in) = 24 k/ft"}));
 }
 
 TEST_F(OneWayShearTest, AnUnreinforcedStripTakesThePlainConcreteShear)

@@ -53,18 +53,10 @@ TEST_F(ACI08ShearTest, OneWayStrengthsCarryLambda)
 
 TEST_F(ACI08ShearTest, RootFcPerLengthIsLimitedTo100Psi)
 {
-    // 11.1.2: f'c 12,000 psi takes √f'c = 100: Vc = 2·1.0·100·10 = 2,000 lb/in; at 10,000 psi
-    // the limit is reached but adds no line.
-    CRecordingProvider values{{VAR_LAMBDA, 1.0}, {VAR_FC, 12000.0}, {VAR_D, 10.0}};
-    const std::unique_ptr<CEquation> vc = Calculated(2002, values);
-    EXPECT_DOUBLE_EQ(values.GetValue(VAR_VC_PER_LENGTH), 2000.0);
-    EXPECT_EQ(ReportRows(*vc), Texts({
-        "\xA5" "F'\xBB" "c is limited to 100 psi per 11.1.2 (F'\xBB" "c taken as 10000 psi)",
-        "V\xBB" "c~p~l=2*\xA7l*\xA5" "F'\xBB" "c*d = 2*(1.0)*\xA5(10000 psi)*(10 in) = 24 k/ft",
-    }));
-    CRecordingProvider limit{{VAR_LAMBDA, 1.0}, {VAR_FC, 10000.0}, {VAR_D, 10.0}};
-    EXPECT_EQ(Calculated(2002, limit)->GetDisplayedItems().GetSize(), 0);
-    EXPECT_DOUBLE_EQ(limit.GetValue(VAR_VC_PER_LENGTH), 2000.0);
+    // 11.1.2: f'c 12,000 psi takes √f'c = 100: Vc = 2·1.0·100·10 = 2,000 lb/in.
+    ExpectShearRootFcLimited(CreateACI08Equation, 2002,
+                             Texts({"\xA5" "F'\xBB" "c is limited to 100 psi per 11.1.2 (F'\xBB" "c taken as 10000 psi)",
+                                    "V\xBB" "c~p~l=2*\xA7l*\xA5" "F'\xBB" "c*d = 2*(1.0)*\xA5(10000 psi)*(10 in) = 24 k/ft"}));
 }
 
 TEST_F(ACI08ShearTest, PunchingTakesTheLeastExpressionAfterLambda)
