@@ -1,6 +1,6 @@
 #pragma once
-// The default project under a building code that designs to ACI 318-05, -08 or -11, with those
-// editions' equations registered.
+// The default project under a building code that designs to ACI 318-02, -05, -08 or -11, with
+// those editions' equations registered.
 
 #include "analysis/tests/DefaultProject.h"
 #include "equations/aci318/aci318_02/ACI02EquationFactory.h"

@@ -12,12 +12,13 @@
 #include <vector>
 
 namespace {
-namespace aci05to11hand {
+namespace aci02to11hand {
 
-// ACI 318-05, -08 and -11 by hand, f'c 3000 psi, fy 60000 psi, per inch of wall: phi Mn = 0.9 As
-// fy (d - a/2) (10.2, 9.3.2.1), eps_t at least 0.004 (10.3.5), phi Vc = 0.75 x 2 lambda sqrt(f'c) d
-// (11.3.1.1 of -05, 11.2.1.1 of -08 and -11) (AciSectionByHand.h). The three editions give the
-// same numbers here.
+// ACI 318-02, -05, -08 and -11 by hand, f'c 3000 psi, fy 60000 psi, per inch of wall: phi Mn =
+// 0.9 As fy (d - a/2) (10.2, 9.3.2.1), eps_t at least 0.004 (10.3.5), phi Vc = 0.75 x 2 lambda
+// sqrt(f'c) d (11.3.1.1 of -02 and -05, 11.2.1.1 of -08 and -11) (AciSectionByHand.h). The four
+// editions give the same numbers here: ACI 318-02 names psi_t, psi_e and psi_s alpha, beta and
+// gamma (12.2.4).
 using namespace acihand;
 
 // The taller stem (WallVariantsByHand.h), 10 in thick, lapped at its base on #6 dowels over
@@ -156,15 +157,15 @@ const THandCheckWithLive kRatios[] = {
 };
 
 } // namespace tallerfooting
-} // namespace aci05to11hand
+} // namespace aci02to11hand
 
-class Aci05To11TallerWallByHandTest : public AciEditionProjectTest {};
+class Aci02To11TallerWallByHandTest : public AciEditionProjectTest {};
 
 } // namespace
 
-TEST_P(Aci05To11TallerWallByHandTest, TallerStemLappedOnDowelsWithCutoffBars)
+TEST_P(Aci02To11TallerWallByHandTest, TallerStemLappedOnDowelsWithCutoffBars)
 {
-    using namespace aci05to11hand;
+    using namespace aci02to11hand;
     wallvariants::MakeTallerStemWithCutoffBars(Wall(), LoadSet());
     Edit(Wall(), Wall().m_LapWithDowels, TRUE);
     Edit(Wall(), Wall().m_LapLength, 30.0);
@@ -192,14 +193,14 @@ TEST_P(Aci05To11TallerWallByHandTest, TallerStemLappedOnDowelsWithCutoffBars)
     EXPECT_NE(laps.front().find(std::string("Lap Splice Checks (") + GetParam().name), std::string::npos) << laps.front();
 }
 
-TEST_P(Aci05To11TallerWallByHandTest, AStemShortOfTensionControlledTakesPhiFromItsStrain)
+TEST_P(Aci02To11TallerWallByHandTest, AStemShortOfTensionControlledTakesPhiFromItsStrain)
 {
     // The taller stem without the cutoff, #7 at 5.5 in: As 0.10909 in^2/in, d = 10 - 2 - 0.875/2
     // = 7.5625, a = 2.5668, c = a / 0.85 = 3.0198, eps_t = 0.003 (d/c - 1) = 0.0045129, between
     // eps_ty = 60000 / 29e6 and 0.005 (9.3.2.2): phi = 0.65 + 0.25 (eps_t - eps_ty) / (0.005 -
     // eps_ty) = 0.85845, phi Mn = 35281.8 lb in/in (0.9 would give 36989.5); the 0.004 of 10.3.5
     // passes.
-    using namespace aci05to11hand;
+    using namespace aci02to11hand;
     wallvariants::MakeTallerStemWithCutoffBars(Wall(), LoadSet());
     Edit(Wall(), Wall().m_CutOffAlternateBars, FALSE);
     Edit(Wall(), Wall().m_VerticalBarSize, 4); // #7
@@ -224,28 +225,29 @@ TEST_P(Aci05To11TallerWallByHandTest, AStemShortOfTensionControlledTakesPhiFromI
     ExpectGoverningRatios(results, ratios);
 }
 
-TEST_P(Aci05To11TallerWallByHandTest, WideToeThickFootingWithOtherBars)
+TEST_P(Aci02To11TallerWallByHandTest, WideToeThickFootingWithOtherBars)
 {
-    using namespace aci05to11hand;
+    using namespace aci02to11hand;
     wallvariants::MakeWideToeFooting(Wall());
     CResultsCIP results;
     results.Calculate(Inputs());
     ASSERT_GT(results.GetStrengthResultsCount(), 1);
     ExpectGoverningRatios(results, aciwidetoe::kRatios);
 
-    // The heel bars have 15.25 in of concrete below them: psi_t 1.3 lengthens ld to 25.63 in
-    // before the 12 in minimum takes over.
+    // The heel bars have 15.25 in of concrete below them: psi_t (alpha of ACI 318-02) 1.3
+    // lengthens ld to 25.63 in before the 12 in minimum takes over.
     const CDisplayGroupedEquationCollection& heel = results.GetStrengthResults(0)->GetHeelResults().GetDisplayCollection();
     const std::vector<std::string> titles = DisplayTitles(heel);
     const auto development = std::find_if(titles.begin(), titles.end(), [](const std::string& t) { return t.starts_with("Development Check"); });
     ASSERT_NE(development, titles.end());
     const std::vector<std::string> rows = DisplayRows(*heel.GetGroup(static_cast<int>(development - titles.begin())));
-    EXPECT_NE(std::find(rows.begin(), rows.end(), "\xA7y\xBBt = 1.30"), rows.end());
+    const char* location = GetParam().code == BUILDING_CODE_IBC_2003 ? "\xA7" "a = 1.30" : "\xA7y\xBBt = 1.30";
+    EXPECT_NE(std::find(rows.begin(), rows.end(), location), rows.end()) << location;
     EXPECT_NE(std::find_if(rows.begin(), rows.end(), [](const std::string& r) { return r.starts_with("l\xBB" "d=(") && r.ends_with(" = 25.63 in"); }),
               rows.end());
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, Aci05To11TallerWallByHandTest,
-                         testing::Values(TAciEdition{BUILDING_CODE_IBC_2006, "ACI 318-05"}, TAciEdition{BUILDING_CODE_IBC_2009, "ACI 318-08"},
-                                         TAciEdition{BUILDING_CODE_IBC_2012, "ACI 318-11"}),
-                         [](const testing::TestParamInfo<TAciEdition>& info) { return std::string("Ibc") + std::to_string(2006 + 3 * static_cast<int>(info.index)); });
+INSTANTIATE_TEST_SUITE_P(Editions, Aci02To11TallerWallByHandTest,
+                         testing::Values(TAciEdition{BUILDING_CODE_IBC_2003, "ACI 318-02"}, TAciEdition{BUILDING_CODE_IBC_2006, "ACI 318-05"},
+                                         TAciEdition{BUILDING_CODE_IBC_2009, "ACI 318-08"}, TAciEdition{BUILDING_CODE_IBC_2012, "ACI 318-11"}),
+                         [](const testing::TestParamInfo<TAciEdition>& info) { return std::string("Ibc") + std::to_string(2003 + 3 * static_cast<int>(info.index)); });
