@@ -1,6 +1,6 @@
 #include "equations/aci318/aci14/OneWayShearEqns.h"
 
-#include "equations/aci318/ShearConcreteStrength.h"
+#include "equations/aci318/RootFcLimit.h"
 #include "equations/common/ACI19Mode.h"
 
 #include <cmath>
@@ -31,7 +31,7 @@ C22_5_5_1ConcreteShearCapacityVcPerLengthEqn_ACI14::C22_5_5_1ConcreteShearCapaci
 CString C22_5_5_1ConcreteShearCapacityVcPerLengthEqn_ACI14::GetFormulaText() const
 {
     return FillFormula("V\xBB" "c~p~l=2*\xA7l*\xA5" "F'\xBB" "c*d = 2*(%s)*\xA5(%s)*(%s) = %s",
-                       {F4(m_lambda), Q(ShearConcreteStrength(m_fc), STRESS), Q(m_d, DEPTH), Q(m_vc, SHEAR_FORCE_PER_LENGTH)});
+                       {F4(m_lambda), Q(RootLimitedConcreteStrength(m_fc), STRESS), Q(m_d, DEPTH), Q(m_vc, SHEAR_FORCE_PER_LENGTH)});
 }
 
 CString C22_5_5_1ConcreteShearCapacityVcPerLengthEqn_ACI14::GetCodeNote() const
@@ -41,9 +41,7 @@ CString C22_5_5_1ConcreteShearCapacityVcPerLengthEqn_ACI14::GetCodeNote() const
 
 double C22_5_5_1ConcreteShearCapacityVcPerLengthEqn_ACI14::Compute()
 {
-    const double fc = ShearConcreteStrength(m_fc);
-    if (fc < m_fc)
-        AddNote(ShearConcreteStrengthLimitNote("22.5.3.1"));
+    const double fc = RootLimitedConcreteStrength(*this, m_fc, "22.5.3.1");
     return m_vc = 2.0 * m_lambda * std::sqrt(fc) * m_d;
 }
 

@@ -1,6 +1,6 @@
 #include "equations/aci318/aci19/OneWayShearEqns_ACI19.h"
 
-#include "equations/aci318/ShearConcreteStrength.h"
+#include "equations/aci318/RootFcLimit.h"
 #include "framework/util/Numbers.h"
 
 #include <cmath>
@@ -149,7 +149,7 @@ CString C22_5_5_1NominalShearCapacityOneWayCaseCPerLength_ACI19::GetFormulaText(
                                                                             Q(m_ag, BAR_AREA_PER_LENGTH)});
     return FillFormula("V\xBB" "c=[8*\xA7l\xBBs*\xA7l*(\xA7r\xBBw)^(1\xF7" "3)*\xA5" "F'\xBB" "c+{N\xBBu\xF7{6*A\xBBg}}]*d = [8*(%s)*(%s)*(%s)^(1\xF7" "3)*\xA5(%s)+{%s}]*(%s) = %s",
                        {FormatOperand(m_lambdaS, 3), FormatOperand(m_lambda, 3), F4(m_rho),
-                        Q(ShearConcreteStrength(m_fc), STRESS), axial, Q(m_d, DEPTH), Q(m_vc, SHEAR_FORCE_PER_LENGTH)});
+                        Q(RootLimitedConcreteStrength(m_fc), STRESS), axial, Q(m_d, DEPTH), Q(m_vc, SHEAR_FORCE_PER_LENGTH)});
 }
 
 // A footing indicator that is not a number counts as a footing. A strip without area (h = 0)
@@ -163,9 +163,7 @@ double C22_5_5_1NominalShearCapacityOneWayCaseCPerLength_ACI19::Compute()
         m_lambdaS = m_sizeEffect->GetValue();
     }
     m_ag = m_h;
-    const double fc = ShearConcreteStrength(m_fc);
-    if (fc < m_fc)
-        AddNote(ShearConcreteStrengthLimitNote("22.5.3.1"));
+    const double fc = RootLimitedConcreteStrength(*this, m_fc, "22.5.3.1");
     const double rootFc = std::sqrt(fc);
 
     m_axialTerm = m_ag > 0.0 ? m_nu / (6.0 * m_ag) : std::numeric_limits<double>::quiet_NaN();

@@ -1,6 +1,6 @@
 #include "equations/aci318/aci318_02/OneWayShearEqns.h"
 
-#include "equations/aci318/ShearConcreteStrength.h"
+#include "equations/aci318/RootFcLimit.h"
 
 #include <cmath>
 
@@ -36,14 +36,12 @@ C11_3_1ConcreteShearCapacityVcPerLengthEqn_ACI02::C11_3_1ConcreteShearCapacityVc
 CString C11_3_1ConcreteShearCapacityVcPerLengthEqn_ACI02::GetFormulaText() const
 {
     return FillFormula("V\xBB" "c~p~l=2*\xA5" "F'\xBB" "c*d = 2*\xA5(%s)*(%s) = %s",
-                       {Q(ShearConcreteStrength(m_fc), STRESS), Q(m_d, DEPTH), Q(m_vc, SHEAR_FORCE_PER_LENGTH)});
+                       {Q(RootLimitedConcreteStrength(m_fc), STRESS), Q(m_d, DEPTH), Q(m_vc, SHEAR_FORCE_PER_LENGTH)});
 }
 
 double C11_3_1ConcreteShearCapacityVcPerLengthEqn_ACI02::Compute()
 {
-    const double fc = ShearConcreteStrength(m_fc);
-    if (fc < m_fc)
-        AddNote(ShearConcreteStrengthLimitNote("11.1.2"));
+    const double fc = RootLimitedConcreteStrength(*this, m_fc, "11.1.2");
     return m_vc = 2.0 * std::sqrt(fc) * m_d;
 }
 

@@ -1,6 +1,6 @@
 #include "equations/aci318/aci318_08/ShearEqns.h"
 
-#include "equations/aci318/ShearConcreteStrength.h"
+#include "equations/aci318/RootFcLimit.h"
 
 C11_2_1ConcreteShearCapacityVcPerLengthEqn_ACI08::C11_2_1ConcreteShearCapacityVcPerLengthEqn_ACI08()
 {
@@ -16,14 +16,12 @@ C11_2_1ConcreteShearCapacityVcPerLengthEqn_ACI08::C11_2_1ConcreteShearCapacityVc
 CString C11_2_1ConcreteShearCapacityVcPerLengthEqn_ACI08::GetFormulaText() const
 {
     return FillFormula("V\xBB" "c~p~l=2*\xA7l*\xA5" "F'\xBB" "c*d = 2*(%s)*\xA5(%s)*(%s) = %s",
-                       {F4(m_lambda), Q(ShearConcreteStrength(m_fc), STRESS), Q(m_d, DEPTH), Q(m_vc, SHEAR_FORCE_PER_LENGTH)});
+                       {F4(m_lambda), Q(RootLimitedConcreteStrength(m_fc), STRESS), Q(m_d, DEPTH), Q(m_vc, SHEAR_FORCE_PER_LENGTH)});
 }
 
 double C11_2_1ConcreteShearCapacityVcPerLengthEqn_ACI08::Compute()
 {
-    const double fc = ShearConcreteStrength(m_fc);
-    if (fc < m_fc)
-        AddNote(ShearConcreteStrengthLimitNote("11.1.2"));
+    const double fc = RootLimitedConcreteStrength(*this, m_fc, "11.1.2");
     return m_vc = 2.0 * m_lambda * std::sqrt(fc) * m_d;
 }
 
