@@ -87,3 +87,13 @@ std::unique_ptr<CEquation> CalculateEquation(TEquationFactory factory, int equat
 // A one-way Vc per length (λ 1.0, d 10 in) at f'c 12,000 psi takes √f'c = 100: 2,000 lb/in with
 // the rows given, the limit's line first; at exactly 10,000 psi the same without a line.
 void ExpectShearRootFcLimited(TEquationFactory factory, int equationId, const std::vector<CString>& rows);
+
+// A development length by its identifier and its length by hand with √f'c = 100 psi.
+struct TRootLimitedLength {
+    int equationId;
+    double length;
+};
+// Each length, of a #6 bar (fy 60,000 psi, λ and the location and coating factors 1.0, the size
+// factor 0.8, c 1.5 in, Ktr 0), at f'c 12,000 psi takes √f'c = 100 and says so, naming 12.1.2;
+// at exactly 10,000 psi it is the same without a line.
+void ExpectDevelopmentRootFcLimited(TEquationFactory factory, std::initializer_list<TRootLimitedLength> lengths);

@@ -1,5 +1,7 @@
 #include "equations/aci318/aci318_02/CompressionDevelopmentEqns.h"
 
+#include "equations/aci318/RootFcLimit.h"
+
 #include <cmath>
 
 C12_3CompressionDevelopmentLength1Eqn_ACI02::C12_3CompressionDevelopmentLength1Eqn_ACI02()
@@ -15,12 +17,13 @@ C12_3CompressionDevelopmentLength1Eqn_ACI02::C12_3CompressionDevelopmentLength1E
 CString C12_3CompressionDevelopmentLength1Eqn_ACI02::GetFormulaText() const
 {
     return FillFormula("l\xBB" "d\xBB" "c=0.02*[f\xBBy/\xA5" "F'\xBB" "c]*d\xBB" "b = 0.02*[(%s)/\xA5(%s)]*(%s) = %s",
-                       {Q(m_fy, STRESS), Q(m_fc, STRESS), Q(m_db, BAR_DIAMETER), Q(m_ldc, BAR_LENGTH)});
+                       {Q(m_fy, STRESS), Q(RootLimitedConcreteStrength(m_fc), STRESS), Q(m_db, BAR_DIAMETER), Q(m_ldc,
+                        BAR_LENGTH)});
 }
 
 double C12_3CompressionDevelopmentLength1Eqn_ACI02::Compute()
 {
-    return m_ldc = m_db * (m_fy / std::sqrt(m_fc) * 0.02);
+    return m_ldc = m_db * (m_fy / std::sqrt(RootLimitedConcreteStrength(*this, m_fc, "12.1.2")) * 0.02);
 }
 
 C12_3CompressionDevelopmentLength2Eqn_ACI02::C12_3CompressionDevelopmentLength2Eqn_ACI02()

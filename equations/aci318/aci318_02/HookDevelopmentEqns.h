@@ -5,6 +5,7 @@
 // provided. The 0.8 of 12.5.3(b) for hooks enclosed in ties is not taken (conservative). The
 // later editions that keep the calculation and rename its factor reuse its kinds.
 
+#include "equations/aci318/RootFcLimit.h"
 #include "equations/aci318/aci318_02/ACI02EquationsBase.h"
 #include "equations/aci318/aci318_02/DevelopmentFactorEqns.h"
 #include "equations/aci318/aci318_02/StraightDevelopmentEqns.h"
@@ -14,8 +15,8 @@
 
 #include <cmath>
 
-// ldh = 0.02·(coating factor)·λ·fy/√f'c·db (12.5.2); the formula names the edition's factors
-// (the coating factor, λ, fy, f'c, db, ldh).
+// ldh = 0.02·(coating factor)·λ·fy/√f'c·db (12.5.2), √f'c at most 100 psi (12.1.2); the
+// formula names the edition's factors (the coating factor, λ, fy, f'c, db, ldh).
 template <class TBase>
 class CBasicHookDevelopmentLengthEqn : public TBase {
 public:
@@ -24,10 +25,15 @@ public:
     CString GetFormulaText() const override
     {
         return FillFormula(m_formula, {this->F4(m_coating), this->F4(m_lambda), this->Q(m_fy, ERole::STRESS),
-                                       this->Q(m_fc, ERole::STRESS), this->Q(m_db, ERole::BAR_DIAMETER),
+                                       this->Q(RootLimitedConcreteStrength(m_fc), ERole::STRESS), this->Q(m_db,
+ERole::BAR_DIAMETER),
                                        this->Q(m_ldh, ERole::BAR_LENGTH)});
     }
-    double Compute() override { return m_ldh = m_db * (m_lambda * (m_coating * 0.02) * (m_fy / std::sqrt(m_fc))); }
+    double Compute() override
+    {
+        const double fc = RootLimitedConcreteStrength(*this, m_fc, "12.1.2");
+        return m_ldh = m_db * (m_lambda * (m_coating * 0.02) * (m_fy / std::sqrt(fc)));
+    }
 
 protected:
     explicit CBasicHookDevelopmentLengthEqn(const char* formula) : m_formula(formula)

@@ -6,12 +6,13 @@
 // editions that keep the calculation and rename its factors reuse its kinds.
 
 #include "equations/aci318/DevelopmentKinds.h"
+#include "equations/aci318/RootFcLimit.h"
 #include "equations/aci318/aci318_02/ACI02EquationsBase.h"
 #include "equations/aci318/aci318_02/DevelopmentFactorEqns.h"
 
 #include <cmath>
 
-// (3/40)·fy/√f'c, the part of eqn 12-1 both forms share.
+// (3/40)·fy/√f'c, the part of eqn 12-1 both forms share; they limit √f'c to 100 psi (12.1.2).
 inline double StraightDevelopmentBase(double fy, double fc)
 {
     return fy / std::sqrt(fc) * 0.075;
@@ -26,15 +27,16 @@ public:
 
     CString GetFormulaText() const override
     {
-        return FillFormula(m_formula, {this->Q(m_fy, ERole::STRESS), this->Q(m_fc, ERole::STRESS), this->F4(m_location),
-                                       this->F4(m_coating), this->F4(m_size), this->F4(m_lambda), this->Q(m_cb, ERole::COVER),
-                                       this->F4(m_ktr), this->Q(m_db, ERole::BAR_DIAMETER), this->Q(m_db, ERole::BAR_DIAMETER),
-                                       this->Q(m_ld, ERole::BAR_LENGTH)});
+        return FillFormula(m_formula, {this->Q(m_fy, ERole::STRESS), this->Q(RootLimitedConcreteStrength(m_fc), ERole::STRESS),
+                                       this->F4(m_location), this->F4(m_coating), this->F4(m_size), this->F4(m_lambda),
+                                       this->Q(m_cb, ERole::COVER), this->F4(m_ktr), this->Q(m_db, ERole::BAR_DIAMETER),
+                                       this->Q(m_db, ERole::BAR_DIAMETER), this->Q(m_ld, ERole::BAR_LENGTH)});
     }
     double Compute() override
     {
         const double factors = m_coating * m_location * m_size * m_lambda;
-        return m_ld = m_db * (factors / ((m_cb + m_ktr) / m_db) * StraightDevelopmentBase(m_fy, m_fc));
+        const double fc = RootLimitedConcreteStrength(*this, m_fc, "12.1.2");
+        return m_ld = m_db * (factors / ((m_cb + m_ktr) / m_db) * StraightDevelopmentBase(m_fy, fc));
     }
 
 protected:
@@ -68,13 +70,14 @@ public:
 
     CString GetFormulaText() const override
     {
-        return FillFormula(m_formula, {this->Q(m_fy, ERole::STRESS), this->Q(m_fc, ERole::STRESS), this->F4(m_location),
-                                       this->F4(m_coating), this->F4(m_size), this->F4(m_lambda),
+        return FillFormula(m_formula, {this->Q(m_fy, ERole::STRESS), this->Q(RootLimitedConcreteStrength(m_fc), ERole::STRESS),
+                                       this->F4(m_location), this->F4(m_coating), this->F4(m_size), this->F4(m_lambda),
                                        this->Q(m_db, ERole::BAR_DIAMETER), this->Q(m_ld, ERole::BAR_LENGTH)});
     }
     double Compute() override
     {
-        return m_ld = m_db * (m_lambda * (m_coating * m_location * m_size) / 2.5 * StraightDevelopmentBase(m_fy, m_fc));
+        const double fc = RootLimitedConcreteStrength(*this, m_fc, "12.1.2");
+        return m_ld = m_db * (m_lambda * (m_coating * m_location * m_size) / 2.5 * StraightDevelopmentBase(m_fy, fc));
     }
 
 protected:
