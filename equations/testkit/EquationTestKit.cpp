@@ -146,16 +146,18 @@ void ExpectShearRootFcLimited(TEquationFactory factory, int equationId, const st
     EXPECT_DOUBLE_EQ(atLimit.GetValue(VAR_VC_PER_LENGTH), 2000.0) << equationId;
 }
 
-void ExpectDevelopmentRootFcLimited(TEquationFactory factory, std::initializer_list<TRootLimitedLength> lengths)
+void ExpectDevelopmentRootFcLimited(TEquationFactory factory, const char* clause,
+                                    std::initializer_list<TRootLimitedLength> lengths)
 {
+    const CString line = CString("\xA5" "F'\xBB" "c is limited to 100 psi per ") + clause + " (F'\xBB" "c taken as 10000 psi)";
     for (const TRootLimitedLength& expected : lengths) {
         for (double fc : {12000.0, 10000.0}) {
-            CRecordingProvider values{{VAR_FY, 60000.0}, {VAR_FC, fc},   {VAR_LAMBDA, 1.0}, {VAR_PSI_T, 1.0}, {VAR_PSI_E, 1.0},
-                                      {VAR_PSI_S, 0.8},  {VAR_CB, 1.5}, {VAR_KTR, 0.0},    {VAR_DB, 0.75}};
+            CRecordingProvider values{{VAR_FY, 60000.0}, {VAR_FC, fc},    {VAR_LAMBDA, 1.0}, {VAR_PSI_T, 1.0},
+                                      {VAR_PSI_E, 1.0},  {VAR_PSI_S, 0.8}, {VAR_PSI_C, 1.0}, {VAR_PSI_R, 1.0},
+                                      {VAR_CB, 1.5},     {VAR_KTR, 0.0},   {VAR_DB, 0.75}};
             const std::unique_ptr<CEquation> length = CalculateEquation(factory, expected.equationId, values);
             EXPECT_NEAR(length->GetValue(), expected.length, 1e-9) << expected.equationId << " at " << fc;
-            EXPECT_EQ(Shows(*length, "\xA5" "F'\xBB" "c is limited to 100 psi per 12.1.2 (F'\xBB" "c taken as 10000 psi)"), fc > 10000.0)
-                << expected.equationId << " at " << fc;
+            EXPECT_EQ(Shows(*length, line), fc > 10000.0) << expected.equationId << " at " << fc;
         }
     }
 }

@@ -93,7 +93,8 @@ struct TRootLimitedLength {
     int equationId;
     double length;
 };
-// Each length, of a #6 bar (fy 60,000 psi, λ and the location and coating factors 1.0, the size
-// factor 0.8, c 1.5 in, Ktr 0), at f'c 12,000 psi takes √f'c = 100 and says so, naming 12.1.2;
-// at exactly 10,000 psi it is the same without a line.
-void ExpectDevelopmentRootFcLimited(TEquationFactory factory, std::initializer_list<TRootLimitedLength> lengths);
+// Each length, of a #6 bar (fy 60,000 psi, λ and the location, coating, cover and confinement
+// factors 1.0, the size factor 0.8, c 1.5 in, Ktr 0), at f'c 12,000 psi takes √f'c = 100 and says
+// so, naming the clause; at exactly 10,000 psi it is the same without a line.
+void ExpectDevelopmentRootFcLimited(TEquationFactory factory, const char* clause,
+                                    std::initializer_list<TRootLimitedLength> lengths);

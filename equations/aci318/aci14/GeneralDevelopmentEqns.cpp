@@ -1,5 +1,7 @@
 #include "equations/aci318/aci14/GeneralDevelopmentEqns.h"
 
+#include "equations/aci318/RootFcLimit.h"
+
 #include <cmath>
 
 C25_4_9_2CompressionDevelopmentLength1Eqn_ACI14::C25_4_9_2CompressionDevelopmentLength1Eqn_ACI14()
@@ -17,13 +19,14 @@ C25_4_9_2CompressionDevelopmentLength1Eqn_ACI14::C25_4_9_2CompressionDevelopment
 CString C25_4_9_2CompressionDevelopmentLength1Eqn_ACI14::GetFormulaText() const
 {
     return FillFormula("l\xBB" "d\xBB" "c=([{f\xBBy*\xA7y\xBBr}/{50*\xA7l*\xA5" "F'\xBB" "c}])*d\xBB" "b = [[{(%s)*(%s)}/{50*(%s)*\xA5(%s)}]]*(%s) = %s",
-                       {Q(m_fy, STRESS), F4(m_psiR), F4(m_lambda), Q(m_fc, STRESS), Q(m_db, BAR_DIAMETER),
-                        Q(m_ldc, BAR_LENGTH)});
+                       {Q(m_fy, STRESS), F4(m_psiR), F4(m_lambda), Q(RootLimitedConcreteStrength(m_fc), STRESS),
+                        Q(m_db, BAR_DIAMETER), Q(m_ldc, BAR_LENGTH)});
 }
 
 double C25_4_9_2CompressionDevelopmentLength1Eqn_ACI14::Compute()
 {
-    return m_ldc = m_db * m_fy * m_psiR / (m_lambda * 50.0 * std::sqrt(m_fc));
+    const double rootFc = std::sqrt(RootLimitedConcreteStrength(*this, m_fc, "25.4.1.4"));
+    return m_ldc = m_db * m_fy * m_psiR / (m_lambda * 50.0 * rootFc);
 }
 
 C25_4_9_2CompressionDevelopmentLength2Eqn_ACI14::C25_4_9_2CompressionDevelopmentLength2Eqn_ACI14()

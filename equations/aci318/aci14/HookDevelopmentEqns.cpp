@@ -2,6 +2,7 @@
 
 #include "equations/aci318/ACI19Provisions.h"
 #include "equations/aci318/HookLengthSteps.h"
+#include "equations/aci318/RootFcLimit.h"
 #include "equations/common/ACI19Mode.h"
 
 #include <cmath>
@@ -32,7 +33,8 @@ CString C25_4_3_1HookDevelopmentLengthEqnEqn_ACI14::GetFormulaText() const
     const CString power = aci19 ? "^1.5" : "";
     return FillFormula("l\xBB" "d\xBBh=({f\xBBy*\xA7y\xBB" "e*\xA7y\xBB" "c*\xA7y\xBBr%s}\xF7{%s*\xA7l*\xA5" "F'\xBB" "c})*d\xBB" "b%s = [{(%s)*(%s)*(%s)*(%s)%s}\xF7{%s*(%s)*\xA5(%s)}]*(%s)%s = %s",
                        {psiO, divisor, power, Q(m_fy, STRESS), F4(m_psiE), F4(m_psiC), F4(m_psiR), psiOValue, divisor,
-                        F4(m_lambda), Q(m_fc, STRESS), Q(m_db, BAR_DIAMETER), power, Q(m_ldh, BAR_LENGTH)});
+                        F4(m_lambda), Q(RootLimitedConcreteStrength(m_fc), STRESS), Q(m_db, BAR_DIAMETER), power,
+                        Q(m_ldh, BAR_LENGTH)});
 }
 
 CString C25_4_3_1HookDevelopmentLengthEqnEqn_ACI14::GetCodeNote() const
@@ -54,7 +56,8 @@ double C25_4_3_1HookDevelopmentLengthEqnEqn_ACI14::Compute()
         divisor = 55.0;
         power = 1.5;
     }
-    return m_ldh = std::pow(m_db, power) * (m_fy * m_psiE * m_psiC * m_psiR * m_psiO) / (m_lambda * divisor * std::sqrt(m_fc));
+    const double rootFc = std::sqrt(RootLimitedConcreteStrength(*this, m_fc, "25.4.1.4"));
+    return m_ldh = std::pow(m_db, power) * (m_fy * m_psiE * m_psiC * m_psiR * m_psiO) / (m_lambda * divisor * rootFc);
 }
 
 C25_4_3_2PsiEForHookedBarsEqn_ACI14::C25_4_3_2PsiEForHookedBarsEqn_ACI14()
@@ -85,6 +88,7 @@ C25_4_3_2PsiCForHookedBarsEqn_ACI14::C25_4_3_2PsiCForHookedBarsEqn_ACI14()
         {m_psiC, VAR_PSI_C, CELL_PUBLISHED},
         {m_extensionCover, VAR_HOOK_EXTENSION_COVER, CELL_INPUT},
         {m_sideCover, VAR_HOOK_SIDE_COVER, CELL_INPUT},
+        {m_db, VAR_DB, CELL_INPUT},
     });
 }
 
@@ -93,15 +97,17 @@ CString C25_4_3_2PsiCForHookedBarsEqn_ACI14::GetCodeNote() const
     return "psi_c applies to hooked bars only.";
 }
 
-// A cover left out counts as none (1.0).
+// A cover left out counts as none (1.0); the 0.7 is for hooks of No. 11 bars (1.41 in) and
+// smaller only.
 double C25_4_3_2PsiCForHookedBarsEqn_ACI14::Compute()
 {
     constexpr double kNotStated = -1.0;
     constexpr double kTakenAsMet = -2.0;
+    constexpr double kLargestCoverReducedBar = 1.41;
     const bool sideMet = m_sideCover >= 2.5 || m_sideCover == kTakenAsMet;
     const bool extensionMet = m_extensionCover >= 2.0 || m_extensionCover == kTakenAsMet;
     const bool stated = m_sideCover != kNotStated && m_extensionCover != kNotStated;
-    m_psiC = stated && sideMet && extensionMet ? 0.7 : 1.0;
+    m_psiC = stated && sideMet && extensionMet && m_db <= kLargestCoverReducedBar ? 0.7 : 1.0;
     SetFormulaText(CDeferredText([factor = double(m_psiC)] { return "\xA7y\xBB" "c = " + F4(factor); }));
     SetQualifier("(based on side cover and extension cover)");
     return 0.0;

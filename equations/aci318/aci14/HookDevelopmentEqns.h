@@ -37,8 +37,8 @@ private:
     CGuardedDouble m_psiE, m_coated;
 };
 
-// ψc of a hooked bar: 0.7 with side cover of 2.5 in and extension cover of 2 in (−2: taken as
-// met), else 1.0 (−1: not stated).
+// ψc of a hooked bar: 0.7 for a No. 11 bar or smaller with side cover of 2.5 in and extension
+// cover of 2 in (−2: taken as met), else 1.0 (−1: not stated).
 class C25_4_3_2PsiCForHookedBarsEqn_ACI14 final : public CACI14Equation<4209> {
 public:
     C25_4_3_2PsiCForHookedBarsEqn_ACI14();
@@ -46,7 +46,7 @@ public:
     double Compute() override;
 
 private:
-    CGuardedDouble m_psiC, m_extensionCover, m_sideCover;
+    CGuardedDouble m_psiC, m_extensionCover, m_sideCover, m_db;
 };
 
 // ψr = 1.0, no confining reinforcement. A hook's ψr in ACI 318-19 mode is that of ACI 318-19

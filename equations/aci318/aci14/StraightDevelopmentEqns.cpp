@@ -16,7 +16,8 @@ CString C25_4_2_3StraightDevelopmentLengthNormalEqn_ACI14::GetFormulaText() cons
     const TPsiGParts psiG = PsiGParts();
     return FillFormula("l\xBB" "d=({3.\xF7" "40}*{f\xBBy\xF7{\xA7l*\xA5" "F'\xBB" "c}}*{{\xA7y\xBBt*\xA7y\xBB" "e*\xA7y\xBBs%s}\xF7({c\xBB" "b+K\xBBt\xBBr}\xF7" "d\xBB" "b)})*d\xBB" "b = "
                        "[{3.\xF7" "40}*{(%s)\xF7{(%s)*\xA5(%s)}}*{{(%s)*(%s)*(%s)%s}\xF7[{(%s)+(%s)}\xF7(%s)]}]*(%s) = %s",
-                       {psiG.symbol, Q(m_fy, STRESS), F4(m_lambda), Q(m_fc, STRESS), F4(m_psiT), F4(m_psiE), F4(m_psiS),
+                       {psiG.symbol, Q(m_fy, STRESS), F4(m_lambda), Q(RootLimitedConcreteStrength(m_fc), STRESS), F4(m_psiT),
+                        F4(m_psiE), F4(m_psiS),
                         psiG.value, Q(m_cb, COVER), F4(m_ktr), Q(m_db, BAR_DIAMETER), Q(m_db, BAR_DIAMETER),
                         Q(m_ld, BAR_LENGTH)});
 }
@@ -31,7 +32,8 @@ CString C25_4_2_3StraightDevelopmentLengthLimitedEqn_ACI14::GetFormulaText() con
     const TPsiGParts psiG = PsiGParts();
     return FillFormula("l\xBB" "d=({3.\xF7" "40}*{f\xBBy\xF7{\xA7l*\xA5" "F'\xBB" "c}}*{{\xA7y\xBBt*\xA7y\xBB" "e*\xA7y\xBBs%s}\xF7" "2.5})*d\xBB" "b = "
                        "[{3.\xF7" "40}*{(%s)\xF7{(%s)*\xA5(%s)}}*{{(%s)*(%s)*(%s)%s}\xF7" "2.5}]*(%s) = %s",
-                       {psiG.symbol, Q(m_fy, STRESS), F4(m_lambda), Q(m_fc, STRESS), F4(m_psiT), F4(m_psiE), F4(m_psiS),
+                       {psiG.symbol, Q(m_fy, STRESS), F4(m_lambda), Q(RootLimitedConcreteStrength(m_fc), STRESS), F4(m_psiT),
+                        F4(m_psiE), F4(m_psiS),
                         psiG.value, Q(m_db, BAR_DIAMETER), Q(m_ld, BAR_LENGTH)});
 }
 

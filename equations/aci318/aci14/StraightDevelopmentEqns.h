@@ -18,6 +18,8 @@
 #include "equations/common/ACI19Mode.h"
 #include "equations/common/TwoCellCheckEqn.h"
 
+#include "equations/aci318/RootFcLimit.h"
+
 #include <cmath>
 
 // ld = (3/40)·(fy/(λ√f'c))·(ψt·ψe·ψs·ψg/confinement)·db, ψg 1.0 outside ACI 318-19 mode:
@@ -29,7 +31,8 @@ public:
     double Compute() override
     {
         m_psiG = IsACI19ModeForACI14() ? PsiGradeFactor(m_fy) : 1.0;
-        return m_ld = m_db * (m_psiE * m_psiT * m_psiS * m_psiG / Confinement()) * (0.075 * m_fy / (m_lambda * std::sqrt(m_fc)));
+        const double rootFc = std::sqrt(RootLimitedConcreteStrength(*this, m_fc, "25.4.1.4"));
+        return m_ld = m_db * (m_psiE * m_psiT * m_psiS * m_psiG / Confinement()) * (0.075 * m_fy / (m_lambda * rootFc));
     }
 
 protected:

@@ -11,12 +11,12 @@ class GeneralDevelopmentTest : public ACI318EquationTest {};
 class LapSpliceTest : public ACI318EquationTest {};
 class BarSpacingAndTiesTest : public ACI318EquationTest {};
 
-// A #6 hook of Grade 60 in 4000 psi concrete, uncoated, at 6 in centres.
-CRecordingProvider Hook(double sideCover, double extensionCover)
+// A hook of Grade 60 in 4000 psi concrete, uncoated, at 6 in centres; a #6 unless told.
+CRecordingProvider Hook(double sideCover, double extensionCover, double db = 0.75)
 {
     return CRecordingProvider{{VAR_EPOXY_COATED, 0.0}, {VAR_HOOK_EXTENSION_COVER, extensionCover},
                               {VAR_HOOK_SIDE_COVER, sideCover}, {VAR_FY, 60000.0}, {VAR_FC, 4000.0},
-                              {VAR_DB, 0.75}, {VAR_S, 6.0}};
+                              {VAR_DB, db}, {VAR_S, 6.0}};
 }
 
 // A #6 bar of Grade 60 in 4000 psi concrete, vertical, uncoated, cover 2 in at 12 in centres,
@@ -37,16 +37,21 @@ const double kStraightLd = 3.0 / 40.0 * 60000.0 / kRootFc * 0.8 / 2.5 * 0.75;
 TEST_F(HookDevelopmentTest, TheHookLengthAndItsCoverFactor)
 {
     // ACI 318-14 25.4.3.1: ldh = 0.02·ψe·ψc·ψr·fy/(λ√f'c)·db; #6: ψc 0.7 → 9.96 in, 1.0 → 14.23 in.
+    // The 0.7 of Table 25.4.3.2 is for hooks of No. 11 bars (1.41 in) and smaller: a No. 14
+    // (1.693 in) or No. 18 (2.257 in) keeps 1.0 whatever its covers.
     struct Case {
         double side, extension;
         double psiC;
+        double db = 0.75;
     };
-    const Case cases[] = {{2.5, 2.0, 0.7}, {2.49, 2.0, 1.0}, {-1.0, 2.0, 1.0}, {-2.0, -2.0, 0.7}, {2.5, -1.0, 1.0}};
+    const Case cases[] = {{2.5, 2.0, 0.7},         {2.49, 2.0, 1.0},       {-1.0, 2.0, 1.0},
+                          {-2.0, -2.0, 0.7},       {2.5, -1.0, 1.0},       {-2.0, -2.0, 0.7, 1.41},
+                          {-2.0, -2.0, 1.0, 1.693}, {3.0, 3.0, 1.0, 2.257}};
     for (const Case& c : cases) {
-        CRecordingProvider values = Hook(c.side, c.extension);
+        CRecordingProvider values = Hook(c.side, c.extension, c.db);
         const std::unique_ptr<CEquation> hook = Calculated(4211, values);
-        const double ldh = 0.02 * c.psiC * 60000.0 / kRootFc * 0.75;
-        EXPECT_EQ(values.GetValue(VAR_PSI_C), c.psiC) << c.side << " " << c.extension;
+        const double ldh = 0.02 * c.psiC * 60000.0 / kRootFc * c.db;
+        EXPECT_EQ(values.GetValue(VAR_PSI_C), c.psiC) << c.side << " " << c.extension << " " << c.db;
         EXPECT_NEAR(values.GetValue(VAR_LDH), ldh, 1e-9);
         EXPECT_NEAR(values.GetValue(VAR_LDH_UNMODIFIED), ldh, 1e-9);
         EXPECT_EQ(values.GetWrittenIds().back(), VAR_LDH_UNMODIFIED) << "120 last, after the modifiers' 117";
@@ -64,6 +69,22 @@ TEST_F(HookDevelopmentTest, TheHookLengthAndItsCoverFactor)
         "l\xBB" "d\xBBh=({f\xBBy*\xA7y\xBB" "e*\xA7y\xBB" "c*\xA7y\xBBr}\xF7{50*\xA7l*\xA5" "F'\xBB" "c})*d\xBB" "b = [{(60000 psi)*(1.0)*(0.70)*(1.0)}\xF7{50*(1.0)*\xA5(4000 psi)}]*(0.75 in) = 9.96 in",
         "8*d\xBB" "b = 8*(0.75 in) = 6 in    (minimum limit, does not control)",
     }));
+}
+
+TEST_F(GeneralDevelopmentTest, TheDevelopmentLengthsTakeRootFcAtMost100Psi)
+{
+    // 25.4.1.4 with λ·√f'c = 100: 25.4.2.3 (3/40)·(60000/100)·(0.8/(1.5/0.75))·0.75 = 13.5 in and,
+    // with the term at 2.5, 45·(0.8/2.5)·0.75 = 10.8 in; 25.4.3.1 60000/(50·100)·0.75 = 9.0 in;
+    // 25.4.9.2 60000/(50·100)·0.75 = 9.0 in.
+    {
+        const CACI19ModeGuard mode(false);
+        ExpectDevelopmentRootFcLimited(CreateACI14Equation, "25.4.1.4",
+                                       {{4064, 13.5}, {4065, 10.8}, {4068, 9.0}, {4069, 9.0}});
+    }
+    // ACI 318-19 keeps the limit in 25.4.1.4; its straight forms are those of 318-14 (ψg 1.0 for
+    // Grade 60).
+    const CACI19ModeGuard mode(true);
+    ExpectDevelopmentRootFcLimited(CreateACI14Equation, "25.4.1.4", {{4064, 13.5}, {4065, 10.8}});
 }
 
 TEST_F(HookDevelopmentTest, TheLeastHookLength)

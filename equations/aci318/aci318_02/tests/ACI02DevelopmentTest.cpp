@@ -202,7 +202,7 @@ TEST_F(ACI02StraightDevelopmentTest, RootFcIsLimitedTo100Psi)
     // 12.1.2 with √f'c = 100: eqn 12-1 (3/40)·(60000/100)·(0.8/(1.5/0.75))·0.75 = 13.5 in and,
     // with the term at 2.5, 45·(0.8/2.5)·0.75 = 10.8 in; 12.3.2 0.02·600·0.75 = 9.0 in; 12.5.2
     // 0.02·1.0·1.0·600·0.75 = 9.0 in.
-    ExpectDevelopmentRootFcLimited(CreateACI02Equation, {{56, 13.5}, {57, 10.8}, {60, 9.0}, {62, 9.0}});
+    ExpectDevelopmentRootFcLimited(CreateACI02Equation, "12.1.2", {{56, 13.5}, {57, 10.8}, {60, 9.0}, {62, 9.0}});
 }
 
 TEST_F(ACI02StraightDevelopmentTest, ABarOfNoDiameterIsNotCalculable)

@@ -56,7 +56,7 @@ TEST_F(ACI08StraightDevelopmentTest, RootFcIsLimitedTo100Psi)
     // 12.1.2 with λ·√f'c = 100: eqn 12-1 (3/40)·(60000/100)·(0.8/(1.5/0.75))·0.75 = 13.5 in and,
     // with the term at 2.5, 45·(0.8/2.5)·0.75 = 10.8 in; 12.3.2 0.02·600·0.75 = 9.0 in; 12.5.2
     // 0.02·1.0·600·0.75 = 9.0 in.
-    ExpectDevelopmentRootFcLimited(CreateACI08Equation, {{2009, 13.5}, {2010, 10.8}, {2011, 9.0}, {2012, 9.0}});
+    ExpectDevelopmentRootFcLimited(CreateACI08Equation, "12.1.2", {{2009, 13.5}, {2010, 10.8}, {2011, 9.0}, {2012, 9.0}});
 }
 
 TEST_F(ACI08StraightDevelopmentTest, TheStraightLengthShowsTheEditionsFactorsAndChoosesTheForm)
