@@ -42,7 +42,8 @@ void CFootingResults::CalculateDesign(int combinationIndex, const CUserInputsCIP
     checks.values = eqnMgr.GetGroup() != nullptr ? &eqnMgr.GetGroup()->GetValues() : nullptr;
     CTzqConditions conditions;
     conditions.SetInputs(&inputs, nullptr);
-    checks.Fill(combinationIndex, combination.GetText(), conditions);
+    // Named by the run, the checks say which load set they come from.
+    checks.Fill(combinationIndex, name.IsEmpty() ? combination.GetText() : name, conditions);
 
     m_display.RemoveAll(false);
     AppendGroups(m_display, controllingMoment.BuildDisplay({controllingMoment.GetDisplayGroupId()}));

@@ -33,6 +33,8 @@ public:
     virtual const CFootingControllingMomentEqnMgr& GetControllingMomentEqnMgr() const = 0;
     virtual const CFootingChecks& GetChecks() const = 0;
 
+    // The label of its checks when set: the combination's text, after the load set's name
+    // with several load sets.
     CString name;
 
 protected:

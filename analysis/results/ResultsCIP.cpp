@@ -296,6 +296,7 @@ void CResultsCIP::CalculateStrength(const CUserInputsCIP& inputs, TLoadSetRun& r
         results->masonryCombination = *pair.masonry;
         const int index = run.firstStrength + static_cast<int>(run.strength.size());
         const CAppliedLoadCombination& combination = results->concreteCombination;
+        results->heel.name = results->toe.name = Label(inputs, *run.loadSet, text);
         CStemResults& stem = results->stem;
         stem.Calculate(index, inputs, *run.forces, combination, results->masonryCombination, results->name,
                        m_stemDevLengths, &stemCapacities);

@@ -186,7 +186,8 @@ void CStabilityResults::CalculateStabilityForLoadCombination(
     checks.results = this;
     CTzqConditions conditions;
     conditions.SetInputs(&inputs, nullptr);
-    checks.Fill(index, combination.GetText(), conditions);
+    // Named by the run, the checks say which load set they come from.
+    checks.Fill(index, name.IsEmpty() ? combination.GetText() : name, conditions);
     // An absent check does not apply, which passes.
     overturningPasses = !checks.HasCheck(CHECK_OVERTURNING) || checks.IsCheckPassed(CHECK_OVERTURNING);
     slidingPasses = !checks.HasCheck(CHECK_SLIDING) || checks.IsCheckPassed(CHECK_SLIDING);

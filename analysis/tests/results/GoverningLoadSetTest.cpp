@@ -1,6 +1,6 @@
-// Three load sets of the metric wall: each table row names the load set and combination it
-// comes from, in the load sets' order, each governing check comes from the load set whose
-// ratio is the largest, and the design commands work on the load set that governs.
+// Three load sets of the metric wall: each table row and each governing check names the load
+// set and combination it comes from, in the load sets' order, and the design commands work on
+// the load set that governs.
 
 #include "analysis/checks/CheckIds.h"
 #include "analysis/results/ResultsCIP.h"
@@ -159,10 +159,7 @@ TEST_P(GoverningLoadSetTest, RowsAndGoverningChecksNameTheirLoadSetAndTheSeismic
         SCOPED_TRACE(expected.checkId);
         const CExtremeCheck* check = m_results.GetGoverningChecks().FindGoverningCheck(expected.checkId);
         ASSERT_NE(check, nullptr);
-        // The stability and footing checks name the combination alone.
-        const std::string label = expected.label;
-        EXPECT_EQ(std::string(check->label),
-                  expected.checkId >= CHECK_GROUP_STEM ? label : label.substr(label.find(":  ") + 3));
+        EXPECT_EQ(check->label, expected.label);
         EXPECT_EQ(check->combinationIndex, expected.combinationIndex);
         if (expected.ratio != 0.0) {
             EXPECT_NEAR(check->ratio, expected.ratio, 1e-5);

@@ -320,8 +320,7 @@ TEST_F(StrengthRunTest, TwoLoadSetsPrefixTheLabelsAndTheIndexRunsOn)
                                                                 : strength.stem.GetStemChecks().FindCheck(id);
             ASSERT_NE(check, nullptr) << id;
             EXPECT_EQ(check->combinationIndex, i) << id;
-            // The footing's checks are labelled with the combination's text alone.
-            EXPECT_EQ(check->label, id < CHECK_GROUP_STEM ? text : strength.name) << id;
+            EXPECT_EQ(check->label, strength.name) << id;
         }
     }
     // Equal load sets: the first of equal ratios governs, from the first load set.
@@ -329,7 +328,7 @@ TEST_F(StrengthRunTest, TwoLoadSetsPrefixTheLabelsAndTheIndexRunsOn)
         const CExtremeCheck& both = *results.GetGoverningChecks().FindGoverningCheck(id);
         const CExtremeCheck& alone = *single.GetGoverningChecks().FindGoverningCheck(id);
         EXPECT_EQ(both.combinationIndex, alone.combinationIndex) << id;
-        EXPECT_EQ(both.label, id < CHECK_GROUP_STEM ? alone.label : CString("Load Case 1:  ") + alone.label) << id;
+        EXPECT_EQ(both.label, CString("Load Case 1:  ") + alone.label) << id;
     }
 }
 

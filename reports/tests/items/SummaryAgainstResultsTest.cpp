@@ -43,17 +43,13 @@ protected:
             if (check != nullptr && check->ratio > largest.ratio)
                 largest = {check->ratio, check->passed != FALSE, combination, index};
         };
-        // The stability and footing checks name the combination alone, the stem's with its load set.
-        const auto alone = [](const CString& name) {
-            const int prefix = name.Find(":  ");
-            return prefix < 0 ? name : name.Mid(prefix + 3);
-        };
+        // Each check names its result's load set and combination.
         for (int i = 0; i < m_results.GetStabilityResultsCount(); ++i)
-            take(m_results.GetStabilityResults(i)->checks, alone(m_results.GetStabilityResults(i)->name), i);
+            take(m_results.GetStabilityResults(i)->checks, m_results.GetStabilityResults(i)->name, i);
         for (int i = 0; i < m_results.GetStrengthResultsCount(); ++i) {
             const CStrengthResults& strength = *m_results.GetStrengthResults(i);
-            take(strength.toe.GetChecks(), alone(strength.name), i);
-            take(strength.heel.GetChecks(), alone(strength.name), i);
+            take(strength.toe.GetChecks(), strength.name, i);
+            take(strength.heel.GetChecks(), strength.name, i);
             take(strength.stem.GetStemChecks(), strength.name, i);
         }
         return largest;
@@ -263,8 +259,10 @@ TEST_F(SummaryAgainstResultsTest, RestrainedWallAndSecondLoadSetUnderAci14)
     const int shear = RowOf("Stem Checks", "Shear");
     ASSERT_GT(shear, 0);
     EXPECT_EQ(m_summary.GetText(shear, 6).Left(9), "Second:  ");
-    // The heel's governing check comes from the second load set too, though its row names the
-    // combination alone.
+    // The heel's governing check comes from the second load set too, and its row says so.
     const int heel = m_results.GetGoverningChecks().FindGoverningCheck(CHECK_HEEL_SHEAR)->combinationIndex;
     EXPECT_EQ(m_results.GetStrengthResults(heel)->loadSetIndex, 1);
+    const int heelRow = RowOf("Heel Checks", "Shear");
+    ASSERT_GT(heelRow, 0);
+    EXPECT_EQ(m_summary.GetText(heelRow, 6).Left(9), "Second:  ");
 }
