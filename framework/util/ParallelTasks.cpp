@@ -1,6 +1,7 @@
 #include "framework/util/ParallelTasks.h"
 
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -47,6 +48,11 @@ public:
     void Run(int taskCount, int workers, const TTask& task)
     {
         const std::lock_guard<std::mutex> oneRun(m_runMutex);
+        // A process forked from this one has none of its threads.
+        if (m_process != getpid()) {
+            m_process = getpid();
+            m_threadCount = 0;
+        }
         while (m_threadCount < workers - 1) {
             const int worker = m_threadCount + 1;
             std::thread([this, worker, seen = m_announced.load()] { Serve(worker, seen); }).detach();
@@ -126,6 +132,8 @@ private:
     }
 
     std::mutex m_runMutex;
+    // The process whose threads these are.
+    pid_t m_process = 0;
     int m_threadCount = 0;
     // The run's, written before its number is published.
     const TTask* m_task = nullptr;

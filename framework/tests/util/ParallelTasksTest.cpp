@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <stdexcept>
 #include <string>
@@ -56,4 +59,27 @@ TEST(ParallelTasksTest, TheFirstFailingTasksExceptionReachesTheCaller)
         ParallelTasks::Run(count, [&ran](int, int) { ran.fetch_add(1); });
         EXPECT_EQ(ran.load(), count);
     }
+}
+
+TEST(ParallelTasksTest, AForkedProcessRunsTasksOnThreadsOfItsOwn)
+{
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "ThreadSanitizer does not let a forked child of a threaded process start threads";
+#endif
+    const auto runAll = [] {
+        std::atomic<int> ran{0};
+        ParallelTasks::Run(16, [&ran](int, int) { ran.fetch_add(1); });
+        return ran.load();
+    };
+    ASSERT_EQ(runAll(), 16) << "the workers made before the fork";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A run waiting for workers that are not in this process would never end.
+        alarm(10);
+        _exit(runAll() == 16 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
