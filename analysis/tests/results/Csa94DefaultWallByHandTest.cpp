@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace {
+namespace csa94wall {
 
 // The default wall under CSA A23.3-94 by hand, in SI where the clauses are (f'c 3000 psi =
 // 20.685 MPa, fy 60000 psi, φc 0.6, φs 0.85):
@@ -84,6 +85,8 @@ const TCsa94HandRatio kCsa94Ratios[] = {
     {CHECK_STEM_HORZ_BAR_SPACING, [](double, double) { return 12.0 / (500.0 / 25.4); }},
 };
 
+} // namespace csa94wall
+
 class Csa94DefaultWallByHandTest : public Csa94ProjectTest {};
 
 } // namespace
@@ -94,7 +97,7 @@ TEST_F(Csa94DefaultWallByHandTest, GoverningRatiosOfTheCodesFormulas)
     results.Calculate(Inputs());
     ASSERT_GT(results.GetStrengthResultsCount(), 1);
     const CExtremeCheckManager& governing = results.GetGoverningChecks();
-    for (const TCsa94HandRatio& hand : kCsa94Ratios) {
+    for (const csa94wall::TCsa94HandRatio& hand : csa94wall::kCsa94Ratios) {
         SCOPED_TRACE(hand.checkId);
         const double largest = GoverningHandRatio(results, hand.ratio).ratio;
         const CExtremeCheck* check = governing.FindGoverningCheck(hand.checkId);
