@@ -91,28 +91,45 @@ TEST_F(Aci19EccentricBearingByHandTest, StabilityOutsideTheMiddleThirdWithAndWit
 
 TEST_F(Aci19EccentricBearingByHandTest, ToeAndHeelUnderATriangleThatStopsShortOfTheHeelEnd)
 {
-    // 1.2D + 1.6H: P = 1.2 x 733.333 = 880 at r = (1.2 x 49829.17 - 1.6 x 24305.56) / 880 =
-    // 23.7569, a triangle a = 3r = 71.2708 long, q0 = 2P/a = 24.6945 at the toe end: the heel
-    // (58..118) bears only on 58..71.27, q0 (a - 58)^2 / (2a) = 30.5109 at (a - 58)/3 from its face.
-    // Toe (cantilever from x = 48, its concrete and soil 1.2 x (150 x 12 + 100 x 36)/1728 = 3.75 per
-    // inch): M = q0 (48^2/2 - 48^3/(6a)) - 3.75 x 48^2/2 = 17741.62; sum Fy = q0 (48 - 48^2/(2a)) -
-    // 3.75 x 48 = 606.183; shear at the station 81 x 48/99 = 39.2727 nearest d = 8.6875 from the
-    // face, q0 (x - x^2/(2a)) - 3.75 x = 555.346.
-    // Heel: 1.2 x 437.5 = 525 down at 30 against the bearing, q0 (a - 58)^3/(6a) = 134.968:
-    // M = 15750 - 134.968 = 15615.03, V = 525 - 30.5109 = 494.489.
-    // Stem base: 1.6 (Ka g 108^3/6 + 125 x 138) = 34080, more than the heel's.
+    struct TCase {
+        double gD;
+        double toeMoment;
+        double toeSumFy;
+        double toeShear;
+        double heelMoment; // signed, positive when the heel bends the usual way
+        double heelShear;
+    };
+    // Toe, a cantilever from x = 48 under its concrete and soil gD (150 x 12 + 100 x 36)/1728 =
+    // gD 3.125 per inch; its shear at the station 81 x 48/99 = 39.2727 nearest d = 8.6875 from the
+    // face. Heel, from x = 58 under gD 437.5 down at 30 and the bearing that reaches it.
+    // Stem base: 1.6 (Ka g 108^3/6 + 125 x 138) = 34080, more than either heel's.
+    const TCase cases[] = {
+        // 1.2D + 1.6H: P = 880 at r = (1.2 x 49829.17 - 1.6 x 24305.56) / 880 = 23.7569, a triangle
+        // a = 3r = 71.2708 long, q0 = 2P/a = 24.6945 at the toe end: the heel bears only on 58..a,
+        // q0 (a - 58)^2/(2a) = 30.5109, whose moment about the face is q0 (a - 58)^3/(6a) = 134.968.
+        // Toe: q0 (48^2/2 - 48^3/(6a)) - 3.75 x 48^2/2; q0 (48 - 48^2/(2a)) - 3.75 x 48;
+        // q0 (x - x^2/(2a)) - 3.75 x. Heel: 15750 - 134.968 and 525 - 30.5109.
+        {1.2, 17741.6244, 606.182713, 555.346090, 15615.0315, 494.489074},
+        // 0.9D + 1.6H: P = 660 at r = 9.02630, a = 27.0789 ends under the toe, which takes all of
+        // P: 660 (48 - r) - 2.8125 x 48^2/2; 660 - 2.8125 x 48; 660 - 2.8125 x 39.2727. The heel
+        // bears nothing: 393.75 x 30 and 393.75.
+        {0.9, 22482.6389, 525.0, 549.545455, 11812.5, 393.75},
+    };
     Edit(Criteria(), Criteria().m_NeglectBearingAtHeel, FALSE);
-    const auto pair = footingpair::Calculate(Inputs(), Combination({{LS_DEAD, 1.2}, {LS_EARTH, 1.6}}));
-    const CToeForces& toe = pair->toe.GetForces();
-    const CHeelForces& heel = pair->heel.GetForces();
-    EXPECT_TRUE(Close(toe.GetValue(CToeForces::VALUE_MOMENT), 17741.6244, 1e-7)) << "toe moment";
-    EXPECT_TRUE(Close(toe.GetValue(CToeForces::VALUE_SUM_FY), 606.182713, 1e-7)) << "toe sum Fy";
-    EXPECT_TRUE(Close(toe.GetValue(CToeForces::VALUE_SHEAR), 555.346090, 1e-7)) << "toe shear";
-    EXPECT_TRUE(Close(heel.GetValue(CHeelForces::VALUE_SIGNED_MOMENT), 15615.0315, 1e-7)) << "heel moment";
-    EXPECT_TRUE(Close(heel.GetValue(CHeelForces::VALUE_SHEAR), 494.489074, 1e-7)) << "heel shear";
-    EXPECT_TRUE(Close(pair->heel.GetMiscCalcs().GetValue(CHeelToeMiscCalcs::VALUE_STEM_BASE_MOMENT), 34080.0, 1e-7));
-    EXPECT_TRUE(Close(pair->heel.GetDesignValue(VAR_MU_PER_LENGTH), 15615.0315, 1e-7));
-    EXPECT_TRUE(Close(pair->toe.GetDesignValue(VAR_MU_PER_LENGTH), 17741.6244, 1e-7));
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.gD);
+        const auto pair = footingpair::Calculate(Inputs(), Combination({{LS_DEAD, c.gD}, {LS_EARTH, 1.6}}));
+        const CToeForces& toe = pair->toe.GetForces();
+        const CHeelForces& heel = pair->heel.GetForces();
+        EXPECT_TRUE(Close(toe.GetValue(CToeForces::VALUE_MOMENT), c.toeMoment, 1e-7)) << "toe moment";
+        EXPECT_TRUE(Close(toe.GetValue(CToeForces::VALUE_SUM_FY), c.toeSumFy, 1e-7)) << "toe sum Fy";
+        EXPECT_TRUE(Close(toe.GetValue(CToeForces::VALUE_SHEAR), c.toeShear, 1e-7)) << "toe shear";
+        EXPECT_TRUE(Close(heel.GetValue(CHeelForces::VALUE_SIGNED_MOMENT), c.heelMoment, 1e-7)) << "heel moment";
+        EXPECT_TRUE(Close(heel.GetValue(CHeelForces::VALUE_SHEAR), c.heelShear, 1e-7)) << "heel shear";
+        EXPECT_TRUE(Close(pair->heel.GetMiscCalcs().GetValue(CHeelToeMiscCalcs::VALUE_STEM_BASE_MOMENT), 34080.0, 1e-7));
+        EXPECT_TRUE(Close(pair->heel.GetDesignValue(VAR_MU_PER_LENGTH), c.heelMoment, 1e-7));
+        EXPECT_TRUE(Close(pair->toe.GetDesignValue(VAR_MU_PER_LENGTH), c.toeMoment, 1e-7));
+    }
 }
 
 } // namespace eccentricbearing
