@@ -1,9 +1,9 @@
 #include "analysis/footing/FootingForces.h"
 
 #include "analysis/forces/BearingPressure.h"
+#include "analysis/forces/ForceCalcs.h"
 #include "analysis/forces/ForcePlace.h"
-#include "analysis/results/ForceCalcs.h"
-#include "analysis/results/LoadSourceAuthority.h"
+#include "analysis/forces/LoadSourceAuthority.h"
 #include "framework/forces/Moment2D.h"
 #include "framework/mechanics/LineElementInternalForceCalculator.h"
 #include "loadcombos/AppliedLoadCombination.h"

@@ -1,6 +1,6 @@
 #include "analysis/footing/HeelToeMiscCalcs.h"
 
-#include "analysis/stem/StemForces.h"
+#include "analysis/forces/StemForces.h"
 #include "analysis/stem/StemMomentCapacityEqnMgr.h"
 #include "model/wall/RetWall.h"
 

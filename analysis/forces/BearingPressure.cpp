@@ -1,9 +1,9 @@
 #include "analysis/forces/BearingPressure.h"
 
+#include "analysis/forces/ForceCalcs.h"
 #include "analysis/forces/ForcePlace.h"
-#include "analysis/results/ForceCalcs.h"
-#include "analysis/results/LoadSourceAuthority.h"
-#include "analysis/stem/StemForces.h"
+#include "analysis/forces/LoadSourceAuthority.h"
+#include "analysis/forces/StemForces.h"
 #include "loadcombos/AppliedLoadCombination.h"
 #include "model/criteria/Criteria.h"
 #include "model/wall/RetWall.h"

@@ -4,7 +4,7 @@
 // resultant on the footing bottom and the linear pressure under it (a trapezoid inside the
 // middle third, a triangle otherwise). Its value 0 is the net vertical force for friction.
 
-#include "analysis/stability/BearingContributorForce.h"
+#include "analysis/forces/BearingContributorForce.h"
 #include "framework/equations/ValueProvider.h"
 #include "framework/forces/Force2DCollection.h"
 #include "framework/forces/LineForce2D.h"

@@ -1,6 +1,6 @@
 #include "analysis/results/AppliedLoadCombinationSet.h"
 
-#include "analysis/results/LoadSourceAuthority.h"
+#include "analysis/forces/LoadSourceAuthority.h"
 #include "loadcombos/PersistedLoadCombinationSet.h"
 
 #include <array>

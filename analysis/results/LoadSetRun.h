@@ -2,9 +2,9 @@
 // TLoadSetRun: one load set's share of a calculation, worked out apart from the other load
 // sets' (on a thread of its own) and then taken into the results in the load sets' order.
 
+#include "analysis/forces/ForceCalcs.h"
 #include "analysis/results/AppliedLoadCombinationSet.h"
 #include "analysis/results/ConcMasonryLoadCombPairMgr.h"
-#include "analysis/results/ForceCalcs.h"
 #include "analysis/results/StrengthResults.h"
 #include "analysis/stability/StabilityResults.h"
 #include "platform/mfc/StringArray.h"

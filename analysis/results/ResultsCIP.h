@@ -6,7 +6,7 @@
 // file holds, is version 1 and its three extremes; its registry form holds nothing.
 
 #include "analysis/checks/ExtremeCheckManager.h"
-#include "analysis/results/ForceCalcs.h"
+#include "analysis/forces/ForceCalcs.h"
 #include "analysis/results/GenericResultsContainer.h"
 #include "analysis/results/StrengthResults.h"
 #include "analysis/stability/StabilityResults.h"

@@ -4,9 +4,9 @@
 // of both combinations. The run names it and drives the calculation of its parts.
 
 #include "analysis/footing/FootingResults.h"
-#include "analysis/results/NamedResultsCollection.h"
 #include "analysis/results/ProjectResultsFaces.h"
 #include "analysis/stem/StemResults.h"
+#include "framework/model/NamedResultsCollection.h"
 #include "loadcombos/AppliedLoadCombination.h"
 
 class CStrengthResults : public CProjectStrengthResults {

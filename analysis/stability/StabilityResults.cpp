@@ -1,10 +1,10 @@
 #include "analysis/stability/StabilityResults.h"
 
 #include "analysis/checks/CheckIds.h"
+#include "analysis/forces/ForceCalcs.h"
 #include "analysis/forces/ForcePlace.h"
-#include "analysis/results/ForceCalcs.h"
-#include "analysis/results/LoadSourceAuthority.h"
-#include "analysis/stem/StemForces.h"
+#include "analysis/forces/LoadSourceAuthority.h"
+#include "analysis/forces/StemForces.h"
 #include "loadcombos/AppliedLoadCombination.h"
 #include "model/project/TzqConditions.h"
 #include "model/project/UserInputsCIP.h"

@@ -4,11 +4,11 @@
 // safety with and without seismic forces, the factored bearing pressure and the eccentricity
 // of its resultant against their limits, the four checks and the movement of the wall top.
 
-#include "analysis/results/NamedResultsCollection.h"
-#include "analysis/results/WallTopDisplacement.h"
 #include "analysis/stability/StabilityChecks.h"
 #include "analysis/stability/StabilityForceRecords.h"
+#include "analysis/stability/WallTopDisplacement.h"
 #include "framework/model/ModelResultObject.h"
+#include "framework/model/NamedResultsCollection.h"
 #include "framework/properties/PropertyProviderCollection.h"
 
 #include <memory>

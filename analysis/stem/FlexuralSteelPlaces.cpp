@@ -1,6 +1,6 @@
 #include "analysis/stem/FlexuralSteelPlaces.h"
 
-#include "analysis/stem/StemForces.h"
+#include "analysis/forces/StemForces.h"
 #include "analysis/stem/StemHeightText.h"
 #include "framework/concrete/ConcMember.h"
 

@@ -1,6 +1,6 @@
 #include "analysis/stem/StemBarCutoffChecks.h"
 
-#include "analysis/stem/StemForces.h"
+#include "analysis/forces/StemForces.h"
 #include "analysis/stem/StemHeightText.h"
 #include "analysis/stem/WallCapacityProvider.h"
 #include "equations/common/ComparisonTests.h"

@@ -3,9 +3,9 @@
 // that governs at the base, the embedment available below it and the length the edition's
 // development group requires, with the base moment and its capacity.
 
-#include "analysis/results/DummyPageResultObject.h"
 #include "analysis/stem/BarSetDevelopmentInfo.h"
 #include "analysis/stem/StemEqnMgr.h"
+#include "framework/model/DummyPageResultObject.h"
 
 class CSimpleVariableValueCollection;
 class CStemMomentResults;

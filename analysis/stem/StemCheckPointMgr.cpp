@@ -1,7 +1,7 @@
 #include "analysis/stem/StemCheckPointMgr.h"
 
+#include "analysis/forces/StemForces.h"
 #include "analysis/stem/StemCodes.h"
-#include "analysis/stem/StemForces.h"
 #include "analysis/stem/StemHeightText.h"
 #include "analysis/stem/StemMomentCapacityCalcs.h"
 #include "analysis/stem/StemShearCapacityCalcs.h"

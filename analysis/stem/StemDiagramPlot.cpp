@@ -1,6 +1,6 @@
 #include "analysis/stem/StemDiagramPlot.h"
 
-#include "analysis/stem/StemForces.h"
+#include "analysis/forces/StemForces.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "analysis/stem/StemMomentCapacityCalcs.h"
 
+#include "analysis/forces/StemForces.h"
 #include "analysis/stem/CapacityLookup.h"
 #include "analysis/stem/StemCodes.h"
-#include "analysis/stem/StemDevLengthCalcs.h"
 #include "analysis/stem/StemDevelopmentCalcEqnMgr.h"
-#include "analysis/stem/StemForces.h"
+#include "analysis/stem/StemDevLengthCalcs.h"
 #include "analysis/stem/StemHeightText.h"
 #include "analysis/stem/StemMomentCapacityShare.h"
 #include "analysis/stem/StemVariables.h"

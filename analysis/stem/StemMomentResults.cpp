@@ -1,6 +1,6 @@
 #include "analysis/stem/StemMomentResults.h"
 
-#include "analysis/stem/StemForces.h"
+#include "analysis/forces/StemForces.h"
 #include "framework/equations/EquationDisplayGroup.h"
 #include "model/wall/RetWall.h"
 #include "model/wall/StemPiece.h"

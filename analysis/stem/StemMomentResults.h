@@ -3,13 +3,13 @@
 // capacity along the stem, the check points, the governing values the stem checks read by
 // identifier, the values at the stem base and the plot of the moment diagrams.
 
-#include "analysis/results/DummyPageResultObject.h"
 #include "analysis/stem/StemCheckPointMgr.h"
 #include "analysis/stem/StemCheckPointPlot.h"
-#include "analysis/stem/StemMomentCapacityCalcs.h"
 #include "analysis/stem/StemDiagramPlot.h"
-#include "framework/mechanics/LineElementInternalForceCalculator.h"
+#include "analysis/stem/StemMomentCapacityCalcs.h"
 #include "framework/equations/DisplayGroupedEquationCollection.h"
+#include "framework/mechanics/LineElementInternalForceCalculator.h"
+#include "framework/model/DummyPageResultObject.h"
 
 class CCriteria;
 class CRetWall;

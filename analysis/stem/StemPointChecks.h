@@ -4,10 +4,10 @@
 // values; and one display group per point, titled for it. A point type gives GetManager()
 // and GetTitleText().
 
-#include "analysis/results/DummyPageResultObject.h"
 #include "analysis/stem/GoverningPoint.h"
 #include "framework/equations/DisplayGroupedEquationCollection.h"
 #include "framework/equations/EquationDisplayGroup.h"
+#include "framework/model/DummyPageResultObject.h"
 
 #include <cfloat>
 #include <memory>

@@ -4,10 +4,10 @@
 // checks, the stem's design checks, the equations to show and the shear passed down at each
 // joint. It offers the stem's capacities to the checks that need them.
 
+#include "analysis/forces/StemForces.h"
 #include "analysis/stem/StemBarCutoffChecks.h"
 #include "analysis/stem/StemBaseDevelopmentCheck.h"
 #include "analysis/stem/StemChecks.h"
-#include "analysis/stem/StemForces.h"
 #include "analysis/stem/StemLapSpliceChecks.h"
 #include "analysis/stem/StemMaxSteelChecks.h"
 #include "analysis/stem/StemMinSteelChecks.h"

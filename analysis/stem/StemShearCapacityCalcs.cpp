@@ -1,10 +1,10 @@
 #include "analysis/stem/StemShearCapacityCalcs.h"
 
+#include "analysis/forces/StemForces.h"
 #include "analysis/stem/StemCodes.h"
-#include "analysis/stem/StemForces.h"
 #include "analysis/stem/StemHeightText.h"
-#include "equations/common/ConcreteVariables.h"
 #include "analysis/stem/StemVariables.h"
+#include "equations/common/ConcreteVariables.h"
 #include "framework/concrete/ConcMember.h"
 #include "framework/equations/EquationDisplayGroup.h"
 #include "model/wall/RetWall.h"

@@ -1,8 +1,8 @@
 #include "analysis/stem/StemShearResults.h"
 
-#include "analysis/stem/StemForces.h"
-#include "framework/equations/EquationDisplayGroup.h"
+#include "analysis/forces/StemForces.h"
 #include "analysis/stem/StemMomentResults.h"
+#include "framework/equations/EquationDisplayGroup.h"
 
 #include <algorithm>
 #include <cfloat>

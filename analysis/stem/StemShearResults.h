@@ -3,13 +3,13 @@
 // stem, the check points, the governing demand and capacity the stem checks read by
 // identifier, and the plot of the shear diagrams.
 
-#include "analysis/results/DummyPageResultObject.h"
 #include "analysis/stem/StemCheckPointMgr.h"
 #include "analysis/stem/StemCheckPointPlot.h"
-#include "analysis/stem/StemShearCapacityCalcs.h"
 #include "analysis/stem/StemDiagramPlot.h"
-#include "framework/mechanics/LineElementInternalForceCalculator.h"
+#include "analysis/stem/StemShearCapacityCalcs.h"
 #include "framework/equations/DisplayGroupedEquationCollection.h"
+#include "framework/mechanics/LineElementInternalForceCalculator.h"
+#include "framework/model/DummyPageResultObject.h"
 
 class CCriteria;
 class CRetWall;

@@ -1,4 +1,4 @@
-#include "analysis/results/ForceCalcs.h"
+#include "analysis/forces/ForceCalcs.h"
 #include "analysis/tests/DefaultProject.h"
 #include "analysis/tests/ForceExpectations.h"
 

@@ -1,8 +1,8 @@
 #include "graphics/wall/WallDrawer.h"
 
+#include "analysis/forces/ForceCalcs.h"
 #include "framework/drawing/GraphicDimension.h"
 #include "framework/geometry/Point2D.h"
-#include "analysis/results/ForceCalcs.h"
 #include "model/loads/LoadSet.h"
 #include "model/units/TzqQuantityManager.h"
 #include "model/wall/RetWall.h"

@@ -1,6 +1,6 @@
 #include "graphics/wall/WallDrawer.h"
 
-#include "analysis/results/ForceCalcs.h"
+#include "analysis/forces/ForceCalcs.h"
 #include "framework/drawing/GraphicText.h"
 #include "framework/geometry/Point2D.h"
 #include "framework/ui/RemoteDrawingWnd.h"

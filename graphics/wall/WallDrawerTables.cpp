@@ -1,7 +1,7 @@
 #include "graphics/wall/WallDrawer.h"
 
 #include "analysis/checks/CheckSummaryReportItem.h"
-#include "analysis/results/ForceCalcs.h"
+#include "analysis/forces/ForceCalcs.h"
 #include "analysis/results/ResultsCIP.h"
 #include "analysis/results/StrengthResults.h"
 #include "framework/report/NotesReportItem.h"

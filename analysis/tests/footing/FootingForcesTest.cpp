@@ -1,5 +1,5 @@
 #include "analysis/footing/FootingForces.h"
-#include "analysis/results/ForceCalcs.h"
+#include "analysis/forces/ForceCalcs.h"
 #include "analysis/tests/DefaultProject.h"
 #include "analysis/tests/footing/FootingHand.h"
 #include "framework/properties/PropertyItem2.h"

@@ -3,8 +3,8 @@
 // set's forces in the combination's form, the stem, then the heel before the toe.
 
 #include "analysis/footing/FootingResults.h"
-#include "analysis/results/ForceCalcs.h"
-#include "analysis/stem/StemForces.h"
+#include "analysis/forces/ForceCalcs.h"
+#include "analysis/forces/StemForces.h"
 #include "loadcombos/AppliedLoadCombination.h"
 #include "model/project/UserInputsCIP.h"
 

@@ -1,13 +1,13 @@
 #include "analysis/checks/CheckIds.h"
 #include "analysis/footing/FootingResults.h"
-#include "analysis/results/ForceCalcs.h"
-#include "analysis/stem/StemForces.h"
+#include "analysis/forces/ForceCalcs.h"
+#include "analysis/forces/StemForces.h"
 #include "analysis/tests/footing/FootingHand.h"
 #include "analysis/tests/stem/StemWallTest.h"
+#include "equations/common/ACI19Mode.h"
 #include "equations/common/ConcreteVariables.h"
 #include "equations/common/groups/ConcreteEquationGroupFactory.h"
 #include "framework/equations/Equation.h"
-#include "equations/common/ACI19Mode.h"
 #include "model/criteria/BuildingCode.h"
 
 #include <algorithm>

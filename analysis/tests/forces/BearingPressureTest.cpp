@@ -1,6 +1,6 @@
 #include "analysis/forces/BearingPressure.h"
-#include "analysis/results/ForceCalcs.h"
-#include "analysis/results/LoadSourceAuthority.h"
+#include "analysis/forces/ForceCalcs.h"
+#include "analysis/forces/LoadSourceAuthority.h"
 #include "analysis/tests/DefaultProject.h"
 #include "analysis/tests/ForceExpectations.h"
 #include "loadcombos/AppliedLoadCombination.h"

@@ -1,10 +1,10 @@
-#include "analysis/results/ForceCalcs.h"
+#include "analysis/forces/ForceCalcs.h"
 #include "analysis/tests/DefaultProject.h"
 #include "analysis/tests/ForceExpectations.h"
 #include "analysis/tests/StubEquationGroups.h"
-#include "model/tests/wall/WallFixtures.h"
 #include "equations/common/groups/RetainingWallEquationGroupFactory.h"
 #include "equations/common/retwall/RetainingWallVariables.h"
+#include "model/tests/wall/WallFixtures.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,6 +1,6 @@
 #include "analysis/forces/BackfillPressureEqnMgr.h"
+#include "analysis/forces/ForceCalcs.h"
 #include "analysis/forces/SoilPressureEqnMgrs.h"
-#include "analysis/results/ForceCalcs.h"
 #include "analysis/tests/DefaultProject.h"
 #include "analysis/tests/StubEquationGroups.h"
 #include "equations/common/groups/RetainingWallEquationGroupFactory.h"

@@ -1,7 +1,7 @@
 #include "analysis/checks/CheckIds.h"
 #include "analysis/footing/FootingForces.h"
+#include "analysis/forces/ForceCalcs.h"
 #include "analysis/results/AppliedLoadCombinationSet.h"
-#include "analysis/results/ForceCalcs.h"
 #include "analysis/results/ResultsCIP.h"
 #include "analysis/stability/StabilityResults.h"
 #include "analysis/stem/StemMomentResults.h"

@@ -1,5 +1,5 @@
-#include "analysis/results/ForceCalcs.h"
-#include "analysis/results/LoadSourceAuthority.h"
+#include "analysis/forces/ForceCalcs.h"
+#include "analysis/forces/LoadSourceAuthority.h"
 #include "analysis/tests/DefaultProject.h"
 #include "platform/mfc/Exceptions.h"
 

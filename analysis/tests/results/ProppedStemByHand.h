@@ -3,7 +3,7 @@
 // reaction, moment and shear from its load pieces and a couple at its top, and how near the
 // analysis comes to them.
 
-#include "analysis/stem/StemForces.h"
+#include "analysis/forces/StemForces.h"
 
 #include <gtest/gtest.h>
 

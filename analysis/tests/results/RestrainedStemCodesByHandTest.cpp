@@ -1,5 +1,5 @@
 #include "analysis/checks/CheckIds.h"
-#include "analysis/results/ForceCalcs.h"
+#include "analysis/forces/ForceCalcs.h"
 #include "analysis/results/ResultsCIP.h"
 #include "analysis/tests/results/Aci19Project.h"
 #include "analysis/tests/results/AciSectionByHand.h"

@@ -2,7 +2,7 @@
 // A restrained wall's footing takes the stem's unfactored base shear toward the toe at the top of
 // the 12 in footing and its base moment reversed: the last two contributions to the bearing.
 
-#include "analysis/results/ForceCalcs.h"
+#include "analysis/forces/ForceCalcs.h"
 #include "analysis/results/ResultsCIP.h"
 
 #include <gtest/gtest.h>

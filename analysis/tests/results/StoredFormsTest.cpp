@@ -1,7 +1,7 @@
 #include "analysis/checks/CheckIds.h"
 #include "analysis/checks/DesignCheck.h"
+#include "analysis/forces/ForceCalcs.h"
 #include "analysis/results/AppliedLoadCombinationSet.h"
-#include "analysis/results/ForceCalcs.h"
 #include "analysis/results/ResultsCIP.h"
 #include "analysis/stability/StabilityForceRecords.h"
 #include "analysis/tests/DefaultProject.h"

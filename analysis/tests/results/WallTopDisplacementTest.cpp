@@ -1,6 +1,6 @@
-#include "analysis/results/ForceCalcs.h"
-#include "analysis/results/WallTopDisplacement.h"
-#include "analysis/stem/StemForces.h"
+#include "analysis/forces/ForceCalcs.h"
+#include "analysis/forces/StemForces.h"
+#include "analysis/stability/WallTopDisplacement.h"
 #include "analysis/tests/DefaultProject.h"
 #include "loadcombos/AppliedLoadCombination.h"
 

@@ -3,8 +3,8 @@
 // sliding and resisting forces, and the bearing under the factored resultant; and the program's
 // stability under a combination named by its text.
 
+#include "analysis/forces/ForceCalcs.h"
 #include "analysis/results/AppliedLoadCombinationSet.h"
-#include "analysis/results/ForceCalcs.h"
 #include "analysis/stability/StabilityResults.h"
 #include "model/project/UserInputsCIP.h"
 

@@ -1,4 +1,4 @@
-#include "analysis/stability/BearingContributorForce.h"
+#include "analysis/forces/BearingContributorForce.h"
 #include "analysis/stability/StabilityForceRecords.h"
 #include "analysis/stability/StabilityResults.h"
 #include "analysis/tests/PageExpectations.h"

@@ -1,6 +1,6 @@
 #include "analysis/checks/CheckIds.h"
+#include "analysis/forces/ForceCalcs.h"
 #include "analysis/results/AppliedLoadCombinationSet.h"
-#include "analysis/results/ForceCalcs.h"
 #include "analysis/stability/StabilityResults.h"
 #include "analysis/tests/DefaultProject.h"
 #include "analysis/tests/ForceExpectations.h"

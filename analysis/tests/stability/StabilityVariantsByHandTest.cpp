@@ -1,5 +1,5 @@
+#include "analysis/forces/ForceCalcs.h"
 #include "analysis/results/AppliedLoadCombinationSet.h"
-#include "analysis/results/ForceCalcs.h"
 #include "analysis/stability/StabilityResults.h"
 #include "analysis/tests/DefaultProject.h"
 #include "loadcombos/AppliedLoadCombination.h"

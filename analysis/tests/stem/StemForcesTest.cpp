@@ -1,5 +1,5 @@
-#include "analysis/results/ForceCalcs.h"
-#include "analysis/stem/StemForces.h"
+#include "analysis/forces/ForceCalcs.h"
+#include "analysis/forces/StemForces.h"
 #include "analysis/tests/DefaultProject.h"
 #include "analysis/tests/ForceExpectations.h"
 #include "loadcombos/AppliedLoadCombination.h"

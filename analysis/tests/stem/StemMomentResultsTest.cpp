@@ -1,6 +1,6 @@
-#include "analysis/results/ForceCalcs.h"
+#include "analysis/forces/ForceCalcs.h"
+#include "analysis/forces/StemForces.h"
 #include "analysis/stem/StemDevLengthCalcs.h"
-#include "analysis/stem/StemForces.h"
 #include "analysis/stem/StemMomentCapacityShare.h"
 #include "analysis/stem/StemMomentResults.h"
 #include "analysis/tests/stem/StemWallTest.h"

@@ -1,5 +1,5 @@
 #include "analysis/checks/CheckIds.h"
-#include "analysis/results/ForceCalcs.h"
+#include "analysis/forces/ForceCalcs.h"
 #include "analysis/stem/StemDevLengthCalcs.h"
 #include "analysis/stem/StemResults.h"
 #include "analysis/tests/stem/StemWallTest.h"

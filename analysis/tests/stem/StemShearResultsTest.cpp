@@ -1,6 +1,6 @@
-#include "analysis/results/ForceCalcs.h"
+#include "analysis/forces/ForceCalcs.h"
+#include "analysis/forces/StemForces.h"
 #include "analysis/stem/CapacityLookup.h"
-#include "analysis/stem/StemForces.h"
 #include "analysis/stem/StemShearResults.h"
 #include "analysis/tests/stem/StemWallTest.h"
 #include "framework/concrete/ConcMember.h"

@@ -5,7 +5,7 @@
 
 #include "graphics/wall/WallDrawer.h"
 
-#include "analysis/results/ForceCalcs.h"
+#include "analysis/forces/ForceCalcs.h"
 #include "graphics/tests/qt/TextBoxDC.h"
 #include "graphics/tests/wall/DefaultProjectDrawingTest.h"
 #include "graphics/wall/WallDrawingItems.h"

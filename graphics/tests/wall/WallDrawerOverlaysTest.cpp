@@ -4,12 +4,12 @@
 
 #include "graphics/wall/WallDrawer.h"
 
-#include "analysis/results/ForceCalcs.h"
+#include "analysis/forces/ForceCalcs.h"
 #include "analysis/results/ResultsCIP.h"
 #include "framework/geometry/Point2D.h"
 #include "framework/ui/RemoteDrawingWnd.h"
-#include "graphics/wall/RemoteDrawWindowProvider.h"
 #include "graphics/tests/wall/DefaultProjectDrawingTest.h"
+#include "graphics/wall/RemoteDrawWindowProvider.h"
 #include "model/loads/LoadSet.h"
 #include "model/units/TzqQuantityManager.h"
 #include "platform/gdi/RecordingDC.h"

@@ -1,4 +1,4 @@
-#include "analysis/results/DummyPageResultObject.h"
+#include "framework/model/DummyPageResultObject.h"
 
 CDummyPageResultObject::CDummyPageResultObject(int cachedValueCount) : CModelResultObject(cachedValueCount)
 {

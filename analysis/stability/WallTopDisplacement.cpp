@@ -1,4 +1,4 @@
-#include "analysis/results/WallTopDisplacement.h"
+#include "analysis/stability/WallTopDisplacement.h"
 
 #include "model/wall/RetWall.h"
 

@@ -1,4 +1,4 @@
-#include "analysis/results/ForceCalcs.h"
+#include "analysis/forces/ForceCalcs.h"
 
 #include "model/criteria/Criteria.h"
 #include "model/wall/RetWall.h"

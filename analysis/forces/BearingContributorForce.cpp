@@ -1,4 +1,4 @@
-#include "analysis/stability/BearingContributorForce.h"
+#include "analysis/forces/BearingContributorForce.h"
 
 IMPLEMENT_SERIAL(CBearingContributorForce, CObject, 0)
 

@@ -1,8 +1,8 @@
-#include "analysis/stem/StemForces.h"
+#include "analysis/forces/StemForces.h"
 
+#include "analysis/forces/ForceCalcs.h"
 #include "analysis/forces/ForcePlace.h"
-#include "analysis/results/ForceCalcs.h"
-#include "analysis/results/LoadSourceAuthority.h"
+#include "analysis/forces/LoadSourceAuthority.h"
 #include "loadcombos/AppliedLoadCombination.h"
 #include "loadcombos/LoadSource.h"
 #include "model/criteria/Criteria.h"

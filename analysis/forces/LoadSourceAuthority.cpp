@@ -1,6 +1,6 @@
-#include "analysis/results/LoadSourceAuthority.h"
+#include "analysis/forces/LoadSourceAuthority.h"
 
-#include "analysis/results/ForceCalcs.h"
+#include "analysis/forces/ForceCalcs.h"
 #include "loadcombos/AppliedLoadCombination.h"
 #include "model/criteria/Criteria.h"
 #include "model/loads/LoadSet.h"

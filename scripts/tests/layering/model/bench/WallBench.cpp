@@ -1,0 +1,2 @@
+#include "model/wall/RetWall.h"
+#include "testsupport/Fixture.h"

@@ -1,0 +1,2 @@
+#include "model/wall/RetWall.h"
+#include "framework/tests/util/ArrayTestSupport.h"

@@ -1,0 +1,2 @@
+#include "setup/base/Log.h"
+#include "setup/ui/Dialog.h"
