@@ -25,6 +25,11 @@ CPoint ClientOriginOnScreen(const TWindowRecord& window)
     return CPoint(parentOrigin.x + window.rect.left + window.insets.left, parentOrigin.y + window.rect.top + window.insets.top);
 }
 
+CPoint ClientOriginInParent(const TWindowRecord& window)
+{
+    return CPoint(window.rect.left + window.insets.left, window.rect.top + window.insets.top);
+}
+
 CRect WindowRectOnScreen(const TWindowRecord& window)
 {
     CWindowSystem& system = WindowSystem();

@@ -10,6 +10,8 @@
 CRect ClientRectOf(const TWindowRecord& window);
 // Where the client area's origin lies on the screen.
 CPoint ClientOriginOnScreen(const TWindowRecord& window);
+// Where the client area's origin lies in the parent's client coordinates.
+CPoint ClientOriginInParent(const TWindowRecord& window);
 CRect WindowRectOnScreen(const TWindowRecord& window);
 bool IsChildStyle(const TWindowRecord& window);
 // The window and every parent have WS_VISIBLE.
