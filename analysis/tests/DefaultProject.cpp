@@ -1,7 +1,7 @@
 #include "analysis/tests/DefaultProject.h"
 
-#include "equations/aci318/ACI14EquationFactory.h"
-#include "equations/aci318/ACI19EquationFactory.h"
+#include "equations/aci318/aci318_14/ACI14EquationFactory.h"
+#include "equations/aci318/aci318_19/ACI19EquationFactory.h"
 #include "equations/common/ACI19Mode.h"
 #include "equations/common/groups/EquationLibraries.h"
 #include "equations/common/retwall/RetainingWallEquationFactory.h"

@@ -4,11 +4,11 @@
 // stem manager's masonry group.
 
 #include "analysis/stem/StemEqnMgr.h"
-#include "equations/aci318/ACI14EquationFactory.h"
 #include "equations/aci318/aci318_02/ACI02EquationFactory.h"
 #include "equations/aci318/aci318_05/ACI05EquationFactory.h"
 #include "equations/aci318/aci318_08/ACI08EquationFactory.h"
 #include "equations/aci318/aci318_11/ACI11EquationFactory.h"
+#include "equations/aci318/aci318_14/ACI14EquationFactory.h"
 #include "equations/msjc/MSJC02EquationFactory.h"
 #include "equations/msjc/MSJC05EquationFactory.h"
 #include "equations/msjc/MSJC08EquationFactory.h"

@@ -2,9 +2,9 @@
 #include "analysis/results/ResultsCIP.h"
 #include "analysis/stem/StemDevLengthCalcs.h"
 #include "analysis/tests/DefaultProject.h"
-#include "equations/aci318/ACI14EquationFactory.h"
-#include "equations/aci318/aci318_08/ACI08EquationFactory.h"
 #include "analysis/tests/results/MasonryEditions.h"
+#include "equations/aci318/aci318_08/ACI08EquationFactory.h"
+#include "equations/aci318/aci318_14/ACI14EquationFactory.h"
 #include "equations/common/MasonryVariables.h"
 #include "model/criteria/BuildingCode.h"
 

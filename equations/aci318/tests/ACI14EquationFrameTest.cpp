@@ -1,4 +1,4 @@
-#include "equations/aci318/ACI14EquationsBase.h"
+#include "equations/aci318/aci318_14/ACI14EquationsBase.h"
 #include "equations/aci318/tests/ACI14TestSupport.h"
 
 #include <memory>

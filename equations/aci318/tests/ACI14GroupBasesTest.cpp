@@ -1,5 +1,5 @@
-#include "equations/aci318/ACI14EquationFactory.h"
-#include "equations/aci318/ACI19EquationFactory.h"
+#include "equations/aci318/aci318_14/ACI14EquationFactory.h"
+#include "equations/aci318/aci318_19/ACI19EquationFactory.h"
 #include "equations/common/ConcreteVariables.h"
 #include "equations/common/groups/EditionEqnGroupBases.h"
 #include "equations/common/groups/EquationLibraries.h"

@@ -1,8 +1,8 @@
 #pragma once
 // What the ACI 318 equation tests share: creation by identifier and the texts of a row list.
 
-#include "equations/aci318/ACI14EquationFactory.h"
-#include "equations/aci318/ACI19EquationFactory.h"
+#include "equations/aci318/aci318_14/ACI14EquationFactory.h"
+#include "equations/aci318/aci318_19/ACI19EquationFactory.h"
 #include "equations/common/ConcreteVariables.h"
 #include "equations/testkit/EquationTestKit.h"
 #include "framework/equations/Equation.h"

@@ -1,6 +1,6 @@
-#include "equations/aci318/ACI19EquationFactory.h"
-#include "equations/aci318/aci19/OneWayShearEqns_ACI19.h"
-#include "equations/aci318/aci19/ReinforcementEqns_ACI19.h"
+#include "equations/aci318/aci318_19/ACI19EquationFactory.h"
+#include "equations/aci318/aci318_19/OneWayShearEqns_ACI19.h"
+#include "equations/aci318/aci318_19/ReinforcementEqns_ACI19.h"
 #include "equations/aci318/tests/ACI14TestSupport.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "equations/aci318/ACI19EquationFactory.h"
+#include "equations/aci318/aci318_19/ACI19EquationFactory.h"
 #include "equations/aci318/tests/ACI14TestSupport.h"
 
 #include <cmath>
