@@ -16,6 +16,7 @@
 #include "platform/wnd/FrameWnd.h"
 #include "platform/mfc/StringArray.h"
 #include "platform/ui/WindowStyles.h"
+#include "reports/items/DrawingItemIds.h"
 
 namespace {
 
@@ -58,34 +59,28 @@ struct TDrawingPage {
 };
 
 constexpr TDrawingPage kForcePages[CProjectWindowsCIP_::kForcePageCount] = {
-    {"Backfill", "Backfill", 8, 0, 14},
-    {"Passive", "Passive", 9, 0, 8},
-    {"Water", "Water", 10, 0, 5},
-    {"Surcharge", "Surcharge", 11, 0, 5},
-    {"Lateral", "Lateral", 12, 0, 5},
-    {"Seismic", "Seismic", 13, 15, 12},
-    {"Line/Strip\nSurcharge", "Line/Strip\nSurcharge", 14, 0, 5},
-    {"Weights", "Weights", 15, 0, 5},
-    {"Bearing/\nFriction", "Bearing/\nFriction", 16, 0, 5},
+    {"Backfill", "Backfill", DRAWING_BACKFILL_PAGE, 0, 14},
+    {"Passive", "Passive", DRAWING_PASSIVE_PAGE, 0, 8},
+    {"Water", "Water", DRAWING_WATER_PAGE, 0, 5},
+    {"Surcharge", "Surcharge", DRAWING_SURCHARGE_PAGE, 0, 5},
+    {"Lateral", "Lateral", DRAWING_LATERAL_PAGE, 0, 5},
+    {"Seismic", "Seismic", DRAWING_SEISMIC_PAGE, 15, 12},
+    {"Line/Strip\nSurcharge", "Line/Strip\nSurcharge", DRAWING_LINE_STRIP_PAGE, 0, 5},
+    {"Weights", "Weights", DRAWING_WEIGHTS_PAGE, 0, 5},
+    {"Bearing/\nFriction", "Bearing/\nFriction", DRAWING_BEARING_PAGE, 0, 5},
 };
 
 constexpr TDrawingPage kCheckPages[CProjectWindowsCIP_::kCheckPageCount] = {
-    {"Summary", nullptr, 17, 0, 0},
-    {"Stability", "Stability", 18, 0, 8},
-    {"Toe", "Toe", 19, 0, 15},
-    {"Heel", "Heel", 20, 0, 15},
-    {"Stem\nForces", "Stem Forces", 21, 0, 10},
-    {"Stem\nMoment", "Stem Moment", 22, 0, 30},
-    {"Stem\nShear", "Stem Shear", 23, 0, 30},
-    {"Stem\nDevelopment", nullptr, 24, 0, 20},
-    {"Stem\nOther", "Stem Other", 25, 10, 40},
+    {"Summary", nullptr, DRAWING_CHECK_SUMMARY, 0, 0},
+    {"Stability", "Stability", DRAWING_STABILITY_CHECKS, 0, 8},
+    {"Toe", "Toe", DRAWING_TOE_PAGE, 0, 15},
+    {"Heel", "Heel", DRAWING_HEEL_PAGE, 0, 15},
+    {"Stem\nForces", "Stem Forces", DRAWING_STEM_FORCES_PAGE, 0, 10},
+    {"Stem\nMoment", "Stem Moment", DRAWING_STEM_MOMENT_PAGE, 0, 30},
+    {"Stem\nShear", "Stem Shear", DRAWING_STEM_SHEAR_PAGE, 0, 30},
+    {"Stem\nDevelopment", nullptr, DRAWING_STEM_DEVELOPMENT_PAGE, 0, 20},
+    {"Stem\nOther", "Stem Other", DRAWING_STEM_OTHER_PAGE, 10, 40},
 };
-
-// Items of the input pages' drawings.
-constexpr int kWallSectionItem = 4;
-constexpr int kLoadsItem = 5;
-constexpr int kCrossSectionItem = 6;
-constexpr int kElevationItem = 7;
 
 constexpr CProjectWindowsCIP_::ECheckPage kStrengthPages[] = {
     CProjectWindowsCIP_::checkToe,        CProjectWindowsCIP_::checkHeel,       CProjectWindowsCIP_::checkStemForces,
@@ -219,7 +214,7 @@ BOOL CProjectWindowsCIP_::CreateWindows(CWnd* parent, UINT id, CObserver* observ
     BuildChecksView(build);
     m_mainTabs->SetActiveTab(viewInput);
 
-    m_sideDrawing = build.MakeDrawing(m_positionManager.get(), 2, kSideDrawingItem, 0, 0);
+    m_sideDrawing = build.MakeDrawing(m_positionManager.get(), 2, DRAWING_SIDE_PANE, 0, 0);
     m_checkSummary = std::make_unique<CCheckSummaryWnd2>(kSummaryMarkInches);
     m_checkSummary->SetFont(&GetCheckSummaryFont());
     m_checkSummary->Create(nullptr, "", kChildStyle, CRect(0, 0, 0, 0), m_positionManager.get(), 3);
@@ -246,18 +241,18 @@ void CProjectWindowsCIP_::BuildInputView(TBuild& build)
     AddTab(*tabs, m_criteriaGrid.get(), "Criteria");
 
     m_loadsSwitcher = MakeSelector(kLoadCaseLabel, pages, 4);
-    m_loadsGrid = MakeGrid(m_loadsSwitcher->GetWindowSwitcher(), 5, kLoadsGroupIcons, kLoadsItem);
+    m_loadsGrid = MakeGrid(m_loadsSwitcher->GetWindowSwitcher(), 5, kLoadsGroupIcons, DRAWING_LOADS_PAGE);
     GiveSelectorItsWindow(*m_loadsSwitcher, m_loadsGrid.get(), "Loads");
     AddTab(*tabs, m_loadsSwitcher.get(), "Loads");
 
-    m_footingGrid = MakeGrid(pages, 6, kWallGroupIcons, kWallSectionItem);
+    m_footingGrid = MakeGrid(pages, 6, kWallGroupIcons, DRAWING_FOOTING_AND_STEM_PAGE);
     AddTab(*tabs, m_footingGrid.get(), "Footing");
-    m_stemGrid = MakeGrid(pages, 7, kWallGroupIcons, kWallSectionItem);
+    m_stemGrid = MakeGrid(pages, 7, kWallGroupIcons, DRAWING_FOOTING_AND_STEM_PAGE);
     AddTab(*tabs, m_stemGrid.get(), "Stem");
 
-    m_crossSectionView = build.MakeDrawing(pages, 8, kCrossSectionItem, 0, 0);
+    m_crossSectionView = build.MakeDrawing(pages, 8, DRAWING_SECTION_PAGE, 0, 0);
     AddTab(*tabs, m_crossSectionView, "X-Section\nView");
-    m_elevationView = build.MakeDrawing(pages, 9, kElevationItem, 0, 0);
+    m_elevationView = build.MakeDrawing(pages, 9, DRAWING_ELEVATION_PAGE, 0, 0);
     AddTab(*tabs, m_elevationView, "Elevation\nView");
 
     m_projectInfoSplitter = std::make_unique<CFlatSplitterWnd>();

@@ -35,8 +35,6 @@ public:
         checkStemDevelopment, checkStemOther, kCheckPageCount
     };
     static constexpr int kForcePageCount = 9;
-    // Drawing items of the set's windows.
-    static constexpr int kSideDrawingItem = 3;
 
     CProjectWindowsCIP_();
     ~CProjectWindowsCIP_() override;

@@ -26,9 +26,9 @@ void CReport::SetItemTitle(CReportItemImpl* item, const CString& title, int styl
 {
     const CLogFont* font = nullptr;
     if (style == CReportItemImpl::TITLE_UNDERLINED)
-        font = &GetCommonFormat()->GetFont(2);
+        font = &GetCommonFormat()->GetFont(CReportCommonFormat::fontUnderlinedTitle);
     else if (style == CReportItemImpl::TITLE_GROUP_BOX)
-        font = &GetCommonFormat()->GetFont(1);
+        font = &GetCommonFormat()->GetFont(CReportCommonFormat::fontGroupBoxTitle);
     item->SetTitle(title, font, style, 0, RGB(0x64, 0x64, 0x64));
 }
 

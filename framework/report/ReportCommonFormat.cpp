@@ -7,24 +7,24 @@
 void CReportCommonFormat::SetFirstFonts(const CLogFont* font1, const CLogFont* font2)
 {
     if (font1 != nullptr)
-        GetFont(1) = *font1;
+        GetFont(fontGroupBoxTitle) = *font1;
     if (font2 != nullptr)
-        GetFont(2) = *font2;
+        GetFont(fontUnderlinedTitle) = *font2;
 }
 
 void CReportCommonFormat::SetMiddleFonts(const CLogFont& a, const CLogFont& b, const CLogFont& c)
 {
-    for (int number : {3, 5, 8})
-        GetFont(number) = a;
-    for (int number : {4, 6, 9})
-        GetFont(number) = b;
-    GetFont(7) = c;
+    for (const EFont font : {fontSpareText1, fontTableText, fontSpareText2})
+        GetFont(font) = a;
+    for (const EFont font : {fontSpareHeader1, fontTableHeader, fontSpareHeader2})
+        GetFont(font) = b;
+    GetFont(fontTableGroupTitle) = c;
 }
 
 void CReportCommonFormat::SetLastFonts(const CLogFont& font10, const CLogFont& font11, int value1, int value2)
 {
-    GetFont(10) = font10;
-    GetFont(11) = font11;
+    GetFont(fontEquation) = font10;
+    GetFont(fontEquationGroupHeader) = font11;
     m_value1 = value1;
     m_value2 = value2;
 }

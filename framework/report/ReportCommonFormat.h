@@ -1,7 +1,7 @@
 #pragma once
 // The eleven fonts and two colour values a report offers its items: titles in a group-box
-// frame take font 1 and underlined titles font 2; the detailed report's tables fonts 5 to 7
-// and its calculation items fonts 10 and 11 with the two values.
+// frame and underlined titles, the detailed report's tables, and its calculation items with
+// the two values.
 
 #include "platform/gdi/LogFont.h"
 
@@ -11,7 +11,21 @@ class CWallDrawerPreferencesProvider;
 
 class CReportCommonFormat {
 public:
-    static constexpr int kFontCount = 11;
+    // The fonts by number; 3, 4, 8 and 9 are set but no report reads them.
+    enum EFont {
+        fontGroupBoxTitle = 1,
+        fontUnderlinedTitle = 2,
+        fontSpareText1 = 3,
+        fontSpareHeader1 = 4,
+        fontTableText = 5,
+        fontTableHeader = 6,
+        fontTableGroupTitle = 7,
+        fontSpareText2 = 8,
+        fontSpareHeader2 = 9,
+        fontEquation = 10,
+        fontEquationGroupHeader = 11,
+    };
+    static constexpr int kFontCount = fontEquationGroupHeader;
 
     // A NULL font leaves that font as it is.
     void SetFirstFonts(const CLogFont* font1, const CLogFont* font2);
@@ -24,7 +38,7 @@ public:
     // colours. Font 2 stays.
     void SetFontsFrom(const CWallDrawerPreferencesProvider& preferences);
 
-    // Numbered from 1.
+    // Numbered from 1 (EFont).
     CLogFont& GetFont(int number);
     int GetValue1() const { return m_value1; }
     int GetValue2() const { return m_value2; }

@@ -66,8 +66,8 @@ CString DimensionLabel(const CRetWall& wall, int dimensionId)
 void CWallDrawer::DrawFootingLoads(CDC* dc, const CRect& rect, int itemId, const CStrengthResults& strength)
 {
     using W = CRetWall;
-    const bool toe = itemId == 94 || itemId == 95;
-    const bool factored = itemId == 95 || itemId == 100;
+    const bool toe = itemId == DRAWING_TOE_UNFACTORED_LOADS || itemId == DRAWING_TOE_FACTORED_LOADS;
+    const bool factored = itemId == DRAWING_TOE_FACTORED_LOADS || itemId == DRAWING_HEEL_FACTORED_LOADS;
     const CRetWall& wall = *GetWall();
     const CFootingForces& forces = ForcesOf(strength, toe);
     CString heading = "Unfactored Loads";

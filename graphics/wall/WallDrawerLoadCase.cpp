@@ -32,7 +32,7 @@ void CWallDrawer::DrawLoadCaseSection(CDC* dc, int itemId, bool before)
     };
     using L = CLoadSet;
     switch (itemId) {
-    case 46:
+    case DRAWING_BACKFILL_SECTION:
         if (before) {
             dimensions({L::DIMENSION_BACKFILL_ABOVE_FOOTING_TOP, L::DIMENSION_BURIAL_DEPTH,
                         L::DIMENSION_BACKFILL_ABOVE_FOOTING_BOTTOM, L::DIMENSION_RETAINED_HEIGHT,
@@ -43,7 +43,7 @@ void CWallDrawer::DrawLoadCaseSection(CDC* dc, int itemId, bool before)
             DrawToeWedge(dc, engine);
         }
         break;
-    case 54:
+    case DRAWING_PASSIVE_SECTION:
         if (before) {
             dimensions({L::DIMENSION_BURIAL_DEPTH});
         } else {
@@ -56,7 +56,7 @@ void CWallDrawer::DrawLoadCaseSection(CDC* dc, int itemId, bool before)
             DrawPassiveSoilText(dc, at.x, at.y, *loadSet);
         }
         break;
-    case 58:
+    case DRAWING_WATER_SECTION:
         if (!loadSet->m_HasWater)
             break;
         if (before) {
@@ -66,7 +66,7 @@ void CWallDrawer::DrawLoadCaseSection(CDC* dc, int itemId, bool before)
             DrawWaterTableSymbol(dc, at.x, at.y);
         }
         break;
-    case 64:
+    case DRAWING_SURCHARGE_SECTION:
         if (loadSet->m_SurchargeType != SURCHARGE_NONE && !before) {
             CString label = FormatTzqQuantity(TQ_SOIL_PRESSURE, loadSet->m_SurchargePressure);
             if (loadSet->m_SurchargeType != SURCHARGE_PRESSURE)
@@ -78,12 +78,12 @@ void CWallDrawer::DrawLoadCaseSection(CDC* dc, int itemId, bool before)
             DrawUniformLoad(dc, engine, surface, far, label);
         }
         break;
-    case 70:
+    case DRAWING_LATERAL_SECTION:
         if (loadSet->m_HasLateralPressure && before && GetForceCalcs() != nullptr)
             engine.AddForceCollection(&GetForceCalcs()->lateral.stem.diagrams, GetColor(colorForcePressure),
                                       kLoadArrowSize, GetFont(fontForce), PS_SOLID);
         break;
-    case 74:
+    case DRAWING_LINE_STRIP_SECTION:
         if (loadSet->m_LineStripType == LINE_STRIP_NONE)
             break;
         if (before) {
@@ -105,7 +105,7 @@ void CWallDrawer::DrawLoadCaseSection(CDC* dc, int itemId, bool before)
             }
         }
         break;
-    case 81:
+    case DRAWING_SEISMIC_SECTION:
         if (loadSet->m_HasSeismic && !before) {
             const CPoint text = DrawHeelWedge(dc, engine, *loadSet).text;
             int below = text.y;

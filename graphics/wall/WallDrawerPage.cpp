@@ -55,74 +55,75 @@ void CWallDrawer::DrawPage(CDC* dc, CRect rect, int itemId, INT_PTR param, bool 
         return;
     }
     switch (itemId) {
-    case 2:
+    case DRAWING_THUMBNAIL:
         if (before)
             AddStemSectionOutlines(GetEngine(kThumbnailEngine), true, true);
         else
             DrawLateralSupportSymbol(dc, GetEngine(kThumbnailEngine), kThumbnailLateralSupport);
         break;
-    case 3: DrawSideDrawing(dc, rect, before); break;
-    case 40:
+    case DRAWING_SIDE_PANE: DrawSideDrawing(dc, rect, before); break;
+    case DRAWING_SECTION:
         if (before)
             PrepareCrossSection(dc);
         else
             FinishCrossSection(dc);
         break;
-    case 42:
+    case DRAWING_ELEVATION:
         if (before)
             PrepareElevation(kFirstCurtainEngine, false);
         break;
-    case 43:
+    case DRAWING_SECOND_CURTAIN_ELEVATION:
         if (before)
             PrepareElevation(kSecondCurtainEngine, true);
         break;
-    case 46:
-    case 54:
-    case 58:
-    case 64:
-    case 70:
-    case 74:
-    case 81: DrawLoadCaseSection(dc, itemId, before); break;
-    case 103:
-    case 104:
-    case 106:
-    case 107:
-    case 112:
-    case 113:
-    case 118:
-    case 119:
-    case 123:
-    case 124:
-    case 125:
-    case 126:
+    case DRAWING_BACKFILL_SECTION:
+    case DRAWING_PASSIVE_SECTION:
+    case DRAWING_WATER_SECTION:
+    case DRAWING_SURCHARGE_SECTION:
+    case DRAWING_LATERAL_SECTION:
+    case DRAWING_LINE_STRIP_SECTION:
+    case DRAWING_SEISMIC_SECTION: DrawLoadCaseSection(dc, itemId, before); break;
+    case DRAWING_CONTRIBUTING_FORCE:
+    case DRAWING_CONTRIBUTING_FORCES:
+    case DRAWING_STEM_MOMENT_DIAGRAM:
+    case DRAWING_STEM_SHEAR_DIAGRAM:
+    case DRAWING_STEM_MOMENT_CHECK_POINTS:
+    case DRAWING_STEM_MOMENT_CAPACITY_PLOT:
+    case DRAWING_STEM_SHEAR_CHECK_POINTS:
+    case DRAWING_STEM_SHEAR_CAPACITY_PLOT:
+    case DRAWING_LINE_STYLE_LEGEND:
+    case DRAWING_STEM_EXTREME_VALUES:
+    case DRAWING_CONTRIBUTING_FORCES_HEADING:
+    case DRAWING_TOE_SHEAR_NOTE:
         if (before)
             DrawStemForceItem(dc, rect, itemId, param);
         break;
-    case 48:
-    case 50:
-    case 55:
-    case 56:
-    case 76:
-    case 78:
-    case 83:
-    case 85:
-    case 90: DrawResultOverlay(dc, itemId, before); break;
-    case 94:
-    case 95:
-    case 99:
-    case 100:
+    case DRAWING_BACKFILL_HEEL_PLANE_RESULTANT:
+    case DRAWING_BACKFILL_STEM_RESULTANT:
+    case DRAWING_PASSIVE_PRESSURE:
+    case DRAWING_PASSIVE_RESULTANT:
+    case DRAWING_LINE_STRIP_FULL_HEIGHT_RESULTANT:
+    case DRAWING_LINE_STRIP_STEM_RESULTANT:
+    case DRAWING_SEISMIC_HEEL_PLANE_RESULTANT:
+    case DRAWING_SEISMIC_STEM_RESULTANT:
+    case DRAWING_BEARING_RESULTANT: DrawResultOverlay(dc, itemId, before); break;
+    case DRAWING_TOE_UNFACTORED_LOADS:
+    case DRAWING_TOE_FACTORED_LOADS:
+    case DRAWING_HEEL_UNFACTORED_LOADS:
+    case DRAWING_HEEL_FACTORED_LOADS:
         if (!before && GetSelectedStrengthResults() != nullptr)
             DrawFootingLoads(dc, rect, itemId, *GetSelectedStrengthResults());
         break;
-    case 111:
-    case 117:
+    case DRAWING_STEM_FLEXURAL_CAPACITY:
+    case DRAWING_STEM_SHEAR_CAPACITY:
         if (!before && GetSelectedStrengthResults() != nullptr)
             DrawCheckHeightLines(dc, itemId, *GetSelectedStrengthResults());
         break;
-    case 96:
-    case 101:
+    case DRAWING_TOE_VIEW:
+    case DRAWING_HEEL_VIEW:
         if (!before)
-            DrawFootingBarCallout(dc, GetEngine(itemId == 96 ? kToeBarsEngine : kHeelBarsEngine), itemId == 96);
+            DrawFootingBarCallout(dc, GetEngine(itemId == DRAWING_TOE_VIEW ? kToeBarsEngine : kHeelBarsEngine),
+                                  itemId == DRAWING_TOE_VIEW);
         break;
     default: break;
     }
@@ -133,11 +134,32 @@ void CWallDrawer::AnchorDiagram(int itemId)
     using W = CRetWall;
     int point = -1;
     switch (itemId) {
-    case 47: case 48: case 49: case 50: case 59: case 60: case 61: case 62: case 65: case 66: case 67: case 68:
-    case 75: case 76: case 77: case 78: case 82: case 83: case 84: case 85: point = W::POINT_STEM_AXIS_IN_FOOTING; break;
-    case 96: point = W::POINT_TOE_MIDDLE; break;
-    case 101: point = W::POINT_HEEL_MIDDLE; break;
-    case 105: case 120: point = W::POINT_STEM_MIDDLE; break;
+    case DRAWING_BACKFILL_HEEL_PLANE_PRESSURE:
+    case DRAWING_BACKFILL_HEEL_PLANE_RESULTANT:
+    case DRAWING_BACKFILL_STEM_PRESSURE:
+    case DRAWING_BACKFILL_STEM_RESULTANT:
+    case DRAWING_WATER_HEEL_PLANE_PRESSURE:
+    case DRAWING_WATER_HEEL_PLANE_RESULTANT:
+    case DRAWING_WATER_STEM_PRESSURE:
+    case DRAWING_WATER_STEM_RESULTANT:
+    case DRAWING_SURCHARGE_HEEL_PLANE_PRESSURE:
+    case DRAWING_SURCHARGE_HEEL_PLANE_RESULTANT:
+    case DRAWING_SURCHARGE_STEM_PRESSURE:
+    case DRAWING_SURCHARGE_STEM_RESULTANT:
+    case DRAWING_LINE_STRIP_FULL_HEIGHT_PRESSURE:
+    case DRAWING_LINE_STRIP_FULL_HEIGHT_RESULTANT:
+    case DRAWING_LINE_STRIP_STEM_PRESSURE:
+    case DRAWING_LINE_STRIP_STEM_RESULTANT:
+    case DRAWING_SEISMIC_HEEL_PLANE_PRESSURE:
+    case DRAWING_SEISMIC_HEEL_PLANE_RESULTANT:
+    case DRAWING_SEISMIC_STEM_PRESSURE:
+    case DRAWING_SEISMIC_STEM_RESULTANT:
+        point = W::POINT_STEM_AXIS_IN_FOOTING;
+        break;
+    case DRAWING_TOE_VIEW: point = W::POINT_TOE_MIDDLE; break;
+    case DRAWING_HEEL_VIEW: point = W::POINT_HEEL_MIDDLE; break;
+    case DRAWING_STEM_FORCES_VIEW:
+    case DRAWING_STEM_BARS_VIEW: point = W::POINT_STEM_MIDDLE; break;
     default: return;
     }
     const TDrawingItem* item = FindDrawingItem(itemId);
@@ -146,33 +168,33 @@ void CWallDrawer::AnchorDiagram(int itemId)
     CGraphicsEngine& engine = GetEngine(item->view.engine);
     engine.m_fixedReferencePoint = GetWall()->GetPoint(point);
     engine.m_useFixedReferencePoint = true;
-    if (itemId == 105 || itemId == 120)
+    if (itemId == DRAWING_STEM_FORCES_VIEW || itemId == DRAWING_STEM_BARS_VIEW)
         AddStemSectionOutlines(engine, false, false);
 }
 
 void CWallDrawer::SetPageRects(int itemId, const CRect& page)
 {
     switch (itemId) {
-    case 4:
+    case DRAWING_FOOTING_AND_STEM_PAGE:
         m_stemLabelArea = PagePart(page, 0.45, 0.4, 0.7, 0.8);
         m_footingLabelArea = PagePart(page, 0.25, 0.85, 1.0, 1.0);
         break;
-    case 6:
+    case DRAWING_SECTION_PAGE:
         m_stemLabelArea = PagePart(page, 0.7, 0.2, 1.0, 0.8);
         m_footingLabelArea = PagePart(page, 0.7, 0.5, 1.0, 1.0);
         break;
-    case 7: {
+    case DRAWING_ELEVATION_PAGE: {
         const double f = GetConditions()->HasTwoCurtainsSingleStem() ? 0.4 : 0.1;
         m_stemLabelArea = PagePart(page, f, 0.2, 1.0, 0.8);
         m_footingLabelArea = PagePart(page, f, 0.5, 1.0, 1.0);
         break;
     }
-    case 26:
+    case DRAWING_FULL_PAGE_DETAIL:
         m_stemLabelArea = PagePart(page, 0.6, 0.45, 1.0, 0.8);
         m_footingLabelArea = PagePart(page, 0.35, 0.95, 1.0, 1.0);
         m_materialsArea = PagePart(page, 0.0, 0.05, 1.0, 1.0);
         break;
-    case 27:
+    case DRAWING_REPORT_DESIGN_DETAIL:
         m_stemLabelArea = PagePart(page, 0.4, 0.4, 0.7, 0.8);
         m_footingLabelArea = PagePart(page, 0.35, 0.75, 1.0, 1.0);
         m_materialsArea = PagePart(page, 0.35, 0.05, 1.0, 1.0);
@@ -187,7 +209,7 @@ void CWallDrawer::DrawSideDrawing(CDC* dc, const CRect& rect, bool before)
     band.bottom = std::min(rect.bottom, rect.top + static_cast<int>(kThumbnailBand * dc->GetDeviceCaps(LOGPIXELSY)));
     if (before) {
         dc->FillSolidRect(rect, kSideDrawingGrey);
-        Draw(dc, band, 2, 0);
+        Draw(dc, band, DRAWING_THUMBNAIL, 0);
         return;
     }
     const CRect rest(rect.left, band.bottom, rect.right, rect.bottom);

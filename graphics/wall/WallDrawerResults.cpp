@@ -47,7 +47,7 @@ void CWallDrawer::DrawResultOverlay(CDC* dc, int itemId, bool before)
     CGraphicsEngine& engine = GetEngine(item->view.engine);
     using P = EHeightPlace;
     switch (itemId) {
-    case 48:
+    case DRAWING_BACKFILL_HEEL_PLANE_RESULTANT:
         if (!before) {
             CBackfillPressure::CLayeredPlace& place = forces->backfill.heelPlane;
             if (place.resultant.GetMagnitude() > kLeastResultant)
@@ -55,7 +55,7 @@ void CWallDrawer::DrawResultOverlay(CDC* dc, int itemId, bool before)
             DrawHeightDimension(dc, engine, P::onHeelPlane, toeBottom.y, place.resultant.location.y);
         }
         break;
-    case 50: {
+    case DRAWING_BACKFILL_STEM_RESULTANT: {
         CBackfillPressure::CLayeredPlace& place = forces->backfill.stem;
         if (before) {
             m_resultantParts.RemoveAll(FALSE);
@@ -72,30 +72,32 @@ void CWallDrawer::DrawResultOverlay(CDC* dc, int itemId, bool before)
         }
         break;
     }
-    case 55:
+    case DRAWING_PASSIVE_PRESSURE:
         if (!before) {
             const CLineForce2D& line = forces->passive.toe.diagram;
             DrawHeightDimension(dc, engine, P::afterHeel, line.start.y, line.end.y);
         }
         break;
-    case 56:
+    case DRAWING_PASSIVE_RESULTANT:
         if (!before)
             DrawHeightDimension(dc, engine, P::afterHeel, toeBottom.y, forces->passive.toe.resultant.location.y);
         break;
-    case 76:
-    case 78:
+    case DRAWING_LINE_STRIP_FULL_HEIGHT_RESULTANT:
+    case DRAWING_LINE_STRIP_STEM_RESULTANT:
         if (!before) {
-            const CPointForce2D& resultant =
-                itemId == 76 ? forces->areaSurcharge.fullHeight.resultant : forces->areaSurcharge.stem.resultant;
+            const CPointForce2D& resultant = itemId == DRAWING_LINE_STRIP_FULL_HEIGHT_RESULTANT
+                                                 ? forces->areaSurcharge.fullHeight.resultant
+                                                 : forces->areaSurcharge.stem.resultant;
             DrawHeightDimension(dc, engine, P::beforeToe, toeBottom.y, resultant.location.y);
         }
         break;
-    case 83:
-    case 85:
+    case DRAWING_SEISMIC_HEEL_PLANE_RESULTANT:
+    case DRAWING_SEISMIC_STEM_RESULTANT:
         if (!before) {
-            CSeismicForce::CSeismicPlace& place = itemId == 83 ? forces->seismic.heelPlane : forces->seismic.stem;
+            CSeismicForce::CSeismicPlace& place =
+                itemId == DRAWING_SEISMIC_HEEL_PLANE_RESULTANT ? forces->seismic.heelPlane : forces->seismic.stem;
             if (place.resultant.GetMagnitude() > kLeastResultant) {
-                if (itemId == 83)
+                if (itemId == DRAWING_SEISMIC_HEEL_PLANE_RESULTANT)
                     DrawHeightDimension(dc, engine, P::onHeelPlane, toeBottom.y, place.resultant.location.y);
                 else
                     DrawHeightDimension(dc, engine, P::beforeToe, footingTop, place.resultant.location.y);
@@ -103,7 +105,7 @@ void CWallDrawer::DrawResultOverlay(CDC* dc, int itemId, bool before)
             }
         }
         break;
-    case 90:
+    case DRAWING_BEARING_RESULTANT:
         if (!before) {
             const CPoint2D resultant = forces->bearing.bearingResultant.location;
             // Along the footing's base from the toe's bottom corner, under the resultant's

@@ -38,7 +38,7 @@ void CWallDrawer::DrawStemForceItem(CDC* dc, const CRect& rect, int itemId, INT_
 {
     CStrengthResults* strength = GetSelectedStrengthResults();
     switch (itemId) {
-    case 103:
+    case DRAWING_CONTRIBUTING_FORCE:
         if (m_currentForces.GetCount() > 0) {
             CGraphicsEngine& engine = GetEngine(kForceEngine);
             engine.AddForceCollection(&m_currentForces, GetColor(colorForcePressure), kForceArrowSize,
@@ -46,33 +46,33 @@ void CWallDrawer::DrawStemForceItem(CDC* dc, const CRect& rect, int itemId, INT_
             AddStemSectionOutlines(engine, false, false);
         }
         break;
-    case 104:
+    case DRAWING_CONTRIBUTING_FORCES:
         if (strength != nullptr)
             DrawContributingForces(dc, rect, param, strength->stem.GetConcreteForces().appliedStemLoads);
         break;
-    case 123:
+    case DRAWING_LINE_STYLE_LEGEND:
         if (HasMasonrySection())
             DrawLine(dc, rect, "Solid line = Concrete load combination     Dashed line = Masonry load combination",
                      fontAnnotation, GetColor(colorAppliedForcePlot), DT_VCENTER);
         break;
-    case 106:
-    case 107:
-    case 112:
-    case 113:
-    case 118:
-    case 119:
+    case DRAWING_STEM_MOMENT_DIAGRAM:
+    case DRAWING_STEM_SHEAR_DIAGRAM:
+    case DRAWING_STEM_MOMENT_CHECK_POINTS:
+    case DRAWING_STEM_MOMENT_CAPACITY_PLOT:
+    case DRAWING_STEM_SHEAR_CHECK_POINTS:
+    case DRAWING_STEM_SHEAR_CAPACITY_PLOT:
         if (strength != nullptr)
             DrawStemPlot(dc, rect, itemId, *strength);
         break;
-    case 124:
+    case DRAWING_STEM_EXTREME_VALUES:
         if (strength != nullptr)
             DrawExtremeValues(dc, rect, *strength);
         break;
-    case 125:
+    case DRAWING_CONTRIBUTING_FORCES_HEADING:
         DrawLine(dc, rect, "Individual contributing forces (factored) for this load combination:", fontViewHeader,
                  GetColor(colorViewHeader), DT_VCENTER);
         break;
-    case 126:
+    case DRAWING_TOE_SHEAR_NOTE:
         if (strength != nullptr) {
             const CToeForces& toe = strength->toe.GetForces();
             CString line;
@@ -98,7 +98,7 @@ void CWallDrawer::DrawContributingForces(CDC* dc, const CRect& rect, INT_PTR par
         m_currentForces.Add(forces.GetAt(i));
         const int left = rect.left + (i % kSquaresInARow) * side;
         const int top = rect.top + (i / kSquaresInARow) * side;
-        Draw(dc, CRect(left, top, left + side, top + side), 103, param);
+        Draw(dc, CRect(left, top, left + side, top + side), DRAWING_CONTRIBUTING_FORCE, param);
     }
 }
 
@@ -190,11 +190,12 @@ bool CWallDrawer::HasMasonrySection() const
 
 void CWallDrawer::DrawStemPlot(CDC* dc, const CRect& rect, int itemId, CStrengthResults& strength)
 {
-    const bool moment = itemId == 106 || itemId == 112 || itemId == 113;
+    const bool moment = itemId == DRAWING_STEM_MOMENT_DIAGRAM || itemId == DRAWING_STEM_MOMENT_CHECK_POINTS ||
+                        itemId == DRAWING_STEM_MOMENT_CAPACITY_PLOT;
     CStemMomentResults& moments = strength.stem.GetMomentResults();
     CStemShearResults& shears = strength.stem.GetShearResults();
-    const bool checks = itemId == 112 || itemId == 118;
-    const bool capacity = itemId == 113 || itemId == 119;
+    const bool checks = itemId == DRAWING_STEM_MOMENT_CHECK_POINTS || itemId == DRAWING_STEM_SHEAR_CHECK_POINTS;
+    const bool capacity = itemId == DRAWING_STEM_MOMENT_CAPACITY_PLOT || itemId == DRAWING_STEM_SHEAR_CAPACITY_PLOT;
     const CPlotPointProvider& source =
         checks ? (moment ? moments.GetCheckPointPlot() : shears.GetCheckPointPlot())
                : moment ? (capacity ? moments.GetMomentAndCapacityPlot() : moments.GetMomentPlot())
@@ -235,7 +236,7 @@ void CWallDrawer::DrawCheckHeightLines(CDC* dc, int itemId, const CStrengthResul
     // The lines start on the stem's view, and nowhere where it had no room.
     if (stemHeight <= 0.0 || !stem.IsFitValid())
         return;
-    const CStemCheckPointMgr& checks = itemId == 111
+    const CStemCheckPointMgr& checks = itemId == DRAWING_STEM_FLEXURAL_CAPACITY
                                            ? static_cast<const CStemCheckPointMgr&>(strength.stem.GetMomentResults().GetCheckPoints())
                                            : strength.stem.GetShearResults().GetCheckPoints();
     // A check's height is above the stem's base; the face is asked for at a level above the

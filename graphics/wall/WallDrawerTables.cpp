@@ -29,7 +29,7 @@ void CWallDrawer::DrawResultTable(CDC* dc, const CRect& rect, int itemId)
     const bool screen = !dc->IsPrinting();
     CResultsCIP* results = GetResults();
     switch (itemId) {
-    case 17:
+    case DRAWING_CHECK_SUMMARY:
         if (results != nullptr) {
             CCheckSummaryReportItem summary;
             if (preferences != nullptr) {
@@ -41,7 +41,7 @@ void CWallDrawer::DrawResultTable(CDC* dc, const CRect& rect, int itemId)
             summary.Draw(dc, InsetTableRect(rect), 0);
         }
         break;
-    case 18: {
+    case DRAWING_STABILITY_CHECKS: {
         // The detailed report points the drawer at each of its stability results in turn.
         const CStabilityResults* stability =
             GetCurrentStabilityResults() != nullptr ? GetCurrentStabilityResults() : GetSelectedStabilityResults();
@@ -51,15 +51,15 @@ void CWallDrawer::DrawResultTable(CDC* dc, const CRect& rect, int itemId)
         }
         break;
     }
-    case 44:
-    case 45: {
+    case DRAWING_LOAD_COMBINATIONS:
+    case DRAWING_LOADING_OPTIONS: {
         CNotesReportItem notes;
         if (preferences != nullptr) {
             notes.SetTextFont(preferences->GetLoadCombinationsTableFont());
             notes.SetHeaderFont(preferences->GetTableColumnHeaderFont());
         }
         CStringArray lines;
-        if (itemId == 44) {
+        if (itemId == DRAWING_LOAD_COMBINATIONS) {
             if (results == nullptr || results->GetStrengthResultsCount() == 0)
                 break;
             notes.SetBullets(false);
@@ -75,13 +75,13 @@ void CWallDrawer::DrawResultTable(CDC* dc, const CRect& rect, int itemId)
         notes.Draw(dc, InsetTableRect(rect), 0);
         break;
     }
-    case 91:
+    case DRAWING_BEARING_TABLE:
         if (GetForceCalcs() != nullptr) {
             CBearingPressureTableReportItem bearing(&GetForceCalcs()->bearing, !screen);
             bearing.Draw(dc, rect, 0);
         }
         break;
-    case 127: DrawStemForceTransferTable(dc, rect, GetSelectedStrengthResults()); break;
+    case DRAWING_STEM_FORCE_TRANSFER_TABLE: DrawStemForceTransferTable(dc, rect, GetSelectedStrengthResults()); break;
     default: break;
     }
 }

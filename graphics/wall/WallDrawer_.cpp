@@ -155,35 +155,37 @@ const CDisplayGroupedEquationCollection* CWallDrawer_::GetCalculationSource(int 
 {
     if (m_sources) {
         switch (itemId) {
-        case 51: return m_sources->backfillAll;
-        case 52: return &m_sources->backfill;
-        case 53: return &m_sources->backfillWaterLayer;
-        case 57: return &m_sources->passive;
-        case 63: return &m_sources->water;
-        case 69: return &m_sources->surcharge;
-        case 79: return &m_sources->lineSurcharge;
-        case 80: return &m_sources->stripSurcharge;
-        case 86: return &m_sources->seismic;
-        case 93: return &m_sources->bearing;
+        case DRAWING_BACKFILL_ALL_CALCULATIONS: return m_sources->backfillAll;
+        case DRAWING_BACKFILL_CALCULATIONS: return &m_sources->backfill;
+        case DRAWING_BACKFILL_WATER_LAYER_CALCULATIONS: return &m_sources->backfillWaterLayer;
+        case DRAWING_PASSIVE_CALCULATIONS: return &m_sources->passive;
+        case DRAWING_WATER_CALCULATIONS: return &m_sources->water;
+        case DRAWING_SURCHARGE_CALCULATIONS: return &m_sources->surcharge;
+        case DRAWING_LINE_SURCHARGE_CALCULATIONS: return &m_sources->lineSurcharge;
+        case DRAWING_STRIP_SURCHARGE_CALCULATIONS: return &m_sources->stripSurcharge;
+        case DRAWING_SEISMIC_CALCULATIONS: return &m_sources->seismic;
+        case DRAWING_BEARING_CALCULATIONS: return &m_sources->bearing;
         default: break;
         }
     }
-    if (itemId == 121)
+    if (itemId == DRAWING_STEM_DEVELOPMENT_CALCULATIONS)
         return m_results != nullptr ? &m_results->GetStemDevLengthCalcs().GetDisplayCollection() : nullptr;
     if (m_strengthResults == nullptr)
         return nullptr;
     const CStemResults& stem = m_strengthResults->stem;
     switch (itemId) {
-    case 97:
-    case 98: return &m_strengthResults->toe.GetDisplayCollection();
-    case 102: return &m_strengthResults->heel.GetDisplayCollection();
-    case 108: return &stem.GetMomentResults().GetDisplayCollection();
-    case 109: return &stem.GetMomentResults().GetCheckPoints().GetDisplayCollection();
-    case 110: return &stem.GetMomentResults().GetCapacity().GetDisplayCollection();
-    case 114: return &stem.GetShearResults().GetDisplayCollection();
-    case 115: return &stem.GetShearResults().GetCheckPoints().GetDisplayCollection();
-    case 116: return &stem.GetShearResults().GetCapacity().GetDisplayCollection();
-    case 122: return &stem.GetDisplayCollection();
+    case DRAWING_TOE_CALCULATIONS:
+    case DRAWING_TOE_CALCULATIONS_SHARED: return &m_strengthResults->toe.GetDisplayCollection();
+    case DRAWING_HEEL_CALCULATIONS: return &m_strengthResults->heel.GetDisplayCollection();
+    case DRAWING_STEM_MOMENT_CALCULATIONS: return &stem.GetMomentResults().GetDisplayCollection();
+    case DRAWING_STEM_MOMENT_CHECK_POINT_CALCULATIONS:
+        return &stem.GetMomentResults().GetCheckPoints().GetDisplayCollection();
+    case DRAWING_STEM_MOMENT_CAPACITY_CALCULATIONS: return &stem.GetMomentResults().GetCapacity().GetDisplayCollection();
+    case DRAWING_STEM_SHEAR_CALCULATIONS: return &stem.GetShearResults().GetDisplayCollection();
+    case DRAWING_STEM_SHEAR_CHECK_POINT_CALCULATIONS:
+        return &stem.GetShearResults().GetCheckPoints().GetDisplayCollection();
+    case DRAWING_STEM_SHEAR_CAPACITY_CALCULATIONS: return &stem.GetShearResults().GetCapacity().GetDisplayCollection();
+    case DRAWING_STEM_OTHER_CALCULATIONS: return &stem.GetDisplayCollection();
     default: return nullptr;
     }
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The wall drawer's numbered drawing items, 0 to 127: pages that lay other items out in parts
-// of their rectangle, some under a condition of the load case and with a note when it has
-// nothing of the kind; views that draw one or two of the drawer's engines; calculation lists;
-// and items whose whole content the item hook draws.
+// What the wall drawer's drawing items (EDrawingItem) are: pages that lay other items out in
+// parts of their rectangle, some under a condition of the load case and with a note when it
+// has nothing of the kind; views that draw one or two of the drawer's engines; calculation
+// lists; and items whose whole content the item hook draws.
 
 #include "model/project/TzqConditions.h"
+#include "reports/items/DrawingItemIds.h"
 
 #include <vector>
 
@@ -73,9 +74,8 @@ struct TDrawingItem {
     TDrawingCondition noteCondition = nullptr;
 };
 
-inline constexpr int kDrawingItemCount = 128;
 // Inches the toe's and the heel's load pages keep over their view, where the heading stands.
 inline constexpr double kFootingHeadingBand = 0.5;
 
-// NULL outside 0 to 127.
+// NULL outside 0 to kDrawingItemCount - 1.
 const TDrawingItem* FindDrawingItem(int id);

@@ -16,13 +16,13 @@
 #include "model/project/TzqConditions.h"
 #include "reports/items/CalcSetReportItem.h"
 #include "reports/items/DetailedReportContent.h"
+#include "reports/items/DrawingItemIds.h"
 
 namespace {
 
 using EOption = CDetailedReportContent::EOption;
 using TCondition = bool (CTzqConditions::*)() const;
 
-constexpr int kStabilityDrawing = 18;
 constexpr double kNoteWidth = 7.0;
 constexpr double kCalculationDrawingSize = 0.001;
 
@@ -39,16 +39,16 @@ struct TForceDrawing {
 };
 
 constexpr TForceDrawing kForceDrawings[] = {
-    {30, 5.0, "Backfill Pressure", nullptr},
-    {31, 5.0, "Backfill Pressure (Water Layer)", &CTzqConditions::HasWater},
-    {32, 3.75, "Passive Pressure", &CTzqConditions::HasPassivePressure},
-    {33, 2.75, "Water Pressure", &CTzqConditions::HasWater},
-    {34, 3.0, "Uniform Surcharge Pressure", &CTzqConditions::HasSurcharge},
-    {35, 7.0, "Seismic Pressure", &CTzqConditions::HasSeismic},
-    {36, 3.5, "Line/Strip Pressure", &CTzqConditions::HasLineOrStripSurcharge},
-    {37, 2.0, "Manually Specified Lateral Stem Pressure", &CTzqConditions::HasLateralPressure},
-    {38, 2.5, "Wall/Soil Weights", nullptr},
-    {39, 4.5, "Bearing Pressure", nullptr},
+    {DRAWING_REPORT_BACKFILL, 5.0, "Backfill Pressure", nullptr},
+    {DRAWING_REPORT_BACKFILL_WATER_LAYER, 5.0, "Backfill Pressure (Water Layer)", &CTzqConditions::HasWater},
+    {DRAWING_REPORT_PASSIVE, 3.75, "Passive Pressure", &CTzqConditions::HasPassivePressure},
+    {DRAWING_REPORT_WATER, 2.75, "Water Pressure", &CTzqConditions::HasWater},
+    {DRAWING_REPORT_SURCHARGE, 3.0, "Uniform Surcharge Pressure", &CTzqConditions::HasSurcharge},
+    {DRAWING_REPORT_SEISMIC, 7.0, "Seismic Pressure", &CTzqConditions::HasSeismic},
+    {DRAWING_REPORT_LINE_STRIP, 3.5, "Line/Strip Pressure", &CTzqConditions::HasLineOrStripSurcharge},
+    {DRAWING_REPORT_LATERAL, 2.0, "Manually Specified Lateral Stem Pressure", &CTzqConditions::HasLateralPressure},
+    {DRAWING_REPORT_WEIGHTS, 2.5, "Wall/Soil Weights", nullptr},
+    {DRAWING_REPORT_BEARING, 4.5, "Bearing Pressure", nullptr},
 };
 
 // The combination's "  [name]".
@@ -173,8 +173,8 @@ void CDetailedReport::AddCalculations(CReportItemContainer& section, const CDisp
         group->AddGroup(source->GetGroup(g));
         CCalcSetReportItem* item = Register(std::make_unique<CCalcSetReportItem>(
             GetDrawingTarget(), CZvtDrawingManager::kNoDrawing, kCalculationDrawingSize, kCalculationDrawingSize, 0));
-        item->SetFirstFont(format.GetFont(10));
-        item->SetSecondFont(format.GetFont(11));
+        item->SetFirstFont(format.GetFont(CReportCommonFormat::fontEquation));
+        item->SetSecondFont(format.GetFont(CReportCommonFormat::fontEquationGroupHeader));
         item->GetManager().m_equationColor = static_cast<COLORREF>(format.GetValue1());
         item->GetManager().m_groupTitleColor = static_cast<COLORREF>(format.GetValue2());
         item->m_wrap = true;
@@ -219,22 +219,23 @@ void CDetailedReport::BuildContent()
 void CDetailedReport::BuildSummaryPage()
 {
     CReportCommonFormat& format = *GetCommonFormat();
-    CRemoteDrawReportItem* design = Drawing(27, 7.5, 3.0, CRemoteDrawReportItem::kNoParam, false);
+    CRemoteDrawReportItem* design =
+        Drawing(DRAWING_REPORT_DESIGN_DETAIL, 7.5, 3.0, CRemoteDrawReportItem::kNoParam, false);
     SetItemTitle(design, "Design Detail", CReportItemImpl::TITLE_UNDERLINED);
     Place(design);
 
     CReportItemContainer* checks = Container(true);
     CCheckSummaryReportItem* summary = Register(std::make_unique<CCheckSummaryReportItem>());
     SetItemTitle(summary, "Check Summary", CReportItemImpl::TITLE_GROUP_BOX);
-    summary->SetFont1(format.GetFont(5));
-    summary->SetFont2(format.GetFont(6));
-    summary->SetFont3(format.GetFont(7));
+    summary->SetFont1(format.GetFont(CReportCommonFormat::fontTableText));
+    summary->SetFont2(format.GetFont(CReportCommonFormat::fontTableHeader));
+    summary->SetFont3(format.GetFont(CReportCommonFormat::fontTableGroupTitle));
     summary->SetChecks(*m_data.governingChecks);
     checks->AddBorrowedItem(*summary);
     CPropertyReportItem* criteria = Register(std::make_unique<CPropertyReportItem>());
     SetItemTitle(criteria, "Criteria", CReportItemImpl::TITLE_GROUP_BOX);
-    criteria->SetTextFont(&format.GetFont(5));
-    criteria->SetHeaderFont(&format.GetFont(6));
+    criteria->SetTextFont(&format.GetFont(CReportCommonFormat::fontTableText));
+    criteria->SetHeaderFont(&format.GetFont(CReportCommonFormat::fontTableHeader));
     criteria->SetPropertyProvider(m_data.criteria);
     // The criteria take what the page leaves beside the summary, so that the row is not narrowed.
     const double row = CReport::kContentWidth - 2.0 * checks->GetHorizontalGap() - checks->GetTitleAndPaddingSize().width -
@@ -252,10 +253,12 @@ void CDetailedReport::BuildSummaryPage()
         Place(criteria);
 
     CReportItemContainer* loads = Container(true);
-    CRemoteDrawReportItem* loadDrawing = Drawing(28, 5.0, 2.0, CRemoteDrawReportItem::kNoParam, false);
+    CRemoteDrawReportItem* loadDrawing =
+        Drawing(DRAWING_REPORT_LOADS, 5.0, 2.0, CRemoteDrawReportItem::kNoParam, false);
     SetItemTitle(loadDrawing, "Loads", CReportItemImpl::TITLE_GROUP_BOX);
     loads->AddBorrowedItem(*loadDrawing);
-    CRemoteDrawReportItem* combinations = Drawing(44, 1.75, 1.5, CRemoteDrawReportItem::kNoParam, false);
+    CRemoteDrawReportItem* combinations =
+        Drawing(DRAWING_LOAD_COMBINATIONS, 1.75, 1.5, CRemoteDrawReportItem::kNoParam, false);
     SetItemTitle(combinations, "Load Combinations", CReportItemImpl::TITLE_GROUP_BOX);
     loads->AddBorrowedItem(*combinations);
     Place(loads);
@@ -279,8 +282,8 @@ void CDetailedReport::BuildConciseResults()
     for (const auto& [title, table] : tables) {
         CGenericLoadCaseResultsReportItem* item = Register(std::make_unique<CGenericLoadCaseResultsReportItem>());
         SetItemTitle(item, title, CReportItemImpl::TITLE_UNDERLINED);
-        item->SetHeaderFont(format.GetFont(5));
-        item->SetTextFont(format.GetFont(6));
+        item->SetHeaderFont(format.GetFont(CReportCommonFormat::fontTableText));
+        item->SetTextFont(format.GetFont(CReportCommonFormat::fontTableHeader));
         item->SetResults(*table);
         Place(item);
     }
@@ -308,7 +311,7 @@ void CDetailedReport::BuildStabilitySections()
             continue;
         CReportItemContainer* section = Container(false);
         SetItemTitle(section, title, CReportItemImpl::TITLE_UNDERLINED);
-        CRemoteDrawReportItem* drawing = Drawing(kStabilityDrawing, 7.5, 7.5, combinations[i], false);
+        CRemoteDrawReportItem* drawing = Drawing(DRAWING_STABILITY_CHECKS, 7.5, 7.5, combinations[i], false);
         SetItemTitle(drawing, "", CReportItemImpl::TITLE_UNDERLINED);
         section->AddBorrowedItem(*drawing);
         Place(section);
@@ -324,11 +327,12 @@ void CDetailedReport::BuildIndependentStrengthSections()
         return container;
     };
     CReportItemContainer* flexure = section("Stem Flexural Capacity");
-    flexure->AddBorrowedItem(*Drawing(111, 6.5, 2.5, CRemoteDrawReportItem::kNoParam, false));
+    flexure->AddBorrowedItem(
+        *Drawing(DRAWING_STEM_FLEXURAL_CAPACITY, 6.5, 2.5, CRemoteDrawReportItem::kNoParam, false));
     AddCalculations(*flexure, m_data.stemFlexuralCapacity);
     Place(flexure);
     CReportItemContainer* shear = section("Stem Shear Capacity");
-    shear->AddBorrowedItem(*Drawing(117, 6.5, 2.5, CRemoteDrawReportItem::kNoParam, false));
+    shear->AddBorrowedItem(*Drawing(DRAWING_STEM_SHEAR_CAPACITY, 6.5, 2.5, CRemoteDrawReportItem::kNoParam, false));
     AddCalculations(*shear, m_data.stemShearCapacity);
     Place(shear);
     if (m_data.conditions->IsStemReinforced()) {
@@ -362,29 +366,33 @@ void CDetailedReport::BuildStrengthSections(int combination, const CString& suff
         container->AddBorrowedItem(*row);
         Place(container);
     };
-    footing("Toe Checks", 97, 94, "Toe Unfactored Loads", 95, "Toe Factored Loads");
-    footing("Heel Checks", 102, 99, "Heel Unfactored Loads", 100, "Heel Factored Loads");
+    footing("Toe Checks", DRAWING_TOE_CALCULATIONS, DRAWING_TOE_UNFACTORED_LOADS, "Toe Unfactored Loads",
+            DRAWING_TOE_FACTORED_LOADS, "Toe Factored Loads");
+    footing("Heel Checks", DRAWING_HEEL_CALCULATIONS, DRAWING_HEEL_UNFACTORED_LOADS, "Heel Unfactored Loads",
+            DRAWING_HEEL_FACTORED_LOADS, "Heel Factored Loads");
 
     CReportItemContainer* forces = section("Stem Forces");
     CReportItemContainer* diagrams = Container(true);
-    for (const int id : {105, 106, 107})
+    for (const int id : {DRAWING_STEM_FORCES_VIEW, DRAWING_STEM_MOMENT_DIAGRAM, DRAWING_STEM_SHEAR_DIAGRAM})
         diagrams->AddBorrowedItem(*framed(Drawing(id, 2.5, 2.5, combination, true), "Stem Internal Forces"));
     forces->AddBorrowedItem(*diagrams);
-    forces->AddBorrowedItem(*framed(Drawing(127, 6.5, 1.0, combination, true), "Stem Joint Force Transfer"));
-    forces->AddBorrowedItem(*framed(Drawing(104, 2.5, 3.5, combination, true), "Stem Internal Forces"));
+    forces->AddBorrowedItem(
+        *framed(Drawing(DRAWING_STEM_FORCE_TRANSFER_TABLE, 6.5, 1.0, combination, true), "Stem Joint Force Transfer"));
+    forces->AddBorrowedItem(
+        *framed(Drawing(DRAWING_CONTRIBUTING_FORCES, 2.5, 3.5, combination, true), "Stem Internal Forces"));
     Place(forces);
 
     const auto checks = [&](const char* title, int second, const CDisplayGroupedEquationCollection* source) {
         CReportItemContainer* container = section(title);
         CReportItemContainer* row = Container(true);
-        row->AddBorrowedItem(*Drawing(120, 2.5, 2.5, CRemoteDrawReportItem::kNoParam, false));
+        row->AddBorrowedItem(*Drawing(DRAWING_STEM_BARS_VIEW, 2.5, 2.5, CRemoteDrawReportItem::kNoParam, false));
         row->AddBorrowedItem(*Drawing(second, 2.5, 2.5, CRemoteDrawReportItem::kNoParam, false));
         container->AddBorrowedItem(*row);
         AddCalculations(*container, source);
         Place(container);
     };
-    checks("Stem Moment Checks", 113, m_data.stemMomentChecks);
-    checks("Stem Shear Checks", 119, m_data.stemShearChecks);
+    checks("Stem Moment Checks", DRAWING_STEM_MOMENT_CAPACITY_PLOT, m_data.stemMomentChecks);
+    checks("Stem Shear Checks", DRAWING_STEM_SHEAR_CAPACITY_PLOT, m_data.stemShearChecks);
     CReportItemContainer* miscellaneous = section("Stem Miscellaneous Checks");
     AddCalculations(*miscellaneous, m_data.stemMiscellaneousChecks);
     Place(miscellaneous);
@@ -398,7 +406,7 @@ void CDetailedReport::OnItemAdded(CReportItem* item)
     const int index = static_cast<int>(drawing->GetParam());
     auto record = std::make_unique<TCustomRemoteDrawItemData>();
     record->report = this;
-    if (drawing->GetItemId() == kStabilityDrawing) {
+    if (drawing->GetItemId() == DRAWING_STABILITY_CHECKS) {
         if (index < 0 || index >= m_data.results->GetStabilityResultsCount() ||
             m_data.results->GetStabilityResults(index) == nullptr)
             return;

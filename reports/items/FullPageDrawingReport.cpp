@@ -1,6 +1,7 @@
 #include "reports/items/FullPageDrawingReport.h"
 
 #include "framework/report/RemoteDrawReportItem.h"
+#include "reports/items/DrawingItemIds.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void CFullPageDrawingReport::BuildContent()
 {
     if (!IsReady() || !GetFullPageDrawingReportContent().Get(CFullPageDrawingReportContent::SUMMARY_PAGE))
         return;
-    auto drawing = std::make_unique<CRemoteDrawReportItem>(GetDrawingTarget(), kDrawingId, kDrawingWidth,
+    auto drawing = std::make_unique<CRemoteDrawReportItem>(GetDrawingTarget(), DRAWING_FULL_PAGE_DETAIL, kDrawingWidth,
                                                            kDrawingHeight, CRemoteDrawReportItem::kNoParam);
     CRemoteDrawReportItem* placed = drawing.get();
     AddItem(std::move(drawing));

@@ -20,7 +20,6 @@ CFullPageDrawingReportContent& GetFullPageDrawingReportContent();
 
 class CFullPageDrawingReport : public CEngineeringReport {
 public:
-    static constexpr int kDrawingId = 26;
     static constexpr double kDrawingWidth = 7.5;
     static constexpr double kDrawingHeight = 8.0;
 
