@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 using CompilerVariableList = std::vector<std::string>;
@@ -13,3 +14,14 @@ std::optional<std::string> FindCompilerVariable(const CompilerVariableList& list
 // The same, or "" when there is none.
 std::string GetCompilerVariable(const CompilerVariableList& list, std::string_view name);
 bool CompilerVariableIsTrue(const CompilerVariableList& list, std::string_view name);
+
+// The list's values by their names folded by the case rule, for many look-ups in one list;
+// it answers as FindCompilerVariable does and borrows the list's texts.
+class CompilerVariableIndex {
+public:
+    explicit CompilerVariableIndex(const CompilerVariableList& list);
+    std::optional<std::string> find(std::string_view name) const;
+
+private:
+    std::unordered_map<std::u32string, const std::string*> values_;
+};

@@ -46,8 +46,11 @@ std::string GetExpandedVariableOrMarker(std::string_view name)
 
 std::string ExpandCompilerVariables(std::string_view text, const CompilerVariableList& list)
 {
-    const auto lookup = [&list](std::string_view name) { return FindCompilerVariable(list, name); };
     std::string result(text);
+    if (result.find('#') == std::string::npos)
+        return result;
+    const CompilerVariableIndex index(list);
+    const auto lookup = [&index](std::string_view name) { return index.find(name); };
     for (int pass = 0; result.find('#') != std::string::npos; ++pass) {
         // A text longer than the limit as given may stay as it is.
         std::optional<std::string> next = ReplaceDelimitedNamesWithin(result, '#', lookup, std::max(CompilerExpansionLimit, result.size()));

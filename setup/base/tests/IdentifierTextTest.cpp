@@ -44,6 +44,17 @@ TEST(CompilerVariables, FirstOfARepeatedNameByTheCaseRule)
     EXPECT_FALSE(CompilerVariableIsTrue(list, "missing"));
 }
 
+TEST(CompilerVariables, TheIndexAnswersAsTheListDoes)
+{
+    const CompilerVariableList list = {"name", "one", "NAME", "two", "\xC3\xA9t\xC3\xA9", "summer", "", "empty", "odd"};
+    const CompilerVariableIndex index(list);
+    for (const char* name : {"Name", "\xC3\x89T\xC3\x89", "", "odd", "missing", "nam"})
+        EXPECT_EQ(index.find(name), FindCompilerVariable(list, name)) << name;
+    EXPECT_EQ(index.find("NAME"), "one");
+    EXPECT_EQ(index.find("\xC3\x89t\xC3\xA9"), "summer"); // é and É
+    EXPECT_EQ(index.find("odd"), std::nullopt);
+}
+
 TEST(CodePage, ConvertsWithTheGivenCodePageAndMarksWhatItLacks)
 {
     EXPECT_EQ(TextToCodePage("\xC3\xA9\xE2\x82\xAC", 1252), "\xE9\x80");    // é €
