@@ -7,6 +7,7 @@
 #include "setup/operations/SignedFile.h"
 #include "setup/operations/TrustedRoots.h"
 
+#include <openssl/evp.h>
 #include <openssl/pkcs7.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
@@ -63,6 +64,30 @@ std::string subjectName(X509* certificate)
     return {};
 }
 
+bool namesDigest(const X509_ALGOR* algorithm)
+{
+    return algorithm && EVP_get_digestbyobj(algorithm->algorithm) != nullptr;
+}
+
+// Every digest algorithm of the signed data and of its signers is a digest: PKCS7_verify
+// leaks memory on one that is not (an HMAC).
+bool digestsAreDigests(PKCS7* message)
+{
+    const STACK_OF(X509_ALGOR)* digests = message->d.sign->md_algs;
+    for (int i = 0; i < sk_X509_ALGOR_num(digests); ++i) {
+        if (!namesDigest(sk_X509_ALGOR_value(digests, i)))
+            return false;
+    }
+    STACK_OF(PKCS7_SIGNER_INFO)* signers = PKCS7_get_signer_info(message);
+    if (!signers)
+        return false;
+    for (int i = 0; i < sk_PKCS7_SIGNER_INFO_num(signers); ++i) {
+        if (!namesDigest(sk_PKCS7_SIGNER_INFO_value(signers, i)->digest_alg))
+            return false;
+    }
+    return true;
+}
+
 // The signer's name when the entry is a valid signature of the content by one trusted signer.
 std::optional<std::string> trustedSigner(std::string_view content, std::string_view entry, X509_STORE* roots)
 {
@@ -70,7 +95,7 @@ std::optional<std::string> trustedSigner(std::string_view content, std::string_v
         return std::nullopt;
     const auto* der = reinterpret_cast<const unsigned char*>(entry.data());
     Pkcs7Pointer message(d2i_PKCS7(nullptr, &der, static_cast<long>(entry.size())));
-    if (!message || PKCS7_type_is_signed(message.get()) == 0 || PKCS7_get_detached(message.get()) == 0)
+    if (!message || PKCS7_type_is_signed(message.get()) == 0 || PKCS7_get_detached(message.get()) == 0 || !digestsAreDigests(message.get()))
         return std::nullopt;
     BioPointer data(BIO_new_mem_buf(content.data(), static_cast<int>(content.size())));
     if (PKCS7_verify(message.get(), nullptr, roots, data.get(), nullptr, PKCS7_BINARY | PKCS7_NOVERIFY) != 1)

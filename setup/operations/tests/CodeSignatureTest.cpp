@@ -89,6 +89,7 @@ TEST_F(CodeSignatureTest, TrustAndSignerOfEachKindOfFile)
         {"a certificate not for code", SignedBytes(content_, {"server"}), false, ""},
         {"a good and an untrusted entry", SignedBytes(content_, {"acme", "stranger"}), false, ""},
         {"not signed", content_, false, ""},
+        {"a digest algorithm that is an HMAC", FuzzFixture("code_signature", "digest_algorithm_hmac"), false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,6 @@
 #pragma once
-// Files for the operations' tests: the PE fixtures of tests/data/pe, and files of the current
-// machine written with their folders.
+// Files for the operations' tests: the PE fixtures of tests/data/pe, the fuzzing harnesses'
+// fixtures, and files of the current machine written with their folders.
 
 #include "setup/base/PathText.h"
 #include "setup/machine/FileApi.h"
@@ -18,6 +18,14 @@
 inline std::string PeFixture(const std::string& name)
 {
     std::ifstream in(std::string(ZV_TEST_DATA_DIR) + "/pe/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A committed input of a fuzzing harness (fuzz/corpus/<harness>/<name>).
+inline std::string FuzzFixture(const std::string& harness, const std::string& name)
+{
+    std::ifstream in(std::string(ZV_SOURCE_DIR) + "/fuzz/corpus/" + harness + "/" + name, std::ios::binary);
+    EXPECT_TRUE(in) << harness << "/" << name;
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
