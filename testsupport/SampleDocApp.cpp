@@ -8,6 +8,7 @@
 #include "platform/wnd/CommandLineInfo.h"
 #include "platform/wnd/DocTemplate.h"
 
+#include <csignal>
 #include <stdexcept>
 
 namespace SampleDocApp {
@@ -65,6 +66,10 @@ void CSampleDoc::Serialize(CArchive& ar)
     ar << m_text;
     if (s_throwWhileSaving)
         throw CArchiveException(CArchiveException::genericException);
+    if (s_killWhileSaving) {
+        ar.Flush();
+        raise(SIGKILL);
+    }
     ar << m_number;
 }
 

@@ -38,6 +38,8 @@ public:
     LONG m_number = 0;
     // The next save throws after the text was written, as a failing save does halfway.
     static inline bool s_throwWhileSaving = false;
+    // The process is killed in the next save, after the text reached the file.
+    static inline bool s_killWhileSaving = false;
 
 private:
     void OnShared() { Handled().push_back("document"); }

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +41,50 @@ mode_t PermissionsFor(const std::string& target)
     return 0666 & ~mask;
 }
 
+std::string TemporaryPathOf(const std::string& target)
+{
+    const std::size_t slash = target.rfind('/');
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    return FolderOf(target) + "/." + name + ".saving";
+}
+
+// The temporary file opened for writing and locked, -1 with errno set when it cannot be (EAGAIN:
+// another save holds it). A file renamed away between the open and the lock is the other save's
+// target by now, so the name is opened again.
+int OpenLockedTemporary(const std::string& path, int createFlag)
+{
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const int descriptor = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | createFlag, 0600);
+        if (descriptor < 0)
+            return -1;
+        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            const int failure = errno;
+            close(descriptor);
+            errno = failure;
+            return -1;
+        }
+        struct stat opened {};
+        struct stat named {};
+        if (fstat(descriptor, &opened) == 0 && lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+            opened.st_ino == named.st_ino) {
+            if (S_ISREG(opened.st_mode))
+                return descriptor;
+            close(descriptor);
+            errno = EINVAL;
+            return -1;
+        }
+        close(descriptor);
+    }
+    errno = EAGAIN;
+    return -1;
+}
+
+CFileException::Cause CauseOfOpenFailure(int failure)
+{
+    return failure == EAGAIN || failure == EWOULDBLOCK ? CFileException::sharingViolation : CFileException::CauseFromErrno(failure);
+}
+
 void SyncFolder(const std::string& folder)
 {
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -61,23 +106,21 @@ BOOL CReplacingFile::Open(LPCTSTR targetPath, UINT, CFileException* error)
     Abort();
     m_target = targetPath != nullptr ? targetPath : "";
     m_systemTarget = ResolvedTarget(Windows1252ToUtf8(m_target.str()));
-    const std::string folder = FolderOf(m_systemTarget);
-    const std::size_t slash = m_systemTarget.rfind('/');
-    const std::string name = slash == std::string::npos ? m_systemTarget : m_systemTarget.substr(slash + 1);
-    std::string pattern = folder + "/." + name + ".XXXXXX";
-    const int descriptor = mkstemp(pattern.data());
-    std::FILE* stream = descriptor >= 0 ? fdopen(descriptor, "wb") : nullptr;
+    const std::string temporary = TemporaryPathOf(m_systemTarget);
+    const int descriptor = OpenLockedTemporary(temporary, O_CREAT);
+    const bool emptied = descriptor >= 0 && ftruncate(descriptor, 0) == 0;
+    std::FILE* stream = emptied ? fdopen(descriptor, "wb") : nullptr;
     if (stream == nullptr) {
         const int failure = errno;
         if (descriptor >= 0) {
+            unlink(temporary.c_str());
             close(descriptor);
-            unlink(pattern.c_str());
         }
         if (error != nullptr)
-            *error = CFileException(CFileException::CauseFromErrno(failure), failure, m_target.str());
+            *error = CFileException(CauseOfOpenFailure(failure), failure, m_target.str());
         return FALSE;
     }
-    m_systemTemporary = pattern;
+    m_systemTemporary = temporary;
     AttachStream(stream, m_target);
     return TRUE;
 }
@@ -88,25 +131,27 @@ void CReplacingFile::Commit()
         Flush();
         if (fsync(fileno(Stream())) != 0 || fchmod(fileno(Stream()), PermissionsFor(m_systemTarget)) != 0)
             ThrowLastError();
-        Close();
+        // Renamed while still locked, so that no other save takes the file before it is the target.
         if (rename(m_systemTemporary.c_str(), m_systemTarget.c_str()) != 0)
             ThrowLastError();
+        m_systemTemporary.clear();
+        Close();
     } catch (const CFileException&) {
         Abort();
         throw;
     }
-    m_systemTemporary.clear();
     SyncFolder(FolderOf(m_systemTarget));
 }
 
 void CReplacingFile::Abort()
 {
+    // Removed while still locked, so that it is never another save's file.
+    RemoveTemporary();
     try {
         Close();
     } catch (const CFileException&) {
         // The new version is given up anyway.
     }
-    RemoveTemporary();
 }
 
 void CReplacingFile::RemoveTemporary()
@@ -114,4 +159,14 @@ void CReplacingFile::RemoveTemporary()
     if (!m_systemTemporary.empty())
         unlink(m_systemTemporary.c_str());
     m_systemTemporary.clear();
+}
+
+void CReplacingFile::RemoveLeftover(LPCTSTR targetPath)
+{
+    const std::string temporary = TemporaryPathOf(ResolvedTarget(Windows1252ToUtf8(targetPath != nullptr ? targetPath : "")));
+    const int descriptor = OpenLockedTemporary(temporary, 0);
+    if (descriptor < 0)
+        return;
+    unlink(temporary.c_str());
+    close(descriptor);
 }

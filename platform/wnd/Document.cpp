@@ -159,6 +159,7 @@ BOOL CDocument::OnOpenDocument(LPCTSTR path)
     // Emptied first: whatever happens below, nothing of the previous document is left to save
     // over either file.
     DeleteContents();
+    CReplacingFile::RemoveLeftover(path);
     CFile file;
     CFileException openError(CFileException::none, 0, path != nullptr ? path : "");
     if (!file.Open(path, CFile::modeRead, &openError)) {

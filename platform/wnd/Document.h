@@ -3,8 +3,9 @@
 // through an archive (Serialize). The document template makes it and keeps it. Opening empties
 // the document before anything is read and marks it modified while it reads; saving writes a
 // new version of the file beside it and puts it in place only when the whole document was
-// written (CReplacingFile), so a failed save leaves the file on disk as it was. Failures are
-// told to the user once, by ReportSaveLoadException.
+// written (CReplacingFile), so a failed save leaves the file on disk as it was; what a killed
+// save left beside the file goes with the next open or save. Failures are told to the user
+// once, by ReportSaveLoadException.
 
 #include "platform/mfc/Map.h"
 #include "platform/wnd/CmdTarget.h"

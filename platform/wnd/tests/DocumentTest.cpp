@@ -1,13 +1,17 @@
 #include "SampleDocTestFixture.h"
 
+#include "platform/mfc/ReplacingFile.h"
 #include "platform/mfc/StringResources.h"
 #include "platform/wnd/CommandIds.h"
 #include "platform/wnd/DocTemplate.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -136,6 +140,60 @@ TEST_F(SampleDocTest, ASaveThatFailsHalfwayLeavesTheFileAsItWasAndTheDocumentMod
     struct stat status {};
     ASSERT_EQ(stat(PathOf("a.smp").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640U);
+    EXPECT_EQ(FilesIn(folder.path()), std::vector<std::string>{"a.smp"});
+}
+
+TEST_F(SampleDocTest, KilledSavesLeaveOneTemporaryThatTheNextSaveOrOpenRemoves)
+{
+    ASSERT_TRUE(Start());
+    WriteSample(PathOf("a.smp"), "kept", 9);
+    ASSERT_TRUE(app.OpenDocumentFile(PathOf("a.smp").c_str()));
+    const auto killedSaves = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                Document().Edit(CString(std::string(4000, 'x').c_str()), i);
+                CSampleDoc::s_killWhileSaving = true;
+                Document().DoFileSave();
+                _exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        }
+    };
+    const std::vector<std::string> leftOver = {".a.smp.saving", "a.smp"};
+
+    killedSaves(20);
+    EXPECT_EQ(FilesIn(folder.path()), leftOver);
+    EXPECT_EQ(BytesOf(PathOf("a.smp")).size(), 1U + 4U + 4U);
+    Document().Edit("saved", 3);
+    EXPECT_TRUE(Document().DoFileSave());
+    EXPECT_EQ(FilesIn(folder.path()), std::vector<std::string>{"a.smp"});
+
+    killedSaves(1);
+    EXPECT_EQ(FilesIn(folder.path()), leftOver);
+    ASSERT_TRUE(Document().OnOpenDocument(PathOf("a.smp").c_str()));
+    EXPECT_EQ(Document().m_text, "saved");
+    EXPECT_EQ(FilesIn(folder.path()), std::vector<std::string>{"a.smp"});
+}
+
+TEST_F(SampleDocTest, ASecondSaveWhileTheFirstWritesIsRefusedAndLeavesTheFirstsFile)
+{
+    WriteSample(PathOf("a.smp"), "kept", 9);
+    CReplacingFile first;
+    ASSERT_TRUE(first.Open(PathOf("a.smp").c_str()));
+    first.Write("new", 3);
+
+    CReplacingFile second;
+    CFileException error(CFileException::none, 0, "");
+    EXPECT_FALSE(second.Open(PathOf("a.smp").c_str(), CFile::modeCreate | CFile::modeWrite, &error));
+    EXPECT_EQ(error.m_cause, CFileException::sharingViolation);
+    CReplacingFile::RemoveLeftover(PathOf("a.smp").c_str());
+
+    first.Commit();
+    EXPECT_EQ(BytesOf(PathOf("a.smp")), (std::vector<BYTE>{'n', 'e', 'w'}));
     EXPECT_EQ(FilesIn(folder.path()), std::vector<std::string>{"a.smp"});
 }
 
