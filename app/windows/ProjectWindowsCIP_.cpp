@@ -27,6 +27,7 @@ constexpr double kSummaryMarkInches = 0.16;
 constexpr int kProjectInfoGridHeight = 140;
 constexpr int kNotesIdealHeight = 100;
 constexpr int kNotesPointSize = 10;
+constexpr double kDrawingLineInches = 0.2;
 
 const char* const kLoadCaseLabel = "Load Case: ";
 const char* const kCombinationLabel = "Load Combination: ";
@@ -171,8 +172,10 @@ struct CProjectWindowsCIP_::TBuild {
     CRemoteDrawingWnd* MakeDrawing(CWnd* parent, UINT id, int item, double width, double height) const
     {
         auto* drawing = new CRemoteDrawingWnd(owner, item);
-        drawing->SetScrollSizes(MM_TEXT, CSize(static_cast<int>(width * pixelsPerInch.cx),
-                                               static_cast<int>(height * pixelsPerInch.cy)));
+        // A line of the scroll is about a line of the drawings' text.
+        const CSize line(static_cast<int>(kDrawingLineInches * pixelsPerInch.cx), static_cast<int>(kDrawingLineInches * pixelsPerInch.cy));
+        drawing->SetScrollSizes(MM_TEXT, CSize(static_cast<int>(width * pixelsPerInch.cx), static_cast<int>(height * pixelsPerInch.cy)),
+                                CScrollView::sizeDefault, line);
         if (!drawing->Create(nullptr, "", kChildStyle, CRect(0, 0, 0, 0), parent, id)) {
             delete drawing;
             return nullptr;

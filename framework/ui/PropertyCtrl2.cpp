@@ -268,7 +268,11 @@ void CPropertyCtrl2::UpdateScrollSizes()
     CClientDC dc(this);
     if (dc.GetDC() == nullptr)
         return;
-    SetScrollSizes(MM_TEXT, CSize(1, LayOut(dc).contentHeight));
+    // A line of the scroll is a row of one line of text and its gap.
+    CSavedDC saved(dc.GetDC());
+    dc->SelectObject(m_textFont);
+    const int row = dc->GetTextExtent("Ag").cy + m_gap;
+    SetScrollSizes(MM_TEXT, CSize(1, LayOut(dc).contentHeight), sizeDefault, CSize(0, row));
 }
 
 void CPropertyCtrl2::OnSize(UINT type, int cx, int cy)
@@ -379,6 +383,14 @@ void CPropertyCtrl2::OnChar(UINT ch, UINT repeatCount, UINT flags)
     default: break;
     }
     CScrollView::OnChar(ch, repeatCount, flags);
+}
+
+BOOL CPropertyCtrl2::OnMouseWheel(UINT flags, short delta, CPoint point)
+{
+    CWnd* list = GetDlgItem(CDropListPropertyItem2::kListId);
+    if (list != nullptr && list->IsWindowVisible())
+        return static_cast<BOOL>(list->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(static_cast<int>(flags), delta), LParamFromPoint(point)));
+    return CScrollView::OnMouseWheel(flags, delta, point);
 }
 
 void CPropertyCtrl2::MoveToNextItem()

@@ -114,6 +114,8 @@ protected:
     void OnLButtonDblClk(UINT flags, CPoint point) override { OnLButtonDown(flags, point); }
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnChar(UINT ch, UINT repeatCount, UINT flags) override;
+    // A dropped list keeps the wheel wherever the pointer is, as a dropped list of the platform does.
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     void OnListSelChange();
 
     DECLARE_MESSAGE_MAP()

@@ -150,7 +150,14 @@ void CPropertyHelpView2::LayOut(int cx, int cy)
     if (cx <= 0 || cy <= 0 || m_provider == nullptr)
         return;
     CClientDC dc(this);
-    SetScrollSizes(MM_TEXT, CSize(1, MeasureHeight(dc.GetDC(), cx)));
+    if (dc.GetDC() == nullptr)
+        return;
+    // A line of the help text is a line of the scroll.
+    MakeFonts();
+    CSavedDC saved(dc.GetDC());
+    dc->SelectObject(m_textFont);
+    const int line = dc->GetTextExtent("Ag").cy;
+    SetScrollSizes(MM_TEXT, CSize(1, MeasureHeight(dc.GetDC(), cx)), sizeDefault, CSize(0, line));
     m_laidOut = true;
 }
 

@@ -24,6 +24,7 @@ public:
     void OnDraw(CDC* dc) override;
     void OnInitialUpdate() override;
 
+    const CFont& GetTextFont() { return MakeFonts(), m_textFont; }
     const CFont& GetGroupFont() { return MakeFonts(), m_groupFont; }
     const CFont& GetNoteFont() { return MakeFonts(), m_noteFont; }
     COLORREF GetNoteFillColor() const { return m_noteFill; }

@@ -508,13 +508,16 @@ void CPropertyListWnd::OnAddNewItem()
 
 void CPropertyListWnd::OnKeyDown(UINT key, UINT repeatCount, UINT flags)
 {
+    // The arrows move the selection, not the view.
     const int selected = GetSelectedIndex();
     if (key == VK_DELETE) {
         DeleteSelected();
-    } else if (key == VK_UP && selected > 0) {
-        SetSelection(m_source->GetProvider(selected - 1));
-    } else if (key == VK_DOWN && selected >= 0 && selected < m_source->GetCount() - 1) {
-        SetSelection(m_source->GetProvider(selected + 1));
+    } else if (key == VK_UP || key == VK_DOWN) {
+        if (key == VK_UP && selected > 0)
+            SetSelection(m_source->GetProvider(selected - 1));
+        else if (key == VK_DOWN && selected >= 0 && selected < m_source->GetCount() - 1)
+            SetSelection(m_source->GetProvider(selected + 1));
+        return;
     }
     CScrollView::OnKeyDown(key, repeatCount, flags);
 }

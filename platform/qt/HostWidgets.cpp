@@ -203,14 +203,20 @@ void CClientWidget::mouseMoveEvent(QMouseEvent* event)
     RouteQtMouseEvent(event);
 }
 
+// A touchpad's pixels count as a notch (three lines of 16 pixels) for every 48.
 void CClientWidget::wheelEvent(QWheelEvent* event)
 {
+    constexpr int kPixelsPerNotch = 48;
+    const QPoint angle = !event->pixelDelta().isNull() ? event->pixelDelta() * WHEEL_DELTA / kPixelsPerNotch : event->angleDelta();
     TMouseInput input;
     input.action = EMouseAction::Wheel;
     input.screenPoint = ScreenPoint(event->globalPosition());
     input.keyFlags = KeyFlags(event->buttons(), event->modifiers());
-    input.wheelDelta = event->angleDelta().y();
+    input.wheelDelta = angle.y();
+    // Qt's sideways angle is positive to the left.
+    input.wheelDeltaX = -angle.x();
     RouteMouseInput(input);
+    WindowSystem().Backend().Wake();
 }
 
 void CClientWidget::keyPressEvent(QKeyEvent* event)

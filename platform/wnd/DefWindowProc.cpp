@@ -153,7 +153,8 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_CONTEXTMENU:
-    case WM_MOUSEWHEEL: return parent != nullptr ? ::SendMessage(parent, message, wParam, lParam) : 0;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL: return parent != nullptr ? ::SendMessage(parent, message, wParam, lParam) : 0;
     case WM_NCHITTEST: return HitTest(*window, PointFromLParam(lParam));
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE && !IsInSubtree(WindowSystem().m_focus, self))

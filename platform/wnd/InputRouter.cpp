@@ -56,13 +56,19 @@ void DeliverInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     DispatchQueuedMessage(msg);
 }
 
+// To the window under the pointer, as the desktop's "scroll the window under the pointer";
+// outside the program's windows to the one that holds the capture.
 void RouteWheel(const TMouseInput& input)
 {
-    CWindowSystem& system = WindowSystem();
-    const HWND target = system.m_focus != nullptr ? system.m_focus : WindowFromPoint(input.screenPoint);
-    if (target != nullptr)
-        DeliverInput(target, WM_MOUSEWHEEL, MAKEWPARAM(static_cast<int>(input.keyFlags), input.wheelDelta),
-                     LParamFromPoint(input.screenPoint));
+    const HWND under = WindowFromPoint(input.screenPoint);
+    const HWND target = under != nullptr ? under : WindowSystem().m_capture;
+    if (target == nullptr)
+        return;
+    const LPARAM point = LParamFromPoint(input.screenPoint);
+    if (input.wheelDelta != 0)
+        DeliverInput(target, WM_MOUSEWHEEL, MAKEWPARAM(static_cast<int>(input.keyFlags), input.wheelDelta), point);
+    if (input.wheelDeltaX != 0 && IsWindow(target))
+        DeliverInput(target, WM_MOUSEHWHEEL, MAKEWPARAM(static_cast<int>(input.keyFlags), input.wheelDeltaX), point);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The one way input enters the window layer, from any backend. The router keeps the cursor
 // position and the key state, picks the target (the capture window while one holds the
-// capture, else the window under the point; the focus window for keys) and sends the
+// capture, else the window under the point; the focus window for keys; for the wheel the
+// window under the point, which leaves it to its parent when it does not scroll) and sends the
 // platform's messages: WM_MOUSEACTIVATE, WM_SETCURSOR, then the mouse message; WM_KEYDOWN or
 // WM_KEYUP, then WM_CHAR for a key that makes a character (WM_SYSKEYDOWN, WM_SYSKEYUP and
 // WM_SYSCHAR while Alt is held, and for F10). Every message is first offered to
@@ -18,6 +19,7 @@ struct TMouseInput {
     CPoint screenPoint;
     UINT keyFlags = 0;  // MK_ flags as they stand with this input
     int wheelDelta = 0;  // 120 a step, away from the user positive
+    int wheelDeltaX = 0;  // sideways, to the right positive
 };
 
 void RouteMouseInput(const TMouseInput& input);

@@ -2,6 +2,8 @@
 
 #include "platform/ui/WindowStyles.h"
 
+#include <algorithm>
+
 BOOL CListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
     return CWnd::Create(WC_LISTBOX, "", style, rect, parent, id);
@@ -21,6 +23,14 @@ int CListBox::GetTopIndex() const
 {
     const TWindowRecord* record = WindowSystem().Find(m_hWnd);
     return record != nullptr ? record->peer->TopIndex() : LB_ERR;
+}
+
+BOOL CListBox::OnMouseWheel(UINT, short delta, CPoint)
+{
+    const int count = GetCount();
+    if (count > 0)
+        SetTopIndex(std::clamp(GetTopIndex() - delta * kWheelScrollLines / WHEEL_DELTA, 0, count - 1));
+    return TRUE;
 }
 
 int CListBox::SetTopIndex(int index)

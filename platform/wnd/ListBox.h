@@ -18,6 +18,10 @@ public:
     // Positive when the entry is selected, 0 when not, LB_ERR outside the entries.
     int GetSel(int index) const;
     int GetSelCount() const;
+
+protected:
+    // Three entries a notch.
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
 };
 
 class CCheckListBox : public CListBox {

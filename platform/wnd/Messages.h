@@ -74,6 +74,10 @@ inline constexpr UINT WM_MBUTTONDOWN = 0x0207;
 inline constexpr UINT WM_MBUTTONUP = 0x0208;
 inline constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
 inline constexpr UINT WM_MOUSEWHEEL = 0x020A;
+inline constexpr UINT WM_MOUSEHWHEEL = 0x020E;
+// A notch of the wheel, and the lines it scrolls as the platform's default setting has it.
+inline constexpr int WHEEL_DELTA = 120;
+inline constexpr int kWheelScrollLines = 3;
 inline constexpr UINT WM_CAPTURECHANGED = 0x0215;
 inline constexpr UINT WM_MOUSELEAVE = 0x02A3;
 // The window paints its client into the device of wParam (a CDC*); lParam holds PRF_ flags.

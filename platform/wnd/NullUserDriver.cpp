@@ -26,7 +26,7 @@ UINT CNullUserDriver::KeyFlags() const
     return m_buttons | (GetKeyState(VK_SHIFT) < 0 ? MK_SHIFT : 0) | (GetKeyState(VK_CONTROL) < 0 ? MK_CONTROL : 0);
 }
 
-void CNullUserDriver::Mouse(EMouseAction action, EMouseButton button, CPoint point, int wheelDelta)
+void CNullUserDriver::Mouse(EMouseAction action, EMouseButton button, CPoint point, int wheelDelta, int wheelDeltaX)
 {
     TMouseInput input;
     input.action = action;
@@ -34,6 +34,7 @@ void CNullUserDriver::Mouse(EMouseAction action, EMouseButton button, CPoint poi
     input.screenPoint = point;
     input.keyFlags = KeyFlags();
     input.wheelDelta = wheelDelta;
+    input.wheelDeltaX = wheelDeltaX;
     RouteMouseInput(input);
 }
 
@@ -62,9 +63,9 @@ void CNullUserDriver::Release(CPoint point, EMouseButton button)
     Mouse(EMouseAction::Release, button, point);
 }
 
-void CNullUserDriver::Wheel(CPoint point, int delta)
+void CNullUserDriver::Wheel(CPoint point, int delta, int deltaX)
 {
-    Mouse(EMouseAction::Wheel, EMouseButton::None, point, delta);
+    Mouse(EMouseAction::Wheel, EMouseButton::None, point, delta, deltaX);
 }
 
 void CNullUserDriver::KeyDown(UINT virtualKey)

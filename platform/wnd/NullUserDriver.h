@@ -19,7 +19,8 @@ public:
     void Move(CPoint point);
     void Press(CPoint point, EMouseButton button = EMouseButton::Left);
     void Release(CPoint point, EMouseButton button = EMouseButton::Left);
-    void Wheel(CPoint point, int delta);
+    // deltaX: the wheel tilted sideways, to the right positive.
+    void Wheel(CPoint point, int delta, int deltaX = 0);
     // The character follows from the key and the Shift and Ctrl keys held.
     void KeyDown(UINT virtualKey);
     void KeyUp(UINT virtualKey);
@@ -36,7 +37,7 @@ public:
     void RunUntilIdle();
 
 private:
-    void Mouse(EMouseAction action, EMouseButton button, CPoint point, int wheelDelta = 0);
+    void Mouse(EMouseAction action, EMouseButton button, CPoint point, int wheelDelta = 0, int wheelDeltaX = 0);
     UINT KeyFlags() const;
 
     CNullWindowBackend& m_backend;

@@ -3,6 +3,7 @@
 #include "platform/gdi/DC.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/wnd/SystemMetrics.h"
+#include "platform/wnd/VirtualKeys.h"
 #include "platform/wnd/WindowSystem.h"
 
 #include <algorithm>
@@ -58,10 +59,8 @@ void CScrollView::UpdateBars()
         record->peer->SetScrollInfo(SB_HORZ, m_total.cx, client.Width(), clamped.x);
     }
     m_updatingBars = false;
-    if (!(clamped == m_position)) {
-        m_position = clamped;
-        Invalidate(FALSE);
-    }
+    if (!(clamped == m_position))
+        MoveTo(clamped);
 }
 
 void CScrollView::ScrollToPosition(POINT position)
@@ -69,12 +68,25 @@ void CScrollView::ScrollToPosition(POINT position)
     CRect client;
     GetClientRect(&client);
     const CPoint clamped(Clamp(position.x, m_total.cx, client.Width()), Clamp(position.y, m_total.cy, client.Height()));
-    if (clamped == m_position)
-        return;
-    m_position = clamped;
+    if (!(clamped == m_position))
+        MoveTo(clamped);
+}
+
+void CScrollView::MoveTo(CPoint position)
+{
+    const CSize moved = m_position - position;
+    m_position = position;
+    CRect client;
+    GetClientRect(&client);
     if (TWindowRecord* record = WindowSystem().Find(m_hWnd)) {
         record->peer->SetScrollInfo(SB_VERT, m_total.cy, client.Height(), m_position.y);
         record->peer->SetScrollInfo(SB_HORZ, m_total.cx, client.Width(), m_position.x);
+    }
+    for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+        CRect place;
+        child->GetWindowRect(&place);
+        ScreenToClient(&place);
+        child->SetWindowPos(nullptr, place.left + moved.cx, place.top + moved.cy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     Invalidate(FALSE);
 }
@@ -119,10 +131,46 @@ void CScrollView::OnHScroll(UINT code, UINT position, CWnd*)
     ScrollToPosition(CPoint(Scrolled(m_position.x, code, position, m_page.cx, m_line.cx, m_total.cx), m_position.y));
 }
 
-BOOL CScrollView::OnMouseWheel(UINT, short delta, CPoint)
+int CScrollView::WheelPixels(int delta, int line, int page, int& remainder)
 {
-    // Three lines a step, at most a page, as the platform's default setting scrolls.
-    const int step = std::min(3 * m_line.cy, m_page.cy);
-    ScrollToPosition(CPoint(m_position.x, m_position.y - delta / WHEEL_DELTA * step));
+    const int notch = std::max(1, std::min(kWheelScrollLines * line, page));
+    const int scaled = delta * notch + remainder;
+    remainder = scaled % WHEEL_DELTA;
+    return scaled / WHEEL_DELTA;
+}
+
+BOOL CScrollView::OnMouseWheel(UINT flags, short delta, CPoint point)
+{
+    if (!(GetStyle() & WS_VSCROLL))
+        return CView::OnMouseWheel(flags, delta, point);
+    const int pixels = WheelPixels(delta, m_line.cy, m_page.cy, m_wheelRemainder.cy);
+    ScrollToPosition(CPoint(m_position.x, m_position.y - pixels));
     return TRUE;
+}
+
+void CScrollView::OnMouseHWheel(UINT flags, short delta, CPoint point)
+{
+    if (!(GetStyle() & WS_HSCROLL)) {
+        CView::OnMouseHWheel(flags, delta, point);
+        return;
+    }
+    const int pixels = WheelPixels(delta, m_line.cx, m_page.cx, m_wheelRemainder.cx);
+    ScrollToPosition(CPoint(m_position.x + pixels, m_position.y));
+}
+
+void CScrollView::OnKeyDown(UINT key, UINT repeatCount, UINT flags)
+{
+    CRect client;
+    GetClientRect(&client);
+    switch (key) {
+    case VK_UP: ScrollToPosition(CPoint(m_position.x, m_position.y - m_line.cy)); break;
+    case VK_DOWN: ScrollToPosition(CPoint(m_position.x, m_position.y + m_line.cy)); break;
+    case VK_LEFT: ScrollToPosition(CPoint(m_position.x - m_line.cx, m_position.y)); break;
+    case VK_RIGHT: ScrollToPosition(CPoint(m_position.x + m_line.cx, m_position.y)); break;
+    case VK_PRIOR: ScrollToPosition(CPoint(m_position.x, m_position.y - client.Height())); break;
+    case VK_NEXT: ScrollToPosition(CPoint(m_position.x, m_position.y + client.Height())); break;
+    case VK_HOME: ScrollToPosition(CPoint(m_position.x, 0)); break;
+    case VK_END: ScrollToPosition(CPoint(m_position.x, m_total.cy)); break;
+    default: CView::OnKeyDown(key, repeatCount, flags); break;
+    }
 }

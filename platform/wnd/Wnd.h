@@ -151,7 +151,11 @@ protected:
     virtual void OnRButtonUp(UINT flags, CPoint point);
     virtual void OnRButtonDblClk(UINT flags, CPoint point);
     virtual void OnMouseMove(UINT flags, CPoint point);
+    // delta: 120 a notch of the wheel, away from the user positive; point on the screen. A window
+    // that does not scroll leaves it to its parent.
     virtual BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    // The wheel tilted (or a touchpad moved) sideways: delta positive to the right.
+    virtual void OnMouseHWheel(UINT flags, short delta, CPoint point);
     virtual void OnContextMenu(CWnd* window, CPoint point);
     virtual int OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message);
     virtual BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);

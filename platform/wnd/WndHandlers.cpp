@@ -31,6 +31,7 @@ BOOL CWnd::DispatchFixedMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
     case WM_RBUTTONDBLCLK: OnRButtonDblClk(flags, point); return TRUE;
     case WM_MOUSEMOVE: OnMouseMove(flags, point); return TRUE;
     case WM_MOUSEWHEEL: *result = OnMouseWheel(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), point); return TRUE;
+    case WM_MOUSEHWHEEL: OnMouseHWheel(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), point); return TRUE;
     case WM_CONTEXTMENU: OnContextMenu(other, point); return TRUE;
     case WM_MOUSEACTIVATE: *result = OnMouseActivate(other, LOWORD(lParam), HIWORD(lParam)); return TRUE;
     case WM_SETCURSOR: *result = OnSetCursor(other, LOWORD(lParam), HIWORD(lParam)); return TRUE;
@@ -140,6 +141,11 @@ void CWnd::OnMouseMove(UINT, CPoint)
 BOOL CWnd::OnMouseWheel(UINT, short, CPoint)
 {
     return static_cast<BOOL>(Default());
+}
+
+void CWnd::OnMouseHWheel(UINT, short, CPoint)
+{
+    Default();
 }
 
 void CWnd::OnContextMenu(CWnd*, CPoint)

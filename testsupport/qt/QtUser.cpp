@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -110,6 +111,20 @@ void CQtUser::Release(CWnd* window, CPoint point)
 {
     const auto [qwindow, at] = Target(window, point);
     QTest::mouseRelease(qwindow, Qt::LeftButton, {}, at);
+    Settle();
+}
+
+void CQtUser::Wheel(CWnd* window, CPoint point, QPoint angle, QPoint pixels)
+{
+    const auto [qwindow, at] = Target(window, point);
+    QWheelEvent wheel(at, qwindow->mapToGlobal(at), pixels, angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(qwindow, &wheel);
+    Settle();
+}
+
+void CQtUser::ResizeTopLevel(CWnd* window, QSize size)
+{
+    ClientOf(window)->window()->resize(size);
     Settle();
 }
 

@@ -6,6 +6,8 @@
 #include "platform/mfc/PointSizeRect.h"
 
 #include <QImage>
+#include <QPoint>
+#include <QSize>
 #include <QMessageBox>
 #include <Qt>
 
@@ -26,6 +28,12 @@ public:
     void Move(CWnd* window, CPoint point);
     void Press(CWnd* window, CPoint point);
     void Release(CWnd* window, CPoint point);
+    // The wheel over the point: the angle in eighths of a degree (120 a notch), and the pixels a
+    // touchpad scrolls by (none from a mouse's wheel).
+    void Wheel(CWnd* window, CPoint point, QPoint angle, QPoint pixels = {});
+    // The top-level window's client area made that size in logical pixels, as a window manager
+    // resizes it.
+    void ResizeTopLevel(CWnd* window, QSize size);
     // To the window that has the layer's focus.
     void KeyClick(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     void Type(const char* text);

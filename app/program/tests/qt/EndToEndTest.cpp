@@ -2,8 +2,7 @@
 // a cantilever wall made and edited, the project saved and opened again, its drawing and
 // report printed and the wall exported, then closed.
 
-#include "app/program/ProgramServices.h"
-#include "app/core/tests/ProgramFixture.h"
+#include "app/program/tests/qt/RunningProgram.h"
 
 #include "app/base/ZvtShellDocument.h"
 #include "app/core/ZvtMFCMainFrame.h"
@@ -72,36 +71,6 @@ using W = CProjectWindowsCIP_;
 namespace fs = std::filesystem;
 
 constexpr int kToeLengthItem = 7;
-// The link "Cantilever Wall" in the home page's link menu.
-const CPoint kCantileverWallLink(85 - 28 + 10, 162 - 141 + 8);
-
-// The environment variables of the program's folders, each pointed at a fresh folder of the
-// test's and put back after.
-class CScopedProgramFolders {
-public:
-    explicit CScopedProgramFolders(const fs::path& root)
-    {
-        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
-            const char* old = std::getenv(name);
-            m_old[name] = old != nullptr ? std::optional<std::string>(old) : std::nullopt;
-            const fs::path folder = root / name;
-            fs::create_directories(folder);
-            setenv(name, folder.c_str(), 1);
-        }
-    }
-    ~CScopedProgramFolders()
-    {
-        for (const auto& [name, old] : m_old) {
-            if (old)
-                setenv(name.c_str(), old->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-    }
-
-private:
-    std::map<std::string, std::optional<std::string>> m_old;
-};
 
 // The first group of the checks summary, as its links read.
 std::vector<std::string> FirstGroup(CCheckSummaryWnd2& summary)
@@ -128,28 +97,14 @@ std::string FileBytes(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class EndToEnd : public IsolatedRegistryTest {
+class EndToEnd : public RunningProgramTest {
 protected:
     void SetUp() override
     {
-        IsolatedRegistryTest::SetUp();
+        RunningProgramTest::SetUp();
         SetSaveHistoryClock([] { return Noon(2026, 12, 5); });
-        CRegistryKey misc;
-        ASSERT_EQ(misc.Create(CString(kProductKey) + "\\Preferences\\Misc", HKEY_CURRENT_USER), ERROR_SUCCESS);
-        misc.SetInt("Startup Screen Size", 0);
-        CRegistryKey position;
-        ASSERT_EQ(position.Create(CString(kProductKey) + "\\Window Position", HKEY_CURRENT_USER), ERROR_SUCCESS);
-        position.SetInt("Left", 0);
-        position.SetInt("Top", 0);
-        position.SetInt("Width", 1024);
-        position.SetInt("Height", 768);
-
-        program = std::make_unique<TProgramObjects>();
-        ASSERT_TRUE(program->app.InitInstance());
-        frame = dynamic_cast<CZvtMFCMainFrame*>(program->app.m_pMainWnd);
-        ASSERT_NE(frame, nullptr);
-        screens = dynamic_cast<CTzqWindowManager*>(frame->GetWindowManager());
-        ASSERT_NE(screens, nullptr);
+        StoreStartupPlace(0, CRect(0, 0, 1024, 768));
+        Start();
         // The offscreen screen is smaller than the stored place, which is therefore not
         // restored: the frame is put there as the user would.
         frame->MoveWindow(0, 0, 1024, 768);
@@ -158,21 +113,10 @@ protected:
     }
     void TearDown() override
     {
-        if (program && program->app.m_pMainWnd != nullptr)
-            program->app.m_pMainWnd->DestroyWindow();
-        program.reset();
-        ResetProgramSingletons();
+        RunningProgramTest::TearDown();
         SetSaveHistoryClock(nullptr);
-        IsolatedRegistryTest::TearDown();
     }
 
-    CProjectManagerWnd& HomePage() const
-    {
-        auto* root = dynamic_cast<CRootWindows_*>(screens->GetRootWindowSet());
-        return *root->GetMultiProjectWnd()->GetProjectTree();
-    }
-    CProjectWindowsCIP& WallScreens() const { return *screens->GetProjectWindows(CTzqProjectConfig::CANTILEVER_WALL); }
-    CTzqProjectCIP* CurrentWall() const { return dynamic_cast<CTzqProjectCIP*>(GetCurrentProjectManager()->GetCurrentProject()); }
     // A point on the tree's row of that text, found by the tree's own hit test.
     CPoint PointOnTreeRow(const CString& text) const
     {
@@ -216,25 +160,6 @@ protected:
             shown.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         });
     }
-    // The item whose text starts so of the menu that Alt and the letter open, chosen as the
-    // user does.
-    void ChooseFromMenu(Qt::Key letter, const QString& start)
-    {
-        // The offscreen platform has no window manager to give the activation back.
-        ASSERT_TRUE(user.WaitActive(frame));
-        user.KeyClick(letter, Qt::AltModifier);
-        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(popup, nullptr);
-        for (QAction* action : popup->actions()) {
-            if (action->text().startsWith(start)) {
-                CQtUser::Choose(*popup, action->text());
-                user.Settle();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no item " << start.toStdString();
-        QTest::keyClick(popup, Qt::Key_Escape);
-    }
     void EditToeLength(const char* text)
     {
         CAutoPropertyCtrl2& grid = *WallScreens().GetFootingGrid()->GetGrid();
@@ -251,15 +176,6 @@ protected:
                                               [](const auto& heard) { return heard.first == HINT_RESULTS_RECALCULATED; }));
     }
 
-    TemporaryFolder folder;
-    CScopedProgramFolders folders{folder.path()};
-    CProgramServices services;
-    CScopedQtBackend backend;
-    CScopedQtUserInterface ui;
-    CQtUser user;
-    std::unique_ptr<TProgramObjects> program;
-    CZvtMFCMainFrame* frame = nullptr;
-    CTzqWindowManager* screens = nullptr;
     CHintLog hints;
 };
 

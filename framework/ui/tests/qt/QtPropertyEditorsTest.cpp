@@ -95,6 +95,32 @@ TEST_F(QtPropertyEditorsTest, AClickElsewhereWhileTheValueIsRefusedIsSwallowed)
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
 }
 
+TEST_F(QtPropertyEditorsTest, AnOpenEditorMovesWithTheContentThatTheWheelScrolls)
+{
+    // Too low for the page: the wheel scrolls it while the editor stays open over its value.
+    grid->MoveWindow(0, 0, 300, 90);
+    ClickValue(page.depth);
+    CWnd* editor = FocusedEditor();
+    ASSERT_NE(editor, nullptr);
+    const auto placeOf = [&](CWnd* window) {
+        CRect place;
+        window->GetWindowRect(&place);
+        grid->ScreenToClient(&place);
+        return place;
+    };
+    const CRect before = placeOf(editor);
+    user.Wheel(grid, CPoint(150, 10), QPoint(0, -120));
+    const int scrolled = grid->GetDeviceScrollPosition().y;
+    ASSERT_GT(scrolled, 0);
+    CRect expected = before;
+    expected.OffsetRect(0, -scrolled);
+    EXPECT_EQ(placeOf(editor), expected);
+    EXPECT_EQ(grid->GetEditingItem(), &page.depth);
+    CRect value = page.depth.GetValueRect();
+    value.OffsetRect(0, -scrolled);
+    EXPECT_TRUE(placeOf(editor).PtInRect(value.CenterPoint()));
+}
+
 class QtPropertyListTest : public QtPropertyEditorsTest {
 protected:
     CListBox* OpenList()
@@ -157,6 +183,24 @@ TEST_F(QtPropertyListTest, TheScrollArrowOfALongListWorksWhileTheListHoldsTheCap
     EXPECT_GT(list->GetTopIndex(), 0);
     EXPECT_TRUE(list->IsWindowVisible());
     EXPECT_EQ(CWnd::GetCapture(), list);
+    EXPECT_EQ(gridHints.Count(HINT_ITEM_VALUE_CHANGED), 0);
+}
+
+TEST_F(QtPropertyListTest, ADroppedListKeepsTheWheelWhereverThePointerIs)
+{
+    for (int i = 0; i < 30; ++i) {
+        CString entry;
+        entry.Format("Shape %d", i);
+        page.shape.AddString(entry);
+    }
+    grid->MoveWindow(0, 0, 300, 200);
+    CListBox* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    // Over the grid's first row, away from the list: three entries, and the grid stays.
+    user.Wheel(grid, CPoint(20, 8), QPoint(0, -120));
+    EXPECT_EQ(list->GetTopIndex(), 3);
+    EXPECT_EQ(grid->GetDeviceScrollPosition().y, 0);
+    EXPECT_TRUE(list->IsWindowVisible());
     EXPECT_EQ(gridHints.Count(HINT_ITEM_VALUE_CHANGED), 0);
 }
 
