@@ -4,11 +4,20 @@
 
 TSizeInches CRemoteDrawReportItem::MeasureContent(DWORD)
 {
-    double width = 0.0;
+    double width = m_fill ? m_room : 0.0;
     double height = 0.0;
     if (m_target != nullptr && m_target->MeasureItem(m_itemId, &width, &height, m_param))
         return {width, height};
     return {m_defaultWidth, m_defaultHeight};
+}
+
+void CRemoteDrawReportItem::SetContentWidth(double width)
+{
+    if (width == m_room)
+        return;
+    m_room = width;
+    if (m_fill)
+        ForgetSize();
 }
 
 void CRemoteDrawReportItem::DrawContent(CDC* dc, CRect rect, DWORD piece)

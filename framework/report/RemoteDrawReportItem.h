@@ -14,7 +14,8 @@ public:
     virtual ~CRemoteDrawReportItemTarget() = default;
     // param is the item's own, pointer-sized: a record's address for some drawings.
     virtual void DrawItem(int itemId, CDC* dc, CRect rect, INT_PTR param) = 0;
-    // TRUE when the target knows the item's size (inches) and wrote it.
+    // TRUE when the target knows the item's size (inches) and wrote it. The width comes in as
+    // the room the item is given across (0: any), for an item that fills what it is given.
     virtual bool MeasureItem(int itemId, double* width, double* height, INT_PTR param) = 0;
 };
 
@@ -40,8 +41,10 @@ public:
     double GetDefaultWidth() const { return m_defaultWidth; }
     double GetDefaultHeight() const { return m_defaultHeight; }
 
-    // The target's size of the drawing, else the default size.
+    // The target's size of the drawing, a filling drawing's in the width it is given; else the
+    // default size.
     TSizeInches MeasureContent(DWORD piece) override;
+    void SetContentWidth(double width) override;
     // Centred at its measured size (never enlarged) unless it fills the rectangle; the
     // callback runs first.
     void DrawContent(CDC* dc, CRect rect, DWORD piece) override;
@@ -55,4 +58,6 @@ private:
     double m_defaultWidth;
     double m_defaultHeight;
     INT_PTR m_param;
+    // The width it was last given (inches; 0: none).
+    double m_room = 0.0;
 };

@@ -22,8 +22,11 @@ void CReportPage::Draw(CDC* dc, const CRect& rect)
         return;
     const double width = static_cast<double>(rect.Width()) / pixelsPerInch.cx;
     double total = 0.0;
-    for (const CPageItem& pageItem : m_items)
+    // Measured across this paper, which may be narrower than the one the report was laid out for.
+    for (const CPageItem& pageItem : m_items) {
+        pageItem.item->SetWidth(width - 2.0 * pageItem.item->GetHorizontalGap());
         total += PieceHeight(*pageItem.item, pageItem.piece, width) + 2.0 * pageItem.item->GetVerticalGap();
+    }
     if (!(total > 0.0))
         return;
     double available = static_cast<double>(rect.Height()) / pixelsPerInch.cy;

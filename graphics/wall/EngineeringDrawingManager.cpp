@@ -62,8 +62,9 @@ void CEngineeringDrawingManager::DrawCalculations(CDC* dc, const CRect& rect,
     CCalcSetReportItem item(target, itemId, width, height, param);
     item.GetManager().m_equationColor = m_equationColor;
     item.GetManager().m_groupTitleColor = m_equationHeaderColor;
-    // Lines split to the rectangle's width; on paper, where nothing scrolls, a list still
-    // taller than its rectangle is set in smaller fonts until it fits.
+    // Lines split to the rectangle's width; a list with a line still wider, or taller than its
+    // rectangle (whose groups would be drawn over one another), is set in smaller fonts until it
+    // fits.
     double scale = 1.0;
     for (int attempt = 0; attempt < kMostFittings; ++attempt) {
         CLogFont equationFont = m_equationFont;
@@ -74,10 +75,10 @@ void CEngineeringDrawingManager::DrawCalculations(CDC* dc, const CRect& rect,
         item.SetSecondFont(headerFont);
         item.SetCalculations(source);
         item.SetWidth(roomWidth);
-        const double needed = item.GetSize(0).height;
-        if (!dc->IsPrinting() || needed <= roomHeight)
+        const TSizeInches needed = item.GetSize(0);
+        if ((needed.width <= roomWidth && needed.height <= roomHeight) || !(roomWidth > 0.0 && roomHeight > 0.0))
             break;
-        scale *= std::min(roomHeight / needed, kSmallestFitStep);
+        scale *= std::min({roomWidth / needed.width, roomHeight / needed.height, kSmallestFitStep});
     }
     item.Draw(dc, rect, 0);
 }

@@ -169,9 +169,11 @@ CRect CWallDrawer::FitFootingRows(CDC* dc, const CRect& rect, const CRect& fitRe
 {
     // The rows may reach up to the heading, in the band its page keeps over the view, and down
     // to the view's foot; a footing fitted where they would not is fitted between them.
-    const TFootingRowsRoom rows = MeasureFootingRows(dc, toe, bottom - top);
     const int pixelsPerInch = dc->GetDeviceCaps(LOGPIXELSY);
-    const int highest = rect.top - TruncToDeviceUnits(pixelsPerInch * kFootingHeadingBand) + rows.heading;
+    const CRect page(rect.left, rect.top - TruncToDeviceUnits(pixelsPerInch * kFootingHeadingBand), rect.right,
+                     rect.bottom);
+    const TFootingRowsRoom rows = MeasureFootingRows(dc, toe, bottom - top, page);
+    const int highest = page.top + rows.heading;
     if (top - rows.above >= highest + kFitRounding && bottom + rows.below <= rect.bottom - kFitRounding)
         return fitRect;
     const int inches = TruncToDeviceUnits(pixelsPerInch * margin);

@@ -156,7 +156,8 @@ private:
     // Drawn that thick (device units): a footing thinner than the factored moment's label has
     // it under the rows under the footing, and a heel with its thickness dimension short has
     // the bearing's label at its end under that dimension.
-    TFootingRowsRoom MeasureFootingRows(CDC* dc, bool toe, int thickness);
+    // The page is the load drawing's whole rectangle, in whose width the heading is fitted.
+    TFootingRowsRoom MeasureFootingRows(CDC* dc, bool toe, int thickness, const CRect& page);
     // The step of the rows over the footing's top that keeps them within room (device units):
     // the usual one, or less, down to their texts' height.
     int FootingRowStep(CDC* dc, const CForce2DCollection& loads, int room);
@@ -208,7 +209,19 @@ private:
     // The combination's name over the stem's extreme moment and shear, one of each sign with a
     // lateral support at the top.
     void DrawExtremeValues(CDC* dc, const CRect& rect, const CStrengthResults& strength);
-    // One line of text in the font and colour at the top of the rectangle; the y under it.
+    // A heading or a note in the font, fitted to the rectangle: the lines it is broken into to
+    // fit the width, in the font made smaller while a word stays wider than the rectangle, or
+    // while more than one line runs past its foot.
+    struct TFittedText {
+        CFont font;
+        std::vector<CString> lines;
+        int lineHeight = 0;
+
+        int Height() const { return lineHeight * static_cast<int>(lines.size()); }
+    };
+    TFittedText FitText(CDC* dc, const CRect& rect, const CString& text, EFont font);
+    // The text so fitted in the colour, each line placed by the format's DT_LEFT or DT_CENTER,
+    // from the rectangle's top or, with DT_VCENTER, about its middle; the y under the last line.
     int DrawLine(CDC* dc, const CRect& rect, const CString& text, EFont font, COLORREF color, UINT format);
     bool HasMasonrySection() const;
     // Where the pressure diagrams' resultants act (items 48, 50, 55, 56, 76, 78, 83, 85), with

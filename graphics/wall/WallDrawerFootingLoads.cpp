@@ -50,6 +50,12 @@ bool LabelledBesideTail(const CPointForce2D& shear)
     return shear.forceY < 0.0;
 }
 
+// The load drawing's heading: the combination's name over the factored loads.
+CString FootingHeading(const CStrengthResults& strength, bool factored)
+{
+    return factored ? strength.name : CString("Unfactored Loads");
+}
+
 CString DimensionLabel(const CRetWall& wall, int dimensionId)
 {
     int from = 0;
@@ -70,10 +76,8 @@ void CWallDrawer::DrawFootingLoads(CDC* dc, const CRect& rect, int itemId, const
     const bool factored = itemId == DRAWING_TOE_FACTORED_LOADS || itemId == DRAWING_HEEL_FACTORED_LOADS;
     const CRetWall& wall = *GetWall();
     const CFootingForces& forces = ForcesOf(strength, toe);
-    CString heading = "Unfactored Loads";
-    if (factored)
-        heading.Format("%s", strength.name.GetString());
-    const int headingBottom = DrawLine(dc, rect, heading, fontAnnotation, GetColor(colorAnnotation), DT_CENTER | DT_TOP);
+    const int headingBottom =
+        DrawLine(dc, rect, FootingHeading(strength, factored), fontAnnotation, GetColor(colorAnnotation), DT_CENTER | DT_TOP);
 
     CGraphicsEngine& engine = GetEngine(toe ? kToeViewEngine : kHeelViewEngine);
     // The loads stand on the view's drawing, and none where it had no room.
@@ -230,7 +234,7 @@ int CWallDrawer::HeelThicknessDimensionDepth(CDC* dc, int bottom, const CRect* d
     return std::max(tail, hanging) + text.GetHeight() / 4;
 }
 
-CWallDrawer::TFootingRowsRoom CWallDrawer::MeasureFootingRows(CDC* dc, bool toe, int thickness)
+CWallDrawer::TFootingRowsRoom CWallDrawer::MeasureFootingRows(CDC* dc, bool toe, int thickness, const CRect& page)
 {
     TFootingRowsRoom room;
     const CStrengthResults* strength = GetSelectedStrengthResults();
@@ -261,7 +265,8 @@ CWallDrawer::TFootingRowsRoom CWallDrawer::MeasureFootingRows(CDC* dc, bool toe,
     if (!toe && ThicknessDimensionShort(dc, thickness))
         room.below = std::max(room.below, HeelThicknessDimensionDepth(dc, 0, nullptr) +
                                               CGraphicText("0", dc, font).GetHeight());
-    room.heading = CGraphicText("0", dc, GetFont(fontAnnotation)).GetHeight();
+    for (const bool factored : {false, true})
+        room.heading = std::max(room.heading, FitText(dc, page, FootingHeading(*strength, factored), fontAnnotation).Height());
     if (!toe && GetInputs()->m_Criteria.m_NeglectBearingAtHeel)
         room.heading += CGraphicText(kNeglectedBearingNote, dc, font).GetHeight();
     return room;

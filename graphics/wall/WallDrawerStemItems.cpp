@@ -164,19 +164,6 @@ void CWallDrawer::DrawExtremeValues(CDC* dc, const CRect& rect, const CStrengthR
                        GetColor(colorAnnotation), DT_LEFT | DT_TOP);
 }
 
-int CWallDrawer::DrawLine(CDC* dc, const CRect& rect, const CString& text, EFont font, COLORREF color, UINT format)
-{
-    CSavedDC saved(dc);
-    dc->SetBkMode(TRANSPARENT);
-    dc->SelectObject(*GetFont(font));
-    dc->SetTextColor(color);
-    CRect measured = rect;
-    dc->DrawText(text, measured, format | DT_SINGLELINE | DT_CALCRECT);
-    CRect area = rect;
-    dc->DrawText(text, area, format | DT_SINGLELINE | DT_NOPREFIX);
-    return rect.top + measured.Height();
-}
-
 bool CWallDrawer::HasMasonrySection() const
 {
     const CRetWall& wall = *GetWall();

@@ -210,6 +210,8 @@ bool CWallDrawer_::MeasureItem(int itemId, double* width, double* height, INT_PT
         item.SetSecondFont(preferences->GetEquationGroupHeaderFont());
     }
     item.SetCalculations(source);
+    if (*width > 0.0)
+        item.SetWidth(*width);
     const TSizeInches size = item.MeasureContent(0);
     *width = size.width;
     *height = size.height;

@@ -100,9 +100,10 @@ public:
     const CWallDrawerPreferencesProvider* GetPreferencesProvider() const;
 
     void DrawItem(int itemId, CDC* dc, CRect rect, INT_PTR param) override { DrawRemoteItem(dc, rect, itemId, param); }
-    // A calculation list's natural size (inches) in the equation fonts of the screen's
-    // preferences, or the printer's while printing is prepared; false, and the outputs left
-    // alone, for any other item and for a list without its source.
+    // A calculation list's size (inches) in the equation fonts of the screen's preferences, or
+    // the printer's while printing is prepared: its natural size, or with its lines split to the
+    // width it comes in with; false, and the outputs left alone, for any other item and for a
+    // list without its source.
     bool MeasureItem(int itemId, double* width, double* height, INT_PTR param) override;
 
     // The item hook, once before the drawer draws an item (for a view once its engines know

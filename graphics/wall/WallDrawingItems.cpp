@@ -10,6 +10,8 @@ namespace {
 
 using C = CTzqConditions;
 
+constexpr double kToeNoteBandBottom = 2.45;
+
 TPageEdge In(double inches)
 {
     return TPageEdge::Inches(inches);
@@ -75,7 +77,8 @@ std::array<TDrawingItem, kDrawingItemCount> BuildDrawingItems()
         for (const int id : ids)
             items[static_cast<size_t>(id)] = item;
     };
-    // The pages of the drawing windows' tabs.
+    // The pages of the drawing windows' tabs. The toe's factored shear stands under the load
+    // drawings across the page, in a band of its own over the calculations.
     set({DRAWING_THUMBNAIL}, Whole(0, 0.1));
     set({DRAWING_FOOTING_AND_STEM_PAGE},
         Page({{DRAWING_SECTION, {0, 0, 0.6, 0.9}},
@@ -152,8 +155,8 @@ std::array<TDrawingItem, kDrawingItemCount> BuildDrawingItems()
                                       {DRAWING_BEARING_TABLE, {0, In(2.75), In(7), 1}}}));
     set({DRAWING_TOE_PAGE}, Page({{DRAWING_TOE_UNFACTORED_LOADS, {0, In(0.25), In(3), In(2)}},
                                   {DRAWING_TOE_FACTORED_LOADS, {In(3.5), In(0.25), In(6.5), In(2)}},
-                                  {DRAWING_TOE_SHEAR_NOTE, {In(4.5), In(2.1), 1, 1}},
-                                  {DRAWING_TOE_CALCULATIONS, {0, In(2), 1, 1}}}));
+                                  {DRAWING_TOE_SHEAR_NOTE, {In(0.1), In(2), 1, In(kToeNoteBandBottom)}},
+                                  {DRAWING_TOE_CALCULATIONS, {0, In(kToeNoteBandBottom), 1, 1}}}));
     set({DRAWING_HEEL_PAGE}, Page({{DRAWING_HEEL_UNFACTORED_LOADS, {0, In(0.25), In(3), In(2)}},
                                    {DRAWING_HEEL_FACTORED_LOADS, {In(3.5), In(0.25), In(6.5), In(2)}},
                                    {DRAWING_HEEL_CALCULATIONS, {0, In(2), 1, 1}}}));

@@ -12,6 +12,7 @@
 #include "framework/report/PropertyReportItem.h"
 #include "framework/report/ReportItemContainer.h"
 #include "framework/report/SimpleTextReportItem.h"
+#include "framework/report/WidthSharingRow.h"
 #include "framework/util/IntArray.h"
 #include "model/project/TzqConditions.h"
 #include "reports/items/CalcSetReportItem.h"
@@ -357,7 +358,8 @@ void CDetailedReport::BuildStrengthSections(int combination, const CString& suff
     const auto footing = [&](const char* title, int main, int unfactored, const char* unfactoredTitle, int factored,
                              const char* factoredTitle) {
         CReportItemContainer* container = section(title);
-        CReportItemContainer* row = Container(true);
+        // The load drawings keep their size; the calculations take the width they leave.
+        CReportItemContainer* row = Register(std::make_unique<CWidthSharingRow>());
         row->AddBorrowedItem(*Drawing(main, 3.75, 8.0, combination, true));
         CReportItemContainer* loads = Container(false);
         loads->AddBorrowedItem(*framed(Drawing(unfactored, 3.25, 1.5, combination, true), unfactoredTitle));

@@ -31,6 +31,17 @@ protected:
         m_report.SetData(data);
     }
 
+    // The project calculated as it now stands, and the drawer and the report given it.
+    void UseProjectAsItStands()
+    {
+        Project().Calculate();
+        SetUpDrawer(m_drawer);
+        CDetailedReport::TData data;
+        EXPECT_TRUE(GetDetailedReportData(Project(), data));
+        data.notes = &m_info;
+        m_report.SetData(data);
+    }
+
     // The common fonts those of the printer's preferences, as the program's printing sets them;
     // without, the report keeps its own.
     void UsePrinterFonts() { m_report.GetCommonFormat()->SetFontsFrom(*GetPrinterGraphicsPreferences()); }

@@ -41,9 +41,9 @@ protected:
 TEST_F(FootingLoadLabelsTest, TheToesAndHeelsTextsStayInsideTheirFramesApartAndOffTheWall)
 {
     // The load drawings at the detailed report's own size (3.25 x 1.5 in at 600 dots per inch)
-    // and at their screen size (3 x 1.75 in at 96), and in the narrower frames the report's
-    // pages give them printed (1.955 x 1.5 in) and on screen (2.3 x 1.54 in), each frame an
-    // inch into a larger page, their texts left unwritten: none runs over the wall's outline,
+    // and at their screen size (3 x 1.75 in at 96), and in narrower frames, printed (1.955 x
+    // 1.5 in) and on screen (2.3 x 1.54 in), each frame an inch into a larger page, their texts
+    // left unwritten: none runs over the wall's outline,
     // its bars, the dimensions and break lines, or the loads' and reactions' arrows and arcs.
     // The toe's shear acts down at the stem's face, its arrow's tail among the load rows' last
     // arrows; the heel is drawn thinner than its bars' call-out in a screen font. In the narrow

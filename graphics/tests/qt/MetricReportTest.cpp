@@ -40,12 +40,7 @@ protected:
     std::string PrintedText(int buildingCode)
     {
         Edit(Criteria(), Criteria().m_BuildingCode, buildingCode);
-        Project().Calculate();
-        SetUpDrawer(m_drawer);
-        CDetailedReport::TData data;
-        EXPECT_TRUE(GetDetailedReportData(Project(), data));
-        data.notes = &m_info;
-        m_report.SetData(data);
+        UseProjectAsItStands();
         m_report.Rebuild();
         int pageCount = 0;
         const std::string pdf = PrintPdf("metric-report.pdf", pageCount);
