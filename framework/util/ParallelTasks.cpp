@@ -33,7 +33,7 @@ int CoreCount()
 // runs. Made once and never destroyed, so that results deleted while statics are destroyed still
 // find it; its threads end with the process. A run is announced by its number and its count of
 // workers in one word, so that a worker that slept through runs reads the two of the same run;
-// a worker that finished one looks for the next for a while before it sleeps.
+// a thread that waits looks a few microseconds before it sleeps.
 class CTaskPool {
 public:
     static CTaskPool& Instance()
@@ -70,7 +70,7 @@ public:
         Work(0);
         for (int left = m_unfinished.load(std::memory_order_acquire); left != 0;
              left = m_unfinished.load(std::memory_order_acquire))
-            m_unfinished.wait(left, std::memory_order_acquire);
+            AwaitChange(m_unfinished, left);
         for (const std::exception_ptr& error : errors) {
             if (error)
                 std::rethrow_exception(error);
@@ -78,10 +78,11 @@ public:
     }
 
 private:
-    // A calculation's runs follow each other within a fraction of a millisecond; waking a
-    // sleeping thread takes tens of microseconds.
-    static constexpr std::chrono::microseconds kLookingBeforeSleeping{300};
-    static constexpr int kLooksBetweenClocks = 64;
+    // Long enough to catch a run that follows at once (the caller's few steps between a
+    // calculation's runs), short enough that no core burns while nothing runs: a thread that
+    // sleeps takes tens of microseconds to wake, and costs nothing meanwhile.
+    static constexpr std::chrono::microseconds kLookingBeforeSleeping{5};
+    static constexpr int kLooksBetweenClocks = 16;
     static constexpr std::uint64_t kWorkersMask = 0xFFFFFFFF;
     static constexpr std::uint64_t kNextRun = kWorkersMask + 1;
 
@@ -90,7 +91,8 @@ private:
     void Serve(int worker, std::uint64_t seen)
     {
         for (;;) {
-            seen = AwaitRun(seen);
+            AwaitChange(m_announced, seen);
+            seen = m_announced.load(std::memory_order_acquire);
             if (worker >= static_cast<int>(seen & kWorkersMask))
                 continue;
             Work(worker);
@@ -99,21 +101,32 @@ private:
         }
     }
 
-    // The announcement after the one seen.
-    std::uint64_t AwaitRun(std::uint64_t seen)
+    // Returns once the word holds another value than the one seen.
+    template <class T>
+    static void AwaitChange(const std::atomic<T>& word, T seen)
     {
         const auto sleepAt = std::chrono::steady_clock::now() + kLookingBeforeSleeping;
         for (;;) {
             for (int look = 0; look < kLooksBetweenClocks; ++look) {
-                const std::uint64_t announced = m_announced.load(std::memory_order_acquire);
-                if (announced != seen)
-                    return announced;
+                if (word.load(std::memory_order_acquire) != seen)
+                    return;
+                PauseBetweenLooks();
             }
             if (std::chrono::steady_clock::now() >= sleepAt)
                 break;
         }
-        m_announced.wait(seen, std::memory_order_acquire);
-        return m_announced.load(std::memory_order_acquire);
+        word.wait(seen, std::memory_order_acquire);
+    }
+
+    // Tells the core that the thread only waits: it draws less power and leaves more to a
+    // thread that shares the core.
+    static void PauseBetweenLooks()
+    {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#elif defined(__aarch64__)
+        asm volatile("yield");
+#endif
     }
 
     // Takes tasks until none is left.
