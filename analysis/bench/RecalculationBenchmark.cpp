@@ -1,5 +1,6 @@
 // How long the default project takes to recalculate: every load combination, every check,
-// the governing checks and the results tables, as an edit of the project triggers it.
+// the governing checks and the results tables, as an edit of the project triggers it. Each
+// recalculation is timed on its own; the figure is their median.
 
 #include "analysis/bench/ScratchRegistry.h"
 #include "analysis/results/AnalysisStartup.h"
@@ -7,14 +8,16 @@
 #include "loadcombos/TzqLoadCombinationManager.h"
 #include "model/project/TzqProjectCIP.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 constexpr int kWarmUp = 20;
 constexpr int kRecalculations = 500;
-constexpr double kTargetMicroseconds = 2000.0;
+constexpr double kTargetMicroseconds = 400.0;
 
 } // namespace
 
@@ -27,18 +30,22 @@ int main()
     for (int i = 0; i < kWarmUp; ++i)
         project.Calculate();
 
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRecalculations; ++i)
+    std::vector<double> durations;
+    durations.reserve(kRecalculations);
+    for (int i = 0; i < kRecalculations; ++i) {
+        const auto start = std::chrono::steady_clock::now();
         project.Calculate();
-    const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
+        durations.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(durations.begin(), durations.end());
+    const double median = durations[durations.size() / 2];
 
     const auto& results = dynamic_cast<const CResultsCIP&>(*project.GetResults());
-    const double perRecalculation = elapsed.count() / kRecalculations;
     std::printf("default project: %d stability and %d strength results, %d governing checks\n",
                 results.GetStabilityResultsCount(), results.GetStrengthResultsCount(),
                 results.GetGoverningChecks().GetGoverningCheckCount());
-    std::printf("recalculation: %.1f us (target under %.0f us)%s\n", perRecalculation, kTargetMicroseconds,
-                perRecalculation < kTargetMicroseconds ? "" : "  MISSED");
+    std::printf("recalculation: median %.1f us, fastest %.1f us of %d (target: median at most %.0f us)%s\n", median,
+                durations.front(), kRecalculations, kTargetMicroseconds, median <= kTargetMicroseconds ? "" : "  MISSED");
     ResetTzqLoadCombinationManager();
     return 0;
 }

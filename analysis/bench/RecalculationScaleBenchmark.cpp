@@ -11,6 +11,9 @@
 // equation of every strength result and the safety factors and wall-top displacement of every
 // stability result of every case (each after a few recalculations, so that it is built in
 // memory an earlier one freed); two builds' dumps must be alike byte for byte.
+// After the table, the 16 load cases against one on a single core, the CPU time the 16 take on
+// the cores the process may run on against that on one, and whether the workers use any CPU
+// while the process idles after its recalculations (their ticks in /proc/self/task/*/stat).
 
 #include "analysis/bench/ScratchRegistry.h"
 #include "analysis/results/AnalysisStartup.h"
@@ -21,11 +24,13 @@
 #include "framework/equations/Equation.h"
 #include "framework/equations/EquationDisplayGroup.h"
 #include "framework/model/ModelInputObject.h"
+#include "framework/util/ParallelTasks.h"
 #include "loadcombos/LoadSource.h"
 #include "loadcombos/TzqLoadCombinationManager.h"
 #include "model/project/TzqProjectCIP.h"
 #include "model/project/UserInputsCIP.h"
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,9 +39,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -44,6 +54,12 @@ namespace {
 constexpr int kWarmUp = 5;
 constexpr int kMostRecalculations = 300;
 constexpr double kTimeBudgetSeconds = 3.0;
+constexpr int kMostLoadSets = 16;
+// On one core the most load sets take at most this many times one load set's time, and on
+// several cores at most this many times the CPU they take on one.
+constexpr double kMostLoadSetsTimeRatio = 17.0;
+constexpr double kCoresCpuRatio = 1.3;
+constexpr std::chrono::milliseconds kIdling{100};
 
 enum class EAxis { LOAD_SETS, STRENGTH_COMBINATIONS, STEM_SECTIONS };
 
@@ -54,7 +70,7 @@ struct TScaleCase {
 
 const TScaleCase kCases[] = {
     {EAxis::LOAD_SETS, 1},           {EAxis::LOAD_SETS, 2},           {EAxis::LOAD_SETS, 4},
-    {EAxis::LOAD_SETS, 8},           {EAxis::LOAD_SETS, 16},          {EAxis::STRENGTH_COMBINATIONS, 1},
+    {EAxis::LOAD_SETS, 8},           {EAxis::LOAD_SETS, kMostLoadSets},          {EAxis::STRENGTH_COMBINATIONS, 1},
     {EAxis::STRENGTH_COMBINATIONS, 2}, {EAxis::STRENGTH_COMBINATIONS, 4}, {EAxis::STRENGTH_COMBINATIONS, 8},
     {EAxis::STEM_SECTIONS, 1},       {EAxis::STEM_SECTIONS, 2},       {EAxis::STEM_SECTIONS, 4},
     {EAxis::STEM_SECTIONS, 8},
@@ -209,9 +225,45 @@ void DumpCase(const TScaleCase& scaleCase)
 struct TTimes {
     double medianMicroseconds;
     double minMicroseconds;
+    // The process's, every thread's together, per recalculation.
+    double cpuMicroseconds;
     int strengthResults;
     int recalculations;
+    // What the threads besides the caller's used while the process idled after the runs.
+    long idleTicks;
 };
+
+// The CPU time of every thread of the process but the calling one, in clock ticks.
+long OtherThreadsTicks()
+{
+    long ticks = 0;
+    const std::string self = std::to_string(getpid());
+    for (const std::filesystem::directory_entry& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        if (task.path().filename() == self)
+            continue;
+        std::ifstream stat(task.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        // The fields after the name, which is in parentheses and may hold spaces: utime and stime
+        // are the 12th and 13th.
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::string skipped;
+        for (int i = 0; i < 11; ++i)
+            fields >> skipped;
+        long utime = 0;
+        long stime = 0;
+        fields >> utime >> stime;
+        ticks += utime + stime;
+    }
+    return ticks;
+}
+
+double CpuMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
+}
 
 // Without a count, as many as the time budget allows, at most kMostRecalculations.
 TTimes TimeCase(const TScaleCase& scaleCase, int count = 0)
@@ -229,11 +281,16 @@ TTimes TimeCase(const TScaleCase& scaleCase, int count = 0)
                    std::chrono::duration<double>(std::chrono::steady_clock::now() - budgetStart).count() <
                        kTimeBudgetSeconds;
         };
+        const double cpuStart = CpuMicroseconds();
         while (more()) {
             const auto start = std::chrono::steady_clock::now();
             project.Calculate();
             durations.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         }
+        times.cpuMicroseconds = (CpuMicroseconds() - cpuStart) / static_cast<double>(durations.size());
+        const long ticksBefore = OtherThreadsTicks();
+        std::this_thread::sleep_for(kIdling);
+        times.idleTicks = OtherThreadsTicks() - ticksBefore;
         std::sort(durations.begin(), durations.end());
         times.medianMicroseconds = durations[durations.size() / 2];
         times.minMicroseconds = durations.front();
@@ -248,8 +305,25 @@ struct TCaseResult {
     long peakKilobytes;
 };
 
-// Runs the case in a child process; false when the child failed.
-bool RunInChild(const TScaleCase& scaleCase, TCaseResult& result)
+// Keeps the process on the first core it may run on; false when it cannot.
+bool PinToOneCore()
+{
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0)
+        return false;
+    for (int core = 0; core < CPU_SETSIZE; ++core) {
+        if (!CPU_ISSET(core, &cores))
+            continue;
+        CPU_ZERO(&cores);
+        CPU_SET(core, &cores);
+        return sched_setaffinity(0, sizeof cores, &cores) == 0;
+    }
+    return false;
+}
+
+// Runs the case in a child process, on one core or on those this process may run on; false
+// when the child failed.
+bool RunInChild(const TScaleCase& scaleCase, TCaseResult& result, bool oneCore = false)
 {
     int channel[2];
     if (pipe(channel) != 0)
@@ -260,6 +334,8 @@ bool RunInChild(const TScaleCase& scaleCase, TCaseResult& result)
         return false;
     if (child == 0) {
         close(channel[0]);
+        if (oneCore && !PinToOneCore())
+            _exit(1);
         const TTimes times = TimeCase(scaleCase);
         const bool written = write(channel[1], &times, sizeof times) == static_cast<ssize_t>(sizeof times);
         _exit(written ? 0 : 1);
@@ -273,6 +349,38 @@ bool RunInChild(const TScaleCase& scaleCase, TCaseResult& result)
         return false;
     result.peakKilobytes = usage.ru_maxrss;
     return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+const char* Verdict(bool met)
+{
+    return met ? "" : "  MISSED";
+}
+
+// The most load sets against one, on one core and on the cores the process may run on: how the
+// time grows with the work, and what the workers cost besides it.
+bool PrintCoreFigures(const TCaseResult& mostLoadSetsOnAllCores)
+{
+    TCaseResult one{};
+    TCaseResult most{};
+    const TScaleCase oneLoadSet{EAxis::LOAD_SETS, 1};
+    const TScaleCase mostLoadSets{EAxis::LOAD_SETS, kMostLoadSets};
+    if (!RunInChild(oneLoadSet, one, true) || !RunInChild(mostLoadSets, most, true)) {
+        std::printf("on one core: FAILED\n");
+        return false;
+    }
+    const double timeRatio = most.times.medianMicroseconds / one.times.medianMicroseconds;
+    std::printf("on one core: %d load cases %.3f ms, 1 load case %.3f ms: %.2fx (target at most %.0fx)%s\n", kMostLoadSets,
+                most.times.medianMicroseconds / 1000.0, one.times.medianMicroseconds / 1000.0, timeRatio,
+                kMostLoadSetsTimeRatio, Verdict(timeRatio <= kMostLoadSetsTimeRatio));
+    const double cpuRatio = mostLoadSetsOnAllCores.times.cpuMicroseconds / most.times.cpuMicroseconds;
+    std::printf("CPU per recalculation of %d load cases: %.3f ms on %d cores, %.3f ms on one: %.2fx (target at most %.1fx)%s\n",
+                kMostLoadSets, mostLoadSetsOnAllCores.times.cpuMicroseconds / 1000.0,
+                ParallelTasks::WorkerCount(kMostLoadSets), most.times.cpuMicroseconds / 1000.0, cpuRatio, kCoresCpuRatio,
+                Verdict(cpuRatio <= kCoresCpuRatio));
+    const long idleTicks = mostLoadSetsOnAllCores.times.idleTicks;
+    std::printf("workers' CPU over %lld ms of idling after the recalculations: %ld ticks of %ld per second (target 0)%s\n",
+                static_cast<long long>(kIdling.count()), idleTicks, sysconf(_SC_CLK_TCK), Verdict(idleTicks == 0));
+    return true;
 }
 
 } // namespace
@@ -301,6 +409,7 @@ int main(int argc, char** argv)
     std::printf("%-27s %6s %9s %12s %9s %8s %9s %8s\n", "case", "factor", "strength", "median (ms)", "min (ms)",
                 "x first", "peak (MB)", "x first");
     TCaseResult first{};
+    TCaseResult mostLoadSets{};
     for (const TScaleCase& scaleCase : kCases) {
         TCaseResult result{};
         if (!RunInChild(scaleCase, result)) {
@@ -309,10 +418,12 @@ int main(int argc, char** argv)
         }
         if (scaleCase.factor == 1)
             first = result;
+        if (scaleCase.axis == EAxis::LOAD_SETS && scaleCase.factor == kMostLoadSets)
+            mostLoadSets = result;
         std::printf("%-27s %6d %9d %12.3f %9.3f %8.2f %9.1f %8.2f\n", AxisName(scaleCase.axis), scaleCase.factor,
                     result.times.strengthResults, result.times.medianMicroseconds / 1000.0, result.times.minMicroseconds / 1000.0,
                     result.times.medianMicroseconds / first.times.medianMicroseconds, result.peakKilobytes / 1024.0,
                     static_cast<double>(result.peakKilobytes) / first.peakKilobytes);
     }
-    return 0;
+    return PrintCoreFigures(mostLoadSets) ? 0 : 1;
 }
