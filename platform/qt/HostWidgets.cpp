@@ -9,6 +9,7 @@
 #include "platform/wnd/Wnd.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -75,6 +76,15 @@ UINT VirtualKeyOf(int key)
     }
 }
 
+QImage WhiteBuffer(QSize size)
+{
+    QImage buffer(size, QImage::Format_ARGB32_Premultiplied);
+    buffer.fill(Qt::white);
+    buffer.setDotsPerMeterX(3780);
+    buffer.setDotsPerMeterY(3780);
+    return buffer;
+}
+
 } // namespace
 
 char QtKeyCharacter(const QKeyEvent* event)
@@ -123,17 +133,31 @@ CClientWidget::CClientWidget(HWND window, QWidget* parent) : QWidget(parent), m_
 
 void CClientWidget::FitBuffer(QSize size)
 {
-    if (m_buffer.size() == size)
+    m_clientSize = size.expandedTo(QSize(1, 1));
+    if (m_buffer.isNull() || m_buffer.size() == m_clientSize)
         return;
-    QImage buffer(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    buffer.fill(Qt::white);
-    buffer.setDotsPerMeterX(3780);
-    buffer.setDotsPerMeterY(3780);
-    if (!m_buffer.isNull()) {
-        QPainter painter(&buffer);
-        painter.drawImage(0, 0, m_buffer);
-    }
+    QImage buffer = WhiteBuffer(m_clientSize);
+    QPainter painter(&buffer);
+    painter.drawImage(0, 0, m_buffer);
+    painter.end();
     m_buffer = buffer;
+}
+
+void CClientWidget::showEvent(QShowEvent*)
+{
+    if (!m_buffer.isNull())
+        return;
+    m_buffer = WhiteBuffer(m_clientSize);
+    m_bufferUnpainted = true;
+    InvalidateRect(m_window, nullptr, TRUE);
+}
+
+void CClientWidget::hideEvent(QHideEvent* event)
+{
+    // A window the desktop minimised or moved to another workspace is still shown to the layer.
+    if (event->spontaneous())
+        return;
+    m_buffer = QImage();
 }
 
 void CClientWidget::PlaceAsLayer(const QRect& geometry)
@@ -177,6 +201,11 @@ QRect TopLevelGeometry(HWND window)
 
 void CClientWidget::paintEvent(QPaintEvent*)
 {
+    // A buffer just made is painted before it is shown, so that the window never flashes white.
+    if (m_bufferUnpainted) {
+        m_bufferUnpainted = false;
+        UpdateWindow(m_window);
+    }
     QPainter painter(this);
     painter.drawImage(0, 0, m_buffer);
 }

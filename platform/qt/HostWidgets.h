@@ -1,8 +1,8 @@
 #pragma once
 // The widgets of one window on the Qt backend: the host spans the window rectangle and draws the
 // non-client parts (border, client edge) around its scroll bars; the client widget spans the
-// client rectangle and shows the window's back buffer. Both hand their input to the layer's
-// router. Internal to the Qt backend.
+// client rectangle and shows the window's back buffer, which it keeps only while it is shown.
+// Both hand their input to the layer's router. Internal to the Qt backend.
 
 #include "platform/win32/WinTypes.h"
 
@@ -14,8 +14,9 @@ public:
     CClientWidget(HWND window, QWidget* parent);
 
     HWND Window() const { return m_window; }
+    // Null while the widget is not shown: what is drawn then is seen nowhere.
     QImage& Buffer() { return m_buffer; }
-    // Keeps the buffer's pixels where they lie, grown or shrunk to the size.
+    // The client area's size: a buffer shown keeps its pixels where they lie, grown or shrunk to it.
     void FitBuffer(QSize size);
     // Places the widget where the layer has its window; only a change made by someone else (the
     // desktop resizing a top-level window) goes back to the layer.
@@ -37,13 +38,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // A top-level widget's geometry, changed by the desktop, as the platform's size and move.
     void ReportDesktopGeometry();
 
     HWND m_window;
+    QSize m_clientSize{1, 1};
     QImage m_buffer;
+    // The buffer was made since the window last painted.
+    bool m_bufferUnpainted = false;
     bool m_placing = false;
 };
 

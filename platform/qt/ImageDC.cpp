@@ -36,7 +36,7 @@ CImageDC::~CImageDC() = default;
 QImage* CImageDC::Target() const
 {
     if (m_image != nullptr)
-        return m_image;
+        return m_image->isNull() ? nullptr : m_image;
     const CBitmap* bitmap = GetCurrentBitmap();
     if (bitmap == nullptr || bitmap->IsEmpty())
         return nullptr;

@@ -13,7 +13,7 @@ public:
     explicit CImageDC(int pixelsPerInch = 96);
     // A white image of its own of that size.
     explicit CImageDC(CSize size, int pixelsPerInch = 96);
-    // The image, which must outlive the device.
+    // The image, which must outlive the device; while it is null the device draws nothing.
     explicit CImageDC(QImage* image, int pixelsPerInch = 96);
     ~CImageDC() override;
 

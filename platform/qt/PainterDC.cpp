@@ -461,6 +461,21 @@ BOOL CPainterDC::FrameRgn(const CRgn* region, const CBrush* brush, int width, in
     return TRUE;
 }
 
+namespace {
+
+// The part of the rectangle (logical) that the painter's device holds; the whole of it when
+// the painter scales or turns.
+QRect LandingOnDevice(const QPainter& painter, const QRect& rect)
+{
+    const QTransform& transform = painter.transform();
+    if (transform.type() > QTransform::TxTranslate)
+        return rect;
+    const QRect device(0, 0, painter.device()->width(), painter.device()->height());
+    return rect & device.translated(-static_cast<int>(transform.dx()), -static_cast<int>(transform.dy()));
+}
+
+} // namespace
+
 BOOL CPainterDC::BitBlt(int x, int y, int width, int height, const CDC* source, int xSource, int ySource, DWORD rop)
 {
     const auto* painterSource = dynamic_cast<const CPainterDC*>(source);
@@ -468,11 +483,17 @@ BOOL CPainterDC::BitBlt(int x, int y, int width, int height, const CDC* source, 
     if (image == nullptr || rop != SRCCOPY || width <= 0 || height <= 0)
         return FALSE;
     const CPoint sourceOrigin = source->GetViewportOrg();
-    const QImage part = image->copy(xSource + sourceOrigin.x, ySource + sourceOrigin.y, width, height);
     Paint([&](QPainter& painter) {
+        // Only what lands on the device is copied: a picture as large as its scroll extent goes
+        // to a window no larger than the screen. The copy lets a device copy from itself.
+        const QRect destination = LandingOnDevice(painter, QRect(x, y, width, height));
+        if (destination.isEmpty())
+            return;
+        const QImage part = image->copy(xSource + sourceOrigin.x + destination.x() - x,
+                                        ySource + sourceOrigin.y + destination.y() - y, destination.width(), destination.height());
         if (SourceImage() != nullptr)
             painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QPoint(x, y), part);
+        painter.drawImage(destination.topLeft(), part);
     });
     return TRUE;
 }

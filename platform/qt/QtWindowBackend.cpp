@@ -83,6 +83,8 @@ CQtWindowPeer::CQtWindowPeer(HWND window) : m_window(window)
         m_horizontal = new QScrollBar(Qt::Horizontal, m_host.get());
         ConnectBar(m_vertical, WM_VSCROLL);
         ConnectBar(m_horizontal, WM_HSCROLL);
+        // Hidden until the layer shows it, also when its parent shows.
+        m_host->hide();
     }
     Place();
 }

@@ -5,31 +5,17 @@
 // are measured. Prints the minimum, median and maximum in milliseconds.
 // Target: a median below 16 ms (one frame at 60 Hz) in a Release build.
 
-#include "app/program/ProgramServices.h"
-#include "app/core/tests/ProgramFixture.h"
+#include "app/program/bench/OffscreenProgram.h"
 
-#include "app/base/ZvtShellDocument.h"
-#include "app/core/ZvtMFCMainFrame.h"
 #include "app/windows/CheckSummaryWnd2.h"
-#include "app/windows/MultiProjectSwitchedWnd.h"
-#include "app/windows/ProjectManagerWnd.h"
 #include "app/windows/ProjectWindowsCIP.h"
-#include "app/windows/RootWindows_.h"
 #include "app/windows/TextLink2Manager.h"
-#include "app/windows/TzqWindowManager.h"
-#include "framework/core/RegistryKey.h"
-#include "framework/project/ProjectManager.h"
 #include "framework/properties/PropertyItem2.h"
 #include "framework/ui/AutoPropertyCtrl2.h"
 #include "framework/ui/CustomTabSwitchedWnd.h"
 #include "framework/ui/PropertyCtrlEx2.h"
 #include "model/project/TzqProjectCIP.h"
 #include "model/wall/RetWall.h"
-#include "platform/qt/QtUserInterface.h"
-#include "platform/qt/QtWindowBackend.h"
-#include "testsupport/TemporaryFolder.h"
-#include "testsupport/TemporaryRegistry.h"
-#include "testsupport/qt/QtUser.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -39,9 +25,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,8 +38,6 @@ constexpr int kWarmUpEdits = 5;
 constexpr int kMeasuredEdits = 50;
 constexpr double kTargetMilliseconds = 16.0;
 constexpr int kToeLengthItem = 7;
-// The link "Cantilever Wall" in the home page's link menu.
-const CPoint kCantileverWallLink(85 - 28 + 10, 162 - 141 + 8);
 
 std::string FirstSummaryText(CCheckSummaryWnd2& summary)
 {
@@ -115,19 +96,6 @@ private:
     std::optional<Clock::time_point> m_end;
 };
 
-// The program's folders in a fresh folder, the window placed as the end-to-end test places it.
-void PrepareFolders(const std::filesystem::path& root)
-{
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
-        const std::filesystem::path folder = root / name;
-        std::filesystem::create_directories(folder);
-        setenv(name, folder.c_str(), 1);
-    }
-    CRegistryKey misc;
-    misc.Create(CString(kProductKey) + "\\Preferences\\Misc", HKEY_CURRENT_USER);
-    misc.SetInt("Startup Screen Size", 0);
-}
-
 double Median(std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
@@ -135,61 +103,27 @@ double Median(std::vector<double> times)
     return n % 2 == 1 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2.0;
 }
 
-int Fail(const char* what)
-{
-    std::fprintf(stderr, "EditToSummaryBench: %s\n", what);
-    return 1;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const CTemporaryRegistry registry;
-    if (!registry.IsReady())
-        return 2;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
-        qputenv("QT_FONT_DPI", "96");
-    const TemporaryFolder folder("zv-edit-bench");
-    PrepareFolders(folder.path());
-    QApplication application(argc, argv);
-
-    const CProgramServices services;
-    const CScopedQtBackend backend;
-    const CScopedQtUserInterface ui;
-    CQtUser user;
-    auto program = std::make_unique<TProgramObjects>();
-    if (!program->app.InitInstance())
-        return Fail("the program did not start");
-    auto* frame = dynamic_cast<CZvtMFCMainFrame*>(program->app.m_pMainWnd);
-    auto* screens = frame != nullptr ? dynamic_cast<CTzqWindowManager*>(frame->GetWindowManager()) : nullptr;
-    if (screens == nullptr)
-        return Fail("no main frame");
-    frame->MoveWindow(0, 0, 1024, 768);
-    if (!user.WaitActive(frame))
-        return Fail("the frame is not active");
-    user.Settle();
-
-    // A new wall through the home page's link, its proposed name taken with Enter.
-    auto* root = dynamic_cast<CRootWindows_*>(screens->GetRootWindowSet());
-    user.OnNextLayerDialog([&](CDialog&) { user.KeyClick(Qt::Key_Return); });
-    user.Click(&root->GetMultiProjectWnd()->GetProjectTree()->GetLinkMenu(), kCantileverWallLink);
-    user.Settle();
-    auto* wall = dynamic_cast<CTzqProjectCIP*>(GetCurrentProjectManager()->GetCurrentProject());
+    COffscreenProgram program(argc, argv, "zv-edit-bench");
+    if (!program.Start())
+        return 1;
+    CQtUser& user = program.User();
+    auto* wall = dynamic_cast<CTzqProjectCIP*>(program.MakeProject(CTzqProjectConfig::CANTILEVER_WALL));
     if (wall == nullptr)
-        return Fail("no wall was made");
-    CProjectWindowsCIP& set = *screens->GetProjectWindows(CTzqProjectConfig::CANTILEVER_WALL);
+        return 1;
+    CProjectWindowsCIP& set = *program.Screens().GetProjectWindows(CTzqProjectConfig::CANTILEVER_WALL);
     CCustomTabSwitchedWnd* input = set.GetViewTabs(W::viewInput);
     user.Click(input, input->GetTabs()[W::inputFooting].rect.CenterPoint());
     if (input->GetCurrentTab() != W::inputFooting)
-        return Fail("the Footing page did not open");
+        return COffscreenProgram::Fail("the Footing page did not open");
 
     CAutoPropertyCtrl2& grid = *set.GetFootingGrid()->GetGrid();
     CPropertyItem2* toe = wall->GetInputs().m_Wall.GetPropertyPage()->GetFieldItem(kToeLengthItem);
     if (toe->GetLabel() != "Toe Length")
-        return Fail("no Toe Length row");
+        return COffscreenProgram::Fail("no Toe Length row");
     CCheckSummaryWnd2& summary = *set.GetCheckSummary();
     CSummaryPaintWatcher watcher(summary);
 
@@ -207,9 +141,9 @@ int main(int argc, char** argv)
         while (!watcher.End() && waited.elapsed() < 5000)
             user.Settle();
         if (!watcher.End())
-            return Fail("the checks summary did not paint new texts");
+            return COffscreenProgram::Fail("the checks summary did not paint new texts");
         if (wall->GetInputs().m_Wall.m_ToeLength != (fiveFeet ? 60.0 : 48.0))
-            return Fail("the toe did not take the typed length");
+            return COffscreenProgram::Fail("the toe did not take the typed length");
         if (edit >= kWarmUpEdits)
             times.push_back(std::chrono::duration<double, std::milli>(*watcher.End() - start).count());
     }
@@ -220,9 +154,5 @@ int main(int argc, char** argv)
                 kMeasuredEdits, kWarmUpEdits, *std::min_element(times.begin(), times.end()), median,
                 *std::max_element(times.begin(), times.end()), kTargetMilliseconds,
                 median < kTargetMilliseconds ? "" : "  MISSED");
-
-    frame->DestroyWindow();
-    program.reset();
-    ResetProgramSingletons();
     return 0;
 }

@@ -189,6 +189,42 @@ TEST(PixelRules, AMemoryDeviceCopiesIntoAnotherAndSkipsAColourKey)
     EXPECT_EQ(screen.GetPixel(7, 2), RGB(0, 0, 255));
 }
 
+// A picture far larger than the device, as a window's drawing as large as its scroll extent:
+// what lands on the device is what lies under it, wherever the device's origin is; a source
+// rectangle past the picture's edge copies nothing-at-all pixels (0, black); a device copies
+// from itself as from another.
+TEST(PixelRules, ABlitPutsOnTheDeviceWhatLiesUnderItAndOnlyThat)
+{
+    CImageDC window(CSize(40, 30));
+    const std::unique_ptr<CDC> memory = window.CreateCompatibleDC();
+    CBitmap picture;
+    ASSERT_TRUE(picture.CreateCompatibleBitmap(&window, 400, 300));
+    memory->SelectObject(&picture);
+    memory->FillSolidRect(CRect(0, 0, 400, 300), RGB(0, 0, 255));
+    memory->FillSolidRect(CRect(100, 100, 110, 105), RGB(0, 255, 0));
+    memory->FillSolidRect(CRect(395, 295, 400, 300), RGB(255, 0, 0));
+
+    // The device's origin at (-90, -90): device pixel (10, 10) shows logical (100, 100).
+    window.SetViewportOrg(-90, -90);
+    EXPECT_TRUE(window.BitBlt(0, 0, 400, 300, memory.get(), 0, 0, SRCCOPY));
+    window.SetViewportOrg(0, 0);
+    ExpectProbes(window, {{10, 10, RGB(0, 255, 0)}, {19, 14, RGB(0, 255, 0)}, {20, 10, RGB(0, 0, 255)},
+                          {10, 15, RGB(0, 0, 255)}, {0, 0, RGB(0, 0, 255)}, {39, 29, RGB(0, 0, 255)}},
+                 "under the picture");
+
+    // The picture's last 5 x 5 pixels at (0, 0), and what lies past its corner beside them.
+    EXPECT_TRUE(window.BitBlt(0, 0, 10, 10, memory.get(), 395, 295, SRCCOPY));
+    ExpectProbes(window, {{0, 0, RGB(255, 0, 0)}, {4, 4, RGB(255, 0, 0)}, {5, 5, kBlack}, {9, 0, kBlack},
+                          {10, 10, RGB(0, 255, 0)}},
+                 "past the picture's corner");
+
+    // The device's own left half moved right by 20, as a scroll moves it.
+    EXPECT_TRUE(window.BitBlt(20, 0, 20, 30, &window, 0, 0, SRCCOPY));
+    ExpectProbes(window, {{20, 0, RGB(255, 0, 0)}, {25, 5, kBlack}, {30, 10, RGB(0, 255, 0)}, {10, 10, RGB(0, 255, 0)},
+                          {39, 29, RGB(0, 0, 255)}},
+                 "copied from itself");
+}
+
 TEST(PixelRules, MissingPicturesDrawNothing)
 {
     CBitmap bitmap;

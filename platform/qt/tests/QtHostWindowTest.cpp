@@ -1,6 +1,7 @@
 #include "testsupport/LogWnd.h"
 
 #include "platform/gdi/DC.h"
+#include "platform/qt/HostWidgets.h"
 #include "platform/qt/QtWindowBackend.h"
 #include "platform/ui/HeadlessUserInterface.h"
 #include "platform/wnd/PaintDC.h"
@@ -207,6 +208,109 @@ TEST_F(QtHostWindowTest, PixelsOutsideAnUpdateKeepWhatWasPaintedBefore)
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
             ASSERT_NE(image.pixelColor(x, y), QColor(0, 0, 255)) << x << ", " << y;
+    }
+}
+
+// Fills its client area with its colour at every paint.
+class CSolidWnd : public CWnd {
+public:
+    explicit CSolidWnd(COLORREF colour) : m_colour(colour) {}
+    BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
+    void OnPaint() override
+    {
+        CPaintDC dc(this);
+        CRect client;
+        GetClientRect(&client);
+        dc->FillSolidRect(client, m_colour);
+        ++m_paints;
+    }
+    int Paints() const { return m_paints; }
+
+private:
+    COLORREF m_colour;
+    int m_paints = 0;
+};
+
+QImage& BufferOf(const CWnd& window)
+{
+    return static_cast<CClientWidget*>(GetClientWidget(window.m_hWnd))->Buffer();
+}
+
+// Every pixel of the image is the colour.
+testing::AssertionResult IsAll(const QImage& image, const QColor& colour)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != colour)
+                return testing::AssertionFailure() << "(" << x << ", " << y << ") is " << image.pixelColor(x, y).name().toStdString();
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+// A window's back buffer is as large as its client area, and only while the window shows: a
+// window made hidden, one whose parent is hidden and a top-level window not yet shown have
+// none, and hiding a parent frees its children's too.
+TEST_F(QtHostWindowTest, AWindowHasABackBufferOfItsClientAreaOnlyWhileItShows)
+{
+    CLogWnd top(log, "top");
+    top.CreateEx(0, nullptr, "top", WS_POPUP, CRect(100, 100, 400, 300), nullptr, 0);
+    CLogWnd page(log, "page");
+    page.CreateChild(top, CRect(0, 0, 300, 200), 1);
+    CSolidWnd drawing(RGB(0, 128, 0));
+    drawing.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 60), &page, 2);
+    CSolidWnd hidden(RGB(0, 0, 255));
+    hidden.Create(nullptr, nullptr, WS_CHILD, CRect(10, 70, 110, 120), &page, 3);
+    EXPECT_TRUE(BufferOf(top).isNull());
+    EXPECT_TRUE(BufferOf(drawing).isNull());
+
+    top.ShowWindow(SW_SHOW);
+    user.WaitActive(&top);
+    user.Settle();
+    EXPECT_EQ(BufferOf(top).size(), QSize(300, 200));
+    EXPECT_EQ(BufferOf(drawing).size(), QSize(100, 50));
+    EXPECT_TRUE(BufferOf(hidden).isNull());
+
+    drawing.MoveWindow(10, 10, 80, 40);
+    EXPECT_EQ(BufferOf(drawing).size(), QSize(80, 40));
+
+    page.ShowWindow(SW_HIDE);
+    EXPECT_TRUE(BufferOf(page).isNull());
+    EXPECT_TRUE(BufferOf(drawing).isNull());
+    EXPECT_EQ(BufferOf(top).size(), QSize(300, 200));
+
+    page.ShowWindow(SW_SHOW);
+    hidden.ShowWindow(SW_SHOW);
+    EXPECT_EQ(BufferOf(drawing).size(), QSize(80, 40));
+    EXPECT_EQ(BufferOf(hidden).size(), QSize(100, 50));
+    top.DestroyWindow();
+}
+
+// A window shown again shows its painting at once, never a blank buffer: Qt's first picture of
+// it, taken before the layer's loop runs, is the window's own colour.
+TEST_F(QtHostWindowTest, AWindowShownAgainIsPaintedBeforeItsFirstPicture)
+{
+    CLogWnd top(log, "top");
+    top.CreateTopLevel(CRect(100, 100, 400, 300));
+    CLogWnd page(log, "page");
+    page.CreateChild(top, CRect(0, 0, 300, 200), 1);
+    CSolidWnd drawing(RGB(0, 128, 0));
+    drawing.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 60), &page, 2);
+    user.WaitActive(&top);
+    user.Settle();
+    ASSERT_TRUE(IsAll(user.Grab(&drawing), QColor(0, 128, 0)));
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        page.ShowWindow(SW_HIDE);
+        user.Settle();
+        const int paints = drawing.Paints();
+        page.ShowWindow(SW_SHOW);
+        auto* widget = static_cast<QWidget*>(GetClientWidget(drawing.m_hWnd));
+        EXPECT_TRUE(IsAll(widget->grab().toImage(), QColor(0, 128, 0)));
+        EXPECT_EQ(drawing.Paints(), paints + 1);
+        user.Settle();
+        EXPECT_EQ(drawing.Paints(), paints + 1) << "painted once";
     }
 }
 
