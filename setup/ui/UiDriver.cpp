@@ -159,6 +159,9 @@ private:
         if (line.verb == "wait")
             return dialogOnScreen(line.argument) ? Outcome::Done : Outcome::Waiting;
         if (line.verb == "answer") {
+            // An answer waits until the box before it took the one before.
+            if (pendingAnswer_)
+                return Outcome::Waiting;
             pendingAnswer_ = QString::fromStdString(line.argument);
             return Outcome::Done;
         }

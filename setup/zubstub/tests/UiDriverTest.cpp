@@ -21,7 +21,13 @@ class UiDriverTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        write("demo.setup", "[product]\nProductCode = {P}\nRevisionCode = R\n\nDisplay Dialog\n| page\n| WIZARD\n");
+        makeSetup("Display Dialog\n| page\n| WIZARD\n");
+    }
+
+    // The setup of these statements (in the readable form) with the page in its support archive.
+    void makeSetup(const std::string& statements)
+    {
+        write("demo.setup", "[product]\nProductCode = {P}\nRevisionCode = R\n\n" + statements);
         write("page.txt", "object F: TPoolTemplate\n  Caption = 'Page'\n  ClientWidth = 300\n  ClientHeight = 120\n"
                           "  object NextButton: TButton\n    Tag = 1\n    Left = 210\n    Top = 84\n    Width = 75\n    Height = 25\n"
                           "    Caption = '&Next >'\n    OnClick = Button1Click\n  end\nend\n");
@@ -64,6 +70,16 @@ TEST_F(UiDriverTest, TheDriverPlaysTheUserAndPhotographsThePage)
     png.read(header.data(), 24);
     EXPECT_EQ(header.substr(1, 3), "PNG");
     EXPECT_EQ(header.substr(16, 8), std::string("\0\0\x01\x2c\0\0\0\x78", 8));
+}
+
+// A folder on a drive the machine lacks: the error question, answered Cancel, and then the
+// cancel box of the engine, answered OK, one right after the other.
+TEST_F(UiDriverTest, AnswersTakeTheMessageBoxesInTurn)
+{
+    makeSetup("Set Variable\n| NATIVE_ENGINE\n| TRUE\n\nCreate Folder\n| Q:\\Missing\n");
+    const std::string output = drive("answer Cancel\nanswer OK\n");
+    EXPECT_THAT(output, testing::Not(HasSubstr("ui driver"))) << output;
+    EXPECT_THAT(output, testing::Not(HasSubstr("exit 2"))) << output;
 }
 
 TEST_F(UiDriverTest, ALineThatCannotBeCarriedOutEndsTheRunWithItsLine)
