@@ -6,6 +6,7 @@
 #include "platform/win32/WinError.h"
 #include "setup/base/TextCase.h"
 #include "setup/machine/CurrentMachine.h"
+#include "setup/machine/MachineBatch.h"
 #include "setup/machine/PathRows.h"
 
 #include <algorithm>
@@ -59,38 +60,46 @@ bool isLink(const fs::path& host)
     return fs::is_symlink(fs::symlink_status(host, error));
 }
 
+// What the calls add and remove keeps an open batch's folder index true.
+void noteNew(const fs::path& host, NewEntry kind)
+{
+    TheMachine().folderIndex().noteNewEntry(host, kind);
+}
+
+void noteGone(const fs::path& host)
+{
+    TheMachine().folderIndex().noteGoneEntry(host);
+}
+
 // The code for a path that is not there: 3 when its folder is missing too.
 bool failMissing(const Location& location)
 {
     return fail(isFolder(location.host.parent_path()) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND);
 }
 
-std::optional<DWORD> storedAttributes(const std::string& path)
+std::optional<DWORD> storedAttributes(const WindowsPath& path)
 {
-    const MetaFile::Rows rows = TheMachine().attributesFile().read();
-    if (const MetaFile::Row* row = FindPathRow(rows, path))
+    if (const std::optional<MetaFile::Row> row = TheMachine().attributesFile().find(PathKey(path)))
         return static_cast<DWORD>(std::stoul((*row)[1], nullptr, 16));
     return std::nullopt;
 }
 
-void storeAttributes(const std::string& path, std::optional<DWORD> attributes)
+void storeAttributes(const WindowsPath& path, std::optional<DWORD> attributes)
 {
-    TheMachine().attributesFile().update([&](MetaFile::Rows& rows) {
-        std::erase_if(rows, [&](const MetaFile::Row& row) { return PathIsWithin(row[0], path) && PathIsWithin(path, row[0]); });
-        if (attributes) {
-            char hex[16];
-            std::snprintf(hex, sizeof hex, "%X", *attributes);
-            rows.push_back({path, hex});
-        }
-        return true;
-    });
+    std::optional<MetaFile::Row> row;
+    if (attributes) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%X", *attributes);
+        row = MetaFile::Row{path.text(), hex};
+    }
+    TheMachine().attributesFile().put(PathKey(path), row);
 }
 
 DWORD attributesOf(const Location& location)
 {
     const bool folder = isFolder(location.host);
     const DWORD defaults = folder ? 0 : FILE_ATTRIBUTE_ARCHIVE;
-    DWORD attributes = storedAttributes(location.path.text()).value_or(defaults) & ~BackingBits;
+    DWORD attributes = storedAttributes(location.path).value_or(defaults) & ~BackingBits;
     if (folder)
         attributes |= FILE_ATTRIBUTE_DIRECTORY;
     if (isLink(location.host))
@@ -105,7 +114,7 @@ const MetaFile::Row* inUseRow(const MetaFile::Rows& rows, const Location& locati
 
 bool inUse(const Location& location)
 {
-    return inUseRow(TheMachine().inUseFile().read(), location) != nullptr;
+    return TheMachine().inUseFile().find(PathKey(location.path)).has_value();
 }
 
 bool markHas(const MetaFile::Row& row, std::string_view word)
@@ -115,8 +124,7 @@ bool markHas(const MetaFile::Row& row, std::string_view word)
 
 bool locked(const Location& location)
 {
-    const MetaFile::Rows rows = TheMachine().inUseFile().read();
-    const MetaFile::Row* row = inUseRow(rows, location);
+    const std::optional<MetaFile::Row> row = TheMachine().inUseFile().find(PathKey(location.path));
     return row && markHas(*row, "locked");
 }
 
@@ -180,12 +188,22 @@ fs::file_time_type fromFileTime(std::int64_t fileTime)
         std::chrono::duration_cast<std::chrono::system_clock::duration>(since1970)));
 }
 
+bool removeEntry(const fs::path& host)
+{
+    std::error_code error;
+    fs::remove(host, error);
+    return !error;
+}
+
 bool copyContents(const Location& source, const Location& target, const CopyProgress& progress)
 {
     std::ifstream in(source.host, std::ios::binary);
-    std::ofstream out(target.host, std::ios::binary | std::ios::trunc);
-    if (!in || !out)
+    if (!in)
         return fail(ERROR_ACCESS_DENIED);
+    std::ofstream out(target.host, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return fail(ERROR_ACCESS_DENIED);
+    noteNew(target.host, NewEntry::File);
     std::error_code error;
     const std::uint64_t total = fs::file_size(source.host, error);
     std::uint64_t copied = 0;
@@ -199,13 +217,15 @@ bool copyContents(const Location& source, const Location& target, const CopyProg
         copied += static_cast<std::uint64_t>(got);
         if (progress && !progress(copied, total)) {
             out.close();
-            fs::remove(target.host, error);
+            if (removeEntry(target.host))
+                noteGone(target.host);
             return fail(ERROR_REQUEST_ABORTED);
         }
     }
     out.close();
     if (!out) {
-        fs::remove(target.host, error);
+        if (removeEntry(target.host))
+            noteGone(target.host);
         return fail(ERROR_DISK_FULL);
     }
     dropExecutePermission(target.host);
@@ -224,13 +244,6 @@ bool mayTarget(const Location& target, bool replace, LONG existsCode)
     if (!replace)
         return fail(existsCode);
     return mayChange(target) && mayAccess(target, FILE_WRITE_DATA);
-}
-
-bool removeEntry(const fs::path& host)
-{
-    std::error_code error;
-    fs::remove(host, error);
-    return !error;
 }
 
 bool matches(std::u32string_view name, std::u32string_view pattern)
@@ -265,18 +278,21 @@ bool moveNow(const Location& source, const WindowsPath& targetPath, DWORD flags)
         return false;
     std::error_code error;
     if (source.path.sameVolume(target->path)) {
-        if (!sameEntry && present(target->host))
-            removeEntry(target->host);
+        if (!sameEntry && present(target->host) && removeEntry(target->host))
+            noteGone(target->host);
         fs::rename(source.host, target->host, error);
         if (error)
             return fail(ERROR_ACCESS_DENIED);
+        noteGone(source.host);
+        noteNew(target->host, isFolder(target->host) && !isLink(target->host) ? NewEntry::Folder : NewEntry::File);
         dropExecutePermission(target->host);
     } else {
         if (isFolder(source.host))
             return fail(ERROR_NOT_SAME_DEVICE);
         if (!mayChange(source) || !copyContents(source, *target, {}))
             return false;
-        removeEntry(source.host);
+        if (removeEntry(source.host))
+            noteGone(source.host);
     }
     if (!sameEntry)
         forget(*target);
@@ -292,7 +308,8 @@ void deleteNow(const std::string& path)
     const std::optional<Location> location = locate(path, false);
     if (!location || !present(location->host))
         return;
-    removeEntry(location->host);
+    if (removeEntry(location->host))
+        noteGone(location->host);
     forget(*location);
 }
 
@@ -318,10 +335,10 @@ bool SetFileAttributes(std::string_view path, DWORD attributes)
     if (!present(location->host))
         return failMissing(*location);
     const bool folder = isFolder(location->host);
-    const DWORD kept = storedAttributes(location->path.text()).value_or(0) & (FILE_ATTRIBUTE_COMPRESSED | BackingBits);
+    const DWORD kept = storedAttributes(location->path).value_or(0) & (FILE_ATTRIBUTE_COMPRESSED | BackingBits);
     const DWORD value = (attributes & SettableAttributes) | kept;
     const DWORD defaults = folder ? 0 : FILE_ATTRIBUTE_ARCHIVE;
-    storeAttributes(location->path.text(), value == defaults ? std::nullopt : std::optional<DWORD>(value));
+    storeAttributes(location->path, value == defaults ? std::nullopt : std::optional<DWORD>(value));
     return true;
 }
 
@@ -333,9 +350,9 @@ bool SetCompressedAttribute(std::string_view path, bool compressed)
     if (!present(location->host))
         return failMissing(*location);
     const DWORD defaults = isFolder(location->host) ? 0 : FILE_ATTRIBUTE_ARCHIVE;
-    DWORD value = storedAttributes(location->path.text()).value_or(defaults);
+    DWORD value = storedAttributes(location->path).value_or(defaults);
     value = compressed ? (value | FILE_ATTRIBUTE_COMPRESSED) : (value & ~FILE_ATTRIBUTE_COMPRESSED);
-    storeAttributes(location->path.text(), value == defaults ? std::nullopt : std::optional<DWORD>(value));
+    storeAttributes(location->path, value == defaults ? std::nullopt : std::optional<DWORD>(value));
     return true;
 }
 
@@ -349,10 +366,10 @@ bool SetExternalBacking(std::string_view path, std::optional<int> algorithm)
     if (isFolder(location->host))
         return fail(ERROR_INVALID_FUNCTION);
     const DWORD defaults = FILE_ATTRIBUTE_ARCHIVE;
-    DWORD value = storedAttributes(location->path.text()).value_or(defaults) & ~BackingBits;
+    DWORD value = storedAttributes(location->path).value_or(defaults) & ~BackingBits;
     if (algorithm)
         value |= BackingMark | ((static_cast<DWORD>(*algorithm) & 0x3u) << BackingAlgorithmShift);
-    storeAttributes(location->path.text(), value == defaults ? std::nullopt : std::optional<DWORD>(value));
+    storeAttributes(location->path, value == defaults ? std::nullopt : std::optional<DWORD>(value));
     return true;
 }
 
@@ -361,7 +378,7 @@ std::optional<int> GetExternalBacking(std::string_view path)
     const std::optional<Location> location = locate(path);
     if (!location || !present(location->host))
         return std::nullopt;
-    const DWORD value = storedAttributes(location->path.text()).value_or(0);
+    const DWORD value = storedAttributes(location->path).value_or(0);
     if (!(value & BackingMark))
         return std::nullopt;
     return static_cast<int>((value >> BackingAlgorithmShift) & 0x3u);
@@ -381,6 +398,7 @@ bool CreateDirectory(std::string_view path)
     std::error_code error;
     if (!fs::create_directory(location->host, error))
         return fail(ERROR_ACCESS_DENIED);
+    noteNew(location->host, NewEntry::EmptyFolder);
     return true;
 }
 
@@ -400,6 +418,7 @@ bool RemoveDirectory(std::string_view path)
         return false;
     if (!removeEntry(location->host))
         return fail(ERROR_ACCESS_DENIED);
+    noteGone(location->host);
     forget(*location);
     return true;
 }
@@ -417,6 +436,7 @@ bool DeleteFile(std::string_view path)
         return false;
     if (!removeEntry(location->host))
         return fail(ERROR_ACCESS_DENIED);
+    noteGone(location->host);
     forget(*location);
     return true;
 }
@@ -437,8 +457,8 @@ bool CopyFileEx(std::string_view sourcePath, std::string_view targetPath, bool f
         return fail(ERROR_SHARING_VIOLATION);
     if (!copyContents(*source, *target, progress))
         return false;
-    const std::optional<DWORD> attributes = storedAttributes(source->path.text());
-    storeAttributes(target->path.text(), attributes);
+    const std::optional<DWORD> attributes = storedAttributes(source->path);
+    storeAttributes(target->path, attributes);
     return true;
 }
 
@@ -495,7 +515,10 @@ bool CreateHardLink(std::string_view newPath, std::string_view existingPath)
         return fail(ERROR_PATH_NOT_FOUND);
     std::error_code error;
     fs::create_hard_link(existing->host, link->host, error);
-    return error ? fail(ERROR_ACCESS_DENIED) : true;
+    if (error)
+        return fail(ERROR_ACCESS_DENIED);
+    noteNew(link->host, NewEntry::File);
+    return true;
 }
 
 bool MoveHostFileIn(const fs::path& hostSource, std::string_view targetPath, bool replace)
@@ -517,6 +540,7 @@ bool MoveHostFileIn(const fs::path& hostSource, std::string_view targetPath, boo
     }
     if (error)
         return fail(ERROR_ACCESS_DENIED);
+    noteNew(target->host, NewEntry::File);
     dropExecutePermission(target->host);
     if (replacing)
         forget(*target);
@@ -537,6 +561,7 @@ std::optional<std::vector<FindData>> FindEntries(std::string_view mask)
     }
     const bool everything = pattern == "*.*" || pattern == "*";
     const std::u32string wanted = UpperCaseCodePoints(pattern);
+    const MachineBatch batch;
     std::vector<FindData> found;
     for (const fs::directory_entry& entry : Machine::listHostFolder(location->host)) {
         const std::string name = entry.path().filename().string();
@@ -680,6 +705,7 @@ bool writeWith(std::string_view path, std::string_view bytes, int flags)
     const int fd = ::open(location->host.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0644);
     if (fd < 0)
         return fail(ERROR_ACCESS_DENIED);
+    noteNew(location->host, NewEntry::File);
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     const bool closed = ::close(fd) == 0;
     if (written != static_cast<ssize_t>(bytes.size()) || !closed)

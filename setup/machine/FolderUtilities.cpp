@@ -5,6 +5,7 @@
 #include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileApi.h"
 #include "setup/machine/FileUtilities.h"
+#include "setup/machine/MachineBatch.h"
 #include "setup/machine/IniFile.h"
 
 #include <optional>
@@ -84,6 +85,7 @@ bool DeleteTreeLong(std::string_view mask, bool followLinks)
         return false;
     if (!IsExistingDirectory(folder))
         return true;
+    const MachineBatch batch;
     for (const FindData& entry : entriesOf(folder + "*.*")) {
         const std::string path = folder + entry.name;
         if (!isFolderEntry(entry)) {
@@ -105,6 +107,7 @@ bool DeleteTreeLong(std::string_view mask, bool followLinks)
 void DeleteFilesIn(std::string_view folder, bool recursive)
 {
     const std::string base = IncludeTrailingBackslash(folder);
+    const MachineBatch batch;
     for (const FindData& entry : entriesOf(base + "*.*")) {
         const std::string path = base + entry.name;
         if (!isFolderEntry(entry)) {
@@ -122,6 +125,7 @@ void DeleteFilesIn(std::string_view folder, bool recursive)
 std::vector<std::string> ListSubfolders(std::string_view folder, bool recursive)
 {
     const std::string base = IncludeTrailingBackslash(folder);
+    const MachineBatch batch;
     std::vector<std::string> result;
     for (const FindData& entry : entriesOf(base + "*.*")) {
         if (!isFolderEntry(entry))
@@ -140,6 +144,7 @@ std::vector<std::string> FindFiles(std::string_view mask, bool recursive)
 {
     const std::string folder = ExtractFilePath(mask);
     const std::string pattern = ExtractFileName(mask);
+    const MachineBatch batch;
     std::vector<std::string> result;
     if (recursive) {
         for (const std::string& subfolder : ListSubfolders(folder, false)) {

@@ -9,6 +9,7 @@
 #include "setup/base/TextCase.h"
 #include "setup/machine/FsRedirection.h"
 #include "setup/machine/MachineError.h"
+#include "setup/machine/PathRows.h"
 #include "setup/machine/ShellFolders.h"
 
 #include <algorithm>
@@ -92,8 +93,8 @@ std::string readWholeFile(const fs::path& file)
 Machine::Machine(fs::path root, SystemProfile profile)
     : root_(std::move(root)),
       profile_(std::move(profile)),
-      attributes_(root_ / "meta" / "attributes.txt", validAttributesRow),
-      inUse_(root_ / "meta" / "in-use.txt", validInUseRow),
+      attributes_(root_ / "meta" / "attributes.txt", validAttributesRow, PathRowKey),
+      inUse_(root_ / "meta" / "in-use.txt", validInUseRow, PathRowKey),
       pending_(root_ / "meta" / "pending.txt", validPendingRow),
       security_(root_ / "meta" / "security.txt", IsSecurityRowValid),
       accounts_(root_ / "meta" / "accounts.txt", IsAccountRowValid),
@@ -208,24 +209,39 @@ std::optional<Machine::Location> Machine::locate(const WindowsPath& given, bool 
     bool exists = true;
     for (std::string& component : path.components) {
         if (exists) {
-            exists = false;
-            for (const fs::directory_entry& entry : listHostFolder(host)) {
-                const std::string name = entry.path().filename().string();
-                if (SameText(name, component)) {
-                    component = name;
-                    exists = true;
-                    break;
-                }
-            }
+            std::optional<std::string> spelling = folderIndex_.spellingOf(host, component);
+            exists = spelling.has_value();
+            if (exists)
+                component = std::move(*spelling);
         }
         host /= component;
     }
-    const bool outside = followLink ? !insideMachine(host) : (host.has_parent_path() && !insideMachine(host.parent_path()));
-    if (outside) {
+    if (!insideMachine(host, followLink)) {
         SetLastError(ERROR_ACCESS_DENIED);
         return std::nullopt;
     }
     return Location{path, host};
+}
+
+void Machine::beginBatch() const
+{
+    folderIndex_.beginBatch();
+    for (const MetaFile* table : {&attributes_, &inUse_, &security_})
+        table->beginBatch();
+}
+
+void Machine::endBatch() const
+{
+    folderIndex_.endBatch();
+    for (const MetaFile* table : {&attributes_, &inUse_, &security_})
+        table->endBatch();
+}
+
+void Machine::interruptBatch() const
+{
+    folderIndex_.forget();
+    for (const MetaFile* table : {&attributes_, &inUse_, &security_})
+        table->writeBack();
 }
 
 WindowsPath Machine::currentFolder() const
@@ -272,26 +288,41 @@ fs::path Machine::volumeFolder(const WindowsPath& path) const
 
 std::vector<fs::directory_entry> Machine::listHostFolder(const fs::path& folder)
 {
-    std::vector<fs::directory_entry> entries;
+    struct Listed {
+        std::u32string key;
+        std::string name;
+        fs::directory_entry entry;
+    };
+    std::vector<Listed> listed;
     std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        entries.push_back(*it);
-    std::sort(entries.begin(), entries.end(), [](const fs::directory_entry& a, const fs::directory_entry& b) {
-        const std::string nameA = a.path().filename().string();
-        const std::string nameB = b.path().filename().string();
-        const int order = CompareText(nameA, nameB);
-        return order != 0 ? order < 0 : nameA < nameB;
-    });
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::string name = it->path().filename().string();
+        listed.push_back({UpperCaseCodePoints(name), std::move(name), *it});
+    }
+    std::sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) { return a.key != b.key ? a.key < b.key : a.name < b.name; });
+    std::vector<fs::directory_entry> entries;
+    entries.reserve(listed.size());
+    for (Listed& each : listed)
+        entries.push_back(std::move(each.entry));
     return entries;
 }
 
-bool Machine::insideMachine(const fs::path& host) const
+bool Machine::insideMachine(const fs::path& host, bool followLink) const
 {
-    std::error_code error;
-    const fs::path real = fs::weakly_canonical(host, error);
-    if (error)
-        return false;
-    return std::any_of(allowedFolders_.begin(), allowedFolders_.end(), [&](const fs::path& folder) { return within(real, folder); });
+    // The folder's real path is resolved once in a batch; only a link as the last component is
+    // resolved every time.
+    std::optional<fs::path> real = folderIndex_.realPathOf(host.parent_path());
+    if (real && followLink) {
+        std::error_code error;
+        if (fs::is_symlink(fs::symlink_status(host, error))) {
+            real = fs::weakly_canonical(host, error);
+            if (error)
+                return false;
+        } else {
+            *real /= host.filename();
+        }
+    }
+    return real && std::any_of(allowedFolders_.begin(), allowedFolders_.end(), [&](const fs::path& folder) { return within(*real, folder); });
 }
 
 std::optional<fs::path> Machine::findShareFolder(const WindowsPath& path) const

@@ -11,6 +11,7 @@
 //   <root>/registry/, remote/       the registry and remote computers (MachineRegistry.h)
 
 #include "platform/win32/WinTypes.h"
+#include "setup/machine/FolderIndex.h"
 #include "setup/machine/MachineRegistry.h"
 #include "setup/machine/MetaFile.h"
 #include "setup/machine/ProcessTable.h"
@@ -74,12 +75,22 @@ public:
     std::filesystem::path volumeFolder(const WindowsPath& path) const;
     // Entries of a host folder in listing order (upper-cased names by code point).
     static std::vector<std::filesystem::directory_entry> listHostFolder(const std::filesystem::path& folder);
+    // What resolution knows of host folders; the file calls report their changes to it.
+    FolderIndex& folderIndex() const { return folderIndex_; }
+    // A batch (MachineBatch.h); the end of the last one writes the tables back.
+    void beginBatch() const;
+    void endBatch() const;
+    // Before something outside the machine's calls may read or change it (a program the setup
+    // starts): the tables are written back and let go, and the folders learnt afresh.
+    void interruptBatch() const;
 
 private:
     Machine(std::filesystem::path root, SystemProfile profile);
     void createStandardFolders() const;
     void buildEnvironment();
-    bool insideMachine(const std::filesystem::path& host) const;
+    // Whether the host path (with a link as its last component followed), or else its folder,
+    // lies in one of the volumes.
+    bool insideMachine(const std::filesystem::path& host, bool followLink) const;
     std::optional<std::filesystem::path> findShareFolder(const WindowsPath& path) const;
 
     std::filesystem::path root_;
@@ -95,6 +106,7 @@ private:
     std::unique_ptr<ProcessToken> token_;
     std::unique_ptr<ProcessTable> processes_;
     std::unique_ptr<MachineRegistry> registry_;
+    mutable FolderIndex folderIndex_;
     mutable std::mutex currentFolderMutex_;
     WindowsPath currentFolder_;
 };

@@ -5,6 +5,7 @@
 #include "setup/machine/WindowsPath.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 namespace {
@@ -26,6 +27,26 @@ bool within(const WindowsPath& path, const WindowsPath& folder)
 
 }
 
+std::string PathKey(std::string_view path)
+{
+    const std::optional<WindowsPath> parsed = rowPath(path);
+    return parsed ? PathKey(*parsed) : std::string();
+}
+
+std::string PathKey(const WindowsPath& path)
+{
+    std::string key = path.isShare() ? "\\\\" + UpperCase(path.server) + "\\" + UpperCase(path.share)
+                                     : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(path.drive)))) + ":";
+    for (const std::string& component : path.components)
+        key += "\\" + UpperCase(component);
+    return key;
+}
+
+std::string PathRowKey(const MetaFile::Row& row)
+{
+    return row.empty() ? std::string() : PathKey(row[0]);
+}
+
 bool PathIsWithin(std::string_view path, std::string_view folder)
 {
     const std::optional<WindowsPath> parsedPath = rowPath(path);
@@ -35,8 +56,12 @@ bool PathIsWithin(std::string_view path, std::string_view folder)
 
 const MetaFile::Row* FindPathRow(const MetaFile::Rows& rows, std::string_view path)
 {
+    const std::optional<WindowsPath> wanted = rowPath(path);
+    if (!wanted)
+        return nullptr;
     for (const MetaFile::Row& row : rows) {
-        if (PathIsWithin(row[0], path) && PathIsWithin(path, row[0]))
+        const std::optional<WindowsPath> rowsPath = rowPath(row[0]);
+        if (rowsPath && rowsPath->components.size() == wanted->components.size() && within(*rowsPath, *wanted))
             return &row;
     }
     return nullptr;
@@ -48,6 +73,21 @@ void MovePathRows(const MetaFile& file, const std::string& from, const std::stri
     const std::optional<WindowsPath> target = rowPath(to);
     if (!source || !target)
         return;
+    const auto moved = [&](const std::string& text) {
+        const std::optional<WindowsPath> path = rowPath(text);
+        WindowsPath result = *target;
+        result.components.insert(result.components.end(), path->components.begin() + static_cast<std::ptrdiff_t>(source->components.size()),
+            path->components.end());
+        return result.text();
+    };
+    if (file.keyed() && column == 0 && !applies) {
+        file.changeWithin(PathKey(from), [&](const MetaFile::Row& row) -> std::optional<MetaFile::Row> {
+            MetaFile::Row changed = row;
+            changed[0] = moved(row[0]);
+            return changed;
+        });
+        return;
+    }
     file.update([&](MetaFile::Rows& rows) {
         bool changed = false;
         for (MetaFile::Row& row : rows) {
@@ -56,10 +96,7 @@ void MovePathRows(const MetaFile& file, const std::string& from, const std::stri
             const std::optional<WindowsPath> path = rowPath(row[column]);
             if (!path || !within(*path, *source))
                 continue;
-            WindowsPath moved = *target;
-            moved.components.insert(moved.components.end(), path->components.begin() + static_cast<std::ptrdiff_t>(source->components.size()),
-                path->components.end());
-            row[column] = moved.text();
+            row[column] = moved(row[column]);
             changed = true;
         }
         return changed;
@@ -68,6 +105,10 @@ void MovePathRows(const MetaFile& file, const std::string& from, const std::stri
 
 void ForgetPathRows(const MetaFile& file, const std::string& path, std::size_t column, const PathRowFilter& applies)
 {
+    if (file.keyed() && column == 0 && !applies) {
+        file.changeWithin(PathKey(path), [](const MetaFile::Row&) { return std::nullopt; });
+        return;
+    }
     file.update([&](MetaFile::Rows& rows) {
         const auto removed = std::remove_if(rows.begin(), rows.end(),
             [&](const MetaFile::Row& row) { return (!applies || applies(row)) && PathIsWithin(row[column], path); });

@@ -7,11 +7,13 @@
 #include "setup/base/TextReplace.h"
 #include "setup/machine/FileApi.h"
 #include "setup/machine/FileUtilities.h"
+#include "setup/machine/MachineBatch.h"
 #include "setup/operations/ArchiveJob.h"
 #include "setup/operations/ArchiveSupport.h"
 
 #include <map>
 #include <set>
+#include <unordered_set>
 
 namespace fs = std::filesystem;
 
@@ -40,9 +42,10 @@ public:
     // The first failure's error text; "" when every member arrived.
     std::string moveFrom(const fs::path& staged)
     {
+        const MachineBatch batch;
         std::error_code error;
         for (auto it = fs::recursive_directory_iterator(staged, error); it != fs::recursive_directory_iterator(); it.increment(error)) {
-            const std::string relative = fs::relative(it->path(), staged, error).generic_string();
+            const std::string relative = it->path().lexically_relative(staged).generic_string();
             const std::string key = memberKey(relative);
             const std::string target = destination_ + ReplaceAll(relative, "/", "\\");
             if (it->is_symlink(error))
@@ -66,20 +69,20 @@ private:
         return it != wanted_.end() && it->starts_with(folderKey);
     }
 
+    // Each folder is made (or found) once.
     void ensureFolder(const std::string& folder)
     {
-        if (IsExistingDirectory(folder) || CreateDirectoryTree(folder))
+        const std::string key = UpperCase(ExcludeTrailingBackslash(folder));
+        if (madeFolders_.contains(key))
             return;
-        failed();
+        if (!IsExistingDirectory(folder) && !CreateDirectoryTree(folder))
+            return failed();
+        madeFolders_.insert(key);
     }
 
     void moveMember(const fs::path& host, const std::string& target, const std::string& key)
     {
-        const std::string folder = ExtractFilePath(target);
-        if (folder != lastFolder_) {
-            ensureFolder(folder);
-            lastFolder_ = folder;
-        }
+        ensureFolder(ExtractFilePath(target));
         if (!MoveHostFileIn(host, target, false)) {
             if (GetLastError() != ERROR_FILE_EXISTS)
                 return failed();
@@ -104,7 +107,7 @@ private:
     ArchiveOverwrite overwriteAnswer_;
     std::map<std::string, DWORD> attributes_;
     std::set<std::string> wanted_;
-    std::string lastFolder_;
+    std::unordered_set<std::string> madeFolders_;
     std::string firstError_;
 };
 

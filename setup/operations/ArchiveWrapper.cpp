@@ -7,6 +7,7 @@
 #include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileApi.h"
 #include "setup/machine/FileUtilities.h"
+#include "setup/machine/MachineBatch.h"
 #include "setup/operations/ArchiveSupport.h"
 #include "setup/operations/SystemFolders.h"
 
@@ -142,7 +143,7 @@ private:
         const std::optional<Machine::Location> location = TheMachine().locate(path);
         if (!location)
             return;
-        names_.insert(fs::relative(staged, folder_).string());
+        names_.insert(staged.lexically_relative(folder_).string());
         if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
             addFile(location->host, staged);
             return;
@@ -150,7 +151,7 @@ private:
         std::error_code error;
         fs::create_directories(staged, error);
         for (auto it = fs::recursive_directory_iterator(location->host, error); it != fs::recursive_directory_iterator(); it.increment(error)) {
-            const fs::path relative = fs::relative(it->path(), location->host, error);
+            const fs::path relative = it->path().lexically_relative(location->host);
             if (it->is_symlink(error)) {
                 it.disable_recursion_pending();
                 continue;
@@ -298,12 +299,15 @@ bool CreateArchiveFiles(std::string_view archive, std::string_view password, std
     const StagingFolder staging;
     const fs::path inputFolder = staging.path() / "input";
     InputStager inputs(inputFolder);
-    for (const auto& [list, underFolder] : {std::pair{firstList, true}, std::pair{secondList, false}}) {
-        if (!list)
-            continue;
-        for (const std::string& entry : *list) {
-            if (!inputs.stage(entry, underFolder, error))
-                return false;
+    {
+        const MachineBatch batch;
+        for (const auto& [list, underFolder] : {std::pair{firstList, true}, std::pair{secondList, false}}) {
+            if (!list)
+                continue;
+            for (const std::string& entry : *list) {
+                if (!inputs.stage(entry, underFolder, error))
+                    return false;
+            }
         }
     }
     const StagedArchive staged(staging, mapped);

@@ -12,6 +12,7 @@
 #include "setup/engine/VariableManager.h"
 #include "setup/engine/Workers.h"
 #include "setup/machine/FileUtilities.h"
+#include "setup/machine/MachineBatch.h"
 #include "setup/operations/NativeActionRecord.h"
 #include "setup/operations/NativeActions.h"
 #include "setup/operations/NativeUninstall.h"
@@ -53,6 +54,7 @@ TNativeThread::TNativeThread(WorkerContext& worker, std::string job, const Insta
 
 void TNativeThread::Execute()
 {
+    const MachineBatch batch;
     delayedPass = false;
     filePass = false;
     if (job_ == "UNINSTALL" || job_ == "ROLLBACK")

@@ -228,6 +228,8 @@ int runHostProcess(const Machine::Location& program, std::string_view parameters
     const std::string folder = workingFolder.empty() ? GetCurrentFolder() : std::string(workingFolder);
     if (const auto location = TheMachine().locate(folder); location && fs::is_directory(location->host))
         posix_spawn_file_actions_addchdir_np(&actions, location->host.c_str());
+    // The program may use the machine too, and what it changes is no news to a batch.
+    TheMachine().interruptBatch();
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, host.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -243,8 +245,10 @@ int runHostProcess(const Machine::Location& program, std::string_view parameters
     for (std::int64_t waited = 0;;) {
         int status = 0;
         const pid_t ended = ::waitpid(pid, &status, WNOHANG);
-        if (ended == pid)
+        if (ended == pid) {
+            TheMachine().interruptBatch();
             return exitCodeOf(status);
+        }
         if (ended < 0 && errno != EINTR)
             return startFailed(ERROR_INVALID_HANDLE);
         if (!wait)
