@@ -1,7 +1,7 @@
 #pragma once
 // The actions a script delays until "Apply Changes": four lines each, in the order they were
-// delayed, and the progress units they are worth. Only ever appended to; a record's secret
-// (a service password) is blanked once its action ran.
+// delayed, and beside them the progress units each is worth. Only ever appended to; a
+// record's secret (a service password) is blanked once its action ran.
 
 #include <cstdint>
 #include <string>
@@ -12,6 +12,7 @@ struct NativeSpoolEntry {
     std::string statementIndex; // decimal, as spooled
     std::string record;         // the action record's comma text
     std::string bitness;        // "Win32" or "x64"
+    std::int64_t weight = 0;    // progress units
 };
 
 class NativeSpool {
@@ -24,4 +25,5 @@ public:
 
 private:
     std::vector<std::string> lines_;
+    std::vector<std::int64_t> weights_;
 };

@@ -24,6 +24,8 @@
 #include "setup/operations/RegistryFunctions.h"
 #include "setup/operations/SystemFolders.h"
 
+#include <optional>
+
 namespace {
 
 constexpr std::string_view SharedDllsKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDlls";
@@ -206,47 +208,74 @@ ProtocolOutcome CheckContainedPaths(TNativeThread& thread, const std::string& pa
     return thread.protect([&] { return OperationStatus{contained, ERROR_INVALID_NAME}; }, detail);
 }
 
+namespace {
+
+struct InstallFilesFlags {
+    DWORD attributes = FILE_ATTRIBUTE_NORMAL;
+    bool stopOnFailure = false;
+    bool selfRegistering = false;
+    bool shared = false;
+    bool leaveInstalled = false;
+    bool onlyWhenAbsent = false;
+};
+
+// One member of an "Install Files" block: nothing when the command goes on with the next,
+// else the command's result.
+std::optional<bool> installMember(TNativeThread& thread, const NativeActionRecord& record, const InstallFilesFlags& flags, const ArchiveMember& member)
+{
+    const std::string folder = IncludeTrailingBackslash(IncludeTrailingBackslash(record.field(1)) + member.second);
+    const std::string target = folder + ExtractFileName(member.path);
+    if (!thread.ReportNativeProgress(target, 0))
+        return false;
+    if (flags.onlyWhenAbsent && IsExistingFile(target))
+        return std::nullopt;
+    const ProtocolOutcome contained = CheckContainedPaths(thread, member.path, member.second, ArchiveMemberSource(member.path));
+    if (contained == ProtocolOutcome::Aborted || (contained == ProtocolOutcome::Ignored && flags.stopOnFailure))
+        return false;
+    if (contained == ProtocolOutcome::Ignored)
+        return std::nullopt;
+    const bool existed = flags.shared && IsExistingFile(target);
+    const bool recordIt = !flags.shared && !flags.leaveInstalled;
+    const FileCopy copy = InstallFileCopy(thread, ArchiveMemberSource(member.path), target, {recordIt, true});
+    if (copy.outcome == FileCopyOutcome::Stopped)
+        return false;
+    if (copy.outcome != FileCopyOutcome::Copied) {
+        if (flags.stopOnFailure)
+            return stopAtFileNotInstalled(target);
+        return std::nullopt;
+    }
+    if (flags.selfRegistering && !selfRegister(thread, copy, target, recordIt))
+        return false;
+    if (flags.shared && !shareFile(thread, target, existed, flags.selfRegistering, flags.leaveInstalled))
+        return false;
+    if (flags.attributes != FILE_ATTRIBUTE_NORMAL) {
+        if (thread.protect([&] { return lastStatus(SetFileAttributes(copy.copyTarget, flags.attributes)); }, copy.copyTarget) == ProtocolOutcome::Aborted)
+            return false;
+        WriteSetupLog("          < attributes " + target + " >");
+    }
+    WriteSetupLog("        < " + target + " >");
+    return std::nullopt;
+}
+
+}
+
 bool RunInstallFiles(TNativeThread& thread, const NativeActionRecord& record)
 {
     thread.filePass = true;
     const ScopedWow64RedirectionOff redirection;
-    const DWORD attributes = attributesOf(record);
-    const bool stopOnFailure = TextIsTrue(record.field(5));
-    const bool selfRegistering = TextIsTrue(record.field(6));
-    const bool shared = TextIsTrue(record.field(7));
-    const bool leaveInstalled = TextIsTrue(record.field(8));
-    const bool onlyWhenAbsent = TextIsTrue(record.field(9));
+    InstallFilesFlags flags;
+    flags.attributes = attributesOf(record);
+    flags.stopOnFailure = TextIsTrue(record.field(5));
+    flags.selfRegistering = TextIsTrue(record.field(6));
+    flags.shared = TextIsTrue(record.field(7));
+    flags.leaveInstalled = TextIsTrue(record.field(8));
+    flags.onlyWhenAbsent = TextIsTrue(record.field(9));
     for (const ArchiveMember& member : ArchiveFileBlock(TheEngineState().script.archiveFileList(), record.field(0))) {
-        const std::string folder = IncludeTrailingBackslash(IncludeTrailingBackslash(record.field(1)) + member.second);
-        const std::string target = folder + ExtractFileName(member.path);
-        if (!thread.ReportNativeProgress(target, 0))
-            return false;
-        if (onlyWhenAbsent && IsExistingFile(target))
-            continue;
-        const ProtocolOutcome contained = CheckContainedPaths(thread, member.path, member.second, ArchiveMemberSource(member.path));
-        if (contained == ProtocolOutcome::Aborted || (contained == ProtocolOutcome::Ignored && stopOnFailure))
-            return false;
-        if (contained == ProtocolOutcome::Ignored)
-            continue;
-        const bool existed = shared && IsExistingFile(target);
-        const FileCopy copy = InstallFileCopy(thread, ArchiveMemberSource(member.path), target, {!shared && !leaveInstalled, true});
-        if (copy.outcome == FileCopyOutcome::Stopped)
-            return false;
-        if (copy.outcome != FileCopyOutcome::Copied) {
-            if (stopOnFailure)
-                return stopAtFileNotInstalled(target);
-            continue;
-        }
-        if (selfRegistering && !selfRegister(thread, copy, target, !shared && !leaveInstalled))
-            return false;
-        if (shared && !shareFile(thread, target, existed, selfRegistering, leaveInstalled))
-            return false;
-        if (attributes != FILE_ATTRIBUTE_NORMAL) {
-            if (thread.protect([&] { return lastStatus(SetFileAttributes(copy.copyTarget, attributes)); }, copy.copyTarget) == ProtocolOutcome::Aborted)
-                return false;
-            WriteSetupLog("          < attributes " + target + " >");
-        }
-        WriteSetupLog("        < " + target + " >");
+        // A member moves the bar by its bytes, also when it is skipped or not installed.
+        ProgressShare share(thread, static_cast<std::int64_t>(GetFileSize64(ArchiveMemberSource(member.path))));
+        if (const std::optional<bool> result = installMember(thread, record, flags, member))
+            return *result;
+        share.complete();
     }
     return true;
 }

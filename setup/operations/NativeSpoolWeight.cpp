@@ -4,9 +4,13 @@
 #include "setup/base/PathText.h"
 #include "setup/base/TextCase.h"
 #include "setup/engine/EngineState.h"
+#include "setup/engine/NativeCommands.h"
 #include "setup/engine/Wow64Redirection.h"
 #include "setup/machine/FolderUtilities.h"
+#include "setup/machine/MachineBatch.h"
+#include "setup/operations/ArchiveFileList.h"
 #include "setup/operations/NativeActionRecord.h"
+#include "setup/operations/NativeFileActions.h"
 
 #include <array>
 
@@ -31,6 +35,16 @@ std::int64_t localFilesWeight(const NativeActionRecord& record)
     return total;
 }
 
+std::int64_t archiveBlockWeight(const NativeActionRecord& record)
+{
+    const ScopedWow64RedirectionOff redirection;
+    const MachineBatch batch;
+    std::int64_t total = 0;
+    for (const ArchiveMember& member : ArchiveFileBlock(TheEngineState().script.archiveFileList(), record.field(0)))
+        total += static_cast<std::int64_t>(GetFileSize64(ArchiveMemberSource(member.path)));
+    return total;
+}
+
 }
 
 std::int64_t NativeSpoolWeightOf(std::string_view name, const NativeActionRecord& record)
@@ -41,12 +55,15 @@ std::int64_t NativeSpoolWeightOf(std::string_view name, const NativeActionRecord
     }
     if (SameText(name, "Copy/Move Local Files"))
         return localFilesWeight(record);
+    if (IsInstallingNativeCommand(name))
+        return archiveBlockWeight(record);
     return 0;
 }
 
 void SpoolNativeAction(std::string_view name, int statementIndex, const std::string& record)
 {
     EngineState& state = TheEngineState();
-    state.nativeSpool.append({std::string(name), std::to_string(statementIndex), record, state.scriptBitness});
-    state.nativeSpoolWeight += NativeSpoolWeightOf(name, NativeActionRecord::fromText(record));
+    const std::int64_t weight = NativeSpoolWeightOf(name, NativeActionRecord::fromText(record));
+    state.nativeSpool.append({std::string(name), std::to_string(statementIndex), record, state.scriptBitness, weight});
+    state.nativeSpoolWeight += weight;
 }

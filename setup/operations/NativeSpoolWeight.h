@@ -9,7 +9,8 @@
 struct NativeActionRecord;
 
 // "Copy/Move Local Files" weighs the bytes of the files it would copy or move now; the
-// installing commands weigh nothing here.
+// installing commands the bytes of their archive block's files as the source folder holds
+// them now, so that the delayed pass's bar follows the files they copy.
 std::int64_t NativeSpoolWeightOf(std::string_view name, const NativeActionRecord& record);
 // Appends the action with the script's bitness now and adds its weight.
 void SpoolNativeAction(std::string_view name, int statementIndex, const std::string& record);

@@ -18,6 +18,7 @@
 #include "setup/operations/NativeUninstall.h"
 #include "setup/operations/NativeLogs.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -97,7 +98,11 @@ void TNativeThread::runDelayedPass()
             statementIndex = static_cast<int>(ReadDecimalInt64(entry.statementIndex));
             record = entry.record;
             state.scriptBitness = entry.bitness;
+            // Each action moves the bar by the weight it was spooled with.
+            ProgressShare share(*this, entry.weight);
             stopped = !ExecuteNativeAction(*this);
+            if (!stopped)
+                share.complete();
             state.nativeSpool.replaceRecord(i, RecordWithoutSecrets(entry.name, entry.record));
         }
     } catch (const std::exception&) {
@@ -142,11 +147,31 @@ bool TNativeThread::Sleep(std::int64_t milliseconds)
 
 bool TNativeThread::ReportNativeProgress(std::string_view text, std::int64_t delta)
 {
-    const std::int64_t done = progressNumber("NATIVE_PROGRESS") + delta;
+    std::int64_t done = progressNumber("NATIVE_PROGRESS") + delta;
+    if (progressEnd_)
+        done = std::min(done, *progressEnd_);
     Variables().SetItem("NATIVE_PROGRESS", Int64ToText(done));
     const std::int64_t maximum = TheEngineState().nativeProgressMax;
     worker_.report(text, 1, maximum, job_ == "ROLLBACK" ? maximum - done : done);
     return !stopRequested();
+}
+
+ProgressShare::ProgressShare(TNativeThread& thread, std::int64_t units)
+    : thread_(thread), enclosingEnd_(thread.progressEnd_), end_(progressNumber("NATIVE_PROGRESS") + std::max<std::int64_t>(units, 0))
+{
+    if (enclosingEnd_)
+        end_ = std::min(end_, *enclosingEnd_);
+    thread_.progressEnd_ = end_;
+}
+
+ProgressShare::~ProgressShare()
+{
+    thread_.progressEnd_ = enclosingEnd_;
+}
+
+void ProgressShare::complete()
+{
+    thread_.ReportNativeProgress("$IGNORE$", end_ - progressNumber("NATIVE_PROGRESS"));
 }
 
 void TNativeThread::BackupNativeProgress()

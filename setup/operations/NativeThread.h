@@ -52,7 +52,8 @@ public:
 
     // Waits on the engine clock; FALSE when the thread was asked to end meanwhile.
     bool Sleep(std::int64_t milliseconds);
-    // Adds `delta` to NATIVE_PROGRESS and reports it; FALSE once the thread was asked to end.
+    // Adds `delta` to NATIVE_PROGRESS (within the current share's end) and reports it; FALSE
+    // once the thread was asked to end.
     bool ReportNativeProgress(std::string_view text, std::int64_t delta);
     void BackupNativeProgress();
     void RestoreNativeProgress();
@@ -81,6 +82,8 @@ public:
     void BroadcastEnvironmentChange();
 
 private:
+    friend class ProgressShare;
+
     void runUndoPass();
     void runDelayedPass();
     void runSingleAction();
@@ -92,6 +95,26 @@ private:
     std::string job_;
     const InstallScript& script_;
     std::uint64_t copiedBytes_ = 0;
+    std::optional<std::int64_t> progressEnd_; // of the share being worked on
+};
+
+// A part of a job worth `units` of the progress (a spooled action, a file): the reports made
+// during it stay within them, and `complete` puts the progress at their end whatever the
+// work reported (a skipped file, a failure ignored, an action that reports less), so that
+// the bar follows the work done of the work to do. Shares nest inside the one before.
+class ProgressShare {
+public:
+    ProgressShare(TNativeThread& thread, std::int64_t units);
+    ~ProgressShare();
+    ProgressShare(const ProgressShare&) = delete;
+    ProgressShare& operator=(const ProgressShare&) = delete;
+
+    void complete();
+
+private:
+    TNativeThread& thread_;
+    std::optional<std::int64_t> enclosingEnd_;
+    std::int64_t end_;
 };
 
 // The end of an operation under the protocol: its success line "        < text >", or its undo

@@ -22,6 +22,22 @@
 
 class SetupRunFixture : public MachineFixture {
 protected:
+    // Headless boxes that call the fixture's `whenAsked` before they answer a question.
+    class ObservedMessageBoxes : public HeadlessMessageBoxes {
+    public:
+        explicit ObservedMessageBoxes(std::function<void()> observer) : observer_(std::move(observer)) { }
+        Answer ask(const std::string& text, const std::string& caption, QuestionIcon icon, const std::vector<Answer>& buttons,
+            Answer defaultButton) override
+        {
+            if (observer_)
+                observer_();
+            return HeadlessMessageBoxes::ask(text, caption, icon, buttons, defaultButton);
+        }
+
+    private:
+        std::function<void()> observer_;
+    };
+
     void SetUp() override
     {
         MachineFixture::SetUp();
@@ -53,7 +69,7 @@ protected:
         ResetSetupEngine();
         std::ostringstream captured;
         std::streambuf* previous = std::cerr.rdbuf(captured.rdbuf());
-        auto headless = std::make_unique<HeadlessMessageBoxes>();
+        auto headless = std::make_unique<ObservedMessageBoxes>(whenAsked);
         headless->questionAnswers = std::move(questionAnswers);
         questionAnswers.clear();
         headless->pickedFolders = std::move(pickedFolders);
@@ -82,5 +98,7 @@ protected:
     std::string errors;
     // The answers of the next run's questions and folder pickers.
     std::deque<Answer> questionAnswers;
+    // Called on the main thread when a question is asked, before its answer.
+    std::function<void()> whenAsked;
     std::deque<std::string> pickedFolders;
 };
