@@ -10,7 +10,8 @@
 //   scroll-end <control>    a click into the control, then Ctrl+End and End (a read-only
 //                           text scrolls to its end on End)
 //   key <key name>          Return, Escape, Tab, Space, Home, End, Up, Down, PageUp, PageDown
-//   answer <button>         the next message box is answered with the button of that text
+//   answer <button>         the next message box is answered with the button of that text;
+//                           answers in a row take the boxes in turn
 //   screenshot <png file>   the wizard window as Qt renders it (a relative path from the
 //                           program's working folder)
 // Empty lines and lines starting with "#" are skipped. An unknown line, a control the dialog
