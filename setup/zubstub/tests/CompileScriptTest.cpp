@@ -23,6 +23,7 @@ protected:
         write("data/docs/a.txt", "ab");
         write("data/docs/sub/b.txt", "abc");
         write("data/svc.exe", "service");
+        write("data/{P}", "");
     }
 
     void write(const std::string& relative, const std::string& bytes)
@@ -40,13 +41,13 @@ protected:
 
     // Compiles `source` into script.txt, checked by the setup program's reader when `checked`;
     // the exit status, standard error in `errors`.
-    int compile(const std::string& source, bool checked = false)
+    int compile(const std::string& source, bool checked = false, const std::string& options = "")
     {
         write("demo.setup", source);
         const std::string folder = folder_.path().string();
         const std::string checker = checked ? std::string("ZUBCHECK='") + ZUBCHECK_PROGRAM + "' " : "";
         const std::string output = CommandOutput(std::string("cd '") + folder + "' && " + checker + "'" + ZV_SOURCE_DIR
-            + "/scripts/compile-script' demo.setup data script.txt 2>&1; echo \"exit $?\"");
+            + "/scripts/compile-script' " + options + " demo.setup data script.txt 2>&1; echo \"exit $?\"");
         const std::size_t status = output.rfind("exit ");
         errors = output.substr(0, status);
         return std::stoi(output.substr(status + 5));
@@ -146,13 +147,41 @@ TEST_F(CompileScriptTest, WhatTheScriptReaderWouldRefuseIsRefusedWithItsLine)
     }
 }
 
+// A link to a host file beside the data folder would put that file into the setup: refused,
+// named, unless --copy-links takes it for its file. A link within the data folder is a file
+// of it.
+TEST_F(CompileScriptTest, ALinkOutOfTheDataFolderIsRefusedWithItsTarget)
+{
+    write("outside/secret.txt", "secret");
+    fs::create_symlink(folder_.path() / "outside" / "secret.txt", folder_.path() / "data" / "bin" / "leak.txt");
+    fs::create_symlink("a.txt", folder_.path() / "data" / "docs" / "again.txt");
+    const std::string source = "[product]\nProductCode = {P}\nRevisionCode = R\n\nInstall Files from bin, docs\n|\n|\n| C:\\Demo\n";
+    EXPECT_EQ(compile(source), 1);
+    EXPECT_THAT(errors, HasSubstr("line 5: \"bin\\leak.txt\" is a symbolic link out of the data folder (to " + (folder_.path() / "outside" / "secret.txt").string()
+                                  + ")"));
+    EXPECT_FALSE(fs::exists(folder_.path() / "script.txt"));
+
+    ASSERT_EQ(compile(source, false, "--copy-links"), 0) << errors;
+    EXPECT_THAT(errors, HasSubstr("note: \"bin\\leak.txt\" leads out of the data folder"));
+    // 7 + 6 + 2 + 2 + 3 bytes.
+    EXPECT_THAT(sectionsOf(read("script.txt")),
+        HasSubstr("|20|H1|NEWHEADER|bin\\app.exe|bin\\|bin\\leak.txt|bin\\|docs\\a.txt|docs\\|docs\\again.txt|docs\\|docs\\sub\\b.txt|docs\\sub\\|$|"));
+}
+
+TEST_F(CompileScriptTest, ADataFolderWithoutTheProductsMarkerIsRefused)
+{
+    fs::remove(folder_.path() / "data" / "{P}");
+    EXPECT_EQ(compile("[product]\nProductCode = {P}\nRevisionCode = R\n\nSleep\n| 1\n"), 1);
+    EXPECT_THAT(errors, HasSubstr("the data folder data holds no marker file \"{P}\" (the product code)"));
+    EXPECT_FALSE(fs::exists(folder_.path() / "script.txt"));
+}
+
 TEST_F(CompileScriptTest, TheCompiledScriptRunsInTheSetupProgram)
 {
     const std::string source = "[product]\nProductCode = {P}\nRevisionCode = R\n\n"
                                "Set Variable\n| NATIVE_ENGINE\n| TRUE\n\n"
                                "Install Files from bin, docs\n|\n|\n| C:\\Demo\n";
     ASSERT_EQ(compile(source), 0) << errors;
-    write("data/{P}", "");
     const std::string folder = folder_.path().string();
     const std::string output = CommandOutput(std::string("cd '") + folder + "' && '" + ZV_SOURCE_DIR + "/scripts/make-setup' '" + ZUBSTUB_PROGRAM
         + "' script.txt setup && ZUBSTUB_MACHINE='" + folder + "/machine' ./setup s 2>&1; echo \"exit $?\"");

@@ -32,6 +32,7 @@ protected:
                           "  object NextButton: TButton\n    Tag = 1\n    Left = 210\n    Top = 84\n    Width = 75\n    Height = 25\n"
                           "    Caption = '&Next >'\n    OnClick = Button1Click\n  end\nend\n");
         write("support/page.dfm.zubf", "");
+        write("data/{P}", "");
         const std::string output = shell("mkdir -p data && '" + std::string(ZUBDFM_PROGRAM) + "' page.txt support/page.dfm && '" + ZV_SOURCE_DIR
             + "/scripts/compile-script' demo.setup data script.txt && (cd support && 7zz a -bso0 -bsp0 ../support.7z .) && '" + ZV_SOURCE_DIR
             + "/scripts/make-setup' '" + ZUBSTUB_PROGRAM + "' script.txt setup support.7z");
