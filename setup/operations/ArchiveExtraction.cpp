@@ -5,6 +5,7 @@
 #include "setup/base/PathText.h"
 #include "setup/base/TextCase.h"
 #include "setup/base/TextReplace.h"
+#include "setup/engine/SetupLog.h"
 #include "setup/machine/FileApi.h"
 #include "setup/machine/FileUtilities.h"
 #include "setup/machine/MachineBatch.h"
@@ -112,6 +113,7 @@ private:
 };
 
 struct ExtractionPlan {
+    std::string archive; // as the machine names it
     std::filesystem::path hostArchive;
     std::string destination;
     std::vector<PackedMember> members;
@@ -129,7 +131,7 @@ std::string extractOnce(const ExtractionPlan& plan, std::string_view password, c
     request.arguments = {plan.withPaths ? "x" : "e", "-y", "-bsp1", "-sccUTF-8", "-o" + out.string(), "--", plan.hostArchive.string()};
     request.password = PasswordAnswer(passwordAnswer, password);
     request.progress = ProgressForwarder(progress, keepGoing, plan.bytes);
-    const std::string error = ArchiveErrorTextOf(RunSevenZip(request));
+    const std::string error = ArchiveErrorTextOf(RunSevenZip(request), plan.archive, plan.hostArchive);
     if (!error.empty())
         return error;
     if (!overwriteAnswer)
@@ -156,15 +158,20 @@ bool ExtractArchiveFiles(std::string_view archive, std::string_view password, st
         error = std::string(ArchiveCannotBeOpened);
         return false;
     }
+    plan.archive = mapped;
     plan.hostArchive = *host;
-    if (!ListArchiveMembers(plan.hostArchive, passwordAnswer, password, plan.members, error))
+    if (!ListArchiveMembers(plan.archive, plan.hostArchive, passwordAnswer, password, plan.members, error))
         return false;
+    // Every refused member is named, then the archive is refused as a whole.
     for (const PackedMember& member : plan.members) {
-        if (IsUnsafeArchiveMember(member)) {
-            error = ArchiveErrorText(ArchiveErrorUnsafeMember);
-            return false;
-        }
+        const std::string reason = UnsafeArchiveMemberReason(member);
+        if (reason.empty())
+            continue;
+        WriteSetupLogItem(8, plan.archive + ": the member \"" + member.path + "\" is refused: " + reason);
+        error = ArchiveErrorText(ArchiveErrorUnsafeMember);
     }
+    if (!error.empty())
+        return false;
     std::set<std::string> itemKeys;
     if (items) {
         for (const std::string& item : *items)

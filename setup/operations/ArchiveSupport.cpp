@@ -5,6 +5,7 @@
 #include "setup/base/PathText.h"
 #include "setup/base/TextReplace.h"
 #include "setup/base/TextSplit.h"
+#include "setup/engine/SetupLog.h"
 #include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileApi.h"
 #include "setup/machine/WindowsPath.h"
@@ -158,10 +159,31 @@ std::function<bool(int, const std::string&)> ProgressForwarder(const ArchiveProg
     };
 }
 
-std::string ArchiveErrorTextOf(const SevenZipResult& result)
+namespace {
+
+// 7-Zip's messages on its standard error, one line each, but those naming host paths (its
+// heading lines "ERROR: <archive>" among them) and bare headings.
+std::string sevenZipMessages(const SevenZipResult& result, const fs::path& hostArchive)
+{
+    const std::string root = TheMachine().root().string();
+    std::string messages;
+    for (const std::string& line : SplitLines(result.errors)) {
+        if (line.empty() || line == "ERRORS:" || line == "WARNINGS:" || line.find(root) != std::string::npos
+            || line.find(hostArchive.string()) != std::string::npos)
+            continue;
+        messages += (messages.empty() ? "" : "; ") + line;
+    }
+    return messages;
+}
+
+}
+
+std::string ArchiveErrorTextOf(const SevenZipResult& result, std::string_view archive, const fs::path& hostArchive)
 {
     if (result.exitCode == 0)
         return {};
+    const std::string messages = sevenZipMessages(result, hostArchive);
+    WriteSetupLogItem(8, std::string(archive) + ": " + (messages.empty() ? "7-Zip ended with exit code " + std::to_string(result.exitCode) : messages));
     const int code = ArchiveErrorOfExit(result.exitCode);
     if (code == 2) {
         for (std::string_view message : OpenFailureMessages) {
@@ -172,8 +194,8 @@ std::string ArchiveErrorTextOf(const SevenZipResult& result)
     return ArchiveErrorText(static_cast<std::uint32_t>(code));
 }
 
-bool ListArchiveMembers(const fs::path& hostArchive, const ArchivePassword& passwordAnswer, std::string_view password,
-    std::vector<PackedMember>& members, std::string& error)
+bool ListArchiveMembers(std::string_view archive, const fs::path& hostArchive, const ArchivePassword& passwordAnswer,
+    std::string_view password, std::vector<PackedMember>& members, std::string& error)
 {
     SevenZipRequest request;
     request.arguments = {"l", "-slt", "-ba", "-sccUTF-8", "--", hostArchive.string()};
@@ -181,6 +203,7 @@ bool ListArchiveMembers(const fs::path& hostArchive, const ArchivePassword& pass
     const SevenZipResult result = RunSevenZip(request);
     if (result.exitCode != 0) {
         const int code = ArchiveErrorOfExit(result.exitCode);
+        ArchiveErrorTextOf(result, archive, hostArchive);
         error = code == 2 ? std::string(ArchiveCannotBeOpened) : ArchiveErrorText(static_cast<std::uint32_t>(code));
         return false;
     }
@@ -188,18 +211,27 @@ bool ListArchiveMembers(const fs::path& hostArchive, const ArchivePassword& pass
     return true;
 }
 
-bool IsUnsafeArchiveMember(const PackedMember& member)
+std::string UnsafeArchiveMemberReason(const PackedMember& member)
 {
     const std::string& path = member.path;
-    if (member.link || path.empty() || path.front() == '/' || path.front() == '\\')
-        return true;
+    if (member.link)
+        return "it is a link";
+    if (path.empty())
+        return "it has no name";
+    if (path.front() == '/' || path.front() == '\\')
+        return "its path is absolute or names a share";
     if (path.size() >= 2 && path[1] == ':')
-        return true;
+        return "its path names a drive";
     for (const std::string& name : SplitAtEvery(ReplaceAll(path, "/", "\\"), '\\')) {
         if (name.find_first_not_of(". ") == std::string::npos && std::count(name.begin(), name.end(), '.') >= 2)
-            return true;
+            return "it climbs out of its destination";
         if (IsDeviceName(name))
-            return true;
+            return "it names the device " + name;
     }
-    return false;
+    return {};
+}
+
+bool IsUnsafeArchiveMember(const PackedMember& member)
+{
+    return !UnsafeArchiveMemberReason(member).empty();
 }

@@ -49,13 +49,15 @@ std::function<bool(int, const std::string&)> ProgressForwarder(const ArchiveProg
     std::uint64_t total);
 
 // "" on success, the open-failure text when the engine could not open the archive or the
-// password was wrong, else "#" and the library's code.
-std::string ArchiveErrorTextOf(const SevenZipResult& result);
+// password was wrong, else "#" and the library's code. A failure also writes the setup log
+// line "<archive>: <what 7-Zip said>" (its lines about host paths left out).
+std::string ArchiveErrorTextOf(const SevenZipResult& result, std::string_view archive, const std::filesystem::path& hostArchive);
 
 // The members of 7-Zip's technical listing ("-slt -ba"): blocks of "Name = value" lines.
 std::vector<PackedMember> ParseArchiveListing(const std::string& text);
-bool ListArchiveMembers(const std::filesystem::path& hostArchive, const ArchivePassword& passwordAnswer, std::string_view password,
-    std::vector<PackedMember>& members, std::string& error);
-// A member name that would leave its destination: absolute, with a drive or share, climbing
-// with "..", naming a device; links too.
+bool ListArchiveMembers(std::string_view archive, const std::filesystem::path& hostArchive, const ArchivePassword& passwordAnswer,
+    std::string_view password, std::vector<PackedMember>& members, std::string& error);
+// Why a member would leave its destination (absolute, with a drive or share, climbing with
+// "..", naming a device, or a link); "" for a member that stays inside it.
+std::string UnsafeArchiveMemberReason(const PackedMember& member);
 bool IsUnsafeArchiveMember(const PackedMember& member);

@@ -195,6 +195,7 @@ public:
             linkOrCopy(*existing, path_);
     }
     const fs::path& path() const { return path_; }
+    const std::string& archive() const { return archive_; }
 
     // The archive's folder is made as 7-Zip makes it.
     bool moveBack(std::string& error) const
@@ -238,7 +239,7 @@ bool createOnce(const StagedArchive& staged, const InputStager& inputs, const fs
     const std::string given(password);
     request.password = [given]() -> std::optional<std::string> { return given; };
     request.progress = ProgressForwarder(progress, keepGoing, inputs.bytes());
-    error = ArchiveErrorTextOf(RunSevenZip(request));
+    error = ArchiveErrorTextOf(RunSevenZip(request), staged.archive(), staged.path());
     return error.empty() && staged.moveBack(error);
 }
 
@@ -353,7 +354,7 @@ bool DeleteArchiveFiles(std::string_view archive, std::string_view password, std
         request.arguments.push_back(storedName(entry, true));
     request.password = PasswordAnswer({}, password);
     request.progress = ProgressForwarder(progress, keepGoing, 100);
-    error = ArchiveErrorTextOf(RunSevenZip(request));
+    error = ArchiveErrorTextOf(RunSevenZip(request), mapped, staged.path());
     return error.empty() && staged.moveBack(error);
 }
 
@@ -370,7 +371,7 @@ bool TestArchiveFile(std::string_view archive, std::string_view password, std::s
     request.arguments = {"t", "-bsp1", "-sccUTF-8", "--", host->string()};
     request.password = PasswordAnswer(passwordAnswer, password);
     request.progress = ProgressForwarder(progress, {}, 100);
-    error = ArchiveErrorTextOf(RunSevenZip(request));
+    error = ArchiveErrorTextOf(RunSevenZip(request), archive, *host);
     return error.empty();
 }
 
@@ -389,7 +390,7 @@ bool ListArchiveFiles(std::string_view archive, std::string_view password, std::
         return false;
     }
     std::vector<PackedMember> members;
-    if (!ListArchiveMembers(*host, passwordAnswer, password, members, error))
+    if (!ListArchiveMembers(archive, *host, passwordAnswer, password, members, error))
         return false;
     for (const PackedMember& member : members) {
         if (names)

@@ -6,7 +6,9 @@
 // defaults below stand in. Format codes: 0 7z, 1 zip, 4 tar, 5 gzip, 6 bzip2, 130 xz, 132
 // wim; update modes: 0 add and replace, 1 update newer files, 2 freshen files already held.
 // Nothing is extracted outside its destination: a member named absolutely, with a drive or
-// share, climbing with "..", naming a device or being a link refuses the archive ("#1020").
+// share, climbing with "..", naming a device or being a link refuses the archive ("#1020"),
+// each such member named in the setup log with its reason. A failure of 7-Zip (a damaged
+// archive) leaves the log line of what 7-Zip said of the archive.
 
 #include <cstdint>
 #include <functional>

@@ -6,6 +6,7 @@
 #include "setup/base/PathText.h"
 #include "setup/base/TextCase.h"
 #include "setup/engine/EngineState.h"
+#include "setup/engine/SetupLog.h"
 #include "setup/engine/VariableManager.h"
 #include "setup/machine/CurrentMachine.h"
 #include "setup/wizard/RecordedTextTable.h"
@@ -78,15 +79,27 @@ DialogEngine::Entry* DialogEngine::find(const std::string& key)
     return nullptr;
 }
 
-std::unique_ptr<TPoolTemplate> DialogEngine::makeTemplate(const std::string& path)
+void DialogEngine::makeTemplate(Entry& entry, const std::string& path)
 {
+    const auto failed = [&](const std::exception& error) {
+        entry.dialog.reset();
+        entry.loadFailure = error.what();
+        WriteSetupLogItem(8, "Dialog " + path + " could not be loaded: " + entry.loadFailure);
+    };
     try {
-        return std::make_unique<TPoolTemplate>(path);
-    } catch (const FormStreamError&) {
-        return nullptr;
-    } catch (const DialogLoadError&) {
-        return nullptr;
+        entry.dialog = std::make_unique<TPoolTemplate>(path);
+        entry.loadFailure.clear();
+    } catch (const FormStreamError& error) {
+        failed(error);
+    } catch (const DialogLoadError& error) {
+        failed(error);
     }
+}
+
+std::string DialogEngine::loadFailureOf(const std::string& key)
+{
+    const Entry* entry = find(key);
+    return entry != nullptr ? entry->loadFailure : std::string();
 }
 
 void DialogEngine::freeTemplate(Entry& entry)
@@ -104,7 +117,7 @@ std::int64_t DialogEngine::loadDialog(const std::string& key, const std::string&
 {
     Entry* entry = find(key);
     if (entry == nullptr) {
-        dialogList_.push_back({UpperCase(key), nullptr});
+        dialogList_.push_back({UpperCase(key), nullptr, {}});
         entry = &dialogList_.back();
     } else {
         freeTemplate(*entry);
@@ -112,7 +125,7 @@ std::int64_t DialogEngine::loadDialog(const std::string& key, const std::string&
     const std::size_t position = static_cast<std::size_t>(entry - dialogList_.data());
     dialogPathList_.push_back(std::to_string(position));
     dialogPathList_.push_back(path);
-    entry->dialog = makeTemplate(path);
+    makeTemplate(*entry, path);
     return entry->dialog != nullptr ? HandleNumber(*entry->dialog) : -1;
 }
 
@@ -141,7 +154,7 @@ TPoolTemplate* DialogEngine::getDialog(const std::string& key, bool extraRoom)
     for (std::size_t i = 0; i + 1 < dialogPathList_.size(); i += 2)
         if (dialogPathList_[i] == position)
             path = dialogPathList_[i + 1];
-    entry->dialog = makeTemplate(path);
+    makeTemplate(*entry, path);
     if (entry->dialog == nullptr)
         return getDialog(key, true);
     return entry->dialog.get();

@@ -29,13 +29,18 @@ public:
     struct Entry {
         std::string key; // upper case
         std::unique_ptr<TPoolTemplate> dialog;
+        std::string loadFailure; // why the last load failed
     };
+    // Why the key's dialog could not be loaded the last time it was tried; "" when it was.
+    std::string loadFailureOf(const std::string& key);
     const std::vector<Entry>& dialogList() const { return dialogList_; }
     TPoolTemplate* dialogOnScreen() const { return onScreen_; }
 
 private:
     Entry* find(const std::string& key);
-    std::unique_ptr<TPoolTemplate> makeTemplate(const std::string& path);
+    // The entry's template made from the file; a file that is no dialog leaves the entry
+    // without one, the reason kept and written to the setup log.
+    void makeTemplate(Entry& entry, const std::string& path);
     void place(TPoolTemplate& dialog);
     // Shows the dialog in place of the one on screen, with the transition "FX" asks for.
     void showNow(TPoolTemplate& dialog);

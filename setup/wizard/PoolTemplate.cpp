@@ -19,6 +19,7 @@
 #include "setup/engine/Expansion.h"
 #include "setup/engine/MessageBoxes.h"
 #include "setup/engine/ProgressVariables.h"
+#include "setup/engine/SetupLog.h"
 #include "setup/engine/UiTextTable.h"
 #include "setup/engine/VariableManager.h"
 #include "setup/engine/WizardTitle.h"
@@ -106,9 +107,16 @@ TPoolTemplate::TPoolTemplate(const std::string& path)
     const std::optional<std::string> actions = ReadFileContents(actionFile);
     if (!actions)
         throw InputOutputError(2, "Cannot open file \"" + actionFile + "\". The system cannot find the file specified");
-    for (std::string& line : SplitLines(*actions))
-        if (!line.empty())
-            actionLines.push_back(std::move(line));
+    int lineNumber = 0;
+    for (std::string& line : SplitLines(*actions)) {
+        ++lineNumber;
+        if (line.empty())
+            continue;
+        // Such a line changes nothing: the log says where it is.
+        if (!ParseDialogAction(line))
+            WriteSetupLogItem(8, actionFile + ", line " + std::to_string(lineNumber) + ": \"" + line + "\" is no dialog action");
+        actionLines.push_back(std::move(line));
+    }
     registerHandlers();
 
     const int clientWidth = IntegerProperty(*form_, "ClientWidth", IntegerProperty(*form_, "Width", 0));

@@ -39,8 +39,10 @@ void DisplayDialog(const StatementCall& call)
     FillDialogFromVariables(key);
     std::string resultText;
     const std::int64_t result = TheDialogEngine().showDialog(key, resultText, modal);
-    if (result == -1 && TheDialogEngine().getDialog(key, true) == nullptr)
-        throw SetupError("Dialog " + ExpandVariables(call.param(1)) + " could not be loaded");
+    if (result == -1 && TheDialogEngine().getDialog(key, true) == nullptr) {
+        const std::string failure = TheDialogEngine().loadFailureOf(key);
+        throw SetupError("Dialog " + ExpandVariables(call.param(1)) + " could not be loaded" + (failure.empty() ? "" : ": " + failure));
+    }
     const std::int64_t handle = modal ? 0 : result;
     TheEngineState().wizardWindow = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(handle));
     SetVariable("WINDOWHANDLE", std::to_string(handle), "Display Dialog");

@@ -14,6 +14,7 @@
 #include "setup/engine/SetupRun.h"
 #include "setup/engine/UiTextTable.h"
 #include "setup/engine/VariableManager.h"
+#include "setup/engine/tests/SetupLogLines.h"
 #include "setup/engine/Workers.h"
 #include "setup/machine/tests/MachineFixture.h"
 
@@ -87,11 +88,7 @@ protected:
     // The lines of the setup log C:\setup.log (UTF-16LE, CR LF).
     std::vector<std::string> setupLogLines() const
     {
-        const std::string bytes = readHostFile(drive() / "setup.log");
-        std::u16string units;
-        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-            units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
-        return SplitLines(Utf16ToUtf8(units));
+        return SetupLogLinesOf(readHostFile(drive() / "setup.log"));
     }
 
     CommandRegistry commands;

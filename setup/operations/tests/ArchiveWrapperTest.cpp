@@ -1,4 +1,5 @@
 #include "setup/engine/EngineState.h"
+#include "setup/engine/tests/SetupLogLines.h"
 #include "setup/machine/FileApi.h"
 #include "setup/machine/FileUtilities.h"
 #include "setup/operations/ArchiveCommands.h"
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <random>
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -55,6 +57,7 @@ std::string randomBytes(std::size_t size, unsigned seed)
 
 class ArchiveWrapperTest : public NativeWorkerFixture {
 protected:
+
     void TearDown() override
     {
         SetSevenZipFaultHook({});
@@ -86,6 +89,9 @@ protected:
     }
 
     std::vector<std::string> staging() const { return filesBelow(root() / "meta" / "staging"); }
+
+    // The lines of the setup log C:\setup.log that the tests asking for it write.
+    std::vector<std::string> logLines() const { return SetupLogLinesOf(readHostFile(drive() / "setup.log")); }
 };
 
 TEST_F(ArchiveWrapperTest, CompressionSwitchesByLevelAndProcessors)
@@ -205,32 +211,53 @@ TEST_F(ArchiveWrapperTest, DamagedMemberDataFailsTheExtractionAndWritesNothing)
     CommandOutput("tar -C " + ShellQuoted(source) + " -czf " + ShellQuoted(host("C:\\media") / "whole.tgz") + " docs data.bin");
     const std::string whole = ReadFileContents("C:\\media\\whole.tgz").value();
     WriteFileContents("C:\\media\\short.tgz", whole.substr(0, whole.size() * 3 / 4));
-    for (const char* archive : {"C:\\media\\flipped.7z", "C:\\media\\short.tgz"}) {
+    SetSetupLogPath("C:\\setup.log");
+    const struct {
+        const char* archive;
+        const char* said;
+    } cases[] = {
+        {"C:\\media\\flipped.7z", "C:\\media\\flipped.7z: ERROR: CRC Failed : data.bin"},
+        {"C:\\media\\short.tgz", "C:\\media\\short.tgz: "},
+    };
+    for (const auto& each : cases) {
         std::string error;
-        EXPECT_FALSE(ExtractArchiveFiles(archive, "", "C:\\out", true, true, error, nullptr)) << archive;
-        EXPECT_NE(error, "") << archive;
-        EXPECT_FALSE(IsExistingDirectory("C:\\out")) << archive;
-        EXPECT_THAT(staging(), ElementsAre()) << archive;
+        EXPECT_FALSE(ExtractArchiveFiles(each.archive, "", "C:\\out", true, true, error, nullptr)) << each.archive;
+        EXPECT_NE(error, "") << each.archive;
+        EXPECT_FALSE(IsExistingDirectory("C:\\out")) << each.archive;
+        EXPECT_THAT(staging(), ElementsAre()) << each.archive;
+        // The log says what 7-Zip found wrong, without host paths.
+        EXPECT_THAT(logLines(), Contains(testing::AllOf(HasSubstr(each.said), Not(HasSubstr(root().string()))))) << each.archive;
     }
 }
 
-TEST_F(ArchiveWrapperTest, MembersThatWouldLeaveTheDestinationRefuseTheArchive)
+TEST_F(ArchiveWrapperTest, MembersThatWouldLeaveTheDestinationRefuseTheArchiveAndAreNamed)
 {
-    const fs::path before = scratch() / "drives-before.txt";
     fs::create_directories(host("C:\\media"));
-    for (const char* member : {"../evil.txt", "/abs.txt", "c:/drive.txt", "docs/CON.txt"}) {
+    SetSetupLogPath("C:\\setup.log");
+    WriteSetupLog("start");
+    const struct {
+        const char* member;
+        const char* reason;
+    } cases[] = {
+        {"../evil.txt", "it climbs out of its destination"},
+        {"/abs.txt", "its path is absolute or names a share"},
+        {"c:/drive.txt", "its path names a drive"},
+        {"docs/CON.txt", "it names the device CON.txt"},
+    };
+    for (const auto& each : cases) {
         const fs::path zip = host("C:\\media") / "evil.zip";
         const std::string made = CommandOutput("python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w'); z.writestr('good.txt','g'); "
                                                "z.writestr(sys.argv[2],'x'); z.close()\" "
-            + ShellQuoted(zip) + " '" + member + "' 2>&1");
+            + ShellQuoted(zip) + " '" + each.member + "' 2>&1");
         ASSERT_EQ(made, "");
         const std::vector<std::string> drives = filesBelow(root() / "drives");
         std::string error;
-        EXPECT_FALSE(ExtractArchiveFiles("C:\\media\\evil.zip", "", "C:\\dest\\inner", true, true, error, nullptr)) << member;
-        EXPECT_EQ(error, "#1020") << member;
-        EXPECT_EQ(filesBelow(root() / "drives"), drives) << member;
+        EXPECT_FALSE(ExtractArchiveFiles("C:\\media\\evil.zip", "", "C:\\dest\\inner", true, true, error, nullptr)) << each.member;
+        EXPECT_EQ(error, "#1020") << each.member;
+        EXPECT_EQ(filesBelow(root() / "drives"), drives) << each.member;
         EXPECT_FALSE(fs::exists(root() / "evil.txt"));
         EXPECT_THAT(staging(), ElementsAre());
+        EXPECT_THAT(logLines(), Contains(std::string("        < C:\\media\\evil.zip: the member \"") + each.member + "\" is refused: " + each.reason + " >"));
     }
     // A link is refused as well.
     const fs::path links = scratch() / "links";
@@ -240,6 +267,7 @@ TEST_F(ArchiveWrapperTest, MembersThatWouldLeaveTheDestinationRefuseTheArchive)
     std::string error;
     EXPECT_FALSE(ExtractArchiveFiles("C:\\media\\link.tar", "", "C:\\dest", true, true, error, nullptr));
     EXPECT_EQ(error, "#1020");
+    EXPECT_THAT(logLines(), Contains("        < C:\\media\\link.tar: the member \"link\" is refused: it is a link >"));
 }
 
 TEST_F(ArchiveWrapperTest, ExistingFilesFollowTheOverwriteAnswerAndTheMachineRules)

@@ -3,7 +3,9 @@
 
 #include "platform/wnd/Messages.h"
 #include "setup/base/SetupErrors.h"
+#include "setup/base/Utf8.h"
 #include "setup/engine/EngineState.h"
+#include "setup/engine/SetupLog.h"
 #include "setup/engine/VariableManager.h"
 
 #include <gmock/gmock.h>
@@ -55,8 +57,9 @@ TEST_F(DialogEngineTest, TheFirstDialogIsCentredAndOneOfTheSameSizeOpensWhereItW
     EXPECT_EQ(TheEngineState().wizardWindow, nullptr);
 }
 
-TEST_F(DialogEngineTest, DialogsThatCannotBeMadeAreNotLoaded)
+TEST_F(DialogEngineTest, DialogsThatCannotBeMadeAreNotLoadedAndTheLogSaysWhy)
 {
+    SetSetupLogPath("C:\\setup.log");
     DialogEngine& engine = TheDialogEngine();
     engine.createDialogHost("C:\\Temp\\Setup");
     EXPECT_EQ(engine.loadDialog("1", writeDialog("unknown", DialogText(Child("X1", "TNoSuchControl", "")))), -1);
@@ -66,10 +69,41 @@ TEST_F(DialogEngineTest, DialogsThatCannotBeMadeAreNotLoaded)
     EXPECT_EQ(engine.loadDialog("3", "C:\\Temp\\Setup\\missing.dfm"), -1);
     std::string resultText;
     EXPECT_EQ(engine.showDialog("1", resultText, true), -1);
+    const struct {
+        const char* key;
+        const char* path;
+        const char* reason;
+    } failures[] = {
+        {"1", "C:\\Temp\\Setup\\unknown.dfm", "Class TNoSuchControl not found"},
+        {"2", "C:\\Temp\\Setup\\garbage.dfm", "Invalid stream format"},
+        {"3", "C:\\Temp\\Setup\\missing.dfm", "Cannot open file \"C:\\Temp\\Setup\\missing.dfm\""},
+    };
+    const std::string log = readHostFile(drive() / "setup.log");
+    for (const auto& failure : failures) {
+        EXPECT_EQ(engine.loadFailureOf(failure.key), failure.reason) << failure.key;
+        const std::string line = std::string("        < Dialog ") + failure.path + " could not be loaded: " + failure.reason + " >";
+        EXPECT_NE(log.find(Utf16LeBytes(line)), std::string::npos) << line;
+    }
+    ResetSetupLog();
 
     // An action file that cannot be read is the caller's error.
     writeHostFile(drive() / "Temp" / "Setup" / "lonely.dfm", WriteDialogFile(ReadFormText(DialogText(next))));
     EXPECT_THROW(engine.loadDialog("4", "C:\\Temp\\Setup\\lonely.dfm"), InputOutputError);
+}
+
+// A line of the action file that is no action changes nothing; the log names it and its line.
+TEST_F(DialogEngineTest, TheLogNamesAnActionLineThatIsNoAction)
+{
+    SetSetupLogPath("C:\\setup.log");
+    DialogEngine& engine = TheDialogEngine();
+    engine.createDialogHost("C:\\Temp\\Setup");
+    const std::string good = "IF (Next1.Caption = x)  THEN  Next1.Enabled := False;";
+    ASSERT_NE(engine.loadDialog("1", writeDialog("acts", DialogText(next), good + "\r\n\r\nIF (Next1.Caption = x) Next1.Enabled := False\r\n")), -1);
+    const std::string log = readHostFile(drive() / "setup.log");
+    EXPECT_NE(log.find(Utf16LeBytes("        < C:\\Temp\\Setup\\acts.dfm.zubf, line 3: \"IF (Next1.Caption = x) Next1.Enabled := False\" is no dialog action >")),
+        std::string::npos);
+    EXPECT_EQ(log.find(Utf16LeBytes("line 1")), std::string::npos);
+    ResetSetupLog();
 }
 
 TEST_F(DialogEngineTest, ShowingAFreedDialogFreesTwoOthersButNeverTheWizardWindow)
