@@ -7,6 +7,7 @@
 #include "framework/forces/Moment2D.h"
 #include "framework/mechanics/LineElementInternalForceCalculator.h"
 #include "loadcombos/AppliedLoadCombination.h"
+#include "model/criteria/BuildingCode.h"
 #include "model/project/UserInputsCIP.h"
 
 #include <algorithm>
@@ -54,6 +55,14 @@ CPointForce2D* VerticalPartOnHeelEnd(const CPointForce2D& thrust, const CRetWall
         return nullptr;
     return new CPointForce2D(0.0, thrust.forceY, {wall.GetFootingWidth(), wall.m_FootingThickness},
                              GetForceQuantity(TQ_SOIL_PRESSURE_RESULTANT));
+}
+
+// CSA A23.3-04 reads the shear of a reinforced toe at dv from the stem face (11.3.2), the
+// other codes at d.
+bool IsToeShearReadAtDv(const CUserInputsCIP& inputs)
+{
+    return inputs.m_Criteria.GetConcreteCode() == CONCRETE_CODE_CSA_A23_3_04 &&
+           inputs.m_Wall.m_HasToeReinforcement != FALSE;
 }
 
 } // namespace
@@ -130,6 +139,7 @@ void CToeForces::Calculate(const CUserInputsCIP& inputs, const CForceCalcs& forc
     const double t = wall.m_FootingThickness;
     const double length = wall.m_ToeLength;
     const A::TForceFactors factors = StrengthFactors(inputs, forces, combination);
+    shearReadAtDv = IsToeShearReadAtDv(inputs);
 
     const TBearingPart bearing = AddBearing(forces, combination, wall.GetFootingWidth(), 0.0, length, nullptr);
     if (bearing.unfactoredForceY != 0.0 && bearing.factoredForceY != 0.0)
@@ -142,7 +152,10 @@ void CToeForces::Calculate(const CUserInputsCIP& inputs, const CForceCalcs& forc
     const TSums sums = AddReactions({length, t / 2.0});
     double shear = 0.0;
     if (length > 0.0) {
-        const double at = length - wall.GetValue(CRetWall::VALUE_TOE_BAR_DEPTH);
+        const double d = wall.GetValue(CRetWall::VALUE_TOE_BAR_DEPTH);
+        // dv = max(0.9 d, 0.72 h) (2.3).
+        const double depth = shearReadAtDv ? std::max(0.9 * d, 0.72 * t) : d;
+        const double at = length - depth;
         CLineElementInternalForceCalculator diagram;
         shear = diagram.CalculateNearestStationAlongX(&factoredForces, 0.0, length, 0.0, at).shear;
     }

@@ -66,6 +66,8 @@ public:
 
     // The factored bearing under the toe over the unfactored one; 1.0 without bearing there.
     double bearingFactor = 1.0;
+    // The design shear is read at dv from the stem face (CSA A23.3-04), not at d.
+    bool shearReadAtDv = false;
 };
 
 class CHeelForces : public CFootingForces {

@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int kFirstCSA94Id = 5000;
-constexpr int kLastCSA94Id = 5131;
+constexpr int kLastCSA94Id = 5132;
 
 // One row per class, by identifier; a title only where the class has its own.
 const TFactoryRow<CEquation> kCSA94Equations[] = {
@@ -158,6 +158,7 @@ const TFactoryRow<CEquation> kCSA94Equations[] = {
     {5129, New<CMinSteelCheckEqn_CSA94>},
     {5130, New<CDevelopmentLengthCheckEqn_CSA94>},
     {5131, New<CDowelDevelopmentLengthCheckEqn_CSA94>},
+    {5132, New<C7_8_1MinReinfCheckForFootingPerLengthEqn_CSA94>},
 };
 
 } // namespace

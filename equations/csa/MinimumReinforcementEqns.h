@@ -1,7 +1,8 @@
 #pragma once
 // The minimum reinforcement of CSA A23.3-94: 0.002·Ag of slabs and footings (7.8, 7.8.1), the
-// flexural minimum 0.2·√f'c/fy·h of 10.5.1.2 with the waiver of 10.5.1.3, the shrinkage and
-// temperature reinforcement and its greatest spacing (7.8.1, 7.8.3), and a plain check.
+// flexural minimum 0.2·√f'c/fy·h of 10.5.1.2 with the waiver of 10.5.1.3, the footing's flexural
+// minimum 0.002·Ag, the shrinkage and temperature reinforcement and its greatest spacing (7.8.1,
+// 7.8.3), and a plain check.
 
 #include "equations/common/LabelledCheckEqn.h"
 #include "equations/common/ScaledValueEqn.h"
@@ -38,6 +39,18 @@ class C10_5_1MinReinfCheckForFlexuralMemberPerLengthEqn_CSA94 final
                                            C10_5_1_2MinReinfForFlexuralMemberPerLengthEqn_CSA94> {
 public:
     C10_5_1MinReinfCheckForFlexuralMemberPerLengthEqn_CSA94() : CMinFlexuralReinfCheckEqn_CSA("Check is waived per 10.5.1.3")
+    {
+    }
+};
+
+// The flexural steel per length of a footing against 0.002·Ag of 7.8.1, which the waiver of
+// 10.5.1.3 does not reach: the check stands whatever Mr is.
+class C7_8_1MinReinfCheckForFootingPerLengthEqn_CSA94 final
+    : public CProvidedAreaCheckEqn<CCSA94Equation<5132>, C7_8_1MinReinfAreaForSlabFootingPerLengthEqn_CSA94> {
+public:
+    C7_8_1MinReinfCheckForFootingPerLengthEqn_CSA94()
+        : CProvidedAreaCheckEqn({VAR_AS_MIN_PER_LENGTH, VAR_AS_PER_LENGTH, VAR_AG_PER_LENGTH, "A\xBBs~p~l = ",
+                                 "A\xBBs\xBB_\xBBm\xBBi\xBBn~p~l = "})
     {
     }
 };

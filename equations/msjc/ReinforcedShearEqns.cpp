@@ -4,16 +4,27 @@
 #include "equations/common/ComparisonTests.h"
 #include "equations/msjc/MasonrySwitches.h"
 
-#include <limits>
-
 namespace {
 
-constexpr double kNoShearStressLimit = std::numeric_limits<double>::infinity();
+// The upper limits of Fv of eqns 2-20, 2-23 and 2-25 (their qualifiers name them) and 2-22.
+constexpr double kFlexuralMasonryLimit = 50.0;
+constexpr double kFlexuralSteelLimit = 150.0;
+constexpr double kShearWallSteelLimit = 75.0;
+constexpr double kShearWallMasonryLimit = 35.0;
 
 // "Av,prov = ...  ≥  Av = ..." of the shear checks; the provided steel suffices when it holds.
 CString ProvidedShearSteelLine(const CString& provided, const CString& required, bool sufficient)
 {
     return ComparisonText(provided, EComparisonSense::AT_LEAST, sufficient, required);
+}
+
+// Fv held to the limit of the equation that gave it; the equation keeps its own value shown.
+void HoldToFvLimit(CEquation& check, CGuardedDouble& fvAllow, double limit)
+{
+    if (fvAllow > limit) {
+        fvAllow = limit;
+        check.AddNote("(limit on F\xBBv controls)");
+    }
 }
 
 } // namespace
@@ -58,20 +69,25 @@ double C2_3_5_1_2ShearCheckEqn_MSJC02::Compute()
         if (sufficient) {
             masonryAlone = false;
             AddNote("Provided shear reinf. is sufficient - masonry stresses must still satisfy 2.3.5.2.3");
-            if (!IsSwitchOn(m_shearWall))
+            if (!IsSwitchOn(m_shearWall)) {
                 ShowChosen(m_fv23Eqn, m_fvAllow);
-            else
+                HoldToFvLimit(*this, m_fvAllow, kFlexuralSteelLimit);
+            } else {
                 ShearWallStress(m_fv24Eqn, {120.0, "120-45*[M/(V*d)] = 120-45*[(%s)/[(%s)*(%s)]] = %s"}, m_fv25Eqn,
-                                kNoShearStressLimit);
+                                kShearWallSteelLimit);
+            }
         } else {
             AddNote("Provided shear reinf. not enough - masonry must resist all shear via 2.3.5.2.2");
         }
     }
     if (masonryAlone) {
-        if (!IsSwitchOn(m_shearWall))
+        if (!IsSwitchOn(m_shearWall)) {
             ShowChosen(m_fv20Eqn, m_fvAllow);
-        else
-            ShearWallStress(m_fv21Eqn, {80.0, "80-45*[M/(V*d)] = 80-45*[(%s)/[(%s)*(%s)]] = %s"}, m_fv22Eqn, 35.0);
+            HoldToFvLimit(*this, m_fvAllow, kFlexuralMasonryLimit);
+        } else {
+            ShearWallStress(m_fv21Eqn, {80.0, "80-45*[M/(V*d)] = 80-45*[(%s)/[(%s)*(%s)]] = %s"}, m_fv22Eqn,
+                            kShearWallMasonryLimit);
+        }
     }
     const bool passed = ConcludeCheck(IsSecondValueAtMostFirst(*this), {m_fv, m_fvAllow});
     SetFormulaText(
@@ -92,17 +108,11 @@ void C2_3_5_1_2ShearCheckEqn_MSJC02::ShearWallStress(CEquation* lowRatio, const 
         ShowChosen(lowRatio, m_fvAllow);
         const double limit = lowRatioLimit.base - 45.0 * ratio;
         AddNote(FillFormula(lowRatioLimit.formula, {m, v, d, F4(limit)}));
-        if (m_fvAllow > limit) {
-            m_fvAllow = limit;
-            AddNote("(limit on F\xBBv controls)");
-        }
+        HoldToFvLimit(*this, m_fvAllow, limit);
         return;
     }
     ShowChosen(highRatio, m_fvAllow);
-    if (m_fvAllow > highRatioLimit) {
-        m_fvAllow = highRatioLimit;
-        AddNote("(limit on F\xBBv controls)");
-    }
+    HoldToFvLimit(*this, m_fvAllow, highRatioLimit);
 }
 
 C2_3_5_1_2ShearCheckPerLengthEqn_MSJC02::C2_3_5_1_2ShearCheckPerLengthEqn_MSJC02()
@@ -119,6 +129,7 @@ C2_3_5_1_2ShearCheckPerLengthEqn_MSJC02::C2_3_5_1_2ShearCheckPerLengthEqn_MSJC02
 double C2_3_5_1_2ShearCheckPerLengthEqn_MSJC02::Compute()
 {
     ShowEach({m_fvEqn, m_fv20Eqn});
+    HoldToFvLimit(*this, m_fvAllow, kFlexuralMasonryLimit);
     const bool passed = ConcludeCheck(IsFirstValueAtMostSecond(*this), {m_fv, m_fvAllow});
     SetFormulaText(
         ComparisonText(Labelled(MVAR_FV, m_fv), EComparisonSense::AT_MOST, passed, Labelled(MVAR_FV_ALLOW, m_fvAllow)));
@@ -210,12 +221,7 @@ double C2_3_5ShearCapacityFullPerLengthEqn_MSJC02::Compute()
                               : "Provided shear reinf. not enough.  Masonry must resist all shear via 2.3.5.2.2");
     }
     ShowChosen(steelSuffices ? m_fv23Eqn : m_fv20Eqn, m_fvAllow);
-    // Eqn 2-23 holds to 150 psi, eqn 2-20 to 50 psi.
-    const double limit = steelSuffices ? 150.0 : 50.0;
-    if (m_fvAllow > limit) {
-        m_fvAllow = limit;
-        AddNote("(limit on F\xBBv controls)");
-    }
+    HoldToFvLimit(*this, m_fvAllow, steelSuffices ? kFlexuralSteelLimit : kFlexuralMasonryLimit);
     m_vAllow = m_fvAllow * m_d;
     AddNote(Labelled(MVAR_V_ALLOW_PER_LENGTH, m_vAllow));
     return 0.0;

@@ -115,7 +115,8 @@ public:
     }
 };
 
-// fv ≤ Fv of a section, Fv by the road the shear steel and the kind of member choose.
+// fv ≤ Fv of a section, Fv by the road the shear steel and the kind of member choose, held to
+// the limit of its equation.
 class C2_3_5_1_2ShearCheckEqn_MSJC02 final : public CMSJC02Equation<7104> {
 public:
     C2_3_5_1_2ShearCheckEqn_MSJC02();
@@ -144,7 +145,7 @@ private:
     CEquation* const m_fsEqn = Own(new C2_3_2_1FsEqn_MSJC02);
 };
 
-// fv,pl ≤ Fv of eqn 2-20.
+// fv,pl ≤ Fv of eqn 2-20, held to 50 psi.
 class C2_3_5_1_2ShearCheckPerLengthEqn_MSJC02 final : public CMSJC02Equation<7105> {
 public:
     C2_3_5_1_2ShearCheckPerLengthEqn_MSJC02();

@@ -76,7 +76,7 @@ void CWallDrawer::DrawStemForceItem(CDC* dc, const CRect& rect, int itemId, INT_
         if (strength != nullptr) {
             const CToeForces& toe = strength->toe.GetForces();
             CString line;
-            line.Format("Factored shear at d = %s, bearing pressure load factor = %0.2lf",
+            line.Format("Factored shear at %s = %s, bearing pressure load factor = %0.2lf", toe.shearReadAtDv ? "dv" : "d",
                         FormatTzqQuantity(TQ_CONCRETE_MASONRY_SHEAR_FORCE, toe.GetValue(CFootingForces::VALUE_SHEAR))
                             .GetString(),
                         toe.bearingFactor);

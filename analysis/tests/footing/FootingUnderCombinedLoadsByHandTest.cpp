@@ -306,10 +306,10 @@ TEST_F(CsaFootingUnderCombinedLoadsByHandTest, SeismicWithAnAddedDepthSurchargeA
         EXPECT_TRUE(Close(pair->toe.GetCheckRatio(CHECK_TOE_SHEAR), c.hand.toeShear / toeVr, 1e-6));
         EXPECT_TRUE(Close(pair->heel.GetCheckRatio(CHECK_HEEL_MOMENT), c.hand.signedHeelMoment / heelMr, 1e-6));
         EXPECT_TRUE(Close(pair->heel.GetCheckRatio(CHECK_HEEL_SHEAR), c.hand.heelShear / heelVr, 1e-6));
-        // Mr < 4/3 Mf on the toe: the footing's least steel 0.002 x 12 = 0.024 (7.8.1) against
-        // 0.025833; on the heel Mr >= 4/3 Mf waives it (10.5.1.3).
+        // The footing's least steel 0.002 x 12 = 0.024 (7.8.1) against 0.025833, on the heel too,
+        // where Mr >= 4/3 Mf: the waiver of 10.5.1.3 reaches 10.5.1.2 only.
         EXPECT_TRUE(Close(pair->toe.GetCheckRatio(CHECK_TOE_MIN_STEEL), 0.024 / kAs, 1e-9));
-        EXPECT_EQ(pair->heel.GetCheckRatio(CHECK_HEEL_MIN_STEEL), 0.0);
+        EXPECT_TRUE(Close(pair->heel.GetCheckRatio(CHECK_HEEL_MIN_STEEL), 0.024 / kAs, 1e-9));
     }
 }
 

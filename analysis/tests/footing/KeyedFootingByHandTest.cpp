@@ -217,10 +217,12 @@ TEST_F(CsaKeyedFootingByHandTest, ThickFootingKeyedAtTheToeEndWhosePassivePressu
 
     // 1.25 x 775.521 = 969.401 at r = (1.25 x 51349.5 - 1.5 x 138.889 x 40 + 0.9 x 344.531 x 6)
     // / 969.401 = 59.5357. Toe less 1.25 (18 x 150 + 30 x 100)/1728 per inch and the key hanging
-    // from it, 1.25 x 18.2292 = 22.7865 at 41 from the stem (934.245), its shear at 33.4545;
+    // from it, 1.25 x 18.2292 = 22.7865 at 41 from the stem (934.245); its shear read at dv =
+    // max(0.9 x 14.6875, 0.72 x 18) = 13.2188 from the face (11.3.2), 34.7813 from the toe's end,
+    // by the station nearest there, 72 x 48/99 = 34.9091 (at d it would be 33.4545, 108.7455);
     // heel under 1.25 (18 x 150 + 102 x 100)/1728. Stem: 1.5 Ka g 102^3/6.
     const TKeyedFootingByHand hand{7.99148129, 8.43904484, 3591.85260, 167.257411,
-                                   108.745523, 1743.13909, 60.3803834, 5117.70833};
+                                   114.560600, 1743.13909, 60.3803834, 5117.70833};
     ExpectFooting(*pair, combination, hand, 1e-7);
 
     // Toe (#5 at 12, d 14.6875): Mr 18807.32; heel (#6 at 10, 0.044, d 15.625) 33485.94. Toe
@@ -233,9 +235,12 @@ TEST_F(CsaKeyedFootingByHandTest, ThickFootingKeyedAtTheToeEndWhosePassivePressu
     EXPECT_TRUE(Close(pair->heel.GetCheckRatio(CHECK_HEEL_MOMENT), hand.signedHeelMoment / heelMr, 1e-7));
     EXPECT_TRUE(Close(pair->toe.GetCheckRatio(CHECK_TOE_SHEAR), hand.toeShear / Csa04Vr(14.6875, 18.0), 1e-6));
     EXPECT_TRUE(Close(pair->heel.GetCheckRatio(CHECK_HEEL_SHEAR), hand.heelShear / Csa04Vr(15.625, 18.0), 1e-6));
-    // Mr above 4/3 Mf waives the least steel on both.
-    EXPECT_EQ(pair->toe.GetCheckRatio(CHECK_TOE_MIN_STEEL), 0.0);
-    EXPECT_EQ(pair->heel.GetCheckRatio(CHECK_HEEL_MIN_STEEL), 0.0);
+    // The footing's least steel 0.002 x 18 = 0.036 in^2/in (7.8.1), though Mr is above 4/3 Mf
+    // (the waiver of 10.5.1.3 reaches 10.5.1.2 only): the toe's 0.025833 fails it at 1.39355, the
+    // heel's 0.044 passes at 0.81818.
+    EXPECT_TRUE(Close(pair->toe.GetCheckRatio(CHECK_TOE_MIN_STEEL), 0.036 / (0.31 / 12.0), 1e-9));
+    EXPECT_FALSE(pair->toe.GetChecks().IsCheckPassed(CHECK_TOE_MIN_STEEL));
+    EXPECT_TRUE(Close(pair->heel.GetCheckRatio(CHECK_HEEL_MIN_STEEL), 0.036 / 0.044, 1e-9));
     // Straight bars (12.2.2, dcs + Ktr held at 2.5 db, k4 0.8): ld = 1.15 k1 k4 / (2.5 db) x
     // fy/sqrt(f'c) x Ab: the toe's #5 16.6030 in of 67; the heel's #6 with 18 - 2 - 0.75 =
     // 15.25 in (387 mm, over 300) of concrete below them, k1 1.3: 25.5294 in of 56.

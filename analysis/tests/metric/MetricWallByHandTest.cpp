@@ -235,7 +235,9 @@ TEST_F(MetricWallByHandTest, UnderCsa04TheSIFormulasGiveTheShownStabilityAndStre
     results.Calculate(Inputs());
     ASSERT_GT(results.GetStrengthResultsCount(), 1);
     // Stem Mr 77.9018, Vr (dv 0.9 d = 217.799, beta 0.188865) 133.688; heel Mr 128.902, Vr (dv
-    // 352.799, beta 0.170019) 194.941; toe shear by the station nearest d from the stem face.
+    // 352.799, beta 0.170019) 194.941; the toe's shear read at dv from the stem face (11.3.2), dv =
+    // max(0.9 x 366.999, 0.72 x 450) = 330.299 mm, 0.6 - 0.330299 = 0.269701 m from the toe's end
+    // (at d it would be 0.233001 m, about 14 % less shear), by the station nearest there.
     const THandCheckWithLive ratios[] = {
         {CHECK_STEM_MOMENT, [](double, double gL, double gH) { return si::StemMoment(gL, gH) / csa::Mr(si::kStemD); }, true},
         {CHECK_STEM_SHEAR, [](double, double gL, double gH) { return si::StemShear(gL, gH) / csa::Vr(si::kStemD, 300.0); }, true},
@@ -244,7 +246,8 @@ TEST_F(MetricWallByHandTest, UnderCsa04TheSIFormulasGiveTheShownStabilityAndStre
         {CHECK_TOE_MOMENT, csa::ToeRatio, true},
         {CHECK_TOE_SHEAR,
          [](double gD, double gL, double gH) {
-             return si::Toe(gD, gL, gH, 0.6 - si::kToeD / 1000.0).shear / csa::Vr(si::kToeD, 450.0);
+             const double dv = std::max(0.9 * si::kToeD, 0.72 * 450.0);
+             return si::Toe(gD, gL, gH, 0.6 - dv / 1000.0).shear / csa::Vr(si::kToeD, 450.0);
          },
          true, 1.5e-2},
     };

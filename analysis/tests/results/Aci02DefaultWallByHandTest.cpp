@@ -38,7 +38,7 @@ TEST_F(Aci02DefaultWallByHandTest, TheToeShowsTheEditionsFlexureGroups)
     const CDisplayGroupedEquationCollection& display = results.GetStrengthResults(0)->GetToeResults().GetDisplayCollection();
     const std::vector<std::string> titles = DisplayTitles(display);
     for (const char* title : {"Shear Check (ACI 318-02 11.1.1, 11.3.1)", "Flexure Check (ACI 318-02 10.2)",
-                              "Minimum Strain Check (ACI 318-02 10.3.5)", "Minimum Steel Check (ACI 318-02 10.5.1)"})
+                              "Minimum Strain Check (ACI 318-02 10.3.5)", "Minimum Steel Check (ACI 318-02 10.5.4, 7.12.2.1)"})
         EXPECT_NE(std::find(titles.begin(), titles.end(), title), titles.end()) << title;
 
     const CEquationDisplayGroup& shear = *display.GetGroup(static_cast<int>(

@@ -143,16 +143,18 @@ double Development(double mu, double d) { return std::max(StraightLd(0.625, 1.0)
 
 // phi Mn 11695.1 (toe) and 13090.1 (heel), phi Vc 713.75 and 795.91 lb/in. Under 1.2D + 1.6L
 // + 1.6H the toe takes 12092.2 and 397.87 at d; the heel 23750 (below the stem's 24035.6), and
-// under 1.4D (9-1) 845.83 of shear. Toe and heel fail in flexure, so neither minimum steel is
-// waived: 0.028958 and 0.032292 in^2/in (200/fy d) against 0.025833.
+// under 1.4D (9-1) 845.83 of shear. Toe and heel fail in flexure; their least flexural steel is
+// that of a footing of uniform thickness (10.5.4), the 7.12.2.1 steel of Grade 60 bars, 0.0018 b h
+// = 0.0018 x 12 = 0.0216 in^2/in, which the 0.025833 provided passes at 0.83613 (10.5.1 would ask
+// 200/fy d = 0.028958 and 0.032292 in^2/in).
 const THandCheckWithLive kRatios[] = {
     {CHECK_TOE_MOMENT, [](double gD, double gL, double gH) { return Toe(gD, gL, gH).moment / PhiMn(kAs, kToeD); }, false},
     {CHECK_TOE_SHEAR, [](double gD, double gL, double gH) { return Toe(gD, gL, gH).shearAtD / PhiVc(kToeD); }, true, 2e-3},
-    {CHECK_TOE_MIN_STEEL, [](double gD, double gL, double gH) { return MinSteelRatio(Toe(gD, gL, gH).moment, kAs, kToeD); }, false},
+    {CHECK_TOE_MIN_STEEL, [](double, double, double) { return 0.0018 * 12.0 / kAs; }, true},
     {CHECK_TOE_DEVELOPMENT, [](double gD, double gL, double gH) { return Development(Toe(gD, gL, gH).moment, kToeD) / 67.0; }, true},
     {CHECK_HEEL_MOMENT, [](double gD, double gL, double gH) { return HeelMoment(gD, gL, gH) / PhiMn(kAs, kHeelD); }, false},
     {CHECK_HEEL_SHEAR, [](double gD, double gL, double) { return HeelShear(gD, gL) / PhiVc(kHeelD); }, false},
-    {CHECK_HEEL_MIN_STEEL, [](double gD, double gL, double gH) { return MinSteelRatio(HeelMoment(gD, gL, gH), kAs, kHeelD); }, false},
+    {CHECK_HEEL_MIN_STEEL, [](double, double, double) { return 0.0018 * 12.0 / kAs; }, true},
     {CHECK_HEEL_DEVELOPMENT, [](double gD, double gL, double gH) { return Development(HeelMoment(gD, gL, gH), kHeelD) / 56.0; }, true},
 };
 
@@ -233,6 +235,7 @@ TEST_P(Aci02To11TallerWallByHandTest, WideToeThickFootingWithOtherBars)
     results.Calculate(Inputs());
     ASSERT_GT(results.GetStrengthResultsCount(), 1);
     ExpectGoverningRatios(results, aciwidetoe::kRatios);
+    ExpectGoverningRatios(results, aciwidetoe::kFootingMinSteel);
 
     // The heel bars have 15.25 in of concrete below them: psi_t (alpha of ACI 318-02) 1.3
     // lengthens ld to 25.63 in before the 12 in minimum takes over.

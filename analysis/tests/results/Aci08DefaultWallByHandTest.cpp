@@ -56,6 +56,28 @@ TEST_P(Aci08DefaultWallByHandTest, TheShearCheckShowsLambdaFirst)
     EXPECT_EQ(capacity.front().find(Titled("Capacity (@ 10.2)")), 0u) << capacity.front();
 }
 
+TEST_P(Aci08DefaultWallByHandTest, TheToeOfUniformThicknessTakesTheShrinkageSteelThoughPhiMnExceedsFourThirdsMu)
+{
+    // 10.5.4: 0.0018·b·h = 0.0018 × 12 = 0.0216 in²/in (Grade 60, 7.12.2.1(b)) against #5 at 12,
+    // 0.31/12 = 0.025833 in²/in; φMn 11695.1 is more than 4/3 Mu (at most 8640), which 10.5.3 lets
+    // waive 10.5.1 only.
+    CResultsCIP results;
+    results.Calculate(Inputs());
+    const CDisplayGroupedEquationCollection& display = results.GetStrengthResults(0)->GetToeResults().GetDisplayCollection();
+    const std::vector<std::string> titles = DisplayTitles(display);
+    const auto minimum = std::find(titles.begin(), titles.end(), Titled("Minimum Steel Check (@ 10.5.4, 7.12.2.1)"));
+    ASSERT_NE(minimum, titles.end());
+    EXPECT_EQ(DisplayRows(*display.GetGroup(static_cast<int>(minimum - titles.begin()))),
+              (std::vector<std::string>{
+                  "Footing of uniform thickness: A\xBBs\xBB_\xBBm\xBBi\xBBn of 7.12.2.1 (10.5.4), not waived by 10.5.3",
+                  "\xA7r\xBBS\xBBT\xBB_\xBBm\xBBi\xBBn = 0.0018",
+                  "A\xBBs\xBB_\xBBm\xBBi\xBBn~p~l=\xA7r\xBBS\xBBT\xBB_\xBBm\xBBi\xBBn*h = (0.0018)*(12 in) = 0.02 in\xB2/in",
+                  "A\xBBs~p~l = 0.03 in\xB2/in    \xA7\xB3    A\xBBs\xBB_\xBBm\xBBi\xBBn~p~l = 0.02 in\xB2/in"}));
+    const CExtremeCheck* check = results.GetGoverningChecks().FindGoverningCheck(CHECK_TOE_MIN_STEEL);
+    ASSERT_NE(check, nullptr);
+    EXPECT_NEAR(check->ratio, 0.0018 * 12.0 / (0.31 / 12.0), 1e-9);
+}
+
 TEST_P(Aci08DefaultWallByHandTest, TheStemBarsAreDevelopedByTheirHooksAtTheBase)
 {
     // 12.5.2: ldh = 0.02·1.0·60000/(1.0·√3000)·0.875 = 19.170 in; × 0.34412 = 6.60 in (4.62 with

@@ -113,6 +113,7 @@ TEST_F(Aci14TallerWallByHandTest, WideToeThickFootingWithOtherBars)
     results.Calculate(Inputs());
     ASSERT_GT(results.GetStrengthResultsCount(), 1);
     ExpectGoverningRatios(results, aciwidetoe::kRatios);
+    ExpectGoverningRatios(results, aciwidetoe::kWaivedMinSteel);
 
     // Under 1.2D + 1.6H the heel's own moment, 1.2 x 223.96 x 15 = 4031.3, is below the stem
     // base moment 1.6 x 3411.8 = 5458.9, so the heel is designed for its own loads (under

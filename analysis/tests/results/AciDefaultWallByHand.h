@@ -21,7 +21,10 @@
 //   = 0.71511 in; toe d 8.6875: phi Mn = 0.9 As fy (d - a/2) = 11695.1 lb in/in, eps_t =
 //   0.003 (d/c - 1) = 0.033445; heel d 9.6875: 13090.1 and 0.037641 (10.2, 10.3.5);
 // - stem #7 at 12 (As 0.05 in^2/in), d 7.5625: a = 1.17647, eps_t = 0.013392 (10.3.5);
-// - toe and heel minimum steel waived by 10.5.3: 4/3 Mu at most 4/3 x 6480 = 8640 < phi Mn;
+// - toe and heel minimum steel of a footing of uniform thickness (10.5.4): the shrinkage and
+//   temperature steel of 7.12.2.1, 0.0018 b h = 0.0018 x 12 = 0.0216 in^2/in for Grade 60 bars,
+//   against 0.31 / 12 = 0.025833: 0.83613, although phi Mn is more than 4/3 Mu (at most 4/3 x
+//   6480 = 8640): 10.5.3 waives only 10.5.1 and 10.5.2;
 // - stem #7 bars hooked into the footing (12.5): ldh = 0.02 fy / sqrt(f'c) db = 19.170 in, times
 //   Mu/phi Mn = 6480 / 18830.5 = 0.34412 gives 6.60 in (4.62 with 0.7), so 8 db = 7.0 in governs
 //   against 12 - 3 = 9 in available; the bars are developed at the base, where phi Mn = 0.9 x
@@ -49,8 +52,8 @@ inline const THandCheck kAciDefaultWallRatios[] = {
     {CHECK_TOE_MIN_STRAIN, [](double, double) { return 0.004 / 0.033445; }, true},
     {CHECK_HEEL_MIN_STRAIN, [](double, double) { return 0.004 / 0.037641; }, true},
     {CHECK_STEM_MAX_STEEL, [](double, double) { return 0.004 / 0.013392; }, true},
-    {CHECK_TOE_MIN_STEEL, [](double, double) { return 0.0; }, true},
-    {CHECK_HEEL_MIN_STEEL, [](double, double) { return 0.0; }, true},
+    {CHECK_TOE_MIN_STEEL, [](double, double) { return 0.0018 * 12.0 / (0.31 / 12.0); }, true},
+    {CHECK_HEEL_MIN_STEEL, [](double, double) { return 0.0018 * 12.0 / (0.31 / 12.0); }, true},
     {CHECK_STEM_MOMENT, [](double, double gH) { return 4050.0 * gH / kStemPhiMn; }, true},
     {CHECK_STEM_MIN_STEEL, [](double, double) { return 0.0; }, true},
     {CHECK_STEM_BASE_DEVELOPMENT, [](double, double) { return 7.0 / 9.0; }, true},

@@ -28,9 +28,6 @@ inline const THandCheck kRatios[] = {
     // 1.4D governs: 1.4 x 223.96 = 313.54 lb/in.
     {CHECK_HEEL_SHEAR, [](double gD, double) { return gD * kHeelLoad / PhiVc(kHeelD); }, true},
     {CHECK_HEEL_MIN_STRAIN, [](double, double) { return 0.004 / StrainT(kHeelAs, kHeelD); }, true},
-    // Both waived: phi Mn >= 4/3 Mu.
-    {CHECK_TOE_MIN_STEEL, [](double gD, double gH) { return MinSteelRatio(Toe(gD, gH).moment, kToeAs, kToeD); }, true},
-    {CHECK_HEEL_MIN_STEEL, [](double gD, double gH) { return MinSteelRatio(HeelMoment(gD, gH), kHeelAs, kHeelD); }, true},
     // Straight #7 toe bars 28.755 in and #6 heel bars (psi_t 1.3: 18 - 2 - 0.75 = 15.25 in of
     // concrete below) 25.634 in, both times Mu/phi Mn (12.2.5; 25.4.10 of -14) below 12 in, which
     // governs against the lengths past the stem's faces: the toe bars 30 + 10 - 3 = 37 in, the
@@ -44,6 +41,20 @@ inline const THandCheck kRatios[] = {
     {CHECK_TOE_ST_MAX_SPACING, [](double, double) { return 12.0 / 18.0; }, true},
     // The default #7 stem bars hooked into 18 - 3 = 15 in: 8 db = 7.0 in governs.
     {CHECK_STEM_BASE_DEVELOPMENT, [](double, double) { return 7.0 / 15.0; }, true},
+};
+
+// The least flexural steel under ACI 318-14 (9.6.1): both waived, phi Mn >= 4/3 Mu.
+inline const THandCheck kWaivedMinSteel[] = {
+    {CHECK_TOE_MIN_STEEL, [](double gD, double gH) { return MinSteelRatio(Toe(gD, gH).moment, kToeAs, kToeD); }, true},
+    {CHECK_HEEL_MIN_STEEL, [](double gD, double gH) { return MinSteelRatio(HeelMoment(gD, gH), kHeelAs, kHeelD); }, true},
+};
+
+// Under ACI 318-02 to -11 that of a footing of uniform thickness (10.5.4), the 7.12.2.1 steel of
+// Grade 60 bars whatever phi Mn is: 0.0018 b h = 0.0018 x 18 = 0.0324 in^2/in against 0.075 (toe)
+// and 0.044 (heel).
+inline const THandCheck kFootingMinSteel[] = {
+    {CHECK_TOE_MIN_STEEL, [](double, double) { return 0.0018 * 18.0 / kToeAs; }, true},
+    {CHECK_HEEL_MIN_STEEL, [](double, double) { return 0.0018 * 18.0 / kHeelAs; }, true},
 };
 
 } // namespace aciwidetoe

@@ -23,11 +23,14 @@ namespace {
 // - footing #5 at 12 (As 0.31/12 in²/in): α1 = 0.85 − 0.0015·20.685 = 0.81897; a = φs·fy·As/(φc·f'c·α1)
 //   = 1317.5/1596.99 = 0.82499 in; toe d 8.6875: Mr = As·φs·fy·(d − a/2) = 10,902.3 lb·in/in, heel
 //   d 9.6875: 12,219.8 (10.1, the bars yield). Not deep: a»b/h = 48/12 and 60/12, at least 2 (10.7);
-// - toe and heel minimum steel waived by 10.5.1.3: 4/3·Mf at most 4/3 × 6480 = 8640 < Mr;
+// - toe and heel minimum steel 0.002·Ag of 7.8.1, which the waiver of 10.5.1.3 (4/3·Mf at most
+//   4/3 × 6480 = 8640 < Mr) does not reach: 0.002 × 12 = 0.024 in²/in against 0.31/12 = 0.025833;
 // - stem #7 at 12 (As 0.05 in²/in), d 7.5625: a = 2550/1596.99 = 1.59675 in, Mr = 2550·(7.5625 −
 //   0.79837) = 17,248.5 lb·in/in, checked by the CSA A23.3-94 class the stem's group keeps;
 // - Vr,pl = Vc,pl = φc·λ·β·√f'c·dv (11.3.4, Eqn 11-6), β = 230/(1000 + dv) (Eqn 11-9), dv the larger
-//   of 0.9·d and 0.72·h in mm, back to lb/in by 0.1751: toe dv = 0.72 × 12 = 8.64 in, 698.82 lb/in;
+//   of 0.9·d and 0.72·h in mm, back to lb/in by 0.1751: toe dv = 0.72 × 12 = 8.64 in, 698.82 lb/in,
+//   its Vf read at dv from the stem face (11.3.2) by the station nearest there, 48 × 81/99 in from
+//   the toe's end of the 100 over its 48 in;
 //   heel 0.9 × 9.6875 = 8.71875 in, 704.03 lb/in; stem 0.72 × 10 = 7.2 in = 182.88 mm,
 //   β 0.194441, 105.122 N/mm = 600.36 lb/in;
 // - the toe's and heel's #5 bars, straight (12.2.2): k4 0.8, dcs = 3 + 0.3125 above 2.5·db, so
@@ -51,21 +54,18 @@ double Csa04VrPerLength(double d, double h)
 struct TCsa04HandRatio {
     int checkId;
     THandRatioOfFactors ratio;
-    // Relative; the toe's shear is read at the station nearest d from the stem.
-    double tolerance = 1e-4;
 };
 
 const TCsa04HandRatio kCsa04Ratios[] = {
     {CHECK_TOE_MOMENT, [](double gD, double gH) { return hand::Bearing(gD, gH).ToeMoment() / kCsa04ToeMr; }},
     {CHECK_HEEL_MOMENT, [](double gD, double gH) { return std::min(13125.0 * gD, 4050.0 * gH) / kCsa04HeelMr; }},
-    {CHECK_TOE_MIN_STEEL, [](double, double) { return 0.0; }},
-    {CHECK_HEEL_MIN_STEEL, [](double, double) { return 0.0; }},
+    {CHECK_TOE_MIN_STEEL, [](double, double) { return 0.002 * 12.0 / (0.31 / 12.0); }},
+    {CHECK_HEEL_MIN_STEEL, [](double, double) { return 0.002 * 12.0 / (0.31 / 12.0); }},
     {CHECK_STEM_MOMENT, [](double, double gH) { return 4050.0 * gH / kCsa04StemMr; }},
     {CHECK_TOE_SHEAR,
      [](double gD, double gH) {
-         return hand::Bearing(gD, gH).ToeShearAt(hand::kToeShearSection) / Csa04VrPerLength(8.6875, 12.0);
-     },
-     2e-3},
+         return hand::Bearing(gD, gH).ToeShearAt(48.0 * 81.0 / 99.0) / Csa04VrPerLength(8.6875, 12.0);
+     }},
     // The heel's own weight and backfill, 437.5 lb/in; Rankine's thrust on the stem, 112.5 lb/in.
     {CHECK_HEEL_SHEAR, [](double gD, double) { return 437.5 * gD / Csa04VrPerLength(9.6875, 12.0); }},
     {CHECK_STEM_SHEAR, [](double, double gH) { return 112.5 * gH / Csa04VrPerLength(7.5625, 10.0); }},
@@ -90,7 +90,7 @@ TEST_F(Csa04DefaultWallByHandTest, GoverningRatiosOfTheCodesFormulas)
         const double largest = GoverningHandRatio(results, hand.ratio).ratio;
         const CExtremeCheck* check = governing.FindGoverningCheck(hand.checkId);
         ASSERT_NE(check, nullptr);
-        EXPECT_NEAR(check->ratio, largest, hand.tolerance * std::max(largest, 1e-3));
+        EXPECT_NEAR(check->ratio, largest, 1e-4 * std::max(largest, 1e-3));
         EXPECT_TRUE(check->passed);
         EXPECT_NE(check->capacityDescription, "Can't calc");
     }
@@ -137,7 +137,7 @@ TEST_F(Csa04DefaultWallByHandTest, TheToesShearCheckShowsDvBetaAndVc)
     EXPECT_EQ(rows.back().rfind("V\xBBr~p~l = 8.39 k/ft    \xA7\xB3    V\xBB" "f~p~l = ", 0), 0u) << rows.back();
 }
 
-TEST_F(Csa04DefaultWallByHandTest, TheToeShowsTheEditionsFlexureAndWaivedMinimumSteel)
+TEST_F(Csa04DefaultWallByHandTest, TheToeShowsTheEditionsFlexureAndTheFootingsMinimumSteel)
 {
     CResultsCIP results;
     results.Calculate(Inputs());
@@ -153,9 +153,9 @@ TEST_F(Csa04DefaultWallByHandTest, TheToeShowsTheEditionsFlexureAndWaivedMinimum
     EXPECT_EQ(flexure.back().rfind("M\xBBr~p~l = 10.9 ft\xB7k/ft    \xA7\xB3    M\xBB" "f~p~l = ", 0), 0u) << flexure.back();
 
     const std::vector<std::string> minimum = ToeDisplayRows(results, 3, title);
-    EXPECT_EQ(title, "Minimum Steel Check (CSA-04 10.5.1)");
-    EXPECT_EQ(minimum.back(), "Check is waived per CSA-04 10.5.1.3");
-    EXPECT_NEAR(results.GetGoverningChecks().FindGoverningCheck(CHECK_TOE_MIN_STEEL)->ratio, 0.0, 1e-12);
+    EXPECT_EQ(title, "Minimum Steel Check (CSA-04 7.8.1)");
+    EXPECT_EQ(minimum.back(), "A\xBBs~p~l = 0.03 in\xB2/in    \xA7\xB3    A\xBBs\xBB_\xBBm\xBBi\xBBn~p~l = 0.02 in\xB2/in");
+    EXPECT_NEAR(results.GetGoverningChecks().FindGoverningCheck(CHECK_TOE_MIN_STEEL)->ratio, 0.024 / (0.31 / 12.0), 1e-12);
 }
 
 TEST_F(Csa04DefaultWallByHandTest, TheStemsMomentIsCheckedByTheCSA94ClassItsGroupKeeps)

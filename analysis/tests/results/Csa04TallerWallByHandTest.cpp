@@ -105,6 +105,7 @@ using wallvariants::widetoefooting::kHeelLoad;
 using wallvariants::widetoefooting::kToeAs;
 using wallvariants::widetoefooting::kToeD;
 using wallvariants::widetoefooting::Toe;
+using wallvariants::widetoefooting::ToeShearAt;
 
 // The heel, 30 / 18 < 2, is a deep member (10.7): Mr = phi_s fy z As with the lever arm of
 // Park and Paulay by r = d Vf / Mf: 0.8 d up to 1, 0.4 (d + Mf/Vf) below 2, 1.2 Mf/Vf from 2.
@@ -125,13 +126,15 @@ double HeelRatio(double gD, double gH)
 // (dv 14.0625 in).
 const THandCheck kRatios[] = {
     {CHECK_TOE_MOMENT, [](double gD, double gH) { return Toe(gD, gH).moment / Mr(kToeAs, kToeD); }, true},
-    // The analysis reads the shear at its station nearest to 72 - d.
-    {CHECK_TOE_SHEAR, [](double gD, double gH) { return Toe(gD, gH).shearAtD / Vr(kToeD, 18.0); }, true, 1e-3},
+    // The shear read at dv = 13.106 in from the face (11.3.2), by the analysis' station nearest
+    // to 72 - dv.
+    {CHECK_TOE_SHEAR, [](double gD, double gH) { return ToeShearAt(gD, gH, 72.0 - 0.9 * kToeD) / Vr(kToeD, 18.0); }, true, 1e-3},
     {CHECK_HEEL_MOMENT, HeelRatio, true},
     {CHECK_HEEL_SHEAR, [](double gD, double) { return gD * kHeelLoad / Vr(kHeelD, 18.0); }, true},
-    // Waived: Mr >= 4/3 Mf (10.5.1.3).
-    {CHECK_TOE_MIN_STEEL, [](double, double) { return 0.0; }, true},
-    {CHECK_HEEL_MIN_STEEL, [](double, double) { return 0.0; }, true},
+    // The footing's 0.002 x 18 = 0.036 in^2/in (7.8.1), though Mr >= 4/3 Mf: the waiver of 10.5.1.3
+    // reaches 10.5.1.2 only.
+    {CHECK_TOE_MIN_STEEL, [](double, double) { return 0.036 / kToeAs; }, true},
+    {CHECK_HEEL_MIN_STEEL, [](double, double) { return 0.036 / kHeelAs; }, true},
     // Straight bars: toe #7 (k4 1.0, bottom bars k1 1.0, dcs 3.4375 above 2.5 db) 28.692 in
     // against 30 + 10 - 3 = 37 in; heel #6 top bars with 16 in of concrete cast below, over
     // 300 mm, k1 1.3, k4 0.8: 25.529 in against 72 + 10 - 2 = 80 in.

@@ -28,7 +28,8 @@ namespace csa94wall {
 // - Vr,pl = Vc,pl = 0.2·λ·φc·√f'c·d (11.3.5.1, d at most 300 mm), back to lb/in by 0.1751: toe
 //   d 220.66 mm, 120.43 N/mm = 687.78 lb/in; heel 246.06 mm, 766.95 lb/in; stem d 7.5625 in =
 //   192.09 mm, 598.72 lb/in;
-// - toe and heel minimum steel waived by 10.5.1.3: 4/3·Mf at most 4/3 × 6480 = 8640 < Mr;
+// - toe and heel minimum steel 0.002·Ag of 7.8.1, which the waiver of 10.5.1.3 (4/3·Mf at most
+//   4/3 × 6480 = 8640 < Mr) does not reach: 0.002 × 12 = 0.024 in²/in against 0.31/12 = 0.025833;
 // - footing transverse steel 0.62/12 in²/in against 0.002·12 (7.8.1), at 12 in against
 //   min(5 × 12 in, 500 mm) (7.8.3);
 // - stem #7 at 12 (As 0.05 in²/in), d 7.5625: a = 2550/1474.15 = 1.72981 in, Mr = 2550·(7.5625 −
@@ -72,8 +73,8 @@ const TCsa94HandRatio kCsa94Ratios[] = {
     {CHECK_HEEL_SHEAR, [](double gD, double) { return 437.5 * gD / VrPerLength(9.6875); }},
     // Rankine's thrust on the stem over its 108 in of backfill: Ka·γ·108²/2 = 112.5 lb/in.
     {CHECK_STEM_SHEAR, [](double, double gH) { return 112.5 * gH / VrPerLength(7.5625); }},
-    {CHECK_TOE_MIN_STEEL, [](double, double) { return 0.0; }},
-    {CHECK_HEEL_MIN_STEEL, [](double, double) { return 0.0; }},
+    {CHECK_TOE_MIN_STEEL, [](double, double) { return 0.002 * 12.0 / (0.31 / 12.0); }},
+    {CHECK_HEEL_MIN_STEEL, [](double, double) { return 0.002 * 12.0 / (0.31 / 12.0); }},
     {CHECK_TOE_ST_MIN_STEEL, [](double, double) { return 0.002 * 12.0 / (0.62 / 12.0); }},
     {CHECK_TOE_ST_MAX_SPACING, [](double, double) { return 12.0 / (500.0 / 25.4); }},
     {CHECK_STEM_MOMENT, [](double, double gH) { return 4050.0 * gH / kStemMr; }},
@@ -173,6 +174,8 @@ TEST_F(Csa94DefaultWallByHandTest, TheToeShowsTheEditionsFlexureShearAndMinimumS
                         "0.2*(1.0)*(0.60)*\xA5((20.6850 MPa))*(220.6625 mm) = 8.25 k/ft");
 
     const std::vector<std::string> minimum = ToeDisplayRows(results, 3, title);
-    EXPECT_EQ(title, "Minimum Steel Check (CSA-94 10.5.1)");
-    EXPECT_EQ(minimum.back(), "Check is waived per 10.5.1.3");
+    EXPECT_EQ(title, "Minimum Steel Check (CSA-94 7.8.1)");
+    EXPECT_EQ(minimum, (std::vector<std::string>{
+                           "A\xBBs\xBB_\xBBm\xBBi\xBBn~s~l~a~b~p~l=0.002*A\xBBg~p~l = 0.002*(1 ft\xB2/ft) = 0.02 in\xB2/in",
+                           "A\xBBs~p~l = 0.03 in\xB2/in    \xA7\xB3    A\xBBs\xBB_\xBBm\xBBi\xBBn~p~l = 0.02 in\xB2/in"}));
 }

@@ -39,7 +39,8 @@ constexpr TSections kFc3000{10857.0333, 12174.5333, 17078.8675, 687.782936, 766.
 // f'c 4000 psi = 27.58 MPa, alpha1 0.80863, a 0.67887 (footing) and 1.31398 (stem).
 constexpr TSections kFc4000{10998.5726, 12316.0726, 17609.0878, 794.183327, 885.600112, 691.339443, 14.3786425, 12.0624213};
 
-// The footing's least steel when 4/3 Mf exceeds Mr (10.5.1.3): 0.002 x 12 (7.8.1) against 0.31/12.
+// The footing's least steel, whatever Mr is against 4/3 Mf (the waiver of 10.5.1.3 reaches
+// 10.5.1.2 only): 0.002 x 12 (7.8.1) against 0.31/12.
 constexpr double kFootingMinSteel = 0.024 / (0.31 / 12.0);
 
 // ld by Mf/Mr (12.2.5), at least 300 mm.
@@ -103,8 +104,8 @@ protected:
             EXPECT_TRUE(Close(r.toe.GetCheckRatio(CHECK_TOE_SHEAR), h.toeShear / s.toeVr));
             EXPECT_TRUE(Close(r.heel.GetCheckRatio(CHECK_HEEL_MOMENT), heelMf / s.heelMr));
             EXPECT_TRUE(Close(r.heel.GetCheckRatio(CHECK_HEEL_SHEAR), h.heelShear / s.heelVr));
-            EXPECT_EQ(r.toe.GetCheckRatio(CHECK_TOE_MIN_STEEL), s.toeMr >= 4.0 / 3.0 * h.toeMoment ? 0.0 : kFootingMinSteel);
-            EXPECT_EQ(r.heel.GetCheckRatio(CHECK_HEEL_MIN_STEEL), s.heelMr >= 4.0 / 3.0 * heelMf ? 0.0 : kFootingMinSteel);
+            EXPECT_EQ(r.toe.GetCheckRatio(CHECK_TOE_MIN_STEEL), kFootingMinSteel);
+            EXPECT_EQ(r.heel.GetCheckRatio(CHECK_HEEL_MIN_STEEL), kFootingMinSteel);
             EXPECT_TRUE(Close(r.toe.GetCheckRatio(CHECK_TOE_DEVELOPMENT), Development(s.straightLd, h.toeMoment, s.toeMr) / 67.0));
             EXPECT_TRUE(Close(r.heel.GetCheckRatio(CHECK_HEEL_DEVELOPMENT), Development(s.straightLd, heelMf, s.heelMr) / 56.0));
         }
@@ -174,12 +175,10 @@ TEST_F(Csa94NbcSetUnderWaterAndSurchargesByHandTest, LineLoadBehindTheStemOnAHee
     // Stem: V = H 102.2 + F 23.4 + L (25 + 81.0789), |M| = H 3926.4 + F 280.8 + L (1350 +
     // 81.0789 x 57.8134). The heel's moment stays below the stem's, so it is its own.
     const TCombinationByHand hand[] = {
-        // P = 0.85 x 733.333 + 1.5 x 125 = 810.833 at r = 48.4827: q = 10.5462 and 3.19677; the
-        // heel loses the least-steel waiver: 4/3 x 9159.87 = 12213.2 > 12174.5.
+        // P = 0.85 x 733.333 + 1.5 x 125 = 810.833 at r = 48.4827: q = 10.5462 and 3.19677.
         {"0.85D + 1.5F + 1.5L + 1.5H", 347.518400, 15366.9679, 9159.87075, 255.459240, 7941.18164, 306.965906,
          261.827475},
-        // P = 1104.17 at r = 53.6541: q = 11.9009 and 6.81379; the toe loses it: 4/3 x 8415.21 =
-        // 11220.3 > 10857.0.
+        // P = 1104.17 at r = 53.6541: q = 11.9009 and 6.81379.
         {"1.25D + 1.5F + 1.5L + 1.5H", 347.518400, 15366.9679, 8589.42903, 247.947640, 8415.21257, 334.079194,
          280.725554},
         // P = 0.85 x 733.333 = 623.333 at r = 53.6832: q = 6.71058 and 3.85439.
@@ -199,8 +198,6 @@ TEST_F(Csa94NbcSetUnderWaterAndSurchargesByHandTest, LineLoadBehindTheStemOnAHee
          154.601570},
     };
     ExpectCombinations(hand, kFc3000);
-    EXPECT_NE(Strength(0).heel.GetCheckRatio(CHECK_HEEL_MIN_STEEL), 0.0);
-    EXPECT_NE(Strength(1).toe.GetCheckRatio(CHECK_TOE_MIN_STEEL), 0.0);
     // The hook: 13.928 x Mf/Mr 0.89977 = 12.532 in against 9: it fails.
     ExpectStemChecks(kFc3000, 15366.9679, 347.518400, false);
 }

@@ -42,6 +42,9 @@ constexpr double kStemVf = 180.0 * 0.1751;
 constexpr double kHeelVf = 612.5 * 0.1751;
 constexpr double kToeMf = hand::Bearing(1.2, 1.6).ToeMoment() * 4.448 / 1000.0;
 constexpr double kToeVf = hand::Bearing(1.2, 1.6).ToeShearAt(hand::kToeShearSection) * 0.1751;
+// CSA A23.3-04 reads it at dv = 0.72 h = 8.64 in from the stem face, 39.36 in from the toe's end,
+// where the nearest of the 100 stations over the toe's 48 in is 48 × 81/99 = 39.273 in.
+constexpr double kToeVfAtDv = hand::Bearing(1.2, 1.6).ToeShearAt(48.0 * 81.0 / 99.0) * 0.1751;
 
 double Mr(double phiC, double as, double d)
 {
@@ -100,9 +103,10 @@ protected:
 } // namespace
 
 // CSA A23.3-94: φc 0.60 (8.4.2). csasi::Mr: stem 75.97, toe 48.30, heel 54.16 kN·m/m. Vc = 0.2 λ φc √f'c d
-// for d up to 300 mm (11.3.5.1): stem 104.84, toe 120.43, heel 134.29 kN/m. The minimum steel is
-// waived, csasi::Mr at least 4/3 Mf (10.5.1.3). The footing bars' ld by Mf/csasi::Mr (12.2.5) falls under the
-// 300 mm floor (12.2.1).
+// for d up to 300 mm (11.3.5.1): stem 104.84, toe 120.43, heel 134.29 kN/m. The stem's minimum steel
+// is waived, csasi::Mr at least 4/3 Mf (10.5.1.3); the footing's is 0.002 Ag (7.8.1), which that
+// waiver does not reach: 0.002 × 304.8 × 1000 = 609.6 mm²/m against 656.17. The footing bars' ld by
+// Mf/csasi::Mr (12.2.5) falls under the 300 mm floor (12.2.1).
 TEST_F(CsaMetricDefaultWallByHandTest, UnderCsa94TheShownStrengthIsTheClausesInSI)
 {
     const double phiC = 0.6;
@@ -115,7 +119,7 @@ TEST_F(CsaMetricDefaultWallByHandTest, UnderCsa94TheShownStrengthIsTheClausesInS
         {CHECK_STEM_BASE_DEVELOPMENT, "22.86 cm", "17.78 cm", csasi::kHookRatio},
         {CHECK_HEEL_MOMENT, "54.16 kN\xB7m/m", "28.83 kN\xB7m/m", csasi::kStemMf / csasi::Mr(phiC, csasi::kFootingAs, csasi::kHeelD)},
         {CHECK_HEEL_SHEAR, "134.3 kN/m", "107.3 kN/m", csasi::kHeelVf / heelVr},
-        {CHECK_HEEL_MIN_STEEL, "6.56 cm\xB2/m", "0 cm\xB2/m", 0.0},
+        {CHECK_HEEL_MIN_STEEL, "6.56 cm\xB2/m", "6.1 cm\xB2/m", 609.6 / csasi::kFootingAs},
         {CHECK_HEEL_DEVELOPMENT, "142.2 cm", "30 cm", 300.0 / (56.0 * 25.4)},
         {CHECK_TOE_MOMENT, "48.3 kN\xB7m/m", "20.63 kN\xB7m/m", csasi::kToeMf / csasi::Mr(phiC, csasi::kFootingAs, csasi::kToeD)},
         {CHECK_TOE_SHEAR, "120.5 kN/m", "27.51 kN/m", csasi::kToeVf / (0.2 * phiC * std::sqrt(csasi::kFc) * csasi::kToeD), 2e-3},
@@ -126,8 +130,10 @@ TEST_F(CsaMetricDefaultWallByHandTest, UnderCsa94TheShownStrengthIsTheClausesInS
 
 // CSA A23.3-04: φc 0.65 (8.4.2). csasi::Mr: stem 76.73, toe 48.50, heel 54.36 kN·m/m. Vc = φc λ β √f'c dv
 // (11.3.4), dv = max(0.9 d, 0.72 h) (2.3), β = 230 / (1000 + dv) (11.3.6.3): stem dv 182.88 mm,
-// 105.12 kN/m; toe 219.456 mm, 122.36 kN/m; heel 221.456 mm, 123.28 kN/m. The footing bars' ld
-// stays 421.7 mm (no reduction for excess steel is taken).
+// 105.12 kN/m; toe 219.456 mm, 122.36 kN/m; heel 221.456 mm, 123.28 kN/m. The toe's Vf is read at
+// dv from the stem face (11.3.2), 1219.2 - 219.456 mm from its end, by the station nearest there
+// (which is also the one nearest d). The heel's least steel 609.6 mm²/m as under -94. The footing bars' ld stays
+// 421.7 mm (no reduction for excess steel is taken).
 TEST_F(CsaMetricDefaultWallByHandTest, UnderCsa04TheShownStrengthIsTheClausesInSI)
 {
     const double phiC = 0.65;
@@ -142,20 +148,21 @@ TEST_F(CsaMetricDefaultWallByHandTest, UnderCsa04TheShownStrengthIsTheClausesInS
         {CHECK_STEM_BASE_DEVELOPMENT, "22.86 cm", "17.78 cm", csasi::kHookRatio},
         {CHECK_HEEL_MOMENT, "54.36 kN\xB7m/m", "28.83 kN\xB7m/m", csasi::kStemMf / csasi::Mr(phiC, csasi::kFootingAs, csasi::kHeelD)},
         {CHECK_HEEL_SHEAR, "123.3 kN/m", "107.3 kN/m", csasi::kHeelVf / vr(csasi::kHeelD, 304.8)},
-        {CHECK_HEEL_MIN_STEEL, "6.56 cm\xB2/m", "0 cm\xB2/m", 0.0},
+        {CHECK_HEEL_MIN_STEEL, "6.56 cm\xB2/m", "6.1 cm\xB2/m", 609.6 / csasi::kFootingAs},
         {CHECK_HEEL_DEVELOPMENT, "142.2 cm", "42.17 cm", csasi::kStraightLd / (56.0 * 25.4)},
         {CHECK_TOE_MOMENT, "48.5 kN\xB7m/m", "20.63 kN\xB7m/m", csasi::kToeMf / csasi::Mr(phiC, csasi::kFootingAs, csasi::kToeD)},
-        {CHECK_TOE_SHEAR, "122.4 kN/m", "27.51 kN/m", csasi::kToeVf / vr(csasi::kToeD, 304.8), 2e-3},
+        {CHECK_TOE_SHEAR, "122.4 kN/m", "27.51 kN/m", csasi::kToeVfAtDv / vr(csasi::kToeD, 304.8)},
         {CHECK_TOE_DEVELOPMENT, "170.2 cm", "42.17 cm", csasi::kStraightLd / (67.0 * 25.4)},
     };
     ExpectShownChecks(BUILDING_CODE_CSA_A23_3_04, checks);
 }
 
-// Lighter bars so that csasi::Mr falls under 4/3 Mf and the minimum is not waived (10.5.1.3): stem #5 at
-// 355.6 mm (562.4 mm²/m, csasi::Mr about 36.7 kN·m/m under 4/3 × 28.82 = 38.43); heel #4 at 304.8 mm
-// (423.3 mm²/m, csasi::Mr about 35.8). The least steel is 0.002 Ag (7.8.1): stem 0.002 × 254 × 1000 =
-// 508 mm²/m, which the bars pass at 0.903; heel 0.002 × 304.8 × 1000 = 609.6 mm²/m, which they fail
-// at 1.44. The toe's #4 bars are waived (csasi::Mr about 32 against 4/3 × 20.63 = 27.51).
+// Lighter bars: stem #5 at 355.6 mm (562.4 mm²/m, csasi::Mr about 36.7 kN·m/m under 4/3 × 28.82 =
+// 38.43, so its minimum is not waived, 10.5.1.3); toe and heel #4 at 304.8 mm (423.3 mm²/m). The
+// least steel is 0.002 Ag (7.8.1): stem 0.002 × 254 × 1000 = 508 mm²/m, which the bars pass at 0.903;
+// the 304.8 mm footing 0.002 × 304.8 × 1000 = 609.6 mm²/m, which its bars fail at 609.6/423.3 = 1.44,
+// the toe too though its csasi::Mr (about 32) is more than 4/3 × 20.63 = 27.51: the waiver reaches
+// 10.5.1.2 only, never a footing's 7.8.1.
 TEST_F(CsaMetricDefaultWallByHandTest, LighterBarsTakeTheSlabMinimumOfEitherEdition)
 {
     constexpr int kBar4 = 1;
@@ -182,7 +189,7 @@ TEST_F(CsaMetricDefaultWallByHandTest, LighterBarsTakeTheSlabMinimumOfEitherEdit
         } minima[] = {
             {CHECK_STEM_MIN_STEEL, "5.62 cm\xB2/m", "5.08 cm\xB2/m", 508.0 / stemAs, true},
             {CHECK_HEEL_MIN_STEEL, "4.23 cm\xB2/m", "6.1 cm\xB2/m", 609.6 / footingAs, false},
-            {CHECK_TOE_MIN_STEEL, "4.23 cm\xB2/m", "0 cm\xB2/m", 0.0, true},
+            {CHECK_TOE_MIN_STEEL, "4.23 cm\xB2/m", "6.1 cm\xB2/m", 609.6 / footingAs, false},
         };
         for (const auto& hand : minima) {
             SCOPED_TRACE(hand.checkId);

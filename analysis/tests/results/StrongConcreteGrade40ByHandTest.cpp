@@ -116,6 +116,8 @@ protected:
 // - one-way shear (11.3.1.1): φVc = 0.75·2·√5000·d = 1014.26 (heel), 802.12 lb/in (stem);
 // - εt against 0.004 (10.3.5);
 // - Grade 40 shrinkage steel 0.0020 (7.12.2.1(a)) against the two mats of #5 at 12, 0.62/144;
+// - the toe's and heel's least flexural steel that of 7.12.2.1 (10.5.4), whatever φMn is:
+//   0.0020·b·h = 0.0020 × 12 = 0.024 in²/in against 0.075 (toe) and 0.066667 (heel);
 // - the #7 bars straight in the footing (12.2.3, γ 1.0 for #7 and larger, (c + Ktr)/db above 2.5):
 //   ld = 3/40·40000/√5000·(1/2.5)·0.875 = 14.849 in, times Mu/φMn (12.2.5) falls under 12 in, so
 //   12 in governs against 67 in (toe) and 56 in (heel);
@@ -136,6 +138,8 @@ TEST_F(StrongConcreteGrade40Aci02Test, GoverningRatiosAndTheStressBlockFactorByH
         {CHECK_HEEL_MIN_STRAIN, [](double, double) { return 0.004 / AciStrain(kHeelAs, kHeelD); }, true},
         {CHECK_STEM_MAX_STEEL, [](double, double) { return 0.004 / AciStrain(kStemAs, kStemD); }, true},
         {CHECK_TOE_ST_MIN_RHO, [](double, double) { return 0.0020 / (0.62 / 144.0); }, true},
+        {CHECK_TOE_MIN_STEEL, [](double, double) { return 0.0020 * 12.0 / kToeAs; }, true},
+        {CHECK_HEEL_MIN_STEEL, [](double, double) { return 0.0020 * 12.0 / kHeelAs; }, true},
         {CHECK_TOE_DEVELOPMENT, [](double, double) { return 12.0 / 67.0; }, true},
         {CHECK_HEEL_DEVELOPMENT, [](double, double) { return 12.0 / 56.0; }, true},
         {CHECK_STEM_BASE_DEVELOPMENT, [](double, double) { return 7.0 / 9.0; }, true},
@@ -145,6 +149,12 @@ TEST_F(StrongConcreteGrade40Aci02Test, GoverningRatiosAndTheStressBlockFactorByH
     const std::vector<std::string> strain = ToeRows(results, "Minimum Strain Check (ACI 318-02 10.3.5)");
     EXPECT_TRUE(HasRow(strain, "\xA7" "b\xBB" "1=0.85-0.05*({F'\xBB" "c-4000}\xF7" "1000) = "
                                "0.85-0.05*[{(5000 psi)-4000}\xF7" "1000] = 0.80"));
+    const std::vector<std::string> minimum = ToeRows(results, "Minimum Steel Check (ACI 318-02 10.5.4, 7.12.2.1)");
+    EXPECT_EQ(minimum, (std::vector<std::string>{
+                           "Footing of uniform thickness: A\xBBs\xBB_\xBBm\xBBi\xBBn of 7.12.2.1 (10.5.4), not waived by 10.5.3",
+                           "\xA7r\xBBS\xBBT\xBB_\xBBm\xBBi\xBBn = 0.0020",
+                           "A\xBBs\xBB_\xBBm\xBBi\xBBn~p~l=\xA7r\xBBS\xBBT\xBB_\xBBm\xBBi\xBBn*h = (0.0020)*(12 in) = 0.02 in\xB2/in",
+                           "A\xBBs~p~l = 0.07 in\xB2/in    \xA7\xB3    A\xBBs\xBB_\xBBm\xBBi\xBBn~p~l = 0.02 in\xB2/in"}));
     const std::vector<std::string> development = ToeRows(results, "Development Check (ACI 318-02 12.12, 12.2.3)");
     EXPECT_TRUE(HasRow(development, "\xA7g = 1.0")) << "#7 bars";
 }

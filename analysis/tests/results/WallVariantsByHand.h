@@ -76,16 +76,32 @@ struct TToe {
     double shearAtD; // at 72 - d = 57.4375 from the toe end
 };
 
-inline TToe Toe(double gD, double gH)
+// The net load on the toe x from its end: q0 + k x of bearing less w.
+struct TToeLoad {
+    double q0, k, w;
+};
+
+inline TToeLoad ToeLoad(double gD, double gH)
 {
     const double P = gD * 612.5;
     const double r = (gD * 41904.166667 - gH * 138.888889 * 40.0) / P;
     const double e = r - kWidth / 2.0;
     const double q0 = P / kWidth * (1.0 - 6.0 * e / kWidth);
-    const double k = (P / kWidth * (1.0 + 6.0 * e / kWidth) - q0) / kWidth;
-    const double w = gD * kToeLoad;
-    const double x = kToe - kToeD;
-    return {q0 * kToe * kToe / 2.0 + k * kToe * kToe * kToe / 6.0 - w * kToe * kToe / 2.0, q0 * x + k * x * x / 2.0 - w * x};
+    return {q0, (P / kWidth * (1.0 + 6.0 * e / kWidth) - q0) / kWidth, gD * kToeLoad};
+}
+
+// The toe's shear x from its end.
+inline double ToeShearAt(double gD, double gH, double x)
+{
+    const TToeLoad load = ToeLoad(gD, gH);
+    return load.q0 * x + load.k * x * x / 2.0 - load.w * x;
+}
+
+inline TToe Toe(double gD, double gH)
+{
+    const TToeLoad load = ToeLoad(gD, gH);
+    return {load.q0 * kToe * kToe / 2.0 + load.k * kToe * kToe * kToe / 6.0 - load.w * kToe * kToe / 2.0,
+            ToeShearAt(gD, gH, kToe - kToeD)};
 }
 
 // The heel's own moment, limited by the stem base moment Ka g 102^3/6 per unit factor on Earth.

@@ -34,7 +34,7 @@
 namespace {
 
 constexpr int kFirstACI02Id = 0;
-constexpr int kLastACI02Id = 253;
+constexpr int kLastACI02Id = 254;
 
 // One row per class, by identifier; a title only where the class has its own.
 const TFactoryRow<CEquation> kACI02Equations[] = {
@@ -292,6 +292,7 @@ const TFactoryRow<CEquation> kACI02Equations[] = {
     {251, New<CDevelopmentLengthCheckEqn_ACI02>},
     {252, New<CDowelDevelopmentLengthCheckEqn_ACI02>},
     {253, New<CHookDevelopmentLengthCheckEqn_ACI02>},
+    {254, New<C10_5_4MinReinfCheckForFootingPerLengthEqn_ACI02>},
 };
 
 } // namespace

@@ -11,6 +11,28 @@ constexpr double kLeastShrinkageRatio = 0.0014;
 
 const char kRhoSTMinLabel[] = "\xA7r\xBBS\xBBT\xBB_\xBBm\xBBi\xBBn";
 
+// The case of 7.12.2.1 by the yield strength: below Grade 60 case (a), above it case (c);
+// exactly Grade 60, or a yield strength that is not a number, case (b). Only the case chosen is
+// made.
+template <class TCaseA, class TCaseB, class TCaseC>
+CEquation* ShrinkageRatioCase(double fy, const TCaseA& caseA, const TCaseB& caseB, const TCaseC& caseC)
+{
+    if (fy < 60000.0)
+        return caseA.get();
+    if (fy > 60000.0)
+        return caseC.get();
+    return caseB.get();
+}
+
+// The ratio of its case, raised to the 0.0014 that 7.12.2.1 keeps for every case.
+void HoldToLeastShrinkageRatio(CEquation& eqn, CGuardedDouble& rhoMin)
+{
+    if (kLeastShrinkageRatio > rhoMin) {
+        eqn.AddNote("0.0014 lower limit governs");
+        rhoMin = kLeastShrinkageRatio;
+    }
+}
+
 } // namespace
 
 C7_12_2_1ShrinkTemp40or50Eqn_ACI02::C7_12_2_1ShrinkTemp40or50Eqn_ACI02()
@@ -100,24 +122,40 @@ C7_12_2_1MinRhoSTEqn_ACI02::C7_12_2_1MinRhoSTEqn_ACI02()
     });
 }
 
-// Below Grade 60 case (a), above it case (c); exactly Grade 60, or a yield strength that is not
-// a number, case (b).
 double C7_12_2_1MinRhoSTEqn_ACI02::Compute()
 {
     ShowEach({m_provided});
-    if (m_fy < 60000.0)
-        ShowChosen(m_caseA, m_rhoMin);
-    else if (m_fy > 60000.0)
-        ShowChosen(m_caseC, m_rhoMin);
-    else
-        ShowChosen(m_caseB, m_rhoMin);
-    if (kLeastShrinkageRatio > m_rhoMin) {
-        AddNote("0.0014 lower limit governs");
-        m_rhoMin = kLeastShrinkageRatio;
-    }
+    ShowChosen(ShrinkageRatioCase(m_fy, m_caseA, m_caseB, m_caseC), m_rhoMin);
+    HoldToLeastShrinkageRatio(*this, m_rhoMin);
     AddNote(CString(kRhoSTMinLabel) + " = " + F4(m_rhoMin));
     const bool passed = ConcludeCheck(IsSecondValueAtLeastFirst(*this), {m_rhoProvided, m_rhoMin});
     SetFormulaText(MinRhoSTCheckText(*this, passed));
+    return 0.0;
+}
+
+C10_5_4MinReinfCheckForFootingPerLengthEqn_ACI02::C10_5_4MinReinfCheckForFootingPerLengthEqn_ACI02()
+{
+    DeclareCells({
+        {m_asMin, VAR_AS_MIN_PER_LENGTH, CELL_BOUND | CELL_PUBLISHED},
+        {m_as, VAR_AS_PER_LENGTH, CELL_REQUIRED_INPUT},
+        {m_rhoMin, VAR_RHO_ST_MIN, CELL_BOUND | CELL_PUBLISHED},
+        {m_fy, VAR_FY, CELL_REQUIRED_INPUT},
+        {m_h, VAR_H, CELL_REQUIRED_INPUT},
+    });
+}
+
+double C10_5_4MinReinfCheckForFootingPerLengthEqn_ACI02::Compute()
+{
+    AddNote("Footing of uniform thickness: A\xBBs\xBB_\xBBm\xBBi\xBBn of 7.12.2.1 (10.5.4), not waived by 10.5.3");
+    ShowChosen(ShrinkageRatioCase(m_fy, m_caseA, m_caseB, m_caseC), m_rhoMin);
+    HoldToLeastShrinkageRatio(*this, m_rhoMin);
+    m_asMin = m_rhoMin * m_h;
+    AddNote(CDeferredText([this, rho = double(m_rhoMin), h = double(m_h), asMin = double(m_asMin)] {
+        return FillFormula("A\xBBs\xBB_\xBBm\xBBi\xBBn~p~l=\xA7r\xBBS\xBBT\xBB_\xBBm\xBBi\xBBn*h = (%s)*(%s) = %s",
+                           {F4(rho), Q(h, DEPTH), Q(asMin, BAR_AREA_PER_LENGTH)});
+    }));
+    const bool passed = ConcludeCheck(IsSecondValueAtLeastFirst(*this), {m_as, m_asMin});
+    SetFormulaText(MinFlexuralReinfCheckText(*this, passed));
     return 0.0;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Shrinkage and temperature reinforcement of ACI 318-02 7.12.2: the least area for each range
 // of the yield strength and the choice between them, the least ratio in its three cases, the
-// ratio provided with its check, and the largest spacing with its check.
+// ratio provided with its check, the largest spacing with its check, and the least flexural
+// steel of a footing that 10.5.4 takes from it.
 
 #include "equations/aci318/AreaRatioSteelEqn.h"
 #include "equations/aci318/WallRatioKinds.h"
@@ -80,6 +81,21 @@ public:
 private:
     CGuardedDouble m_rhoMin, m_rhoProvided, m_fy, m_area, m_t, m_spacing;
     CSubEquation<C7_12_2_1ProvidedRhoSTEqn_ACI02> m_provided;
+    CSubEquation<C7_12_2_1aMinRhoSTEqn_ACI02> m_caseA;
+    CSubEquation<C7_12_2_1cMinRhoSTEqn_ACI02> m_caseC;
+    CSubEquation<C7_12_2_1bMinRhoSTEqn_ACI02> m_caseB;
+};
+
+// As per length of a footing of uniform thickness against ρST,min·h of 7.12.2.1 (10.5.4), the
+// ratio by the case of the yield strength and not less than 0.0014. The waiver of 10.5.3 reaches
+// only 10.5.1 and 10.5.2, so the check stands whatever φMn is.
+class C10_5_4MinReinfCheckForFootingPerLengthEqn_ACI02 final : public CACI02Equation<254> {
+public:
+    C10_5_4MinReinfCheckForFootingPerLengthEqn_ACI02();
+    double Compute() override;
+
+private:
+    CGuardedDouble m_asMin, m_as, m_rhoMin, m_fy, m_h;
     CSubEquation<C7_12_2_1aMinRhoSTEqn_ACI02> m_caseA;
     CSubEquation<C7_12_2_1cMinRhoSTEqn_ACI02> m_caseC;
     CSubEquation<C7_12_2_1bMinRhoSTEqn_ACI02> m_caseB;

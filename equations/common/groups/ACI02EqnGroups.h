@@ -10,11 +10,11 @@ using CACI02Group = CMemberListEqnGroup<CZentrovaACI02EqnGroupBase>;
 class CZentrovaACI02_EGS_TOE_HEEL_CHECKS_EqnGroup final : public CACI02Group {
 public:
     CZentrovaACI02_EGS_TOE_HEEL_CHECKS_EqnGroup()
-        : CACI02Group({243, 240, 127, 129, 177, 157, 111, 112},
+        : CACI02Group({243, 240, 127, 254, 177, 157, 111, 112},
                       {{0, "Shear Check (ACI 318-02 11.1.1, 11.3.1)", {0}},
                        {1, "Flexure Check (ACI 318-02 10.2)", {1}},
                        {2, "Minimum Strain Check (ACI 318-02 10.3.5)", {2}},
-                       {3, "Minimum Steel Check (ACI 318-02 10.5.1)", {3}},
+                       {3, "Minimum Steel Check (ACI 318-02 10.5.4, 7.12.2.1)", {3}},
                        {4, "Development Check (ACI 318-02 12.12, 12.2.3)", {4, 5}},
                        {5, "Shrinkage and Temperature Steel (ACI 318-02 7.12.2)", {6, 7}}})
     {

@@ -17,11 +17,11 @@ using CACI05Group = CMemberListEqnGroup<CZentrovaACI05EqnGroupBase>;
 class CZentrovaACI05_EGS_TOE_HEEL_CHECKS_EqnGroup final : public CACI05Group {
 public:
     CZentrovaACI05_EGS_TOE_HEEL_CHECKS_EqnGroup()
-        : CACI05Group({243, 240, 127, 129, 177, 1011, 111, 112},
+        : CACI05Group({243, 240, 127, 254, 177, 1011, 111, 112},
                       {{0, "Shear Check (ACI 318-05 11.1.1, 11.3.1)", {0}},
                        {1, "Flexure Check (ACI 318-05 10.2)", {1}},
                        {2, "Minimum Strain Check (ACI 318-05 10.3.5)", {2}},
-                       {3, "Minimum Steel Check (ACI 318-05 10.5.1)", {3}},
+                       {3, "Minimum Steel Check (ACI 318-05 10.5.4, 7.12.2.1)", {3}},
                        {4, "Development Check (ACI 318-05 12.12, 12.2.3)", {4, 5}},
                        {5, "Shrinkage and Temperature Steel (ACI 318-05 7.12.2)", {6, 7}}})
     {

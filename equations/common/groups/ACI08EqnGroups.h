@@ -16,11 +16,11 @@ using CACI08Group = CMemberListEqnGroup<CZentrovaACI08EqnGroupBase>;
 class CZentrovaACI08_EGS_TOE_HEEL_CHECKS_EqnGroup : public CACI08Group {
 public:
     CZentrovaACI08_EGS_TOE_HEEL_CHECKS_EqnGroup()
-        : CACI08Group({2050, 2048, 127, 129, 177, 2033, 111, 112},
+        : CACI08Group({2050, 2048, 127, 254, 177, 2033, 111, 112},
                       {{0, "Shear Check (ACI 318-08 11.1.1, 11.2.1)", {0}},
                        {1, "Flexure Check (ACI 318-08 10.2)", {1}},
                        {2, "Minimum Strain Check (ACI 318-08 10.3.5)", {2}},
-                       {3, "Minimum Steel Check (ACI 318-08 10.5.1)", {3}},
+                       {3, "Minimum Steel Check (ACI 318-08 10.5.4, 7.12.2.1)", {3}},
                        {4, "Development Check (ACI 318-08 12.12, 12.2.3)", {4, 5}},
                        {5, "Shrinkage and Temperature Steel (ACI 318-08 7.12.2)", {6, 7}}})
     {

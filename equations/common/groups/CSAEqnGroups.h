@@ -22,10 +22,10 @@ using CCSA04Of = CLaterEditionEqnGroup<TParent, TCSA04Edition>;
 class CZentrovaCSA94_EGS_TOE_HEEL_CHECKS_EqnGroup final : public CCSA94Group {
 public:
     CZentrovaCSA94_EGS_TOE_HEEL_CHECKS_EqnGroup()
-        : CCSA94Group({5079, 5069, 5072, 5087, 5061, 5062},
+        : CCSA94Group({5079, 5069, 5132, 5087, 5061, 5062},
                       {{0, "Shear Check (CSA-94 Ch 11)", {0}},
                        {1, "Flexure Check (CSA-94 Ch 10)", {1}},
-                       {3, "Minimum Steel Check (CSA-94 10.5.1)", {2}},
+                       {3, "Minimum Steel Check (CSA-94 7.8.1)", {2}},
                        {4, "Development Check (CSA-94 12.2)", {3}},
                        {5, "Shrinkage and Temperature Steel (CSA-94 7.8.1, 7.8.3)", {4, 5}}})
     {
@@ -98,10 +98,10 @@ public:
 class CZentrovaCSA04_EGS_TOE_HEEL_CHECKS_EqnGroup final : public CCSA04Group {
 public:
     CZentrovaCSA04_EGS_TOE_HEEL_CHECKS_EqnGroup()
-        : CCSA04Group({6061, 6049, 6053, 6070, 5061, 5062},
+        : CCSA04Group({6061, 6049, 5132, 6070, 5061, 5062},
                       {{0, "Shear Check (CSA-04 Ch 11)", {0}},
                        {1, "Flexure Check (CSA-04 Ch 10)", {1}},
-                       {3, "Minimum Steel Check (CSA-04 10.5.1)", {2}},
+                       {3, "Minimum Steel Check (CSA-04 7.8.1)", {2}},
                        {4, "Development Check (CSA-04 12.2)", {3}},
                        {5, "Shrinkage and Temperature Steel (CSA-04 7.8.1, 7.8.3)", {4, 5}}})
     {

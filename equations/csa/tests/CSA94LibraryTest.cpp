@@ -29,7 +29,7 @@ public:
 
 TEST_F(CSA94LibraryTest, TheFactoryMakesTheClassOfEachIdentifierOfItsBlockAndNoOther)
 {
-    for (int id = 5000; id <= 5131; ++id) {
+    for (int id = 5000; id <= 5132; ++id) {
         const std::unique_ptr<CEquation> equation = Create(id);
         ASSERT_NE(equation, nullptr) << id;
         EXPECT_EQ(equation->GetId(), id) << "the row makes the class of its identifier";
@@ -38,12 +38,12 @@ TEST_F(CSA94LibraryTest, TheFactoryMakesTheClassOfEachIdentifierOfItsBlockAndNoO
         EXPECT_EQ(equation->IsLongFormula(), id == 5025 || id == 5015 || id == 5016 || id == 5076) << id;
     }
     EXPECT_NE(dynamic_cast<CDowelDevelopmentLengthCheckEqn_CSA94*>(Create(5131).get()), nullptr);
-    for (int id : {4999, 5132, 0, 6000})
+    for (int id : {4999, 5133, 0, 6000})
         EXPECT_EQ(Create(id), nullptr) << id;
     EXPECT_FALSE(IsCSA94EquationId(4999));
     EXPECT_TRUE(IsCSA94EquationId(5000));
-    EXPECT_TRUE(IsCSA94EquationId(5131));
-    EXPECT_FALSE(IsCSA94EquationId(5132));
+    EXPECT_TRUE(IsCSA94EquationId(5132));
+    EXPECT_FALSE(IsCSA94EquationId(5133));
 }
 
 TEST_F(CSA94LibraryTest, TitledClassesSpellTheirNamesTheOthersThePlaceholder)
@@ -155,5 +155,5 @@ TEST_F(CSA94DispatcherTest, TheCSA04DispatcherAnswersTheCSA94EquationOfAnIdentif
     RegisterCSA94Equations();
     const std::unique_ptr<CEquation> alpha1(CreateGroupEquationCSA04(5003));
     EXPECT_NE(dynamic_cast<C10_1_7Alpha1CalculationEqn_CSA94*>(alpha1.get()), nullptr);
-    EXPECT_EQ(CreateGroupEquationCSA94(5132), nullptr);
+    EXPECT_EQ(CreateGroupEquationCSA94(5133), nullptr);
 }

@@ -81,6 +81,18 @@ TEST_F(CSA94MinimumReinforcementTest, BelowTheWaiverTheMinimumOfTheMemberKind)
     EXPECT_EQ(check->GetNotCalculableVariables(), Texts({"slab or footing"}));
 }
 
+TEST_F(CSA94MinimumReinforcementTest, AFootingsMinimumIsItsSlabSteelWhateverMrIs)
+{
+    // 7.8.1: 0.002 x 12 = 0.024 in^2/in of a 12 in footing; Mr twice Mf would waive 10.5.1.2, not this.
+    for (const double as : {0.024, 0.0239}) {
+        CRecordingProvider values = FlexuralMember(6000.0, 3000.0, as, 1.0);
+        const std::unique_ptr<CEquation> check = Calculated(5132, values);
+        EXPECT_EQ(check->IsSatisfied(), as >= 0.024) << as;
+        EXPECT_NEAR(values.GetValue(VAR_AS_MIN_PER_LENGTH), 0.024, 1e-15);
+        EXPECT_EQ(ReportRows(*check)[0], "A\xBBs\xBB_\xBBm\xBBi\xBBn~s~l~a~b~p~l=0.002*A\xBBg~p~l = 0.002*(1 ft\xB2/ft) = 0.02 in\xB2/in");
+    }
+}
+
 TEST_F(CSA94MinimumReinforcementTest, ShrinkageAndTemperatureSteelAndItsSpacing)
 {
     // 7.8.1: 0.002·Ag; 7.8.3: s at most 5·t and 500 mm.

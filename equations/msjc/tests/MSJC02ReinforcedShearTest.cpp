@@ -120,6 +120,53 @@ TEST_F(MSJC02ReinforcedShearTest, ShearWallStressesAndTheirLimits)
     EXPECT_NEAR(1.75 * root1500, 67.78, 0.005);
 }
 
+TEST_F(MSJC02ReinforcedShearTest, AllowableShearStressHeldToTheLimitOfItsEquation)
+{
+    // f'm 3000 psi: √3000 = 54.77 psi. b = 12 in, d = 10 in, V = 6240 lb: fv = 6240/(12·10) = 52 psi.
+    // Av = V·s/(Fs·d) = 6240·16/(24000·10) = 0.416 in², so 1.0 in² provided suffices.
+    // Flexural members: eqn 2-20 √f'm ≤ 50 psi, eqn 2-23 3·√f'm = 164.3 ≤ 150 psi. Shear walls:
+    // at M/(V·d) = 1.5 eqn 2-25 1.5·√f'm = 82.16 ≤ 75 psi and eqn 2-22 √f'm ≤ 35 psi; at 0.75
+    // eqn 2-21 (4 − 0.75)·√f'm/3 = 59.34 ≤ 80 − 45·0.75 = 46.25 psi and eqn 2-24
+    // (4 − 0.75)·√f'm/2 = 89.00 ≤ 120 − 45·0.75 = 86.25 psi.
+    struct TCase {
+        const char* member;
+        double shearWall, ratio, reinforced, fvAllow;
+        bool satisfied;
+    };
+    const TCase cases[] = {
+        {"2-20", 0.0, 0.0, 0.0, 50.0, false},
+        {"2-23", 0.0, 0.0, 1.0, 150.0, true},
+        {"2-25", 1.0, 1.5, 1.0, 75.0, true},
+        {"2-22", 1.0, 1.5, 0.0, 35.0, false},
+        {"2-21", 1.0, 0.75, 0.0, 46.25, false},
+        {"2-24", 1.0, 0.75, 1.0, 86.25, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.member);
+        CRecordingProvider values{{MVAR_AV_PROVIDED, 1.0}, {MVAR_M, c.ratio * 6240.0 * 10.0}, {MVAR_V, 6240.0},
+                                  {MVAR_D, 10.0},         {MVAR_SHEAR_REINF_CONSIDERED, c.reinforced},
+                                  {MVAR_SHEAR_WALL, c.shearWall},                    {MVAR_B, 12.0},
+                                  {MVAR_S, 16.0},         {MVAR_FPM, 3000.0},       {MVAR_FY, 60000.0}};
+        const std::unique_ptr<CEquation> check = Calculated(7104, values);
+        EXPECT_DOUBLE_EQ(values.GetValue(MVAR_FV), 52.0);
+        EXPECT_NEAR(values.GetValue(MVAR_FV_ALLOW), c.fvAllow, 1e-9);
+        EXPECT_EQ(check->IsSatisfied(), c.satisfied);
+        EXPECT_TRUE(HasRow(ReportRows(*check), "(limit on F\xBBv controls)"));
+    }
+    EXPECT_NEAR(std::sqrt(3000.0), 54.77, 0.005);
+    EXPECT_NEAR(3.25 * std::sqrt(3000.0) / 3.0, 59.34, 0.005);
+    EXPECT_NEAR(3.25 * std::sqrt(3000.0) / 2.0, 89.00, 0.005);
+
+    // The check per length always takes eqn 2-20: fv = 520/10 = 52 psi against 50 psi.
+    CRecordingProvider perLength{{MVAR_V_PER_LENGTH, 520.0}, {MVAR_D, 10.0}, {MVAR_FPM, 3000.0}};
+    const std::unique_ptr<CEquation> check = Calculated(7105, perLength);
+    EXPECT_TRUE(check->IsViolated());
+    const std::vector<CString> rows = ReportRows(*check);
+    EXPECT_TRUE(HasRow(rows, "F\xBBv=\xA5" "f'\xBBm = \xA5(3000 psi) = 54.77 psi")) << "the equation shows its own value";
+    EXPECT_TRUE(HasRow(rows, "(limit on F\xBBv controls)"));
+    EXPECT_EQ(check->GetFormulaText(), "f\xBBv = 52 psi    >    F\xBBv = 50 psi");
+}
+
 TEST_F(MSJC02ReinforcedShearTest, NoShearNoCalculation)
 {
     CRecordingProvider values{{MVAR_V, 0.0}, {MVAR_FY, 60000.0}};

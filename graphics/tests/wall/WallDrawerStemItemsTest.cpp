@@ -168,6 +168,16 @@ TEST_F(WallDrawerStemItemsTest, TheToesFactoredShearLineNeedsAStrengthResult)
     EXPECT_TRUE(Texts(126).empty());
 }
 
+TEST_F(WallDrawerStemItemsTest, UnderCsaA23_3_04TheToesShearIsReadAtDv)
+{
+    SetBuildingCode(BUILDING_CODE_CSA_A23_3_04);
+    Project().Calculate();
+    SetUpDrawer(m_drawer);
+    const std::vector<std::string> texts = Texts(126);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].rfind("Factored shear at dv = ", 0), 0u) << texts[0];
+}
+
 TEST_F(WallDrawerStemItemsTest, TheToesAndHeelsLoadsUnderTheirHeadings)
 {
     const std::string combination(Results()->GetStrengthResults(0)->name);

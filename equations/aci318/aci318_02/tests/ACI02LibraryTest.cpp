@@ -13,7 +13,7 @@ class ACI02StrengthReductionFactorsTest : public ACI02EquationTest {};
 TEST_F(ACI02LibraryTest, TheFactoryMakesTheClassOfEachIdentifierInsideItsBlockOnly)
 {
     int made = 0;
-    for (int id = 0; id <= 253; ++id) {
+    for (int id = 0; id <= 254; ++id) {
         const std::unique_ptr<CEquation> equation = Create(id);
         if (equation == nullptr)
             continue;
@@ -22,13 +22,13 @@ TEST_F(ACI02LibraryTest, TheFactoryMakesTheClassOfEachIdentifierInsideItsBlockOn
         EXPECT_NE(dynamic_cast<CACI02EquationsBase*>(equation.get()), nullptr) << id;
         EXPECT_TRUE(equation->FitsOnOneLine() != equation->IsLongFormula()) << id;
     }
-    EXPECT_EQ(made, 254) << "every identifier of the block";
-    for (int id : {-1, 254, 1000})
+    EXPECT_EQ(made, 255) << "every identifier of the block";
+    for (int id : {-1, 255, 1000})
         EXPECT_EQ(Create(id), nullptr) << id;
     EXPECT_FALSE(IsACI02EquationId(-1));
     EXPECT_TRUE(IsACI02EquationId(0));
-    EXPECT_TRUE(IsACI02EquationId(253));
-    EXPECT_FALSE(IsACI02EquationId(254));
+    EXPECT_TRUE(IsACI02EquationId(254));
+    EXPECT_FALSE(IsACI02EquationId(255));
 }
 
 TEST_F(ACI02LibraryTest, TitledClassesSpellTheirNamesTheOthersThePlaceholder)

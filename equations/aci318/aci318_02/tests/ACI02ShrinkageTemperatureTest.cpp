@@ -143,3 +143,42 @@ TEST_F(ACI02ShrinkageTemperatureTest, TheSpacingIsAtMostFiveTimesTheThicknessAnd
               Texts({"18 inch limit governs", "s\xBBS\xBBT\xBB_\xBBm\xBB" "a\xBBx = 18 in",
                      "s\xBBS\xBBT = 18 in    \xA7\xA3    s\xBBS\xBBT\xBB_\xBBm\xBB" "a\xBBx = 18 in"}));
 }
+
+TEST_F(ACI02ShrinkageTemperatureTest, AFootingsLeastFlexuralSteelIsTheShrinkageSteelOfItsThickness)
+{
+    // 10.5.4: As,min = ρ·b·h of 7.12.2.1 per inch of a 12 in footing, ρ by the yield strength;
+    // no φMn or Mu enters, so nothing waives it (10.5.3 reaches 10.5.1 and 10.5.2 only).
+    struct Case {
+        double fy;
+        double as;
+        double rhoMin;
+        bool satisfied;
+    };
+    const Case cases[] = {
+        {40000.0, 0.025, 0.0020, true},          // (a) 0.0020 x 12 = 0.024
+        {60000.0, 0.0215, 0.0018, false},        // (b) 0.0018 x 12 = 0.0216
+        {75000.0, 0.0216, 108.0 / 75000.0, true}, // (c) 0.00144 x 12 = 0.01728
+        {100000.0, 0.0168, 0.0014, true},        // (c) 0.00108, raised to 0.0014: 0.0168
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fy);
+        CRecordingProvider values{{VAR_AS_PER_LENGTH, c.as}, {VAR_FY, c.fy}, {VAR_H, 12.0}};
+        const std::unique_ptr<CEquation> check = Calculated(254, values);
+        EXPECT_NEAR(values.GetValue(VAR_AS_MIN_PER_LENGTH), c.rhoMin * 12.0, 1e-12);
+        EXPECT_NEAR(values.GetValue(VAR_RHO_ST_MIN), c.rhoMin, 1e-12) << "the ratio as it governs, last";
+        EXPECT_EQ(check->IsSatisfied(), c.satisfied);
+        EXPECT_EQ(check->IsViolated(), !c.satisfied);
+    }
+    CRecordingProvider floor{{VAR_AS_PER_LENGTH, 0.02}, {VAR_FY, 100000.0}, {VAR_H, 12.0}};
+    EXPECT_EQ(ReportRows(*Calculated(254, floor)),
+              Texts({"Footing of uniform thickness: A\xBBs\xBB_\xBBm\xBBi\xBBn of 7.12.2.1 (10.5.4), not waived by 10.5.3",
+                     "\xA7r\xBBS\xBBT\xBB_\xBBm\xBBi\xBBn={{0.0018*(60000)}\xF7" "f\xBBy} = {{0.0018*(60000)}\xF7(100000 psi)} = 0.0011",
+                     "0.0014 lower limit governs",
+                     "A\xBBs\xBB_\xBBm\xBBi\xBBn~p~l=\xA7r\xBBS\xBBT\xBB_\xBBm\xBBi\xBBn*h = (0.0014)*(12 in) = 0.02 in\xB2/in",
+                     "A\xBBs~p~l = 0.02 in\xB2/in    \xA7\xB3    A\xBBs\xBB_\xBBm\xBBi\xBBn~p~l = 0.02 in\xB2/in"}));
+
+    CRecordingProvider noThickness{{VAR_AS_PER_LENGTH, 0.03}, {VAR_FY, kFy}};
+    const std::unique_ptr<CEquation> missing = Calculated(254, noThickness);
+    EXPECT_FALSE(missing->IsCalculable());
+    EXPECT_TRUE(missing->IsViolated());
+}

@@ -61,6 +61,6 @@ TEST_F(ACI05DispatcherTest, TheEditionsDispatcherAsksACI318_02First)
     EXPECT_NE(dynamic_cast<CHookDevelopmentLengthCheckEqn_ACI02*>(hookCheck.get()), nullptr);
     const std::unique_ptr<CEquation> check(CreateGroupEquationACI05(1011));
     EXPECT_NE(dynamic_cast<C12GeneralDevelopmentCheckEqn_ACI05*>(check.get()), nullptr);
-    for (int id : {254, 2000})
+    for (int id : {255, 2000})
         EXPECT_EQ(std::unique_ptr<CEquation>(CreateGroupEquationACI05(id)), nullptr) << id;
 }

@@ -27,7 +27,7 @@ struct TConcreteCell {
 // Every cell of the factory: the class named by edition and group, and the identifiers its
 // members ask for, in field order.
 const TConcreteCell kConcreteCells[] = {
-    {CONCRETE_ACI02, EGS_TOE_HEEL_CHECKS, Is<CZentrovaACI02_EGS_TOE_HEEL_CHECKS_EqnGroup>(), {243, 240, 127, 129, 177, 157, 111, 112}},
+    {CONCRETE_ACI02, EGS_TOE_HEEL_CHECKS, Is<CZentrovaACI02_EGS_TOE_HEEL_CHECKS_EqnGroup>(), {243, 240, 127, 254, 177, 157, 111, 112}},
     {CONCRETE_ACI02, EGS_MOMENT_CAPACITY, Is<CZentrovaACI02_EGS_MOMENT_CAPACITY_EqnGroup>(), {239}},
     {CONCRETE_ACI02, EGS_MOMENT_CHECK, Is<CZentrovaACI02_EGS_MOMENT_CHECK_EqnGroup>(), {241}},
     {CONCRETE_ACI02, EGS_SHEAR_CAPACITY, Is<CZentrovaACI02_EGS_SHEAR_CAPACITY_EqnGroup>(), {242}},
@@ -40,7 +40,7 @@ const TConcreteCell kConcreteCells[] = {
     {CONCRETE_ACI02, EGS_LAP_SPLICE_CHECKS, Is<CZentrovaACI02_EGS_LAP_SPLICE_CHECKS_EqnGroup>(), {190, 189}},
     {CONCRETE_ACI02, EGS_WALL_HORZ_REINF_CHECKS, Is<CZentrovaACI02_EGS_WALL_HORZ_REINF_CHECKS_EqnGroup>(), {193, 196}},
 
-    {CONCRETE_ACI05, EGS_TOE_HEEL_CHECKS, Is<CZentrovaACI05_EGS_TOE_HEEL_CHECKS_EqnGroup>(), {243, 240, 127, 129, 177, 1011, 111, 112}},
+    {CONCRETE_ACI05, EGS_TOE_HEEL_CHECKS, Is<CZentrovaACI05_EGS_TOE_HEEL_CHECKS_EqnGroup>(), {243, 240, 127, 254, 177, 1011, 111, 112}},
     {CONCRETE_ACI05, EGS_MOMENT_CAPACITY, Is<CZentrovaACI05_EGS_MOMENT_CAPACITY_EqnGroup>(), {239}},
     {CONCRETE_ACI05, EGS_MOMENT_CHECK, Is<CZentrovaACI05_EGS_MOMENT_CHECK_EqnGroup>(), {241}},
     {CONCRETE_ACI05, EGS_SHEAR_CAPACITY, Is<CZentrovaACI05_EGS_SHEAR_CAPACITY_EqnGroup>(), {242}},
@@ -53,7 +53,7 @@ const TConcreteCell kConcreteCells[] = {
     {CONCRETE_ACI05, EGS_LAP_SPLICE_CHECKS, Is<CZentrovaACI05_EGS_LAP_SPLICE_CHECKS_EqnGroup>(), {1030, 189}},
     {CONCRETE_ACI05, EGS_WALL_HORZ_REINF_CHECKS, Is<CZentrovaACI05_EGS_WALL_HORZ_REINF_CHECKS_EqnGroup>(), {193, 196}},
 
-    {CONCRETE_ACI08, EGS_TOE_HEEL_CHECKS, Is<CZentrovaACI08_EGS_TOE_HEEL_CHECKS_EqnGroup>(), {2050, 2048, 127, 129, 177, 2033, 111, 112}},
+    {CONCRETE_ACI08, EGS_TOE_HEEL_CHECKS, Is<CZentrovaACI08_EGS_TOE_HEEL_CHECKS_EqnGroup>(), {2050, 2048, 127, 254, 177, 2033, 111, 112}},
     {CONCRETE_ACI08, EGS_MOMENT_CAPACITY, Is<CZentrovaACI08_EGS_MOMENT_CAPACITY_EqnGroup>(), {2047}},
     {CONCRETE_ACI08, EGS_MOMENT_CHECK, Is<CZentrovaACI08_EGS_MOMENT_CHECK_EqnGroup>(), {241}},
     {CONCRETE_ACI08, EGS_SHEAR_CAPACITY, Is<CZentrovaACI08_EGS_SHEAR_CAPACITY_EqnGroup>(), {2051}},
@@ -66,7 +66,7 @@ const TConcreteCell kConcreteCells[] = {
     {CONCRETE_ACI08, EGS_LAP_SPLICE_CHECKS, Is<CZentrovaACI08_EGS_LAP_SPLICE_CHECKS_EqnGroup>(), {1030, 189}},
     {CONCRETE_ACI08, EGS_WALL_HORZ_REINF_CHECKS, Is<CZentrovaACI08_EGS_WALL_HORZ_REINF_CHECKS_EqnGroup>(), {193, 196}},
 
-    {CONCRETE_ACI11, EGS_TOE_HEEL_CHECKS, Is<CZentrovaACI11_EGS_TOE_HEEL_CHECKS_EqnGroup>(), {2050, 2048, 127, 129, 177, 2033, 111, 112}},
+    {CONCRETE_ACI11, EGS_TOE_HEEL_CHECKS, Is<CZentrovaACI11_EGS_TOE_HEEL_CHECKS_EqnGroup>(), {2050, 2048, 127, 254, 177, 2033, 111, 112}},
     {CONCRETE_ACI11, EGS_MOMENT_CAPACITY, Is<CZentrovaACI11_EGS_MOMENT_CAPACITY_EqnGroup>(), {2047}},
     {CONCRETE_ACI11, EGS_MOMENT_CHECK, Is<CZentrovaACI11_EGS_MOMENT_CHECK_EqnGroup>(), {241}},
     {CONCRETE_ACI11, EGS_SHEAR_CAPACITY, Is<CZentrovaACI11_EGS_SHEAR_CAPACITY_EqnGroup>(), {2051}},
@@ -105,7 +105,7 @@ const TConcreteCell kConcreteCells[] = {
     {CONCRETE_ACI19, EGS_LAP_SPLICE_CHECKS, Is<CZentrovaACI19_EGS_LAP_SPLICE_CHECKS_EqnGroup>(), {4220, 4219}},
     {CONCRETE_ACI19, EGS_WALL_HORZ_REINF_CHECKS, Is<CZentrovaACI19_EGS_WALL_HORZ_REINF_CHECKS_EqnGroup>(), {4184, 4185}},
 
-    {CONCRETE_CSA94, EGS_TOE_HEEL_CHECKS, Is<CZentrovaCSA94_EGS_TOE_HEEL_CHECKS_EqnGroup>(), {5079, 5069, 5072, 5087, 5061, 5062}},
+    {CONCRETE_CSA94, EGS_TOE_HEEL_CHECKS, Is<CZentrovaCSA94_EGS_TOE_HEEL_CHECKS_EqnGroup>(), {5079, 5069, 5132, 5087, 5061, 5062}},
     {CONCRETE_CSA94, EGS_MOMENT_CAPACITY, Is<CZentrovaCSA94_EGS_MOMENT_CAPACITY_EqnGroup>(), {5066}},
     {CONCRETE_CSA94, EGS_MOMENT_CHECK, Is<CZentrovaCSA94_EGS_MOMENT_CHECK_EqnGroup>(), {5070}},
     {CONCRETE_CSA94, EGS_SHEAR_CAPACITY, Is<CZentrovaCSA94_EGS_SHEAR_CAPACITY_EqnGroup>(), {5078}},
@@ -118,7 +118,7 @@ const TConcreteCell kConcreteCells[] = {
     {CONCRETE_CSA94, EGS_LAP_SPLICE_CHECKS, Is<CZentrovaCSA94_EGS_LAP_SPLICE_CHECKS_EqnGroup>(), {5107, 5106}},
     {CONCRETE_CSA94, EGS_WALL_HORZ_REINF_CHECKS, Is<CZentrovaCSA94_EGS_WALL_HORZ_REINF_CHECKS_EqnGroup>(), {5122, 5121}},
 
-    {CONCRETE_CSA04, EGS_TOE_HEEL_CHECKS, Is<CZentrovaCSA04_EGS_TOE_HEEL_CHECKS_EqnGroup>(), {6061, 6049, 6053, 6070, 5061, 5062}},
+    {CONCRETE_CSA04, EGS_TOE_HEEL_CHECKS, Is<CZentrovaCSA04_EGS_TOE_HEEL_CHECKS_EqnGroup>(), {6061, 6049, 5132, 6070, 5061, 5062}},
     {CONCRETE_CSA04, EGS_MOMENT_CAPACITY, Is<CZentrovaCSA04_EGS_MOMENT_CAPACITY_EqnGroup>(), {6048}},
     {CONCRETE_CSA04, EGS_MOMENT_CHECK, Is<CZentrovaCSA04_EGS_MOMENT_CHECK_EqnGroup>(), {5070}},
     {CONCRETE_CSA04, EGS_SHEAR_CAPACITY, Is<CZentrovaCSA04_EGS_SHEAR_CAPACITY_EqnGroup>(), {6059}},
@@ -170,16 +170,16 @@ TEST_F(ConcreteGroupsTest, TheToeAndHeelGroupsShowTheirChecksInSixDisplayGroupsO
         int edition;
         std::vector<TDisplayed> shown;
     };
-    const std::vector<TDisplayed> aci08 = {{0, {2050}}, {1, {2048}}, {2, {127}}, {3, {129}}, {4, {177, 2033}}, {5, {111, 112}}};
+    const std::vector<TDisplayed> aci08 = {{0, {2050}}, {1, {2048}}, {2, {127}}, {3, {254}}, {4, {177, 2033}}, {5, {111, 112}}};
     const Case cases[] = {
-        {CONCRETE_ACI02, {{0, {243}}, {1, {240}}, {2, {127}}, {3, {129}}, {4, {177, 157}}, {5, {111, 112}}}},
-        {CONCRETE_ACI05, {{0, {243}}, {1, {240}}, {2, {127}}, {3, {129}}, {4, {177, 1011}}, {5, {111, 112}}}},
+        {CONCRETE_ACI02, {{0, {243}}, {1, {240}}, {2, {127}}, {3, {254}}, {4, {177, 157}}, {5, {111, 112}}}},
+        {CONCRETE_ACI05, {{0, {243}}, {1, {240}}, {2, {127}}, {3, {254}}, {4, {177, 1011}}, {5, {111, 112}}}},
         {CONCRETE_ACI08, aci08},
         {CONCRETE_ACI11, aci08},
         {CONCRETE_ACI14, {{0, {4170}}, {1, {4163}}, {2, {4087}}, {3, {4095}}, {4, {4217, 4189}}, {5, {4184, 4185}}}},
         {CONCRETE_ACI19, {{0, {4170}}, {1, {4163}}, {2, {4087}}, {3, {7009}}, {4, {4217, 4189}}, {5, {4184, 4185}}}},
-        {CONCRETE_CSA94, {{0, {5079}}, {1, {5069}}, {3, {5072}}, {4, {5087}}, {5, {5061, 5062}}}},
-        {CONCRETE_CSA04, {{0, {6061}}, {1, {6049}}, {3, {6053}}, {4, {6070}}, {5, {5061, 5062}}}},
+        {CONCRETE_CSA94, {{0, {5079}}, {1, {5069}}, {3, {5132}}, {4, {5087}}, {5, {5061, 5062}}}},
+        {CONCRETE_CSA04, {{0, {6061}}, {1, {6049}}, {3, {5132}}, {4, {6070}}, {5, {5061, 5062}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "edition " << c.edition);
@@ -206,7 +206,7 @@ TEST_F(ConcreteGroupsTest, TitlesReadExactlyAfterTheirEditionsRewrites)
         {CONCRETE_ACI02, EGS_TOE_HEEL_CHECKS, 0, "Shear Check (ACI 318-02 11.1.1, 11.3.1)"},
         {CONCRETE_ACI02, EGS_TOE_HEEL_CHECKS, 1, "Flexure Check (ACI 318-02 10.2)"},
         {CONCRETE_ACI02, EGS_TOE_HEEL_CHECKS, 2, "Minimum Strain Check (ACI 318-02 10.3.5)"},
-        {CONCRETE_ACI02, EGS_TOE_HEEL_CHECKS, 3, "Minimum Steel Check (ACI 318-02 10.5.1)"},
+        {CONCRETE_ACI02, EGS_TOE_HEEL_CHECKS, 3, "Minimum Steel Check (ACI 318-02 10.5.4, 7.12.2.1)"},
         {CONCRETE_ACI02, EGS_TOE_HEEL_CHECKS, 4, "Development Check (ACI 318-02 12.12, 12.2.3)"},
         {CONCRETE_ACI02, EGS_TOE_HEEL_CHECKS, 5, "Shrinkage and Temperature Steel (ACI 318-02 7.12.2)"},
         {CONCRETE_ACI02, EGS_MAX_REINF_CHECK, 12, "Maximum Steel Check (ACI 318-02 10.3.5)"},
@@ -220,6 +220,9 @@ TEST_F(ConcreteGroupsTest, TitlesReadExactlyAfterTheirEditionsRewrites)
         // One-way Vc = 2·λ·√f'c·bw·d is 11.2.1.1 from ACI 318-08 on (11.11.3.1 is two-way shear
         // reinforcement); the wall's φMn ≥ Mu and φVn ≥ Vu of ACI 318-14 are 11.5.1.1(b) and (c).
         {CONCRETE_ACI08, EGS_TOE_HEEL_CHECKS, 0, "Shear Check (ACI 318-08 11.1.1, 11.2.1)"},
+        // A footing of uniform thickness takes the shrinkage and temperature steel (10.5.4).
+        {CONCRETE_ACI11, EGS_TOE_HEEL_CHECKS, 3, "Minimum Steel Check (ACI 318-11 10.5.4, 7.12.2.1)"},
+        {CONCRETE_CSA04, EGS_TOE_HEEL_CHECKS, 3, "Minimum Steel Check (CSA-04 7.8.1)"},
         {CONCRETE_ACI11, EGS_TOE_HEEL_CHECKS, 0, "Shear Check (ACI 318-11 11.1.1, 11.2.1)"},
         {CONCRETE_ACI14, EGS_MOMENT_CHECK, 7, "Check (ACI 318-14 11.5.1.1b)"},
         {CONCRETE_ACI14, EGS_SHEAR_CHECK, 9, "Shear Check (ACI 318-14 11.5.1.1c)"},
@@ -269,7 +272,7 @@ TEST_F(ConcreteGroupsTest, AMemberNoLibraryHasIsLeftOutAndTheOthersStillCalculat
     WithholdFromDoubles({157});
     const std::unique_ptr<CLogicalEquationGroup> group(CreateConcreteEquationGroup(CONCRETE_ACI02, EGS_TOE_HEEL_CHECKS));
     Calculated(*group);
-    EXPECT_EQ(CalculatedIds(), (std::vector<int>{243, 240, 127, 129, 177, 111, 112}));
+    EXPECT_EQ(CalculatedIds(), (std::vector<int>{243, 240, 127, 254, 177, 111, 112}));
 
     CEquationDisplayGroup development;
     ASSERT_TRUE(group->FillDisplayGroup(4, &development));
