@@ -7,11 +7,16 @@
 #include "platform/mfc/Windows1252.h"
 #include "platform/ui/UserInterface.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fcntl.h>
 #include <filesystem>
+#include <limits>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -69,6 +74,35 @@ TArrayRealPoints LineSet(const CGraphicsEntityProvider& provider, int id)
     TArrayRealPoints ends;
     provider.GetLineSet(id, ends, ends.lineWidth);
     return ends;
+}
+
+// A text's width in the drawing's Arial at that height, a little more than its letters take.
+double EstimatedTextWidth(const CString& text, double height)
+{
+    constexpr double kWidthPerCharacter = 0.6;
+    return kWidthPerCharacter * height * text.GetLength();
+}
+
+// The point of the segments, taken two points at a time, nearest to the point.
+CRealPoint NearestOnSegments(const TArrayRealPoints& ends, const CRealPoint& to)
+{
+    CRealPoint nearest = ends[0];
+    double least = std::numeric_limits<double>::infinity();
+    for (INT_PTR i = 0; i + 1 < ends.GetSize(); i += 2) {
+        const CRealPoint& a = ends[i];
+        const CRealPoint& b = ends[i + 1];
+        const double dx = b.x - a.x;
+        const double dy = b.y - a.y;
+        const double length = dx * dx + dy * dy;
+        const double t = length > 0.0 ? std::clamp(((to.x - a.x) * dx + (to.y - a.y) * dy) / length, 0.0, 1.0) : 0.0;
+        const CRealPoint at(a.x + t * dx, a.y + t * dy);
+        const double distance = std::hypot(at.x - to.x, at.y - to.y);
+        if (distance < least) {
+            least = distance;
+            nearest = at;
+        }
+    }
+    return nearest;
 }
 
 // Writes the drawing. Every call is made whatever the ones before it answered; the drawing
@@ -203,41 +237,103 @@ private:
         }
     }
 
+    // Where a bar group's label goes: beside the stem on the heel's side, or on the toe's side,
+    // its baseline no lower than wished.
+    struct TBarGroup {
+        CString label;
+        TArrayRealPoints ends;
+        bool heelSide;
+        double wishedY;
+    };
+
     void WriteBars()
     {
+        std::vector<TBarGroup> groups;
+        const auto add = [&](const CString& label, TArrayRealPoints ends, bool heelSide, bool atTop) {
+            if (ends.GetSize() < 2)
+                return;
+            double top = ends[0].y;
+            for (INT_PTR i = 1; i < ends.GetSize(); ++i)
+                top = std::max(top, ends[i].y);
+            // A stem's bars are labelled near their top, the footing's over the footing.
+            const double wished = atTop ? top - 2.0 * m_measures.textHeight : m_measures.T + m_measures.textHeight;
+            groups.push_back({label, std::move(ends), heelSide, wished});
+        };
         if (m_wall.IsMultiSection()) {
             for (int i = 0; i < m_wall.GetStemSectionCount(); ++i) {
                 const CStemPiece* section = m_wall.GetStemPiece(i);
                 if (section != nullptr)
-                    WriteBarGroup(BarLabel("Stem", section->m_BarSize, section->m_BarSpacing),
-                                  LineSet(*section, CStemPiece::ENTITY_BARS));
+                    add(BarLabel("Stem", section->m_BarSize, section->m_BarSpacing),
+                        LineSet(*section, CStemPiece::ENTITY_BARS), true, true);
             }
         } else {
             CString main = BarLabel("Stem", m_wall.m_VerticalBarSize, m_wall.m_VerticalBarSpacing);
             if (m_wall.m_CutOffAlternateBars)
                 main.AppendFormat(" at base, with alternates cut off at %s",
                                   static_cast<const char*>(FormatTzqQuantity(TQ_BAR_LENGTH, m_wall.m_CutoffLength)));
-            WriteBarGroup(main, LineSet(m_wall, CRetWall::ENTITY_MAIN_BARS));
-            WriteBarGroup(BarLabel("Stem", m_wall.m_SecondLayerBarSize, m_wall.m_SecondLayerBarSpacing),
-                          LineSet(m_wall, CRetWall::ENTITY_SECOND_CURTAIN_BARS));
+            add(main, LineSet(m_wall, CRetWall::ENTITY_MAIN_BARS), true, true);
+            add(BarLabel("Stem", m_wall.m_SecondLayerBarSize, m_wall.m_SecondLayerBarSpacing),
+                LineSet(m_wall, CRetWall::ENTITY_SECOND_CURTAIN_BARS), false, true);
         }
         CString toe;
         toe.Format("Toe:  %s @ %s", m_wall.GetEffectiveToeBar().GetName(),
                    static_cast<const char*>(FormatTzqQuantity(TQ_BAR_SPACING, m_wall.GetEffectiveToeBarSpacing())));
-        WriteBarGroup(toe, LineSet(m_wall, CRetWall::ENTITY_TOE_BARS));
-        WriteBarGroup(BarLabel("Heel", m_wall.m_HeelBarSize, m_wall.m_HeelBarSpacing),
-                      LineSet(m_wall, CRetWall::ENTITY_HEEL_BARS));
+        add(toe, LineSet(m_wall, CRetWall::ENTITY_TOE_BARS), false, false);
+        add(BarLabel("Heel", m_wall.m_HeelBarSize, m_wall.m_HeelBarSpacing), LineSet(m_wall, CRetWall::ENTITY_HEEL_BARS),
+            true, false);
+        const std::vector<double> baselines = StackedBaselines(groups);
+        for (std::size_t i = 0; i < groups.size(); ++i)
+            WriteBarGroup(groups[i], baselines[i]);
     }
 
-    // The segments two points at a time (an unpaired last point is no segment), the label at
-    // the first point after the first segment.
-    void WriteBarGroup(const CString& label, const TArrayRealPoints& ends)
+    // Each side's labels from the lowest up, each at least 1.8 text heights over the one under
+    // it and over the footing's top.
+    std::vector<double> StackedBaselines(const std::vector<TBarGroup>& groups) const
     {
-        for (INT_PTR i = 0; i + 1 < ends.GetSize(); i += 2) {
-            Line(ends[i].x, ends[i].y, ends[i + 1].x, ends[i + 1].y);
-            if (i == 0)
-                Do(m_file.WriteText(label, ends[0].x, ends[0].y, m_measures.textHeight, 0.0, 0.0, nullptr));
+        const double h = m_measures.textHeight;
+        std::vector<std::size_t> order(groups.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return groups[a].wishedY < groups[b].wishedY; });
+        std::vector<double> baselines(groups.size());
+        double lowest[2] = {m_measures.T + h, m_measures.T + h};
+        for (const std::size_t i : order) {
+            double& next = lowest[groups[i].heelSide ? 1 : 0];
+            baselines[i] = std::max(groups[i].wishedY, next);
+            next = baselines[i] + 1.8 * h;
         }
+        return baselines;
+    }
+
+    // The stem's faces at their furthest out, over the footing: a tapered stem narrows upward,
+    // and a stem of sections stands on the toe-side face.
+    double StemToeSide() const { return m_measures.toe; }
+    double StemHeelSide() const
+    {
+        if (!m_wall.IsMultiSection())
+            return m_measures.W - m_measures.heel;
+        double right = m_measures.toe;
+        for (int i = 0; i < m_wall.GetStemSectionCount(); ++i)
+            if (const CStemPiece* section = m_wall.GetStemPiece(i))
+                right = std::max(right, m_measures.toe + section->GetEffectiveThickness());
+        return right;
+    }
+
+    // The segments two points at a time (an unpaired last point is no segment); then the
+    // label, over the footing and clear of the stem on its side, and its leader from the bars
+    // to the label's near end, half a text height up.
+    void WriteBarGroup(const TBarGroup& group, double baseline)
+    {
+        const TArrayRealPoints& ends = group.ends;
+        for (INT_PTR i = 0; i + 1 < ends.GetSize(); i += 2)
+            Line(ends[i].x, ends[i].y, ends[i + 1].x, ends[i + 1].y);
+        const double h = m_measures.textHeight;
+        const double width = EstimatedTextWidth(group.label, h);
+        const double x = group.heelSide ? StemHeelSide() + h : StemToeSide() - h - width;
+        const CRealPoint attach(group.heelSide ? x - h / 2.0 : x + width + h / 2.0, baseline + h / 2.0);
+        const CRealPoint onBar = NearestOnSegments(ends, attach);
+        Line(onBar.x, onBar.y, attach.x, attach.y);
+        Do(m_file.WriteText(group.label, x, baseline, h, 0.0, 0.0, nullptr));
     }
 
     void WriteBarDots()

@@ -143,31 +143,35 @@ TEST_F(WallDxfExportTest, TheWallIsReadBackByAnIndependentReader)
                     {118, 0, 0, 0}},
                    "outline");
 
-    // The bars: every pair of the wall's lists, main bars, toe and heel, a label at the first
-    // point of each group; a circle of half the diameter for every bar seen end-on.
-    std::vector<TSegment> bars;
-    std::vector<TListedDxf> labels;
+    // The bars: every pair of the wall's lists, main bars, toe and heel, each group followed by
+    // its label's leader, and the label 2.1 high; a circle of half the diameter for every bar
+    // seen end-on. Where the labels stand, BarLabelsStandOutsideTheConcreteOnLeadersFromTheirBars.
+    const std::vector<TListedDxf> rebar = SelectDxf(listed, "LINE", "Rebar");
     const std::pair<int, const char*> groups[] = {{CRetWall::ENTITY_MAIN_BARS, "Stem:  #7 @ 12\""},
                                                   {CRetWall::ENTITY_SECOND_CURTAIN_BARS, nullptr},
                                                   {CRetWall::ENTITY_TOE_BARS, "Toe:  #5 @ 12\""},
                                                   {CRetWall::ENTITY_HEEL_BARS, "Heel:  #5 @ 12\""}};
+    std::size_t line = 0;
+    std::vector<std::string> labels;
     for (const auto& [id, label] : groups) {
         TArrayRealPoints ends;
         wall.GetLineSet(id, ends, ends.lineWidth);
         ASSERT_EQ(ends.GetSize() % 2, 0);
         EXPECT_EQ(ends.IsEmpty(), label == nullptr) << id;
+        std::vector<TSegment> bars;
         for (INT_PTR i = 0; i < ends.GetSize(); i += 2)
             bars.push_back({ends[i].x, ends[i].y, ends[i + 1].x, ends[i + 1].y});
+        ASSERT_LE(line + bars.size(), rebar.size()) << id;
+        ExpectSegments({rebar.begin() + line, rebar.begin() + line + bars.size()}, bars, "bars");
+        line += bars.size() + (label != nullptr ? 1 : 0);
         if (label != nullptr)
-            labels.push_back({"TEXT", "Rebar", 256, {ends[0].x, ends[0].y, 2.1}, label});
+            labels.push_back(label);
     }
-    ExpectSegments(SelectDxf(listed, "LINE", "Rebar"), bars, "bars");
+    EXPECT_EQ(line, rebar.size()) << "a leader for each label";
     const std::vector<TListedDxf> listedLabels = SelectDxf(listed, "TEXT", "Rebar");
-    EXPECT_EQ(Texts(listedLabels), Texts(labels));
-    for (std::size_t i = 0; i < std::min(labels.size(), listedLabels.size()); ++i) {
-        for (std::size_t k = 0; k < 3; ++k)
-            EXPECT_NEAR(listedLabels[i].numbers[k], labels[i].numbers[k], 1e-6) << labels[i].text;
-    }
+    EXPECT_EQ(Texts(listedLabels), labels);
+    for (const TListedDxf& label : listedLabels)
+        EXPECT_NEAR(label.numbers.at(2), 2.1, 1e-9) << label.text;
     std::vector<double> circles;
     for (int id : {CRetWall::ENTITY_HORIZONTAL_BAR_DOTS, CRetWall::ENTITY_SECOND_HORIZONTAL_BAR_DOTS,
                    CRetWall::ENTITY_TRANSVERSE_BAR_DOTS}) {
@@ -324,6 +328,117 @@ TEST_F(WallDxfExportTest, AStemOfSectionsIsARectanglePerSection)
                    "stem dimensions");
 }
 
+namespace {
+
+// The closed outlines the lines make, each a run of lines that ends where it began.
+std::vector<std::vector<CRealPoint>> ClosedOutlines(const std::vector<TListedDxf>& lines)
+{
+    std::vector<std::vector<CRealPoint>> outlines;
+    std::vector<CRealPoint> outline;
+    for (const TListedDxf& line : lines) {
+        outline.push_back({line.numbers.at(0), line.numbers.at(1)});
+        const CRealPoint end(line.numbers.at(2), line.numbers.at(3));
+        if (std::hypot(end.x - outline.front().x, end.y - outline.front().y) < 1e-6) {
+            outlines.push_back(outline);
+            outline.clear();
+        }
+    }
+    return outlines;
+}
+
+// Inside the polygon or on its side, by the crossings of a ray to the right.
+bool Within(const std::vector<CRealPoint>& polygon, const CRealPoint& p)
+{
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const CRealPoint& a = polygon[i];
+        const CRealPoint& b = polygon[j];
+        const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        const bool onSide = std::fabs(cross) < 1e-9 && std::min(a.x, b.x) - 1e-9 <= p.x && p.x <= std::max(a.x, b.x) + 1e-9 &&
+                            std::min(a.y, b.y) - 1e-9 <= p.y && p.y <= std::max(a.y, b.y) + 1e-9;
+        if (onSide)
+            return true;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y))
+            inside = !inside;
+    }
+    return inside;
+}
+
+double DistanceToSegment(const TListedDxf& line, const CRealPoint& p)
+{
+    const double ax = line.numbers.at(0), ay = line.numbers.at(1), bx = line.numbers.at(2), by = line.numbers.at(3);
+    const double length = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
+    const double t = length > 0.0 ? std::clamp(((p.x - ax) * (bx - ax) + (p.y - ay) * (by - ay)) / length, 0.0, 1.0) : 0.0;
+    return std::hypot(ax + t * (bx - ax) - p.x, ay + t * (by - ay) - p.y);
+}
+
+} // namespace
+
+TEST_F(WallDxfExportTest, BarLabelsStandOutsideTheConcreteOnLeadersFromTheirBars)
+{
+    if (!HasIndependentDxfReader())
+        GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps installs it)";
+    // Each label as the reader finds it: its insertion point outside every closed outline of
+    // the concrete (a stem of sections is a rectangle each), and before it its leader, one end
+    // on a bar of its group and the other half a text height over its baseline, beside it.
+    // Its letters take at most 0.6 of a text height each, so that no two labels overlap.
+    const std::pair<const char*, void (*)(CRetWall&)> walls[] = {
+        {"the tall wall", MakeTallWall},
+        {"a tapered wall with a key", MakeTaperedKeyedWall},
+        {"a stem of three sections", MakeThreeSectionWall},
+        {"a toe of 12 in", [](CRetWall& wall) {
+             wall.m_ToeLength = 12.0;
+             wall.InvalidateCachedValues();
+         }},
+    };
+    for (const auto& [what, make] : walls) {
+        SCOPED_TRACE(what);
+        CRetWall wall;
+        make(wall);
+        const std::vector<TListedDxf> listed = ListWithIndependentDxfReader(Export(wall));
+        const std::vector<std::vector<CRealPoint>> concrete = ClosedOutlines(SelectDxf(listed, "LINE", "Outline"));
+        ASSERT_FALSE(concrete.empty());
+        std::vector<TListedDxf> group;
+        std::vector<CRect> boxes;
+        int labels = 0;
+        for (const TListedDxf& entry : listed) {
+            if (entry.layer != "Rebar" || (entry.kind != "LINE" && entry.kind != "TEXT"))
+                continue;
+            if (entry.kind == "LINE") {
+                group.push_back(entry);
+                continue;
+            }
+            ++labels;
+            ASSERT_GE(group.size(), 2u) << entry.text << ": its bars and its leader";
+            const CRealPoint at(entry.numbers.at(0), entry.numbers.at(1));
+            const double h = entry.numbers.at(2);
+            for (const std::vector<CRealPoint>& outline : concrete)
+                EXPECT_FALSE(Within(outline, at)) << entry.text << " at (" << at.x << ", " << at.y << ")";
+            const TListedDxf leader = group.back();
+            group.pop_back();
+            const CRealPoint onBar(leader.numbers.at(0), leader.numbers.at(1));
+            const CRealPoint byLabel(leader.numbers.at(2), leader.numbers.at(3));
+            double nearest = std::numeric_limits<double>::infinity();
+            for (const TListedDxf& bar : group)
+                nearest = std::min(nearest, DistanceToSegment(bar, onBar));
+            EXPECT_LT(nearest, 1e-6) << entry.text << ": the leader's end on a bar";
+            const double width = 0.6 * h * static_cast<double>(entry.text.size());
+            EXPECT_NEAR(byLabel.y, at.y + h / 2.0, 1e-6) << entry.text;
+            EXPECT_TRUE(byLabel.x <= at.x || byLabel.x >= at.x + width) << entry.text << ": beside its text";
+            EXPECT_LT(std::min(std::fabs(byLabel.x - at.x), std::fabs(byLabel.x - at.x - width)), h) << entry.text;
+            const CRect box(static_cast<int>(at.x * 100), static_cast<int>(at.y * 100),
+                            static_cast<int>((at.x + width) * 100), static_cast<int>((at.y + h) * 100));
+            for (const CRect& other : boxes) {
+                CRect both;
+                EXPECT_FALSE(both.IntersectRect(box, other)) << entry.text << " over another label";
+            }
+            boxes.push_back(box);
+            group.clear();
+        }
+        EXPECT_GE(labels, 3);
+    }
+}
+
 TEST_F(WallDxfExportTest, TextsAndArrowsGrowWithTheWall)
 {
     struct TCase {
@@ -387,13 +502,11 @@ TEST_F(WallDxfExportTest, ABarGroupNeedsAWholeSegment)
             lines += entity.type == "LINE";
             if (entity.type == "TEXT") {
                 ++labels;
-                // At the group's first point, after its first segment.
-                EXPECT_EQ(entity.Text(10), "1.000000") << c.what;
-                EXPECT_EQ(entity.Text(20), "2.000000") << c.what;
-                EXPECT_EQ(lines, 1) << c.what;
+                // After the group's segments and the label's leader.
+                EXPECT_EQ(lines, c.lines + 1) << c.what;
             }
         }
-        EXPECT_EQ(lines, c.lines) << c.what;
+        EXPECT_EQ(lines, c.lines + labels) << c.what;
         EXPECT_EQ(labels, c.lines > 0 ? 1 : 0) << c.what;
     }
 }
