@@ -2,7 +2,8 @@
 // What the in-place editors of a grid window share: the editor calls on their native control,
 // and the mouse capture held from the moment the editor gets the focus until it loses it (so
 // that a click anywhere reaches the editor, which decides what the click does). Losing the
-// focus asks the grid to commit.
+// focus asks the grid to commit. An open editor keeps every key from the dialog around it:
+// Enter and Esc end the edit first.
 
 #include "framework/ui/ClickForwarding.h"
 #include "framework/ui/PropertyGridEditorHost.h"
@@ -50,6 +51,7 @@ protected:
         AskGridAfterFocusLoss(Grid(), newWindow);
         TControl::OnKillFocus(newWindow);
     }
+    UINT OnGetDlgCode() override { return TControl::OnGetDlgCode() | DLGC_WANTALLKEYS; }
 
 private:
     CPropertyGridEditorHost* Host() const

@@ -6,6 +6,7 @@
 #include "platform/ui/WindowStyles.h"
 #include "platform/wnd/ModalScope.h"
 #include "platform/wnd/Monitors.h"
+#include "platform/wnd/VirtualKeys.h"
 #include "platform/wnd/WindowClass.h"
 
 CModalWnd::CModalWnd() : m_backgroundColor(GetSysColor(COLOR_BTNFACE)) {}
@@ -99,6 +100,32 @@ void CModalWnd::CreateButtons(int flags)
         m_buttons.AddButton(finish ? ml : r2, "Back", buttonBack, CDrawnButton::arrowLeft);
     if (finish)
         m_buttons.AddButton(r1, "Finish", resultOK, CDrawnButton::noArrow);
+}
+
+BOOL CModalWnd::PreTranslateMessage(MSG* msg)
+{
+    const bool dialogKey = msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE);
+    if (!dialogKey || (msg->hwnd != m_hWnd && !IsChild(FromHandle(msg->hwnd))))
+        return CWnd::PreTranslateMessage(msg);
+    if (msg->hwnd != m_hWnd &&
+        (::SendMessage(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg)) & DLGC_WANTALLKEYS))
+        return FALSE;
+    if (msg->wParam == VK_RETURN)
+        PressButton(resultOK);
+    else if (!PressButton(resultCancel))
+        SendMessage(WM_CLOSE);
+    return TRUE;
+}
+
+bool CModalWnd::PressButton(int id)
+{
+    for (int i = 0; i < m_buttons.GetButtonCount(); ++i) {
+        if (m_buttons.GetButton(i)->m_id == id) {
+            SendMessage(ButtonPressedMessage(), reinterpret_cast<WPARAM>(this), id);
+            return true;
+        }
+    }
+    return false;
 }
 
 void CModalWnd::OnClose()

@@ -4,6 +4,10 @@
 // contents, draws the buttons in its paint and ends the loop from its handler of
 // ButtonPressedMessage(). DoModal answers 1 for OK or Finish, 2 for Cancel, 8 when the window
 // was closed from its caption, -1 when it could not be made.
+//
+// Enter presses OK or Finish and Esc presses Cancel, as a dialog's keys do, each through the
+// derived window's own handling of the button; without Cancel, Esc is the caption's close box.
+// A control that asks for every key (an open in-place editor) has them first.
 
 #include "framework/ui/DrawnButtons.h"
 #include "platform/gdi/GdiObjects.h"
@@ -23,6 +27,7 @@ public:
     void CreateButtons(int flags);
     // Asked before the close box ends the loop.
     virtual bool CanClose() { return true; }
+    BOOL PreTranslateMessage(MSG* msg) override;
 
     CButtonManager& GetButtonManager() { return m_buttons; }
     const CRect& GetButtonBand() const { return m_buttonBand; }
@@ -47,6 +52,8 @@ private:
     // Over the owner's window rectangle (the primary monitor without one), inside the work
     // area of the monitor that holds it.
     void CentreOverOwner(CWnd* owner);
+    // As a click on the button of the id would; false when there is none.
+    bool PressButton(int id);
 
     CString m_title;
     CButtonManager m_buttons{this, this};

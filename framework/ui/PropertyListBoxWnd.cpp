@@ -1,5 +1,6 @@
 #include "framework/ui/PropertyListBoxWnd.h"
 
+#include "framework/properties/DropListPropertyItem2.h"
 #include "framework/ui/PropertyCtrl2.h"
 #include "platform/wnd/VirtualKeys.h"
 
@@ -8,6 +9,13 @@ void CPropertyListBoxWnd::OnKeyDown(UINT key, UINT repeatCount, UINT flags)
     CPropertyCtrl2* grid = Grid();
     if (key == VK_RETURN && grid != nullptr) {
         grid->CommitEdit();
+        return;
+    }
+    // Esc leaves the choice as it was before the list opened.
+    if (key == VK_ESCAPE && grid != nullptr) {
+        if (const auto* item = dynamic_cast<const CDropListPropertyItem2*>(grid->GetEditingItem()))
+            CListBox::SetCurSel(item->GetCurSel());
+        grid->CancelEdit();
         return;
     }
     CListBox::OnKeyDown(key, repeatCount, flags);

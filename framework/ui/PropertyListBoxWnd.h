@@ -1,6 +1,6 @@
 #pragma once
 // The drop-down list of a grid window's drop-list items. Enter commits the choice through the
-// grid; the arrow keys move it without committing (a choice made with the mouse commits at
+// grid, Esc closes the list with the choice it had; the arrow keys move it without committing (a choice made with the mouse commits at
 // once, through the grid). While it has the focus it holds the mouse capture: a click outside
 // it commits and is passed on to the window under the mouse, with the forwarding flag set so
 // that the item the click lands on does not open the list again; a click on its scroll bar

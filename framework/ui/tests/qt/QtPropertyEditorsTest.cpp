@@ -164,6 +164,19 @@ TEST_F(QtPropertyListTest, TheMouseChoiceIsStoredAtOnceTheArrowKeysOnlyMoveItAnd
     EXPECT_EQ(gridHints.Count(HINT_ITEM_VALUE_CHANGED), 2);
 }
 
+TEST_F(QtPropertyListTest, EscClosesTheListWithTheChoiceItHadBefore)
+{
+    CListBox* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    user.KeyClick(Qt::Key_Down);
+    user.KeyClick(Qt::Key_Down);
+    ASSERT_EQ(list->GetCurSel(), 2);
+    user.KeyClick(Qt::Key_Escape);
+    EXPECT_FALSE(list->IsWindowVisible());
+    EXPECT_EQ(page.shape.GetCurSel(), 0);
+    EXPECT_EQ(grid->GetEditingItem(), nullptr);
+}
+
 TEST_F(QtPropertyListTest, TheScrollArrowOfALongListWorksWhileTheListHoldsTheCapture)
 {
     for (int i = 0; i < 30; ++i) {
