@@ -17,7 +17,7 @@
 #include "platform/mfc/StringResources.h"
 #include "platform/wnd/CommandIds.h"
 #include "platform/wnd/DocTemplate.h"
-#include "platform/wnd/SystemMetrics.h"
+#include "platform/wnd/Monitors.h"
 
 #include "embedded/Zentrova.h"
 
@@ -61,16 +61,17 @@ BEGIN_MESSAGE_MAP(CZvtMFCApp, CWinApp)
     CommandEntry(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup),
 END_MESSAGE_MAP()
 
-std::optional<CRect> MainWindowPlacement(int choice, CSize screen, int pixelsPerInch)
+std::optional<CRect> MainWindowPlacement(int choice, const CRect& area, int pixelsPerInch)
 {
     if (choice < 0 || choice > 6)
         choice = 1;
     switch (choice) {
     case 0:
     case 6: return std::nullopt;
-    case 5: return CRect(0, 0, screen.cx, screen.cy);
+    case 5: return area;
     default: break;
     }
+    const CSize screen = area.Size();
     CSize size;
     if (choice == 4) {
         const int margin = static_cast<int>(0.4 * pixelsPerInch);
@@ -80,7 +81,7 @@ std::optional<CRect> MainWindowPlacement(int choice, CSize screen, int pixelsPer
     }
     if (size.cx > screen.cx || size.cy > screen.cy)
         size = screen;
-    return CRect(CPoint(screen.cx / 2 - size.cx / 2, screen.cy / 2 - size.cy / 2), size);
+    return CRect(CPoint(area.left + screen.cx / 2 - size.cx / 2, area.top + screen.cy / 2 - size.cy / 2), size);
 }
 
 CZvtMFCApp::CZvtMFCApp() = default;
@@ -158,8 +159,7 @@ void CZvtMFCApp::PlaceMainWindow()
     }
     const std::unique_ptr<CDC> screen = OpenScreenDC();
     const int pixelsPerInch = screen != nullptr ? screen->GetDeviceCaps(LOGPIXELSX) : 96;
-    if (const std::optional<CRect> place =
-            MainWindowPlacement(choice, CSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)), pixelsPerInch))
+    if (const std::optional<CRect> place = MainWindowPlacement(choice, PrimaryWorkArea(), pixelsPerInch))
         frame->MoveWindow(&*place, TRUE);
 }
 

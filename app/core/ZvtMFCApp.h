@@ -41,7 +41,7 @@ private:
     DECLARE_MESSAGE_MAP()
 };
 
-// Where a main window goes for the "Startup Screen Size" choice on a screen of that size:
-// NULL for the choices that keep the platform's place (6) or restore the stored one (0); any
-// value outside 0 to 6 counts as 1.
-std::optional<CRect> MainWindowPlacement(int choice, CSize screen, int pixelsPerInch);
+// Where a main window goes for the "Startup Screen Size" choice in the screen's free area (the
+// screen less the desktop's panels): NULL for the choices that keep the platform's place (6) or
+// restore the stored one (0); any value outside 0 to 6 counts as 1.
+std::optional<CRect> MainWindowPlacement(int choice, const CRect& area, int pixelsPerInch);

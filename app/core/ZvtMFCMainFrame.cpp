@@ -220,9 +220,16 @@ bool CZvtMFCMainFrame::RestoreWindowPosition()
         static_cast<long long>(left) + width > INT_MAX || static_cast<long long>(top) + height > INT_MAX)
         return false;
     const CRect rect(left, top, left + width, top + height);
+    CRect window;
+    GetWindowRect(&window);
+    CRect client;
+    GetClientRect(&client);
+    ClientToScreen(&client);
+    const CRect clientPart(rect.left + client.left - window.left, rect.top + client.top - window.top,
+                           rect.right - (window.right - client.right), rect.bottom - (window.bottom - client.bottom));
     CMonitorList& monitors = CMonitorList::GetInstance();
     monitors.Refresh();
-    if (monitors.FindMonitorContaining(rect) < 0)
+    if (monitors.FindMonitorContaining(rect) < 0 && monitors.FindMonitorContaining(clientPart) < 0)
         return false;
     MoveWindow(&rect, TRUE);
     return true;

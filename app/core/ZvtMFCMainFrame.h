@@ -38,7 +38,9 @@ public:
 
     void SaveWindowPosition();
     // Moves the frame to the stored rectangle when it is whole, positive in size and on one
-    // monitor of those there are now; false, the frame left where it is, otherwise.
+    // monitor of those there are now; false, the frame left where it is, otherwise. The window
+    // system draws the frame's border and caption: a rectangle whose edges lie past the monitor
+    // while its client area lies on it (a window put in a corner) counts as on the monitor.
     bool RestoreWindowPosition();
 
 protected:

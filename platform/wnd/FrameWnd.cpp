@@ -6,6 +6,7 @@
 #include "platform/wnd/CmdUI.h"
 #include "platform/wnd/Document.h"
 #include "platform/wnd/MenuBar.h"
+#include "platform/wnd/Monitors.h"
 #include "platform/wnd/StatusBar.h"
 #include "platform/wnd/SystemMetrics.h"
 #include "platform/wnd/View.h"
@@ -24,11 +25,12 @@ END_MESSAGE_MAP()
 
 namespace {
 
+// Three quarters of the primary monitor's free area, in its middle.
 CRect DefaultFrameRect()
 {
-    const CRect screen(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    const CSize size(screen.Width() * 3 / 4, screen.Height() * 3 / 4);
-    return CRect(CPoint(screen.left + (screen.Width() - size.cx) / 2, screen.top + (screen.Height() - size.cy) / 2), size);
+    const CRect area = PrimaryWorkArea();
+    const CSize size(area.Width() * 3 / 4, area.Height() * 3 / 4);
+    return CRect(CPoint(area.left + (area.Width() - size.cx) / 2, area.top + (area.Height() - size.cy) / 2), size);
 }
 
 } // namespace
@@ -63,7 +65,14 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateCon
     m_hAccelTable = LoadAccelerators(resourceId);
     static const CBrush face(GetSysColor(COLOR_3DFACE));
     LPCTSTR className = AfxRegisterWndClass(CS_DBLCLKS, LoadCursor(nullptr, IDC_ARROW), &face);
-    return CreateEx(0, className, m_strTitle, style, DefaultFrameRect(), parent, 0, context);
+    if (!CreateEx(0, className, m_strTitle, style, DefaultFrameRect(), parent, 0, context))
+        return FALSE;
+    // Grown to its smallest size, the frame still lies in the free area.
+    CRect placed;
+    GetWindowRect(&placed);
+    if (const CRect kept = KeptInside(placed, PrimaryWorkArea()); !(kept == placed))
+        MoveWindow(&kept);
+    return TRUE;
 }
 
 void CFrameWnd::UpdateFrameTitleForDocument(LPCTSTR documentName)

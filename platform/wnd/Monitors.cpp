@@ -94,6 +94,18 @@ BOOL GetMonitorInfo(HMONITOR monitor, MONITORINFO* info)
     return TRUE;
 }
 
+CRect WorkAreaNearest(const RECT& rect)
+{
+    MONITORINFO monitor;
+    return GetMonitorInfo(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &monitor) ? CRect(monitor.rcWork) : CRect();
+}
+
+CRect PrimaryWorkArea()
+{
+    MONITORINFO monitor;
+    return GetMonitorInfo(HandleOfMonitor(0), &monitor) ? CRect(monitor.rcWork) : CRect();
+}
+
 CRect KeptInside(const CRect& rect, const RECT& area)
 {
     CRect kept = rect;

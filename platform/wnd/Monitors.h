@@ -32,3 +32,8 @@ BOOL GetMonitorInfo(HMONITOR monitor, MONITORINFO* info);
 
 // The rectangle moved inside the area; its left and top edges win when it does not fit.
 CRect KeptInside(const CRect& rect, const RECT& area);
+// The work area of the monitor that holds most of the rectangle, else of the nearest one; empty
+// without monitors.
+CRect WorkAreaNearest(const RECT& rect);
+// The primary monitor's work area; empty without monitors.
+CRect PrimaryWorkArea();

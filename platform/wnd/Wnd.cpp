@@ -1,6 +1,7 @@
 #include "platform/wnd/Wnd.h"
 
 #include "platform/ui/WindowStyles.h"
+#include "platform/wnd/Monitors.h"
 #include "platform/wnd/SystemMetrics.h"
 #include "platform/wnd/WindowClass.h"
 #include "platform/wnd/WindowTree.h"
@@ -46,16 +47,25 @@ MINMAXINFO DefaultMinMaxInfo()
     return info;
 }
 
-// A top-level window asks its size limits when it is created; the backend keeps a window the
-// user resizes at least the smallest size.
+// A top-level window asks its size limits when it is created; a sizable or overlapped one starts
+// at least the smallest size, and the backend keeps a window the user resizes at least that
+// size. The smallest size is never larger than the work area of the monitor that shows it.
 void AskMinMaxInfo(HWND window)
 {
     MINMAXINFO info = DefaultMinMaxInfo();
     ::SendMessage(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-    if (TWindowRecord* record = WindowSystem().Find(window)) {
-        record->minTrackSize = CSize(info.ptMinTrackSize.x, info.ptMinTrackSize.y);
-        record->peer->Place();
+    TWindowRecord* record = WindowSystem().Find(window);
+    if (record == nullptr)
+        return;
+    CSize least(info.ptMinTrackSize.x, info.ptMinTrackSize.y);
+    if (const CRect work = WorkAreaNearest(record->rect); !work.IsRectEmpty())
+        least = CSize(std::min<int>(least.cx, work.Width()), std::min<int>(least.cy, work.Height()));
+    record->minTrackSize = least;
+    if ((record->style & WS_THICKFRAME) || !(record->style & WS_POPUP)) {
+        record->rect.right = std::max<int>(record->rect.right, record->rect.left + least.cx);
+        record->rect.bottom = std::max<int>(record->rect.bottom, record->rect.top + least.cy);
     }
+    record->peer->Place();
 }
 
 void SendSizeAndMove(HWND window)

@@ -122,9 +122,9 @@ void CQtUser::Wheel(CWnd* window, CPoint point, QPoint angle, QPoint pixels)
     Settle();
 }
 
-void CQtUser::ResizeTopLevel(CWnd* window, QSize size)
+void CQtUser::PlaceTopLevel(CWnd* window, QRect place)
 {
-    ClientOf(window)->window()->resize(size);
+    ClientOf(window)->window()->setGeometry(place);
     Settle();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QMessageBox>
 #include <Qt>
@@ -31,9 +32,9 @@ public:
     // The wheel over the point: the angle in eighths of a degree (120 a notch), and the pixels a
     // touchpad scrolls by (none from a mouse's wheel).
     void Wheel(CWnd* window, CPoint point, QPoint angle, QPoint pixels = {});
-    // The top-level window's client area made that size in logical pixels, as a window manager
-    // resizes it.
-    void ResizeTopLevel(CWnd* window, QSize size);
+    // The top-level window's client area put there, in logical pixels, as a window manager
+    // moves and resizes it.
+    void PlaceTopLevel(CWnd* window, QRect place);
     // To the window that has the layer's focus.
     void KeyClick(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     void Type(const char* text);

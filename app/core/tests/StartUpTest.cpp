@@ -53,26 +53,33 @@ TEST(MainWindowPlacement, EachScreenChoiceSizesAndCentresTheWindow)
 {
     const struct {
         int choice;
-        CSize screen;
+        CRect area;
         std::optional<CRect> place;
     } cases[] = {
-        {1, CSize(1920, 1080), CRect(448, 156, 1472, 924)},
-        {2, CSize(1920, 1080), CRect(384, 108, 1536, 972)},
-        {3, CSize(1920, 1080), CRect(320, 28, 1600, 1052)},
+        {1, CRect(0, 0, 1920, 1080), CRect(448, 156, 1472, 924)},
+        {2, CRect(0, 0, 1920, 1080), CRect(384, 108, 1536, 972)},
+        {3, CRect(0, 0, 1920, 1080), CRect(320, 28, 1600, 1052)},
         // A margin of int(0.4 x 96) = 38 pixels on every side.
-        {4, CSize(1920, 1080), CRect(38, 38, 1882, 1042)},
-        {5, CSize(1920, 1080), CRect(0, 0, 1920, 1080)},
-        {7, CSize(1920, 1080), CRect(448, 156, 1472, 924)},
-        {-1, CSize(1920, 1080), CRect(448, 156, 1472, 924)},
-        {1, CSize(1366, 768), CRect(171, 0, 1195, 768)},
+        {4, CRect(0, 0, 1920, 1080), CRect(38, 38, 1882, 1042)},
+        {5, CRect(0, 0, 1920, 1080), CRect(0, 0, 1920, 1080)},
+        {7, CRect(0, 0, 1920, 1080), CRect(448, 156, 1472, 924)},
+        {-1, CRect(0, 0, 1920, 1080), CRect(448, 156, 1472, 924)},
+        {1, CRect(0, 0, 1366, 768), CRect(171, 0, 1195, 768)},
         // 1152 x 864 is taller than the screen: the whole screen.
-        {2, CSize(1366, 768), CRect(0, 0, 1366, 768)},
-        {4, CSize(1024, 600), CRect(38, 38, 986, 562)},
-        {0, CSize(1920, 1080), std::nullopt},
-        {6, CSize(1920, 1080), std::nullopt},
+        {2, CRect(0, 0, 1366, 768), CRect(0, 0, 1366, 768)},
+        {4, CRect(0, 0, 1024, 600), CRect(38, 38, 986, 562)},
+        {0, CRect(0, 0, 1920, 1080), std::nullopt},
+        {6, CRect(0, 0, 1920, 1080), std::nullopt},
+        // Below a panel 27 high, 1053 of free height: 27 + 1053 / 2 - 768 / 2 = 169; the margin of
+        // "Nearly Full Screen" inside the free area; the free area itself; 1280 x 1024 too tall
+        // for 720 less the panel: the whole free area.
+        {1, CRect(0, 27, 1920, 1080), CRect(448, 169, 1472, 937)},
+        {4, CRect(0, 27, 1920, 1080), CRect(38, 65, 1882, 1042)},
+        {5, CRect(0, 27, 1920, 1080), CRect(0, 27, 1920, 1080)},
+        {3, CRect(0, 27, 1280, 720), CRect(0, 27, 1280, 720)},
     };
     for (const auto& each : cases)
-        EXPECT_EQ(MainWindowPlacement(each.choice, each.screen, 96), each.place) << each.choice << " on " << each.screen.cx;
+        EXPECT_EQ(MainWindowPlacement(each.choice, each.area, 96), each.place) << each.choice << " in " << each.area.Width() << " x " << each.area.Height();
 }
 
 TEST_F(ProgramTest, AStartWithoutArgumentsShowsAnUntitledDocumentAtThePreferredPlace)
@@ -141,6 +148,26 @@ TEST_F(ProgramTest, AStoredPositionOffEveryMonitorIsNotApplied)
         EXPECT_FALSE(frame->RestoreWindowPosition()) << each.left << " " << each.width;
         EXPECT_EQ(RectOf(frame), CRect(2000, 100, 2800, 700));
     }
+}
+
+TEST_F(ProgramTest, AFrameInACornerComesBackThoughItsBorderAndCaptionLiePastTheMonitor)
+{
+    StoreScreenChoice(0);
+    ASSERT_TRUE(program->app.InitInstance());
+    auto* frame = static_cast<CZvtMFCMainFrame*>(program->app.m_pMainWnd);
+    CRect client;
+    frame->GetClientRect(&client);
+    frame->ClientToScreen(&client);
+    const CRect window = RectOf(frame);
+    const CSize frameEdge(client.left - window.left, client.top - window.top);
+    ASSERT_GT(frameEdge.cy, 0);
+    // The client area in the monitor's top-left corner, as the window system puts it there.
+    StoreWindowPosition(-frameEdge.cx, -frameEdge.cy, 900, 700);
+    EXPECT_TRUE(frame->RestoreWindowPosition());
+    EXPECT_EQ(RectOf(frame), CRect(-frameEdge.cx, -frameEdge.cy, 900 - frameEdge.cx, 700 - frameEdge.cy));
+    // One pixel more and the client area itself leaves the monitor.
+    StoreWindowPosition(-frameEdge.cx - 1, -frameEdge.cy, 900, 700);
+    EXPECT_FALSE(frame->RestoreWindowPosition());
 }
 
 TEST_F(ProgramTest, RegisterWritesTheDesktopFilesAndEndsWithoutAWindowOrASession)
