@@ -2,28 +2,19 @@
 // the seal: the check answers without reading outside the files, and a set with bytes after
 // its sealed lengths matches its seal once it is cut back to them.
 
+#include "fuzz/FuzzMachine.h"
 #include "fuzz/FuzzSupport.h"
 #include "setup/engine/EngineCache.h"
-#include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileApi.h"
 #include "setup/machine/FileUtilities.h"
 #include "setup/operations/NativeLogFiles.h"
-
-#include <unistd.h>
 
 namespace {
 
 void openSealMachine()
 {
-    static const bool opened = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zv-fuzz-seal-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        SetTheMachine(Machine::open(std::filesystem::path(pattern) / "machine"));
-        CreateDirectoryTree("C:\\logs");
-        return true;
-    }();
-    (void)opened;
+    static const bool opened = (OpenFuzzMachine(), CreateDirectoryTree("C:\\logs"));
+    FUZZ_CHECK(opened);
 }
 
 }

@@ -7,22 +7,18 @@
 #include "setup/machine/MachineError.h"
 #include "setup/machine/ProcessTable.h"
 #include "setup/machine/ProcessToken.h"
+#include "testsupport/TemporaryFolder.h"
 
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
 std::filesystem::path machineRoot()
 {
-    static const std::filesystem::path root = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zv-fuzz-processes-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        std::filesystem::create_directories(std::filesystem::path(pattern) / "meta");
-        return std::filesystem::path(pattern);
-    }();
-    return root;
+    static const TemporaryFolder folder("zv-fuzz-processes", TemporaryFolder::memoryFolder());
+    static const bool made = std::filesystem::create_directories(folder.path() / "meta");
+    FUZZ_CHECK(made);
+    return folder.path();
 }
 
 }

@@ -1,38 +1,21 @@
 // The machine's services table (meta/services.txt): refused naming its line, or read into
 // services whose status queries, starts, stops and deletions each answer a Windows code.
 
+#include "fuzz/FuzzMachine.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/win32/WinError.h"
 #include "setup/base/TextCase.h"
-#include "setup/machine/CurrentMachine.h"
 #include "setup/machine/MachineError.h"
 #include "setup/machine/ServiceControlManager.h"
 
 #include <algorithm>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
-
-namespace {
-
-std::filesystem::path serviceMachineRoot()
-{
-    static const std::filesystem::path root = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zv-fuzz-services-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        SetTheMachine(Machine::open(std::filesystem::path(pattern) / "machine"));
-        return std::filesystem::path(pattern) / "machine";
-    }();
-    return root;
-}
-
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::filesystem::path table = serviceMachineRoot() / "meta" / "services.txt";
+    const std::filesystem::path table = OpenFuzzMachine() / "machine" / "meta" / "services.txt";
     std::ofstream(table, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     DWORD error = 0;
     const std::optional<ServiceControlManager> manager = ServiceControlManager::open("", error);
