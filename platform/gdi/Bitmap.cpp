@@ -68,6 +68,19 @@ BOOL CBitmap::LoadBitmap(UINT id)
     return TRUE;
 }
 
+BOOL CBitmap::LoadPng(std::vector<BYTE> png)
+{
+    DeleteObject();
+    const CSize size = PngSize(png);
+    if (size.cx == 0)
+        return FALSE;
+    m_pixels = std::make_shared<TBitmapPixels>();
+    m_pixels->size = size;
+    m_pixels->ownPng = std::move(png);
+    m_pixels->png = m_pixels->ownPng;
+    return TRUE;
+}
+
 BOOL CBitmap::DeleteObject()
 {
     const BOOL had = m_pixels != nullptr;

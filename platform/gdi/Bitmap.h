@@ -1,6 +1,7 @@
 #pragma once
 // CBitmap: a picture the devices draw, either made for a device (a compatible bitmap of a
-// size, whose pixels a memory device draws into) or loaded from a registered PNG resource.
+// size, whose pixels a memory device draws into) or loaded from a PNG, registered as a
+// resource or given as bytes.
 // Its pixels are kept toolkit-free as 32-bit ARGB (premultiplied), shared between copies.
 
 #include "platform/mfc/PointSizeRect.h"
@@ -24,9 +25,14 @@ struct BITMAP {
 // The pixels of a bitmap, row by row from the top, 0xAARRGGBB premultiplied. A loaded
 // bitmap's pixels are filled when a device first decodes its PNG bytes.
 struct TBitmapPixels {
+    TBitmapPixels() = default;
+    TBitmapPixels(const TBitmapPixels&) = delete;
+    TBitmapPixels& operator=(const TBitmapPixels&) = delete;
+
     CSize size;
     std::vector<std::uint32_t> argb;
-    std::span<const BYTE> png;  // a loaded bitmap's resource, decoded on first use
+    std::span<const BYTE> png;  // a loaded bitmap's PNG, decoded on first use
+    std::vector<BYTE> ownPng;   // the PNG of a bitmap made from bytes, which png views
     bool decoded = false;
 };
 
@@ -41,6 +47,9 @@ public:
     BOOL CreateFromPixels(CSize size, std::vector<std::uint32_t> argb);
     // The registered PNG of that id; FALSE for an unknown id or bytes that are not a PNG.
     BOOL LoadBitmap(UINT id);
+    // The PNG of those bytes, kept with the pixels (gone with the last copy of the bitmap);
+    // FALSE for bytes that are not a PNG.
+    BOOL LoadPng(std::vector<BYTE> png);
     BOOL DeleteObject();
     int GetBitmap(BITMAP* bitmap) const;
     CSize GetSize() const;

@@ -1,6 +1,5 @@
 #include "setup/wizard/FormComponent.h"
 
-#include "platform/gdi/BitmapResources.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/wnd/AnimateCtrl.h"
@@ -30,8 +29,6 @@
 #include "setup/wizard/WindowText.h"
 
 #include <algorithm>
-#include <deque>
-#include <span>
 #include <cstring>
 
 namespace {
@@ -85,17 +82,10 @@ void InsertDesignedNodes(CTreeCtrl& tree, const std::vector<DesignedTreeNode>& n
 
 } // namespace
 
-CBitmap PictureOfPng(std::string png)
+CBitmap PictureOfPng(std::string_view png)
 {
-    static std::deque<std::string> registered;
-    static UINT nextId = 0x7F000000;
-    const std::span<const BYTE> bytes(reinterpret_cast<const BYTE*>(png.data()), png.size());
-    if (PngSize(bytes).cx == 0)
-        return {};
-    registered.push_back(std::move(png));
-    RegisterBitmapResource(nextId, std::span<const BYTE>(reinterpret_cast<const BYTE*>(registered.back().data()), registered.back().size()));
     CBitmap bitmap;
-    bitmap.LoadBitmap(nextId++);
+    bitmap.LoadPng(std::vector<BYTE>(png.begin(), png.end()));
     return bitmap;
 }
 

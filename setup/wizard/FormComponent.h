@@ -101,8 +101,8 @@ private:
     std::optional<int> glowIncluded_; // the glow size whose margin the bounds hold
 };
 
-// A bitmap of PNG bytes, registered for the program's life; empty for other bytes.
-CBitmap PictureOfPng(std::string png);
+// A bitmap of PNG bytes, which it keeps; empty for other bytes.
+CBitmap PictureOfPng(std::string_view png);
 // ceil(size / 2) + 1: what a glow of that size adds on every side of a glowing label.
 int GlowMargin(int size);
 

@@ -1,14 +1,18 @@
 #include "setup/wizard/tests/DialogText.h"
 #include "setup/wizard/tests/WizardFixture.h"
 
+#include "platform/gdi/RecordingDC.h"
 #include "platform/wnd/Messages.h"
 #include "setup/base/SetupErrors.h"
 #include "setup/base/Utf8.h"
 #include "setup/engine/EngineState.h"
 #include "setup/engine/SetupLog.h"
 #include "setup/engine/VariableManager.h"
+#include "testsupport/HeapBytes.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace {
 
@@ -55,6 +59,28 @@ TEST_F(DialogEngineTest, TheFirstDialogIsCentredAndOneOfTheSameSizeOpensWhereItW
     engine.hideDialog("temp");
     EXPECT_FALSE(engine.getDialog("8", true)->IsWindowVisible());
     EXPECT_EQ(TheEngineState().wizardWindow, nullptr);
+}
+
+TEST_F(DialogEngineTest, ADialogsPictureGoesWithTheDialog)
+{
+    // A dialog file whose image holds a PNG of 30 KB.
+    std::ifstream in(std::string(ZV_SOURCE_DIR) + "/fuzz/corpus/wizard_dialog/picture_30k.dfm", std::ios::binary);
+    writeHostFile(drive() / "Temp" / "Setup" / "picture.dfm", std::string(std::istreambuf_iterator<char>(in), {}));
+    writeHostFile(drive() / "Temp" / "Setup" / "picture.dfm.zubf", "");
+    DialogEngine& engine = TheDialogEngine();
+    const auto load = [&](int times) {
+        for (int i = 0; i < times; ++i)
+            ASSERT_NE(engine.loadDialog("1", "C:\\Temp\\Setup\\picture.dfm"), -1);
+    };
+    load(10);
+    CRecordingDC dc;
+    engine.getDialog("1", false)->component("Image1")->draw(dc);
+    ASSERT_EQ(dc.Calls().size(), 1U);
+    EXPECT_EQ(dc.Calls()[0].op, EDrawOp::DrawBitmap);
+    const std::size_t afterTen = HeapBytesInUse();
+
+    load(790);
+    EXPECT_LT(HeapBytesInUse(), afterTen + 2 * 1024 * 1024);
 }
 
 TEST_F(DialogEngineTest, DialogsThatCannotBeMadeAreNotLoadedAndTheLogSaysWhy)
