@@ -6,13 +6,16 @@
 #include "testsupport/TemporaryFolder.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
-// The folder that holds the machine's root, "machine".
-inline const std::filesystem::path& OpenFuzzMachine()
+// The folder that holds the machine's root, "machine"; the first call's profile text (the
+// defaults when none) makes the machine.
+inline const std::filesystem::path& OpenFuzzMachine(const std::optional<std::string>& profileText = std::nullopt)
 {
     static const TemporaryFolder folder("zv-fuzz-machine", TemporaryFolder::memoryFolder());
-    static const bool opened = [] {
-        SetTheMachine(Machine::open(folder.path() / "machine"));
+    static const bool opened = [&] {
+        SetTheMachine(Machine::open(folder.path() / "machine", profileText));
         return true;
     }();
     (void)opened;

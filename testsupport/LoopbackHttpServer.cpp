@@ -181,6 +181,12 @@ void LoopbackHttpServer::setFaults(const Faults& faults)
     faults_ = faults;
 }
 
+void LoopbackHttpServer::script(std::vector<std::string> answers)
+{
+    const std::lock_guard lock(mutex_);
+    script_.emplace(answers.begin(), answers.end());
+}
+
 std::vector<LoopbackHttpServer::Request> LoopbackHttpServer::requests() const
 {
     const std::lock_guard lock(mutex_);
@@ -210,13 +216,23 @@ void LoopbackHttpServer::answer(int socket)
     const Request request = parseRequest(head);
     std::optional<std::string> body;
     Faults faults;
+    std::optional<std::string> scripted;
     {
         const std::lock_guard lock(mutex_);
         requests_.push_back(request);
         faults = faults_;
         if (const auto file = files_.find(request.path); file != files_.end())
             body = file->second;
+        if (script_) {
+            scripted.emplace();
+            if (!script_->empty()) {
+                scripted = std::move(script_->front());
+                script_->pop_front();
+            }
+        }
     }
+    if (scripted)
+        return connection.write(*scripted);
     const auto header = [&](const char* name) {
         const auto found = request.headers.find(name);
         return found == request.headers.end() ? std::string() : found->second;
@@ -256,4 +272,22 @@ void LoopbackHttpServer::answer(int socket)
     // In blocks, so that a reader sees its progress grow.
     for (std::size_t at = 0; at < rest.size(); at += 16384)
         connection.write(rest.substr(at, 16384));
+}
+
+ScriptedDownload ReadScriptedDownload(std::string_view bytes)
+{
+    ScriptedDownload download;
+    if (bytes.empty())
+        return download;
+    download.partialBytes = 200 * static_cast<unsigned char>(bytes.front());
+    bytes.remove_prefix(1);
+    const std::size_t lineEnd = std::min(bytes.find('\n'), bytes.size());
+    download.targetName = std::string(bytes.substr(0, lineEnd));
+    bytes.remove_prefix(std::min(lineEnd + 1, bytes.size()));
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.find(std::string_view("\0\0", 2)), bytes.size());
+        download.answers.emplace_back(bytes.substr(0, end));
+        bytes.remove_prefix(std::min(end + 2, bytes.size()));
+    }
+    return download;
 }

@@ -2,15 +2,17 @@
 // A small HTTP server on 127.0.0.1 for download tests: serves files from memory with HEAD,
 // GET and "Range: bytes=N-", Basic authentication, requests through its proxy mode (an
 // absolute URL in the request line, with Proxy-Authorization), optional TLS, and injected
-// faults. Each connection answers one request and closes.
+// faults, or answers a script of raw answers. Each connection answers one request and closes.
 
 #include <atomic>
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -53,6 +55,9 @@ public:
     std::string url(const std::string& path) const;
     void serve(const std::string& path, std::string body);
     void setFaults(const Faults& faults);
+    // From now on each request is answered with the next of these raw answers (status line,
+    // headers and body as they stand) and closed; a request after the last gets no answer.
+    void script(std::vector<std::string> answers);
     std::vector<Request> requests() const;
 
 private:
@@ -67,6 +72,17 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, std::string> files_;
     Faults faults_;
+    std::optional<std::deque<std::string>> script_;
     std::vector<Request> requests_;
     std::thread thread_;
 };
+
+// A download against a scripted server, in the form the download harness reads: a byte (the
+// bytes an earlier attempt left in the target, in steps of 200), the target's file name and a
+// line end, then the server's answers in turn, each ended by two NUL bytes.
+struct ScriptedDownload {
+    std::size_t partialBytes = 0;
+    std::string targetName;
+    std::vector<std::string> answers;
+};
+ScriptedDownload ReadScriptedDownload(std::string_view bytes);

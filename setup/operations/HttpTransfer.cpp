@@ -29,18 +29,6 @@ std::string lowerCaseLine(std::string_view line)
     return lower;
 }
 
-std::string headerValue(const std::vector<std::string>& lines, std::string_view name)
-{
-    for (const std::string& line : lines) {
-        if (line.rfind(name, 0) == 0 && line.size() > name.size() && line[name.size()] == ':') {
-            std::string value = line.substr(name.size() + 1);
-            value.erase(0, value.find_first_not_of(' '));
-            return value;
-        }
-    }
-    return {};
-}
-
 }
 
 HttpTransfer::HttpTransfer(const std::string& url, const std::string& user, const std::string& password, const ProxySettings& proxy, bool httpsOnly)
@@ -120,7 +108,26 @@ void HttpTransfer::http10()
 
 bool HttpTransfer::perform()
 {
-    return curl_easy_perform(curl_) == CURLE_OK;
+    result_ = curl_easy_perform(curl_);
+    return result_ == CURLE_OK;
+}
+
+std::string HttpTransfer::failureText() const
+{
+    return curl_easy_strerror(static_cast<CURLcode>(result_));
+}
+
+std::string HttpTransfer::headerValue(std::string_view name) const
+{
+    for (const std::string& line : headers_) {
+        if (line.rfind(name, 0) == 0 && line.size() > name.size() && line[name.size()] == ':') {
+            std::string value = line.substr(name.size() + 1);
+            value.erase(0, value.find_first_not_of(' '));
+            value.erase(value.find_last_not_of(' ') + 1);
+            return value;
+        }
+    }
+    return {};
 }
 
 long HttpTransfer::statusCode() const
@@ -157,9 +164,9 @@ std::size_t HttpTransfer::headerLine(char* data, std::size_t size, std::size_t c
     } else if (line.empty()) {
         const long code = transfer->statusCode();
         if (transfer->phase_ && code >= 300 && code < 400)
-            transfer->phase_(3, headerValue(transfer->headers_, "location"));
+            transfer->phase_(3, transfer->headerValue("location"));
         else if (transfer->phase_ && code >= 200)
-            transfer->phase_(13, headerValue(transfer->headers_, "content-type"));
+            transfer->phase_(13, transfer->headerValue("content-type"));
         return size * count;
     }
     transfer->headers_.push_back(line);

@@ -38,11 +38,15 @@ public:
 
     // True when the exchange completed (whatever the status code).
     bool perform();
+    // Why the last perform failed, in libcurl's words.
+    std::string failureText() const;
     long statusCode() const;
     // The body's length from the last response's headers; -1 when unknown.
     std::int64_t contentLength() const;
     // The header lines of the last response, lower-cased.
     const std::vector<std::string>& headerLines() const { return headers_; }
+    // The value of the last response's header of that (lower-case) name, "" when it has none.
+    std::string headerValue(std::string_view name) const;
 
 private:
     static std::size_t writeBlock(char* data, std::size_t size, std::size_t count, void* self);
@@ -52,6 +56,7 @@ private:
 
     void* curl_;
     void* headerList_ = nullptr;
+    int result_ = 0;
     std::string host_;
     std::vector<std::string> headers_;
     std::function<void(int, const std::string&)> phase_;

@@ -2,6 +2,7 @@
 
 #include "setup/base/PathText.h"
 #include "setup/base/TextCase.h"
+#include "setup/engine/SetupLog.h"
 #include "setup/engine/UiTextTable.h"
 #include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileApi.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <fstream>
 #include <mutex>
 #include <optional>
@@ -38,24 +40,36 @@ class StagedDownload {
 public:
     StagedDownload() : file_(staging_.path() / "download") { }
 
+    // Starts the file again with `kept` as its first bytes.
     void start(std::string_view kept)
     {
-        std::ofstream(file_, std::ios::binary | std::ios::trunc) << kept;
-        out_.open(file_, std::ios::binary | std::ios::app);
+        out_.close();
+        out_.clear();
+        out_.open(file_, std::ios::binary | std::ios::trunc);
+        size_ = 0;
+        append(kept);
     }
-    void append(std::string_view block) { out_.write(block.data(), static_cast<std::streamsize>(block.size())); }
-    // Moves what arrived onto the machine path (its folder made).
+    void append(std::string_view block)
+    {
+        out_.write(block.data(), static_cast<std::streamsize>(block.size()));
+        size_ += block.size();
+    }
+    std::uint64_t size() const { return size_; }
+    // Moves what arrived onto the machine path (its folder made); false when a write failed.
     bool moveTo(std::string_view target)
     {
+        out_.flush();
+        const bool written = out_.good();
         out_.close();
         const std::string folder = ExtractFilePath(target);
-        return (folder.empty() || IsExistingDirectory(folder) || CreateDirectoryTree(folder)) && MoveHostFileIn(file_, target, true);
+        return written && (folder.empty() || IsExistingDirectory(folder) || CreateDirectoryTree(folder)) && MoveHostFileIn(file_, target, true);
     }
 
 private:
     StagingFolder staging_;
     fs::path file_;
     std::ofstream out_;
+    std::uint64_t size_ = 0;
 };
 
 std::uint64_t machineFileSize(std::string_view path)
@@ -74,6 +88,43 @@ std::string cacheFileName(std::string_view url)
     std::string name(path.substr(path.find_last_of('/') + 1));
     std::replace_if(name.begin(), name.end(), [](char c) { return std::string_view("\\:*?\"<>|%").find(c) != std::string_view::npos; }, '_');
     return name.empty() ? std::string("download") : name;
+}
+
+// A decimal header value as a whole; nothing when it is missing or not a number.
+std::optional<std::uint64_t> decimalValue(std::string_view text)
+{
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+struct ContentRange {
+    std::uint64_t first = 0;
+    std::optional<std::uint64_t> total;
+};
+
+// "bytes first-last/total" (total "*" when unknown).
+std::optional<ContentRange> contentRange(std::string_view text)
+{
+    if (!text.starts_with("bytes "))
+        return std::nullopt;
+    text.remove_prefix(6);
+    const std::size_t dash = text.find('-');
+    const std::size_t slash = text.find('/');
+    if (dash == std::string_view::npos || slash == std::string_view::npos || slash < dash)
+        return std::nullopt;
+    const std::optional<std::uint64_t> first = decimalValue(text.substr(0, dash));
+    const std::optional<std::uint64_t> last = decimalValue(text.substr(dash + 1, slash - dash - 1));
+    if (!first || !last || *last < *first)
+        return std::nullopt;
+    return ContentRange{*first, decimalValue(text.substr(slash + 1))};
+}
+
+std::string bytesText(std::uint64_t count)
+{
+    return std::to_string(count) + (count == 1 ? " byte" : " bytes");
 }
 
 struct LightDownload {
@@ -106,7 +157,8 @@ struct LightDownload {
         CopyFile(cache, target, false);
     }
 
-    bool run()
+    // A failure is a reason for the log.
+    std::optional<std::string> run()
     {
         std::string plain = url;
         std::string user;
@@ -118,7 +170,6 @@ struct LightDownload {
         transfer.receiveTimeout(LightReceiveTimeoutSeconds);
         StagedDownload staged;
         staged.start({});
-        std::uint64_t position = 0;
         bool begun = false;
         const auto begin = [&] {
             if (!begun) {
@@ -131,80 +182,177 @@ struct LightDownload {
         transfer.onBody([&](std::string_view block) {
             begin();
             staged.append(block);
-            position += block.size();
-            report(Downloading, position, static_cast<std::uint64_t>(std::max<std::int64_t>(0, transfer.contentLength())), {});
+            report(Downloading, staged.size(), static_cast<std::uint64_t>(std::max<std::int64_t>(0, transfer.contentLength())), {});
             return !cancelled;
         });
-        if (!transfer.perform() || cancelled || transfer.statusCode() >= 400)
-            return false;
+        const bool transferred = transfer.perform();
+        const std::uint64_t position = staged.size();
+        const std::optional<std::uint64_t> length = decimalValue(transfer.headerValue("content-length"));
+        if (cancelled)
+            return "cancelled after " + bytesText(position);
+        if (transfer.statusCode() >= 400)
+            return "the server answered " + std::to_string(transfer.statusCode());
+        if (!transferred)
+            return "the transfer ended after " + bytesText(position) + ": " + transfer.failureText();
+        if (length && position != *length)
+            return bytesText(position) + " of " + std::to_string(*length) + " arrived";
         begin();
         if (!staged.moveTo(cacheFile))
-            return false;
+            return "the cache file " + cacheFile + " could not be written";
         report(EndData, position, position, {});
-        return !cancelled && machineFileSize(target) == position;
+        if (cancelled)
+            return "cancelled after " + bytesText(position);
+        if (machineFileSize(target) != position)
+            return "the cache file could not be copied to the target";
+        return std::nullopt;
     }
 };
 
-bool downloadByHttpClient(std::string_view url, std::string_view target, const ProxySettings& proxy, bool& resume,
-    const DownloadProgress& progress, bool httpsOnly)
-{
-    std::string plain(url);
-    std::string user;
-    std::string password;
-    SplitUrlCredentials(plain, user, password);
-    const std::uint64_t existing = machineFileSize(target);
-
-    HttpTransfer head(plain, user, password, proxy, httpsOnly);
-    head.headOnly();
-    head.http10();
-    head.receiveTimeout(HttpClientTimeoutSeconds);
-    head.perform();
-    if (head.statusCode() >= 400)
-        return false;
-    // The whole resource's length: the GET below fills the target up to it.
-    std::uint64_t total = 0;
-    for (const std::string& line : head.headerLines()) {
-        if (line.rfind("content-length:", 0) == 0) {
-            const std::string value = line.substr(15);
-            char* end = nullptr;
-            const unsigned long long parsed = std::strtoull(value.c_str(), &end, 10);
-            total = end != value.c_str() && std::string_view(end).find_first_not_of(' ') == std::string_view::npos ? parsed : 0;
-        }
+// The HTTP client's download: a HEAD for the length, then a GET from where the kept bytes end.
+// A failure is a reason for the log.
+class HttpClientDownload {
+public:
+    HttpClientDownload(std::string_view url, const ProxySettings& proxy, const DownloadProgress& progress, bool httpsOnly)
+        : url_(url), proxy_(proxy), progress_(progress), httpsOnly_(httpsOnly)
+    {
+        SplitUrlCredentials(url_, user_, password_);
     }
 
-    const std::uint64_t offset = resume && existing > ResumeOverlap ? existing - ResumeOverlap : 0;
-    StagedDownload staged;
-    staged.start(offset > 0 ? ReadFileContents(target, offset).value_or(std::string()) : std::string());
-    std::uint64_t received = offset;
-    bool restarted = offset == 0;
-    HttpTransfer get(plain, user, password, proxy, httpsOnly);
-    get.http10();
-    get.receiveTimeout(HttpClientTimeoutSeconds);
-    if (offset > 0)
-        get.rangeFrom(offset);
-    bool cancelled = false;
-    get.onBody([&](std::string_view block) {
-        // A server that ignores the range sends the whole resource.
-        if (!restarted && get.statusCode() == 200) {
-            staged.start({});
-            received = 0;
+    std::optional<std::string> run(std::string_view target, bool& resume)
+    {
+        // A partial file of an earlier attempt, else the target, gives the bytes kept.
+        const std::string part = std::string(target).append(PartialDownloadEnding);
+        const std::string kept = IsExistingFile(part) ? part : std::string(target);
+        const std::uint64_t existing = resume ? machineFileSize(kept) : 0;
+        if (std::optional<std::string> failure = head())
+            return failure;
+        const std::uint64_t offset = existing > ResumeOverlap ? existing - ResumeOverlap : 0;
+        StagedDownload staged;
+        Answer answer = get(offset, offset > 0 ? ReadFileContents(kept, offset).value_or(std::string()) : std::string(), staged);
+        if (answer.wrongRange && offset > 0) {
+            WriteSetupLog("        < download of " + url_ + ": " + *answer.failure + "; fetched again from the start >");
+            answer = get(0, {}, staged);
         }
-        restarted = true;
-        staged.append(block);
-        received += block.size();
-        const int percent = total > 0 ? DownloadPercent(received, total) : static_cast<int>(std::min<std::uint64_t>(99, 1 + received / 1048576));
-        cancelled = !progress(percent, BytesReceivedText(received, total > 0, percent));
-        return !cancelled;
-    });
-    const bool transferred = get.perform();
-    const long status = get.statusCode();
-    staged.moveTo(target);
-    if (status == 416) {
-        DeleteFile(target);
-        resume = false;
+        if (!answer.failure) {
+            if (!staged.moveTo(target))
+                return "the downloaded file could not be put in place";
+            DeleteFile(part);
+            return std::nullopt;
+        }
+        if (answer.rangeNotServed)
+            resume = false;
+        // Only the beginning of the resource is kept for a resumed attempt.
+        DeleteFile(part);
+        if (answer.partKept && staged.size() > 0)
+            staged.moveTo(part);
+        return answer.failure;
     }
-    return transferred && !cancelled && status > 0 && status < 400;
-}
+
+private:
+    struct Answer {
+        std::optional<std::string> failure;
+        bool wrongRange = false;
+        bool rangeNotServed = false;
+        bool partKept = false;
+    };
+
+    std::optional<std::string> head()
+    {
+        HttpTransfer head(url_, user_, password_, proxy_, httpsOnly_);
+        head.headOnly();
+        head.http10();
+        head.receiveTimeout(HttpClientTimeoutSeconds);
+        head.perform();
+        if (head.statusCode() >= 400)
+            return "the server answered " + std::to_string(head.statusCode()) + " to the HEAD request";
+        headLength_ = decimalValue(head.headerValue("content-length"));
+        return std::nullopt;
+    }
+
+    // The resource's whole length by the GET's answer, else by the HEAD; nothing when the
+    // answer is not the part asked for.
+    std::optional<std::uint64_t> expectedLength(const HttpTransfer& get, std::uint64_t offset, bool& wrongRange) const
+    {
+        const std::optional<std::uint64_t> length = decimalValue(get.headerValue("content-length"));
+        if (get.statusCode() != 206)
+            return length ? length : headLength_;
+        const std::optional<ContentRange> range = contentRange(get.headerValue("content-range"));
+        if (!range || range->first != offset) {
+            wrongRange = true;
+            return std::nullopt;
+        }
+        if (range->total)
+            return range->total;
+        return length ? std::optional<std::uint64_t>(offset + *length) : headLength_;
+    }
+
+    Answer get(std::uint64_t offset, std::string_view kept, StagedDownload& staged)
+    {
+        staged.start(kept);
+        HttpTransfer get(url_, user_, password_, proxy_, httpsOnly_);
+        get.http10();
+        get.receiveTimeout(HttpClientTimeoutSeconds);
+        if (offset > 0)
+            get.rangeFrom(offset);
+        bool answerRead = false;
+        bool wrongRange = false;
+        bool cancelled = false;
+        std::optional<std::uint64_t> expected;
+        // Once per answer, before its first byte is kept.
+        const auto readAnswer = [&] {
+            answerRead = true;
+            expected = expectedLength(get, offset, wrongRange);
+            // A server that ignores the range sends the whole resource.
+            if (offset > 0 && get.statusCode() != 206)
+                staged.start({});
+        };
+        get.onBody([&](std::string_view block) {
+            if (!answerRead)
+                readAnswer();
+            if (wrongRange)
+                return false;
+            staged.append(block);
+            const std::uint64_t received = staged.size();
+            const std::uint64_t total = expected.value_or(0);
+            const int percent = total > 0 ? DownloadPercent(received, total) : static_cast<int>(std::min<std::uint64_t>(99, 1 + received / 1048576));
+            cancelled = !progress_(percent, BytesReceivedText(received, total > 0, percent));
+            return !cancelled;
+        });
+        const bool transferred = get.perform();
+        const long status = get.statusCode();
+        if (!answerRead && status >= 200 && status < 300)
+            readAnswer();
+
+        Answer answer;
+        if (status == 416) {
+            answer.failure = "the server cannot serve the file from byte " + std::to_string(offset) + " (416)";
+            answer.rangeNotServed = true;
+        } else if (cancelled) {
+            answer.failure = "cancelled after " + bytesText(staged.size());
+            answer.partKept = true;
+        } else if (status >= 300 || (transferred && status < 200)) {
+            answer.failure = "the server answered " + std::to_string(status);
+        } else if (wrongRange) {
+            answer.failure = "the server answered \"" + get.headerValue("content-range") + "\" to a request from byte " + std::to_string(offset);
+            answer.wrongRange = true;
+        } else if (!transferred) {
+            answer.failure = "the transfer ended after " + bytesText(staged.size()) + ": " + get.failureText();
+            answer.partKept = !expected || staged.size() < *expected;
+        } else if (expected && staged.size() != *expected) {
+            answer.failure = bytesText(staged.size()) + " of " + std::to_string(*expected) + " arrived";
+            answer.partKept = staged.size() < *expected;
+        }
+        return answer;
+    }
+
+    std::string url_;
+    std::string user_;
+    std::string password_;
+    ProxySettings proxy_;
+    const DownloadProgress& progress_;
+    bool httpsOnly_;
+    std::optional<std::uint64_t> headLength_;
+};
 
 }
 
@@ -235,6 +383,7 @@ bool DownloadWithWebForm(std::string_view url, std::string_view target, const Pr
 {
     if (lightMode && !TheMachine().profile().urlMoniker)
         lightMode = false;
+    std::optional<std::string> failure;
     if (lightMode) {
         std::string previous;
         {
@@ -243,7 +392,14 @@ bool DownloadWithWebForm(std::string_view url, std::string_view target, const Pr
         }
         if (!resume && !previous.empty())
             DeleteFile(previous);
-        return LightDownload{std::string(url), std::string(target), progress, httpsOnly}.run();
+        failure = LightDownload{std::string(url), std::string(target), progress, httpsOnly}.run();
+    } else {
+        failure = HttpClientDownload(url, proxy, progress, httpsOnly).run(target, resume);
     }
-    return downloadByHttpClient(url, target, proxy, resume, progress, httpsOnly);
+    if (!failure)
+        return true;
+    // What did not arrive whole is no file of the target's name.
+    DeleteFile(target);
+    WriteSetupLog("        < download of " + UrlWithoutCredentials(url) + " failed: " + *failure + " >");
+    return false;
 }

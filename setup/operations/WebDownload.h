@@ -13,10 +13,18 @@
 
 using DownloadProgress = std::function<bool(int percent, const std::string& text)>;
 
-// True when the file arrived whole. `resume` asks the HTTP client to keep all but the last
-// 2,048 bytes of a partial target; a server that cannot serve the rest (416) fails the
-// download and clears it, so the next attempt starts over. `httpsOnly` refuses http, also
-// in redirects.
+// The ending of the file beside the target that keeps the part of a download that broke off.
+inline constexpr std::string_view PartialDownloadEnding = ".part";
+
+// True when the file arrived whole: exactly the length that the answer (its Content-Length or
+// Content-Range) or the HEAD gave, or, when none gave one, a transfer that ended cleanly.
+// Otherwise false with the reason in the setup log, and no target file; the beginning of the
+// resource that arrived is kept beside it (PartialDownloadEnding) for a resumed attempt.
+// `resume` asks the HTTP client to keep all but the last 2,048 bytes of that part (or of a
+// target that is there); an answer of the whole resource starts the file again, a part that
+// does not start where the request asked is refused and fetched again from the start once, and
+// a server that cannot serve the rest (416) fails the download and clears `resume`, so the
+// next attempt starts over. `httpsOnly` refuses http, also in redirects.
 bool DownloadWithWebForm(std::string_view url, std::string_view target, const ProxySettings& proxy, bool& resume,
     const DownloadProgress& progress, bool httpsOnly);
 

@@ -30,15 +30,6 @@ protected:
             files[i] = readHostFile(drive() / (base + endings[i]));
         return files;
     }
-
-    std::string setupLog() const
-    {
-        const std::string bytes = readHostFile(drive() / "setup.log");
-        std::u16string units;
-        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-            units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
-        return Utf16ToUtf8(units);
-    }
 };
 
 TEST_F(NativeLogsTest, ARegistryWriteRecordsTheKeysItCreatesInTheEnginesView)
@@ -110,7 +101,7 @@ TEST_F(NativeLogsTest, LoggingSwitchedOffRecordsAndWithdrawsNothing)
 
 TEST_F(NativeLogsTest, AFlushRepairsACutSetAndSealsIt)
 {
-    SetSetupLogPath("C:\\setup.log");
+    logToMachine();
     AppendNativeLogRecord("Create File", "C:\\a.txt");
     AppendNativeLogRecord("Create File", "C:\\b.txt");
     ASSERT_TRUE(CreateDirectoryTree("C:\\logs"));

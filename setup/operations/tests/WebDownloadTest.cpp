@@ -53,6 +53,7 @@ protected:
     }
 
     std::string target() const { return ReadFileContents(Target).value_or("<missing>"); }
+    std::string part() const { return ReadFileContents(std::string(Target) + ".part").value_or("<missing>"); }
 
     static constexpr const char* Target = "C:\\Cache\\a.7zip";
     bool resume_ = false;
@@ -192,9 +193,10 @@ TEST_F(WebDownloadTest, APartialFileLongerThanTheResourceFailsOnceThenStartsOver
     EXPECT_EQ(target(), resource);
 }
 
-TEST_F(WebDownloadTest, ADroppedConnectionKeepsThePartForTheNextAttempt)
+TEST_F(WebDownloadTest, ADroppedConnectionKeepsThePartBesideTheTargetForTheNextAttempt)
 {
     withoutUrlMoniker();
+    logToMachine();
     LoopbackHttpServer server;
     const std::string resource = resourceBytes(100000);
     server.serve("/a.7zip", resource);
@@ -202,11 +204,84 @@ TEST_F(WebDownloadTest, ADroppedConnectionKeepsThePartForTheNextAttempt)
     faults.dropAfter = 60000;
     server.setFaults(faults);
     EXPECT_FALSE(download(server.url("/a.7zip")));
-    EXPECT_EQ(target(), resource.substr(0, 60000));
+    EXPECT_EQ(target(), "<missing>");
+    EXPECT_EQ(part(), resource.substr(0, 60000));
+    EXPECT_THAT(setupLog(), HasSubstr("< download of " + server.url("/a.7zip") + " failed: the transfer ended after 60000 bytes: "));
     server.setFaults({});
     ASSERT_TRUE(download(server.url("/a.7zip"), true));
     EXPECT_EQ(server.requests().back().headers.at("range"), "bytes=57952-");
     EXPECT_EQ(target(), resource);
+    EXPECT_EQ(part(), "<missing>");
+}
+
+// Scripted answers (the web download harness's fixtures and rows of the same form): a byte, the
+// bytes an earlier attempt left in the target in steps of 200, the target's name, then the
+// answers to HEAD and each GET in turn.
+TEST_F(WebDownloadTest, OnlyExactlyTheKnownLengthIsTrueAndEveryOtherEndLeavesNoTarget)
+{
+    withoutUrlMoniker();
+    logToMachine();
+    const std::string r5000(5000, 'R');
+    const std::string head5000 = "HTTP/1.0 200 OK\r\nContent-Length: 5000\r\n\r\n";
+    const auto script = [](char partial, const std::vector<std::string>& answers) {
+        std::string bytes = std::string(1, partial) + "media.7z\n";
+        for (const std::string& answer : answers)
+            bytes += answer + std::string(2, '\0');
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        std::string input;
+        bool arrived;
+        std::string target; // "<missing>" when there is none
+        std::string part;
+        std::vector<std::string> ranges; // of each GET, "" for none
+        std::string logged;
+    };
+    const Case cases[] = {
+        // 3,000 bytes kept: asked from 952; the whole resource in answer starts the file again.
+        {"resume_200", FuzzFixture("web_download", "resume_200"), true, r5000, "<missing>", {"bytes=952-"}, ""},
+        // Asked from 952, answered from 0: refused, and the second request from the start finds
+        // the server gone.
+        {"resume_wrong_range", FuzzFixture("web_download", "resume_wrong_range"), false, "<missing>", "<missing>", {"bytes=952-", ""},
+            "failed: the transfer ended after 0 bytes"},
+        // The HEAD said 10,000; an HTTP/1.0 answer without a length stopped at 100.
+        {"client_truncated", FuzzFixture("web_download", "client_truncated"), false, "<missing>", std::string(100, 'x'), {""},
+            "failed: 100 bytes of 10000 arrived"},
+        {"a wrong range fetched again whole", script(15, {head5000, "HTTP/1.0 206 Partial Content\r\nContent-Range: bytes 0-4999/5000\r\n\r\n" + r5000,
+             "HTTP/1.0 200 OK\r\nContent-Length: 5000\r\n\r\n" + r5000}), true, r5000, "<missing>", {"bytes=952-", ""}, ""},
+        {"a range total larger than the part that came", script(15, {head5000, "HTTP/1.0 206 Partial Content\r\nContent-Range: bytes 952-4999/9000\r\n\r\n" + r5000.substr(952)}),
+            false, "<missing>", std::string(952, 'p') + r5000.substr(952), {"bytes=952-"}, "failed: 5000 bytes of 9000 arrived"},
+        {"more than the length the GET gave", script(0, {head5000, "HTTP/1.0 200 OK\r\n\r\n" + r5000 + "extra"}), false, "<missing>", "<missing>",
+            {""}, "failed: 5005 bytes of 5000 arrived"},
+        {"no length anywhere, ended cleanly", script(0, {"HTTP/1.0 200 OK\r\n\r\n", "HTTP/1.0 200 OK\r\n\r\n" + r5000}), true, r5000, "<missing>", {""}, ""},
+        {"an answer that is no success", script(0, {head5000, "HTTP/1.0 304 Not Modified\r\n\r\n"}), false, "<missing>", "<missing>", {""},
+            "failed: the server answered 304"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeleteFile(Target);
+        DeleteFile(std::string(Target) + ".part");
+        ResetSetupLog();
+        logToMachine();
+        const ScriptedDownload scripted = ReadScriptedDownload(c.input);
+        if (scripted.partialBytes > 0)
+            WriteMachineFile(Target, std::string(scripted.partialBytes, 'p'));
+        LoopbackHttpServer server;
+        server.script(scripted.answers);
+        EXPECT_EQ(download(server.url("/media.7z"), true), c.arrived);
+        EXPECT_EQ(target(), c.target);
+        EXPECT_EQ(part(), c.part);
+        std::vector<std::string> ranges;
+        for (const LoopbackHttpServer::Request& request : server.requests()) {
+            if (request.method == "GET")
+                ranges.push_back(request.headers.count("range") != 0 ? request.headers.at("range") : "");
+        }
+        EXPECT_EQ(ranges, c.ranges);
+        if (!c.logged.empty()) {
+            EXPECT_THAT(setupLog(), HasSubstr("< download of " + server.url("/media.7z") + " " + c.logged));
+        }
+    }
 }
 
 TEST_F(WebDownloadTest, FailuresAndCancel)
