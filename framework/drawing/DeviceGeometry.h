@@ -2,7 +2,8 @@
 // Integer geometry in device units for code that draws directly on a device. Offsets and
 // angles "in the upward frame" have y pointing up and turn counter-clockwise on the screen;
 // the device frame has y pointing down. Angles are radians. Real results are truncated toward
-// zero unless rounded by RoundToInt, and stop at the int limits rather than wrap.
+// zero unless rounded by RoundToInt, and stop at the limits of the device range
+// (kDeviceUnitLimit) rather than wrap.
 
 #include "framework/drawing/PointEx.h"
 

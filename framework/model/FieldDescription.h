@@ -62,6 +62,7 @@ struct CModelField {
     bool indented = false;
     bool hidden = false;                       // never shown, whatever its masters hold
     bool mayBeInfinite = false;                // a result that may be infinite: read back as it is
+    bool storesZero = false;                   // 0 is read back although the item refuses it (a default left so)
     std::vector<CShownWhen> shownWhen;
 
     void* Locate(void* owner) const { return static_cast<char*>(address(owner)) + elementOffset; }

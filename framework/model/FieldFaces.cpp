@@ -135,13 +135,17 @@ void StoreFields(CArchive& ar, const CModelDescription& description, void* owner
 }
 
 // Every stored number is a dimension or a material value: none may be infinite or NaN, but
-// for a result that may be infinite.
+// for a result that may be infinite, and each is held to the limit its item keeps when typed.
 void LoadDoubleField(CArchive& ar, const CModelField& field, void* owner)
 {
     double value = 0.0;
     ar >> value;
     if (std::isnan(value) || (std::isinf(value) && !field.mayBeInfinite))
-        throw CArchiveValueException(field.label.str());
+        throw CArchiveValueException(field.label.str(), "is not a finite number");
+    if (field.limit != ETItemLimit::None && value < 0.0)
+        throw CArchiveValueException(field.label.str(), "is less than zero");
+    if (field.limit == ETItemLimit::AboveZero && value == 0.0 && !field.storesZero)
+        throw CArchiveValueException(field.label.str(), "is zero");
     field.Member<double>(owner) = value;
 }
 

@@ -12,11 +12,12 @@
 // Writes every archived field in order.
 void StoreFields(CArchive& ar, const CModelDescription& description, void* owner);
 // Reads the fields that an archive of that version holds; the others keep their values.
-// A number that is not finite raises CArchiveValueException.
+// A number that is not finite or that its item's limit refuses raises CArchiveValueException.
 void LoadFields(CArchive& ar, const CModelDescription& description, void* owner, int version);
 
 // Reads one number of the field, as LoadFields does, for layouts the description does not
-// hold; a number that is not finite raises CArchiveValueException.
+// hold; a number that is not finite or that its item's limit refuses raises
+// CArchiveValueException.
 void LoadDoubleField(CArchive& ar, const CModelField& field, void* owner);
 
 // Copies every field but contained objects from one object of the class to another.

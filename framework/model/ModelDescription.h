@@ -217,6 +217,13 @@ public:
         Last().mayBeInfinite = true;
         return *this;
     }
+    // An above-zero item whose field the program leaves at 0 until it is used: the archive
+    // gives 0 back, a negative number is still refused.
+    CDescriptionBuilder& StoresZero()
+    {
+        Last().storesZero = true;
+        return *this;
+    }
     CDescriptionBuilder& Hidden()
     {
         Last().hidden = true;

@@ -275,7 +275,7 @@ const CModelDescription& CRetWall_::GetDescription() const
                 .Help("The manner in which the 2nd layer stem reinforcement is embedded in the footing.  The bars can "
                       "either extend straight down into the footing (and possibly into the shear key, if there is one), or "
                       "hook into the heel, or hook into the toe.")
-            .Double<&C::m_SecondLayerBarLd>("2nd Layer Bar Ld").Quantity(TQ_BAR_LENGTH, above)
+            .Double<&C::m_SecondLayerBarLd>("2nd Layer Bar Ld").Quantity(TQ_BAR_LENGTH, above).StoresZero()
                 .ValueId(VALUE_SECOND_LAYER_BAR_LD).ShownWhen<&C::m_ReinforcementLayout>({LAYOUT_TWO_CURTAINS})
                 .ShownWhen<&C::m_SecondLayerBarEmbedment>({STEM_BARS_STRAIGHT})
                 .Indented()

@@ -52,10 +52,10 @@ CArchiveException::CArchiveException(Cause cause, std::string objectName, std::s
 {
 }
 
-CArchiveValueException::CArchiveValueException(const std::string& fieldLabel)
+CArchiveValueException::CArchiveValueException(const std::string& fieldLabel, const std::string& fault)
     : CArchiveException(badIndex, {},
                         "The file is damaged: " + (fieldLabel.empty() ? "a value without a name" : "\"" + fieldLabel + "\"")
-                            + " is not a finite number.")
+                            + " " + fault + ".")
 {
 }
 

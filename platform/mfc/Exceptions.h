@@ -50,11 +50,11 @@ protected:
     CArchiveException(Cause cause, std::string objectName, std::string message);
 };
 
-// A stored value that its field can never hold (a length that is not a finite number):
-// the file is damaged.
+// A stored value that its field can never hold (a length that is not a finite number, or
+// below zero): the file is damaged. `fault` says why, after the field's label.
 class CArchiveValueException : public CArchiveException {
 public:
-    explicit CArchiveValueException(const std::string& fieldLabel);
+    CArchiveValueException(const std::string& fieldLabel, const std::string& fault);
 };
 
 class CFileException : public CException {

@@ -10,6 +10,7 @@
 #include "platform/wnd/Wnd.h"
 #include "testsupport/ArchiveBytes.h"
 #include "testsupport/TemporaryFolder.h"
+#include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +202,22 @@ TEST_F(ProjectDocumentTest, ACutOrDamagedFileIsReportedOnce)
         EXPECT_EQ(Document().GetTitle(), "Untitled");
         EXPECT_NE(GetCurrentProjectManager(), nullptr);
     }
+}
+
+// A restrained wall's document, and the same with two bytes of its load case's Backfill Depth
+// changed: about -3.8e59, which the item refuses.
+TEST_F(ProjectDocumentTest, AValueItsItemRefusesMakesTheFileDamaged)
+{
+    ASSERT_TRUE(program->app.InitInstance());
+    const std::string corpus = std::string(zvSourceRoot) + "/fuzz/corpus/vxl_open_draw/";
+    ASSERT_NE(program->app.OpenDocumentFile((corpus + "seed_restrained.vxl").c_str()), nullptr);
+    EXPECT_TRUE(ui.Messages().empty());
+
+    const std::string damaged = corpus + "point_force_label_overflow.vxl";
+    EXPECT_EQ(program->app.OpenDocumentFile(damaged.c_str()), nullptr);
+    ASSERT_EQ(ui.Messages().size(), 1U);
+    EXPECT_EQ(ui.Messages()[0].text.str(), "\"" + damaged + "\" is not a file this program can read, or it is damaged.");
+    EXPECT_EQ(Document().GetTitle(), "Untitled");
 }
 
 TEST_F(ProjectDocumentTest, ADocumentWithoutDataSavesNothing)

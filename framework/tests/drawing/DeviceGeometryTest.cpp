@@ -1,6 +1,7 @@
 #include "framework/drawing/DeviceGeometry.h"
 
 #include "framework/drawing/SizeInches.h"
+#include "platform/gdi/DeviceUnits.h"
 #include "platform/gdi/RecordingDC.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ TEST(DeviceGeometry, RoundToIntTakesHalvesUp)
         double x;
         int expected;
     };
-    const TCase cases[] = {{2.5, 3}, {2.49, 2}, {-2.5, -2}, {-2.3, -2}, {-2.6, -3}, {0.0, 0}, {1e12, INT_MAX}, {-1e12, INT_MIN}};
+    const TCase cases[] = {{2.5, 3}, {2.49, 2}, {-2.5, -2}, {-2.3, -2}, {-2.6, -3}, {0.0, 0}, {1e12, kDeviceUnitLimit}, {-1e12, -kDeviceUnitLimit}};
     for (const TCase& c : cases)
         EXPECT_EQ(RoundToInt(c.x), c.expected) << c.x;
 }
@@ -33,14 +34,14 @@ TEST(DeviceGeometry, RotatingAnUpwardOffset)
     EXPECT_EQ(RotateDevicePoint(100, 100, 0, 10, kPi / 2.0), CPointEx(90, 100)) << "a quarter turn to the left";
     EXPECT_EQ(RotateDevicePoint(100, 100, 10, 0, kPi), CPointEx(90, 100));
     EXPECT_EQ(RotateDevicePoint(0, 0, 3, 4, -kPi / 2.0), CPointEx(4, 3));
-    EXPECT_EQ(RotateDevicePoint(INT_MAX - 5, INT_MIN + 5, 10, 10, 0.0), CPointEx(INT_MAX, INT_MIN)) << "no wrapping";
+    EXPECT_EQ(RotateDevicePoint(INT_MAX - 5, INT_MIN + 5, 10, 10, 0.0), CPointEx(kDeviceUnitLimit, -kDeviceUnitLimit)) << "no wrapping";
 }
 
 TEST(DeviceGeometry, DistancesAndInterpolation)
 {
     EXPECT_EQ(PointDistance(0, 0, 3, 4), 5);
     EXPECT_EQ(PointDistance(0, 0, 1, 1), 1);
-    EXPECT_EQ(PointDistance(INT_MIN, 0, INT_MAX, 0), INT_MAX);
+    EXPECT_EQ(PointDistance(INT_MIN, 0, INT_MAX, 0), kDeviceUnitLimit);
     EXPECT_EQ(InterpolatePoint(0, 0, 10, -10, 0.25), CPointEx(2, -2));
     EXPECT_EQ(InterpolatePoint(10, 10, 0, 0, 1.0), CPointEx(0, 0));
 }

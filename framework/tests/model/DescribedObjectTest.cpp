@@ -125,6 +125,41 @@ TEST(DescribedObject, ANumberThatIsNotFiniteIsDamage)
     }
 }
 
+// What the items refuse when typed is damage in a file too: Length must be above zero, Plate
+// Width not below it.
+TEST(DescribedObject, ANumberItsItemRefusesIsDamage)
+{
+    constexpr std::size_t kLengthAt = 4 + 8 + 5;
+    constexpr std::size_t kPlateWidthAt = kLengthAt + 8 + 2;
+    const struct {
+        std::size_t at;
+        double value;
+        const char* refusal; // nullptr: read
+    } cases[] = {
+        {kLengthAt, 0.0, "\"Length\" is zero."},
+        {kLengthAt, -1e-9, "\"Length\" is less than zero."},
+        {kLengthAt, 1e-300, nullptr},
+        {kPlateWidthAt, -3.8e59, "\"Plate Width\" is less than zero."},
+        {kPlateWidthAt, -0.0, nullptr},
+        {kPlateWidthAt, 0.0, nullptr},
+        {kPlateWidthAt, 3.8e59, nullptr},
+    };
+    for (const auto& c : cases) {
+        Bytes bytes = Record(2, 1, 0, 3.0);
+        std::memcpy(&bytes[c.at], &c.value, sizeof c.value);
+        CBolt bolt;
+        try {
+            LoadBytes(bolt, bytes);
+            EXPECT_EQ(c.refusal, nullptr) << c.value << " was read";
+            EXPECT_EQ(c.at == kLengthAt ? bolt.m_Length : bolt.m_PlateWidth, c.value);
+        } catch (const CArchiveValueException& e) {
+            ASSERT_NE(c.refusal, nullptr) << c.value << " was refused";
+            EXPECT_THAT(e.what(), testing::EndsWith(c.refusal));
+            EXPECT_TRUE(bolt.m_afterLoads.empty());
+        }
+    }
+}
+
 TEST_F(DescribedObjectRegistryTest, DefaultsRoundTripByLabel)
 {
     CBolt saved;
