@@ -5,10 +5,8 @@
 #include "analysis/results/ConcMasonryLoadCombPairMgr.h"
 #include "analysis/results/LoadSetRun.h"
 #include "analysis/stem/StemMomentCapacityShare.h"
-#include "equations/common/ACI19Mode.h"
 #include "equations/common/ConcreteVariables.h"
 #include "framework/core/Hints.h"
-#include "framework/equations/DisplayGroupedEquationCollection.h"
 #include "framework/mechanics/CrackedSectionCache.h"
 #include "framework/util/ParallelTasks.h"
 #include "model/project/TzqConditions.h"
@@ -114,19 +112,6 @@ void CMissingResultsChecks::AddMissingStrength(const CString& loadSetName)
     AddCheck(group, info.id, info.name, 0.0, DBL_MAX, info.display, -1, loadSetName, info.swap, CString());
 }
 
-CResultsCIP::CCodeFlagsScope::CCodeFlagsScope(const CResultsCIP& results)
-    : m_tms402_16(IsTms402_16References()), m_aci19(IsACI19ModeForACI14())
-{
-    SetTms402_16References(results.m_tms402_16);
-    SetACI19ModeForACI14(results.m_aci19);
-}
-
-CResultsCIP::CCodeFlagsScope::~CCodeFlagsScope()
-{
-    SetTms402_16References(m_tms402_16);
-    SetACI19ModeForACI14(m_aci19);
-}
-
 IMPLEMENT_SERIAL(CResultsCIP, CObject, 0)
 
 CResultsCIP::CResultsCIP() : CModelResultObject(0)
@@ -186,12 +171,6 @@ void CResultsCIP::Calculate(CUserInputsCIP& inputs)
     m_missingResults.DeleteAllGroups();
 
     const CCriteria& criteria = inputs.m_Criteria;
-    // IBC 2021 adopts TMS 402-16 as IBC 2018 does, so its masonry titles cite it too.
-    m_tms402_16 = ::GetMasonryCode(criteria.m_BuildingCode, true) == MASONRY_CODE_TMS_402_16;
-    m_aci19 = criteria.m_BuildingCode == BUILDING_CODE_IBC_2021;
-    SetTms402_16References(m_tms402_16);
-    SetACI19ModeForACI14(m_aci19);
-
     m_stemExtreme = m_heelExtreme = m_toeExtreme = 0.0;
     m_stemDevLengths.Calculate(inputs.m_Wall, criteria);
     int loadSetCount = 0;

@@ -36,20 +36,6 @@ public:
 class CResultsCIP : public CProjectResults, public CModelResultObject {
     DECLARE_SERIAL(CResultsCIP)
 public:
-    // Re-applies the code switches a results object ran with, for redrawing its equations;
-    // the previous ones come back when the scope ends.
-    class CCodeFlagsScope {
-    public:
-        explicit CCodeFlagsScope(const CResultsCIP& results);
-        ~CCodeFlagsScope();
-        CCodeFlagsScope(const CCodeFlagsScope&) = delete;
-        CCodeFlagsScope& operator=(const CCodeFlagsScope&) = delete;
-
-    private:
-        bool m_tms402_16;
-        bool m_aci19;
-    };
-
     CResultsCIP();
     ~CResultsCIP() override;
 
@@ -99,8 +85,6 @@ public:
     const CGenericResultsContainer* GetStrengthTable() const { return m_strengthTable.get(); }
     const CGenericResultsContainer* GetStabilityTable() const { return m_stabilityTable.get(); }
     const IDisplayResultsProvider& GetSummaryValues() const { return m_summaryValues; }
-    bool ranWithTms402_16References() const { return m_tms402_16; }
-    bool ranInAci19Mode() const { return m_aci19; }
 
 protected:
     void* FieldOwner() override { return this; }
@@ -149,8 +133,6 @@ private:
     CGenericNonLoadCaseResultsAccessor<CResultsCIP> m_summaryValues{m_summaryRegistry, *this};
     std::vector<std::unique_ptr<CGenericLoadCaseResultsAccessor<CStrengthResults>>> m_strengthRows;
     std::vector<std::unique_ptr<CGenericLoadCaseResultsAccessor<CStabilityResults>>> m_stabilityRows;
-    bool m_tms402_16 = false;
-    bool m_aci19 = false;
 };
 
 // Makes every project calculate into a CResultsCIP.

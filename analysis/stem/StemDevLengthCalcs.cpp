@@ -1,7 +1,6 @@
 #include "analysis/stem/StemDevLengthCalcs.h"
 
 #include "analysis/stem/BarSetDevelopmentInfo.h"
-#include "equations/common/ACI19Mode.h"
 #include "framework/concrete/ConcMember.h"
 #include "framework/equations/EquationDisplayGroup.h"
 #include "model/criteria/Criteria.h"
@@ -74,8 +73,7 @@ CStemDevLengthCalcs::TLengthKey CStemDevLengthCalcs::LengthKey(const CBarSetDeve
             static_cast<double>(record.barSize),
             record.GetValue(Info::VALUE_BAR_DIAMETER),
             record.GetBarArea(),
-            static_cast<double>(code),
-            IsACI19ModeForACI14() ? 1.0 : 0.0};
+            static_cast<double>(code)};
 }
 
 std::optional<double> CStemDevLengthCalcs::FindRememberedLength(const CBarSetDevelopmentInfo& record,

@@ -37,7 +37,7 @@ public:
     void RememberLength(const CBarSetDevelopmentInfo& record, int code, double length) const;
 
 private:
-    using TLengthKey = std::array<double, 17>;
+    using TLengthKey = std::array<double, 16>;
     struct TRememberedLength {
         TLengthKey key;
         double length;

@@ -3,6 +3,7 @@
 #include "analysis/forces/AnalysisEquationGroupFactory.h"
 #include "analysis/stem/StemVariables.h"
 #include "equations/common/ConcreteVariables.h"
+#include "equations/common/groups/MasonryEquationGroupFactory.h"
 #include "framework/equations/DisplayGroupedEquationCollection.h"
 #include "framework/equations/EquationDisplayGroup.h"
 
@@ -69,7 +70,8 @@ CEquationDisplayGroup* CStemEqnMgr::BuildDisplayGroup()
         CreateDisplayGroup(m_display.get(), m_concrete->GetGroup(), m_groups.concreteDisplayGroup);
     if (m_masonry != nullptr)
         CreateDisplayGroup(m_display.get(), m_masonry->GetGroup(), m_groups.masonryDisplayGroup);
-    ApplyTms402_16References(m_display.get());
+    if (m_masonry != nullptr && GetCodeId() == MASONRY_TMS402_16)
+        ApplyTms402_16References(m_display.get());
     return m_display->GetGroup(0);
 }
 

@@ -2,7 +2,6 @@
 
 #include "equations/aci318/FlexurePhi.h"
 
-#include "equations/common/ACI19Mode.h"
 #include "framework/units/Quantity.h"
 #include "framework/util/Numbers.h"
 
@@ -110,7 +109,7 @@ TSpacingLimit BoundaryTransverseSpacingLimit(double fy, double db, const CQuanti
                                    inches.GetString())};
 }
 
-CString GetWallHeightSymbol()
+CString GetWallHeightSymbol(bool aci19)
 {
-    return IsACI19ModeForACI14() ? "h\xBBw\xBB" "c\xBBs" : "h\xBBw";
+    return aci19 ? "h\xBBw\xBB" "c\xBBs" : "h\xBBw";
 }

@@ -35,5 +35,5 @@ struct TSpacingLimit {
 // the wall base.
 TSpacingLimit BoundaryTransverseSpacingLimit(double fy, double db, const CQuantity& dbQuantity, bool nearBase);
 
-// The wall height's symbol, as the current mode names it: "h»w»c»s" under ACI 318-19, else "h»w".
-CString GetWallHeightSymbol();
+// The wall height's symbol: "h»w»c»s" under ACI 318-19, else "h»w".
+CString GetWallHeightSymbol(bool aci19);

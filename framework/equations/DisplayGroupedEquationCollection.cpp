@@ -4,8 +4,6 @@
 
 namespace {
 
-bool g_tms402_16References = false;
-
 // In this order, so that the clause numbers change before the bare edition name.
 const TTitleReplacement kTms402_16Replacements[] = {
     {"TMS 402-13 8.1.6.3", "TMS 402-16 6.1.5.1.1"},
@@ -52,19 +50,9 @@ void CDisplayGroupedEquationCollection::ReplaceInGroupTitles(const char* from, c
     }
 }
 
-void SetTms402_16References(bool on)
-{
-    g_tms402_16References = on;
-}
-
-bool IsTms402_16References()
-{
-    return g_tms402_16References;
-}
-
 void ApplyTms402_16References(CDisplayGroupedEquationCollection* collection)
 {
-    if (collection == nullptr || !g_tms402_16References)
+    if (collection == nullptr)
         return;
     for (const TTitleReplacement& replacement : kTms402_16Replacements)
         collection->ReplaceInGroupTitles(replacement.from, replacement.to);

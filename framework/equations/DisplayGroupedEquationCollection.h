@@ -43,10 +43,7 @@ private:
     bool m_ownsGroups = true;
 };
 
-// The process-wide switch by which the results calculation asks for TMS 402-16 clause
-// references (building code IBC 2018); off in a new process.
-void SetTms402_16References(bool on);
-bool IsTms402_16References();
-// While the switch is on, rewrites the TMS 402-13 references in the group titles; NULL or
-// the switch off changes nothing.
+// Rewrites the TMS 402-13 references in the group titles as TMS 402-16 numbers them, for the
+// groups a calculation under TMS 402-16 shows (it keeps the MSJC 2013 groups); NULL changes
+// nothing.
 void ApplyTms402_16References(CDisplayGroupedEquationCollection* collection);

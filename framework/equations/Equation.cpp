@@ -51,6 +51,8 @@ void CEquation::Calculate(CVariableValueProvider* inputs)
 {
     if (m_calculated)
         return;
+    if (const TCodeModes* modes = inputs != nullptr ? inputs->GetCodeModes() : nullptr)
+        m_codeModes = *modes;
     GetInputs(inputs);
     m_result = Compute();
     if (std::isnan(m_result) && !m_undefinedValueAllowed) {
@@ -197,6 +199,8 @@ void CEquation::CalculateSubEquation(CEquation* sub, bool display)
 {
     if (sub == nullptr)
         return;
+    if (!sub->m_calculated)
+        sub->m_codeModes = m_codeModes;
     sub->Calculate(&m_variables);
     AddSubEquation(sub);
     if (display)

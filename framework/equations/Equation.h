@@ -8,6 +8,7 @@
 // the equation's own variables and publishes the results from that table. The equation
 // itself only computes (Compute) and words its formula line (GetFormulaText).
 
+#include "framework/equations/CodeModes.h"
 #include "framework/equations/DeferredText.h"
 #include "framework/equations/GuardedDouble.h"
 #include "framework/equations/SubEquation.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -79,6 +81,9 @@ public:
 
     // The result once calculated; the largest double before, which marks "not calculated".
     double GetValue() const;
+    // The modes it was calculated in: its inputs', or its parent's for a sub-equation; NULL
+    // where neither gave any.
+    const TCodeModes* GetCodeModes() const { return m_codeModes ? &*m_codeModes : nullptr; }
     bool IsCalculated() const { return m_calculated; }
 
     // False when a required input was missing, an input came from an equation that was not
@@ -208,6 +213,7 @@ private:
     // Once calculated, nothing changes it: a parent asks its sub-equations without going down
     // their trees again.
     bool m_calculable = false;
+    std::optional<TCodeModes> m_codeModes;
     // The declared cells too.
     CVariableValuePtrCollection m_variables;
     double m_result = 0.0;

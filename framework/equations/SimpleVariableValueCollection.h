@@ -8,6 +8,7 @@
 #include "platform/mfc/Array.h"
 
 #include <cstddef>
+#include <optional>
 #include <set>
 
 class CSimpleVariableValueCollection : public CVariableValueProvider {
@@ -35,6 +36,9 @@ public:
         m_untrusted.clear();
     }
     int GetCount() const { return static_cast<int>(m_values.size()); }
+    // Kept apart from the values: neither copying values nor removing them changes the modes.
+    void SetCodeModes(const TCodeModes& modes) { m_codeModes = modes; }
+    const TCodeModes* GetCodeModes() const override { return m_codeModes ? &*m_codeModes : nullptr; }
 
 private:
     struct TEntry {
@@ -57,4 +61,5 @@ private:
     // Open addressing: a position in m_values, or -1 for an empty slot; probed in turn.
     TSlabVector<int> m_slots;
     std::set<int> m_untrusted;
+    std::optional<TCodeModes> m_codeModes;
 };

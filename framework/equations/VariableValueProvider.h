@@ -2,6 +2,7 @@
 // CVariableValueProvider: a store of doubles by variable identifier that equations read
 // their inputs from and publish their results into.
 
+#include "framework/equations/CodeModes.h"
 #include "framework/equations/ValueProvider.h"
 #include "platform/mfc/Array.h"
 
@@ -31,4 +32,6 @@ public:
     virtual void SetUntrustedValue(int id, double value) { SetValue(id, value); }
     // Appends every identifier held; the array is not emptied first.
     virtual void GetVariableIds(CArray<int, int>& ids) const = 0;
+    // The modes of the calculation these values serve; NULL when the store gives none.
+    virtual const TCodeModes* GetCodeModes() const { return nullptr; }
 };

@@ -5,9 +5,11 @@
 #include "analysis/results/ResultsCIP.h"
 #include "analysis/tests/DefaultProject.h"
 #include "equations/common/ACI19Mode.h"
+#include "equations/testkit/EquationTestKit.h"
 #include "framework/core/Hints.h"
 #include "framework/core/Observer.h"
 #include "framework/equations/DisplayGroupedEquationCollection.h"
+#include "framework/equations/EquationDisplayGroup.h"
 #include "framework/equations/LogicalEquationGroup.h"
 #include "loadcombos/TzqLoadCombinationManager.h"
 #include "model/loads/LoadSetEnumerations.h"
@@ -197,32 +199,32 @@ TEST_F(ResultsCIPTest, SeveralLoadSetsRunOnAndRegistriesStayWithTheirObjects)
     EXPECT_EQ(first.GetSummaryValues().GetDisplayValue(text, column.id), "ERROR");
 }
 
-TEST_F(ResultsCIPTest, EachObjectReappliesTheCodeFlagsItRanWith)
+TEST_F(ResultsCIPTest, EachObjectsEquationsKeepTheModeTheyRanIn)
 {
-    SetBuildingCode(BUILDING_CODE_IBC_2018);
-    CResultsCIP tms;
-    tms.Calculate(Inputs());
-    EXPECT_TRUE(IsTms402_16References());
-    EXPECT_FALSE(IsACI19ModeForACI14());
-    SetBuildingCode(BUILDING_CODE_IBC_2015);
-    CResultsCIP msjc13;
-    msjc13.Calculate(Inputs());
-    EXPECT_FALSE(IsTms402_16References()) << "IBC 2015 adopts TMS 402-13";
-    EXPECT_FALSE(IsACI19ModeForACI14());
+    // The straight development length names ψg in its line under ACI 318-19 (25.4.2.4), worded
+    // when the line is shown: an IBC 2021 run shows it after an IBC 2015 run, which does not.
+    const auto namesPsiG = [](const CResultsCIP& results) {
+        const CDisplayGroupedEquationCollection& toe = results.GetStrengthResults(0)->GetToeResults().GetDisplayCollection();
+        for (int g = 0; g < toe.GetGroupCount(); ++g) {
+            for (int e = 0; e < toe.GetGroup(g)->GetEquationCount(); ++e) {
+                for (const CString& row : ReportRows(*toe.GetGroup(g)->GetEquation(e))) {
+                    if (row.Find("*\xA7y\xBBg") >= 0)
+                        return true;
+                }
+            }
+        }
+        return false;
+    };
+    const CACI19ModeGuard processWide(false);
     SetBuildingCode(BUILDING_CODE_IBC_2021);
     CResultsCIP aci19;
     aci19.Calculate(Inputs());
-    EXPECT_TRUE(IsTms402_16References()) << "IBC 2021 adopts TMS 402-16 too";
-    EXPECT_TRUE(IsACI19ModeForACI14());
-    {
-        const CResultsCIP::CCodeFlagsScope scope(msjc13);
-        EXPECT_FALSE(IsTms402_16References());
-        EXPECT_FALSE(IsACI19ModeForACI14());
-    }
-    EXPECT_TRUE(IsTms402_16References()) << "restored";
-    EXPECT_TRUE(IsACI19ModeForACI14());
-    SetTms402_16References(false);
-    ResetACI19ModeForACI14();
+    SetBuildingCode(BUILDING_CODE_IBC_2015);
+    CResultsCIP aci14;
+    aci14.Calculate(Inputs());
+    EXPECT_TRUE(namesPsiG(aci19));
+    EXPECT_FALSE(namesPsiG(aci14));
+    EXPECT_FALSE(IsACI19ModeForACI14()) << "a run sets no process-wide mode";
 }
 
 TEST_F(ResultsCIPTest, LoadSetWithoutStabilityCombinationsFailsItsBearing)

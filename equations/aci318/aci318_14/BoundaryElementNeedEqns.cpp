@@ -1,7 +1,6 @@
 #include "equations/aci318/aci318_14/BoundaryElementNeedEqns.h"
 
 #include "equations/aci318/ACI19Provisions.h"
-#include "equations/common/ACI19Mode.h"
 #include "equations/common/ComparisonLines.h"
 #include "equations/common/ComparisonTests.h"
 
@@ -28,7 +27,7 @@ C18_10_6_2acCheckEqnRegularEqn_ACI14::C18_10_6_2acCheckEqnRegularEqn_ACI14()
 CString C18_10_6_2acCheckEqnRegularEqn_ACI14::GetFormulaText() const
 {
     return FillFormula("c\xBBl\xBBi\xBBm\xBBi\xBBt={l\xBBw\xF7{600*(1.5*\xA7" "d\xBBu/%s)}} = {(%s)\xF7{600*[1.5*(%s)/(%s)]}} = %s",
-                       {GetWallHeightSymbol(), Q(m_lw, MEMBER_LENGTH), Q(m_deltaU, SECTION_WIDTH),
+                       {GetWallHeightSymbol(IsACI19Mode()), Q(m_lw, MEMBER_LENGTH), Q(m_deltaU, SECTION_WIDTH),
                         Q(m_hw, MEMBER_LENGTH), Q(m_cLimit, SECTION_WIDTH)});
 }
 
@@ -76,7 +75,7 @@ double C18_10_6_2acCheckEqnEqn_ACI14::Compute()
 {
     const double drift = m_hw != 0.0 ? m_deltaU / m_hw : 0.0;
     ShowChosen(0.005 > drift ? static_cast<CEquation*>(m_limited) : m_regular, m_cLimit);
-    if (IsACI19ModeForACI14())
+    if (IsACI19Mode())
         AddNote("      (Equation 18.10.6.2a, rearranged to solve for c   \xA7\xAE   c\xBBl\xBBi\xBBm\xBBi\xBBt)");
     return 0.0;
 }
@@ -96,7 +95,7 @@ CString C18_10_6_2HeightLengthRatioSBECheckEqn_ACI14::GetFormulaText() const
         return CString();
     const double ratio = m_hw / m_lw;
     const CString left = FillFormula("%s\xF7l\xBBw = (%s)\xF7(%s) = %s",
-                                     {GetWallHeightSymbol(), Q(m_hw, MEMBER_LENGTH), Q(m_lw, MEMBER_LENGTH), F4(ratio)});
+                                     {GetWallHeightSymbol(IsACI19Mode()), Q(m_hw, MEMBER_LENGTH), Q(m_lw, MEMBER_LENGTH), F4(ratio)});
     return ComparisonText(left, EComparisonSense::AT_LEAST, std::isfinite(ratio) && IsFirstOverSecondAtLeast2(*this), "2.0");
 }
 

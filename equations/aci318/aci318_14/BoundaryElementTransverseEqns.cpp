@@ -2,7 +2,6 @@
 
 #include "equations/aci318/ACI14FormulaSteps.h"
 #include "equations/aci318/ACI19Provisions.h"
-#include "equations/common/ACI19Mode.h"
 #include "equations/common/ComparisonLines.h"
 #include "equations/common/ComparisonTests.h"
 #include "framework/util/Numbers.h"
@@ -83,7 +82,7 @@ double C18_7_5_2evia18_10_6_4eSBESupportedLongitudinalBarSpacingCheckEqn_ACI14::
     m_maximum = 14.0;
     if (m_special == 1.0) {
         RequireInput(m_thickness);
-        AddNote(IsACI19ModeForACI14() ? "Per 18.10.6.4f, h\xBBx is limited to 14 in. and two thirds of the boundary element thickness."
+        AddNote(IsACI19Mode() ? "Per 18.10.6.4f, h\xBBx is limited to 14 in. and two thirds of the boundary element thickness."
                                       : "Per 18.10.6.4e, h\xBBx is also limited to two thirds of the boundary element thickness.");
         TFormulaStep twoThirds = TwoThirdsBoundaryThickness(m_thickness);
         AddNote(std::move(twoThirds.line));
@@ -146,7 +145,7 @@ double C18_7_5_3SBEMaxTieSpacingCheckEqn_ACI14::Compute()
         m_so = 6.0;
     double tableLimit = 999999.0;
     const char* table = "";
-    if (IsACI19ModeForACI14()) {
+    if (IsACI19Mode()) {
         RequireInput(m_fy);
         const TSpacingLimit limit =
             BoundaryTransverseSpacingLimit(m_fy, m_db, *GetConcDesnVarDefsQuantities()->GetBarDiameterQuantity(), true);

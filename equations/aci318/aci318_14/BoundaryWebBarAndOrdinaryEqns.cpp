@@ -1,6 +1,5 @@
 #include "equations/aci318/aci318_14/BoundaryWebBarAndOrdinaryEqns.h"
 
-#include "equations/common/ACI19Mode.h"
 #include "equations/common/ComparisonLines.h"
 #include "equations/common/ComparisonTests.h"
 #include "framework/util/Numbers.h"
@@ -121,7 +120,7 @@ C18_10_6_5ProvisionsWhereSBEsNotRequiredEqn_ACI14::C18_10_6_5ProvisionsWhereSBEs
 // the detailing.
 double C18_10_6_5ProvisionsWhereSBEsNotRequiredEqn_ACI14::Compute()
 {
-    const bool aci19 = IsACI19ModeForACI14();
+    const bool aci19 = IsACI19Mode();
     AddNote(aci19 ? "18.10.6.5(b):" : "18.10.6.5(a):");
     ShowEach({m_rhoEqn, m_limitEqn});
     const bool withinLimit = IsFourthValueAtLeastThird(*this);

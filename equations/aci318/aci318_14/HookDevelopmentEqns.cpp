@@ -3,7 +3,6 @@
 #include "equations/aci318/ACI19Provisions.h"
 #include "equations/aci318/HookLengthSteps.h"
 #include "equations/aci318/RootFcLimit.h"
-#include "equations/common/ACI19Mode.h"
 
 #include <cmath>
 
@@ -26,7 +25,7 @@ C25_4_3_1HookDevelopmentLengthEqnEqn_ACI14::C25_4_3_1HookDevelopmentLengthEqnEqn
 // The mode when the line is asked for decides its form.
 CString C25_4_3_1HookDevelopmentLengthEqnEqn_ACI14::GetFormulaText() const
 {
-    const bool aci19 = IsACI19ModeForACI14();
+    const bool aci19 = IsACI19Mode();
     const CString psiO = aci19 ? "*\xA7y\xBBo" : "";
     const CString psiOValue = aci19 ? "*(" + F4(m_psiO) + ")" : CString();
     const CString divisor = aci19 ? "55" : "50";
@@ -48,7 +47,7 @@ double C25_4_3_1HookDevelopmentLengthEqnEqn_ACI14::Compute()
     double divisor = 50.0;
     double power = 1.0;
     m_psiO = 1.0;
-    if (IsACI19ModeForACI14()) {
+    if (IsACI19Mode()) {
         RequireInput(m_spacing);
         m_psiO = HookLocationFactor(m_db);
         m_psiC = HookConcreteStrengthFactor(m_fc);
@@ -131,7 +130,7 @@ double C25_4_3_2PsiRForHookedBarsEqn_ACI14::Compute()
 {
     m_psiR = 1.0;
     SetQualifier("(no confining reinforcement)");
-    if (m_forHooks && IsACI19ModeForACI14()) {
+    if (m_forHooks && IsACI19Mode()) {
         RequireInput(m_db);
         RequireInput(m_spacing);
         m_psiR = HookConfinementFactor(m_db, m_spacing);
@@ -161,7 +160,7 @@ CString C25_4_3HookDevelopmentLengthModifiersEqn_ACI14::GetDeveloperNote() const
 // ACI 318-19 has no reduction of a hook's length for excess reinforcement.
 double C25_4_3HookDevelopmentLengthModifiersEqn_ACI14::Compute()
 {
-    const double reductionAllowed = IsACI19ModeForACI14() ? 0.0 : static_cast<double>(m_reductionAllowed);
+    const double reductionAllowed = IsACI19Mode() ? 0.0 : static_cast<double>(m_reductionAllowed);
     m_ldh = HookLengthAfterExcessSteelAndMinimums(*this, m_ldhUnmodified, m_db, reductionAllowed, m_ratio, "25.4.10");
     return 0.0;
 }
@@ -181,7 +180,7 @@ C25_4_3HookDevelopmentLengthEqn_ACI14::C25_4_3HookDevelopmentLengthEqn_ACI14()
 double C25_4_3HookDevelopmentLengthEqn_ACI14::Compute()
 {
     CalculateSubEquation(m_psiEEqn, true);
-    CalculateSubEquation(m_psiCEqn, !IsACI19ModeForACI14());
+    CalculateSubEquation(m_psiCEqn, !IsACI19Mode());
     ShowEach({m_psiREqn, m_lambdaEqn, m_equation});
     TakeValue(m_ldhUnmodified, m_ldh);
     CalculateSubEquation(m_modifiers, true);

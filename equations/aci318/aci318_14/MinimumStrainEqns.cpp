@@ -1,7 +1,6 @@
 #include "equations/aci318/aci318_14/MinimumStrainEqns.h"
 
 #include "equations/aci318/ACI19Provisions.h"
-#include "equations/common/ACI19Mode.h"
 #include "framework/util/Numbers.h"
 
 namespace {
@@ -27,7 +26,7 @@ CString C7_3_3_1MinimumStrainEqn_ACI14::GetFormulaText() const
 
 double C7_3_3_1MinimumStrainEqn_ACI14::Compute()
 {
-    if (!IsACI19ModeForACI14())
+    if (!IsACI19Mode())
         return m_strainMin = kLeastStrainACI14;
     RequireInput(m_fy);
     return m_strainMin = YieldStrainFromFy(m_fy) + kStrainBeyondYield;
@@ -57,7 +56,7 @@ double C7_3_3_1MinimumStrainCheckEqn_ACI14::Compute()
 {
     ShowEach({m_beta1Eqn, m_aEqn, m_strainEqn});
     double limit = kLeastStrainACI14;
-    if (IsACI19ModeForACI14()) {
+    if (IsACI19Mode()) {
         const double yieldStrain = YieldStrainFromFy(m_fy);
         const double phi = PhiFromNetTensileStrain(yieldStrain, m_strain);
         AddNote(CDeferredText([yieldStrain, phi] {

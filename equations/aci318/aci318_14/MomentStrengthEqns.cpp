@@ -2,7 +2,6 @@
 
 #include "equations/aci318/ACI19Provisions.h"
 #include "equations/aci318/FlexurePhi.h"
-#include "equations/common/ACI19Mode.h"
 
 C22_3MomentCapacityphiMnEqn_ACI14::C22_3MomentCapacityphiMnEqn_ACI14()
     : CPhiMnEqn({VAR_PHI_MN, VAR_AS, kPhiMnFormula, BAR_AREA, MOMENT})
@@ -24,7 +23,7 @@ C22_3MomentCapacityFullCalcPerLengthEqn_ACI14::C22_3MomentCapacityFullCalcPerLen
 double C22_3MomentCapacityFullCalcPerLengthEqn_ACI14::Compute()
 {
     const bool reinforced = m_unreinforced == 0.0;
-    if (reinforced && IsACI19ModeForACI14()) {
+    if (reinforced && IsACI19Mode()) {
         m_phiMoment = PhiFromSectionStrain(m_fy, m_fc, m_d, m_as);
     } else {
         CalculateSubEquation(m_phiFactors, false);

@@ -1,7 +1,6 @@
 #include "equations/aci318/aci318_14/OneWayShearEqns.h"
 
 #include "equations/aci318/RootFcLimit.h"
-#include "equations/common/ACI19Mode.h"
 
 #include <cmath>
 
@@ -56,7 +55,7 @@ double C22_5ShearCapacityFullCalcPerLengthEqn_ACI14::Compute()
 {
     const bool reinforced = m_unreinforced == 0.0;
     const bool footing = m_footing != 0.0;
-    const bool aci19 = IsACI19ModeForACI14();
+    const bool aci19 = IsACI19Mode();
     CalculateSubEquation(m_phiFactors, false);
     CalculateSubEquation(m_lambdaEqn, !(aci19 && reinforced && footing));
     if (!reinforced) {

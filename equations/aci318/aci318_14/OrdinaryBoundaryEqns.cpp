@@ -1,7 +1,6 @@
 #include "equations/aci318/aci318_14/OrdinaryBoundaryEqns.h"
 
 #include "equations/aci318/ACI19Provisions.h"
-#include "equations/common/ACI19Mode.h"
 #include "equations/common/ComparisonLines.h"
 #include "equations/common/ComparisonTests.h"
 
@@ -26,7 +25,7 @@ double C18_10_6_5aMaxTransverseSpacingEqn_ACI14::Compute()
 {
     CalculateSubEquation(m_extent, true);
     const bool within = m_extent->GetValue() > m_height;
-    if (IsACI19ModeForACI14()) {
+    if (IsACI19Mode()) {
         RequireInput(m_fy);
         AddNote(within ? "OBEs are detailed within this distance from the wall base; Table 18.10.6.5b will be interpreted accordingly."
                        : "OBEs are not detailed within this distance from the wall base; Table 18.10.6.5b will be interpreted accordingly.");

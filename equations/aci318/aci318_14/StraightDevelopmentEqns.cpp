@@ -82,7 +82,7 @@ C25_4_2StraightDevelopmentLengthEqn_ACI14::C25_4_2StraightDevelopmentLengthEqn_A
 double C25_4_2StraightDevelopmentLengthEqn_ACI14::Compute()
 {
     ShowEach({m_psiTEqn, m_psiEEqn, m_psiSEqn});
-    if (IsACI19ModeForACI14())
+    if (IsACI19Mode())
         CalculateSubEquation(m_psiGEqn, true);
     ShowEach({m_lambdaEqn, m_cbEqn, m_ktrEqn});
     TFormulaStep confinement = ConfinementTerm(m_cb, m_ktr, m_db);

@@ -12,7 +12,6 @@
 #include "equations/aci318/aci318_14/StrengthReductionFactorEqns.h"
 #include "equations/aci318/aci318_19/ReinforcementEqns_ACI19.h"
 #include "equations/aci318/DevelopmentKinds.h"
-#include "equations/common/ACI19Mode.h"
 #include "equations/common/ComparisonLines.h"
 #include "equations/common/ComparisonTests.h"
 #include "equations/common/FixedValueEqn.h"
@@ -30,7 +29,7 @@ public:
     CString GetQualifier() const override { return CString(); }
     double Compute() override
     {
-        m_psiG = IsACI19ModeForACI14() ? PsiGradeFactor(m_fy) : 1.0;
+        m_psiG = this->IsACI19Mode() ? PsiGradeFactor(m_fy) : 1.0;
         const double rootFc = std::sqrt(RootLimitedConcreteStrength(*this, m_fc, "25.4.1.4"));
         return m_ld = m_db * (m_psiE * m_psiT * m_psiS * m_psiG / Confinement()) * (0.075 * m_fy / (m_lambda * rootFc));
     }
@@ -62,7 +61,7 @@ protected:
     };
     TPsiGParts PsiGParts() const
     {
-        if (!IsACI19ModeForACI14())
+        if (!this->IsACI19Mode())
             return {};
         return {"*\xA7y\xBBg", "*(" + this->F4(m_psiG) + ")"};
     }

@@ -2,7 +2,6 @@
 
 #include "equations/aci318/ACI19Provisions.h"
 #include "equations/aci318/FlexurePhi.h"
-#include "equations/common/ACI19Mode.h"
 
 C19_2_4LightWeightConcreteLambdaEqn_ACI14::C19_2_4LightWeightConcreteLambdaEqn_ACI14()
     : CFixedValueEqn({VAR_LAMBDA, 1.0, "\xA7l = %s", "(normal weight concrete)"})
@@ -71,7 +70,7 @@ double C21_2_2PhiFactorsWithAxialCompressionEqn_ACI14::Compute()
 {
     CalculateSubEquation(m_fixed, false);
     const double yieldStrain = YieldStrainFromFy(m_fy);
-    m_phi = IsACI19ModeForACI14() ? PhiFromNetTensileStrain(yieldStrain, m_strain)
+    m_phi = IsACI19Mode() ? PhiFromNetTensileStrain(yieldStrain, m_strain)
                                   : PhiFromNetTensileStrainACI14(yieldStrain, m_strain);
     return 0.0;
 }

@@ -33,7 +33,7 @@ C22_6_5_2aPunchingShearCapacityEqn1Eqn_ACI14::C22_6_5_2aPunchingShearCapacityEqn
 
 CString C22_6_5_2aPunchingShearCapacityEqn1Eqn_ACI14::GetFormulaText() const
 {
-    if (IsACI19ModeForACI14())
+    if (IsACI19Mode())
         return FillFormula("v\xBB" "c=4*\xA7l\xBBs*\xA7l*\xA5" "F'\xBB" "c = 4*(%s)*(%s)*\xA5(%s) = %s",
                            {SizeEffectOperand(m_lambdaS), F4(m_lambda), Q(m_fc, STRESS), Q(m_vc, SHEAR_STRESS)});
     return FillFormula("v\xBB" "c=4*\xA7l*\xA5" "F'\xBB" "c = 4*(%s)*\xA5(%s) = %s", {F4(m_lambda), Q(m_fc, STRESS), Q(m_vc, SHEAR_STRESS)});
@@ -51,7 +51,7 @@ C22_6_5_2bPunchingShearCapacityEqn2Eqn_ACI14::C22_6_5_2bPunchingShearCapacityEqn
 
 CString C22_6_5_2bPunchingShearCapacityEqn2Eqn_ACI14::GetFormulaText() const
 {
-    if (IsACI19ModeForACI14())
+    if (IsACI19Mode())
         return FillFormula("v\xBB" "c=(2+{4\xF7\xA7" "b})*\xA7l\xBBs*\xA7l*\xA5" "F'\xBB" "c = [2+{4\xF7(%s)}]*(%s)*(%s)*\xA5(%s) = %s",
                            {F4(m_beta), SizeEffectOperand(m_lambdaS), F4(m_lambda), Q(m_fc, STRESS), Q(m_vc, SHEAR_STRESS)});
     return FillFormula("v\xBB" "c=(2+{4\xF7\xA7" "b})*\xA7l*\xA5" "F'\xBB" "c = [2+{4\xF7(%s)}]*(%s)*\xA5(%s) = %s",
@@ -72,7 +72,7 @@ C22_6_5_2cPunchingShearCapacityEqn3Eqn_ACI14::C22_6_5_2cPunchingShearCapacityEqn
 
 CString C22_6_5_2cPunchingShearCapacityEqn3Eqn_ACI14::GetFormulaText() const
 {
-    if (IsACI19ModeForACI14())
+    if (IsACI19Mode())
         return FillFormula("v\xBB" "c=(2+{{\xA7" "a\xBBs*d}\xF7" "b\xBBo})*\xA7l\xBBs*\xA7l*\xA5" "F'\xBB" "c = "
                            "[2+{{(%s)*(%s)}\xF7(%s)}]*(%s)*(%s)*\xA5(%s) = %s",
                            {F4(m_alphaS), Q(m_d, DEPTH), Q(m_bo, SECTION_WIDTH), SizeEffectOperand(m_lambdaS), F4(m_lambda),
@@ -100,7 +100,7 @@ C22_6_5_2AllowablePunchingShearStressEqn_ACI14::C22_6_5_2AllowablePunchingShearS
 double C22_6_5_2AllowablePunchingShearStressEqn_ACI14::Compute()
 {
     ShowEach({m_locationEqn, m_lambdaEqn});
-    if (IsACI19ModeForACI14())
+    if (IsACI19Mode())
         CalculateSubEquation(m_sizeEffect, true);
     else
         m_lambdaS = 1.0;

@@ -8,7 +8,6 @@
 #include "equations/aci318/aci318_14/StrengthReductionFactorEqns.h"
 #include "equations/aci318/aci318_19/OneWayShearEqns_ACI19.h"
 #include "equations/aci318/ShearKinds.h"
-#include "equations/common/ACI19Mode.h"
 #include "equations/common/ComparisonLines.h"
 #include "equations/common/ComparisonTests.h"
 #include "equations/common/EchoEqn.h"
@@ -93,7 +92,7 @@ public:
     double Compute() override
     {
         double sizeEffect = 1.0;
-        if (IsACI19ModeForACI14()) {
+        if (this->IsACI19Mode()) {
             this->RequireInput(m_lambdaS);
             sizeEffect = m_lambdaS;
         }

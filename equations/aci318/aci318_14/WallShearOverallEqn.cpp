@@ -1,6 +1,5 @@
 #include "equations/aci318/aci318_14/WallShearOverallEqn.h"
 
-#include "equations/common/ACI19Mode.h"
 
 #include <cmath>
 
@@ -61,7 +60,7 @@ double CWallShearCapacityOverallEqn_ACI14::Compute()
 {
     CalculateSubEquation(m_phiFactors, false);
     CalculateSubEquation(m_lambdaEqn, true);
-    if (IsACI19ModeForACI14()) {
+    if (IsACI19Mode()) {
         ComputeWallShearACI19();
         return 0.0;
     }

@@ -98,10 +98,6 @@ TEST_F(BoundarySpacingTest, TheLesserOfTheBarMultipleAndTheFixedLimitGoverns)
 
 TEST(ACI19Provisions, TheWallHeightIsNamedByTheMode)
 {
-    {
-        const CACI19ModeGuard mode(true);
-        EXPECT_EQ(GetWallHeightSymbol(), "h\xBBw\xBB" "c\xBBs");
-    }
-    const CACI19ModeGuard mode(false);
-    EXPECT_EQ(GetWallHeightSymbol(), "h\xBBw");
+    EXPECT_EQ(GetWallHeightSymbol(true), "h\xBBw\xBB" "c\xBBs");
+    EXPECT_EQ(GetWallHeightSymbol(false), "h\xBBw");
 }

@@ -70,5 +70,9 @@ CLogicalEquationGroup* CreateConcreteEquationGroup(int edition, int group)
     if (static_cast<unsigned>(edition) >= std::size(kConcreteGroups) || static_cast<unsigned>(group) >= std::size(kConcreteGroups[0]))
         return nullptr;
     const TNewGroup create = kConcreteGroups[edition][group];
-    return create != nullptr ? create() : nullptr;
+    CLogicalEquationGroup* made = create != nullptr ? create() : nullptr;
+    // The ACI 318-19 groups calculate ACI 318-14 classes in its mode, the ACI 318-14 groups not.
+    if (made != nullptr && (edition == CONCRETE_ACI14 || edition == CONCRETE_ACI19))
+        made->GetValues().SetCodeModes({.aci19ForAci14 = edition == CONCRETE_ACI19});
+    return made;
 }

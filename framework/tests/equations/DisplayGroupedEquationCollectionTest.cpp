@@ -10,8 +10,6 @@ namespace {
 
 class DisplayGroupedEquationCollectionTest : public testing::Test {
 protected:
-    void TearDown() override { SetTms402_16References(false); }
-
     CEquationDisplayGroup* AddTitled(const char* title)
     {
         auto* group = new CEquationDisplayGroup;
@@ -37,16 +35,11 @@ const RelabelCase kRelabelCases[] = {
 
 } // namespace
 
-TEST_F(DisplayGroupedEquationCollectionTest, Tms402_16ReferencesOnlyWhileTheSwitchIsOn)
+TEST_F(DisplayGroupedEquationCollectionTest, Tms402_16ReferencesRewriteTheTms402_13Ones)
 {
     for (const RelabelCase& c : kRelabelCases)
         AddTitled(c.title);
 
-    ApplyTms402_16References(&m_collection);
-    for (int i = 0; i < m_collection.GetGroupCount(); ++i)
-        EXPECT_EQ(m_collection.GetGroup(i)->GetTitle(), kRelabelCases[i].title);
-
-    SetTms402_16References(true);
     ApplyTms402_16References(&m_collection);
     ApplyTms402_16References(nullptr);
     for (int i = 0; i < m_collection.GetGroupCount(); ++i)

@@ -10,14 +10,7 @@ namespace {
 
 using enum EEquationLibrary;
 
-class MasonryGroupsTest : public EditionGroupsTest {
-protected:
-    void TearDown() override
-    {
-        SetTms402_16References(false);
-        EditionGroupsTest::TearDown();
-    }
-};
+class MasonryGroupsTest : public EditionGroupsTest {};
 
 struct TMasonryCell {
     int code;
@@ -137,7 +130,7 @@ TEST_F(MasonryGroupsTest, TheRulesMapOnlyTheirOwnIdentifiers)
     }
 }
 
-TEST_F(MasonryGroupsTest, TMS402_16ReferencesRelabelTheMSJC2013TitlesWhenSwitchedOn)
+TEST_F(MasonryGroupsTest, TMS402_16ReferencesRelabelTheMSJC2013Titles)
 {
     struct Case {
         int group;
@@ -152,10 +145,7 @@ TEST_F(MasonryGroupsTest, TMS402_16ReferencesRelabelTheMSJC2013TitlesWhenSwitche
         const std::unique_ptr<CLogicalEquationGroup> group(CreateMasonryEquationGroup(MASONRY_TMS402_16, c.group));
         CDisplayGroupedEquationCollection collection;
         group->FillDisplayCollection(&collection);
-        SetTms402_16References(false);
-        ApplyTms402_16References(&collection);
-        EXPECT_TRUE(collection.GetGroup(0)->GetTitle().Find("TMS 402-13") >= 0) << "off: as the group titled it";
-        SetTms402_16References(true);
+        EXPECT_TRUE(collection.GetGroup(0)->GetTitle().Find("TMS 402-13") >= 0) << "as the group titles it";
         ApplyTms402_16References(&collection);
         EXPECT_EQ(collection.GetGroup(0)->GetTitle(), c.title);
     }
