@@ -95,6 +95,19 @@ RegistryStore::RegistryStore(const std::filesystem::path& folder, std::string ro
     , conventions_(conventions)
     , tree_(conventions.compareNames)
 {
+    discardStaleTemporary();
+}
+
+// A writer makes the temporary file only under the exclusive lock, so one found while that
+// lock is free was left by a writer that was killed: its store file is still the old whole.
+void RegistryStore::discardStaleTemporary()
+{
+    struct stat status {};
+    if (stat(temporaryFile_.c_str(), &status) != 0)
+        return;
+    const Descriptor lock(lockFile(lockFile_, LOCK_EX));
+    if (lock.get() >= 0)
+        unlink(temporaryFile_.c_str());
 }
 
 RegistryStore::~RegistryStore()
@@ -114,6 +127,12 @@ LONG RegistryStore::read(const std::function<LONG(const RegistryNode&)>& action)
     if (const LONG status = load(); status != ERROR_SUCCESS)
         return status;
     return action(tree_);
+}
+
+std::string RegistryStore::damage()
+{
+    const Descriptor lock(batchLockFd_ >= 0 ? -1 : lockFile(lockFile_, LOCK_SH));
+    return load() == ERROR_BADDB ? damage_ : std::string();
 }
 
 LONG RegistryStore::update(const std::function<LONG(RegistryNode&)>& action)
@@ -193,6 +212,7 @@ LONG RegistryStore::parse(int fd, const Stamp& stamp)
     }
     const auto& error = std::get<RegistryText::Error>(result);
     damaged_ = true;
+    damage_ = file_.string() + ", line " + std::to_string(error.line) + ": " + error.message;
     std::fprintf(stderr,
                  "Registry store %s, line %zu: %s. The file is left as it is; %s cannot be used until it is repaired.\n",
                  file_.c_str(), error.line, error.message.c_str(), rootName_.c_str());
@@ -215,6 +235,7 @@ LONG RegistryStore::save()
     }
     syncFolder(folder_);
     writeFailureReported_ = false;
+    lastWriteFailure_.clear();
     keep(fd.release(), stampOf(status));
     return ERROR_SUCCESS;
 }
@@ -231,6 +252,7 @@ void RegistryStore::keep(int fd, const Stamp& stamp)
     loadedFd_ = fd;
     stamp_ = stamp;
     damaged_ = false;
+    damage_.clear();
     if (!stamp.exists)
         tree_ = RegistryNode(conventions_.compareNames);
 }
@@ -240,6 +262,7 @@ void RegistryStore::keep(int fd, const Stamp& stamp)
 LONG RegistryStore::writeFailed(const std::string& what)
 {
     stamp_.reset();
+    lastWriteFailure_ = what;
     if (!writeFailureReported_)
         std::fprintf(stderr, "Registry store: %s. Changes to %s are not saved.\n", what.c_str(), rootName_.c_str());
     writeFailureReported_ = true;

@@ -4,7 +4,8 @@
 // Every call first reloads the file when it changed on disk. Readers hold a shared flock
 // on "<root>.reg.lock" beside the file, writers an exclusive one for the whole
 // read-modify-write; a change is written to a temporary file, synced and renamed over the
-// store, so the file is always either the old or the new whole. A file that cannot be
+// store, so the file is always either the old or the new whole. A temporary file that a
+// killed writer left is discarded when the store is next made. A file that cannot be
 // parsed is reported once, never overwritten, and makes every call answer ERROR_BADDB.
 
 #include "platform/win32/RegistryConventions.h"
@@ -26,6 +27,10 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
     const RegistryConventions& conventions() const { return conventions_; }
+    // Why the last write failed ("cannot write <file>: <reason>"); "" once a write succeeds.
+    const std::string& lastWriteFailure() const { return lastWriteFailure_; }
+    // "<file>, line <n>: <what>" when the file cannot be parsed; "" when it can (or is missing).
+    std::string damage();
 
     // Runs `action` on the current tree.
     LONG read(const std::function<LONG(const RegistryNode&)>& action);
@@ -53,6 +58,7 @@ private:
     };
     static Stamp stampOf(const struct stat& status);
 
+    void discardStaleTemporary();
     LONG load();
     LONG parse(int fd, const Stamp& stamp);
     LONG save();
@@ -70,7 +76,9 @@ private:
     RegistryNode tree_;
     std::optional<Stamp> stamp_; // empty: the tree must be loaded again
     bool damaged_ = false;
+    std::string damage_;
     bool writeFailureReported_ = false;
+    std::string lastWriteFailure_;
     int batchDepth_ = 0;
     int batchLockFd_ = -1;
     bool batchChanged_ = false;

@@ -20,3 +20,20 @@ std::string DecodeNewlines(std::string_view text)
 {
     return ReplaceAllIgnoringCase(text, "$NEWLINE$", "\r\n");
 }
+
+std::string OneLine(std::string_view text)
+{
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i).starts_with("\r\r")) {
+            line += ": ";
+            ++i;
+        } else if (text.substr(i).starts_with("\r\n")) {
+            line += ' ';
+            ++i;
+        } else {
+            line += static_cast<unsigned char>(text[i]) < 0x20 ? ' ' : text[i];
+        }
+    }
+    return line;
+}

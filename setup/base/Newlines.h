@@ -8,3 +8,6 @@
 std::string EncodeNewlines(std::string_view text);
 // Every "$NEWLINE$", in any case, becomes CR LF.
 std::string DecodeNewlines(std::string_view text);
+// The text on one line: the "\r\r" between a system message and its detail becomes ": ",
+// every other line break or control character a blank.
+std::string OneLine(std::string_view text);

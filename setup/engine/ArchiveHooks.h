@@ -8,7 +8,8 @@
 #include <vector>
 
 struct ArchiveHooks {
-    std::function<void()> startEngineFolder;
+    // Makes the archive engine's folder when it is missing; the folder when this call made it.
+    std::function<std::string()> startEngineFolder;
     std::function<void()> endEngineFolder;
     // Extracts an archive file into a folder; "" or the error text.
     std::function<std::string(const std::string& archive, const std::string& folder)> extractSetupArchive;

@@ -55,6 +55,34 @@ struct ShortcutSettingLists {
     std::vector<std::string> excludeFromNewInstall;
 };
 
+// The journal of the native pass in progress (setup/operations/NativePassJournal.h): its
+// file, the log base its records are for, and what the run found before its first change.
+struct NativePassJournal {
+    std::string path;
+    std::string base;
+    bool removal = false;
+    bool allUsers = false;
+    bool setExisted = false;
+    bool folderExisted = false;
+};
+
+// What the run's native passes leave for its closing line and exit code.
+struct NativeRunOutcome {
+    // The messages of the operations that failed, in order.
+    std::vector<std::string> failures;
+    // The action at which a pass was cancelled or stopped, its changes staying, and its
+    // statement's origin; empty when none, or when a rollback undid the pass.
+    std::string stoppedAction;
+    std::string stoppedOrigin;
+    std::string stoppedReason;
+    bool stoppedByCancel = false;
+    // Undo records made since the run began or last rolled back.
+    int records = 0;
+    bool rolledBack = false;
+    // A removal that was cancelled or refused before its end.
+    bool removalUnfinished = false;
+};
+
 struct EngineState {
     bool silentRun = false;
     std::string scriptBitness = "Win32";
@@ -106,6 +134,8 @@ struct EngineState {
     // main thread waits for it, so only one thread touches them at a time.
     NativeLogSet nativeLogPending;
     std::optional<KeptNativeLogs> nativeLogKept;
+    std::optional<NativePassJournal> nativeJournal;
+    NativeRunOutcome nativeOutcome;
     // The native engine's last job: 1 done, 0 an action failed or stopped, -1 an exception
     // ended it (its text in nativePassErrorText).
     int nativePassResult = 1;

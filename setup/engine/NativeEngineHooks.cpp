@@ -2,6 +2,6 @@
 
 NativeEngineHooks& TheNativeEngineHooks()
 {
-    static NativeEngineHooks hooks{[](const std::string&) { return 2; }, [](const std::string& value) { return value; }, [] {}};
+    static NativeEngineHooks hooks{[](const std::string&) { return 2; }, [](const std::string& value) { return value; }, [] {}, [] {}};
     return hooks;
 }

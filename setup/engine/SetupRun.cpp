@@ -4,6 +4,8 @@
 #include "setup/base/CompilerVariables.h"
 #include "setup/base/Guid.h"
 #include "setup/base/PathText.h"
+#include "setup/base/Newlines.h"
+#include "setup/base/StatementOrigin.h"
 #include "setup/base/Utf8.h"
 #include "setup/engine/AppendedData.h"
 #include "setup/engine/ArchiveHooks.h"
@@ -20,6 +22,7 @@
 #include "setup/engine/NativeEngineHooks.h"
 #include "setup/engine/NewShortcuts.h"
 #include "setup/engine/RegistryView.h"
+#include "setup/engine/RunLeftovers.h"
 #include "setup/engine/ScriptReader.h"
 #include "setup/engine/SetupData.h"
 #include "setup/engine/SetupLog.h"
@@ -79,6 +82,7 @@ public:
             if (engineFolderStarted_ && TheArchiveHooks().endEngineFolder)
                 TheArchiveHooks().endEngineFolder();
             removeSupportFolder();
+            leftovers_.unmark();
         });
         stages_.closeDownTo(0);
         return code;
@@ -103,6 +107,9 @@ private:
         state.commandLine = line.flags;
         Variables().setSilentRun(line.silent);
         SetTheMachine(Machine::open(invocation_.machineRoot));
+        // Nothing is changed on a machine whose registry cannot be read whole.
+        if (const std::string damage = TheMachine().registry().damagedHive(); !damage.empty())
+            throw StartupFailure("the registry of this machine is damaged: " + damage + ". Nothing was changed.");
         const char setupDrive = TheMachine().profile().setupDrive;
         TheMachine().mount(setupDrive, invocation_.programFile.parent_path());
         TheMachine().processes().setOwnProgramName(invocation_.programFile.filename().string());
@@ -120,7 +127,11 @@ private:
             if (data.script.empty())
                 throw StartupFailure(UiText(UiTextLine::SetupResourceNotFound));
         });
-        stage("GlobalLists", 4, [&] { readScript(data.script); });
+        stage("GlobalLists", 4, [&] {
+            readScript(data.script);
+            leftovers_.setRevision(state.revisionCode);
+            leftovers_.removeAbandoned();
+        });
         const std::string translation = LoadAppendedTranslations(supportFolder_);
         if (!state.silentRun && TheWizardHooks().startInterface)
             TheWizardHooks().startInterface();
@@ -128,7 +139,7 @@ private:
             return false;
         stage("ResourcePath", 4, [this] {
             if (TheArchiveHooks().startEngineFolder) {
-                TheArchiveHooks().startEngineFolder();
+                leftovers_.setEngineFolder(TheArchiveHooks().startEngineFolder());
                 engineFolderStarted_ = true;
             }
         });
@@ -163,6 +174,7 @@ private:
             DefineComponent(PredefinedComponent, "", true);
         });
         stage("BootStrap", 4, [this] {
+            TheNativeEngineHooks().recoverInterruptedPass();
             bootStrap();
             LoadEngineStateFile();
         });
@@ -190,7 +202,7 @@ private:
     void makeSupportFolder()
     {
         const std::string folder = IncludeTrailingBackslash(TheMachine().environmentValue("TEMP")) + NewGuidText();
-        if (!CreateDirectoryTree(folder))
+        if (!leftovers_.markSupportFolder(folder) || !CreateDirectoryTree(folder))
             throw StartupFailure("the support folder " + folder + " cannot be created");
         supportFolder_ = folder;
     }
@@ -274,10 +286,47 @@ private:
         stages_.close();
         if (stopped)
             return SetupExit::Stopped;
-        if (!TheEngineState().changesNotApplied)
+        return closeRun();
+    }
+
+    // The run's last line on standard error and its exit code: what its changes came to.
+    // "The changes were not applied" only when nothing stays changed.
+    static int closeRun()
+    {
+        const EngineState& state = TheEngineState();
+        const NativeRunOutcome& outcome = state.nativeOutcome;
+        const std::string error = OneLine(GetVariable("LASTERROR"));
+        const std::string stay = "the changes made before it stay; a removal takes them away";
+        std::string line;
+        if (!outcome.stoppedAction.empty() && outcome.records > 0) {
+            const std::string where = "\"" + outcome.stoppedAction + "\"" + originText(outcome.stoppedOrigin);
+            const std::string reason = OneLine(outcome.stoppedReason);
+            if (outcome.stoppedByCancel)
+                line = "Setup was cancelled at " + where + ": " + stay + ".";
+            else
+                line = "Setup stopped at " + where + (reason.empty() ? "" : ": " + reason) + "; " + stay + ".";
+        } else if (outcome.removalUnfinished) {
+            line = "The removal did not end" + (error.empty() ? "" : ": " + error) + "; what it did not remove stays, and a removal run takes it away.";
+        } else if (state.changesNotApplied && outcome.records > 0) {
+            line = "The changes were not all applied: " + error + "; " + stay + ".";
+        } else if (state.changesNotApplied) {
+            std::cerr << "The changes were not applied: " << error << "\n";
+            return SetupExit::ChangesNotApplied;
+        } else if (const std::size_t failed = outcome.failures.size() + (outcome.failures.empty() ? TheMachine().registry().saveFailures() : 0)) {
+            const std::string first = outcome.failures.empty() ? TheMachine().registry().lastSaveFailure() : outcome.failures.front();
+            line = "Not every change was made: " + std::to_string(failed) + (failed == 1 ? " failed: " : " failed, the first: ") + OneLine(first) + ".";
+        } else {
             return SetupExit::Completed;
-        std::cerr << "The changes were not applied: " << GetVariable("LASTERROR") << "\n";
-        return SetupExit::ChangesNotApplied;
+        }
+        std::cerr << line << "\n";
+        return SetupExit::ChangesIncomplete;
+    }
+
+    static std::string originText(const std::string& origin)
+    {
+        if (origin.empty())
+            return {};
+        return " (" + StatementSourceName(origin, true) + ", line " + std::to_string(StatementSourceLine(origin)) + ")";
     }
 
     // A start-up failure: reported, and the stages it interrupted closed.
@@ -303,6 +352,7 @@ private:
 
     const SetupInvocation& invocation_;
     std::string supportFolder_;
+    RunLeftovers leftovers_;
     bool engineFolderStarted_ = false;
     SetupLogStages stages_;
 };

@@ -1,7 +1,9 @@
 #pragma once
 // One run of the setup program, from its command line to its exit code:
 // 0 the script ran to its end, 1 it was stopped, 2 the run could not start, 3 the script ran
-// to its end but its last "Apply Changes" or "Apply Patch" ended with an error or a cancel.
+// to its end but its last "Apply Changes" or "Apply Patch" ended with an error or a cancel
+// that left nothing changed, 4 the script ran to its end but changes failed, or a pass was
+// cancelled or stopped with its earlier changes staying.
 
 #include <filesystem>
 #include <string>
@@ -14,6 +16,7 @@ inline constexpr int Completed = 0;
 inline constexpr int Stopped = 1;
 inline constexpr int NotStarted = 2;
 inline constexpr int ChangesNotApplied = 3;
+inline constexpr int ChangesIncomplete = 4;
 }
 
 struct SetupInvocation {

@@ -397,7 +397,7 @@ bool CreateDirectory(std::string_view path)
         return false;
     std::error_code error;
     if (!fs::create_directory(location->host, error))
-        return fail(ERROR_ACCESS_DENIED);
+        return fail(error == std::errc::no_space_on_device ? ERROR_DISK_FULL : ERROR_ACCESS_DENIED);
     noteNew(location->host, NewEntry::EmptyFolder);
     return true;
 }
@@ -723,6 +723,19 @@ bool WriteFileContents(std::string_view path, std::string_view bytes)
 bool AppendFileContents(std::string_view path, std::string_view bytes)
 {
     return writeWith(path, bytes, O_APPEND);
+}
+
+bool FlushToDisk(std::string_view path)
+{
+    const std::optional<Location> location = locate(path);
+    if (!location)
+        return false;
+    const int fd = ::open(location->host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return failMissing(*location);
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced || fail(ERROR_WRITE_FAULT);
 }
 
 bool MarkFileInUse(std::string_view path, bool lockedImage)

@@ -93,6 +93,9 @@ std::optional<std::string> ReadFileContents(std::string_view path, std::size_t l
 bool WriteFileContents(std::string_view path, std::string_view bytes);
 // Appends in one write, creating the file when it is missing.
 bool AppendFileContents(std::string_view path, std::string_view bytes);
+// Makes what was written to the file, or the entries made in the folder, survive a crash of
+// the machine (an fsync of the host file).
+bool FlushToDisk(std::string_view path);
 
 // `locked`: the mark of a running program's image, which refuses renaming too.
 bool MarkFileInUse(std::string_view path, bool locked = false);

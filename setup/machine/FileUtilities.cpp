@@ -10,6 +10,7 @@
 #include "setup/machine/FileApi.h"
 
 #include <cctype>
+#include <vector>
 
 namespace {
 
@@ -57,6 +58,25 @@ bool CreateDirectoryTree(std::string_view path)
     if (!parent.empty() && !CreateDirectoryTree(parent))
         return false;
     return CreateDirectoryLong(folder);
+}
+
+bool CreateDirectoryTreeDurably(std::string_view path)
+{
+    std::vector<std::string> missing;
+    for (std::string folder = ExcludeTrailingBackslash(path); !folder.empty() && !IsExistingDirectory(folder);) {
+        const std::string parent = ExcludeTrailingBackslash(ExtractFilePath(folder));
+        if (parent == folder)
+            break;
+        missing.push_back(folder);
+        folder = parent;
+    }
+    if (!CreateDirectoryTree(path))
+        return false;
+    for (const std::string& folder : missing) {
+        if (!FlushToDisk(ExtractFilePath(folder)))
+            return false;
+    }
+    return true;
 }
 
 DWORD GetShortPath(std::string_view longPath, std::string& buffer, DWORD bufferSize)

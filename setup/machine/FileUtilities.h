@@ -11,6 +11,8 @@ bool CreateDirectoryLong(std::string_view path);
 // Creates the folder and every missing parent, the top first. An empty path raises
 // InputOutputError (code 3, "Unable to create directory").
 bool CreateDirectoryTree(std::string_view path);
+// The same, each new folder's entry synced to the disk in its parent.
+bool CreateDirectoryTreeDurably(std::string_view path);
 // The machine has no 8.3 names: the short form of an existing path is the path itself.
 // Answers the length written into `buffer`, or the size needed (with the terminator) when
 // `bufferSize` (UTF-16 units) is too small.

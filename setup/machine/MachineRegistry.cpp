@@ -162,7 +162,7 @@ LONG MachineRegistry::onKey(HKEY key, Action action)
             return action(*ref, *node);
     };
     if constexpr (Update)
-        return ref->store->update(visit);
+        return noteSave(*ref->store, ref->store->update(visit));
     else
         return ref->store->read(visit);
 }
@@ -214,7 +214,7 @@ LONG MachineRegistry::createKey(HKEY key, std::string_view subKey, REGSAM access
         status = handle.store->read([&](const RegistryNode& root) { return lookUp(root, handle, path); });
     DWORD outcome = REG_OPENED_EXISTING_KEY;
     if (status == ERROR_FILE_NOT_FOUND) {
-        status = handle.store->update([&](RegistryNode& root) {
+        status = noteSave(*handle.store, handle.store->update([&](RegistryNode& root) {
             const LONG found = lookUp(root, handle, path);
             if (found == ERROR_KEY_DELETED)
                 return found;
@@ -229,7 +229,7 @@ LONG MachineRegistry::createKey(HKEY key, std::string_view subKey, REGSAM access
             outcome = found == ERROR_SUCCESS ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
             root.create(path);
             return ERROR_SUCCESS;
-        });
+        }));
     }
     if (status != ERROR_SUCCESS)
         return status;
@@ -297,7 +297,7 @@ LONG MachineRegistry::deleteIn(HKEY key, std::string_view subKey, REGSAM access,
         return status;
     if (withView && !handle.computer->registryDeleteKeyEx)
         return RPC_S_PROCNUM_OUT_OF_RANGE;
-    return handle.store->update([&](RegistryNode& root) {
+    return noteSave(*handle.store, handle.store->update([&](RegistryNode& root) {
         if (const LONG found = lookUp(root, handle, victim); found != ERROR_SUCCESS)
             return found;
         if (victim.empty() || !root.find(victim)->subkeys().empty())
@@ -306,7 +306,38 @@ LONG MachineRegistry::deleteIn(HKEY key, std::string_view subKey, REGSAM access,
             return allowed;
         root.find(RegistryPath(victim.begin(), victim.end() - 1))->removeSubkey(victim.back());
         return ERROR_SUCCESS;
-    });
+    }));
+}
+
+LONG MachineRegistry::noteSave(const RegistryStore& store, LONG status)
+{
+    if (status == ERROR_CANTWRITE) {
+        ++saveFailures_;
+        lastSaveFailure_ = "The hive " + store.file().filename().string() + " could not be saved (" + store.lastWriteFailure() + ")";
+    }
+    return status;
+}
+
+std::string MachineRegistry::damagedHive()
+{
+    std::lock_guard lock(mutex_);
+    for (RegistryStore* store : {&local_->machine, &local_->users}) {
+        if (std::string damage = store->damage(); !damage.empty())
+            return damage;
+    }
+    return {};
+}
+
+int MachineRegistry::saveFailures() const
+{
+    std::lock_guard lock(mutex_);
+    return saveFailures_;
+}
+
+std::string MachineRegistry::lastSaveFailure() const
+{
+    std::lock_guard lock(mutex_);
+    return lastSaveFailure_;
 }
 
 LONG MachineRegistry::enumKey(HKEY key, DWORD index, std::string& name, DWORD nameCapacity)

@@ -68,6 +68,13 @@ public:
     // Writes the seed now when the root had no registry (the first call does it anyway).
     void seedIfNew();
 
+    // "<hive file>, line <n>: <what>" of the first of this machine's hives that cannot be
+    // read whole; "" when both can.
+    std::string damagedHive();
+    // The hives that could not be saved so far, and why the last one could not.
+    int saveFailures() const;
+    std::string lastSaveFailure() const;
+
 private:
     struct Computer;
     struct KeyRef;
@@ -87,12 +94,16 @@ private:
     HKEY addHandle(KeyRef ref);
     Computer* remote(const std::filesystem::path& folder);
     void seedLocked();
+    // A write's status, its failure to save the hive remembered.
+    LONG noteSave(const RegistryStore& store, LONG status);
 
     const Machine& machine_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::unique_ptr<Computer> local_;
     std::map<std::filesystem::path, std::unique_ptr<Computer>> remotes_;
     std::unordered_map<ULONG_PTR, KeyRef> handles_;
     ULONG_PTR nextHandle_ = 0x1000;
     bool unseeded_;
+    int saveFailures_ = 0;
+    std::string lastSaveFailure_;
 };

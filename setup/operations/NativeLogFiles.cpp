@@ -1,6 +1,7 @@
 #include "setup/operations/NativeLogFiles.h"
 
 #include "platform/win32/LastError.h"
+#include "setup/base/PathText.h"
 #include "setup/base/SetupErrors.h"
 #include "setup/base/Sha256.h"
 #include "setup/base/TextSplit.h"
@@ -134,6 +135,18 @@ void SaveNativeLogFiles(std::string_view base, const NativeLogSet& set)
         if (!WriteFileContents(path, std::string(ByteOrderMark) + NativeLogText(set.lists[list])))
             fileFailed("write", path);
     }
+}
+
+void SyncNativeLogFiles(std::string_view base)
+{
+    for (std::size_t list = 0; list < NativeLogEndings.size(); ++list) {
+        const std::string path = NativeLogFileName(base, static_cast<NativeLogSet::List>(list));
+        if (IsExistingFile(path) && !FlushToDisk(path))
+            fileFailed("write", path);
+    }
+    const std::string seal = NativeLogSealFileName(base);
+    if (!FlushToDisk(seal) || !FlushToDisk(ExtractFilePath(seal)))
+        fileFailed("write", seal);
 }
 
 std::string NativeLogSealText(std::string_view base)

@@ -31,6 +31,9 @@ void AppendNativeLogFiles(std::string_view base, const NativeLogSet& set);
 // Writes the four files whole, each with a byte-order mark.
 void SaveNativeLogFiles(std::string_view base, const NativeLogSet& set);
 
+// The four files, their seal and their folder synced to the disk.
+void SyncNativeLogFiles(std::string_view base);
+
 // The seal line of the four files as they are now.
 std::string NativeLogSealText(std::string_view base);
 void WriteNativeLogSeal(std::string_view base);

@@ -15,6 +15,7 @@
 #include "setup/machine/FileApi.h"
 #include "setup/machine/FileUtilities.h"
 #include "setup/operations/NativeLogFiles.h"
+#include "setup/operations/NativePassJournal.h"
 #include "setup/operations/NativeProductState.h"
 
 #include <array>
@@ -188,7 +189,10 @@ bool AppendNativeLogRecord(std::string_view action, std::string_view data)
     }
     const PendingRecordsInUse guard;
     EngineState& state = TheEngineState();
-    state.nativeLogPending.append(std::string(kind->kind), WriteCommaText(fields), Int64ToText(weight), state.scriptBitness);
+    const std::string line = WriteCommaText(fields);
+    JournalNativeRecord(std::string(kind->kind), line, Int64ToText(weight), state.scriptBitness);
+    state.nativeLogPending.append(std::string(kind->kind), line, Int64ToText(weight), state.scriptBitness);
+    ++state.nativeOutcome.records;
     return true;
 }
 
@@ -197,7 +201,12 @@ void WithdrawNativeLogRecord()
     if (loggingOff())
         return;
     const PendingRecordsInUse guard;
-    TheEngineState().nativeLogPending.withdraw();
+    EngineState& state = TheEngineState();
+    if (state.nativeLogPending.empty())
+        return;
+    JournalNativeWithdraw();
+    state.nativeLogPending.withdraw();
+    --state.nativeOutcome.records;
 }
 
 std::string FlushNativeLogRecords(std::string_view base)
@@ -209,18 +218,21 @@ std::string FlushNativeLogRecords(std::string_view base)
     if (!IsExistingDirectory(folder)) {
         if (pending.empty())
             return {};
-        if (!CreateDirectoryTree(folder))
+        if (!CreateDirectoryTreeDurably(folder))
             throw InputOutputError(static_cast<int>(GetLastError()), "Cannot create the native log folder \"" + folder + "\"");
         created = folder;
         if (SameText(base, DefaultNativeLogBase()))
             RegisterNativeProductCache(folder);
     }
-    if (!pending.empty()) {
+    if (!pending.empty())
         AppendNativeLogFiles(base, pending);
-        pending = {};
-    }
-    if (AnyNativeLogFileExists(base))
+    if (AnyNativeLogFileExists(base)) {
         RepairNativeLogFiles(base);
+        SyncNativeLogFiles(base);
+    }
+    // The journal held the records until now.
+    pending = {};
+    JournalNativeFlush(std::string(base));
     return created;
 }
 
@@ -294,10 +306,10 @@ void SaveNativeLogs()
 
 void KeepPendingNativeRecords()
 {
-    if (loggingOff() || TheEngineState().nativeLogPending.empty())
-        return;
     try {
-        FlushNativeLogRecords(GetNativeLogBase());
+        if (!loggingOff() && !TheEngineState().nativeLogPending.empty())
+            FlushNativeLogRecords(GetNativeLogBase());
+        EndNativePassJournal();
     } catch (const InputOutputError& error) {
         const std::string warning = "warning: the native records were not kept: " + std::string(error.what());
         std::cerr << warning << "\n";
@@ -308,8 +320,10 @@ void KeepPendingNativeRecords()
 std::string ChangeNativeLogging(const std::string& value)
 {
     const bool off = TextIsWord(value, "FALSE");
-    if (!off)
+    if (!off) {
         FlushNativeLogRecords(GetNativeLogBase());
+        EndNativePassJournal();
+    }
     if (off || value.empty())
         return value;
     return PrepareNativeLogs(value, true) ? value : std::string();

@@ -2,6 +2,7 @@
 
 #include "setup/base/BooleanText.h"
 #include "setup/base/PathText.h"
+#include "setup/base/TextCase.h"
 #include "setup/engine/CommandRegistry.h"
 #include "setup/engine/EngineCache.h"
 #include "setup/engine/Expansion.h"
@@ -17,6 +18,7 @@
 #include "setup/operations/CommandResults.h"
 #include "setup/operations/NativeLogFiles.h"
 #include "setup/operations/NativeLogs.h"
+#include "setup/operations/NativePassJournal.h"
 #include "setup/operations/RegistryFunctions.h"
 
 #include <optional>
@@ -37,6 +39,22 @@ bool isCompleteCacheFolder(const std::string& folder, const std::string& product
 std::string programFolderLibrary()
 {
     return std::string(1, TheMachine().profile().setupDrive) + ":\\zub.lib";
+}
+
+// The product's Ident.Cache key, and its parents Ident.Cache, Varnoset and Tolvaren that are
+// left empty.
+void removeRegistration(HKEY root)
+{
+    DWORD error = 0;
+    if (!RegDeleteKeyView(root, std::string(IdentCacheKey) + GetVariable("PRODUCTCODE"), error, ""))
+        return;
+    for (std::string key = ExcludeTrailingBackslash(IdentCacheKey); key != "SOFTWARE"; key = ExcludeTrailingBackslash(ExtractFilePath(key))) {
+        std::string children;
+        std::string values;
+        if (!RegListSubKeyNames(root, key, children, "") || !children.empty() || (RegListValueNames(root, key, values, "") && !values.empty())
+            || RegKeyHasDefaultValue(root, key, "") || !RegDeleteKeyView(root, key, error, ""))
+            break;
+    }
 }
 
 void addStateCommand(CommandRegistry& commands, std::string_view name, int (*state)(const std::string&))
@@ -115,19 +133,19 @@ void RemoveNativeProductCache()
         SaveNativeLogs();
     else
         TheEngineState().nativeLogKept.reset();
-    const std::string productKey = std::string(IdentCacheKey) + GetVariable("PRODUCTCODE");
+    for (const HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER})
+        removeRegistration(root);
+}
+
+void RemoveNativeSetFolder(const std::string& folder)
+{
     for (const HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
-        DWORD error = 0;
-        if (!RegDeleteKeyView(root, productKey, error, ""))
-            continue;
-        for (std::string key = ExcludeTrailingBackslash(IdentCacheKey); key != "SOFTWARE"; key = ExcludeTrailingBackslash(ExtractFilePath(key))) {
-            std::string children;
-            std::string values;
-            if (!RegListSubKeyNames(root, key, children, "") || !children.empty() || (RegListValueNames(root, key, values, "") && !values.empty())
-                || RegKeyHasDefaultValue(root, key, "") || !RegDeleteKeyView(root, key, error, ""))
-                break;
-        }
+        const std::optional<std::string> registered = RegisteredCacheFolder(root, GetVariable("PRODUCTCODE"));
+        if (registered && SameText(IncludeTrailingBackslash(*registered), IncludeTrailingBackslash(folder)))
+            removeRegistration(root);
     }
+    if (IsExistingDirectory(folder))
+        DeleteTreeLong(LongPathForm(ExcludeTrailingBackslash(folder)) + "\\*.*", false);
 }
 
 void RegisterNativeStateCommands(CommandRegistry& commands)
@@ -138,5 +156,5 @@ void RegisterNativeStateCommands(CommandRegistry& commands)
 
 void InstallNativeEngineHooks()
 {
-    TheNativeEngineHooks() = {GetBootstrapProductState, ChangeNativeLogging, KeepPendingNativeRecords};
+    TheNativeEngineHooks() = {GetBootstrapProductState, ChangeNativeLogging, KeepPendingNativeRecords, RecoverInterruptedNativePass};
 }

@@ -30,6 +30,9 @@ void RegisterNativeProductCache(const std::string& folder);
 // when NATIVE_ENGINE is not "TRUE" or NATIVE_LOGGING is set, and its Ident.Cache key goes with
 // the parents Ident.Cache, Varnoset and Tolvaren that are left empty.
 void RemoveNativeProductCache();
+// A log set's folder that a rolled-back run made: it goes with what it holds, and the
+// product's Ident.Cache registration when that names it.
+void RemoveNativeSetFolder(const std::string& folder);
 
 // "Is Native Setup Installed" and "Is MSI Setup Installed": p1 product code (expanded; empty
 // is PRODUCTCODE), p2 result variable ("TRUE" when installed).

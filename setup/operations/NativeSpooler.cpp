@@ -17,6 +17,7 @@
 #include "setup/operations/NativeActionRecord.h"
 #include "setup/operations/NativeActions.h"
 #include "setup/operations/NativeLogs.h"
+#include "setup/operations/NativePassJournal.h"
 #include "setup/operations/NativeProductState.h"
 #include "setup/operations/NativeSource.h"
 #include "setup/operations/NativeSpoolWeight.h"
@@ -56,6 +57,21 @@ bool afterCancel(std::string_view name)
     return true;
 }
 
+// The rollback of the run's changes; a log set the run made goes with it.
+void rollBack()
+{
+    NativeRunOutcome& outcome = TheEngineState().nativeOutcome;
+    const std::size_t failures = outcome.failures.size();
+    NativeSpooler("ROLLBACK", TheEngineState().script, false, 0);
+    RemoveNativeSetMadeByRun();
+    EndNativePassJournal();
+    outcome.rolledBack = outcome.failures.size() == failures;
+    if (outcome.rolledBack) {
+        outcome.stoppedAction.clear();
+        outcome.records = 0;
+    }
+}
+
 // "Apply Changes" in native mode: p2 the result variable, p4 remove ("TRUE").
 void applyNativeChanges(const StatementCall& call)
 {
@@ -64,14 +80,21 @@ void applyNativeChanges(const StatementCall& call)
     int result = 0;
     const bool remove = TextIsTrue(ExpandVariables(call.param(4)));
     if (remove) {
+        BeginNativeRemovalJournal();
         NativeSpooler("UNPIN", script, false, 0);
         result = NativeSpooler("UNINSTALL", script, false, 0) ? state.nativePassResult : 0;
-        if (result == 1)
+        if (result == 1) {
             RemoveNativeProductCache();
+            state.nativeOutcome.records = 0;
+        } else if (result == 0) {
+            state.nativeOutcome.removalUnfinished = true;
+        }
+        EndNativePassJournal();
     } else {
         result = RunDelayedNativeInstall() ? state.nativePassResult : 0;
         NativeSpooler("PIN", script, false, 0);
         FlushNativeLogRecords(GetNativeLogBase());
+        EndNativePassJournal();
     }
     if (result == 1 && state.rebootRequired)
         result = 2;
@@ -128,7 +151,7 @@ bool SpoolNativeCommand(const StatementCall& call)
         throw SetupError(GetVariable("LASTERROR"));
     const bool done = NativeSpooler(call.command(), script, delay, call.index());
     if (!done && rollbackApplies())
-        NativeSpooler("ROLLBACK", script, false, 0);
+        rollBack();
     return done;
 }
 
@@ -137,14 +160,25 @@ bool RunDelayedNativeInstall()
     const InstallScript& script = TheEngineState().script;
     const bool done = NativeSpooler("DELAYEDINSTALL", script, false, 0);
     if (!done && rollbackApplies())
-        NativeSpooler("ROLLBACK", script, false, 0);
+        rollBack();
     return done;
 }
 
 void RollbackIfNeeded()
 {
     if (nativeEngineOn() && TheEngineState().nativeActionsRan && rollbackApplies())
-        NativeSpooler("ROLLBACK", TheEngineState().script, false, 0);
+        rollBack();
+}
+
+void RunNativeRecoveryUndo(const std::string& base)
+{
+    const InstallScript& script = TheEngineState().script;
+    TheEngineState().nativeActionsRan = true;
+    RunWorker(WorkerKind::NativeThread, [&script, base](WorkerContext& worker) {
+        TNativeThread thread(worker, "ROLLBACK", script, 0, "");
+        thread.undoBase = base;
+        thread.Execute();
+    });
 }
 
 void RegisterNativeCommands(CommandRegistry& commands)

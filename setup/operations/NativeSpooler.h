@@ -3,6 +3,7 @@
 // "Apply Changes" or run at once in the engine's worker, which the main thread waits for
 // while the wizard stays responsive; passes run the spool, the undo or the pinning.
 
+#include <string>
 #include <string_view>
 
 class CommandRegistry;
@@ -17,7 +18,10 @@ bool SpoolNativeCommand(const StatementCall& call);
 // The delayed pass of "Apply Changes", rolled back on failure as above.
 bool RunDelayedNativeInstall();
 // ROLLBACK when NATIVE_ENGINE is "TRUE", native actions ran and NATIVE_ROLLBACK is not "FALSE".
+// A rollback takes away the log set the run made, with its folder and registration.
 void RollbackIfNeeded();
+// The undo of the log set at `base` that a killed run left, in a ROLLBACK job.
+void RunNativeRecoveryUndo(const std::string& base);
 
 // The sixteen native commands and "Apply Changes". Without NATIVE_ENGINE "TRUE" a native
 // command is left to the installer package (a setup-log line) and "Apply Changes" is the

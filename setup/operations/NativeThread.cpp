@@ -11,6 +11,8 @@
 #include "setup/engine/UiTextTable.h"
 #include "setup/engine/VariableManager.h"
 #include "setup/engine/Workers.h"
+#include "platform/win32/WinError.h"
+#include "setup/machine/CurrentMachine.h"
 #include "setup/machine/FileUtilities.h"
 #include "setup/machine/MachineBatch.h"
 #include "setup/operations/NativeActionRecord.h"
@@ -71,14 +73,18 @@ void TNativeThread::runUndoPass()
     EngineState& state = TheEngineState();
     WriteSetupLog("      <NATIVE " + job_ + ">");
     try {
-        state.nativePassResult = UninstallNativeActions(*this, job_ == "UNINSTALL");
+        state.nativePassResult = UninstallNativeActions(*this, job_ == "UNINSTALL", undoBase.empty() ? GetNativeLogBase() : undoBase);
         WriteSetupLog("      </NATIVE " + job_ + ">");
-    } catch (const std::exception&) {
+    } catch (const std::exception& exception) {
         state.nativePassResult = -1;
-        state.nativePassErrorText = UiText(UiTextLine::GeneralSetupFailure);
+        noteException(exception);
     }
-    if (job_ == "ROLLBACK")
+    if (job_ == "ROLLBACK") {
+        // Not everything was undone: the run says so, though the pass counts as done.
+        if (state.nativePassResult != 1)
+            state.nativeOutcome.failures.push_back("The rollback did not end" + (state.nativePassErrorText.empty() ? "" : ": " + state.nativePassErrorText));
         state.nativePassResult = 1;
+    }
 }
 
 void TNativeThread::runDelayedPass()
@@ -104,10 +110,12 @@ void TNativeThread::runDelayedPass()
             if (!stopped)
                 share.complete();
             state.nativeSpool.replaceRecord(i, RecordWithoutSecrets(entry.name, entry.record));
+            if (stopped)
+                noteStop(entry.name, statementIndex);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& exception) {
         failed = true;
-        state.nativePassErrorText = UiText(UiTextLine::GeneralSetupFailure);
+        noteException(exception);
     }
     if (stopped) {
         state.nativePassResult = 0;
@@ -126,13 +134,34 @@ void TNativeThread::runSingleAction()
     try {
         const bool completed = ExecuteNativeAction(*this);
         record = RecordWithoutSecrets(job_, record);
-        if (!completed)
+        if (!completed) {
             state.nativePassResult = 0;
+            noteStop(job_, statementIndex);
+        }
         WriteSetupLog("      </NATIVE INSTALL>");
-    } catch (const std::exception&) {
+    } catch (const std::exception& exception) {
         state.nativePassResult = -1;
-        state.nativePassErrorText = UiText(UiTextLine::GeneralSetupFailure);
+        noteException(exception);
     }
+}
+
+void TNativeThread::noteStop(const std::string& action, int index) const
+{
+    NativeRunOutcome& outcome = TheEngineState().nativeOutcome;
+    outcome.stoppedAction = action;
+    outcome.stoppedOrigin = index > 0 && index <= script_.statementCount() ? script_.statement(index).origin : std::string();
+    outcome.stoppedByCancel = TextIsTrue(GetVariable("VESK_IsCancelled"));
+    outcome.stoppedReason = TheEngineState().nativePassErrorText;
+}
+
+void TNativeThread::noteException(const std::exception& exception) const
+{
+    EngineState& state = TheEngineState();
+    state.nativePassErrorText = UiText(UiTextLine::GeneralSetupFailure) + ": " + exception.what();
+    state.nativeOutcome.failures.push_back(state.nativePassErrorText);
+    WriteSetupLog("        <NATIVE ERROR>");
+    WriteSetupLogItem(10, state.nativePassErrorText);
+    WriteSetupLog("        </NATIVE ERROR>");
 }
 
 bool TNativeThread::stopRequested() const
@@ -219,6 +248,7 @@ bool TNativeThread::ProcessNativeError(const std::string& message, bool& retry, 
         retry = true;
         return false;
     }
+    TheEngineState().nativeOutcome.failures.push_back(message);
     if (mode.abort) {
         SetVariable("VESK_IsCancelled", "TRUE", NativeErrorSource);
         return true;
@@ -232,6 +262,8 @@ bool TNativeThread::ProcessNativeError(const std::string& message, bool& retry, 
     if (!answer)
         return true;
     retry = *answer == Answer::Yes || *answer == Answer::YesToAll;
+    if (retry)
+        TheEngineState().nativeOutcome.failures.pop_back();
     if (*answer == Answer::YesToAll)
         SetVariable("NATIVE_ERROR", "RETRY", NativeErrorSource);
     if (*answer == Answer::NoToAll)
@@ -251,7 +283,11 @@ ProtocolOutcome TNativeThread::protect(const std::function<OperationStatus()>& o
         const OperationStatus status = operation();
         if (status.succeeded)
             return std::nullopt;
-        return NativeFailure{SysErrorMessage(status.code) + "\r\r" + detail, status.code};
+        std::string message = SysErrorMessage(status.code) + "\r\r" + detail;
+        // The hive that could not be saved, and why.
+        if (status.code == ERROR_CANTWRITE && !TheMachine().registry().lastSaveFailure().empty())
+            message += "\r\r" + TheMachine().registry().lastSaveFailure();
+        return NativeFailure{message, status.code};
     });
 }
 

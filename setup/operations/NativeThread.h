@@ -10,6 +10,7 @@
 #include "setup/operations/FileComparison.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,6 +50,8 @@ public:
     int statementIndex = 0;
     bool delayedPass = false;
     bool filePass = false;
+    // The log set an undo job takes; empty: GetNativeLogBase.
+    std::string undoBase;
 
     // Waits on the engine clock; FALSE when the thread was asked to end meanwhile.
     bool Sleep(std::int64_t milliseconds);
@@ -87,6 +90,11 @@ private:
     void runUndoPass();
     void runDelayedPass();
     void runSingleAction();
+    // The action at which the pass ended early (as the spool or the statement names it,
+    // not a nested action), for the run's closing line.
+    void noteStop(const std::string& action, int index) const;
+    // An exception that ended the job: the pass's error text and the log name its reason.
+    void noteException(const std::exception& exception) const;
     bool stopRequested() const;
     // Asks on the main thread; nothing when the question was dropped.
     std::optional<Answer> ask(const std::string& text, const std::string& caption, QuestionIcon icon);

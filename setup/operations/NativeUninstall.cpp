@@ -26,6 +26,7 @@
 #include "setup/operations/NativeLogFiles.h"
 #include "setup/operations/NativeLogs.h"
 #include "setup/operations/NativeOdbcActions.h"
+#include "setup/operations/NativeProductState.h"
 #include "setup/operations/NativeServiceActions.h"
 #include "setup/operations/NativeThread.h"
 #include "setup/operations/ProgramStart.h"
@@ -607,20 +608,20 @@ int refuse(std::string_view where)
     return -1;
 }
 
+// The folder the pass's flush made goes, and the product registration the flush gave it.
 void removeCreatedSet(const std::string& base, const std::string& folder)
 {
     for (std::size_t list = 0; list < NativeLogEndings.size(); ++list)
         DeleteFile(NativeLogFileName(base, static_cast<NativeLogSet::List>(list)));
     DeleteFile(NativeLogSealFileName(base));
-    RemoveDirectory(ExcludeTrailingBackslash(folder));
+    RemoveNativeSetFolder(folder);
 }
 
 }
 
-int UninstallNativeActions(TNativeThread& thread, bool cancellable)
+int UninstallNativeActions(TNativeThread& thread, bool cancellable, const std::string& base)
 {
     EngineState& state = TheEngineState();
-    const std::string base = GetNativeLogBase();
     const NativeLogSeal seal = AnyNativeLogFileExists(base) ? CheckNativeLogSeal(base) : NativeLogSeal::Matches;
     if (seal == NativeLogSeal::Broken || seal == NativeLogSeal::Missing)
         return refuse(NativeLogSealFileName(base) + ", line 1");

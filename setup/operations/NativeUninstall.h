@@ -20,7 +20,7 @@ std::optional<std::string> FindMalformedNativeLogRecord(const NativeLogSet& set,
 
 // 1 when every record was visited, 0 when an abort (or, with `cancellable`, a cancel) stopped
 // it, -1 when the set was refused. A log that cannot be read raises InputOutputError.
-int UninstallNativeActions(TNativeThread& thread, bool cancellable);
+int UninstallNativeActions(TNativeThread& thread, bool cancellable, const std::string& base);
 
 // Tests: called before each record is undone, with its undo kind.
 std::function<void(std::string_view kind)>& NativeUndoStepHook();

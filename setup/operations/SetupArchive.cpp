@@ -21,14 +21,15 @@ struct EngineFolder {
 
 EngineFolder engineFolder;
 
-void startEngineFolder()
+std::string startEngineFolder()
 {
     const std::string dataFolder = GetUserDataFolder();
     if (dataFolder.empty())
-        return;
+        return {};
     engineFolder.path = dataFolder + "DIRAD\\";
     engineFolder.created = !IsExistingDirectory(engineFolder.path) && CreateDirectoryTree(engineFolder.path);
     DeleteFile(engineFolder.path + "7z.dll");
+    return engineFolder.created ? engineFolder.path : std::string();
 }
 
 void endEngineFolder()

@@ -58,7 +58,9 @@ protected:
 TEST_F(NativeEngineTest, AFailedWriteAsksAndLogsItsError)
 {
     questionAnswers = {Answer::No};
-    ASSERT_EQ(runNative({writeRegistry("2", "SOFTWARE\\Acme", "Count", "12a", "INTEGER")}, {}, {}), SetupExit::Completed) << errors;
+    // The failure was ignored: the run goes on to its end and says so.
+    ASSERT_EQ(runNative({writeRegistry("2", "SOFTWARE\\Acme", "Count", "12a", "INTEGER")}, {}, {}), SetupExit::ChangesIncomplete) << errors;
+    EXPECT_EQ(errors, "Not every change was made: 1 failed: The string binding is invalid: HKEY_LOCAL_MACHINE\\SOFTWARE\\Acme\\Count\\12a.\n");
     const std::string message = "The string binding is invalid\r\rHKEY_LOCAL_MACHINE\\SOFTWARE\\Acme\\Count\\12a";
     ASSERT_EQ(boxes().asked.size(), 1u);
     EXPECT_EQ(boxes().asked[0].text, message + "\r\rWould you like to try again?");
@@ -95,11 +97,11 @@ TEST_F(NativeEngineTest, TheErrorProtocol)
         {"code 0", {}, "", "", 0, "FALSE", {}, 0, 1, 0, false, "", "", 0},
         {"retry", {}, "RETRY", "", 2, "STRING", {}, 0, 3, 0, true, "RETRY", "", 0},
         {"yes to all", {}, "", "", 1, "STRING", {Answer::YesToAll}, 0, 2, 1, true, "RETRY", "", 0},
-        {"no to all", {}, "", "", 1, "STRING", {Answer::NoToAll}, 0, 1, 1, false, "IGNORE", "", 0},
-        {"cancel", {}, "", "", 1, "STRING", {Answer::Cancel}, 0, 1, 1, false, "", "TRUE", 1},
+        {"no to all", {}, "", "", 1, "STRING", {Answer::NoToAll}, 4, 1, 1, false, "IGNORE", "", 0},
+        {"cancel", {}, "", "", 1, "STRING", {Answer::Cancel}, 4, 1, 1, false, "", "TRUE", 1},
         {"cancel ends the script", {}, "", "TRUE", 1, "STRING", {Answer::Cancel}, 1, 1, 1, false, "", "TRUE", 1},
-        {"abort", {}, "ABORT", "", 1, "STRING", {}, 0, 1, 0, false, "ABORT", "TRUE", 1},
-        {"silent", {"s"}, "", "", 1, "STRING", {}, 0, 1, 0, false, "", "", 0},
+        {"abort", {}, "ABORT", "", 1, "STRING", {}, 4, 1, 0, false, "ABORT", "TRUE", 1},
+        {"silent", {"s"}, "", "", 1, "STRING", {}, 4, 1, 0, false, "", "", 0},
     };
     for (const Case& c : cases) {
         int attempts = 0;
@@ -120,8 +122,8 @@ TEST_F(NativeEngineTest, TheErrorProtocol)
         EXPECT_EQ(GetVariable("VESK_IsCancelled"), c.cancelled) << c.name;
         const std::size_t cancelBoxes = std::count_if(boxes().shown.begin(), boxes().shown.end(), [](const auto& box) { return box.text == "Setup cancelled"; });
         EXPECT_EQ(cancelBoxes, c.cancelBoxes) << c.name;
-        EXPECT_EQ(GetVariable("AFTER"), c.exit == 0 ? "ran" : "") << c.name;
-        EXPECT_EQ(GetVariable("ABORTEDONERROR"), c.cancelled == "TRUE" && c.exit == 0 ? "TRUE" : "") << c.name;
+        EXPECT_EQ(GetVariable("AFTER"), c.exit != SetupExit::Stopped ? "ran" : "") << c.name;
+        EXPECT_EQ(GetVariable("ABORTEDONERROR"), c.cancelled == "TRUE" && c.exit != SetupExit::Stopped ? "TRUE" : "") << c.name;
         if (c.name == "silent") {
             EXPECT_EQ(GetVariable("LASTERROR"), "Access is denied\r\rHKEY_CURRENT_USER\\Software\\Acme\\V\\x");
         }
@@ -158,7 +160,9 @@ TEST_F(NativeEngineTest, TheDelayedPassCountsItsProgressAndStopsAtACancel)
     NativeRegistryWriteFault() = [n = 0]() mutable { return ++n == 2 ? 5L : 0L; };
     questionAnswers = {Answer::Cancel};
     openMachine();
-    ASSERT_EQ(runNative(script, {}, {}), SetupExit::ChangesNotApplied) << errors;
+    ASSERT_EQ(runNative(script, {}, {}), SetupExit::ChangesIncomplete) << errors;
+    EXPECT_THAT(errors, HasSubstr("Setup was cancelled at \"Write Registry\" (test.txt, line "));
+    EXPECT_THAT(errors, HasSubstr("): the changes made before it stay; a removal takes them away.\n"));
     EXPECT_EQ(GetVariable("RESULT"), "CANCEL");
     EXPECT_EQ(GetVariable("LASTERROR"), "Setup cancelled");
     EXPECT_TRUE(RegValueExistsEx(HKEY_CURRENT_USER, "Software\\Acme", "A", ""));
@@ -201,7 +205,7 @@ TEST_F(NativeEngineTest, RegistryWrites)
         {"Write Registry", {"10", "1", "Software\\Acme", "Quiet", "1", "TRUE"}},
         writeRegistry("7", "Software\\Acme", "Odd", "1", "STRING"),
     };
-    ASSERT_EQ(runNative(script), SetupExit::Completed) << errors;
+    ASSERT_EQ(runNative(script), SetupExit::ChangesIncomplete) << errors;
     EXPECT_THAT(valueBytes(HKEY_CURRENT_USER, "Software\\Acme", "Items"), ElementsAre(0x61, 0, 0, 0, 0x62, 0, 0, 0, 0x63, 0, 0, 0, 0, 0));
     EXPECT_THAT(valueBytes(HKEY_CURRENT_USER, "Software\\Acme", "New"), ElementsAre(0x63, 0, 0, 0, 0, 0));
     EXPECT_THAT(valueBytes(HKEY_CURRENT_USER, "Software\\Acme", "Text"), ElementsAre(0x66, 0, 0x69, 0, 0x72, 0, 0x73, 0, 0x74, 0, 0, 0, 0, 0));
@@ -249,7 +253,7 @@ TEST_F(NativeEngineTest, EnvironmentVariables)
         {"Set Environment", {"FRONT", "x", "0", "0", "FALSE", "FALSE"}},
         {"Set Environment", {"BAD", "x", "3", "0", "TRUE", "FALSE"}},
     };
-    ASSERT_EQ(runNative(script), SetupExit::Completed) << errors;
+    ASSERT_EQ(runNative(script), SetupExit::ChangesIncomplete) << errors;
     std::string path;
     ASSERT_TRUE(RegReadExpandString(HKEY_LOCAL_MACHINE, systemKey, "Path", error, path));
     EXPECT_EQ(path, "C:\\A;C:\\B");
@@ -288,7 +292,9 @@ TEST_F(NativeEngineTest, IniEdits)
         if (!c.before.empty()) {
             ASSERT_TRUE(WritePrivateProfileString("Main", "Key", c.before, "C:\\acme.ini"));
         }
-        ASSERT_EQ(runNative({{"Edit INI File", {"C:\\", "acme.ini", c.operation, "Main", "Key", c.value}}}), SetupExit::Completed) << errors;
+        // An operation outside the table fails, and the run says so.
+        const int exit = c.operation == "5" ? SetupExit::ChangesIncomplete : SetupExit::Completed;
+        ASSERT_EQ(runNative({{"Edit INI File", {"C:\\", "acme.ini", c.operation, "Main", "Key", c.value}}}), exit) << errors;
         EXPECT_EQ(GetPrivateProfileString("Main", "Key", "<none>", "C:\\acme.ini", 100), c.after) << c.operation << " " << c.before;
         EXPECT_EQ(recorded().lists[NativeLogSet::Data].size(), c.recorded ? 1u : 0u) << c.operation << " " << c.before;
     }

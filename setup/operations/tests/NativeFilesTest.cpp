@@ -67,7 +67,9 @@ TEST_F(NativeFilesTest, WhatInstallFilesLeavesAloneAndWhereItStops)
             {3, "H3", {"a\\never.txt", "", "a\\after.txt", ""}},
             {4, "H9", {}, false},
         });
-    ASSERT_EQ(code, SetupExit::Completed) << errors;
+    ASSERT_EQ(code, SetupExit::ChangesIncomplete) << errors;
+    EXPECT_THAT(errors, HasSubstr("Setup stopped at \"Install Files\" (test.txt, line "));
+    EXPECT_THAT(errors, HasSubstr("): The file was not installed: C:\\Acme\\never.txt; the changes made before it stay; a removal takes them away.\n"));
     EXPECT_EQ(ReadFileContents("C:\\Acme\\keep.txt"), "old keep");
     EXPECT_EQ(ReadFileContents("C:\\Acme\\fresh.txt"), "fresh");
     EXPECT_EQ(ReadFileContents("C:\\Acme\\never.txt"), "old never");
@@ -144,7 +146,8 @@ TEST_F(NativeFilesTest, SharedCountsAttributesAndMissingMembers)
             {5, "H3", {"missing.txt", "", "flags.txt", ""}},
             {6, "H4", {"missing.txt", "", "flags.txt", ""}},
         });
-    ASSERT_EQ(code, SetupExit::Completed) << errors;
+    ASSERT_EQ(code, SetupExit::ChangesIncomplete) << errors;
+    EXPECT_THAT(errors, HasSubstr(": The file was not installed: C:\\Stops\\missing.txt; the changes made before it stay"));
     EXPECT_EQ(sharedCount("C:\\Shared\\new.dll"), 1u);
     EXPECT_EQ(sharedCount("C:\\Shared\\plain.dll"), 2u);
     EXPECT_EQ(sharedCount("C:\\Shared\\counted.dll"), 4u);
@@ -169,7 +172,8 @@ TEST_F(NativeFilesTest, MembersMayNotLeaveTheDataFolderOrTheDestination)
     const int code = runNative({installFiles("C:\\Acme")},
         {{1, "H1", {"..\\outside.txt", "", "C:\\elsewhere.txt", "", "\\\\server\\share\\x.txt", "", "inside.txt", "..\\..\\", "inside.txt", "a\\... \\",
                        "inside.txt", "sub\\"}}});
-    ASSERT_EQ(code, SetupExit::Completed) << errors;
+    ASSERT_EQ(code, SetupExit::ChangesIncomplete) << errors;
+    EXPECT_EQ(errors, "Not every change was made: 5 failed, the first: The filename, directory name, or volume label syntax is incorrect: S:\\data\\..\\outside.txt.\n");
     EXPECT_EQ(CommandOutput("cd '" + (drive() / "Acme").string() + "' && find . -type f | sort"), "./sub/inside.txt\n");
     EXPECT_EQ(GetVariable("LASTERROR"), "The filename, directory name, or volume label syntax is incorrect\r\rS:\\data\\inside.txt");
     const std::vector<std::string> lines = setupLogLines();

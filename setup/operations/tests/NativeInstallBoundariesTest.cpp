@@ -55,7 +55,8 @@ TEST_F(NativeInstallBoundariesTest, AFolderInThePlaceOfAFileIsLeftAloneAndReport
     const std::vector<TestStatement> install = {{"Set Variable", {"NATIVE_OVERWRITE", "ALWAYS"}}, installFiles("C:\\Acme"), {"Apply Changes", {"", "RESULT"}}};
 
     WriteMachineFile("C:\\Acme\\data.txt\\user.txt", "user");
-    ASSERT_EQ(runNative(install, blocks), SetupExit::Completed) << errors;
+    ASSERT_EQ(runNative(install, blocks), SetupExit::ChangesIncomplete) << errors;
+    EXPECT_EQ(errors, "Not every change was made: 1 failed: Access is denied: C:\\Acme\\data.txt.\n");
     SimulateRestart();
     EXPECT_EQ(ReadFileContents("C:\\Acme\\data.txt\\user.txt"), "user");
     EXPECT_EQ(GetVariable("LASTERROR"), "Access is denied\r\rC:\\Acme\\data.txt");
@@ -67,7 +68,7 @@ TEST_F(NativeInstallBoundariesTest, AFolderInThePlaceOfAFileIsLeftAloneAndReport
     ASSERT_EQ(ReadFileContents("C:\\Acme\\data.txt"), "new");
     ASSERT_TRUE(DeleteFile("C:\\Acme\\data.txt"));
     WriteMachineFile("C:\\Acme\\data.txt\\user.txt", "user");
-    ASSERT_EQ(runNative({{"Apply Changes", {"", "RESULT", "", "TRUE"}}}), SetupExit::Completed) << errors;
+    ASSERT_EQ(runNative({{"Apply Changes", {"", "RESULT", "", "TRUE"}}}), SetupExit::ChangesIncomplete) << errors;
     SimulateRestart();
     EXPECT_EQ(ReadFileContents("C:\\Acme\\data.txt\\user.txt"), "user");
     EXPECT_THAT(GetVariable("LASTERROR"), HasSubstr("C:\\Acme\\data.txt"));
@@ -82,7 +83,7 @@ TEST_F(NativeInstallBoundariesTest, ALinkOutOfTheVolumesInTheDestinationWritesNo
     std::filesystem::create_directories(drive() / "Acme");
     std::filesystem::create_directory_symlink(outside, drive() / "Acme" / "link");
     const int code = runNative({installFiles("C:\\Acme")}, {{1, "H1", {"x.txt", "link\\"}}});
-    ASSERT_EQ(code, SetupExit::Completed) << errors;
+    ASSERT_EQ(code, SetupExit::ChangesIncomplete) << errors;
     EXPECT_TRUE(std::filesystem::is_empty(outside));
     EXPECT_THAT(GetVariable("LASTERROR"), HasSubstr("Access is denied"));
     EXPECT_THAT(records(), Not(Contains(HasSubstr("x.txt"))));
@@ -99,7 +100,7 @@ TEST_F(NativeInstallBoundariesTest, NamesAndMasksStayInTheirFolder)
         {"Copy/Move Local Files", {"C:\\Src", "z.txt", "C:\\Dst", "..\\Windows\\evil.txt", "TRUE", ""}},
         {"Delete Files", {"C:\\Users\\Acme", "..\\*.txt"}},
     });
-    ASSERT_EQ(code, SetupExit::Completed) << errors;
+    ASSERT_EQ(code, SetupExit::ChangesIncomplete) << errors;
     EXPECT_FALSE(IsExistingFile("C:\\Windows\\evil.lnk"));
     EXPECT_FALSE(IsExistingFile("C:\\Windows\\evil.txt"));
     EXPECT_EQ(ReadFileContents("C:\\Users\\keep.txt"), "keep");
@@ -136,8 +137,9 @@ TEST_F(NativeInstallBoundariesTest, WhatARunMadeAtOnceIsListedWhenItEndsWithoutA
 }
 
 // A member missing from the payload aborts the delayed pass, and the run ends with CANCEL.
-// With ABORTONERROR the pass is rolled back; without it what was copied stays, listed for the
-// uninstall. Either way the user's file beside it stays.
+// With ABORTONERROR the pass is rolled back and nothing stays changed; without it what was
+// copied stays, listed for the uninstall, and the run says so. Either way the user's file
+// beside it stays.
 TEST_F(NativeInstallBoundariesTest, AnAbortedPassIsRolledBackOrLeftListed)
 {
     for (const bool abortOnError : {true, false}) {
@@ -155,13 +157,15 @@ TEST_F(NativeInstallBoundariesTest, AnAbortedPassIsRolledBackOrLeftListed)
             },
             {{4, "H1", {"a.txt", "", "b.txt", "sub\\", "gone.txt", ""}}});
         const std::string acme = "cd '" + (drive() / "Acme").string() + "' && find . | sort";
-        EXPECT_EQ(code, SetupExit::ChangesNotApplied) << errors;
+        EXPECT_EQ(code, abortOnError ? SetupExit::ChangesNotApplied : SetupExit::ChangesIncomplete) << errors;
         EXPECT_EQ(GetVariable("RESULT"), "CANCEL");
         if (abortOnError) {
+            EXPECT_EQ(errors, "The changes were not applied: Setup cancelled\n");
             EXPECT_THAT(setupLogLines(), Contains("      <NATIVE ROLLBACK>"));
             EXPECT_EQ(CommandOutput(acme), ".\n./mine.txt\n");
             continue;
         }
+        EXPECT_THAT(errors, HasSubstr("Setup was cancelled at \"Install Files\" (test.txt, line "));
         EXPECT_EQ(CommandOutput(acme), ".\n./a.txt\n./mine.txt\n./sub\n./sub/b.txt\n");
         ASSERT_EQ(runNative({{"Apply Changes", {"", "RESULT", "", "TRUE"}}}), SetupExit::Completed) << errors;
         EXPECT_EQ(CommandOutput(acme), ".\n./mine.txt\n");

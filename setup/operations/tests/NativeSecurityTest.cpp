@@ -48,7 +48,7 @@ TEST_F(NativeSecurityTest, TheOverrideTakesAFileOverAndGivesItBack)
             {"Edit INI File", {"C:\\Locked", "a.ini", "0", "Main", "Mode", "fast"}}});
     };
 
-    ASSERT_EQ(run(makeSetup(script("")), {"s"}), SetupExit::Completed) << errors;
+    ASSERT_EQ(run(makeSetup(script("")), {"s"}), SetupExit::ChangesIncomplete) << errors;
     EXPECT_THAT(GetVariable("LASTERROR"), testing::StartsWith("Access is denied\r\rC:\\Locked\\a.ini: [Main] Mode=fast"));
     EXPECT_EQ(readHostFile(drive() / "Locked" / "a.ini"), "[Main]\r\nMode=slow\r\n");
 
@@ -138,7 +138,7 @@ TEST_F(NativeSecurityTest, AKeyOnlyReadableIsWrittenThroughTheOverride)
         return ScriptText({{"Set Variable", {"NATIVE_ENGINE", "TRUE"}}, {"Set Variable", {"NATIVE_OVERRIDE_PERMISSIONS", overrideOn}},
             {"Write Registry", {"", "2", "SOFTWARE\\Locked", "New", "2", "TRUE"}}});
     };
-    ASSERT_EQ(run(makeSetup(script("")), {"s"}), SetupExit::Completed) << errors;
+    ASSERT_EQ(run(makeSetup(script("")), {"s"}), SetupExit::ChangesIncomplete) << errors;
     EXPECT_EQ(GetVariable("LASTERROR"), "Access is denied\r\rHKEY_LOCAL_MACHINE\\SOFTWARE\\Locked\\New\\2");
     ASSERT_EQ(run(makeSetup(script("TRUE")), {"s"}), SetupExit::Completed) << errors;
     EXPECT_EQ(GetVariable("LASTERROR"), "");

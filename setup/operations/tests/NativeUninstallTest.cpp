@@ -146,7 +146,8 @@ TEST_F(NativeUndoPassTest, AnEmptySetIsDoneAndAMissingOneCannotBeRead)
     DeleteFile(std::string(Base) + ".native.seal");
     SetVariable("NATIVE_LOGGING", "", "test");
     EXPECT_EQ(runPass("UNINSTALL"), -1);
-    EXPECT_EQ(TheEngineState().nativePassErrorText, "General setup failure");
+    const std::string base = "C:\\Users\\" + TheMachine().profile().userName + "\\AppData\\Local\\\\";
+    EXPECT_EQ(TheEngineState().nativePassErrorText, "General setup failure: Cannot read the native log files at \"" + base + "\"");
 }
 
 class NativeUninstallTest : public NativeRunFixture {
@@ -278,7 +279,9 @@ TEST_F(NativeUninstallTest, ACancelledUninstallStopsAtItsNextProgressStep)
         CurrentWorker()->synchronise([] {});
         CurrentWorker()->synchronise([] {});
     };
-    ASSERT_EQ(runNative({{"Apply Changes", {"", "RESULT", "", "TRUE"}}}, {}, {}), SetupExit::ChangesNotApplied) << errors;
+    // Part of the product is gone: the run says that the rest stays.
+    ASSERT_EQ(runNative({{"Apply Changes", {"", "RESULT", "", "TRUE"}}}, {}, {}), SetupExit::ChangesIncomplete) << errors;
+    EXPECT_EQ(errors, "The removal did not end: Setup cancelled; what it did not remove stays, and a removal run takes it away.\n");
     EXPECT_EQ(GetVariable("RESULT"), "CANCEL");
     EXPECT_EQ(records, 2);
     EXPECT_EQ(GetPrivateProfileString("Main", "Mode", "none", "C:\\acme.ini", 100), "none");

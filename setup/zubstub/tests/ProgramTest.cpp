@@ -239,7 +239,8 @@ TEST_F(ProgramTest, AFolderOnlySystemMayUseIsOpenedToTheUserBySetAccessControl)
     ASSERT_EQ(std::system(("mkdir -p '" + machine + "/drives/C/Locked'").c_str()), 0);
     const std::string user = "S-1-5-21-1000000000-2000000000-3000000000-1001";
     ASSERT_EQ(std::system((tool + "security '" + machine + "' FILE 'C:\\Locked' 'O:" + user + "D:(A;OICI;0x10000000;;;S-1-5-18)'").c_str()), 0);
-    EXPECT_EQ(run(makeSetup("operations", "locked-write.txt").string(), "s '/l=C:\\setup.log'"), 0) << errors;
+    EXPECT_EQ(run(makeSetup("operations", "locked-write.txt").string(), "s '/l=C:\\setup.log'"), 4) << errors;
+    EXPECT_EQ(errors, "Not every change was made: 1 failed: Access is denied: C:\\Locked\\a.txt: [Main] Mode=fast.\n");
     EXPECT_THAT(CommandOutput("iconv -f UTF-16LE -t UTF-8 '" + machine + "/drives/C/setup.log'"),
         HasSubstr("          < Access is denied  C:\\Locked\\a.txt: [Main] Mode=fast >"));
     EXPECT_FALSE(fs::exists(folder_ / "machine" / "drives" / "C" / "Locked" / "a.txt"));
