@@ -5,6 +5,7 @@
 #include "platform/win32/WinTypes.h"
 #include "setup/engine/InstallScript.h"
 #include "setup/engine/NativeLogSet.h"
+#include "setup/engine/NativeRunOutcome.h"
 #include "setup/engine/NativeSpool.h"
 
 #include <atomic>
@@ -64,23 +65,6 @@ struct NativePassJournal {
     bool allUsers = false;
     bool setExisted = false;
     bool folderExisted = false;
-};
-
-// What the run's native passes leave for its closing line and exit code.
-struct NativeRunOutcome {
-    // The messages of the operations that failed, in order.
-    std::vector<std::string> failures;
-    // The action at which a pass was cancelled or stopped, its changes staying, and its
-    // statement's origin; empty when none, or when a rollback undid the pass.
-    std::string stoppedAction;
-    std::string stoppedOrigin;
-    std::string stoppedReason;
-    bool stoppedByCancel = false;
-    // Undo records made since the run began or last rolled back.
-    int records = 0;
-    bool rolledBack = false;
-    // A removal that was cancelled or refused before its end.
-    bool removalUnfinished = false;
 };
 
 struct EngineState {

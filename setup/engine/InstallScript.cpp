@@ -1,5 +1,7 @@
 #include "setup/engine/InstallScript.h"
 
+#include "setup/base/StatementOrigin.h"
+
 #include "setup/base/TextCase.h"
 
 std::vector<std::string> InstallScript::archiveFileList() const
@@ -44,4 +46,12 @@ std::string GetStatementParam(const std::vector<std::vector<std::string>>& pool,
 std::string DescrambleWebMediaText(std::string_view stored)
 {
     return std::string(stored);
+}
+
+std::string InstallScript::statementPlace(int statementIndex) const
+{
+    if (statementIndex < 1 || statementIndex > statementCount())
+        return {};
+    const std::string& origin = statement(statementIndex).origin;
+    return StatementSourceName(origin, true) + ", line " + std::to_string(StatementSourceLine(origin));
 }

@@ -48,6 +48,8 @@ struct InstallScript {
     std::string webMediaValue(std::string_view name) const;
     // The header identifier of a statement index (found among the index lines only); "".
     std::string headerIdentifierOf(int statementIndex) const;
+    // "<source>, line <n>" of a statement for messages; "" for an index out of range.
+    std::string statementPlace(int statementIndex) const;
 };
 
 // Line `n` after the identifier line in the first pool list that holds it (0: the line

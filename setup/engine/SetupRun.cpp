@@ -4,8 +4,6 @@
 #include "setup/base/CompilerVariables.h"
 #include "setup/base/Guid.h"
 #include "setup/base/PathText.h"
-#include "setup/base/Newlines.h"
-#include "setup/base/StatementOrigin.h"
 #include "setup/base/Utf8.h"
 #include "setup/engine/AppendedData.h"
 #include "setup/engine/ArchiveHooks.h"
@@ -20,6 +18,7 @@
 #include "setup/engine/MainQueue.h"
 #include "setup/engine/MessageBoxes.h"
 #include "setup/engine/NativeEngineHooks.h"
+#include "setup/engine/NativeRunOutcome.h"
 #include "setup/engine/NewShortcuts.h"
 #include "setup/engine/RegistryView.h"
 #include "setup/engine/RunLeftovers.h"
@@ -290,43 +289,14 @@ private:
     }
 
     // The run's last line on standard error and its exit code: what its changes came to.
-    // "The changes were not applied" only when nothing stays changed.
     static int closeRun()
     {
         const EngineState& state = TheEngineState();
-        const NativeRunOutcome& outcome = state.nativeOutcome;
-        const std::string error = OneLine(GetVariable("LASTERROR"));
-        const std::string stay = "the changes made before it stay; a removal takes them away";
-        std::string line;
-        if (!outcome.stoppedAction.empty() && outcome.records > 0) {
-            const std::string where = "\"" + outcome.stoppedAction + "\"" + originText(outcome.stoppedOrigin);
-            const std::string reason = OneLine(outcome.stoppedReason);
-            if (outcome.stoppedByCancel)
-                line = "Setup was cancelled at " + where + ": " + stay + ".";
-            else
-                line = "Setup stopped at " + where + (reason.empty() ? "" : ": " + reason) + "; " + stay + ".";
-        } else if (outcome.removalUnfinished) {
-            line = "The removal did not end" + (error.empty() ? "" : ": " + error) + "; what it did not remove stays, and a removal run takes it away.";
-        } else if (state.changesNotApplied && outcome.records > 0) {
-            line = "The changes were not all applied: " + error + "; " + stay + ".";
-        } else if (state.changesNotApplied) {
-            std::cerr << "The changes were not applied: " << error << "\n";
-            return SetupExit::ChangesNotApplied;
-        } else if (const std::size_t failed = outcome.failures.size() + (outcome.failures.empty() ? TheMachine().registry().saveFailures() : 0)) {
-            const std::string first = outcome.failures.empty() ? TheMachine().registry().lastSaveFailure() : outcome.failures.front();
-            line = "Not every change was made: " + std::to_string(failed) + (failed == 1 ? " failed: " : " failed, the first: ") + OneLine(first) + ".";
-        } else {
-            return SetupExit::Completed;
-        }
-        std::cerr << line << "\n";
-        return SetupExit::ChangesIncomplete;
-    }
-
-    static std::string originText(const std::string& origin)
-    {
-        if (origin.empty())
-            return {};
-        return " (" + StatementSourceName(origin, true) + ", line " + std::to_string(StatementSourceLine(origin)) + ")";
+        MachineRegistry& registry = TheMachine().registry();
+        const RunClosing closing = CloseRun(state.nativeOutcome, state.changesNotApplied, GetVariable("LASTERROR"), registry.saveFailures(), registry.lastSaveFailure());
+        if (!closing.line.empty())
+            std::cerr << closing.line << "\n";
+        return closing.exitCode;
     }
 
     // A start-up failure: reported, and the stages it interrupted closed.

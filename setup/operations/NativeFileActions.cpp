@@ -100,6 +100,8 @@ bool selfRegister(TNativeThread& thread, const FileCopy& copy, const std::string
 {
     if (!thread.ReportNativeProgress("regsvr32 " + target, 0))
         return false;
+    if (recordIt)
+        AppendNativeLogRecord("Register File", target);
     EngineState& state = TheEngineState();
     const std::string bitness = state.scriptBitness;
     const bool program = SameText(ExtractFileExt(target), ".EXE");
@@ -122,8 +124,6 @@ bool selfRegister(TNativeThread& thread, const FileCopy& copy, const std::string
     RevertWow64Redirection(true);
     state.scriptBitness = bitness;
     DisableWow64Redirection(true);
-    if (recordIt)
-        AppendNativeLogRecord("Register File", target);
     WriteSetupLog("          < regsvr32 " + target + " >");
     return true;
 }
@@ -301,10 +301,11 @@ bool RunInstallAssembly(TNativeThread& thread, const NativeActionRecord& record)
             if (!thread.ReportNativeProgress("GAC: " + name, static_cast<std::int64_t>(GetFileSize64(source))))
                 return false;
             // The cache's failure is neither asked about nor retried.
-            if (cache.InstallAssembly(source, GetVariable("PRODUCTCODE"), TextIsWord(GetVariable("NATIVE_OVERWRITE_OLDER"), "TRUE"))) {
-                AppendNativeLogRecord("Install Assembly", member.second);
+            const bool recorded = AppendNativeLogRecord("Install Assembly", member.second);
+            if (cache.InstallAssembly(source, GetVariable("PRODUCTCODE"), TextIsWord(GetVariable("NATIVE_OVERWRITE_OLDER"), "TRUE")))
                 WriteSetupLog("        < GAC: " + name + " >");
-            }
+            else if (recorded)
+                WithdrawNativeLogRecord();
             continue;
         }
         const FileCopy copy = InstallFileCopy(thread, source, target, {});

@@ -20,6 +20,7 @@
 #include "setup/operations/NativeProductState.h"
 #include "setup/operations/NativeSpooler.h"
 
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <optional>
@@ -135,15 +136,17 @@ bool readHeader(const std::vector<std::string>& fields, NativePassJournalText& t
 }
 
 // A flush the kill interrupted: the files go back to their lengths at the flush before,
-// whose records the journal holds again. A set changed behind the engine's back is left as
+// whose records the journal holds again. Beyond empty files that takes the seal of the flush
+// before (or the new one), else the set was changed behind the engine's back: it is left as
 // it is for the undo to refuse.
 void cutToJournalLengths(const NativePassJournalText& header)
 {
     const std::string& base = header.journal.base;
     if (!AnyNativeLogFileExists(base))
         return;
+    const bool empty = std::all_of(header.lengths.begin(), header.lengths.end(), [](std::uint64_t length) { return length == 0; });
     const NativeLogSeal seal = CheckNativeLogSeal(base);
-    if (seal != NativeLogSeal::Matches && seal != NativeLogSeal::Extended)
+    if (!empty && seal != NativeLogSeal::Matches && seal != NativeLogSeal::Extended)
         return;
     bool cut = false;
     for (std::size_t list = 0; list < header.lengths.size(); ++list) {
@@ -157,7 +160,7 @@ void cutToJournalLengths(const NativePassJournalText& header)
             throw InputOutputError(static_cast<int>(GetLastError()), "Cannot write the native log file \"" + path + "\"");
         cut = true;
     }
-    if (cut) {
+    if (cut || seal != NativeLogSeal::Matches) {
         WriteNativeLogSeal(base);
         SyncNativeLogFiles(base);
     }

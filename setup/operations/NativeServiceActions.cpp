@@ -178,6 +178,8 @@ bool RunInstallService(TNativeThread& thread, const NativeActionRecord& record)
     while (!config.dependencies.empty() && config.dependencies.back() == '\0')
         config.dependencies.pop_back();
     config.account = record.field(11);
+    // Recorded ahead, as every change is; a service that was not made takes its record back.
+    const bool recorded = AppendNativeLogRecord("Create Service", name);
     const ProtocolOutcome outcome = thread.protect(
         [&] {
             DWORD error = 0;
@@ -185,11 +187,12 @@ bool RunInstallService(TNativeThread& thread, const NativeActionRecord& record)
             return StatusOfCode(manager ? manager->create(config, record.field(12)) : error);
         },
         detail);
+    if (outcome != ProtocolOutcome::Succeeded && recorded)
+        WithdrawNativeLogRecord();
     if (outcome == ProtocolOutcome::Aborted)
         return false;
     if (!description.empty() && !thread.WriteRegistryStringNested(HKEY_LOCAL_MACHINE, std::string(ServicesKey) + "\\" + name, "Description", description, false))
         return false;
-    AppendNativeLogRecord("Create Service", name);
     WriteSetupLog("        < " + detail + " >");
     return true;
 }

@@ -63,6 +63,8 @@ void rollBack()
     NativeRunOutcome& outcome = TheEngineState().nativeOutcome;
     const std::size_t failures = outcome.failures.size();
     NativeSpooler("ROLLBACK", TheEngineState().script, false, 0);
+    for (const std::string& change : outcome.notUndone)
+        WriteSetupLogItem(8, "not undone: " + change);
     RemoveNativeSetMadeByRun();
     EndNativePassJournal();
     outcome.rolledBack = outcome.failures.size() == failures;

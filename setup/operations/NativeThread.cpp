@@ -149,7 +149,7 @@ void TNativeThread::noteStop(const std::string& action, int index) const
 {
     NativeRunOutcome& outcome = TheEngineState().nativeOutcome;
     outcome.stoppedAction = action;
-    outcome.stoppedOrigin = index > 0 && index <= script_.statementCount() ? script_.statement(index).origin : std::string();
+    outcome.stoppedPlace = script_.statementPlace(index);
     outcome.stoppedByCancel = TextIsTrue(GetVariable("VESK_IsCancelled"));
     outcome.stoppedReason = TheEngineState().nativePassErrorText;
 }

@@ -52,6 +52,8 @@ public:
     bool filePass = false;
     // The log set an undo job takes; empty: GetNativeLogBase.
     std::string undoBase;
+    // How many actions run inside one another now (nested ones inside their outer one).
+    int actionDepth = 0;
 
     // Waits on the engine clock; FALSE when the thread was asked to end meanwhile.
     bool Sleep(std::int64_t milliseconds);

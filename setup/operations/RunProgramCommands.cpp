@@ -5,6 +5,7 @@
 #include "setup/engine/CommandRegistry.h"
 #include "setup/engine/EngineState.h"
 #include "setup/engine/Expansion.h"
+#include "setup/engine/NativeRunOutcome.h"
 #include "setup/engine/ProgressVariables.h"
 #include "setup/engine/VariableManager.h"
 #include "setup/engine/Workers.h"
@@ -36,9 +37,16 @@ void storeExitCode(const StatementCall& call, int n, int code)
     SetVariable(WithoutEnclosingDollars(call.param(n)), std::to_string(code), call.command());
 }
 
+// No rollback or removal undoes what a program does.
+void noteProgramRun(const StatementCall& call, const std::string& program)
+{
+    NoteChangeWithoutUndo(call.command() + " " + program + " (" + TheEngineState().script.statementPlace(call.index()) + ")");
+}
+
 void runProgram(const StatementCall& call)
 {
     const std::string program = ExpandPathVariables(call.param(1));
+    noteProgramRun(call, program);
     const bool hidden = TextIsTrue(ExpandVariables(call.param(2)));
     const bool wait = TextIsTrue(ExpandVariables(call.param(4)));
     storeExitCode(call, 5, runInWorker(program, ExpandVariables(call.param(3)), hidden, wait));
@@ -48,6 +56,7 @@ void runProgram(const StatementCall& call)
 void runLightModeSetup(const StatementCall& call)
 {
     const std::string program = ExpandPathVariables(call.param(1));
+    noteProgramRun(call, program);
     const std::string setupFolder = IncludeTrailingBackslash(ExtractFilePath(TheEngineState().programPath));
     CopyFile(setupFolder + "zub.lib", IncludeTrailingBackslash(ExtractFilePath(program)) + "zub.lib", false);
     const bool wait = TextIsTrue(ExpandVariables(call.param(4)));

@@ -19,18 +19,6 @@ namespace {
 
 class NativeEngineTest : public NativeRunFixture {
 protected:
-    void SetUp() override
-    {
-        NativeRunFixture::SetUp();
-        NativeRegistryWriteFault() = {};
-    }
-
-    void TearDown() override
-    {
-        NativeRegistryWriteFault() = {};
-        NativeRunFixture::TearDown();
-    }
-
     static TestStatement writeRegistry(const std::string& root, const std::string& key, const std::string& value, const std::string& data,
         const std::string& type)
     {

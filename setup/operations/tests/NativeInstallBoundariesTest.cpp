@@ -160,7 +160,7 @@ TEST_F(NativeInstallBoundariesTest, AnAbortedPassIsRolledBackOrLeftListed)
         EXPECT_EQ(code, abortOnError ? SetupExit::ChangesNotApplied : SetupExit::ChangesIncomplete) << errors;
         EXPECT_EQ(GetVariable("RESULT"), "CANCEL");
         if (abortOnError) {
-            EXPECT_EQ(errors, "The changes were not applied: Setup cancelled\n");
+            EXPECT_EQ(errors, "The changes were not applied: Setup cancelled (The system cannot find the file specified: C:\\Acme\\gone.txt)\n");
             EXPECT_THAT(setupLogLines(), Contains("      <NATIVE ROLLBACK>"));
             EXPECT_EQ(CommandOutput(acme), ".\n./mine.txt\n");
             continue;

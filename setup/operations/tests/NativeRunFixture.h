@@ -7,6 +7,7 @@
 #include "setup/engine/tests/SetupRunFixture.h"
 #include "setup/operations/NativeLogFiles.h"
 #include "setup/operations/NativeLogs.h"
+#include "setup/operations/NativeConfigurationActions.h"
 #include "setup/operations/OperationCommands.h"
 #include "setup/operations/tests/TestFiles.h"
 
@@ -25,6 +26,13 @@ protected:
     {
         SetupRunFixture::SetUp();
         RegisterOperationCommands(commands);
+        NativeRegistryWriteFault() = {};
+    }
+
+    void TearDown() override
+    {
+        NativeRegistryWriteFault() = {};
+        SetupRunFixture::TearDown();
     }
 
     // Runs the statements after Set Variable NATIVE_ENGINE "TRUE", silently, the log in

@@ -88,9 +88,10 @@ TEST_F(NativeServicesTest, AServiceIsInstalledStartedConfiguredAndDeleted)
     EXPECT_EQ(GetVariable("GONE"), "-1");
     EXPECT_THAT(nativeLogLines(), Contains("        < AcmeSvc, Acme Service, Runs Acme >"));
     EXPECT_THAT(nativeLogLines(), Contains("        < AcmeSvc, First, Restart the service, 60000, Second, Run a program, 0, Third, , , 86400 >"));
+    // The service is recorded ahead of its creation, its description's value after it.
     EXPECT_THAT(records(), ElementsAre("Delete Folder: \"C:\\Program Files\\Acme\" (1024)", "Delete File: \"C:\\Program Files\\Acme\\acme-svc.exe\" (1024)",
-                               "Delete Registry: -2147483646|,SYSTEM\\CurrentControlSet\\Services\\AcmeSvc,Description (512)",
-                               "Delete Service: AcmeSvc (5120)"));
+                               "Delete Service: AcmeSvc (5120)",
+                               "Delete Registry: -2147483646|,SYSTEM\\CurrentControlSet\\Services\\AcmeSvc,Description (512)"));
     EXPECT_EQ(CommandOutput("grep -rl 'Pa55-w0rd' '" + root().string() + "'"), "");
 }
 

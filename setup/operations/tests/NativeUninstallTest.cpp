@@ -7,6 +7,7 @@
 #include "setup/operations/NativeThread.h"
 #include "setup/operations/NativeUninstall.h"
 #include "setup/operations/RegistryFunctions.h"
+#include "setup/operations/tests/NativeLogSets.h"
 #include "setup/operations/tests/NativeRunFixture.h"
 #include "setup/operations/tests/OperationsFixture.h"
 
@@ -18,24 +19,6 @@ using testing::HasSubstr;
 using testing::Not;
 
 namespace {
-
-struct LogRecord {
-    std::string kind;
-    std::string data;
-    std::string weight;
-    std::string bitness = "Win32";
-};
-
-// A native log set as the engine writes it: the four files and their seal.
-void writeSealedSet(const std::string& base, const std::vector<LogRecord>& records)
-{
-    NativeLogSet set;
-    for (const LogRecord& record : records)
-        set.append(record.kind, record.data, record.weight, record.bitness);
-    WriteMachineFile(base + ".native.elements.log", "");
-    SaveNativeLogFiles(base, set);
-    WriteNativeLogSeal(base);
-}
 
 constexpr const char* Base = "C:\\logs\\acme";
 
