@@ -12,6 +12,7 @@ namespace {
 
 constexpr COLORREF kMarkWhite = RGB(255, 255, 255);
 constexpr double kMarkInset = 0.15;
+constexpr int kListMargin = 2;
 // The tick of Wingdings.
 constexpr char kTick[] = "\xFC";
 
@@ -19,6 +20,7 @@ constexpr char kTick[] = "\xFC";
 
 CCheckSummaryWnd2::CCheckSummaryWnd2(double markSize) : m_backgroundColor(GetSysColor(COLOR_WINDOW)), m_markSize(markSize)
 {
+    m_links.m_ownerMargin = kListMargin;
     CreateMarks();
 }
 
@@ -134,7 +136,7 @@ void CCheckSummaryWnd2::OnPaint()
     m_links.m_titleRowColor = m_links.m_separatorColor = m_titleColor;
     m_links.m_linkColor = m_textColor;
     CRect inside = client;
-    inside.DeflateRect(2, 2);
+    inside.DeflateRect(kListMargin, kListMargin);
     if (m_links.GetLinkCount() == 0 && m_links.GetGroupCount() == 0) {
         CSavedDC saved(memory.get());
         if (m_font)

@@ -50,7 +50,9 @@ constexpr TTabSettings kChecksTabs = {kChecksViewTabImages, 20, CCustomTabSwitch
 const char* const kViewTitles[CProjectWindowsCIP_::kViewCount] = {"Input View", "Force Calcs View", "Checks View"};
 
 // A drawing page: its tab, the entry of its selector (none: a plain drawing), its item and
-// scroll size in inches (0: no scrolling that way).
+// scroll size in inches (0: no scrolling that way). A page lays itself out in the window's width
+// down to its scroll width, where its figures and tables no longer crowd or leave the page;
+// a narrower window scrolls sideways.
 struct TDrawingPage {
     const char* title;
     const char* entry;
@@ -60,26 +62,26 @@ struct TDrawingPage {
 };
 
 constexpr TDrawingPage kForcePages[CProjectWindowsCIP_::kForcePageCount] = {
-    {"Backfill", "Backfill", DRAWING_BACKFILL_PAGE, 0, 14},
-    {"Passive", "Passive", DRAWING_PASSIVE_PAGE, 0, 8},
-    {"Water", "Water", DRAWING_WATER_PAGE, 0, 5},
-    {"Surcharge", "Surcharge", DRAWING_SURCHARGE_PAGE, 0, 5},
-    {"Lateral", "Lateral", DRAWING_LATERAL_PAGE, 0, 5},
+    {"Backfill", "Backfill", DRAWING_BACKFILL_PAGE, 7.5, 14},
+    {"Passive", "Passive", DRAWING_PASSIVE_PAGE, 7.5, 8},
+    {"Water", "Water", DRAWING_WATER_PAGE, 7.5, 5},
+    {"Surcharge", "Surcharge", DRAWING_SURCHARGE_PAGE, 7.5, 5},
+    {"Lateral", "Lateral", DRAWING_LATERAL_PAGE, 7.5, 5},
     {"Seismic", "Seismic", DRAWING_SEISMIC_PAGE, 15, 12},
-    {"Line/Strip\nSurcharge", "Line/Strip\nSurcharge", DRAWING_LINE_STRIP_PAGE, 0, 5},
-    {"Weights", "Weights", DRAWING_WEIGHTS_PAGE, 0, 5},
-    {"Bearing/\nFriction", "Bearing/\nFriction", DRAWING_BEARING_PAGE, 0, 5},
+    {"Line/Strip\nSurcharge", "Line/Strip\nSurcharge", DRAWING_LINE_STRIP_PAGE, 7.5, 5},
+    {"Weights", "Weights", DRAWING_WEIGHTS_PAGE, 5.75, 5},
+    {"Bearing/\nFriction", "Bearing/\nFriction", DRAWING_BEARING_PAGE, 7.25, 5},
 };
 
 constexpr TDrawingPage kCheckPages[CProjectWindowsCIP_::kCheckPageCount] = {
-    {"Summary", nullptr, DRAWING_CHECK_SUMMARY, 0, 0},
-    {"Stability", "Stability", DRAWING_STABILITY_CHECKS, 0, 8},
-    {"Toe", "Toe", DRAWING_TOE_PAGE, 0, 15},
-    {"Heel", "Heel", DRAWING_HEEL_PAGE, 0, 15},
-    {"Stem\nForces", "Stem Forces", DRAWING_STEM_FORCES_PAGE, 0, 10},
-    {"Stem\nMoment", "Stem Moment", DRAWING_STEM_MOMENT_PAGE, 0, 30},
-    {"Stem\nShear", "Stem Shear", DRAWING_STEM_SHEAR_PAGE, 0, 30},
-    {"Stem\nDevelopment", nullptr, DRAWING_STEM_DEVELOPMENT_PAGE, 0, 20},
+    {"Summary", nullptr, DRAWING_CHECK_SUMMARY, 7.5, 0},
+    {"Stability", "Stability", DRAWING_STABILITY_CHECKS, 7.5, 8},
+    {"Toe", "Toe", DRAWING_TOE_PAGE, 8.25, 15},
+    {"Heel", "Heel", DRAWING_HEEL_PAGE, 8.25, 15},
+    {"Stem\nForces", "Stem Forces", DRAWING_STEM_FORCES_PAGE, 7.5, 10},
+    {"Stem\nMoment", "Stem Moment", DRAWING_STEM_MOMENT_PAGE, 7, 30},
+    {"Stem\nShear", "Stem Shear", DRAWING_STEM_SHEAR_PAGE, 8.25, 30},
+    {"Stem\nDevelopment", nullptr, DRAWING_STEM_DEVELOPMENT_PAGE, 9.75, 20},
     {"Stem\nOther", "Stem Other", DRAWING_STEM_OTHER_PAGE, 10, 40},
 };
 

@@ -108,25 +108,34 @@ void CTextLink2Manager::SelectLinkFont(CDC* dc, const CTextLink2& link)
     }
 }
 
+int CTextLink2Manager::TitleRowHeight() const
+{
+    return static_cast<int>(kTitleRowFactor * std::abs(m_boldFont.GetLogFontRecord().lfHeight));
+}
+
+int CTextLink2Manager::RowHeight(CDC* dc, const CTextLink2& link)
+{
+    SelectLinkFont(dc, link);
+    const int textHeight = dc->GetTextExtent(link.text).cy;
+    return link.mark != nullptr ? std::max<int>(textHeight, link.mark->GetSize().cy) : textHeight + UnmarkedGap(dc);
+}
+
 int CTextLink2Manager::MeasureGroup(CDC* dc, int group)
 {
     if (!m_baseFont)
         return 0;
     if (!m_fontsMade)
         CreateFonts();
+    // What Draw fills: the title row and its separator, the rows (a folded group's marks stand
+    // in one title row's height) and the closing separator.
+    const int th = TitleRowHeight();
+    int height = th + 2 * m_separatorHeight;
+    if (IsCollapsed(group))
+        return height + th;
     CSavedDC saved(dc);
-    if (IsCollapsed(group)) {
-        // In the list's own font, whatever the last measurement left selected.
-        dc->SelectObject(*m_baseFont);
-        return 2 * dc->GetTextExtent("Any text will do").cy;
-    }
-    int height = 0;
     for (const auto& link : m_links) {
-        if (link->group != group)
-            continue;
-        SelectLinkFont(dc, *link);
-        const int textHeight = dc->GetTextExtent(link->text).cy;
-        height += link->mark != nullptr ? std::max<int>(textHeight, link->mark->GetSize().cy) : textHeight + UnmarkedGap(dc);
+        if (link->group == group && !link->titleEntry)
+            height += RowHeight(dc, *link);
     }
     return height;
 }
@@ -152,7 +161,10 @@ void CTextLink2Manager::FitToWindow()
     m_owner->GetClientRect(&client);
     if (client.IsRectEmpty())
         return;
-    while (GetTotalHeight() > client.Height()) {
+    // The groups folded to fit open again, and as few as are needed fold once more: a window
+    // that grew shows them open.
+    std::replace(m_collapseStates.begin(), m_collapseStates.end(), collapsedToFit, expanded);
+    while (GetTotalHeight() > client.Height() - 2 * m_ownerMargin) {
         if (!CollapseOneMore())
             return;
     }
@@ -191,7 +203,7 @@ void CTextLink2Manager::Draw(CDC* dc, const CRect& rect)
     dc->SetBkMode(TRANSPARENT);
     const int x = rect.left;
     const int w = rect.Width();
-    const int th = static_cast<int>(kTitleRowFactor * std::abs(m_boldFont.GetLogFontRecord().lfHeight));
+    const int th = TitleRowHeight();
     int y = rect.top;
     for (int group = 0; group < GetGroupCount(); ++group) {
         const bool collapsed = IsCollapsed(group);

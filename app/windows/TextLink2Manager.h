@@ -4,7 +4,8 @@
 // mouse messages the owner passes on. A link lights up under the mouse (holding the owner's
 // capture, with the hand cursor) and reports a click as hint 28 with its id; the icon at the
 // right of a title row folds or opens the group; groups fold one by one, the first first,
-// while the list does not fit the owner's height, and never open by themselves.
+// while the list does not fit the owner's height, and those folded to fit open again when it
+// grows. Groups are measured as they are drawn, each text in the font it is drawn with.
 
 #include "framework/core/Subject.h"
 #include "framework/util/IntArray.h"
@@ -82,11 +83,16 @@ public:
     COLORREF m_titleRowColor = RGB(200, 200, 200);
     COLORREF m_separatorColor = RGB(200, 200, 200);
     int m_separatorHeight = 1;
+    // The owner draws the list this far inside its client area on every side.
+    int m_ownerMargin = 0;
 
 private:
     bool IsCollapsed(int group) const { return GetCollapseState(group) >= collapsedToFit; }
     void CreateFonts();
     void SelectLinkFont(CDC* dc, const CTextLink2& link);
+    int TitleRowHeight() const;
+    // A row as DrawLinkRow draws it, in the link's own font.
+    int RowHeight(CDC* dc, const CTextLink2& link);
     void DrawLinkRow(CDC* dc, CTextLink2& link, int& ry, int x, int w);
     CTextLink2* HitTestLink(CPoint point) const;
     void RedrawLink(const CTextLink2* link);

@@ -9,6 +9,7 @@
 #include "platform/gdi/SysColors.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/wnd/PaintDC.h"
+#include "platform/wnd/SystemMetrics.h"
 #include "platform/wnd/VirtualKeys.h"
 
 #include <algorithm>
@@ -115,6 +116,7 @@ BOOL CCustomTabSwitchedWnd::SetActiveTab(int index)
     if (index < 0 || index >= static_cast<int>(m_tabs.size()) || !m_switcher.ShowWindow(index))
         return FALSE;
     m_currentTab = index;
+    ScrollTabIntoView(index);
     Invalidate(FALSE);
     return TRUE;
 }
@@ -127,6 +129,7 @@ BOOL CCustomTabSwitchedWnd::ActivateTab(int index)
     const int previous = m_currentTab;
     m_currentTab = index;
     InvalidateTab(previous);
+    ScrollTabIntoView(index);
     InvalidateTab(index);
     if (m_titleBand) {
         const CRect band = TitleBandRect();
@@ -196,35 +199,114 @@ CRect CCustomTabSwitchedWnd::GetSwitcherRect() const
     return area;
 }
 
+int CCustomTabSwitchedWnd::TabLength(CDC* dc, const TTabInfo& tab) const
+{
+    if (!IsHorizontal())
+        return static_cast<int>(m_tabLength * PixelsPerInch().cy);
+    int textWidth = 0;
+    const CStringArray lines = LinesOf(tab.title);
+    for (int i = 0; i < lines.GetSize(); ++i)
+        textWidth = std::max<int>(textWidth, dc->GetTextExtent(lines[i]).cx);
+    return m_imageSize + 3 * TabMarginPixels() + textWidth;
+}
+
+CRect CCustomTabSwitchedWnd::TabArea() const
+{
+    CRect area = GetStripRect();
+    if (m_overflow) {
+        const int arrows = 2 * GetSystemMetrics(SM_CXVSCROLL);
+        (IsHorizontal() ? area.right : area.bottom) -= arrows;
+    }
+    return area;
+}
+
+CRect CCustomTabSwitchedWnd::GetScrollArrowRect(bool forward) const
+{
+    if (!m_overflow)
+        return CRect();
+    const CRect strip = GetStripRect();
+    const int arrow = GetSystemMetrics(SM_CXVSCROLL);
+    const int from = (IsHorizontal() ? strip.right : strip.bottom) - (forward ? 1 : 2) * arrow;
+    return IsHorizontal() ? CRect(from, strip.top, from + arrow, strip.bottom) : CRect(strip.left, from, strip.right, from + arrow);
+}
+
+int CCustomTabSwitchedWnd::FirstTabOffset() const
+{
+    const CSize ppi = PixelsPerInch();
+    return static_cast<int>(m_firstTabOffset * (IsHorizontal() ? ppi.cx : ppi.cy));
+}
+
+int CCustomTabSwitchedWnd::LastFirstTab() const
+{
+    const CRect area = TabArea();
+    const int room = (IsHorizontal() ? area.Width() : area.Height()) - FirstTabOffset();
+    int first = static_cast<int>(m_lengths.size());
+    for (int length = 0; first > 0 && length + m_lengths[static_cast<std::size_t>(first - 1)] <= room; --first)
+        length += m_lengths[static_cast<std::size_t>(first - 1)];
+    return std::min(first, std::max(0, static_cast<int>(m_lengths.size()) - 1));
+}
+
+bool CCustomTabSwitchedWnd::CanScroll(bool forward) const
+{
+    return m_overflow && (forward ? m_firstShownTab < LastFirstTab() : m_firstShownTab > 0);
+}
+
 void CCustomTabSwitchedWnd::LayOut()
 {
     if (m_hWnd == nullptr)
         return;
     const CRect strip = GetStripRect();
-    const CSize ppi = PixelsPerInch();
-    const int margin = TabMarginPixels();
-    CClientDC dc(this);
-    const CFont previous = dc->SelectObject(m_normalFont);
-    int position = IsHorizontal() ? strip.left + static_cast<int>(m_firstTabOffset * ppi.cx)
-                                  : strip.top + static_cast<int>(m_firstTabOffset * ppi.cy);
-    for (TTabInfo& tab : m_tabs) {
-        if (IsHorizontal()) {
-            int textWidth = 0;
-            const CStringArray lines = LinesOf(tab.title);
-            for (int i = 0; i < lines.GetSize(); ++i)
-                textWidth = std::max<int>(textWidth, dc->GetTextExtent(lines[i]).cx);
-            const int width = m_imageSize + 3 * margin + textWidth;
-            tab.rect = CRect(position, strip.top, position + width, strip.bottom);
-            position += width;
-        } else {
-            const int length = static_cast<int>(m_tabLength * ppi.cy);
-            tab.rect = CRect(strip.left, position, strip.right, position + length);
-            position += length;
-        }
+    {
+        CClientDC dc(this);
+        const CFont previous = dc->SelectObject(m_normalFont);
+        m_lengths.clear();
+        for (const TTabInfo& tab : m_tabs)
+            m_lengths.push_back(TabLength(dc, tab));
+        dc->SelectObject(previous);
     }
-    dc->SelectObject(previous);
+    int total = FirstTabOffset();
+    for (const int length : m_lengths)
+        total += length;
+    m_overflow = total > (IsHorizontal() ? strip.Width() : strip.Height());
+    m_firstShownTab = m_overflow ? std::clamp(m_firstShownTab, 0, LastFirstTab()) : 0;
+    const CRect area = TabArea();
+    int position = (IsHorizontal() ? area.left : area.top) + FirstTabOffset();
+    for (std::size_t i = 0; i < m_tabs.size(); ++i) {
+        TTabInfo& tab = m_tabs[i];
+        if (static_cast<int>(i) < m_firstShownTab) {
+            tab.rect = CRect();
+            continue;
+        }
+        const int length = m_lengths[i];
+        tab.rect = IsHorizontal() ? CRect(position, strip.top, position + length, strip.bottom)
+                                  : CRect(strip.left, position, strip.right, position + length);
+        position += length;
+    }
     const CRect switcher = GetSwitcherRect();
     m_switcher.MoveWindow(&switcher, TRUE);
+}
+
+void CCustomTabSwitchedWnd::ScrollTabIntoView(int index)
+{
+    if (!m_overflow || index < 0 || index >= static_cast<int>(m_lengths.size()))
+        return;
+    const CRect area = TabArea();
+    const int room = (IsHorizontal() ? area.Width() : area.Height()) - FirstTabOffset();
+    int first = std::min(m_firstShownTab, index);
+    const auto lengthFrom = [this, index](int from) {
+        int length = 0;
+        for (int i = from; i <= index; ++i)
+            length += m_lengths[static_cast<std::size_t>(i)];
+        return length;
+    };
+    while (first < index && lengthFrom(first) > room)
+        ++first;
+    if (first == m_firstShownTab)
+        return;
+    m_firstShownTab = first;
+    LayOut();
+    const CRect strip = GetStripRect();
+    InvalidateRect(&strip, FALSE);
 }
 
 void CCustomTabSwitchedWnd::OnSize(UINT type, int cx, int cy)
@@ -235,6 +317,8 @@ void CCustomTabSwitchedWnd::OnSize(UINT type, int cx, int cy)
 
 int CCustomTabSwitchedWnd::TabAt(CPoint point) const
 {
+    if (!TabArea().PtInRect(point))
+        return -1;
     for (std::size_t i = 0; i < m_tabs.size(); ++i) {
         if (m_tabs[i].rect.PtInRect(point))
             return static_cast<int>(i);
@@ -271,6 +355,10 @@ void CCustomTabSwitchedWnd::OnPaint()
         TGradientFill::FillBand(memory.get(), strip, m_rowStart, m_rowEnd, IsHorizontal());
     for (std::size_t i = 0; i < m_tabs.size(); ++i)
         DrawTab(memory.get(), static_cast<int>(i));
+    if (m_overflow) {
+        DrawScrollArrow(memory.get(), false);
+        DrawScrollArrow(memory.get(), true);
+    }
     dc->BitBlt(0, 0, client.Width(), client.Height(), memory.get(), 0, 0, SRCCOPY);
     memory->SelectObject(previous);
 }
@@ -301,6 +389,22 @@ void CCustomTabSwitchedWnd::DrawTitleBand(CDC* dc)
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(kTitleBandTextColor);
     dc->TextOut(band.left, band.top, m_switcher.m_title);
+}
+
+void CCustomTabSwitchedWnd::DrawScrollArrow(CDC* dc, bool forward)
+{
+    const CRect box = GetScrollArrowRect(forward);
+    dc->FillSolidRect(box, GetSysColor(COLOR_3DFACE));
+    dc->Draw3dRect(box, GetSysColor(COLOR_3DHILIGHT), GetSysColor(COLOR_3DSHADOW));
+    const CPoint c = box.CenterPoint();
+    const int way = forward ? 1 : -1;
+    const CPoint across[] = {{c.x - 2 * way, c.y - 4}, {c.x + 2 * way, c.y}, {c.x - 2 * way, c.y + 4}};
+    const CPoint along[] = {{c.x - 4, c.y - 2 * way}, {c.x, c.y + 2 * way}, {c.x + 4, c.y - 2 * way}};
+    const COLORREF color = CanScroll(forward) ? RGB(0, 0, 0) : GetSysColor(COLOR_3DSHADOW);
+    CSavedDC saved(dc);
+    dc->SelectObject(CPen(PS_SOLID, 1, color));
+    dc->SelectObject(CBrush(color));
+    dc->Polygon(IsHorizontal() ? across : along, 3);
 }
 
 void CCustomTabSwitchedWnd::DrawTab(CDC* dc, int index)
@@ -382,6 +486,18 @@ void CCustomTabSwitchedWnd::DrawTab(CDC* dc, int index)
 
 void CCustomTabSwitchedWnd::OnLButtonDown(UINT flags, CPoint point)
 {
+    for (const bool forward : {false, true}) {
+        if (!GetScrollArrowRect(forward).PtInRect(point))
+            continue;
+        if (CanScroll(forward)) {
+            m_firstShownTab += forward ? 1 : -1;
+            LayOut();
+            const CRect strip = GetStripRect();
+            InvalidateRect(&strip, FALSE);
+        }
+        CWnd::OnLButtonDown(flags, point);
+        return;
+    }
     const int index = TabAt(point);
     if (index >= 0 && index != m_currentTab) {
         m_focusFlag = FALSE;

@@ -5,6 +5,9 @@
 // one's title. The whole window paints through one memory bitmap. A click on a tab activates it
 // (hints 29 before and 30 after, with the tab's index); a click on the current tab gives the
 // strip the keyboard focus, and then Tab and Shift+Tab walk the tabs round.
+//
+// Tabs that do not fit the strip scroll, as a tab control's do: two arrows at the strip's far
+// end show the tabs before and after those in view, and a tab made current scrolls into view.
 
 #include "framework/core/Subject.h"
 #include "framework/ui/TabImages.h"
@@ -46,6 +49,10 @@ public:
     // The strip and the area inside the frame, as laid out now.
     CRect GetStripRect() const;
     CRect GetSwitcherRect() const;
+    // While the tabs do not fit: the arrow that shows the tabs before (forward false) or after
+    // those in view; empty otherwise. A tab out of view has an empty rectangle.
+    CRect GetScrollArrowRect(bool forward) const;
+    int GetFirstShownTab() const { return m_firstShownTab; }
 
     // Settings, lengths in inches; set them before the window is made.
     UINT m_bitmapId = 0;  // 0: kTabImagesBitmap
@@ -92,6 +99,17 @@ private:
     CRect TitleBandRect() const;
     int TabAt(CPoint point) const;
     void InvalidateTab(int index);
+    // The strip less the arrows, where the tabs show.
+    CRect TabArea() const;
+    // Along the strip: a tab's length.
+    int TabLength(CDC* dc, const TTabInfo& tab) const;
+    int FirstTabOffset() const;
+    // The greatest first shown tab: from it on the last tab is in view.
+    int LastFirstTab() const;
+    // The first shown tab moved so that the tab lies wholly in view.
+    void ScrollTabIntoView(int index);
+    bool CanScroll(bool forward) const;
+    void DrawScrollArrow(CDC* dc, bool forward);
     void DrawFrame(CDC* dc, const CRect& content);
     void DrawTitleBand(CDC* dc);
     void DrawTab(CDC* dc, int index);
@@ -103,5 +121,9 @@ private:
     CFont m_titleFont;
     int m_currentTab = 0;
     int m_hoverTab = -1;
+    int m_firstShownTab = 0;
+    bool m_overflow = false;
+    // The tab lengths of the last layout.
+    std::vector<int> m_lengths;
     BOOL m_focusFlag = FALSE;
 };

@@ -84,11 +84,12 @@ TEST_F(WindowManagerTest, DrawingsScrollOverTheirSizesInInchesAndDrawTheirItems)
         int item;
         CSize total;
     } cases[] = {
-        {set.GetForceDrawing(0), 8, CSize(0, 1344)},
+        // Inches at 96 pixels: 7.5 x 14, 15 x 12, 7.25 x 5, 10 x 40, 7.5 wide.
+        {set.GetForceDrawing(0), 8, CSize(720, 1344)},
         {set.GetForceDrawing(5), 13, CSize(1440, 1152)},
-        {set.GetForceDrawing(8), 16, CSize(0, 480)},
+        {set.GetForceDrawing(8), 16, CSize(696, 480)},
         {set.GetCheckDrawing(W::checkStemOther), 25, CSize(960, 3840)},
-        {set.GetCheckDrawing(W::checkSummary), 17, CSize(0, 0)},
+        {set.GetCheckDrawing(W::checkSummary), 17, CSize(720, 0)},
         {set.GetSideDrawing(), 3, CSize(0, 0)},
         {set.GetCrossSectionView(), 6, CSize(0, 0)},
     };

@@ -13,6 +13,7 @@
 #include "app/windows/TzqWindowManager.h"
 #include "framework/core/RegistryKey.h"
 #include "framework/project/ProjectManager.h"
+#include "framework/ui/CustomTabSwitchedWnd.h"
 #include "model/project/TzqProjectCIP.h"
 #include "platform/qt/QtUserInterface.h"
 #include "platform/qt/QtWindowBackend.h"
@@ -137,6 +138,33 @@ protected:
         }
         ADD_FAILURE() << "no item " << start.toStdString();
         QTest::keyClick(popup, Qt::Key_Escape);
+    }
+
+    // The tab clicked as the user does, the strip's arrows first while it is out of view.
+    void ShowTab(CCustomTabSwitchedWnd* tabs, int index)
+    {
+        for (int tries = 0; tries < 50 && !IsTabInView(*tabs, index); ++tries) {
+            const bool forward = index >= tabs->GetFirstShownTab();
+            user.Click(tabs, tabs->GetScrollArrowRect(forward).CenterPoint());
+        }
+        ASSERT_TRUE(IsTabInView(*tabs, index)) << index;
+        user.Click(tabs, tabs->GetTabs()[static_cast<std::size_t>(index)].rect.CenterPoint());
+        ASSERT_EQ(tabs->GetCurrentTab(), index);
+    }
+    // Wholly on the strip, clear of its arrows.
+    static bool IsTabInView(const CCustomTabSwitchedWnd& tabs, int index)
+    {
+        CRect room = tabs.GetStripRect();
+        const bool horizontal = room.Width() > room.Height();
+        if (const CRect back = tabs.GetScrollArrowRect(false); !back.IsRectEmpty()) {
+            if (horizontal)
+                room.right = back.left;
+            else
+                room.bottom = back.top;
+        }
+        const CRect& tab = tabs.GetTabs()[static_cast<std::size_t>(index)].rect;
+        CRect both;
+        return !tab.IsRectEmpty() && both.IntersectRect(tab, room) && both == tab;
     }
 
     static QWidget* TopLevelWidget(CWnd* window) { return static_cast<QWidget*>(GetClientWidget(window->m_hWnd))->window(); }

@@ -103,23 +103,25 @@ TEST_F(QtCheckSummaryTest, TheMarksAreCirclesWithATickOrACross)
 
 TEST_F(QtCheckSummaryTest, GroupsFoldTheFirstFirstUntilTheListFits)
 {
-    // A group of four checks: its title entry 13 + 4, then 4 x 15: 77 open; 2 x 13 folded.
+    // As drawn: a group of four checks is its title row 13, a separator 1, 4 rows of 15 and a
+    // separator, 75 open; folded, the marks take a title row's 13 in place of the rows, 28. The
+    // list is drawn 2 pixels inside the window, so a window fits 4 less than its height.
     struct TCase {
         int height;
         std::vector<int> states;
     };
     const TCase cases[] = {
-        {308, {0, 0, 0, 0}},
-        {307, {2, 0, 0, 0}},  // 26 + 3 x 77 = 257
-        {256, {2, 2, 0, 0}},  // 52 + 154 = 206
-        {205, {2, 2, 2, 0}},  // 78 + 77 = 155
-        {103, {2, 2, 2, 2}},  // 104 does not fit either: all are folded and fitting stops
+        {304, {0, 0, 0, 0}},  // 4 x 75 = 300
+        {303, {2, 0, 0, 0}},  // 28 + 3 x 75 = 253
+        {256, {2, 2, 0, 0}},  // 253 > 252: 56 + 150 = 206
+        {209, {2, 2, 2, 0}},  // 206 > 205: 84 + 75 = 159
+        {115, {2, 2, 2, 2}},  // 4 x 28 = 112 > 111 still: all are folded and fitting stops
     };
     source.AddGroupsOfFour(4);
     Show(400);
     summary.SetCheckSource(&source);
     CClientDC dc(&summary);
-    EXPECT_EQ(Links().MeasureGroup(dc, 0), 77);
+    EXPECT_EQ(Links().MeasureGroup(dc, 0), 75);
     for (const TCase& test : cases) {
         SCOPED_TRACE(test.height);
         summary.MoveWindow(0, 0, 168, 400);
@@ -127,7 +129,16 @@ TEST_F(QtCheckSummaryTest, GroupsFoldTheFirstFirstUntilTheListFits)
         summary.MoveWindow(0, 0, 168, test.height);
         EXPECT_EQ(States(), test.states);
     }
-    EXPECT_EQ(Links().MeasureGroup(dc, 0), 26);
+    EXPECT_EQ(Links().MeasureGroup(dc, 0), 28);
+    // Drawn, the last group ends where it was measured to: 2 + 4 x 28 = 114.
+    Painted();
+    EXPECT_EQ(Links().GetHeaderRects()[3].top, 2 + 3 * 28);
+
+    // Grown again, without a new calculation: the groups folded to fit open as far as they fit.
+    summary.MoveWindow(0, 0, 168, 260);
+    EXPECT_EQ(States(), (std::vector<int>{2, 0, 0, 0}));
+    summary.MoveWindow(0, 0, 168, 400);
+    EXPECT_EQ(States(), (std::vector<int>{0, 0, 0, 0}));
 }
 
 TEST_F(QtCheckSummaryTest, WhatTheUserOpensOrClosesStaysSoAndAnotherGroupFoldsInstead)
@@ -140,15 +151,16 @@ TEST_F(QtCheckSummaryTest, WhatTheUserOpensOrClosesStaysSoAndAnotherGroupFoldsIn
     user.Click(&summary, Links().GetHeaderRects()[0].CenterPoint());
     EXPECT_EQ(States(), (std::vector<int>{1, 2, 0, 0}));
 
-    // Closed by the user: never opened by fitting, however tall the window grows.
+    // Closed by the user: never opened by fitting, however tall the window grows; the room it
+    // leaves opens the group folded to fit (75 + 75 + 28 + 75 = 253 fits 296).
     Painted();
     user.Click(&summary, Links().GetHeaderRects()[2].CenterPoint());
-    EXPECT_EQ(States(), (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_EQ(States(), (std::vector<int>{1, 0, 3, 0}));
     summary.MoveWindow(0, 0, 168, 500);
-    EXPECT_EQ(States(), (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_EQ(States(), (std::vector<int>{1, 0, 3, 0}));
     Painted();
     user.Click(&summary, Links().GetHeaderRects()[2].CenterPoint());
-    EXPECT_EQ(States(), (std::vector<int>{1, 2, 1, 0}));
+    EXPECT_EQ(States(), (std::vector<int>{1, 0, 1, 0}));
 }
 
 TEST_F(QtCheckSummaryTest, TheListIsPaintedGroupByGroupWithItsRowsAndMarks)
