@@ -206,7 +206,10 @@ void CClientWidget::paintEvent(QPaintEvent*)
         m_bufferUnpainted = false;
         UpdateWindow(m_window);
     }
+    // On a screen of more device pixels than logical ones the buffer is scaled smoothly, so that
+    // its pictures and lines show no blocks of pixels.
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatioF() != 1.0);
     painter.drawImage(0, 0, m_buffer);
 }
 
