@@ -272,15 +272,25 @@ bool PrepareNativeLogs(std::string_view base, bool create)
 
 std::string DefaultNativeLogBase()
 {
-    return GetEngineCacheRoot(TextIsTrue(GetVariable("ALLUSERS"))) + GetVariable("REVISIONCODE") + "\\" + GetVariable("PRODUCTCODE");
+    return DefaultNativeLogBase(TextIsTrue(GetVariable("ALLUSERS")));
+}
+
+std::string DefaultNativeLogBase(bool machineWide)
+{
+    return GetEngineCacheRoot(machineWide) + GetVariable("REVISIONCODE") + "\\" + GetVariable("PRODUCTCODE");
 }
 
 std::string GetNativeLogBase()
 {
+    return GetNativeLogBase(TextIsTrue(GetVariable("ALLUSERS")));
+}
+
+std::string GetNativeLogBase(bool machineWide)
+{
     const std::string value = GetVariable("NATIVE_LOGGING");
     if (!value.empty() && !TextIsWord(value, "FALSE") && IsExistingDirectory(ExtractFilePath(value)) && PrepareNativeLogs(value, false))
         return value;
-    return DefaultNativeLogBase();
+    return DefaultNativeLogBase(machineWide);
 }
 
 void BeginNativeLogs()

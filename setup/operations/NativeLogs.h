@@ -31,6 +31,9 @@ void RepairNativeLogFiles(std::string_view base);
 bool PrepareNativeLogs(std::string_view base, bool create);
 std::string GetNativeLogBase();
 std::string DefaultNativeLogBase();
+// The same for a setup of that scope (machine-wide or per user), whatever ALLUSERS says.
+std::string GetNativeLogBase(bool machineWide);
+std::string DefaultNativeLogBase(bool machineWide);
 
 // Before an uninstall deletes the product's cache folder: keeps the set in memory.
 void BeginNativeLogs();

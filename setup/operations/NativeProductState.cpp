@@ -69,12 +69,15 @@ void addStateCommand(CommandRegistry& commands, std::string_view name, int (*sta
 
 }
 
-bool NativeLogsExistForProduct()
+namespace {
+
+// NativeLogsExistForProduct for a setup of that scope.
+bool nativeLogsExistFor(bool machineWide)
 {
-    if (!NativeLogFilesExist(GetNativeLogBase()))
+    if (!NativeLogFilesExist(GetNativeLogBase(machineWide)))
         return false;
     const std::string productCode = GetVariable("PRODUCTCODE");
-    const HKEY first = forAllUsers() ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+    const HKEY first = machineWide ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
     std::optional<std::string> folder = RegisteredCacheFolder(first, productCode);
     if (!folder || !isCompleteCacheFolder(*folder, productCode)) {
         // A registration without its files is no installed product: only the other root
@@ -86,6 +89,13 @@ bool NativeLogsExistForProduct()
     return ExtractFileName(ExcludeTrailingBackslash(*folder)) == GetVariable("REVISIONCODE");
 }
 
+}
+
+bool NativeLogsExistForProduct()
+{
+    return nativeLogsExistFor(forAllUsers());
+}
+
 bool NativeLogsExistAt(const std::string& productCode)
 {
     const std::string base = GetIdentCacheFolder(productCode);
@@ -94,7 +104,17 @@ bool NativeLogsExistAt(const std::string& productCode)
 
 int GetBootstrapProductState(const std::string& productCode)
 {
-    return NativeLogsExistForProduct() ? InstallStateDefault : QueryMsiProductState(productCode);
+    const bool machineWide = forAllUsers();
+    if (nativeLogsExistFor(machineWide))
+        return InstallStateDefault;
+    // Installed for the other scope: the run takes that scope (unless the command line pins
+    // ALLUSERS), so that its maintenance finds the product's cache and logs.
+    if (nativeLogsExistFor(!machineWide)) {
+        SetVariableGuarded("ALLUSERS", machineWide ? "FALSE" : "TRUE", "BootStrap");
+        if (forAllUsers() != machineWide)
+            return InstallStateDefault;
+    }
+    return QueryMsiProductState(productCode);
 }
 
 int QueryMsiProductState(const std::string& productCode)

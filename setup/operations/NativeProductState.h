@@ -15,6 +15,8 @@ inline constexpr int InstallStateAbsent = 2;
 bool NativeLogsExistForProduct();
 // The four files at the product's registered cache folder.
 bool NativeLogsExistAt(const std::string& productCode);
+// 5 when the native logs say the product is installed: for the scope ALLUSERS names, else for
+// the other one, whose ALLUSERS the run then takes (unless the command line pins it).
 int GetBootstrapProductState(const std::string& productCode);
 // The installer's own answer; absent until installer packages can be queried.
 int QueryMsiProductState(const std::string& productCode);

@@ -53,6 +53,35 @@ TEST_F(NativeProductStateTest, ALoggedInstallIsFoundByTheNextRun)
     EXPECT_EQ(GetVariable("MAINTENANCE"), "");
 }
 
+// A second run started without switches finds the product whichever scope it was installed
+// for, and takes that scope; ALLUSERS pinned on the command line of a silent run keeps its own.
+TEST_F(NativeProductStateTest, TheNextRunFindsTheProductInstalledForEitherScope)
+{
+    const struct {
+        const char* installedFor;
+        std::vector<std::string> arguments;
+        const char* maintenance;
+        const char* allUsers;
+    } cases[] = {
+        {"TRUE", {"s"}, "TRUE", "TRUE"},
+        {"TRUE", {}, "TRUE", "TRUE"},
+        {"TRUE", {"s", "ALLUSERS=FALSE"}, "", "FALSE"},
+        {"FALSE", {"ALLUSERS=TRUE"}, "TRUE", "FALSE"},
+        {"FALSE", {"s", "ALLUSERS=TRUE"}, "", "TRUE"},
+    };
+    for (const auto& each : cases) {
+        openMachine();
+        const std::filesystem::path first = makeSetup(ScriptText({{"Set Variable", {"ALLUSERS", each.installedFor}}, {"Set Variable", {"NATIVE_LOGGING", ""}},
+                                                          {"Test Native Record", {"C:\\a.txt"}}, {"Test Native Flush"}}, Product), "first");
+        std::filesystem::copy_file("/usr/bin/true", first.parent_path() / "zub.lib", std::filesystem::copy_options::overwrite_existing);
+        ASSERT_EQ(run(first, {"s"}), SetupExit::Completed) << errors;
+        const std::filesystem::path second = makeSetup(ScriptText({{"Set Variable", {"SEEN", "TRUE"}}}, Product), "second");
+        ASSERT_EQ(run(second, each.arguments), SetupExit::Completed) << errors;
+        EXPECT_EQ(GetVariable("MAINTENANCE"), each.maintenance) << each.installedFor << " " << each.arguments.size();
+        EXPECT_EQ(GetVariable("ALLUSERS"), each.allUsers) << each.installedFor << " " << each.arguments.size();
+    }
+}
+
 TEST_F(NativeProductStateTest, SettingNativeLoggingPreparesTheNewBase)
 {
     ASSERT_TRUE(CreateDirectoryTree("C:\\logs"));
