@@ -8,11 +8,11 @@
 #include "setup/engine/EngineState.h"
 #include "setup/engine/SetupLog.h"
 #include "setup/engine/VariableManager.h"
-#include "setup/machine/CurrentMachine.h"
 #include "setup/wizard/RecordedTextTable.h"
 #include "setup/wizard/DialogFilling.h"
 #include "setup/wizard/FormStreamReader.h"
 #include "setup/wizard/HiddenMainForm.h"
+#include "setup/wizard/ScreenPlacement.h"
 #include "setup/wizard/Transition.h"
 
 #include <algorithm>
@@ -167,10 +167,8 @@ void DialogEngine::place(TPoolTemplate& dialog)
     if (!recentre_ && rect.Size() != rememberedSize_)
         recentre_ = true;
     if (recentre_) {
-        const SystemProfile& profile = TheMachine().profile();
-        const int left = (profile.displayWidth - rect.Width()) / 2;
-        const int top = (profile.displayHeight - rect.Height()) / 2;
-        dialog.SetWindowPos(nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const CPoint corner = CentredInWorkArea(rect, dialog.GetSafeHwnd());
+        dialog.SetWindowPos(nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         rememberedSize_ = rect.Size();
     } else {
         dialog.SetWindowPos(nullptr, rememberedPosition_.x, rememberedPosition_.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

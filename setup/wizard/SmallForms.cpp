@@ -21,6 +21,7 @@
 #include "setup/wizard/FormTextReader.h"
 #include "setup/wizard/PoolTemplate.h"
 #include "setup/wizard/PropertyText.h"
+#include "setup/wizard/ScreenPlacement.h"
 #include "setup/wizard/Taskbar.h"
 #include "setup/wizard/WindowText.h"
 
@@ -137,11 +138,13 @@ int TFixedForm::ShowModal()
 {
     CRect rect;
     GetWindowRect(&rect);
-    CRect around(0, 0, TheMachine().profile().displayWidth, TheMachine().profile().displayHeight);
-    if (owner_ != nullptr && owner_->GetSafeHwnd() != nullptr)
+    CPoint corner = CentredInWorkArea(rect, nullptr);
+    if (owner_ != nullptr && owner_->GetSafeHwnd() != nullptr) {
+        CRect around;
         owner_->GetWindowRect(&around);
-    SetWindowPos(nullptr, around.left + (around.Width() - rect.Width()) / 2, around.top + (around.Height() - rect.Height()) / 2, 0, 0,
-        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        corner = CPoint(around.left + (around.Width() - rect.Width()) / 2, around.top + (around.Height() - rect.Height()) / 2);
+    }
+    SetWindowPos(nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     formShow();
     ShowWindow(SW_SHOW);
     const int result = RunModalLoop();

@@ -15,6 +15,10 @@
 #include "testsupport/TestPaths.h"
 #include "testsupport/qt/GoldenImage.h"
 #include "testsupport/qt/QtUser.h"
+#include "testsupport/qt/TestScreen.h"
+
+#include <QScreen>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -121,3 +125,38 @@ TEST_F(QtPagesTest, TheProgressPageShowsTheStepTextTheProgressBarAndTheGauge)
 }
 
 } // namespace
+
+namespace {
+
+class QtWizardPlacementTest : public QtPagesTest, public testing::WithParamInterface<TTestScreen> { };
+
+// The machine's profile says 1920 x 1080; the real screen is 1024 x 768 (683 x 512 at 1.5):
+// the wizard opens on it, centred within its available area, whole.
+TEST_P(QtWizardPlacementTest, TheWizardOpensCentredInsideTheRealScreen)
+{
+    if (!RunsOnScreen(GetParam()))
+        return;
+    const std::filesystem::path folder = drive() / "Temp" / "Setup";
+    writeHostFile(folder / "page.dfm", WriteDialogFile(ReadFormText(DialogText(Header(), 497, 360))));
+    writeHostFile(folder / "page.dfm.zubf", "");
+    ASSERT_NE(TheDialogEngine().loadDialog("1", "C:\\Temp\\Setup\\page.dfm"), -1);
+    std::string resultText;
+    TheDialogEngine().showDialog("1", resultText, false);
+    user.Settle();
+    TPoolTemplate& dialog = *TheDialogEngine().getDialog("1", true);
+    const QWidget* window = static_cast<QWidget*>(GetClientWidget(dialog.GetSafeHwnd()))->window();
+    const QRect screen = window->screen()->availableGeometry();
+    // The window with its caption (the title bar a desktop draws) centred, the part Qt shows inside.
+    CRect rect;
+    dialog.GetWindowRect(&rect);
+    const QRect whole(rect.left, rect.top, rect.Width(), rect.Height());
+    EXPECT_TRUE(screen.contains(whole)) << rect.left << "," << rect.top << " " << rect.Width() << "x" << rect.Height() << " on " << screen.width() << "x"
+                                        << screen.height();
+    EXPECT_TRUE(screen.contains(window->frameGeometry()));
+    EXPECT_LE(std::abs((whole.left() - screen.left()) - (screen.right() - whole.right())), 1);
+    EXPECT_LE(std::abs((whole.top() - screen.top()) - (screen.bottom() - whole.bottom())), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, QtWizardPlacementTest, testing::Values(TTestScreen{1.0, QSize(1024, 768)}, TTestScreen{1.5, QSize(1024, 768)}));
+
+}

@@ -39,9 +39,11 @@ TEST_F(DialogEngineTest, TheFirstDialogIsCentredAndOneOfTheSameSizeOpensWhereItW
     ASSERT_NE(engine.loadDialog("8", writeDialog("small", DialogText(next, 400, 300))), -1);
 
     TPoolTemplate& first = *engine.getDialog("3", true);
-    // The dialog frame takes 3 pixels a side and the caption 23.
+    // The dialog frame takes 3 pixels a side and the caption 23: 503 x 389, centred in the work
+    // area of the screen, 1920 x 1040 above the taskbar: (1920 - 503) / 2 = 708,
+    // (1040 - 389) / 2 = 325.
     backend.QueueUserAction([&] {
-        EXPECT_EQ(windowRect(first), CRect(708, 345, 708 + 503, 345 + 389));
+        EXPECT_EQ(windowRect(first), CRect(708, 325, 708 + 503, 325 + 389));
         first.SetWindowPos(nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         clickOn(*first.component("Next1"));
     });
@@ -52,8 +54,9 @@ TEST_F(DialogEngineTest, TheFirstDialogIsCentredAndOneOfTheSameSizeOpensWhereItW
     EXPECT_EQ(windowRect(*engine.getDialog("5", true)).TopLeft(), CPoint(40, 30));
     EXPECT_FALSE(first.IsWindowVisible());
 
+    // 406 x 329: (1920 - 406) / 2 = 757, (1040 - 329) / 2 = 355.
     engine.showDialog("8", resultText, false);
-    EXPECT_EQ(windowRect(*engine.getDialog("8", true)), CRect(757, 375, 757 + 406, 375 + 329));
+    EXPECT_EQ(windowRect(*engine.getDialog("8", true)), CRect(757, 355, 757 + 406, 355 + 329));
     EXPECT_EQ(TheEngineState().wizardWindow, engine.getDialog("8", true)->GetSafeHwnd());
 
     engine.hideDialog("temp");
