@@ -21,9 +21,9 @@ Answer HeadlessMessageBoxes::ask(const std::string& text, const std::string& cap
     return answer;
 }
 
-std::optional<std::string> HeadlessMessageBoxes::pickFolder(const std::string& caption)
+std::optional<std::string> HeadlessMessageBoxes::pickFolder(const FolderRequest& request)
 {
-    pickerCaptions.push_back(caption);
+    pickerRequests.push_back(request);
     if (pickedFolders.empty())
         return std::nullopt;
     std::string folder = pickedFolders.front();

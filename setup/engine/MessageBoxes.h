@@ -15,6 +15,15 @@
 enum class Answer { Ok, Cancel, Yes, No, Retry, Ignore, Abort, NoToAll, YesToAll };
 enum class QuestionIcon { Error, Warning, Information, Confirmation };
 
+// What a folder picker is opened with.
+struct FolderRequest {
+    std::string caption;
+    std::string prompt;      // shown above the folders, none when empty
+    std::string startFolder; // the picker opens at it, or at the nearest folder above it that exists
+    // A target to install to: the setup's own folder (its drive) is not offered.
+    bool forTarget = false;
+};
+
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
@@ -22,8 +31,8 @@ public:
     // A modal question with the buttons in their order; `defaultButton` is one of them.
     virtual Answer ask(const std::string& text, const std::string& caption, QuestionIcon icon, const std::vector<Answer>& buttons,
         Answer defaultButton) = 0;
-    // A modal folder picker with `caption`; nothing when it was cancelled.
-    virtual std::optional<std::string> pickFolder(const std::string& caption) = 0;
+    // A modal folder picker; nothing when it was cancelled.
+    virtual std::optional<std::string> pickFolder(const FolderRequest& request) = 0;
 };
 
 class HeadlessMessageBoxes : public MessageBoxes {
@@ -45,13 +54,13 @@ public:
     int show(const std::string& text, const std::string& caption, unsigned style) override;
     Answer ask(const std::string& text, const std::string& caption, QuestionIcon icon, const std::vector<Answer>& buttons,
         Answer defaultButton) override;
-    std::optional<std::string> pickFolder(const std::string& caption) override;
+    std::optional<std::string> pickFolder(const FolderRequest& request) override;
 
     std::vector<Shown> shown;
     std::deque<int> answers;
     std::vector<Asked> asked;
     std::deque<Answer> questionAnswers;
-    std::vector<std::string> pickerCaptions;
+    std::vector<FolderRequest> pickerRequests;
     std::deque<std::string> pickedFolders;
 };
 

@@ -46,7 +46,7 @@ bool AcquireNativeSource()
         return true;
     // A silent run looks in no folder: the process's current folder is no source.
     if (!state.silentRun) {
-        while (const std::optional<std::string> chosen = TheMessageBoxes().pickFolder(UiText(UiTextLine::LocateSources))) {
+        while (const std::optional<std::string> chosen = TheMessageBoxes().pickFolder({UiText(UiTextLine::LocateSources), "", "", false})) {
             if (const std::optional<std::string> folder = sourceFolderIn(*chosen)) {
                 state.dataFolder = *folder;
                 state.sourceFolder = *folder;

@@ -550,7 +550,7 @@ void TPoolTemplate::click(FormComponent& sender, bool passEmptyFolder)
         confirmCancel(sender);
         break;
     case 4:
-        if (const std::optional<std::string> folder = BrowseForFolder("", "", this))
+        if (const std::optional<std::string> folder = browseFrom(sender, TargetFolder().targetFolder))
             if (passEmptyFolder || !folder->empty())
                 setTargetFolder(*folder);
         break;
@@ -558,15 +558,22 @@ void TPoolTemplate::click(FormComponent& sender, bool passEmptyFolder)
         resultCode = 12;
         resultText = sender.name();
         break;
-    case 6:
-        if (const std::optional<std::string> folder = BrowseForFolder("", "", this))
+    case 6: {
+        const std::string current = GetExpandedVariableOrEmpty(UpperCase(sender.name()));
+        if (const std::optional<std::string> folder = browseFrom(sender, current.empty() ? TargetFolder().targetFolder : current))
             if (!folder->empty())
                 setFolderVariable(*folder, sender.name());
         break;
+    }
     default:
         break;
     }
     applyDialogActions();
+}
+
+std::optional<std::string> TPoolTemplate::browseFrom(const FormComponent& control, const std::string& startFolder)
+{
+    return BrowseForFolder(form_->property("Caption").value_or(""), ExpandVariables(control.hint()), startFolder, this);
 }
 
 void TPoolTemplate::confirmCancel(FormComponent& sender)

@@ -137,6 +137,9 @@ private:
     // to its end, MaxLength 2147483647, for dialog actions to test; only while the dialog shows.
     void watchReadToEnd(FormComponent& memo);
     void confirmCancel(FormComponent& sender);
+    // The folder picker of a browse control: titled with the dialog's caption, the control's
+    // Hint (its variables expanded) as the prompt, opened at `startFolder`.
+    std::optional<std::string> browseFrom(const FormComponent& control, const std::string& startFolder);
     void writeValue(FormComponent& sender, const std::string& value, const std::string& source);
     void focusNextAfter(FormComponent& sender);
     std::string resolveActionValue(const std::string& value);

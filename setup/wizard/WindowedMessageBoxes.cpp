@@ -83,7 +83,7 @@ Answer WindowedMessageBoxes::ask(const std::string& text, const std::string& cap
     return defaultButton;
 }
 
-std::optional<std::string> WindowedMessageBoxes::pickFolder(const std::string& caption)
+std::optional<std::string> WindowedMessageBoxes::pickFolder(const FolderRequest& request)
 {
-    return RunFolderPicker(caption, "", TheEngineState().wizardWindow);
+    return RunFolderPicker(request, TheEngineState().wizardWindow);
 }

@@ -10,5 +10,5 @@ public:
     int show(const std::string& text, const std::string& caption, unsigned style) override;
     Answer ask(const std::string& text, const std::string& caption, QuestionIcon icon, const std::vector<Answer>& buttons,
         Answer defaultButton) override;
-    std::optional<std::string> pickFolder(const std::string& caption) override;
+    std::optional<std::string> pickFolder(const FolderRequest& request) override;
 };

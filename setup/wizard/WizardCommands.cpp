@@ -64,7 +64,7 @@ void BrowseForFolderCommand(const StatementCall& call)
 {
     const std::optional<std::string> folder = TheEngineState().silentRun
         ? std::nullopt
-        : BrowseForFolder(ExpandVariables(call.param(1)), ExpandVariables(call.param(2)), nullptr);
+        : BrowseForFolder(ExpandVariables(call.param(1)), "", ExpandVariables(call.param(2)), nullptr);
     const std::string variable = UpperCase(WithoutEnclosingDollars(call.param(3)));
     if (!variable.empty())
         SetVariable(variable, folder.value_or(""), "Browse for Folder");

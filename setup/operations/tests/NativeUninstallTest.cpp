@@ -289,14 +289,17 @@ TEST_F(NativeUninstallTest, TheSourcesOfAMaintenanceRun)
     ASSERT_EQ(runNative(install, blocks, {"MAINTENANCE=TRUE"}), SetupExit::Completed) << errors;
     EXPECT_EQ(ReadFileContents("C:\\Acme\\a.txt"), "from the media");
     EXPECT_EQ(GetVariable("DATADIR"), "C:\\Media\\data\\");
-    EXPECT_THAT(boxes().pickerCaptions, ElementsAre("Please locate your original setup sources to continue operation",
-                                            "Please locate your original setup sources to continue operation"));
+    std::vector<std::string> captions;
+    for (const FolderRequest& request : boxes().pickerRequests)
+        captions.push_back(request.caption);
+    EXPECT_THAT(captions, ElementsAre("Please locate your original setup sources to continue operation",
+                              "Please locate your original setup sources to continue operation"));
 
     // Sources where they were installed from: nobody is asked.
     writeData("P1", "");
     writeData("a.txt", "beside the setup");
     ASSERT_EQ(runNative(install, blocks, {"MAINTENANCE=TRUE"}), SetupExit::Completed) << errors;
-    EXPECT_TRUE(boxes().pickerCaptions.empty());
+    EXPECT_TRUE(boxes().pickerRequests.empty());
 }
 
 

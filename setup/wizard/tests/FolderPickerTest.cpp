@@ -5,6 +5,8 @@
 #include "setup/wizard/FolderPicker.h"
 #include "setup/wizard/WindowedMessageBoxes.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 class FolderPickerTest : public WizardFixture {
@@ -54,8 +56,46 @@ TEST_F(FolderPickerTest, TheUserPicksAFolderOfTheMachineOrCancels)
         tree.SelectItem(child(tree, apps, "Tools"));
         clickButton(IDOK);
     });
-    EXPECT_EQ(boxes.pickFolder("Browse for Folder"), "C:\\Apps\\Tools");
+    EXPECT_EQ(boxes.pickFolder({"Browse for Folder", "", "", false}), "C:\\Apps\\Tools");
 
     backend.QueueUserAction([&] { clickButton(IDCANCEL); });
-    EXPECT_EQ(boxes.pickFolder("Browse for Folder"), std::nullopt);
+    EXPECT_EQ(boxes.pickFolder({"Browse for Folder", "", "", false}), std::nullopt);
+}
+
+// Browsing for a target: the dialog's caption and prompt, the tree opened at the folder that
+// exists of the target, and no setup drive among the drives; other pickers offer it.
+TEST_F(FolderPickerTest, ATargetPickerOpensAtTheTargetAndLeavesOutTheSetupsOwnFolder)
+{
+    ASSERT_TRUE(CreateDirectoryTree("C:\\Apps\\Tools"));
+    TheMachine().mount('S', scratch());
+    WindowedMessageBoxes boxes;
+    const auto drives = [](CTreeCtrl& tree) {
+        std::vector<std::string> names;
+        for (HTREEITEM drive = tree.GetRootItem(); drive != nullptr; drive = tree.GetNextSiblingItem(drive))
+            names.push_back(tree.GetItemText(drive).str());
+        return names;
+    };
+    backend.QueueUserAction([&] {
+        CTreeCtrl& tree = pickerTree();
+        CString title;
+        tree.GetParent()->GetWindowText(title);
+        EXPECT_EQ(title.str(), "Acme Setup");
+        bool prompted = false;
+        for (CWnd* child = tree.GetParent()->GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+            CString text;
+            child->GetWindowText(text);
+            prompted = prompted || text.str() == "Choose the folder for Acme:";
+        }
+        EXPECT_TRUE(prompted);
+        EXPECT_THAT(drives(tree), testing::Not(testing::Contains("S:")));
+        EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()).str(), "Tools");
+        clickButton(IDOK);
+    });
+    EXPECT_EQ(boxes.pickFolder({"Acme Setup", "Choose the folder for Acme:", "C:\\apps\\TOOLS\\Acme\\Notes", true}), "C:\\Apps\\Tools");
+
+    backend.QueueUserAction([&] {
+        EXPECT_THAT(drives(pickerTree()), testing::Contains("S:"));
+        clickButton(IDCANCEL);
+    });
+    EXPECT_EQ(boxes.pickFolder({"Please locate your original setup sources to continue operation", "", "", false}), std::nullopt);
 }

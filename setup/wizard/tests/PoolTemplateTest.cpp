@@ -141,8 +141,9 @@ TEST_F(PoolTemplateTest, ActionsCompareTheirConditionAsExactText)
 TEST_F(PoolTemplateTest, BrowsingChangesTheTargetFolderKeepingItsNewTail)
 {
     Variables().SetItem("TARGETDIR", "C:\\Program Files\\Vendor\\Product");
+    Variables().SetItem("PRODUCT", "Product");
     const std::string children = Child("Edit1", "TEdit", "    Tag = 2\n    Left = 10\n    Top = 10\n    Width = 200\n    Height = 21\n")
-        + Child("Browse1", "TButton", "    Tag = 4\n    Left = 10\n    Top = 40\n    Width = 75\n    Height = 25\n")
+        + Child("Browse1", "TButton", "    Tag = 4\n    Hint = 'Where should $PRODUCT$ go?'\n    Left = 10\n    Top = 40\n    Width = 75\n    Height = 25\n")
         + Child("Browse2", "TLabel", "    Tag = 4\n    Caption = 'Browse'\n    Left = 10\n    Top = 70\n    Width = 75\n    Height = 13\n");
     TPoolTemplate& dialog = load(DialogText(children));
     std::string resultText;
@@ -164,6 +165,13 @@ TEST_F(PoolTemplateTest, BrowsingChangesTheTargetFolderKeepingItsNewTail)
         dialog.runHandler(expected.handler, *dialog.component(expected.component));
         EXPECT_EQ(dialog.getComponentPropertyText("Edit1", "Text"), expected.text) << expected.picked;
     }
+    // The picker is titled as the dialog is, asks with the browse control's hint, opens at the
+    // target folder and offers no place in the setup's own folder.
+    const FolderRequest& request = boxes().pickerRequests.front();
+    EXPECT_EQ(request.caption, "Test - Varnoset Wizard");
+    EXPECT_EQ(request.prompt, "Where should Product go?");
+    EXPECT_EQ(request.startFolder, "C:\\Program Files\\Vendor\\Product");
+    EXPECT_TRUE(request.forTarget);
 }
 
 TEST_F(PoolTemplateTest, AClickOnALabelAGlowingLabelOrAPictureReachesItsHandler)
