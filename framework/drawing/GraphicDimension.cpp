@@ -52,13 +52,10 @@ void CGraphicDimension::SetPoints(int x1, int y1, int x2, int y2)
     m_y2 = y2;
 }
 
-void CGraphicDimension::Draw()
+bool CGraphicDimension::Lay(TLayout& layout)
 {
-    m_labelBox = CRect();
     if (m_dc == nullptr || m_labelFont == nullptr || (m_x1 == m_x2 && m_y1 == m_y2))
-        return;
-    CSavedDC saved(m_dc);
-    TLayout layout;
+        return false;
     layout.first = CPointEx(m_x1, m_y1);
     layout.second = CPointEx(m_x2, m_y2);
     layout.angle = AngleOfVector(m_x1, m_y1, m_x2, m_y2);
@@ -84,8 +81,33 @@ void CGraphicDimension::Draw()
         layout.firstTail = Beyond(layout.second, layout.first, -inset);
         layout.secondTail = Beyond(layout.first, layout.second, -inset);
     }
+    layout.middle = CPointEx(TruncToDeviceUnits(m_x1 + 0.5 * (static_cast<double>(m_x2) - m_x1)),
+                             TruncToDeviceUnits(m_y1 + 0.5 * (static_cast<double>(m_y2) - m_y1)));
+    return true;
+}
+
+CRect CGraphicDimension::MeasureLabelBox()
+{
+    TLayout layout;
+    CSavedDC saved(m_dc);
+    return Lay(layout) ? PlaceLabel(layout).box : CRect();
+}
+
+void CGraphicDimension::Draw()
+{
+    m_labelBox = CRect();
+    if (m_dc == nullptr)
+        return;
+    CSavedDC saved(m_dc);
+    TLayout layout;
+    if (!Lay(layout))
+        return;
+    // The label's place stands on the line's own layout, the arrows run whole past a moved one.
+    const TLabelPlace place = PlaceLabel(layout);
+    const bool moved = m_labelShift.cx != 0 || m_labelShift.cy != 0;
+    const CPointEx tails[2] = {moved && !layout.arrowsOutside ? layout.second : layout.firstTail,
+                               moved && !layout.arrowsOutside ? layout.first : layout.secondTail};
     const int tip[2][2] = {{m_x1, m_y1}, {m_x2, m_y2}};
-    const CPointEx tails[2] = {layout.firstTail, layout.secondTail};
     for (int i = 0; i < 2; ++i) {
         CGraphicArrow::SetPoints(tip[i][0], tip[i][1], tails[i].x, tails[i].y);
         CGraphicArrow::Draw();
@@ -95,37 +117,33 @@ void CGraphicDimension::Draw()
     double angles[2] = {layout.angle + std::numbers::pi / 2.0, layout.angle + std::numbers::pi / 2.0};
     int flags[2] = {m_tickAtFirst, m_tickAtSecond};
     DrawTicks(points, angles, flags);
-
-    layout.middle = CPointEx(TruncToDeviceUnits(m_x1 + 0.5 * (static_cast<double>(m_x2) - m_x1)),
-                             TruncToDeviceUnits(m_y1 + 0.5 * (static_cast<double>(m_y2) - m_y1)));
-    DrawLabel(layout);
+    WriteLabel(layout, place);
 }
 
-void CGraphicDimension::DrawLabel(const TLayout& layout)
+CGraphicDimension::TLabelPlace CGraphicDimension::PlaceLabel(const TLayout& layout)
 {
     const int halfTick = m_tickLength / 2;
     const double across = layout.angle + std::numbers::pi / 2.0;
+    TLabelPlace place;
     if (layout.arrowsOutside && m_labelPosition >= labelTowardFirst && m_labelPosition <= labelAtFirstTail) {
+        place.anchor = m_labelPosition == labelAtSecondTail ? CGraphicText::anchorMiddleLeft : CGraphicText::anchorCentre;
+        place.at = m_labelPosition == labelTowardFirst    ? RotateDevicePoint(layout.middle.x, layout.middle.y, 0, halfTick, across)
+                   : m_labelPosition == labelTowardSecond ? RotateDevicePoint(layout.middle.x, layout.middle.y, 0, -halfTick, across)
+                   : m_labelPosition == labelAtSecondTail ? layout.secondTail
+                                                          : layout.firstTail;
         CGraphicText text(m_label, m_dc, m_labelFont);
-        text.m_textColor = m_color;
-        text.m_anchor = m_labelPosition == labelAtSecondTail ? CGraphicText::anchorMiddleLeft : CGraphicText::anchorCentre;
-        const CPointEx at = m_labelPosition == labelTowardFirst    ? RotateDevicePoint(layout.middle.x, layout.middle.y, 0, halfTick, across)
-                            : m_labelPosition == labelTowardSecond ? RotateDevicePoint(layout.middle.x, layout.middle.y, 0, -halfTick, across)
-                            : m_labelPosition == labelAtSecondTail ? layout.secondTail
-                                                                   : layout.firstTail;
-        text.DrawAt(at.x, at.y);
-        m_labelBox = text.GetBoxAt(at.x, at.y);
-        return;
+        text.m_anchor = place.anchor;
+        place.box = text.GetBoxAt(place.at.x, place.at.y);
+        return place;
     }
-    if (layout.arrowsOutside && m_labelPosition == labelAlong && m_horizontalLabel) {
-        DrawLevelLabel(layout);
-        return;
-    }
+    if (layout.arrowsOutside && m_labelPosition == labelAlong && m_horizontalLabel)
+        return PlaceLevelLabel(layout);
+    place.turned = true;
     if (layout.arrowsOutside && m_labelPosition == labelBeyondFirstTail) {
         const int along = LabelClearance(layout.labelSize) + layout.labelSize.cx / 2;
-        DrawTurnedLabel(layout, TurnedLabelCentredAt(layout.labelSize, layout.angle,
-                                                     Beyond(layout.second, layout.firstTail, along)));
-        return;
+        place.at = TurnedLabelCentredAt(layout.labelSize, layout.angle, Beyond(layout.second, layout.firstTail, along));
+        place.box = TurnedBox(CRect(place.at, layout.labelSize), layout.angle);
+        return place;
     }
     const double c = std::cos(layout.angle);
     const double s = std::sin(layout.angle);
@@ -134,13 +152,13 @@ void CGraphicDimension::DrawLabel(const TLayout& layout)
         // Its right edge a tick length off the line; level with the middle, but no higher
         // than the upper end, over which other things may stand.
         CGraphicText text(m_label, m_dc, m_labelFont);
-        text.m_textColor = m_color;
-        text.m_anchor = CGraphicText::anchorTopRight;
-        const CPoint at(layout.middle.x - m_tickLength,
-                        std::max(layout.middle.y - text.GetHeight() / 2, std::min(layout.first.y, layout.second.y)));
-        text.DrawAt(at.x, at.y);
-        m_labelBox = text.GetBoxAt(at.x, at.y);
-        return;
+        place.turned = false;
+        place.anchor = CGraphicText::anchorTopRight;
+        place.at = CPoint(layout.middle.x - m_tickLength,
+                          std::max(layout.middle.y - text.GetHeight() / 2, std::min(layout.first.y, layout.second.y)));
+        text.m_anchor = place.anchor;
+        place.box = text.GetBoxAt(place.at.x, place.at.y);
+        return place;
     }
     // Along the line in the turned font, centred on the middle.
     const int width = layout.labelSize.cx;
@@ -159,22 +177,13 @@ void CGraphicDimension::DrawLabel(const TLayout& layout)
             x += TruncToDeviceUnits(TruncToDeviceUnits(-0.6 * height) * s) - TruncToDeviceUnits(tick * s);
         y -= TruncToDeviceUnits(TruncToDeviceUnits(0.7 * height) * c) + TruncToDeviceUnits(tick * c);
     }
-    DrawTurnedLabel(layout, CPoint(x, y));
+    place.at = CPoint(x, y);
+    place.box = TurnedBox(CRect(place.at, layout.labelSize), layout.angle);
+    return place;
 }
 
-void CGraphicDimension::DrawTurnedLabel(const TLayout& layout, const CPoint& at)
+CGraphicDimension::TLabelPlace CGraphicDimension::PlaceLevelLabel(const TLayout& layout)
 {
-    m_dc->SetTextColor(m_color);
-    m_dc->SetBkMode(TRANSPARENT);
-    m_dc->TextOut(at.x, at.y, m_label);
-    m_labelBox = TurnedBox(CRect(at, layout.labelSize), layout.angle);
-}
-
-void CGraphicDimension::DrawLevelLabel(const TLayout& layout)
-{
-    CGraphicText text(m_label, m_dc, m_labelFont);
-    text.m_textColor = m_color;
-    text.m_anchor = m_labelAnchor;
     const CPointEx& first = layout.firstTail;
     const CPointEx& second = layout.secondTail;
     CPointEx middle;
@@ -185,7 +194,39 @@ void CGraphicDimension::DrawLevelLabel(const TLayout& layout)
     const bool steep = std::abs(static_cast<double>(first.x) - second.x) < std::abs(static_cast<double>(first.y) - second.y);
     const bool firstLeads = steep ? first.y < second.y : first.x > second.x;
     const int choice = steep ? anchor / 3 : anchor % 3;
-    const CPointEx& at = choice == 0 ? (firstLeads ? first : second) : choice == 2 ? (firstLeads ? second : first) : middle;
-    text.DrawAt(at.x, at.y);
-    m_labelBox = text.GetBoxAt(at.x, at.y);
+    TLabelPlace place;
+    place.anchor = m_labelAnchor;
+    place.at = choice == 0 ? (firstLeads ? first : second) : choice == 2 ? (firstLeads ? second : first) : middle;
+    CGraphicText text(m_label, m_dc, m_labelFont);
+    text.m_anchor = place.anchor;
+    place.box = text.GetBoxAt(place.at.x, place.at.y);
+    return place;
+}
+
+void CGraphicDimension::WriteLabel(const TLayout& layout, const TLabelPlace& place)
+{
+    CRect box = place.box;
+    box.OffsetRect(m_labelShift.cx, m_labelShift.cy);
+    const CPoint at(place.at.x + m_labelShift.cx, place.at.y + m_labelShift.cy);
+    if (m_labelShift.cx != 0 || m_labelShift.cy != 0) {
+        // From the line's middle to the nearest point of the label's box.
+        const CPoint end(std::clamp(static_cast<int>(layout.middle.x), box.left, box.right),
+                         std::clamp(static_cast<int>(layout.middle.y), box.top, box.bottom));
+        CPen pen(PS_SOLID, 1, m_color);
+        const CPen previous = m_dc->SelectObject(pen);
+        m_dc->MoveTo(layout.middle.x, layout.middle.y);
+        m_dc->LineTo(end.x, end.y);
+        m_dc->SelectObject(previous);
+    }
+    if (place.turned) {
+        m_dc->SetTextColor(m_color);
+        m_dc->SetBkMode(TRANSPARENT);
+        m_dc->TextOut(at.x, at.y, m_label);
+    } else {
+        CGraphicText text(m_label, m_dc, m_labelFont);
+        text.m_textColor = m_color;
+        text.m_anchor = place.anchor;
+        text.DrawAt(at.x, at.y);
+    }
+    m_labelBox = box;
 }

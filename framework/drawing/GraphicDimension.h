@@ -26,6 +26,12 @@ public:
     void Draw();
     // The box its label covered in the last Draw; empty when it drew none.
     const CRect& GetLabelBox() const { return m_labelBox; }
+    // The box Draw would give its label where it is not moved, without drawing; empty where
+    // Draw draws nothing.
+    CRect MeasureLabelBox();
+    // Device units the label is moved from its place: a moved label is joined to the middle
+    // of the line by a leader, and the arrows run whole, with no gap left for it.
+    CSize m_labelShift = CSize(0, 0);
 
     CString m_label = "Label";
     int m_x1 = 0;
@@ -57,10 +63,22 @@ private:
         bool labelOutside = false;
     };
 
-    void DrawLabel(const TLayout& layout);
-    void DrawLevelLabel(const TLayout& layout);
-    // Writes the label turned along the line, its box's corner at the point.
-    void DrawTurnedLabel(const TLayout& layout, const CPoint& at);
+    // Where and how the label is written: level by an anchor at a point, or turned along the
+    // line with its box's corner at the point; and the box it covers.
+    struct TLabelPlace {
+        bool turned = false;
+        CPoint at;
+        int anchor = 0;
+        CRect box;
+    };
+
+    // The points, the arrows' tails and the label's size, the turned font selected; false where
+    // nothing is drawn.
+    bool Lay(TLayout& layout);
+    TLabelPlace PlaceLabel(const TLayout& layout);
+    TLabelPlace PlaceLevelLabel(const TLayout& layout);
+    // The label written at its place moved by the shift, its leader first.
+    void WriteLabel(const TLayout& layout, const TLabelPlace& place);
 
     CRect m_labelBox;
 };

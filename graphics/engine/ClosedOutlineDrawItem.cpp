@@ -47,31 +47,40 @@ bool CGraphicsEngine::CClosedOutlineDrawItem::GetExtents(double& maxX, double& m
     return WidenExtents(points, maxX, maxY, minX, minY);
 }
 
-void CGraphicsEngine::CClosedOutlineDrawItem::Draw(CDC* dc, int originX, int originY, double scale)
+std::vector<std::vector<CPoint>> CGraphicsEngine::CClosedOutlineDrawItem::DeviceOutlines(int originX, int originY,
+                                                                                        double scale) const
 {
     TArrayRealPoints points;
     int perOutline = 0;
-    CStringArray labels;
-    if (m_provider->GetOutlines(m_entityId, points, perOutline))
-        m_provider->GetEntityLabels(m_entityId, labels);
-    else
+    if (!m_provider->GetOutlines(m_entityId, points, perOutline))
         m_provider->GetOutline(m_entityId, points);
     const int count = static_cast<int>(points.GetSize());
-    if (count < 3)
-        return;
+    if (count < 3 || perOutline < 0)
+        return {};
     if (perOutline == 0)
         perOutline = count;
-    if (perOutline < 0)
-        return;
-    const int outlines = count / perOutline;
-    for (int k = 0; k < outlines; ++k) {
-        std::vector<CPoint> devicePoints;
+    std::vector<std::vector<CPoint>> outlines;
+    for (int k = 0; k < count / perOutline; ++k) {
+        std::vector<CPoint>& devicePoints = outlines.emplace_back();
         for (int i = 0; i < perOutline; ++i)
             devicePoints.push_back(WorldToDevice(points[k * perOutline + i], originX, originY, scale));
-        DrawFill(dc, devicePoints, scale);
-        if (k < labels.GetSize())
-            DrawLabel(dc, devicePoints, labels[k]);
-        DrawBorder(dc, devicePoints);
+    }
+    return outlines;
+}
+
+void CGraphicsEngine::CClosedOutlineDrawItem::Draw(CDC* dc, int originX, int originY, double scale)
+{
+    CStringArray labels;
+    TArrayRealPoints points;
+    int perOutline = 0;
+    if (m_provider->GetOutlines(m_entityId, points, perOutline))
+        m_provider->GetEntityLabels(m_entityId, labels);
+    const std::vector<std::vector<CPoint>> outlines = DeviceOutlines(originX, originY, scale);
+    for (std::size_t k = 0; k < outlines.size(); ++k) {
+        DrawFill(dc, outlines[k], scale);
+        if (static_cast<INT_PTR>(k) < labels.GetSize())
+            DrawLabel(dc, outlines[k], labels[static_cast<int>(k)]);
+        DrawBorder(dc, outlines[k]);
     }
 }
 

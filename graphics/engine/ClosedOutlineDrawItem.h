@@ -21,6 +21,9 @@ public:
                            CFont* labelFont);
 
     void Draw(CDC* dc, int originX, int originY, double scale) override;
+    // Each outline's corners on the device at that origin and scale; none for an outline of
+    // fewer than three points.
+    std::vector<std::vector<CPoint>> DeviceOutlines(int originX, int originY, double scale) const;
     bool GetExtents(double& maxX, double& maxY, double& minX, double& minY) const override;
     int GetItemType() const override { return typeClosedOutline; }
 

@@ -19,15 +19,16 @@ CGraphicsEngine::CDimensionSetDrawItemBase::CDimensionSetDrawItemBase(double ang
 {
 }
 
-CRect CGraphicsEngine::CDimensionSetDrawItemBase::DrawDimension(CDC* dc, int originX, int originY, double scale,
-                                                                const CRealPoint& a, const CRealPoint& b, int level,
-                                                                int side, const CString* label, bool withTicks) const
+bool CGraphicsEngine::CDimensionSetDrawItemBase::SetUpDimension(CGraphicDimension& dimension, int originX, int originY,
+                                                                double scale, const CRealPoint& a, const CRealPoint& b,
+                                                                int level, int side, const CString* label,
+                                                                bool withTicks) const
 {
     if (m_font == nullptr || level < 0 || level > 19)
-        return CRect();
+        return false;
     CPointEx first(WorldToDevice(a, originX, originY, scale));
     CPointEx second(WorldToDevice(b, originX, originY, scale));
-    const int pixelsPerInch = dc->GetDeviceCaps(LOGPIXELSX);
+    const int pixelsPerInch = dimension.m_dc->GetDeviceCaps(LOGPIXELSX);
     const int offset = level == 0 ? 0 : (2 * level - 1) * TruncToDeviceUnits(pixelsPerInch * m_textHeight);
     const int measuredX = std::min(first.x, second.x);
     switch (side) {
@@ -48,8 +49,7 @@ CRect CGraphicsEngine::CDimensionSetDrawItemBase::DrawDimension(CDC* dc, int ori
     default: break;
     }
     if (first == second)
-        return CRect();
-    CGraphicDimension dimension(dc);
+        return false;
     dimension.m_labelFont = m_font;
     dimension.SetPoints(first.x, first.y, second.x, second.y);
     dimension.SetHeadLengthInches(m_arrowSize);
@@ -63,6 +63,18 @@ CRect CGraphicsEngine::CDimensionSetDrawItemBase::DrawDimension(CDC* dc, int ori
     // A line moved out to the left has its label on that side, off what it measures.
     if (std::max(first.x, second.x) < measuredX)
         dimension.m_levelLabelOnLeft = 1;
+    return true;
+}
+
+CRect CGraphicsEngine::CDimensionSetDrawItemBase::DrawDimension(CDC* dc, int originX, int originY, double scale,
+                                                                const CRealPoint& a, const CRealPoint& b, int level,
+                                                                int side, const CString* label, bool withTicks,
+                                                                CSize labelShift) const
+{
+    CGraphicDimension dimension(dc);
+    if (!SetUpDimension(dimension, originX, originY, scale, a, b, level, side, label, withTicks))
+        return CRect();
+    dimension.m_labelShift = labelShift;
     dimension.Draw();
     return dimension.GetLabelBox();
 }
@@ -93,16 +105,49 @@ bool CGraphicsEngine::CDimensionDrawItem::AskProvider(const CGraphicsEntityProvi
     return provider.GetSimpleDimension(dimensionId, answer.firstPointId, answer.secondPointId, answer.label) != FALSE;
 }
 
-void CGraphicsEngine::CDimensionDrawItem::Draw(CDC* dc, int originX, int originY, double scale)
+void CGraphicsEngine::CDimensionDrawItem::GetPoints(CRealPoint& first, CRealPoint& second) const
 {
-    const CRealPoint first = m_provider->GetPoint(m_answer.firstPointId);
-    CRealPoint second = first;
+    first = m_provider->GetPoint(m_answer.firstPointId);
+    second = first;
     if (!m_answer.offsetForm)
         second = m_provider->GetPoint(m_answer.secondPointId);
     else if (m_answer.side == CGraphicsEntityProvider::placeRight || m_answer.side == CGraphicsEntityProvider::placeLeft)
         second.y += m_answer.offset;
     else if (m_answer.side == CGraphicsEntityProvider::placeAbove || m_answer.side == CGraphicsEntityProvider::placeBelow)
         second.x += m_answer.offset;
+}
+
+void CGraphicsEngine::CDimensionDrawItem::Draw(CDC* dc, int originX, int originY, double scale)
+{
+    CRealPoint first;
+    CRealPoint second;
+    GetPoints(first, second);
     m_labelBox = DrawDimension(dc, originX, originY, scale, first, second, m_answer.level, m_answer.side,
-                               &m_answer.label, true);
+                               &m_answer.label, true, m_labelShift);
+}
+
+bool CGraphicsEngine::CDimensionDrawItem::Plan(CDC* dc, int originX, int originY, double scale,
+                                               TDimensionLabelPlan& plan) const
+{
+    CRealPoint first;
+    CRealPoint second;
+    GetPoints(first, second);
+    CGraphicDimension dimension(dc);
+    if (!SetUpDimension(dimension, originX, originY, scale, first, second, m_answer.level, m_answer.side,
+                        &m_answer.label, true))
+        return false;
+    plan.label = dimension.MeasureLabelBox();
+    if (plan.label.IsRectEmpty())
+        return false;
+    plan.first = CPoint(dimension.m_x1, dimension.m_y1);
+    plan.second = CPoint(dimension.m_x2, dimension.m_y2);
+    // Out from the measured points to the line, or, a line on them, away from world (0, 0).
+    const CPoint measured = WorldToDevice(first, originX, originY, scale);
+    plan.outward = CSize(plan.first.x - measured.x, plan.first.y - measured.y);
+    if (plan.outward == CSize(0, 0))
+        plan.outward = CSize(plan.first.x - originX, plan.first.y - originY);
+    // The arrows, which may stand outside, reach two heads past the points.
+    plan.reach = 2 * dimension.m_headLength;
+    plan.tick = dimension.m_tickLength;
+    return true;
 }

@@ -4,7 +4,10 @@
 // one dimension a model object serves by id, between two of its points or from one point over a
 // length.
 
+#include "graphics/engine/DimensionLabelLayout.h"
 #include "graphics/engine/DrawItem.h"
+
+class CGraphicDimension;
 
 class CGraphicsEngine::CDimensionSetDrawItemBase : public CGraphicsEngine::CDrawItem {
 public:
@@ -15,11 +18,16 @@ public:
     bool ClipsToEngineRect() const override { return false; }
 
     // Sets the dimension line off the points by side (a CGraphicsEntityProvider::EPlacement) at
-    // (2 level - 1) text heights (none at level 0) and draws it; nothing without a font, for a
-    // level outside 0-19 or when the moved points coincide. Answers its label's box, empty for
-    // none.
+    // (2 level - 1) text heights (none at level 0) and draws it, its label moved by the shift;
+    // nothing without a font, for a level outside 0-19 or when the moved points coincide.
+    // Answers its label's box, empty for none.
     CRect DrawDimension(CDC* dc, int originX, int originY, double scale, const CRealPoint& a, const CRealPoint& b,
-                        int level, int side, const CString* label, bool withTicks) const;
+                        int level, int side, const CString* label, bool withTicks, CSize labelShift = CSize(0, 0)) const;
+
+protected:
+    // The dimension DrawDimension would draw, set up on the device; false where it draws none.
+    bool SetUpDimension(CGraphicDimension& dimension, int originX, int originY, double scale, const CRealPoint& a,
+                        const CRealPoint& b, int level, int side, const CString* label, bool withTicks) const;
 
 protected:
     COLORREF m_color;
@@ -52,6 +60,12 @@ public:
                        COLORREF color, double textHeight, double arrowSize, double tickLength, bool arrowsOutside,
                        int labelPosition, CFont* font);
 
+    // Where Draw at that origin and scale would put its line and its label, unmoved; false
+    // where it draws none.
+    bool Plan(CDC* dc, int originX, int originY, double scale, TDimensionLabelPlan& plan) const;
+    // Device units its label is moved from its place by the next Draws.
+    void SetLabelShift(CSize shift) { m_labelShift = shift; }
+
     // The provider's answer, asked in the order length, placed points, points; false for none.
     static bool AskProvider(const CGraphicsEntityProvider& provider, int dimensionId, TAnswer& answer);
 
@@ -66,8 +80,12 @@ public:
     void SetLabelPosition(int labelPosition) { m_labelPosition = labelPosition; }
 
 private:
+    // The points it measures between.
+    void GetPoints(CRealPoint& first, CRealPoint& second) const;
+
     const CGraphicsEntityProvider* m_provider;
     int m_dimensionId;
     TAnswer m_answer;
     CRect m_labelBox;
+    CSize m_labelShift = CSize(0, 0);
 };

@@ -351,10 +351,82 @@ void CGraphicsEngine::DrawItem(CDC* dc, CDrawItem& item, const CPoint& origin, d
     dc->SelectClipRgn(previous ? &*previous : nullptr);
 }
 
+std::vector<CRect> CGraphicsEngine::GetLeaderLabelBoxes(CDC* dc) const
+{
+    std::vector<CRect> boxes;
+    int row = 1;
+    for (const auto& item : m_items) {
+        if (const auto* label = dynamic_cast<const CGeneralLeaderLabelDrawItem*>(item.get())) {
+            const CRect box = label->GetTextBox(dc, row++);
+            if (!box.IsRectEmpty())
+                boxes.push_back(box);
+        }
+    }
+    return boxes;
+}
+
+std::vector<TDeviceSegment> CGraphicsEngine::GetLeaderLines(CDC* dc,
+                                                            const std::function<CPoint(const CRealPoint&)>& toDevice) const
+{
+    std::vector<const CGeneralLeaderLabelDrawItem*> labels;
+    int widest = 0;
+    for (const auto& item : m_items) {
+        if (const auto* label = dynamic_cast<const CGeneralLeaderLabelDrawItem*>(item.get())) {
+            labels.push_back(label);
+            widest = std::max(widest, label->GetTextWidth(dc));
+        }
+    }
+    std::vector<TDeviceSegment> lines;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        for (const TDeviceSegment& line : labels[i]->GetLeaderLines(dc, row, toDevice(labels[i]->GetTargetPoint()), widest))
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+void CGraphicsEngine::LayDimensionLabels(CDC* dc, const CRect& drawing, const CPoint& origin, double scale)
+{
+    std::vector<CDimensionDrawItem*> dimensions;
+    std::vector<TDimensionLabelPlan> plans;
+    // The wall's outlines and bar lines.
+    std::vector<TDeviceSegment> lines;
+    for (const auto& item : m_items) {
+        if (auto* dimension = dynamic_cast<CDimensionDrawItem*>(item.get())) {
+            dimension->SetLabelShift(CSize(0, 0));
+            TDimensionLabelPlan plan;
+            if (dimension->Plan(dc, origin.x, origin.y, scale, plan)) {
+                dimensions.push_back(dimension);
+                plans.push_back(plan);
+            }
+        } else if (const auto* outline = dynamic_cast<const CClosedOutlineDrawItem*>(item.get())) {
+            for (const std::vector<CPoint>& corners : outline->DeviceOutlines(origin.x, origin.y, scale))
+                for (std::size_t i = 0; i < corners.size(); ++i)
+                    lines.push_back({corners[i], corners[(i + 1) % corners.size()]});
+        } else if (const auto* bars = dynamic_cast<const CLineSetDrawItem*>(item.get())) {
+            const std::vector<CPoint> ends = bars->DeviceSegmentEnds(origin.x, origin.y, scale);
+            for (std::size_t i = 1; i < ends.size(); i += 2)
+                lines.push_back({ends[i - 1], ends[i]});
+        }
+    }
+    std::vector<CRect> taken = m_textsToKeepClearOf;
+    for (const CRect& box : GetLeaderLabelBoxes(dc))
+        taken.push_back(box);
+    lines.insert(lines.end(), m_linesToKeepClearOf.begin(), m_linesToKeepClearOf.end());
+    for (const TDeviceSegment& line :
+         GetLeaderLines(dc, [&](const CRealPoint& point) { return ToDevice(point, origin.x, origin.y, scale, m_angle); }))
+        lines.push_back(line);
+    const std::vector<CSize> shifts = PlaceDimensionLabels(plans, lines, taken, drawing);
+    for (std::size_t i = 0; i < dimensions.size(); ++i)
+        dimensions[i]->SetLabelShift(shifts[i]);
+
+}
+
 void CGraphicsEngine::Draw(CDC* dc, CRect rect, double marginInches)
 {
     g_leaderLabelRow = 1;
     m_dimensionLabelBoxes.clear();
+    const CRect drawing = rect;
     // Left no room, it has no fit, though it keeps its last origin and scale.
     if (!LessMargin(dc, rect, marginInches)) {
         m_fitValid = false;
@@ -368,6 +440,7 @@ void CGraphicsEngine::Draw(CDC* dc, CRect rect, double marginInches)
     MeasureLeaderLabels(dc);
     std::stable_sort(m_items.begin(), m_items.end(),
                      [](const auto& a, const auto& b) { return a->GetItemType() < b->GetItemType(); });
+    LayDimensionLabels(dc, drawing, origin, scale);
     for (const auto& item : m_items) {
         DrawItem(dc, *item, origin, scale);
         const auto* dimension = dynamic_cast<const CDimensionDrawItem*>(item.get());

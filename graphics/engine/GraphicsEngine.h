@@ -8,10 +8,12 @@
 // one scale.
 
 #include "framework/geometry/RealPoint.h"
+#include "graphics/engine/DimensionLabelLayout.h"
 #include "graphics/engine/DrawingStyle.h"
 #include "platform/mfc/PointSizeRect.h"
 #include "platform/mfc/String.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -141,6 +143,10 @@ public:
     const CRect& GetDrawRect() const { return m_drawRect; }
     double GetMargin() const { return m_margin; }
     int GetWidestLeaderLabel() const { return m_widestLeaderLabel; }
+    // The boxes its leader labels' texts take, row after row, as its Draw writes them.
+    std::vector<CRect> GetLeaderLabelBoxes(CDC* dc) const;
+    // Their leaders, straight, from their points set on the device by the function.
+    std::vector<TDeviceSegment> GetLeaderLines(CDC* dc, const std::function<CPoint(const CRealPoint&)>& toDevice) const;
     // The boxes of the labels its dimensions wrote in the last Draw, for leaders to keep off.
     const std::vector<CRect>& GetDimensionLabelBoxes() const { return m_dimensionLabelBoxes; }
     bool HasExtentsWindow() const { return m_extentsWindowOn; }
@@ -155,6 +161,11 @@ public:
     TEngineGroup* m_extentsGroup = nullptr;
     // Its left and top are where the column of leader labels starts.
     CRect m_leaderLabelArea;
+    // What is drawn beside the engine's drawing that its dimensions' labels keep clear of, as
+    // they keep clear of its leader labels and their leaders: the boxes of texts and lines
+    // (device units).
+    std::vector<CRect> m_textsToKeepClearOf;
+    std::vector<TDeviceSegment> m_linesToKeepClearOf;
     CFont* m_defaultForceLabelFont = nullptr;
     TDrawingStyle* m_style = nullptr;
     // Radians, counter-clockwise; copied into the items added from now on.
@@ -177,6 +188,9 @@ private:
     // The rectangle less the margin (inches); false when that leaves a negative rectangle.
     static bool LessMargin(CDC* dc, CRect& rect, double marginInches);
     void MeasureLeaderLabels(CDC* dc);
+    // Moves the dimensions' labels that would stand on one another, on an outline or on another
+    // dimension's line, within the drawing's rectangle.
+    void LayDimensionLabels(CDC* dc, const CRect& drawing, const CPoint& origin, double scale);
     void DrawItem(CDC* dc, CDrawItem& item, const CPoint& origin, double scale) const;
     std::unique_ptr<CForce2DCollectionItem> MakeForceCollectionItem(const CForce2DCollection* forces, COLORREF color,
                                                                     double arrowLength, CFont* font, int penStyle);

@@ -25,11 +25,10 @@ void CGraphicsEngine::CGeneralLeaderLabelDrawItem::Draw(CDC* dc, int originX, in
     if (m_text.IsEmpty())
         return;
     const CPoint target = WorldToDevice(m_provider->GetPoint(m_pointId), originX, originY, scale);
-    const int height = m_font->GetLogFontRecord().lfHeight;
     const int pixelsPerInch = dc->GetDeviceCaps(LOGPIXELSX);
-    const CRect& area = m_engine->m_leaderLabelArea;
-    const int x = area.left + (row - 1) * TruncToDeviceUnits(pixelsPerInch * m_leaderStep);
-    const int y = area.top + row * height - TruncToDeviceUnits(height * 0.5);
+    const CPoint at = TextPoint(dc, row);
+    const int x = at.x;
+    const int y = at.y;
 
     CGraphicText text(dc, m_font);
     text.m_textColor = m_textColor;
@@ -38,16 +37,7 @@ void CGraphicsEngine::CGeneralLeaderLabelDrawItem::Draw(CDC* dc, int originX, in
     text.DrawAt(x, y);
 
     const int gap = TruncToDeviceUnits(pixelsPerInch * 0.05);
-    const int knee = TruncToDeviceUnits(pixelsPerInch * 0.125);
-    // On the right when the engine says so, or when the target lies past the right's corner,
-    // so that the leader does not run back through its text.
-    const int rightCorner = x + m_engine->GetWidestLeaderLabel() + knee;
-    int corner = x - gap - knee;
-    int end = x - gap;
-    if (!m_engine->m_leadersAttachLeft || target.x > rightCorner) {
-        corner = rightCorner;
-        end = x + GetTextWidth(dc) + gap;
-    }
+    const TLeaderRun run = Run(dc, at, target, m_engine->GetWidestLeaderLabel());
     // The slanted run keeps a gap off the dimensions' labels of the engine and of its master.
     std::vector<CRect> labels;
     for (const CGraphicsEngine* engine : {m_engine, static_cast<const CGraphicsEngine*>(m_engine->m_master)}) {
@@ -60,9 +50,9 @@ void CGraphicsEngine::CGeneralLeaderLabelDrawItem::Draw(CDC* dc, int originX, in
     }
     const CPen previousPen = dc->SelectObject(CPen(PS_SOLID, 1, m_leaderColor));
     dc->MoveTo(target);
-    for (const CPoint& point : RouteClearOf(target, CPoint(corner, y), labels))
+    for (const CPoint& point : RouteClearOf(target, CPoint(run.corner, y), labels))
         dc->LineTo(point);
-    dc->LineTo(end, y);
+    dc->LineTo(run.end, y);
     dc->SelectObject(previousPen);
 }
 
@@ -74,4 +64,48 @@ int CGraphicsEngine::CGeneralLeaderLabelDrawItem::GetTextWidth(CDC* dc) const
     const int width = dc->GetTextExtent(m_text).cx;
     dc->SelectObject(previous);
     return width;
+}
+
+CPoint CGraphicsEngine::CGeneralLeaderLabelDrawItem::TextPoint(CDC* dc, int row) const
+{
+    const int height = m_font->GetLogFontRecord().lfHeight;
+    const CRect& area = m_engine->m_leaderLabelArea;
+    return CPoint(area.left + (row - 1) * TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * m_leaderStep),
+                  area.top + row * height - TruncToDeviceUnits(height * 0.5));
+}
+
+CRect CGraphicsEngine::CGeneralLeaderLabelDrawItem::GetTextBox(CDC* dc, int row) const
+{
+    if (m_font == nullptr || m_text.IsEmpty())
+        return CRect();
+    CGraphicText text(dc, m_font);
+    text.m_anchor = CGraphicText::anchorMiddleLeft;
+    text.SetText(m_text);
+    const CPoint at = TextPoint(dc, row);
+    return text.GetBoxAt(at.x, at.y);
+}
+
+CGraphicsEngine::CGeneralLeaderLabelDrawItem::TLeaderRun CGraphicsEngine::CGeneralLeaderLabelDrawItem::Run(
+    CDC* dc, const CPoint& text, const CPoint& target, int widest) const
+{
+    const int pixelsPerInch = dc->GetDeviceCaps(LOGPIXELSX);
+    const int gap = TruncToDeviceUnits(pixelsPerInch * 0.05);
+    const int knee = TruncToDeviceUnits(pixelsPerInch * 0.125);
+    // On the right when the engine says so, or when the target lies past the right's corner,
+    // so that the leader does not run back through its text.
+    const int rightCorner = text.x + widest + knee;
+    if (!m_engine->m_leadersAttachLeft || target.x > rightCorner)
+        return {rightCorner, text.x + GetTextWidth(dc) + gap};
+    return {text.x - gap - knee, text.x - gap};
+}
+
+std::vector<TDeviceSegment> CGraphicsEngine::CGeneralLeaderLabelDrawItem::GetLeaderLines(CDC* dc, int row,
+                                                                                     const CPoint& target,
+                                                                                     int widest) const
+{
+    if (m_font == nullptr || m_text.IsEmpty())
+        return {};
+    const CPoint at = TextPoint(dc, row);
+    const TLeaderRun run = Run(dc, at, target, widest);
+    return {{target, CPoint(run.corner, at.y)}, {CPoint(run.corner, at.y), CPoint(run.end, at.y)}};
 }

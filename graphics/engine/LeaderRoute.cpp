@@ -6,27 +6,6 @@
 
 namespace {
 
-// Whether the segment passes through the box's inside, not only along or at its edges.
-bool RunsThrough(const CPoint& a, const CPoint& b, const CRect& box)
-{
-    // The part of the segment, as 0..1 along it, between each pair of the box's sides.
-    double enter = 0.0;
-    double leave = 1.0;
-    const auto narrow = [&](double start, double step, double low, double high) {
-        if (step == 0.0)
-            return start > low && start < high;
-        double first = (low - start) / step;
-        double second = (high - start) / step;
-        if (first > second)
-            std::swap(first, second);
-        enter = std::max(enter, first);
-        leave = std::min(leave, second);
-        return enter < leave;
-    };
-    return narrow(a.x, b.x - a.x, box.left, box.right) && narrow(a.y, b.y - a.y, box.top, box.bottom) &&
-           leave - enter > 1e-9;
-}
-
 double Distance(const CPoint& a, const CPoint& b)
 {
     return std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
@@ -48,6 +27,26 @@ std::optional<CPoint> WayRound(const CPoint& a, const CPoint& b, const CRect& bo
 }
 
 } // namespace
+
+bool RunsThrough(const CPoint& a, const CPoint& b, const CRect& box)
+{
+    // The part of the segment, as 0..1 along it, between each pair of the box's sides.
+    double enter = 0.0;
+    double leave = 1.0;
+    const auto narrow = [&](double start, double step, double low, double high) {
+        if (step == 0.0)
+            return start > low && start < high;
+        double first = (low - start) / step;
+        double second = (high - start) / step;
+        if (first > second)
+            std::swap(first, second);
+        enter = std::max(enter, first);
+        leave = std::min(leave, second);
+        return enter < leave;
+    };
+    return narrow(a.x, b.x - a.x, box.left, box.right) && narrow(a.y, b.y - a.y, box.top, box.bottom) &&
+           leave - enter > 1e-9;
+}
 
 std::vector<CPoint> RouteClearOf(const CPoint& from, const CPoint& to, const std::vector<CRect>& boxes)
 {

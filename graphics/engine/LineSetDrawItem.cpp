@@ -33,6 +33,23 @@ bool CGraphicsEngine::CLineSetDrawItem::GetExtents(double& maxX, double& maxY, d
     return sets.GetSize() > 0;
 }
 
+std::vector<CPoint> CGraphicsEngine::CLineSetDrawItem::DeviceSegmentEnds(int originX, int originY, double scale) const
+{
+    CGraphicsLineSetArray sets;
+    GetSets(sets);
+    std::vector<CPoint> ends;
+    for (INT_PTR s = 0; s < sets.GetSize(); ++s) {
+        const TArrayRealPoints& set = *sets[s];
+        if (set.GetSize() < 2)
+            break;
+        for (INT_PTR j = 1; j < set.GetSize(); j += 2) {
+            ends.push_back(WorldToDevice(set[j - 1], originX, originY, scale));
+            ends.push_back(WorldToDevice(set[j], originX, originY, scale));
+        }
+    }
+    return ends;
+}
+
 void CGraphicsEngine::CLineSetDrawItem::Draw(CDC* dc, int originX, int originY, double scale)
 {
     CGraphicsLineSetArray sets;

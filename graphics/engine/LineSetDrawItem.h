@@ -6,6 +6,8 @@
 #include "framework/drawing/GraphicsEntityProvider.h"
 #include "graphics/engine/DrawItem.h"
 
+#include <vector>
+
 class CGraphicsEngine::CLineSetDrawItem : public CGraphicsEngine::CDrawItem {
 public:
     CLineSetDrawItem(double angle, const CGraphicsEntityProvider* provider, int entityId, COLORREF color, int penStyle,
@@ -14,6 +16,8 @@ public:
     void Draw(CDC* dc, int originX, int originY, double scale) override;
     bool GetExtents(double& maxX, double& maxY, double& minX, double& minY) const override;
     int GetItemType() const override { return typeLineSet; }
+    // The segments Draw draws, as device points two by two.
+    std::vector<CPoint> DeviceSegmentEnds(int originX, int originY, double scale) const;
 
 private:
     // The sets of GetLineSets, or the one set of GetLineSet.

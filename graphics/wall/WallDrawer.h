@@ -11,6 +11,7 @@
 #include "framework/forces/Force2DCollection.h"
 #include "framework/geometry/Point2D.h"
 
+#include <array>
 #include <vector>
 
 class CFootingForces;
@@ -64,6 +65,8 @@ public:
     // The heel, toe and footing S/T bars' labels in the footing label area, their leaders on
     // the section engine's drawing, drawn into the rectangle.
     void DrawFootingBarLabels(CDC* dc, const CRect& rect, CGraphicsEngine& section);
+    // Those labels in an engine of their own, which draws on the section's fit.
+    void AddFootingBarLabels(CGraphicsEngine& labels, CGraphicsEngine& section);
     // "#4 @ 12 in" at the toe's or the heel's bars, beside their end at the toe's or the heel's
     // end, in the bar labels' font made smaller to fit inside a small drawing's footing.
     void DrawFootingBarCallout(CDC* dc, const CGraphicsEngine& engine, bool toe);
@@ -122,6 +125,15 @@ private:
     int FootingBarLabelRowHeight() const;
     // The no-slide mark, the toe's and the backfill's soil, the lateral support.
     void FinishCrossSection(CDC* dc);
+    // The toe's and the backfill's soil beside the section's stem, as DrawSoilBand takes them.
+    struct TSoilBand {
+        CPoint2D surface;
+        CPoint2D lower;
+        double width = 0.0;
+        double slope = 0.0;
+        bool heelSide = false;
+    };
+    std::array<TSoilBand, 2> CrossSectionSoilBands() const;
     // The stem's outlines, bars and call-outs on the elevation of the first or second curtain.
     void PrepareElevation(int engine, bool secondCurtain);
     // The stem's moment or shear over its height (items 106, 107), with its capacity (113,

@@ -122,9 +122,15 @@ void CWallDrawer::AddSectionOutlines(CGraphicsEngine& engine, int entity, bool l
 
 void CWallDrawer::DrawFootingBarLabels(CDC* dc, const CRect& rect, CGraphicsEngine& section)
 {
+    CGraphicsEngine labels;
+    AddFootingBarLabels(labels, section);
+    labels.Draw(dc, rect, 0.0);
+}
+
+void CWallDrawer::AddFootingBarLabels(CGraphicsEngine& labels, CGraphicsEngine& section)
+{
     using W = CRetWall;
     const CRetWall& wall = *GetWall();
-    CGraphicsEngine labels;
     labels.m_style = &m_style;
     labels.m_master = &section;
     const COLORREF text = GetColor(colorBarLabel);
@@ -141,7 +147,6 @@ void CWallDrawer::DrawFootingBarLabels(CDC* dc, const CRect& rect, CGraphicsEngi
                                       wall.m_TransverseBarSpacing),
                               text, leader);
     labels.m_leaderLabelArea = FootingBarLabelsArea();
-    labels.Draw(dc, rect, 0.0);
 }
 
 int CWallDrawer::FootingBarLabelRowHeight() const

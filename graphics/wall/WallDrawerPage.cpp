@@ -9,6 +9,8 @@
 #include "platform/gdi/DC.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -249,6 +251,31 @@ void CWallDrawer::PrepareCrossSection(CDC* dc)
                                 kDimensionTextHeight, GetFont(fontDimension), false, CGraphicDimension::labelAlong);
     }
     PlaceHeelThicknessLabel(dc, engine);
+    // The dimensions' labels keep clear of what is drawn over the section after them: the
+    // footing bars' labels and leaders, and the soil's bands.
+    CGraphicsEngine footingLabels;
+    AddFootingBarLabels(footingLabels, engine);
+    engine.m_textsToKeepClearOf = footingLabels.GetLeaderLabelBoxes(dc);
+    const auto preview = [&](const CRealPoint& point) {
+        CPoint device;
+        engine.PreviewDevicePoint(dc, engine.GetDrawRect(), engine.GetMargin(), point, device);
+        return device;
+    };
+    engine.m_linesToKeepClearOf = footingLabels.GetLeaderLines(dc, preview);
+    for (const TSoilBand& band : CrossSectionSoilBands()) {
+        const CPoint surface = preview(CRealPoint(band.surface.x, band.surface.y));
+        const CPoint lower = preview(CRealPoint(band.lower.x, band.lower.y));
+        const double out = band.heelSide ? band.width : -band.width;
+        const CPoint far = preview(CRealPoint(band.surface.x + out, band.surface.y + band.width * std::tan(band.slope)));
+        CRect box(surface, surface);
+        for (const CPoint& corner : {lower, far}) {
+            box.left = std::min(box.left, corner.x);
+            box.top = std::min(box.top, corner.y);
+            box.right = std::max(box.right, corner.x);
+            box.bottom = std::max(box.bottom, corner.y);
+        }
+        engine.m_textsToKeepClearOf.push_back(box);
+    }
     AddStemBarLabels(engine, false, true, true, true);
     if (dc->IsPrinting())
         DrawMaterialsText(dc, m_materialsArea);
@@ -268,30 +295,35 @@ void CWallDrawer::PlaceHeelThicknessLabel(CDC* dc, CGraphicsEngine& section)
 
 void CWallDrawer::FinishCrossSection(CDC* dc)
 {
-    const CRetWall& wall = *GetWall();
     const CGraphicsEngine& engine = GetEngine(kCrossSectionEngine);
     if (GetInputs()->m_Criteria.m_RestrainedAgainstSliding)
         DrawNoSlideMark(dc, engine);
 
-    const double thickness = wall.m_FootingThickness;
-    const double toeDepth = std::clamp(wall.m_BurialDepth - thickness, 0.0, m_soilBandDepth);
-    CPoint2D toeSurface;
-    CPoint2D toeLower;
-    wall.GetStemFrontFacePointAtHeight(toeSurface, wall.m_BurialDepth);
-    wall.GetStemFrontFacePointAtHeight(toeLower, wall.m_BurialDepth - toeDepth);
-    DrawSoilBand(dc, engine, toeSurface, toeLower, m_soilBandWidth, 0.0, false);
-
-    const double surface = thickness + GetInputs()->GetGreatestBackfillHeight();
-    CPoint2D heelSurface;
-    CPoint2D heelLower;
-    wall.GetStemBackFacePointAtHeight(heelSurface, surface);
-    wall.GetStemBackFacePointAtHeight(heelLower, surface - 0.3 * m_soilBandDepth);
-    DrawSoilBand(dc, engine, heelSurface, heelLower, 0.3 * m_soilBandWidth, GetInputs()->GetFirstLoadSetBackfillSlope(),
-                 true);
+    for (const TSoilBand& band : CrossSectionSoilBands())
+        DrawSoilBand(dc, engine, band.surface, band.lower, band.width, band.slope, band.heelSide);
 
     DrawLateralSupportSymbol(dc, engine, kSectionLateralSupport);
     DrawFootingBarLabels(dc, m_footingLabelArea, GetEngine(kCrossSectionEngine));
     RegisterClickableSections(dc, engine);
+}
+
+std::array<CWallDrawer::TSoilBand, 2> CWallDrawer::CrossSectionSoilBands() const
+{
+    const CRetWall& wall = *GetWall();
+    const double thickness = wall.m_FootingThickness;
+    const double toeDepth = std::clamp(wall.m_BurialDepth - thickness, 0.0, m_soilBandDepth);
+    TSoilBand toe;
+    wall.GetStemFrontFacePointAtHeight(toe.surface, wall.m_BurialDepth);
+    wall.GetStemFrontFacePointAtHeight(toe.lower, wall.m_BurialDepth - toeDepth);
+    toe.width = m_soilBandWidth;
+    const double surface = thickness + GetInputs()->GetGreatestBackfillHeight();
+    TSoilBand heel;
+    wall.GetStemBackFacePointAtHeight(heel.surface, surface);
+    wall.GetStemBackFacePointAtHeight(heel.lower, surface - 0.3 * m_soilBandDepth);
+    heel.width = 0.3 * m_soilBandWidth;
+    heel.slope = GetInputs()->GetFirstLoadSetBackfillSlope();
+    heel.heelSide = true;
+    return {toe, heel};
 }
 
 void CWallDrawer::PrepareElevation(int engineIndex, bool secondCurtain)

@@ -4,6 +4,7 @@
 #include "framework/tests/report/ReportTestItems.h"
 #include "platform/gdi/RecordingDC.h"
 #include "platform/ui/UserInterface.h"
+#include "testsupport/LocalTime.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +17,6 @@ namespace {
 
 // The header's band on a 96-dpi Letter page with half-inch margins.
 const CRect kHeaderBand(48, 48, 768, 144);
-
-std::time_t LocalTime(int year, int month, int day, int hour, int minute)
-{
-    std::tm local{};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_isdst = -1;
-    return std::mktime(&local);
-}
 
 // The drawn text's call; fails the test when it was not drawn.
 TDrawCall DrawnText(const CRecordingDC& dc, const CString& text)

@@ -15,13 +15,13 @@
 #include "reports/images/Image.h"
 #include "reports/images/ImageMemory.h"
 #include "reports/images/LogoImages.h"
+#include "testsupport/LocalTime.h"
 #include "testsupport/TemporaryFolder.h"
 #include "testsupport/TestPaths.h"
 #include "testsupport/qt/GoldenImage.h"
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -77,16 +77,7 @@ TEST(ReportPageSheet, HeaderTableNotesAndFooter)
 
     const CString previousName = GetApplicationName();
     SetApplicationName("Qvx Zentrova");
-    const CReportFooter::TClock previousClock = CReportFooter::SetClock([] {
-        std::tm local{};
-        local.tm_year = 2026 - 1900;
-        local.tm_mon = 11;
-        local.tm_mday = 5;
-        local.tm_hour = 9;
-        local.tm_min = 5;
-        local.tm_isdst = -1;
-        return std::mktime(&local);
-    });
+    const CReportFooter::TClock previousClock = CReportFooter::SetClock([] { return LocalTime(2026, 12, 5, 9, 5); });
     const CReportFooter::TDocumentTitleProvider previousTitle =
         CReportFooter::SetDocumentTitleProvider([] { return CString("North Lot.vxl"); });
     CReportFooter footer;
