@@ -209,21 +209,23 @@ void WithdrawNativeLogRecord()
     --state.nativeOutcome.records;
 }
 
-std::string FlushNativeLogRecords(std::string_view base)
+std::string FlushNativeLogRecords(std::string_view base, bool registerProduct)
 {
     const PendingRecordsInUse guard;
     NativeLogSet& pending = TheEngineState().nativeLogPending;
     const std::string folder = ExtractFilePath(base);
     std::string created;
+    const bool newSet = !AnyNativeLogFileExists(base);
     if (!IsExistingDirectory(folder)) {
         if (pending.empty())
             return {};
         if (!CreateDirectoryTreeDurably(folder))
             throw InputOutputError(static_cast<int>(GetLastError()), "Cannot create the native log folder \"" + folder + "\"");
         created = folder;
-        if (SameText(base, DefaultNativeLogBase()))
-            RegisterNativeProductCache(folder);
     }
+    // Before its first records reach it; a registration that failed is tried again.
+    if (registerProduct && newSet && !pending.empty() && SameText(base, DefaultNativeLogBase()))
+        RegisterNativeProductCache(folder);
     if (!pending.empty())
         AppendNativeLogFiles(base, pending);
     if (AnyNativeLogFileExists(base)) {

@@ -21,8 +21,10 @@ void WithdrawNativeLogRecord();
 
 // Appends the records made so far to the set at `base`, then repairs it and writes its seal.
 // Answers the folder when it had to be created (nothing is created when nothing is pending);
-// a folder created at the default base is registered as the product's cache folder.
-std::string FlushNativeLogRecords(std::string_view base);
+// a new set at the default base makes its folder the product's cache folder (registered
+// before the records are written), unless the flush is an undo pass's own, whose folder goes
+// when the pass ends.
+std::string FlushNativeLogRecords(std::string_view base, bool registerProduct = true);
 // Cuts the four files to the shortest, naming the cut in the setup log; writes the seal.
 void RepairNativeLogFiles(std::string_view base);
 // TRUE when all four files exist at `base`; with `create` a base without any of them gets

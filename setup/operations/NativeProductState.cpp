@@ -1,7 +1,9 @@
 #include "setup/operations/NativeProductState.h"
 
+#include "platform/win32/WinError.h"
 #include "setup/base/BooleanText.h"
 #include "setup/base/PathText.h"
+#include "setup/base/SetupErrors.h"
 #include "setup/base/TextCase.h"
 #include "setup/engine/CommandRegistry.h"
 #include "setup/engine/EngineCache.h"
@@ -9,6 +11,7 @@
 #include "setup/engine/NativeEngineHooks.h"
 #include "setup/engine/EngineState.h"
 #include "setup/engine/SetupLog.h"
+#include "setup/engine/SystemErrorText.h"
 #include "setup/engine/VariableManager.h"
 #include "setup/operations/WindowsInstallerEngine.h"
 #include "setup/machine/CurrentMachine.h"
@@ -130,8 +133,13 @@ int IsNativeSetupInstalled(const std::string& productCode)
 void RegisterNativeProductCache(const std::string& folder)
 {
     DWORD error = 0;
-    RegWriteString(forAllUsers() ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER, std::string(IdentCacheKey) + GetVariable("PRODUCTCODE"), "", "", error,
-        IncludeTrailingBackslash(folder));
+    if (!RegWriteString(forAllUsers() ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER, std::string(IdentCacheKey) + GetVariable("PRODUCTCODE"), "", "", error,
+            IncludeTrailingBackslash(folder))) {
+        std::string reason = SysErrorMessage(static_cast<long>(error));
+        if (error == ERROR_CANTWRITE)
+            reason += ": " + TheMachine().registry().lastSaveFailure();
+        throw InputOutputError(static_cast<int>(error), "The product's cache folder " + folder + " cannot be registered: " + reason);
+    }
     if (IsExistingFile(programFolderLibrary()))
         CopyFile(programFolderLibrary(), IncludeTrailingBackslash(folder) + "zub.lib", false);
 }

@@ -24,7 +24,8 @@ int IsNativeSetupInstalled(const std::string& productCode);
 
 // Makes `folder` (cache root + revision code) the product's cache folder: its Ident.Cache
 // registration (HKEY_LOCAL_MACHINE for all users, else HKEY_CURRENT_USER) and a copy of the
-// program folder's "zub.lib". Nothing of it is recorded for undo.
+// program folder's "zub.lib". Nothing of it is recorded for undo. A registration that cannot
+// be written raises InputOutputError with the reason (the hive that could not be saved).
 void RegisterNativeProductCache(const std::string& folder);
 
 // After "Apply Changes" removed the product: its cache folder (cache root + REVISIONCODE; only

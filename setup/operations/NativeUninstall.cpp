@@ -627,7 +627,7 @@ int UninstallNativeActions(TNativeThread& thread, bool cancellable, const std::s
         return refuse(NativeLogSealFileName(base) + ", line 1");
     if (seal == NativeLogSeal::Extended)
         CutNativeLogsToSeal(base);
-    const std::string created = FlushNativeLogRecords(base);
+    const std::string created = FlushNativeLogRecords(base, false);
     if (!NativeLogFilesExist(base))
         throw InputOutputError(ERROR_FILE_NOT_FOUND, "Cannot read the native log files at \"" + base + "\"");
     NativeLogSet set = ReadNativeLogFiles(base);

@@ -169,6 +169,21 @@ TEST_F(RegistryStoreTest, AWriteSurvivesARestart)
     EXPECT_FALSE(std::filesystem::exists(storeFile("HKEY_CURRENT_USER").string() + ".tmp"));
 }
 
+// A writer killed between its temporary file and the rename leaves the old version whole and
+// the temporary beside it; the next store made on the folder discards it.
+TEST_F(RegistryStoreTest, TheTemporaryFileOfAKilledWriterIsDiscarded)
+{
+    ASSERT_EQ(setDword(create("Software\\Kept"), "Answer", 42), ERROR_SUCCESS);
+    const std::string temporary = storeFile("HKEY_CURRENT_USER").string() + ".tmp";
+    writeFile(temporary, "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Ha");
+
+    RegistryState::reset();
+    HKEY key = nullptr;
+    ASSERT_EQ(open("Software\\Kept", key), ERROR_SUCCESS);
+    EXPECT_EQ(queryDword(key, "Answer"), 42u);
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+}
+
 TEST_F(RegistryStoreTest, ANewVersionKeepsThePermissionsOfTheOld)
 {
     RegCloseKey(create("Private"));
