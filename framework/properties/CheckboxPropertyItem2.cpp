@@ -41,6 +41,16 @@ void CCheckboxPropertyItem2::Draw(CDC* dc, const CRect& row, int splitX)
     dc->DrawText(m_label, labelRect, kLabelFormat);
 }
 
+BOOL CCheckboxPropertyItem2::GetShownTextAt(CPoint point, CString& text, CRect& room) const
+{
+    const CRect label(m_valueRect.right + 3, m_rowRect.top, m_rowRect.right, m_rowRect.bottom);
+    if (m_valueRect.IsRectEmpty() || !label.PtInRect(point))
+        return FALSE;
+    text = m_label;
+    room = label;
+    return TRUE;
+}
+
 BOOL CCheckboxPropertyItem2::OnLButtonDown(UINT flags, int x, int y)
 {
     if (m_valueRect.PtInRect(CPoint(x, y)))

@@ -13,6 +13,8 @@ public:
     void Draw(CDC* dc, const CRect& row, int splitX) override;
     // A click in the box flips the value; no edit starts.
     BOOL OnLButtonDown(UINT flags, int x, int y) override;
+    // The label, right of the box.
+    BOOL GetShownTextAt(CPoint point, CString& text, CRect& room) const override;
     void Toggle() override;
     // "Yes" or "No"; text equal to "Yes" in any case checks the box.
     CString GetValueText() const override { return GetChecked() ? "Yes" : "No"; }

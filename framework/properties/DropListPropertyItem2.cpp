@@ -8,6 +8,7 @@
 #include "platform/gdi/LogFont.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/wnd/SystemMetrics.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +17,9 @@ namespace {
 
 constexpr COLORREF kArrowColor = RGB(128, 128, 128);
 constexpr int kMinimumRows = 3;
+// Inside a list, each side of an entry's text: the list's border and the entry's margin.
+constexpr int kListBorder = 1;
+constexpr int kListTextMargin = 4;
 
 } // namespace
 
@@ -113,6 +117,7 @@ BOOL CDropListPropertyItem2::OpenList()
         else
             rect.bottom = rect.top + fitting;
     }
+    WidenToEntries(rect);
     if (m_listBox == nullptr || m_listBox->GetHost() != &host)
         m_listBox = host.CreateListBox(WS_CHILD | LBS_NOTIFY | WS_VSCROLL | WS_BORDER, rect, kListId);
     else
@@ -123,6 +128,28 @@ BOOL CDropListPropertyItem2::OpenList()
     m_listBox->ShowWindow(TRUE);
     m_listBox->SetFocus();
     return TRUE;
+}
+
+void CDropListPropertyItem2::WidenToEntries(CRect& rect) const
+{
+    CDC* dc = m_owner->GetEditorHost().GetScreenDC();
+    if (dc == nullptr)
+        return;
+    CSavedDC saved(dc);
+    dc->SelectObject(m_owner->GetFont());
+    int widest = 0;
+    for (int i = 0; i < GetEntryCount(); ++i)
+        widest = std::max<int>(widest, dc->GetTextExtent(GetEntry(i)).cx);
+    const bool scrolls = m_itemHeight * GetEntryCount() > rect.Height() - 2 * kListBorder;
+    const int wanted = widest + 2 * (kListTextMargin + kListBorder) + (scrolls ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+    if (wanted <= rect.Width())
+        return;
+    // Wider to the right, moved left as far as the grid's edge asks, never wider than the grid.
+    const CRect client = m_owner->GetClientRect();
+    rect.right = rect.left + wanted;
+    if (rect.right > client.right)
+        rect.OffsetRect(std::max<int>(client.left, client.right - rect.Width()) - rect.left, 0);
+    rect.right = std::min<int>(rect.right, client.right);
 }
 
 void CDropListPropertyItem2::FillList()

@@ -25,6 +25,10 @@ public:
     void Draw(CDC* dc, const CRect& row, int splitX) override;
     // A click in the cell opens the list; a click while it is open closes it.
     BOOL OnLButtonDown(UINT flags, int x, int y) override;
+    BOOL GetShownTextAt(CPoint point, CString& text, CRect& room) const override
+    {
+        return ShownLabelOrValueAt(point, GetValueText(), m_buttonRect.left, text, room);
+    }
     // With or without commit: takes the list's choice, closes the list, repaints and notifies hint 13.
     BOOL EndEdit(BOOL commit, int unused) override;
     // The current entry's text; "<empty>" when the selection is no entry.
@@ -62,6 +66,8 @@ private:
     void LayOutList(CDC* dc);
     void DrawButton(CDC* dc) const;
     BOOL OpenList();
+    // The list's rectangle (client coordinates) widened to its longest entry.
+    void WidenToEntries(CRect& rect) const;
     void FillList();
 
     CRect m_buttonRect;

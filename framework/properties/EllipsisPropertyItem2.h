@@ -16,6 +16,10 @@ public:
     void Draw(CDC* dc, const CRect& row, int splitX) override;
     // The button opens the editor; no in-place edit starts.
     BOOL OnLButtonDown(UINT flags, int x, int y) override;
+    BOOL GetShownTextAt(CPoint point, CString& text, CRect& room) const override
+    {
+        return ShownLabelOrValueAt(point, GetDisplayText(), m_buttonRect.left, text, room);
+    }
     CString GetValueText() const override { return m_text; }
 
     virtual void OpenEditor() = 0;

@@ -13,6 +13,8 @@ public:
     // The button opens the text-entry dialog, whose OK stores the text (notified when it
     // changed); a click in the box starts the in-place edit.
     BOOL OnLButtonDown(UINT flags, int x, int y) override;
+    // Its label spans the row and its text wraps: nothing is cut.
+    BOOL GetShownTextAt(CPoint, CString&, CRect&) const override { return FALSE; }
     DWORD GetEditStyle() const override;
 
     const CRect& GetButtonRect() const { return m_buttonRect; }

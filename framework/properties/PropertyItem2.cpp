@@ -119,8 +119,35 @@ void CPropertyItem2::FrameValueCell(CDC* dc, COLORREF frame, COLORREF fill) cons
     dc->Rectangle(m_valueRect);
 }
 
+CRect CPropertyItem2::CellTextRect(int right) const
+{
+    return CRect(m_valueRect.left + 2, m_valueRect.top, right - 2, m_valueRect.bottom);
+}
+
 void CPropertyItem2::DrawCellText(CDC* dc, int right, const CString& text, UINT extraFormat) const
 {
-    CRect rect(m_valueRect.left + 2, m_valueRect.top, right - 2, m_valueRect.bottom);
+    CRect rect = CellTextRect(right);
     dc->DrawText(text, rect, kLabelFormat | extraFormat);
+}
+
+BOOL CPropertyItem2::ShownLabelOrValueAt(CPoint point, const CString& value, int valueRight, CString& text, CRect& room) const
+{
+    if (m_valueRect.IsRectEmpty() || !m_rowRect.PtInRect(point))
+        return FALSE;
+    const CRect label(m_rowRect.left, m_rowRect.top, m_valueRect.left, m_rowRect.bottom);
+    if (label.PtInRect(point)) {
+        text = m_label;
+        room = label;
+        return TRUE;
+    }
+    if (!m_valueRect.PtInRect(point) || point.x >= valueRight)
+        return FALSE;
+    text = value;
+    room = CellTextRect(valueRight);
+    return TRUE;
+}
+
+BOOL CPropertyItem2::GetShownTextAt(CPoint point, CString& text, CRect& room) const
+{
+    return ShownLabelOrValueAt(point, GetValueText(), m_valueRect.right, text, room);
 }

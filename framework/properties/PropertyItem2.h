@@ -67,6 +67,10 @@ public:
     virtual int GetIntValue() const { return 0; }
     // The first limit that refuses the value answers FALSE with its message; message may be NULL.
     virtual BOOL ValidateValue(double value, CString* message) const;
+    // The one-line text the item drew at the point (content coordinates), whole, and the room it
+    // was drawn in; FALSE where it drew none. By default the label left of the value cell and
+    // the value text inside it.
+    virtual BOOL GetShownTextAt(CPoint point, CString& text, CRect& room) const;
 
     void AddDependency(const TPropItem2Dependency& dependency) { m_dependencies.Add(dependency); }
     // Each call adds a dependency of its own, and all of them must hold.
@@ -117,6 +121,10 @@ protected:
     void FrameValueCell(CDC* dc, COLORREF frame, COLORREF fill) const;
     // The value text on one line in the cell, inset 2 pixels, up to the given right edge.
     void DrawCellText(CDC* dc, int right, const CString& text, UINT extraFormat) const;
+    // The room DrawCellText draws in.
+    CRect CellTextRect(int right) const;
+    // GetShownTextAt for a label left of the value cell and a value text up to the right edge.
+    BOOL ShownLabelOrValueAt(CPoint point, const CString& value, int valueRight, CString& text, CRect& room) const;
 
     CString m_label;
     CRect m_valueRect;

@@ -21,6 +21,14 @@ constexpr COLORREF kBorderColor = RGB(168, 168, 168);
 constexpr COLORREF kErrorTipTextColor = RGB(180, 0, 0);
 constexpr COLORREF kGlyphMask = RGB(255, 0, 255);
 constexpr int kGlyphSize = 16;
+// The boundary of labels and values answers the mouse this near; the value column starts
+// between these shares of the width.
+constexpr int kDividerReach = 3;
+constexpr double kLeastValueColumnRatio = 0.15;
+constexpr double kMostValueColumnRatio = 0.9;
+// A cut text's tip shows once the pointer has rested on it this long.
+constexpr UINT_PTR kTextTipTimer = 1;
+constexpr UINT kTextTipDelay = 500;
 
 struct TGridColorScheme {
     int scheme;
@@ -47,6 +55,7 @@ bool ContainsId(const CIntArray& ids, int id)
 
 BEGIN_MESSAGE_MAP(CPropertyCtrl2, CScrollView)
     ControlEntry(LBN_SELCHANGE, CDropListPropertyItem2::kListId, &CPropertyCtrl2::OnListSelChange),
+    MessageEntry(WM_MOUSELEAVE, &CPropertyCtrl2::OnMouseLeave),
 END_MESSAGE_MAP()
 
 bool CPropertyCtrl2::CNotificationGuard::Pass()
@@ -89,6 +98,9 @@ int CPropertyCtrl2::OnCreate(LPCREATESTRUCT createStruct)
     tool.hwnd = m_hWnd;
     tool.lpszText = "Bad input";
     m_errorTip.AddTool(&tool);
+    m_textTip.Create(this, TTS_ALWAYSTIP | TTS_NOPREFIX);
+    tool.lpszText = "";
+    m_textTip.AddTool(&tool);
     if (m_showExpandGlyphs)
         LoadGlyphs();
     return 0;
@@ -330,10 +342,29 @@ void CPropertyCtrl2::SelectItem(CPropertyItem2* item)
     item->Invalidate(TRUE);
 }
 
+bool CPropertyCtrl2::IsOnDivider(CPoint content) const
+{
+    const CPropertyItem2* item = VisibleItemAt(content);
+    if (item == nullptr)
+        return false;
+    const CRect& value = item->GetValueRect();
+    // A check box's cell is its box at the row's left, with no label before it.
+    return !value.IsRectEmpty() && value.left > item->m_rowRect.left && std::abs(content.x - value.left) <= kDividerReach;
+}
+
 void CPropertyCtrl2::OnLButtonDown(UINT flags, CPoint point)
 {
     const CPoint scroll = GetDeviceScrollPosition();
     const CPoint content(point.x + scroll.x, point.y + scroll.y);
+    ForgetRestingText();
+    if (IsOnDivider(content)) {
+        // A refused value keeps its editor, and the boundary stays.
+        if (m_editingItem != nullptr && !CommitEdit())
+            return;
+        m_draggingDivider = true;
+        SetCapture();
+        return;
+    }
     if (CPropertyItem2* hit = VisibleItemAt(content)) {
         // A refused value keeps its editor: the click goes nowhere.
         if (m_editingItem != nullptr && m_editingItem != hit && !CommitEdit())
@@ -361,13 +392,121 @@ void CPropertyCtrl2::OnLButtonDown(UINT flags, CPoint point)
     CScrollView::OnLButtonDown(flags, point);
 }
 
+BOOL CPropertyCtrl2::OnSetCursor(CWnd* window, UINT hitTest, UINT message)
+{
+    CPoint point;
+    GetCursorPos(&point);
+    ScreenToClient(&point);
+    const CPoint scroll = GetDeviceScrollPosition();
+    if (m_draggingDivider || (hitTest == HTCLIENT && IsOnDivider(CPoint(point.x + scroll.x, point.y + scroll.y)))) {
+        SetCursor(LoadCursor(nullptr, IDC_SIZEWE));
+        return TRUE;
+    }
+    return CScrollView::OnSetCursor(window, hitTest, message);
+}
+
+void CPropertyCtrl2::OnLButtonUp(UINT flags, CPoint point)
+{
+    if (m_draggingDivider) {
+        m_draggingDivider = false;
+        if (GetCapture() == this)
+            ReleaseCapture();
+        return;
+    }
+    CScrollView::OnLButtonUp(flags, point);
+}
+
 void CPropertyCtrl2::OnMouseMove(UINT flags, CPoint point)
 {
     const CPoint scroll = GetDeviceScrollPosition();
     const CPoint content(point.x + scroll.x, point.y + scroll.y);
-    if (CPropertyItem2* item = VisibleItemAt(content))
-        item->OnMouseMove(flags, content.x, content.y);
+    if (m_draggingDivider && !(flags & MK_LBUTTON))
+        OnLButtonUp(flags, point);
+    if (m_draggingDivider) {
+        const CRect client = GetClientRect();
+        const double ratio = std::clamp(static_cast<double>(point.x) / std::max(1, client.Width()), kLeastValueColumnRatio,
+                                        kMostValueColumnRatio);
+        if (ratio != m_valueColumnRatio) {
+            m_valueColumnRatio = ratio;
+            UpdateScrollSizes();
+            CWnd::Invalidate(FALSE);
+        }
+        return;
+    }
+    if (!IsOnDivider(content)) {
+        if (CPropertyItem2* item = VisibleItemAt(content))
+            item->OnMouseMove(flags, content.x, content.y);
+    }
+    RestOn(content);
     CScrollView::OnMouseMove(flags, point);
+}
+
+void CPropertyCtrl2::RestOn(CPoint content)
+{
+    CString text;
+    CRect room;
+    const CPropertyItem2* item = VisibleItemAt(content);
+    bool cut = item != nullptr && item->GetShownTextAt(content, text, room);
+    if (cut) {
+        CClientDC dc(this);
+        CSavedDC saved(dc.GetDC());
+        dc->SelectObject(m_textFont);
+        cut = dc->GetTextExtent(text).cx > room.Width();
+    }
+    if (!cut) {
+        text.Empty();
+        room.SetRectEmpty();
+    }
+    if (text == m_restingText && room == m_restingRoom)
+        return;
+    HideTextTip();
+    m_restingText = text;
+    m_restingRoom = room;
+    if (text.IsEmpty())
+        return;
+    SetTimer(kTextTipTimer, kTextTipDelay);
+    TRACKMOUSEEVENT track;
+    track.dwFlags = TME_LEAVE;
+    track.hwndTrack = m_hWnd;
+    TrackMouseEvent(&track);
+}
+
+void CPropertyCtrl2::OnTimer(UINT_PTR id)
+{
+    if (id != kTextTipTimer) {
+        CScrollView::OnTimer(id);
+        return;
+    }
+    KillTimer(kTextTipTimer);
+    // The error tip keeps its place.
+    if (m_restingText.IsEmpty() || m_tipShown)
+        return;
+    m_textTip.UpdateTipText(m_restingText, this);
+    CRect shown = m_restingRoom;
+    const CPoint scroll = GetDeviceScrollPosition();
+    shown.OffsetRect(-scroll.x, -scroll.y);
+    ClientToScreen(&shown);
+    m_textTip.TrackPosition(shown.left, shown.bottom);
+    m_textTip.TrackActivate(TRUE, this);
+}
+
+void CPropertyCtrl2::HideTextTip()
+{
+    KillTimer(kTextTipTimer);
+    m_textTip.TrackActivate(FALSE, this);
+}
+
+void CPropertyCtrl2::ForgetRestingText()
+{
+    m_restingText.Empty();
+    m_restingRoom.SetRectEmpty();
+    HideTextTip();
+}
+
+LRESULT CPropertyCtrl2::OnMouseLeave(WPARAM, LPARAM)
+{
+    ForgetRestingText();
+    return 0;
 }
 
 void CPropertyCtrl2::OnChar(UINT ch, UINT repeatCount, UINT flags)
@@ -387,6 +526,7 @@ void CPropertyCtrl2::OnChar(UINT ch, UINT repeatCount, UINT flags)
 
 BOOL CPropertyCtrl2::OnMouseWheel(UINT flags, short delta, CPoint point)
 {
+    ForgetRestingText();
     CWnd* list = GetDlgItem(CDropListPropertyItem2::kListId);
     if (list != nullptr && list->IsWindowVisible())
         return static_cast<BOOL>(list->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(static_cast<int>(flags), delta), LParamFromPoint(point)));
@@ -444,6 +584,7 @@ BOOL CPropertyCtrl2::OnEditorFocusLost(CWnd* newFocus)
 
 void CPropertyCtrl2::ShowErrorTip(const CString& text)
 {
+    HideTextTip();
     m_errorTip.UpdateTipText(text, this);
     CRect shown = m_editingItem->m_rowRect;
     const CPoint scroll = GetDeviceScrollPosition();

@@ -5,6 +5,9 @@
 // showing a refused value's message in its error tip. Values are the items' own business.
 // It observes the items it shows and tells its own observers (hint 13) after one changed.
 // The grid owns none of its items; its owner detaches it from them before either goes.
+//
+// The boundary between the labels and the values can be dragged (the cursor shows it); a
+// label or value that is cut shows its whole text in a tip when the pointer rests on it.
 
 #include "framework/core/Observer.h"
 #include "framework/core/Subject.h"
@@ -54,6 +57,8 @@ public:
     CPropertyItem2* GetEditingItem() const { return m_editingItem; }
     BOOL IsErrorTipShown() const { return m_tipShown; }
     CToolTipCtrl& GetErrorTip() { return m_errorTip; }
+    // The tip of a cut text under the pointer.
+    CToolTipCtrl& GetTextTip() { return m_textTip; }
     const CFont& GetNarrowFont() const { return m_narrowFont; }
     int GetColorScheme() const { return m_colorScheme; }
 
@@ -112,7 +117,11 @@ protected:
     void OnSize(UINT type, int cx, int cy) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override { OnLButtonDown(flags, point); }
+    void OnLButtonUp(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
+    BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message) override;
+    void OnTimer(UINT_PTR id) override;
+    LRESULT OnMouseLeave(WPARAM, LPARAM);
     void OnChar(UINT ch, UINT repeatCount, UINT flags) override;
     // A dropped list keeps the wheel wherever the pointer is, as a dropped list of the platform does.
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
@@ -143,6 +152,13 @@ private:
     CPropertyItem2* VisibleItemAt(CPoint contentPoint) const;
     void ShowErrorTip(const CString& text);
     void HideErrorTip();
+    // Near the boundary of a row's label and value (content coordinates).
+    bool IsOnDivider(CPoint content) const;
+    // The text under the pointer becomes the one its tip waits for when it is cut; none hides
+    // the tip.
+    void RestOn(CPoint content);
+    void HideTextTip();
+    void ForgetRestingText();
 
     std::vector<CPropertyItem2*> m_topItems;
     std::vector<CPropertyItem2*> m_visibleItems;
@@ -158,6 +174,10 @@ private:
     int m_groupIconWidth = 0;
     CToolTipCtrl m_errorTip;
     BOOL m_tipShown = FALSE;
+    bool m_draggingDivider = false;
+    CToolTipCtrl m_textTip;
+    CString m_restingText;
+    CRect m_restingRoom;
     CNotificationGuard m_guard;
     CPropertyGridEditorHost m_editorHost{*this};
 };

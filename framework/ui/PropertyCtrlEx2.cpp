@@ -7,11 +7,16 @@
 #include "platform/gdi/DC.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/wnd/PaintDC.h"
+#include "platform/wnd/Cursor.h"
 #include "platform/wnd/WinApp.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
 constexpr double kDefaultGridWidthInches = 2.6;
+constexpr int kBoundaryReach = 3;
 
 } // namespace
 
@@ -107,6 +112,71 @@ void CPropertyCtrlEx2::LayOut()
     m_grid->MoveWindow(&grid);
     m_slider.MoveWindow(&slider);
     m_slider.ShowWindow(SW_SHOW);
+}
+
+bool CPropertyCtrlEx2::IsOnBoundary(CPoint point) const
+{
+    CRect client;
+    GetClientRect(&client);
+    return m_sidePane && client.PtInRect(point) && std::abs(point.x - m_gridWidth) <= kBoundaryReach;
+}
+
+BOOL CPropertyCtrlEx2::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_LBUTTONDOWN && (msg->hwnd == m_hWnd || IsChild(FromHandle(msg->hwnd)))) {
+        CPoint point(msg->pt.x, msg->pt.y);
+        ScreenToClient(&point);
+        if (IsOnBoundary(point)) {
+            m_draggingBoundary = true;
+            SetCapture();
+            return TRUE;
+        }
+    }
+    return CWnd::PreTranslateMessage(msg);
+}
+
+BOOL CPropertyCtrlEx2::OnSetCursor(CWnd* window, UINT hitTest, UINT message)
+{
+    CPoint point;
+    GetCursorPos(&point);
+    ScreenToClient(&point);
+    if (m_draggingBoundary || IsOnBoundary(point)) {
+        SetCursor(LoadCursor(nullptr, IDC_SIZEWE));
+        return TRUE;
+    }
+    return CWnd::OnSetCursor(window, hitTest, message);
+}
+
+void CPropertyCtrlEx2::OnMouseMove(UINT flags, CPoint point)
+{
+    if (m_draggingBoundary && !(flags & MK_LBUTTON))
+        EndBoundaryDrag();
+    if (m_draggingBoundary) {
+        CRect client;
+        GetClientRect(&client);
+        const int least = PixelsPerInch();
+        const int width = std::max(least, std::min<int>(point.x, client.Width() - least));
+        if (width != m_gridWidth) {
+            m_gridWidth = width;
+            LayOut();
+        }
+    }
+    CWnd::OnMouseMove(flags, point);
+}
+
+void CPropertyCtrlEx2::OnLButtonUp(UINT flags, CPoint point)
+{
+    EndBoundaryDrag();
+    CWnd::OnLButtonUp(flags, point);
+}
+
+void CPropertyCtrlEx2::EndBoundaryDrag()
+{
+    if (!m_draggingBoundary)
+        return;
+    m_draggingBoundary = false;
+    if (GetCapture() == this)
+        ReleaseCapture();
 }
 
 void CPropertyCtrlEx2::Update(int, CSubject* sender, int hint, DWORD_PTR, DWORD_PTR)

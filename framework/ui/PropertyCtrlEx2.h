@@ -1,6 +1,8 @@
 #pragma once
 // CPropertyCtrlEx2: a property grid on the left and, on the right, a slider holding the grid's
-// help view and, when enabled, a drawing that is repainted after every edit in the grid.
+// help view and, when enabled, a drawing that is repainted after every edit in the grid. The
+// boundary between the grid and the slider can be dragged (the cursor shows it), each keeping
+// an inch at least.
 
 #include "framework/core/Observer.h"
 #include "framework/ui/TwoViewSliderWnd.h"
@@ -33,15 +35,23 @@ public:
 
     // Hint 10 or 13 from the grid repaints the drawing.
     void Update(int tag, CSubject* sender, int hint, DWORD_PTR first, DWORD_PTR second) override;
+    // A press on the boundary starts its drag, whichever pane lies under it.
+    BOOL PreTranslateMessage(MSG* msg) override;
 
 protected:
     int OnCreate(LPCREATESTRUCT createStruct) override;
     void OnSize(UINT type, int cx, int cy) override;
     BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
+    BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
 
 private:
     void LayOut();
     int PixelsPerInch() const;
+    // Near the boundary of the grid and the slider (client coordinates).
+    bool IsOnBoundary(CPoint point) const;
+    void EndBoundaryDrag();
 
     // Views: they delete themselves with their windows; until made, this window owns them.
     CAutoPropertyCtrl2* m_grid;
@@ -52,4 +62,5 @@ private:
     // A view: it deletes itself with its window.
     CRemoteDrawingWnd* m_drawing = nullptr;
     int m_gridWidth = 250;
+    bool m_draggingBoundary = false;
 };
