@@ -13,6 +13,7 @@
 #include "model/project/TzqDocumentData.h"
 #include "model/project/TzqProjectCIP.h"
 #include "platform/gdi/RecordingDC.h"
+#include "platform/mfc/File.h"
 #include "platform/ui/HeadlessUserInterface.h"
 #include "testsupport/TemporaryRegistry.h"
 

@@ -2,13 +2,16 @@
 
 #include "platform/gdi/SysColors.h"
 #include "platform/qt/FontMapping.h"
+#include "platform/qt/BitmapImages.h"
 #include "platform/qt/ImageDC.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/wnd/AnimateCtrl.h"
 #include "platform/wnd/ControlColors.h"
 #include "platform/wnd/WindowSystem.h"
 
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 
 #include <cstdlib>
 
@@ -101,16 +104,28 @@ private:
     QLabel* m_label;
 };
 
-// A still picture: the animation's area, empty.
+// The animation's frame, centred under ACS_CENTER, else at the top-left; empty without one.
 class CQtAnimatePeer : public CQtControlPeer {
 public:
     explicit CQtAnimatePeer(HWND window) : CQtControlPeer(window, std::make_unique<QLabel>())
     {
         Attach({m_widget.get()});
         m_widget->setFocusPolicy(Qt::NoFocus);
+        ShowControlChange(CONTROL_VALUES);
     }
 
-    void ShowControlChange(UINT) override {}
+    void ShowControlChange(UINT) override
+    {
+        auto* label = static_cast<QLabel*>(m_widget.get());
+        const TAnimateState* state = ControlStateOf<TAnimateState>(m_window);
+        const TWindowRecord* record = WindowSystem().Find(m_window);
+        if (state == nullptr || record == nullptr || state->frame.IsEmpty()) {
+            label->clear();
+            return;
+        }
+        label->setAlignment((record->style & ACS_CENTER) != 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+        label->setPixmap(QPixmap::fromImage(BitmapImage(*state->frame.Pixels()).copy()));
+    }
 };
 
 } // namespace

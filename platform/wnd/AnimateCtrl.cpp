@@ -43,6 +43,7 @@ BOOL CAnimateCtrl::Close()
         return FALSE;
     state->clip.Empty();
     state->playing = false;
+    state->frame = CBitmap();
     ShowControlChange(m_hWnd, CONTROL_VALUES);
     return TRUE;
 }
@@ -57,4 +58,20 @@ CString CAnimateCtrl::GetClip() const
 {
     const TAnimateState* state = ControlStateOf<TAnimateState>(m_hWnd);
     return state != nullptr ? state->clip : CString();
+}
+
+BOOL CAnimateCtrl::SetFrame(const CBitmap& frame)
+{
+    TAnimateState* state = ControlStateOf<TAnimateState>(m_hWnd);
+    if (state == nullptr)
+        return FALSE;
+    state->frame = frame;
+    ShowControlChange(m_hWnd, CONTROL_VALUES);
+    return TRUE;
+}
+
+CBitmap CAnimateCtrl::GetFrame() const
+{
+    const TAnimateState* state = ControlStateOf<TAnimateState>(m_hWnd);
+    return state != nullptr ? state->frame : CBitmap();
 }

@@ -1,13 +1,18 @@
 #pragma once
-// The animation control. It shows no frames here: it keeps the clip it opened and whether it
-// plays, and shows a still, empty picture.
+// The animation control: the clip it opened, whether it plays and the frame it shows, which
+// its owner decodes and hands it (centred under ACS_CENTER, else at the top-left); empty
+// until a frame is given and after closing.
 
+#include "platform/gdi/Bitmap.h"
 #include "platform/wnd/Controls.h"
 #include "platform/wnd/Wnd.h"
+
+inline constexpr DWORD ACS_CENTER = 0x0001;
 
 struct TAnimateState : CControlState {
     CString clip;
     bool playing = false;
+    CBitmap frame;
 };
 
 class CAnimateCtrl : public CWnd {
@@ -21,4 +26,6 @@ public:
     BOOL Close();
     BOOL IsPlaying() const;
     CString GetClip() const;
+    BOOL SetFrame(const CBitmap& frame);
+    CBitmap GetFrame() const;
 };

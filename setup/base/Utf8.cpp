@@ -149,3 +149,11 @@ std::string Utf16LeBytes(std::string_view text)
     }
     return bytes;
 }
+
+std::string Utf16LeBytesToUtf8(std::string_view bytes)
+{
+    std::u16string units;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+        units.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8));
+    return Utf16ToUtf8(units);
+}

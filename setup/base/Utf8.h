@@ -19,4 +19,6 @@ std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16LeBytes(std::string_view text);
 // Unpaired surrogates become U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
+// UTF-16LE bytes as text; an odd last byte is dropped.
+std::string Utf16LeBytesToUtf8(std::string_view bytes);
 std::size_t Utf16Length(std::string_view text);

@@ -4,7 +4,7 @@
 #include "platform/wnd/HtmlViewer.h"
 #include "platform/gdi/DC.h"
 #include "platform/wnd/PaintDC.h"
-#include "platform/wnd/AnimateCtrl.h"
+#include "setup/wizard/AnimationPlayer.h"
 #include "platform/wnd/ListBox.h"
 #include "platform/wnd/ListCtrl.h"
 #include "platform/wnd/ProgressCtrl.h"
@@ -502,12 +502,10 @@ void FillComponent(FillContext& context, FormComponent& component, const std::st
         }
         return;
     case FormControlKind::Animation:
-        if (auto* animation = dynamic_cast<CAnimateCtrl*>(component.window())) {
-            const std::string file = component.property("FileName").value_or("");
-            const std::string common = component.property("CommonAVI").value_or("aviNone");
-            if (animation->Open(ToWindowText(!file.empty() ? file : SameText(common, "aviNone") ? std::string() : common)))
-                animation->Play(0, 0xFFFF, static_cast<UINT>(-1));
-        }
+        // The system's own clips (CommonAVI) live in a library this machine lacks: only a
+        // clip file plays.
+        if (auto* animation = dynamic_cast<TAnimateWnd*>(component.window()); animation != nullptr && animation->openClip(component.property("FileName").value_or("")))
+            animation->play(0, 0xFFFF, -1);
         return;
     case FormControlKind::FolderView:
         FillFolderComponent(component, bound, isBound, TargetFolder().nearestFolder);

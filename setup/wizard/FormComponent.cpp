@@ -2,7 +2,6 @@
 
 #include "platform/gdi/DC.h"
 #include "platform/gdi/SysColors.h"
-#include "platform/wnd/AnimateCtrl.h"
 #include "platform/wnd/Button.h"
 #include "platform/wnd/ComboBox.h"
 #include "platform/wnd/Edit.h"
@@ -20,10 +19,12 @@
 #include "setup/wizard/FormColours.h"
 #include "platform/wnd/PaintDC.h"
 #include "setup/machine/CurrentMachine.h"
+#include "setup/wizard/AnimationPlayer.h"
 #include "setup/wizard/FolderComponents.h"
 #include "setup/wizard/FormContainerWnd.h"
 #include "setup/wizard/GlassButtons.h"
 #include "setup/wizard/GlowLabel.h"
+#include "setup/wizard/ListItemData.h"
 #include "setup/wizard/PropertyText.h"
 #include "setup/wizard/TreeNodeData.h"
 #include "setup/wizard/WindowText.h"
@@ -456,8 +457,8 @@ void FormComponent::createWindow(CWnd& parentWindow, unsigned id)
         createTabSheet(parentWindow, style, id);
         break;
     case FormControlKind::Animation: {
-        auto animation = std::make_unique<CAnimateCtrl>();
-        animation->Create(style, rect, &parentWindow, id);
+        auto animation = std::make_unique<TAnimateWnd>();
+        animation->Create(style | (IsTrueText(storedProperty("Center"), true) ? ACS_CENTER : 0), rect, &parentWindow, id);
         window_ = std::move(animation);
         break;
     }
@@ -468,6 +469,11 @@ void FormComponent::createWindow(CWnd& parentWindow, unsigned id)
                               || storedProperty("Columns[" + std::to_string(column) + "].Width"); ++column) {
             const std::string prefix = "Columns[" + std::to_string(column) + "].";
             view->InsertColumn(column, ToWindowText(storedProperty(prefix + "Caption").value_or("")), IntegerOf(storedProperty(prefix + "Width"), 50));
+        }
+        for (const DesignedListItem& item : DesignedListItems(*this)) {
+            const int row = view->InsertItem(view->GetItemCount(), ToWindowText(item.caption));
+            for (std::size_t column = 0; column < item.subItems.size(); ++column)
+                view->SetItemText(row, static_cast<int>(column) + 1, ToWindowText(item.subItems[column]));
         }
         window_ = std::move(view);
         break;

@@ -88,10 +88,7 @@ private:
     {
         if (text_ == TreeNodeText::Windows1252)
             return CodePageToText(bytes, 1252);
-        std::u16string units;
-        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-            units.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8));
-        return Utf16ToUtf8(units);
+        return Utf16LeBytesToUtf8(bytes);
     }
 
     std::string_view bytes_;

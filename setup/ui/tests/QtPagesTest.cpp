@@ -1,10 +1,12 @@
 #include "setup/machine/tests/MachineFixture.h"
+#include "setup/wizard/tests/AviClipBytes.h"
 #include "setup/wizard/tests/DialogText.h"
 
 #include "platform/mfc/WindowTextCodePage.h"
 #include "platform/qt/QtUserInterface.h"
 #include "platform/qt/QtWindowBackend.h"
 #include "setup/engine/Components.h"
+#include "setup/engine/MainQueue.h"
 #include "setup/engine/SetupRun.h"
 #include "setup/engine/VariableManager.h"
 #include "setup/wizard/DialogEngine.h"
@@ -57,8 +59,14 @@ protected:
         TheDialogEngine().showDialog("1", resultText, false);
         TPoolTemplate* dialog = TheDialogEngine().getDialog("1", true);
         dialog->SetWindowPos(nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        return grabPage();
+    }
+
+    // The page on screen as it shows now.
+    QImage grabPage()
+    {
         user.Settle();
-        return user.Grab(dialog);
+        return user.Grab(TheDialogEngine().getDialog("1", true));
     }
 
     // A white banner with the page's title, and Back, Next and Cancel.
@@ -122,6 +130,84 @@ TEST_F(QtPagesTest, TheProgressPageShowsTheStepTextTheProgressBarAndTheGauge)
     EXPECT_EQ(QColor(image.pixel(innerLeft + 49, innerMiddle)), QColor(255, 255, 255));
     EXPECT_EQ(QColor(image.pixel(innerLeft + 100, innerMiddle)), QColor(255, 255, 255));
     EXPECT_EQ(QColor(image.pixel(300, 200)), QColor(240, 240, 240));
+}
+
+// The hexadecimal digits of a list view's UTF-16 item data with 32-bit data: the size and the
+// count, then per item its indexes, subitem count, group and data, and its texts.
+std::string WideListItemHex(const std::vector<std::vector<std::string>>& rows)
+{
+    const auto hex32 = [](std::uint32_t value) {
+        char digits[9];
+        std::snprintf(digits, sizeof digits, "%02X%02X%02X%02X", value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF, value >> 24);
+        return std::string(digits);
+    };
+    const auto text = [](const std::string& ascii) {
+        char length[3];
+        std::snprintf(length, sizeof length, "%02X", static_cast<unsigned>(ascii.size()));
+        std::string hex = length;
+        for (const char c : ascii) {
+            char unit[5];
+            std::snprintf(unit, sizeof unit, "%02X00", static_cast<unsigned char>(c));
+            hex += unit;
+        }
+        return hex;
+    };
+    std::string items;
+    for (const std::vector<std::string>& row : rows) {
+        items += hex32(0) + hex32(0xFFFFFFFF) + hex32(0xFFFFFFFF) + hex32(static_cast<std::uint32_t>(row.size() - 1)) + hex32(0xFFFFFFFF) + hex32(0);
+        for (const std::string& cell : row)
+            items += text(cell);
+    }
+    return hex32(static_cast<std::uint32_t>(8 + items.size() / 2)) + hex32(static_cast<std::uint32_t>(rows.size())) + items;
+}
+
+TEST_F(QtPagesTest, AListViewShowsItsDesignedColumnsAndRows)
+{
+    Variables().SetItem("PAGETITLE", "Installed Parts");
+    const std::string columns = "    Columns = <\n"
+                                "      item\n        Caption = 'Part'\n        Width = 180\n      end\n"
+                                "      item\n        Caption = 'Version'\n        Width = 80\n      end\n"
+                                "      item\n        Caption = 'Size'\n        Width = 100\n      end>\n";
+    const std::string items = "    Items.ItemData = {\n      "
+        + WideListItemHex({{"Acme Notes", "1.0", "2.1 MB"}, {"Spelling", "1.2", "640 KB"}, {"Templates", "1.0", "96 KB"}}) + "}\n";
+    const QImage image = page(Child("Parts", "TListView", "    Left = 16\n    Top = 68\n    Width = 465\n    Height = 150\n" + columns + items
+        + "    ViewStyle = vsReport\n"));
+    EXPECT_TRUE(MatchesGolden(image, golden("list-view.png"), ZV_TEST_OUTPUT_DIR));
+}
+
+// The clip's frame is 16 x 8 pixels, centred in the 64 x 32 control at (16, 68): its rows are
+// the page's rows 80 to 87 from x = 40 on. Frame k (1-7) paints its row k from the bottom.
+TEST_F(QtPagesTest, AnAnimationShowsEachFrameOfItsClipAtItsTimeOnTheEngineClock)
+{
+    TheMainQueue().useManualClock();
+    Variables().SetItem("PAGETITLE", "Copying Files");
+    writeHostFile(drive() / "Temp" / "Setup" / "clip.avi", TestRle8Clip());
+    const auto rowColour = [](const QImage& image, int frameRow) { return QColor(image.pixel(40 + 8, 80 + frameRow)); };
+    const QColor red(255, 0, 0);
+    const QImage first = page(Child("Anim", "TAnimate", "    Left = 16\n    Top = 68\n    Width = 64\n    Height = 32\n"
+                                                        "    FileName = 'C:\\Temp\\Setup\\clip.avi'\n"));
+    for (int row = 0; row < 8; ++row)
+        EXPECT_EQ(rowColour(first, row), red) << row;
+    EXPECT_EQ(QColor(first.pixel(40 - 1, 84)), QColor(240, 240, 240)); // beside the frame
+
+    const std::int64_t start = TheMainQueue().nowMs();
+    const auto runUntil = [&](std::int64_t elapsed) {
+        while (TheMainQueue().nowMs() < start + elapsed)
+            ASSERT_TRUE(TheMainQueue().handleNext());
+    };
+    runUntil(250);
+    TheMainQueue().sleepMainThread(124);
+    const QImage second = grabPage();
+    EXPECT_EQ(rowColour(second, 6), QColor(0, 255, 0));
+    EXPECT_EQ(rowColour(second, 5), QColor(0, 0, 255));
+    EXPECT_EQ(rowColour(second, 4), red) << "frame 3 shows at 375 ms, not before";
+    runUntil(375);
+    const QImage fourth = grabPage();
+    EXPECT_EQ(rowColour(fourth, 7), red);
+    EXPECT_EQ(rowColour(fourth, 6), QColor(0, 255, 0));
+    EXPECT_EQ(rowColour(fourth, 5), QColor(0, 0, 255));
+    EXPECT_EQ(rowColour(fourth, 4), QColor(255, 255, 0));
+    EXPECT_EQ(rowColour(fourth, 3), red);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "setup/wizard/tests/DialogText.h"
+#include "setup/wizard/tests/AviClipBytes.h"
 #include "setup/wizard/tests/WizardFixture.h"
 
 #include "platform/ui/WindowStyles.h"
-#include "platform/wnd/AnimateCtrl.h"
 #include "platform/wnd/ComboBox.h"
 #include "platform/wnd/ControlColors.h"
 #include "platform/wnd/ListCtrl.h"
@@ -13,6 +13,7 @@
 #include "setup/base/SetupErrors.h"
 #include "setup/engine/EngineState.h"
 #include "setup/engine/VariableManager.h"
+#include "setup/wizard/AnimationPlayer.h"
 #include "setup/wizard/RecordedTextTable.h"
 
 #include <gtest/gtest.h>
@@ -260,12 +261,24 @@ TEST_F(DialogControlsFillTest, GlowingLabelsAndCheckBoxesFollowTheLookOfTheSyste
     }
 }
 
-TEST_F(DialogControlsFillTest, AnAnimationPlaysItsClipAndOneWithoutAClipIsLeftStill)
+TEST_F(DialogControlsFillTest, AnAnimationPlaysItsClipFileAndOneWithoutAReadableClipStaysEmpty)
 {
-    TPoolTemplate& dialog = load(Child("Anim1", "TAnimate", "    CommonAVI = aviCopyFiles\n" + At(10, 50))
-        + Child("Anim2", "TAnimate", At(70, 50)));
-    EXPECT_TRUE(window<CAnimateCtrl>(dialog, "Anim1").IsPlaying());
-    EXPECT_FALSE(window<CAnimateCtrl>(dialog, "Anim2").IsPlaying());
+    const std::string clip = TestRle8Clip();
+    writeHostFile(drive() / "Temp" / "Setup" / "clip.avi", clip);
+    writeHostFile(drive() / "Temp" / "Setup" / "cut.avi", clip.substr(0, clip.size() / 2));
+    TPoolTemplate& dialog = load(Child("Anim1", "TAnimate", "    FileName = 'C:\\Temp\\Setup\\clip.avi'\n" + At(10, 50))
+        + Child("Anim2", "TAnimate", "    CommonAVI = aviCopyFiles\n" + At(70, 50))
+        + Child("Anim3", "TAnimate", "    FileName = 'C:\\Temp\\Setup\\cut.avi'\n" + At(130, 50))
+        + Child("Anim4", "TAnimate", "    FileName = 'C:\\Temp\\Setup\\missing.avi'\n" + At(190, 50)));
+    auto& playing = window<TAnimateWnd>(dialog, "Anim1");
+    EXPECT_TRUE(playing.IsPlaying());
+    EXPECT_EQ(playing.currentFrame(), 0);
+    EXPECT_EQ(playing.GetFrame().GetSize(), CSize(16, 8));
+    for (const char* still : {"Anim2", "Anim3", "Anim4"}) {
+        EXPECT_FALSE(window<TAnimateWnd>(dialog, still).IsPlaying()) << still;
+        EXPECT_TRUE(window<TAnimateWnd>(dialog, still).GetFrame().IsEmpty()) << still;
+        EXPECT_EQ(window<TAnimateWnd>(dialog, still).currentFrame(), -1) << still;
+    }
 }
 
 TEST_F(DialogControlsFillTest, GlassPaintedByTheDialogGetsASizeableBorderScaledMarginsAndOneSeparator)
