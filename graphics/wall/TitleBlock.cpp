@@ -1,5 +1,6 @@
 #include "graphics/wall/TitleBlock.h"
 
+#include "graphics/wall/FittedText.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/DeviceUnits.h"
 
@@ -23,10 +24,10 @@ void DrawTitleBlock(CDC* dc, const CRect& rect, const CString& heading, const CS
     const auto down = [dc](double inches) { return TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSY) * inches); };
 
     CRect r = rect;
-    dc->SetTextColor(kValueBlack);
-    dc->SelectObject(headingFont);
+    // The heading in the band over the captions, fitted to it.
+    DrawFittedText(dc, CRect(rect.left, rect.top, rect.right, rect.top + down(0.3)), heading, headingFont, kValueBlack,
+                   DT_CENTER);
     dc->SetBkMode(TRANSPARENT);
-    dc->DrawText(heading, r, DT_CENTER | DT_SINGLELINE);
     r.left += TruncToDeviceUnits(dc->GetDeviceCaps(LOGPIXELSX) * 0.05);
     r.top += down(0.3);
 

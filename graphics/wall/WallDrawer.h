@@ -221,19 +221,8 @@ private:
     // The combination's name over the stem's extreme moment and shear, one of each sign with a
     // lateral support at the top.
     void DrawExtremeValues(CDC* dc, const CRect& rect, const CStrengthResults& strength);
-    // A heading or a note in the font, fitted to the rectangle: the lines it is broken into to
-    // fit the width, in the font made smaller while a word stays wider than the rectangle, or
-    // while more than one line runs past its foot.
-    struct TFittedText {
-        CFont font;
-        std::vector<CString> lines;
-        int lineHeight = 0;
-
-        int Height() const { return lineHeight * static_cast<int>(lines.size()); }
-    };
-    TFittedText FitText(CDC* dc, const CRect& rect, const CString& text, EFont font);
-    // The text so fitted in the colour, each line placed by the format's DT_LEFT or DT_CENTER,
-    // from the rectangle's top or, with DT_VCENTER, about its middle; the y under the last line.
+    // A heading or a note in the font and colour, fitted to the rectangle (DrawFittedText); the
+    // y under it.
     int DrawLine(CDC* dc, const CRect& rect, const CString& text, EFont font, COLORREF color, UINT format);
     bool HasMasonrySection() const;
     // Where the pressure diagrams' resultants act (items 48, 50, 55, 56, 76, 78, 83, 85), with

@@ -6,6 +6,7 @@
 #include "framework/forces/Moment2D.h"
 #include "framework/forces/PointForce2D.h"
 #include "framework/geometry/Range1D.h"
+#include "graphics/wall/FittedText.h"
 #include "graphics/wall/LineLoads.h"
 #include "model/project/UserInputsCIP.h"
 #include "model/units/TzqQuantityManager.h"
@@ -266,7 +267,8 @@ CWallDrawer::TFootingRowsRoom CWallDrawer::MeasureFootingRows(CDC* dc, bool toe,
         room.below = std::max(room.below, HeelThicknessDimensionDepth(dc, 0, nullptr) +
                                               CGraphicText("0", dc, font).GetHeight());
     for (const bool factored : {false, true})
-        room.heading = std::max(room.heading, FitText(dc, page, FootingHeading(*strength, factored), fontAnnotation).Height());
+        room.heading =
+            std::max(room.heading, FitText(dc, page, FootingHeading(*strength, factored), *GetFont(fontAnnotation)).Height());
     if (!toe && GetInputs()->m_Criteria.m_NeglectBearingAtHeel)
         room.heading += CGraphicText(kNeglectedBearingNote, dc, font).GetHeight();
     return room;

@@ -4,6 +4,7 @@
 #include "analysis/results/StrengthResults.h"
 #include "analysis/stem/StemCheckPointMgr.h"
 #include "graphics/plot/GraphicDataPlot.h"
+#include "graphics/wall/FittedText.h"
 #include "model/units/TzqQuantityManager.h"
 #include "model/wall/RetWall.h"
 #include "model/wall/StemPiece.h"
@@ -162,6 +163,11 @@ void CWallDrawer::DrawExtremeValues(CDC* dc, const CRect& rect, const CStrengthR
     for (const CString& line : lines)
         top = DrawLine(dc, CRect(rect.left, top, rect.right, rect.bottom), line, fontAnnotation,
                        GetColor(colorAnnotation), DT_LEFT | DT_TOP);
+}
+
+int CWallDrawer::DrawLine(CDC* dc, const CRect& rect, const CString& text, EFont font, COLORREF color, UINT format)
+{
+    return DrawFittedText(dc, rect, text, *GetFont(font), color, format);
 }
 
 bool CWallDrawer::HasMasonrySection() const

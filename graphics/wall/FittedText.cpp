@@ -1,7 +1,4 @@
-// The drawer's headings and notes, fitted to their rectangle: broken into lines, and smaller
-// where even that leaves them too wide or too tall, never cut.
-
-#include "graphics/wall/WallDrawer.h"
+#include "graphics/wall/FittedText.h"
 
 #include "platform/gdi/DC.h"
 
@@ -74,10 +71,10 @@ std::vector<CString> BreakToWidth(CDC* dc, const CString& text, int width)
 
 } // namespace
 
-CWallDrawer::TFittedText CWallDrawer::FitText(CDC* dc, const CRect& rect, const CString& text, EFont font)
+TFittedText FitText(CDC* dc, const CRect& rect, const CString& text, const CFont& font)
 {
     CSavedDC saved(dc);
-    LOGFONT logFont = GetFont(font)->GetLogFontRecord();
+    LOGFONT logFont = font.GetLogFontRecord();
     const int sign = logFont.lfHeight < 0 ? -1 : 1;
     for (;;) {
         TFittedText fitted;
@@ -98,7 +95,7 @@ CWallDrawer::TFittedText CWallDrawer::FitText(CDC* dc, const CRect& rect, const 
     }
 }
 
-int CWallDrawer::DrawLine(CDC* dc, const CRect& rect, const CString& text, EFont font, COLORREF color, UINT format)
+int DrawFittedText(CDC* dc, const CRect& rect, const CString& text, const CFont& font, COLORREF color, UINT format)
 {
     const TFittedText fitted = FitText(dc, rect, text, font);
     CSavedDC saved(dc);
